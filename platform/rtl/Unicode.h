@@ -1,0 +1,39 @@
+// Case mapping, comparison and encodings of UTF-8 text.
+//  - AnsiLowerCase/AnsiUpperCase map one code point at a time with ICU's simple mappings, as the
+//    platform did per UTF-16 unit: lengths never change ("ß" stays "ß", no final-sigma rule). Code points
+//    outside the BMP are left unchanged.
+//  - Equality without case lower-cases both sides; it never uses collation (Danish collation counts
+//    "aa" equal to "å").
+//  - Ordering uses the ICU collator of the configured locale (æ ø å after z in Danish and Norwegian).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvero {
+
+std::string AnsiLowerCase(std::string_view S);
+std::string AnsiUpperCase(std::string_view S);
+char32_t AnsiLowerChar(char32_t C);
+char32_t AnsiUpperChar(char32_t C);
+bool AnsiSameText(std::string_view S1, std::string_view S2);
+
+// Locale ordering of the configured settings' locale (or of ALocaleId): <0, 0 or >0.
+int AnsiCompareStr(std::string_view S1, std::string_view S2);
+int AnsiCompareText(std::string_view S1, std::string_view S2);
+int AnsiCompareStr(std::string_view S1, std::string_view S2, int ALocaleId);
+int AnsiCompareText(std::string_view S1, std::string_view S2, int ALocaleId);
+
+// UTF-16LE bytes (no BOM, no terminator), as the platform's strings held them in memory.
+std::string Utf8ToUtf16LE(std::string_view S);
+std::string Utf16LEToUtf8(std::string_view ABytes);
+std::string Utf16BEToUtf8(std::string_view ABytes);
+
+// Windows-1252, the code page of the product's older files. Characters it lacks become "?".
+std::string Cp1252ToUtf8(std::string_view ABytes);
+std::string Utf8ToCp1252(std::string_view S);
+
+// Text read from a product file: UTF-8 with or without BOM, UTF-16 with BOM, else Windows-1252.
+std::string DecodeTextFile(std::string_view ABytes);
+
+} // namespace kalvero
