@@ -1,0 +1,50 @@
+// The application object and its message loop. Qt is started with the program name only, and on the
+// offscreen platform when there is no display, so a GUI program also runs headless (tests, services).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace kalvero::ui {
+
+class TForm;
+
+class TApplication {
+public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Starts Qt. AProgramName is argv[0]; no other argument reaches Qt.
+  void Initialize(const char* AProgramName);
+  // Called whenever the loop has nothing else to do; setting ADone waits for the next event.
+  std::function<void(bool& ADone)> OnIdle;
+  // Shows AMainForm and runs the loop until Terminate. Returns the exit code.
+  int Run(TForm& AMainForm);
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  void ProcessMessages();
+
+  int ExitCode = 0;
+
+private:
+  std::unique_ptr<QApplication> FApp;
+  bool FTerminated = false;
+};
+
+// The one application object of a GUI program (the platform's global Application).
+TApplication& Application();
+
+// True when message boxes must not wait for a click: offscreen platform or KALVERO_NONINTERACTIVE=1.
+bool NonInteractive();
+// Shows a message; when non-interactive it is written to stderr instead.
+void ShowMessage(const std::string& AText);
+
+// Qt's own warnings go here (the program routes them to its logger); without a sink they are dropped.
+void SetQtMessageSink(std::function<void(int ALevel, const std::string& AText)> ASink);
+
+} // namespace kalvero::ui
