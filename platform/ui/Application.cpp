@@ -48,6 +48,8 @@ void TApplication::Initialize(const char* AProgramName) {
   FApp = std::make_unique<QApplication>(GArgc, GArgv);
 }
 
+void TApplication::Shutdown() { FApp.reset(); }
+
 int TApplication::Run(TForm& AMainForm) {
   if (!FApp) Initialize(nullptr);
   AMainForm.Show();

@@ -28,6 +28,8 @@ public:
   void Terminate();
   bool Terminated() const { return FTerminated; }
   void ProcessMessages();
+  // Ends Qt. Call it before main returns: Qt cannot be taken down from exit handlers.
+  void Shutdown();
 
   int ExitCode = 0;
 

@@ -98,8 +98,9 @@ public:
   void Show();
   QWidget* Widget() const { return FWindow.get(); }
 
-  template <typename T> T* Make() {
-    auto control = std::make_unique<T>(Widget());
+  // Creates a control on the form, or on AParent (a control of this form).
+  template <typename T> T* Make(TControl* AParent = nullptr) {
+    auto control = std::make_unique<T>(AParent ? AParent->Widget() : Widget());
     T* raw = control.get();
     FControls.push_back(std::move(control));
     return raw;

@@ -11,6 +11,7 @@ namespace {
 class UiTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { Application().Initialize("ui_tests"); }
+  static void TearDownTestSuite() { Application().Shutdown(); }
 };
 
 TEST_F(UiTest, FormAndPanelPaintAsSet) {

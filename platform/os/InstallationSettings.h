@@ -1,0 +1,27 @@
+// The installation's own settings that must never be compiled in: default database passwords, the hosted
+// server lists and the like. They live in one INI file, section [Installation], named by the environment
+// variable KALVERO_CONFIG, else /etc/kalvero/kalvero.conf. The file is read on every request, so a changed
+// file or KALVERO_CONFIG takes effect at once. Values are secrets: this class never logs or shows them, and
+// its callers must not either.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvero::os {
+
+class TInstallationSettings {
+public:
+  TInstallationSettings() = delete;
+
+  static constexpr std::string_view SectionName = "Installation";
+
+  // The path of the settings file (whether or not it exists).
+  static std::string FileName();
+  // True when the key is present in the file (even with an empty value).
+  static bool Exists(std::string_view AName);
+  // The value of the key, ADefault when the file or the key is missing.
+  static std::string Read(std::string_view AName, std::string_view ADefault = {});
+};
+
+} // namespace kalvero::os

@@ -1,0 +1,480 @@
+#include "platform/rtl/IniFiles.h"
+
+#include "platform/os/Files.h"
+#include "platform/rtl/Numbers.h"
+#include "platform/rtl/Unicode.h"
+#include "platform/rtl/Utf8.h"
+
+#include <cstdint>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace kalvero {
+
+namespace {
+
+bool IsBlank(char C) noexcept {
+  return static_cast<unsigned char>(C) <= ' ';
+}
+
+std::string_view TrimView(std::string_view S) {
+  std::size_t b = 0, e = S.size();
+  while (b < e && IsBlank(S[b])) ++b;
+  while (e > b && IsBlank(S[e - 1])) --e;
+  return S.substr(b, e - b);
+}
+
+std::string_view TrimRightView(std::string_view S) {
+  std::size_t e = S.size();
+  while (e > 0 && IsBlank(S[e - 1])) --e;
+  return S.substr(0, e);
+}
+
+// StrToIntDef with the platform's Val rules: leading " " allowed, optional sign, "$", "x" or "0x" for hex,
+// nothing trailing, 32-bit range (hex may fill all 32 bits).
+bool IniTryStrToInt(std::string_view S, int& AValue) {
+  std::size_t i = 0;
+  while (i < S.size() && S[i] == ' ') ++i;
+  bool negative = false;
+  if (i < S.size() && (S[i] == '+' || S[i] == '-')) negative = S[i++] == '-';
+  bool hex = false;
+  if (i < S.size() && (S[i] == '$' || S[i] == 'x' || S[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < S.size() && S[i] == '0' && (S[i + 1] == 'x' || S[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= S.size()) return false;
+  std::uint64_t v = 0;
+  for (; i < S.size(); ++i) {
+    char c = S[i];
+    int d;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
+    v = v * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
+    if (v > 0xFFFFFFFFull) return false;
+  }
+  std::int64_t r;
+  if (hex) {
+    r = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    if (negative) r = -r;
+  } else {
+    r = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+  }
+  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+    return false;
+  AValue = static_cast<int>(r);
+  return true;
+}
+
+enum class TEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Cp1252 };
+
+TEncoding DetectEncoding(std::string_view ABytes) {
+  if (ABytes.starts_with("\xEF\xBB\xBF")) return TEncoding::Utf8Bom;
+  if (ABytes.starts_with("\xFF\xFE")) return TEncoding::Utf16LE;
+  if (ABytes.starts_with("\xFE\xFF")) return TEncoding::Utf16BE;
+  if (utf8::IsValid(ABytes)) return TEncoding::Utf8;
+  return TEncoding::Cp1252;
+}
+
+std::string Encode(const std::string& AText, TEncoding AEncoding) {
+  switch (AEncoding) {
+  case TEncoding::Utf8:
+    return AText;
+  case TEncoding::Utf8Bom:
+    return "\xEF\xBB\xBF" + AText;
+  case TEncoding::Utf16LE:
+    return "\xFF\xFE" + Utf8ToUtf16LE(AText);
+  case TEncoding::Utf16BE: {
+    std::string b = Utf8ToUtf16LE(AText);
+    for (std::size_t i = 0; i + 1 < b.size(); i += 2) std::swap(b[i], b[i + 1]);
+    return "\xFE\xFF" + b;
+  }
+  case TEncoding::Cp1252: {
+    std::string b = Utf8ToCp1252(AText);
+    if (Cp1252ToUtf8(b) == AText) return b;
+    return "\xEF\xBB\xBF" + AText; // a character Windows-1252 lacks: keep it, and say how the file is encoded
+  }
+  }
+  return AText;
+}
+
+bool HasLineBreak(std::string_view S) {
+  return S.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+// The file as lines, with what each line means.
+class TIniData {
+public:
+  enum class TKind { Other, Section, Key };
+  struct TLine {
+    std::string Text;
+    TKind Kind = TKind::Other;
+    std::string Name;  // section or key name, trimmed
+    std::string Value; // key value, trimmed (empty without "=")
+  };
+
+  std::vector<TLine> Lines;
+  TEncoding Encoding = TEncoding::Utf8;
+  std::string LineBreak = "\r\n";
+  bool FinalBreak = true;
+  // What the file looked like on disk when read or written (to notice changes by others).
+  bool Exists = false;
+  struct stat Stat {};
+
+  void Parse(std::string_view AText) {
+    Lines.clear();
+    std::size_t crlf = AText.find("\r\n");
+    std::size_t lf = AText.find('\n');
+    if (lf != std::string_view::npos && (crlf == std::string_view::npos || crlf + 1 != lf))
+      LineBreak = "\n";
+    else
+      LineBreak = "\r\n";
+    FinalBreak = AText.empty() || AText.back() == '\n' || AText.back() == '\r';
+    std::size_t p = 0;
+    while (p < AText.size()) {
+      std::size_t start = p;
+      while (p < AText.size() && AText[p] != '\r' && AText[p] != '\n') ++p;
+      Lines.push_back(MakeLine(std::string(AText.substr(start, p - start))));
+      if (p < AText.size() && AText[p] == '\r') ++p;
+      if (p < AText.size() && AText[p] == '\n') ++p;
+    }
+  }
+
+  static TLine MakeLine(std::string AText) {
+    TLine line;
+    line.Text = std::move(AText);
+    std::string_view t = TrimView(line.Text);
+    if (t.empty() || t.front() == ';') return line;
+    if (t.front() == '[') {
+      auto close = t.find(']');
+      if (close != std::string_view::npos) {
+        line.Kind = TKind::Section;
+        line.Name = std::string(TrimView(t.substr(1, close - 1)));
+      }
+      return line;
+    }
+    line.Kind = TKind::Key;
+    auto eq = t.find('=');
+    if (eq == std::string_view::npos) {
+      line.Name = std::string(t);
+    } else {
+      line.Name = std::string(TrimView(t.substr(0, eq)));
+      line.Value = std::string(TrimView(t.substr(eq + 1)));
+    }
+    return line;
+  }
+
+  std::string Text() const {
+    std::string r;
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+      r += Lines[i].Text;
+      if (i + 1 < Lines.size() || FinalBreak) r += LineBreak;
+    }
+    return r;
+  }
+
+  // Index of the first header of that section, or -1.
+  int FindSection(std::string_view ASection) const {
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+      if (Lines[i].Kind == TKind::Section && AnsiSameText(Lines[i].Name, TrimView(ASection)))
+        return static_cast<int>(i);
+    return -1;
+  }
+
+  // One past the last line of the section whose header is at AHeader.
+  int SectionEnd(int AHeader) const {
+    std::size_t i = static_cast<std::size_t>(AHeader) + 1;
+    while (i < Lines.size() && Lines[i].Kind != TKind::Section) ++i;
+    return static_cast<int>(i);
+  }
+
+  int FindKey(std::string_view ASection, std::string_view AIdent) const {
+    int s = FindSection(ASection);
+    if (s < 0) return -1;
+    std::string_view ident = TrimView(AIdent);
+    for (int i = s + 1, e = SectionEnd(s); i < e; ++i)
+      if (Lines[static_cast<std::size_t>(i)].Kind == TKind::Key &&
+          AnsiSameText(Lines[static_cast<std::size_t>(i)].Name, ident))
+        return i;
+    return -1;
+  }
+};
+
+// --- TCustomIniFile
+// ----------------------------------------------------------------------------------------------
+
+TCustomIniFile::TCustomIniFile(std::string AFileName)
+    : FFileName(std::move(AFileName)), FData(std::make_unique<TIniData>()) {}
+
+TCustomIniFile::~TCustomIniFile() = default;
+
+void TCustomIniFile::Load() {
+  auto data = std::make_unique<TIniData>();
+  std::string bytes;
+  struct stat st;
+  if (::stat(FFileName.c_str(), &st) == 0 && os::TryReadFileBytes(FFileName, bytes)) {
+    data->Exists = true;
+    data->Stat = st;
+    data->Encoding = DetectEncoding(bytes);
+    data->Parse(DecodeTextFile(bytes));
+  }
+  FData = std::move(data);
+}
+
+void TCustomIniFile::Save() {
+  std::string bytes = Encode(FData->Text(), FData->Encoding);
+  try {
+    os::WriteFileAtomic(FFileName, bytes);
+  } catch (const EInOutError&) {
+    // Forget the change: the next read sees the file as it is on disk.
+    Load();
+    throw EIniFileException("Unable to write to " + FFileName);
+  }
+  struct stat st;
+  FData->Exists = ::stat(FFileName.c_str(), &st) == 0;
+  if (FData->Exists) FData->Stat = st;
+}
+
+void TCustomIniFile::UpdateFile() {}
+
+std::string TCustomIniFile::ReadString(std::string_view ASection, std::string_view AIdent,
+                                       std::string_view ADefault) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  int k = FData->FindKey(ASection, AIdent);
+  if (k < 0) return std::string(TrimRightView(ADefault));
+  const std::string& v = FData->Lines[static_cast<std::size_t>(k)].Value;
+  if (StripQuotes() && v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
+  return v;
+}
+
+int TCustomIniFile::ReadInteger(std::string_view ASection, std::string_view AIdent, int ADefault) {
+  std::lock_guard lock(FLock);
+  std::string s = ReadString(ASection, AIdent, "");
+  int v;
+  return IniTryStrToInt(s, v) ? v : ADefault;
+}
+
+bool TCustomIniFile::ReadBool(std::string_view ASection, std::string_view AIdent, bool ADefault) {
+  std::lock_guard lock(FLock);
+  return ReadInteger(ASection, AIdent, ADefault ? 1 : 0) != 0;
+}
+
+double TCustomIniFile::ReadFloat(std::string_view ASection, std::string_view AIdent, double ADefault) {
+  std::lock_guard lock(FLock);
+  return StrToFloatDef(ReadString(ASection, AIdent, ""), ADefault);
+}
+
+void TCustomIniFile::WriteFloat(std::string_view ASection, std::string_view AIdent, double AValue) {
+  std::lock_guard lock(FLock);
+  WriteString(ASection, AIdent, FloatToStr(AValue));
+}
+
+void TCustomIniFile::WriteString(std::string_view ASection, std::string_view AIdent,
+                                 std::string_view AValue) {
+  std::lock_guard lock(FLock);
+  std::string_view section = TrimView(ASection), ident = TrimView(AIdent);
+  if (HasLineBreak(section) || section.find(']') != std::string_view::npos)
+    throw EIniFileException("Invalid section name \"" + std::string(ASection) + "\" for " + FFileName);
+  if (ident.empty() || HasLineBreak(ident) || ident.find('=') != std::string_view::npos ||
+      ident.front() == '[' || ident.front() == ';')
+    throw EIniFileException("Invalid key name \"" + std::string(AIdent) + "\" for " + FFileName);
+  if (HasLineBreak(AValue))
+    throw EIniFileException("Line break in the value of " + std::string(AIdent) + " for " + FFileName);
+  Refresh();
+  auto& lines = FData->Lines;
+  int k = FData->FindKey(section, ident);
+  if (k >= 0) {
+    // The key keeps its spelling in the file.
+    std::string name = lines[static_cast<std::size_t>(k)].Name;
+    lines[static_cast<std::size_t>(k)] = TIniData::MakeLine(name + "=" + std::string(AValue));
+  } else {
+    int s = FData->FindSection(section);
+    std::string text = std::string(ident) + "=" + std::string(AValue);
+    if (s < 0) {
+      if (!lines.empty() && !TrimView(lines.back().Text).empty()) lines.push_back(TIniData::MakeLine(""));
+      lines.push_back(TIniData::MakeLine("[" + std::string(section) + "]"));
+      lines.push_back(TIniData::MakeLine(text));
+    } else {
+      // After the section's last non-blank line, so that a blank line before the next section stays there.
+      int at = FData->SectionEnd(s);
+      while (at > s + 1 && TrimView(lines[static_cast<std::size_t>(at - 1)].Text).empty()) --at;
+      lines.insert(lines.begin() + at, TIniData::MakeLine(text));
+    }
+    FData->FinalBreak = true;
+  }
+  Changed();
+}
+
+void TCustomIniFile::WriteInteger(std::string_view ASection, std::string_view AIdent, int AValue) {
+  std::lock_guard lock(FLock);
+  WriteString(ASection, AIdent, std::to_string(AValue));
+}
+
+void TCustomIniFile::WriteBool(std::string_view ASection, std::string_view AIdent, bool AValue) {
+  std::lock_guard lock(FLock);
+  WriteString(ASection, AIdent, AValue ? "1" : "0");
+}
+
+void TCustomIniFile::ReadSection(std::string_view ASection, TStrings& AStrings) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  AStrings.BeginUpdate();
+  try {
+    AStrings.Clear();
+    int s = FData->FindSection(ASection);
+    if (s >= 0) {
+      std::vector<std::string> seen;
+      for (int i = s + 1, e = FData->SectionEnd(s); i < e; ++i) {
+        const auto& line = FData->Lines[static_cast<std::size_t>(i)];
+        if (line.Kind != TIniData::TKind::Key) continue;
+        bool dup = false;
+        for (const auto& n : seen)
+          if (AnsiSameText(n, line.Name)) {
+            dup = true;
+            break;
+          }
+        if (dup) continue;
+        seen.push_back(line.Name);
+        AStrings.Add(line.Name);
+      }
+    }
+  } catch (...) {
+    AStrings.EndUpdate();
+    throw;
+  }
+  AStrings.EndUpdate();
+}
+
+void TCustomIniFile::ReadSections(TStrings& AStrings) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  AStrings.BeginUpdate();
+  try {
+    AStrings.Clear();
+    std::vector<std::string> seen;
+    for (const auto& line : FData->Lines) {
+      if (line.Kind != TIniData::TKind::Section) continue;
+      bool dup = false;
+      for (const auto& n : seen)
+        if (AnsiSameText(n, line.Name)) {
+          dup = true;
+          break;
+        }
+      if (dup) continue;
+      seen.push_back(line.Name);
+      AStrings.Add(line.Name);
+    }
+  } catch (...) {
+    AStrings.EndUpdate();
+    throw;
+  }
+  AStrings.EndUpdate();
+}
+
+void TCustomIniFile::ReadSectionValues(std::string_view ASection, TStrings& AStrings) {
+  std::lock_guard lock(FLock);
+  TStringList keys;
+  ReadSection(ASection, keys);
+  AStrings.BeginUpdate();
+  try {
+    AStrings.Clear();
+    for (int i = 0; i < keys.Count(); ++i)
+      AStrings.Add(keys.At(i) + "=" + ReadString(ASection, keys.At(i), ""));
+  } catch (...) {
+    AStrings.EndUpdate();
+    throw;
+  }
+  AStrings.EndUpdate();
+}
+
+bool TCustomIniFile::SectionExists(std::string_view ASection) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  return FData->FindSection(ASection) >= 0;
+}
+
+bool TCustomIniFile::ValueExists(std::string_view ASection, std::string_view AIdent) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  return FData->FindKey(ASection, AIdent) >= 0;
+}
+
+void TCustomIniFile::EraseSection(std::string_view ASection) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  bool changed = false;
+  for (int s; (s = FData->FindSection(ASection)) >= 0;) {
+    auto& lines = FData->Lines;
+    lines.erase(lines.begin() + s, lines.begin() + FData->SectionEnd(s));
+    changed = true;
+  }
+  if (changed) Changed();
+}
+
+void TCustomIniFile::DeleteKey(std::string_view ASection, std::string_view AIdent) {
+  std::lock_guard lock(FLock);
+  Refresh();
+  bool changed = false;
+  for (int k; (k = FData->FindKey(ASection, AIdent)) >= 0;) {
+    FData->Lines.erase(FData->Lines.begin() + k);
+    changed = true;
+  }
+  if (changed) Changed();
+}
+
+// --- TIniFile
+// ---------------------------------------------------------------------------------------------------
+
+TIniFile::TIniFile(std::string AFileName) : TCustomIniFile(std::move(AFileName)) {
+  Load();
+}
+
+void TIniFile::Refresh() {
+  struct stat st;
+  bool exists = ::stat(FFileName.c_str(), &st) == 0;
+  if (exists != FData->Exists ||
+      (exists && (st.st_dev != FData->Stat.st_dev || st.st_ino != FData->Stat.st_ino ||
+                  st.st_size != FData->Stat.st_size || st.st_mtim.tv_sec != FData->Stat.st_mtim.tv_sec ||
+                  st.st_mtim.tv_nsec != FData->Stat.st_mtim.tv_nsec)))
+    Load();
+}
+
+void TIniFile::Changed() {
+  Save();
+}
+
+// --- TMemIniFile
+// -------------------------------------------------------------------------------------------------
+
+TMemIniFile::TMemIniFile(std::string AFileName) : TCustomIniFile(std::move(AFileName)) {
+  Load();
+}
+
+void TMemIniFile::UpdateFile() {
+  std::lock_guard lock(FLock);
+  Save();
+  FModified = false;
+}
+
+void TMemIniFile::Reload() {
+  std::lock_guard lock(FLock);
+  Load();
+  FModified = false;
+}
+
+} // namespace kalvero

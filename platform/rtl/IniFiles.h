@@ -1,0 +1,123 @@
+// INI files with the behaviour the system got from the platform's TIniFile (the Windows profile functions):
+//  - section and key names match without case (per-code-point lower-casing); names and values are trimmed of
+//    surrounding blanks; lines starting with ";" are comments;
+//  - the first section of a name and the first key of a name in it win (a later duplicate is never read);
+//  - ReadString strips one pair of matching surrounding quotes ("x" or 'x') from a value, as
+//    GetPrivateProfileString did; ReadSectionValues goes through ReadString too;
+//  - ReadString's default loses its trailing blanks (as the profile functions did); a key present with an
+//    empty value reads as "" (not the default);
+//  - ReadInteger: StrToIntDef rules ("$1F" and "0x1F" are hex, leading blanks, nothing trailing), default
+//  when
+//    missing or not a number; ReadBool: default when missing or not a number, else value <> 0;
+//  - SectionExists is true for a header without keys; ValueExists is true for a key with an empty value;
+//  - a missing file reads as empty.
+// Files are read as UTF-8 with or without BOM, UTF-16 with BOM, else Windows-1252 (DESIGN.md section 4), and
+// a rewrite keeps the file's encoding (Windows-1252 only while every character fits, else UTF-8 with BOM) and
+// its line breaks. Every write rewrites the whole file safely (temporary file, flush, rename): a failed write
+// raises EIniFileException "Unable to write to <file>" and leaves the old file as it was.
+//
+// Each operation holds the object's lock, so one object may be shared between threads.
+//
+// TIniFile writes through at once and re-reads the file when it changed on disk (as the profile functions
+// did); TMemIniFile reads the file once, keeps changes in memory until UpdateFile, and does not strip quotes.
+#pragma once
+
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/StringList.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace kalvero {
+
+KALVERO_EXCEPTION_CLASS(EIniFileException, Exception);
+
+class TIniData;
+
+class TCustomIniFile : public TObject {
+public:
+  explicit TCustomIniFile(std::string AFileName);
+  ~TCustomIniFile() override;
+  TCustomIniFile(const TCustomIniFile&) = delete;
+  TCustomIniFile& operator=(const TCustomIniFile&) = delete;
+
+  const std::string& FileName() const noexcept { return FFileName; }
+
+  std::string ReadString(std::string_view ASection, std::string_view AIdent, std::string_view ADefault);
+  int ReadInteger(std::string_view ASection, std::string_view AIdent, int ADefault);
+  bool ReadBool(std::string_view ASection, std::string_view AIdent, bool ADefault);
+  // StrToFloat with the process-wide format settings (decimal separator of the locale); the default when the
+  // value is missing, empty or not a number.
+  double ReadFloat(std::string_view ASection, std::string_view AIdent, double ADefault);
+
+  // Raises EIniFileException for a name with a line break, a section name with "]" or a key name with "=" or
+  // a leading "[" or ";", and for a value with a line break (each would change the file's structure).
+  void WriteString(std::string_view ASection, std::string_view AIdent, std::string_view AValue);
+  void WriteInteger(std::string_view ASection, std::string_view AIdent, int AValue);
+  // Writes "1" or "0".
+  void WriteBool(std::string_view ASection, std::string_view AIdent, bool AValue);
+  // FloatToStr with the process-wide format settings.
+  void WriteFloat(std::string_view ASection, std::string_view AIdent, double AValue);
+
+  // The key names of the first section of that name, in file order, each name once (first spelling).
+  void ReadSection(std::string_view ASection, TStrings& AStrings);
+  // The section names in file order, each once (first spelling).
+  void ReadSections(TStrings& AStrings);
+  // "name=value" lines of the section, values as ReadString gives them.
+  void ReadSectionValues(std::string_view ASection, TStrings& AStrings);
+  bool SectionExists(std::string_view ASection);
+  bool ValueExists(std::string_view ASection, std::string_view AIdent);
+  // Removes every section of that name with its keys.
+  void EraseSection(std::string_view ASection);
+  // Removes the key (every line of that name) from the first section of that name.
+  void DeleteKey(std::string_view ASection, std::string_view AIdent);
+  // Writes pending changes (TMemIniFile); nothing to do for TIniFile, whose writes are immediate.
+  virtual void UpdateFile();
+
+protected:
+  // Brings the data up to date before a read or a change.
+  virtual void Refresh() = 0;
+  // Called after a change of the data.
+  virtual void Changed() = 0;
+  virtual bool StripQuotes() const noexcept = 0;
+  // Writes the data to FileName safely; raises EIniFileException.
+  void Save();
+  void Load();
+
+  std::string FFileName;
+  std::unique_ptr<TIniData> FData;
+  // One object may be read from several threads (the profile functions were thread-safe).
+  std::recursive_mutex FLock;
+};
+
+class TIniFile : public TCustomIniFile {
+public:
+  explicit TIniFile(std::string AFileName);
+
+protected:
+  void Refresh() override;
+  void Changed() override;
+  bool StripQuotes() const noexcept override { return true; }
+};
+
+class TMemIniFile : public TCustomIniFile {
+public:
+  explicit TMemIniFile(std::string AFileName);
+  void UpdateFile() override;
+  // Drops unsaved changes and reads the file again.
+  void Reload();
+  bool Modified() const noexcept { return FModified; }
+
+protected:
+  void Refresh() override {}
+  void Changed() override { FModified = true; }
+  bool StripQuotes() const noexcept override { return false; }
+
+private:
+  bool FModified = false;
+};
+
+} // namespace kalvero
