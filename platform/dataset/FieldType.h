@@ -1,0 +1,86 @@
+// The dataset layer's field types. The ordinals are the ones the original platform gives them, so an
+// ordinal written to a log or a file means the same type here as there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kalvero {
+
+enum class TFieldType : std::uint8_t {
+  ftUnknown = 0,
+  ftString = 1,
+  ftSmallint = 2,
+  ftInteger = 3,
+  ftWord = 4,
+  ftBoolean = 5,
+  ftFloat = 6,
+  ftCurrency = 7,
+  ftBCD = 8,
+  ftDate = 9,
+  ftTime = 10,
+  ftDateTime = 11,
+  ftBytes = 12,
+  ftVarBytes = 13,
+  ftAutoInc = 14,
+  ftBlob = 15,
+  ftMemo = 16,
+  ftGraphic = 17,
+  ftFmtMemo = 18,
+  ftParadoxOle = 19,
+  ftDBaseOle = 20,
+  ftTypedBinary = 21,
+  ftCursor = 22,
+  ftFixedChar = 23,
+  ftWideString = 24,
+  ftLargeint = 25,
+  ftADT = 26,
+  ftArray = 27,
+  ftReference = 28,
+  ftDataSet = 29,
+  ftOraBlob = 30,
+  ftOraClob = 31,
+  ftVariant = 32,
+  ftInterface = 33,
+  ftIDispatch = 34,
+  ftGuid = 35,
+  ftTimeStamp = 36,
+  ftFMTBcd = 37,
+  ftFixedWideChar = 38,
+  ftWideMemo = 39,
+  ftOraTimeStamp = 40,
+  ftOraInterval = 41,
+  ftLongWord = 42,
+  ftShortint = 43,
+  ftByte = 44,
+  ftExtended = 45,
+  ftConnection = 46,
+  ftParams = 47,
+  ftStream = 48,
+  ftTimeStampOffset = 49,
+  ftObject = 50,
+  ftSingle = 51,
+};
+
+inline constexpr std::array<std::string_view, 52> FieldTypeNames = {
+    "ftUnknown",      "ftString",      "ftSmallint", "ftInteger",       "ftWord",
+    "ftBoolean",      "ftFloat",       "ftCurrency", "ftBCD",           "ftDate",
+    "ftTime",         "ftDateTime",    "ftBytes",    "ftVarBytes",      "ftAutoInc",
+    "ftBlob",         "ftMemo",        "ftGraphic",  "ftFmtMemo",       "ftParadoxOle",
+    "ftDBaseOle",     "ftTypedBinary", "ftCursor",   "ftFixedChar",     "ftWideString",
+    "ftLargeint",     "ftADT",         "ftArray",    "ftReference",     "ftDataSet",
+    "ftOraBlob",      "ftOraClob",     "ftVariant",  "ftInterface",     "ftIDispatch",
+    "ftGuid",         "ftTimeStamp",   "ftFMTBcd",   "ftFixedWideChar", "ftWideMemo",
+    "ftOraTimeStamp", "ftOraInterval", "ftLongWord", "ftShortint",      "ftByte",
+    "ftExtended",     "ftConnection",  "ftParams",   "ftStream",        "ftTimeStampOffset",
+    "ftObject",       "ftSingle",
+};
+
+// The identifier of a field type ("ftString"); an ordinal outside the enumeration gives "".
+constexpr std::string_view FieldTypeName(TFieldType AType) {
+  const auto Ordinal = static_cast<std::size_t>(AType);
+  return Ordinal < FieldTypeNames.size() ? FieldTypeNames[Ordinal] : std::string_view{};
+}
+
+} // namespace kalvero
