@@ -203,30 +203,25 @@ std::int32_t Variant::AsInteger() const {
   return Kind() == TVarKind::String ? AsInteger(GetFormatSettings()) : AsInteger(Unused());
 }
 
-double Variant::AsDouble(const TFormatSettings& ASettings) const {
+// The value of every kind that has a plain numeric value (dates count as their day number).
+bool Variant::NumericValue(double& AValue) const {
   switch (Kind()) {
-  case TVarKind::Unassigned:
-    return 0;
-  case TVarKind::Boolean:
-    return std::get<bool>(FValue) ? -1 : 0;
-  case TVarKind::Integer:
-    return std::get<std::int32_t>(FValue);
-  case TVarKind::Int64:
-    return static_cast<double>(std::get<std::int64_t>(FValue));
-  case TVarKind::Double:
-    return std::get<double>(FValue);
-  case TVarKind::Currency:
-    return static_cast<double>(std::get<Currency>(FValue).Scaled) / 10000.0;
-  case TVarKind::Date:
-    return std::get<DateValue>(FValue).Value;
-  case TVarKind::String: {
-    double D = 0;
-    if (TryStrToFloat(std::get<std::string>(FValue), D, ASettings)) return D;
-    CastError(Kind(), "Double");
+  case TVarKind::Unassigned: AValue = 0; return true;
+  case TVarKind::Boolean: AValue = std::get<bool>(FValue) ? -1 : 0; return true;
+  case TVarKind::Integer: AValue = std::get<std::int32_t>(FValue); return true;
+  case TVarKind::Int64: AValue = static_cast<double>(std::get<std::int64_t>(FValue)); return true;
+  case TVarKind::Double: AValue = std::get<double>(FValue); return true;
+  case TVarKind::Currency: AValue = static_cast<double>(std::get<Currency>(FValue).Scaled) / 10000.0; return true;
+  case TVarKind::Date: AValue = std::get<DateValue>(FValue).Value; return true;
+  default: return false;
   }
-  default:
-    CastError(Kind(), "Double");
-  }
+}
+
+double Variant::AsDouble(const TFormatSettings& ASettings) const {
+  double D = 0;
+  if (NumericValue(D)) return D;
+  if (Kind() == TVarKind::String && TryStrToFloat(std::get<std::string>(FValue), D, ASettings)) return D;
+  CastError(Kind(), "Double");
 }
 
 double Variant::AsDouble() const {
@@ -303,29 +298,10 @@ Currency Variant::AsCurrency() const {
 }
 
 TDateTime Variant::AsDateTime(const TFormatSettings& ASettings) const {
-  switch (Kind()) {
-  case TVarKind::Unassigned:
-    return 0;
-  case TVarKind::Boolean:
-    return std::get<bool>(FValue) ? -1 : 0;
-  case TVarKind::Integer:
-    return std::get<std::int32_t>(FValue);
-  case TVarKind::Int64:
-    return static_cast<double>(std::get<std::int64_t>(FValue));
-  case TVarKind::Double:
-    return std::get<double>(FValue);
-  case TVarKind::Currency:
-    return static_cast<double>(std::get<Currency>(FValue).Scaled) / 10000.0;
-  case TVarKind::Date:
-    return std::get<DateValue>(FValue).Value;
-  case TVarKind::String: {
-    TDateTime D = 0;
-    if (TryVarDateFromStr(std::get<std::string>(FValue), D, ASettings)) return D;
-    CastError(Kind(), "Date");
-  }
-  default:
-    CastError(Kind(), "Date");
-  }
+  TDateTime D = 0;
+  if (NumericValue(D)) return D;
+  if (Kind() == TVarKind::String && TryVarDateFromStr(std::get<std::string>(FValue), D, ASettings)) return D;
+  CastError(Kind(), "Date");
 }
 
 TDateTime Variant::AsDateTime() const {

@@ -128,6 +128,7 @@ public:
   friend bool operator==(const Variant& A, const Variant& B);
 
 private:
+  bool NumericValue(double& AValue) const;
   using Storage = std::variant<std::monostate, NullValue, bool, std::int32_t, std::int64_t, double, Currency,
                                DateValue, std::string, BytesValue, ArrayValue>;
   Storage FValue;
