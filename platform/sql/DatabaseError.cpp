@@ -1,0 +1,82 @@
+#include "platform/sql/DatabaseError.h"
+
+namespace kalvero::sql {
+
+EDatabaseError::EDatabaseError(std::string AMessage, int ANativeCode, std::string ASqlState,
+                               std::string ABackend, std::string_view AStatement)
+    : Exception(std::move(AMessage)), FNativeCode(ANativeCode), FSqlState(std::move(ASqlState)),
+      FBackend(std::move(ABackend)), FStatement(MaskPasswords(AStatement)) {}
+
+void EDatabaseError::SetStatement(std::string_view AStatement) {
+  FStatement = MaskPasswords(AStatement);
+}
+
+namespace {
+
+bool IsKeyChar(char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == ' ';
+}
+
+char Lower(char C) {
+  return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C;
+}
+
+bool ContainsSecretWord(std::string_view AKey) {
+  std::string L;
+  for (char C : AKey) L += Lower(C);
+  return L.find("password") != std::string::npos || L.find("passwd") != std::string::npos ||
+         L.find("pwd") != std::string::npos;
+}
+
+} // namespace
+
+std::string MaskPasswords(std::string_view S) {
+  std::string Out;
+  Out.reserve(S.size());
+  std::size_t I = 0;
+  while (I < S.size()) {
+    const std::size_t Eq = S.find('=', I);
+    if (Eq == std::string_view::npos) break;
+    // The key is the run of name characters (and blanks, brackets, quotes) just before "=".
+    std::size_t K = Eq;
+    while (K > I && (IsKeyChar(S[K - 1]) || S[K - 1] == ']' || S[K - 1] == '[' || S[K - 1] == '"')) --K;
+    const bool Secret = ContainsSecretWord(S.substr(K, Eq - K));
+    Out.append(S.substr(I, Eq + 1 - I));
+    I = Eq + 1;
+    if (!Secret) continue;
+    while (I < S.size() && (S[I] == ' ' || S[I] == '\t')) {
+      Out += S[I];
+      ++I;
+    }
+    if (I >= S.size()) break;
+    std::size_t End = I;
+    if (S[I] == '\'' || S[I] == '{' ||
+        ((S[I] == 'N' || S[I] == 'n') && I + 1 < S.size() && S[I + 1] == '\'')) {
+      const std::size_t Open = S[I] == '{' ? I : S.find('\'', I);
+      const char Close = S[I] == '{' ? '}' : '\'';
+      End = Open + 1;
+      while (End < S.size()) {
+        if (S[End] == Close) {
+          if (End + 1 < S.size() && S[End + 1] == Close) {
+            End += 2;
+            continue;
+          }
+          ++End;
+          break;
+        }
+        ++End;
+      }
+      Out += S[I] == '{' ? "{***}" : "'***'";
+    } else {
+      while (End < S.size() && S[End] != ';' && S[End] != ' ' && S[End] != '\r' && S[End] != '\n' &&
+             S[End] != '\t' && S[End] != ',' && S[End] != ')')
+        ++End;
+      Out += "***";
+    }
+    I = End;
+  }
+  Out.append(S.substr(I));
+  return Out;
+}
+
+} // namespace kalvero::sql

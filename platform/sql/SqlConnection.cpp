@@ -1,0 +1,118 @@
+#include "platform/sql/SqlConnection.h"
+
+#include "platform/sql/fake/FakeConnection.h"
+#include "platform/sql/sqlite/SqliteConnection.h"
+#include "platform/sql/sqlite/TsqlTokenizer.h"
+
+namespace kalvero::sql {
+
+TParamList::TParamList(std::initializer_list<TParam> AItems) {
+  for (const TParam& P : AItems) Set(P.Name, P.Value);
+}
+
+void TParamList::Set(std::string_view AName, Variant AValue) {
+  if (Variant* V = Find(AName))
+    *V = std::move(AValue);
+  else
+    FItems.push_back(TParam{std::string(AName), std::move(AValue)});
+}
+
+const Variant* TParamList::Find(std::string_view AName) const {
+  for (const TParam& P : FItems)
+    if (SameWord(P.Name, AName)) return &P.Value;
+  return nullptr;
+}
+
+Variant* TParamList::Find(std::string_view AName) {
+  for (TParam& P : FItems)
+    if (SameWord(P.Name, AName)) return &P.Value;
+  return nullptr;
+}
+
+void TParamList::Reshape(const std::vector<std::string>& ANames) {
+  std::vector<TParam> Next;
+  Next.reserve(ANames.size());
+  for (const std::string& N : ANames) {
+    const Variant* Old = Find(N);
+    Next.push_back(TParam{N, Old ? *Old : Variant()});
+  }
+  FItems = std::move(Next);
+}
+
+int TResultSet::FieldIndex(std::string_view AName) const {
+  for (std::size_t I = 0; I < Columns.size(); ++I)
+    if (SameWord(Columns[I].Name, AName)) return static_cast<int>(I);
+  return -1;
+}
+
+std::vector<std::string> ParamNamesOf(std::string_view ASql) {
+  std::vector<std::string> Names;
+  for (const Token& T : TokenizeTsql(ASql)) {
+    if (T.Kind != TokKind::Param) continue;
+    const std::string_view Name = T.Text(ASql).substr(1);
+    bool Seen = false;
+    for (const std::string& N : Names) Seen = Seen || SameWord(N, Name);
+    if (!Seen) Names.emplace_back(Name);
+  }
+  return Names;
+}
+
+std::string Connection::Param(std::string_view AName) const {
+  for (const auto& [K, V] : FParams)
+    if (SameWord(K, AName)) return V;
+  return {};
+}
+
+void Connection::SetParam(std::string_view AName, std::string AValue) {
+  for (auto& [K, V] : FParams)
+    if (SameWord(K, AName)) {
+      V = std::move(AValue);
+      return;
+    }
+  FParams.emplace_back(std::string(AName), std::move(AValue));
+}
+
+std::string Connection::GetConnectString() const {
+  std::string R;
+  for (const auto& [K, V] : FParams) {
+    if (!R.empty()) R += ';';
+    R += K + "=" + V;
+  }
+  return MaskPasswords(R);
+}
+
+std::unique_ptr<Connection> CreateConnection(std::string_view ADriverName) {
+  if (SameWord(ADriverName, "SQLite")) return std::make_unique<SqliteConnection>();
+  if (SameWord(ADriverName, "Fake")) return std::make_unique<FakeConnection>();
+  throw EDatabaseError("Unknown database driver: " + std::string(ADriverName));
+}
+
+void Statement::SetSQL(std::string ASql) {
+  if (ASql == FSQL) return;
+  Close();
+  FSQL = std::move(ASql);
+  FParams.Reshape(ParamNamesOf(FSQL));
+}
+
+const TResultSet& Statement::Open() {
+  Close();
+  TExecResult R = FConnection->Execute(FSQL, FParams);
+  FResult = std::move(R.Result);
+  FRowsAffected = R.RowsAffected;
+  FActive = true;
+  return FResult;
+}
+
+void Statement::Close() {
+  FActive = false;
+  FResult = TResultSet{};
+}
+
+std::int64_t Statement::ExecSQL(bool AExecDirect) {
+  Close();
+  FRowsAffected =
+      AExecDirect ? FConnection->ExecuteDirect(FSQL) : FConnection->Execute(FSQL, FParams).RowsAffected;
+  return FRowsAffected;
+}
+
+} // namespace kalvero::sql

@@ -1,0 +1,143 @@
+// The connection and statement API of the SQL layer: connect with a parameter list, transactions, statements
+// with named parameters (":Name"), direct execution of batches, results fetched whole, row counts and errors
+// as EDatabaseError. Drivers: "SQLite" (sqlite/), a recording fake (fake/).
+#pragma once
+
+#include "platform/rtl/Variant.h"
+#include "platform/sql/DatabaseError.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kalvero::sql {
+
+struct TParam {
+  std::string Name; // without the colon
+  Variant Value;
+};
+
+// Named values for a statement; names match without regard to case, as the server matches them.
+class TParamList {
+public:
+  TParamList() = default;
+  TParamList(std::initializer_list<TParam> AItems);
+
+  void Set(std::string_view AName, Variant AValue);
+  const Variant* Find(std::string_view AName) const;
+  Variant* Find(std::string_view AName);
+  bool Contains(std::string_view AName) const { return Find(AName) != nullptr; }
+  const std::vector<TParam>& Items() const { return FItems; }
+  std::size_t Count() const { return FItems.size(); }
+  void Clear() { FItems.clear(); }
+  // Keeps only the named entries, in the given order, adding Unassigned ones for new names.
+  void Reshape(const std::vector<std::string>& ANames);
+
+private:
+  std::vector<TParam> FItems;
+};
+
+struct TColumn {
+  std::string Name;
+  std::string DeclType; // the column's declared type where the back-end knows it, else empty
+};
+
+// A result fetched whole: no server cursor stays open.
+struct TResultSet {
+  std::vector<TColumn> Columns;
+  std::vector<std::vector<Variant>> Rows;
+
+  int FieldIndex(std::string_view AName) const; // without regard to case; -1 when absent
+  bool Empty() const { return Rows.empty(); }
+};
+
+struct TExecResult {
+  std::int64_t RowsAffected = 0; // rows changed by every statement of the batch together
+  bool HasResult = false;        // some statement returned columns
+  TResultSet Result;             // the first statement that returned columns
+};
+
+// The names of the ":Name" parameters of a statement, in order of first use, each once (case ignored).
+// Text in literals, quoted names and comments is skipped; "::" is no parameter.
+std::vector<std::string> ParamNamesOf(std::string_view ASql);
+
+class Connection {
+public:
+  virtual ~Connection() = default;
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  virtual std::string DriverName() const = 0;
+
+  // The connection's "name=value" parameters, in order. The unmasked list goes only to the driver.
+  std::vector<std::pair<std::string, std::string>>& Params() { return FParams; }
+  const std::vector<std::pair<std::string, std::string>>& Params() const { return FParams; }
+  std::string Param(std::string_view AName) const;
+  void SetParam(std::string_view AName, std::string AValue);
+  // The parameters as "name=value;..." for display and logs: passwords are masked.
+  std::string GetConnectString() const;
+
+  virtual void Open() = 0;
+  virtual void Close() = 0;
+  virtual bool Connected() const = 0;
+
+  virtual void BeginTransaction() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() = 0;
+  virtual bool InTransaction() const = 0;
+
+  // Runs one statement or a whole batch; the first result is fetched whole.
+  virtual TExecResult Execute(std::string_view ASql, const TParamList& AParams = {}) = 0;
+
+  // Direct execution of a batch without parameters; the rows affected.
+  std::int64_t ExecuteDirect(std::string_view ASql) { return Execute(ASql).RowsAffected; }
+  TResultSet Query(std::string_view ASql, const TParamList& AParams = {}) {
+    return std::move(Execute(ASql, AParams).Result);
+  }
+
+private:
+  std::vector<std::pair<std::string, std::string>> FParams;
+};
+
+// "SQLite" or "Fake" (any letter case); raises EDatabaseError for another name.
+std::unique_ptr<Connection> CreateConnection(std::string_view ADriverName);
+
+// A statement bound to a connection: its SQL text, its parameters (kept by name across SQL changes), and
+// the whole result of the last Open.
+class Statement {
+public:
+  explicit Statement(Connection& AConnection) : FConnection(&AConnection) {}
+
+  Connection& GetConnection() const { return *FConnection; }
+  void SetConnection(Connection& AConnection) { FConnection = &AConnection; }
+
+  const std::string& SQL() const { return FSQL; }
+  void SetSQL(std::string ASql);
+  TParamList& Params() { return FParams; }
+  const TParamList& Params() const { return FParams; }
+  void SetParam(std::string_view AName, Variant AValue) { FParams.Set(AName, std::move(AValue)); }
+
+  // Executes the SQL and keeps every row; the statement is then active.
+  const TResultSet& Open();
+  void Close();
+  bool Active() const { return FActive; }
+  const TResultSet& Result() const { return FResult; }
+
+  // Executes the SQL; ExecDirect runs it as one batch without parameters. Returns the rows affected.
+  std::int64_t ExecSQL(bool AExecDirect = false);
+  std::int64_t RowsAffected() const { return FRowsAffected; }
+
+private:
+  Connection* FConnection;
+  std::string FSQL;
+  TParamList FParams;
+  TResultSet FResult;
+  bool FActive = false;
+  std::int64_t FRowsAffected = 0;
+};
+
+} // namespace kalvero::sql

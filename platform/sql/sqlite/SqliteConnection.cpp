@@ -1,0 +1,934 @@
+#include "platform/sql/sqlite/SqliteConnection.h"
+
+#include "platform/rtl/Utf8.h"
+#include "platform/sql/sqlite/TsqlDialect.h"
+#include "platform/sql/sqlite/TsqlLike.h"
+#include "platform/sql/sqlite/TsqlTokenizer.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+namespace kalvero::sql {
+
+namespace {
+
+constexpr const char* Backend = "SQLite";
+
+std::atomic<int> NextSpid{51};
+
+std::mutex ProceduresLock;
+std::vector<SqliteProcedure>& Procedures();
+
+// ---- dates ----
+
+// Days from 1970-01-01 of a civil date (proleptic Gregorian).
+std::int64_t DaysFromCivil(std::int64_t Y, unsigned M, unsigned D) {
+  Y -= M <= 2;
+  const std::int64_t Era = (Y >= 0 ? Y : Y - 399) / 400;
+  const unsigned Yoe = static_cast<unsigned>(Y - Era * 400);
+  const unsigned Doy = (153 * (M + (M > 2 ? -3 : 9)) + 2) / 5 + D - 1;
+  const unsigned Doe = Yoe * 365 + Yoe / 4 - Yoe / 100 + Doy;
+  return Era * 146097 + static_cast<std::int64_t>(Doe) - 719468;
+}
+
+void CivilFromDays(std::int64_t Z, std::int64_t& Y, unsigned& M, unsigned& D) {
+  Z += 719468;
+  const std::int64_t Era = (Z >= 0 ? Z : Z - 146096) / 146097;
+  const unsigned Doe = static_cast<unsigned>(Z - Era * 146097);
+  const unsigned Yoe = (Doe - Doe / 1460 + Doe / 36524 - Doe / 146096) / 365;
+  const unsigned Doy = Doe - (365 * Yoe + Yoe / 4 - Yoe / 100);
+  const unsigned Mp = (5 * Doy + 2) / 153;
+  D = Doy - (153 * Mp + 2) / 5 + 1;
+  M = Mp < 10 ? Mp + 3 : Mp - 9;
+  Y = static_cast<std::int64_t>(Yoe) + Era * 400 + (M <= 2);
+}
+
+const std::int64_t DelphiEpoch = DaysFromCivil(1899, 12, 30);
+
+void AppendPadded(std::string& AOut, std::int64_t AValue, int AWidth) {
+  char Buf[24];
+  auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, AValue < 0 ? -AValue : AValue);
+  (void)Ec;
+  if (AValue < 0) AOut += '-';
+  for (int I = static_cast<int>(End - Buf); I < AWidth; ++I) AOut += '0';
+  AOut.append(Buf, End);
+}
+
+bool ReadInt(std::string_view S, std::size_t APos, std::size_t ALen, int& AValue) {
+  if (APos + ALen > S.size()) return false;
+  const char* B = S.data() + APos;
+  for (std::size_t I = 0; I < ALen; ++I)
+    if (B[I] < '0' || B[I] > '9') return false;
+  return std::from_chars(B, B + ALen, AValue).ec == std::errc();
+}
+
+// ---- values ----
+
+bool DeclTypeIs(std::string_view ADecl, std::initializer_list<std::string_view> ANames) {
+  std::string U = UpperAscii(ADecl);
+  const std::size_t Paren = U.find('(');
+  if (Paren != std::string::npos) U.resize(Paren);
+  while (!U.empty() && U.back() == ' ') U.pop_back();
+  for (std::string_view N : ANames)
+    if (U == N) return true;
+  return false;
+}
+
+bool LooksLikeStoredDate(std::string_view S) {
+  // The exact form GETDATE() and date parameters are written in.
+  return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
+         S[19] == '.';
+}
+
+Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
+  switch (sqlite3_column_type(St, I)) {
+  case SQLITE_NULL:
+    return Null();
+  case SQLITE_INTEGER: {
+    const std::int64_t V = sqlite3_column_int64(St, I);
+    if (!ADecl.empty()) {
+      if (DeclTypeIs(ADecl, {"BIT"})) return Variant(V != 0);
+      if (DeclTypeIs(ADecl, {"MONEY", "SMALLMONEY"})) return Variant(Currency::FromInt(V));
+      if (DeclTypeIs(ADecl, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"}) && V >= 10000101 &&
+          V <= 99991231) {
+        TDateTime D = 0;
+        std::string Text = std::to_string(V);
+        Text = Text.substr(0, 4) + "-" + Text.substr(4, 2) + "-" + Text.substr(6, 2);
+        if (ParseSqlDateTime(Text, D)) return Variant::FromDateTime(D);
+      }
+    }
+    if (V >= INT32_MIN && V <= INT32_MAX) return Variant(static_cast<int>(V));
+    return Variant(static_cast<long long>(V));
+  }
+  case SQLITE_FLOAT: {
+    const double V = sqlite3_column_double(St, I);
+    if (!ADecl.empty() && DeclTypeIs(ADecl, {"MONEY", "SMALLMONEY"}))
+      return Variant(Currency::FromScaled(std::llround(V * 10000.0)));
+    return Variant(V);
+  }
+  case SQLITE_TEXT: {
+    const char* P = reinterpret_cast<const char*>(sqlite3_column_text(St, I));
+    const std::string_view S(P, static_cast<std::size_t>(sqlite3_column_bytes(St, I)));
+    const bool DateColumn =
+        !ADecl.empty() && DeclTypeIs(ADecl, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"});
+    if (DateColumn || (ADecl.empty() && LooksLikeStoredDate(S))) {
+      TDateTime D = 0;
+      if (ParseSqlDateTime(S, D)) return Variant::FromDateTime(D);
+    }
+    return Variant(std::string(S));
+  }
+  default: {
+    const auto* B = static_cast<const std::uint8_t*>(sqlite3_column_blob(St, I));
+    const int N = sqlite3_column_bytes(St, I);
+    return Variant::FromBytes(std::vector<std::uint8_t>(B, B + N));
+  }
+  }
+}
+
+// ---- registered functions ----
+
+void LikeFunction(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
+  for (int I = 0; I < Argc; ++I)
+    if (sqlite3_value_type(Argv[I]) == SQLITE_NULL) {
+      sqlite3_result_null(Ctx);
+      return;
+    }
+  const auto Text = [](sqlite3_value* V) {
+    const char* P = reinterpret_cast<const char*>(sqlite3_value_text(V));
+    return std::string_view(P ? P : "", static_cast<std::size_t>(sqlite3_value_bytes(V)));
+  };
+  std::optional<char32_t> Escape;
+  if (Argc == 3) {
+    const std::string_view E = Text(Argv[2]);
+    std::size_t Pos = 0;
+    if (E.empty() || (Escape = utf8::Decode(E, Pos), Pos != E.size())) {
+      sqlite3_result_error(Ctx, "ESCAPE expression must be a single character", -1);
+      return;
+    }
+  }
+  sqlite3_result_int(Ctx, TsqlLike(Text(Argv[1]), Text(Argv[0]), Escape) ? 1 : 0);
+}
+
+} // namespace
+
+// ---- the connection ----
+
+struct SqliteConnection::Impl {
+  struct StmtDeleter {
+    void operator()(sqlite3_stmt* S) const { sqlite3_finalize(S); }
+  };
+  using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+  SqliteConnection& Owner;
+  sqlite3* Db = nullptr;
+  int Spid = 0;
+  bool Broken = false;
+  int LockTimeoutMs = -1;
+  int TranNest = 0;
+  std::optional<std::int64_t> Identity;
+  std::int64_t RowCount = 0;
+  int LastError = 0;
+  SqliteFaults Faults;
+  std::unordered_map<std::string, StmtPtr> Cache;
+  std::unordered_map<std::string, bool> IdentityTables;
+  // Inserts seen by the update hook during the running statement.
+  bool StmtInserted = false;
+  std::optional<std::int64_t> StmtIdentity;
+  std::vector<std::pair<std::string, std::int64_t>> Pending;
+  std::unordered_map<std::string, Variant> Vars;
+
+  explicit Impl(SqliteConnection& AOwner) : Owner(AOwner) {}
+
+  [[noreturn]] void Fail(int Rc, std::string_view AStatement) {
+    const int Primary = Rc & 0xFF;
+    const std::string Msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc);
+    const std::string Tail = " [SQLite " + std::to_string(Rc) + ": " + Msg + "]";
+    if (Db && sqlite3_get_autocommit(Db)) TranNest = 0; // SQLite rolled the transaction back by itself
+    if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED) {
+      LastError = NativeLockTimeout;
+      throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00",
+                           Backend, AStatement);
+    }
+    if (Primary == SQLITE_IOERR || Primary == SQLITE_CANTOPEN || Primary == SQLITE_NOTADB ||
+        Primary == SQLITE_CORRUPT) {
+      LastError = NativeGeneralNetworkError;
+      throw EDatabaseError("Connection failure" + Tail, NativeGeneralNetworkError, "08S01", Backend,
+                           AStatement);
+    }
+    LastError = Rc;
+    throw EDatabaseError(Msg + " [SQLite " + std::to_string(Rc) + "]", Rc, "HY000", Backend, AStatement);
+  }
+
+  [[noreturn]] void NetworkError(std::string_view AStatement) {
+    LastError = NativeGeneralNetworkError;
+    throw EDatabaseError("General network error. Check your network documentation. [connection broken]",
+                         NativeGeneralNetworkError, "08S01", Backend, AStatement);
+  }
+
+  void CheckAlive(std::string_view AStatement) {
+    if (Broken) NetworkError(AStatement);
+    if (!Db) throw EDatabaseError("Connection is closed", 0, "08003", Backend, AStatement);
+  }
+
+  void Raw(const char* ASql) {
+    char* Err = nullptr;
+    const int Rc = sqlite3_exec(Db, ASql, nullptr, nullptr, &Err);
+    sqlite3_free(Err);
+    if (Rc != SQLITE_OK) Fail(Rc, ASql);
+  }
+
+  void ApplyBusyTimeout() { sqlite3_busy_timeout(Db, LockTimeoutMs < 0 ? INT_MAX : LockTimeoutMs); }
+
+  void CloseHandle() {
+    Cache.clear();
+    if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
+    Db = nullptr;
+    TranNest = 0;
+  }
+
+  sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
+    auto It = Cache.find(ASql);
+    if (It != Cache.end()) return It->second.get();
+    sqlite3_stmt* Raw = nullptr;
+    const char* Tail = nullptr;
+    const int Rc = sqlite3_prepare_v3(Db, ASql.data(), static_cast<int>(ASql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &Raw, &Tail);
+    if (Rc != SQLITE_OK) Fail(Rc, AStatement);
+    StmtPtr P(Raw);
+    if (!P) throw EDatabaseError("Empty statement", 0, "42000", Backend, AStatement);
+    // Unique texts (a batch of literal UPDATEs) must not grow the cache without bound.
+    if (Cache.size() >= 256) Cache.clear();
+    return Cache.emplace(ASql, std::move(P)).first->second.get();
+  }
+
+  void BindValue(sqlite3_stmt* St, int I, const Variant& V, std::string_view AStatement) {
+    int Rc = SQLITE_OK;
+    switch (V.Kind()) {
+    case TVarKind::Unassigned:
+    case TVarKind::Null:
+      Rc = sqlite3_bind_null(St, I);
+      break;
+    case TVarKind::Boolean:
+      Rc = sqlite3_bind_int(St, I, V.Get<bool>() ? 1 : 0);
+      break;
+    case TVarKind::Integer:
+      Rc = sqlite3_bind_int(St, I, V.Get<std::int32_t>());
+      break;
+    case TVarKind::Int64:
+      Rc = sqlite3_bind_int64(St, I, V.Get<std::int64_t>());
+      break;
+    case TVarKind::Double:
+      Rc = sqlite3_bind_double(St, I, V.Get<double>());
+      break;
+    case TVarKind::Currency: {
+      const std::int64_t S = V.Get<Currency>().Scaled;
+      Rc = S % 10000 == 0 ? sqlite3_bind_int64(St, I, S / 10000)
+                          : sqlite3_bind_double(St, I, static_cast<double>(S) / 10000.0);
+      break;
+    }
+    case TVarKind::Date: {
+      const std::string T = FormatSqlDateTime(V.Get<Variant::DateValue>().Value);
+      Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case TVarKind::String: {
+      // The value outlives the step: bindings are cleared right after it.
+      const std::string& T = V.Get<std::string>();
+      Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+      break;
+    }
+    case TVarKind::Bytes: {
+      const auto& B = V.Get<Variant::BytesValue>().Data;
+      Rc = sqlite3_bind_blob(St, I, B.data(), static_cast<int>(B.size()), SQLITE_STATIC);
+      break;
+    }
+    case TVarKind::Array:
+      throw EDatabaseError("An array cannot be a parameter value", 0, "07006", Backend, AStatement);
+    }
+    if (Rc != SQLITE_OK) Fail(Rc, AStatement);
+  }
+
+  const Variant& BoundValue(const std::string& AName, const TParamList& AParams,
+                            std::string_view AStatement) {
+    if (AName[0] == '@') {
+      auto It = Vars.find(AName);
+      if (It == Vars.end())
+        throw EDatabaseError("Must declare the scalar variable \"" + AName + "\".", 137, "42000", Backend,
+                             AStatement);
+      return It->second;
+    }
+    const Variant* V = AParams.Find(std::string_view(AName).substr(1));
+    if (!V)
+      throw EDatabaseError("No value given for parameter '" + AName.substr(1) + "'", 0, "07002", Backend,
+                           AStatement);
+    return *V;
+  }
+
+  void TickFault(std::string_view AStatement) {
+    if (Faults.FailStatement > 0 && --Faults.FailStatement == 0) {
+      LastError = 50000;
+      throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);
+    }
+  }
+
+  static bool StartsWithWord(std::string_view S, std::string_view W) {
+    return S.size() >= W.size() && SameWord(S.substr(0, W.size()), W) &&
+           (S.size() == W.size() || S[W.size()] == ' ' || S[W.size()] == '(' || S[W.size()] == '\n');
+  }
+
+  // Runs one SQLite statement; the first result with columns goes into AOut.
+  void Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+           std::string_view AStatement) {
+    TickFault(AStatement);
+    sqlite3_stmt* St = Prepare(ASql, AStatement);
+    for (std::size_t I = 0; I < AValues.size(); ++I)
+      BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
+    Step(St, ASql, AOut, AStatement);
+  }
+
+  // Runs a translated statement: client parameters, batch variables and the statement's own literals.
+  void RunExpr(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut, std::string_view AStatement) {
+    TickFault(AStatement);
+    sqlite3_stmt* St = Prepare(E.Sql, AStatement);
+    for (std::size_t I = 0; I < E.Binds.size(); ++I) {
+      const int Index = static_cast<int>(I + 1);
+      const std::string& B = E.Binds[I];
+      if (B[0] == '#') {
+        std::size_t N = 0;
+        std::from_chars(B.data() + 1, B.data() + B.size(), N);
+        BindValue(St, Index, E.Literals.at(N), AStatement);
+      } else {
+        BindValue(St, Index, BoundValue(B, AParams, AStatement), AStatement);
+      }
+    }
+    Step(St, E.Sql, AOut, AStatement);
+  }
+
+  void Step(sqlite3_stmt* St, const std::string& ASql, TExecResult& AOut, std::string_view AStatement) {
+    StmtInserted = false;
+    StmtIdentity.reset();
+    Pending.clear();
+    const int Cols = sqlite3_column_count(St);
+    const bool Collect = Cols > 0 && !AOut.HasResult;
+    std::vector<std::string> Decl;
+    if (Collect) {
+      AOut.HasResult = true;
+      AOut.Result.Columns.reserve(static_cast<std::size_t>(Cols));
+      for (int C = 0; C < Cols; ++C) {
+        const char* D = sqlite3_column_decltype(St, C);
+        AOut.Result.Columns.push_back(TColumn{sqlite3_column_name(St, C), D ? D : ""});
+        Decl.emplace_back(D ? D : "");
+      }
+    }
+    std::int64_t Rows = 0;
+    for (;;) {
+      const int Rc = sqlite3_step(St);
+      if (Rc == SQLITE_ROW) {
+        ++Rows;
+        if (Collect) {
+          std::vector<Variant> Row;
+          Row.reserve(static_cast<std::size_t>(Cols));
+          for (int C = 0; C < Cols; ++C) Row.push_back(ColumnValue(St, C, Decl[static_cast<std::size_t>(C)]));
+          AOut.Result.Rows.push_back(std::move(Row));
+        }
+      } else if (Rc == SQLITE_DONE) {
+        break;
+      } else {
+        sqlite3_reset(St);
+        sqlite3_clear_bindings(St);
+        Fail(Rc, AStatement);
+      }
+    }
+    sqlite3_reset(St);
+    sqlite3_clear_bindings(St);
+    LastError = 0;
+    if (StartsWithWord(ASql, "INSERT") || StartsWithWord(ASql, "UPDATE") || StartsWithWord(ASql, "DELETE") ||
+        StartsWithWord(ASql, "REPLACE")) {
+      RowCount = sqlite3_changes64(Db);
+      AOut.RowsAffected += RowCount;
+    } else {
+      RowCount = Rows;
+    }
+    ResolveIdentity();
+    if (StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER"))
+      IdentityTables.clear();
+  }
+
+  bool IsIdentityTable(const std::string& ATable) {
+    auto It = IdentityTables.find(ATable);
+    if (It != IdentityTables.end()) return It->second;
+    // A table with an identity (AUTOINCREMENT) column has its row in sqlite_sequence once a row went in; the
+    // lookup runs after the inserting statement, so the row is there by then.
+    bool Result = false;
+    sqlite3_stmt* Raw = nullptr;
+    if (sqlite3_prepare_v2(Db, "SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", -1, &Raw, nullptr) ==
+        SQLITE_OK) {
+      StmtPtr P(Raw);
+      sqlite3_bind_text(Raw, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
+      Result = sqlite3_step(Raw) == SQLITE_ROW;
+    }
+    IdentityTables.emplace(ATable, Result);
+    return Result;
+  }
+
+  void ResolveIdentity() {
+    for (const auto& [Table, RowId] : Pending)
+      if (IsIdentityTable(Table)) StmtIdentity = RowId;
+    Pending.clear();
+    if (StmtInserted) Identity = StmtIdentity; // NULL when the statement gave no identity value
+  }
+
+  static void UpdateHook(void* AArg, int AOp, const char* ADb, const char* ATable, sqlite3_int64 ARowId) {
+    auto* Self = static_cast<Impl*>(AArg);
+    if (AOp != SQLITE_INSERT || std::string_view(ADb) != "main") return;
+    Self->StmtInserted = true;
+    auto It = Self->IdentityTables.find(ATable);
+    if (It == Self->IdentityTables.end())
+      Self->Pending.emplace_back(ATable, ARowId); // schema lookups are not allowed inside the hook
+    else if (It->second)
+      Self->StmtIdentity = ARowId;
+  }
+
+  static Impl& Of(sqlite3_context* Ctx) { return *static_cast<Impl*>(sqlite3_user_data(Ctx)); }
+
+  void RegisterFunctions() {
+    const auto Fn = [&](const char* AName, int AArgs, void (*AFunc)(sqlite3_context*, int, sqlite3_value**)) {
+      const int Rc =
+          sqlite3_create_function_v2(Db, AName, AArgs, SQLITE_UTF8, this, AFunc, nullptr, nullptr, nullptr);
+      if (Rc != SQLITE_OK) Fail(Rc, AName);
+    };
+    Fn(FnIdentity, 0, [](sqlite3_context* C, int, sqlite3_value**) {
+      const Impl& I = Of(C);
+      if (I.Identity)
+        sqlite3_result_int64(C, *I.Identity);
+      else
+        sqlite3_result_null(C);
+    });
+    Fn(FnSpid, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).Spid); });
+    Fn(FnTranCount, 0, [](sqlite3_context* C, int, sqlite3_value**) {
+      const Impl& I = Of(C);
+      sqlite3_result_int(C, sqlite3_get_autocommit(I.Db) ? 0 : std::max(1, I.TranNest));
+    });
+    Fn(FnRowCount, 0,
+       [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int64(C, Of(C).RowCount); });
+    Fn(FnError, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).LastError); });
+    Fn("like", 2, LikeFunction);
+    Fn("like", 3, LikeFunction);
+  }
+
+  void CreateCompatibilityObjects(const std::string& ADatabaseName) {
+    std::string Db = ADatabaseName;
+    std::string Quoted;
+    for (char C : Db) {
+      Quoted += C;
+      if (C == '\'') Quoted += '\'';
+    }
+    const std::string Sql = R"(
+CREATE TEMP TABLE tsql_procedures (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);
+CREATE TEMP TABLE tsql_procedure_params (id INTEGER, name TEXT COLLATE NOCASE, colid INTEGER);
+CREATE TEMP VIEW SysObjects AS
+  SELECT m.rowid AS id, m.name COLLATE NOCASE AS name,
+    CASE m.type WHEN 'table' THEN 'U' WHEN 'view' THEN 'V' ELSE 'TR' END COLLATE NOCASE AS xtype,
+    CASE m.type WHEN 'table' THEN 'U' WHEN 'view' THEN 'V' ELSE 'TR' END COLLATE NOCASE AS type,
+    1 AS uid,
+    CASE WHEN m.type = 'trigger'
+      THEN (SELECT t.rowid FROM main.sqlite_schema t WHERE t.type = 'table' AND t.name = m.tbl_name)
+      ELSE 0 END AS parent_obj,
+    0 AS status
+  FROM main.sqlite_schema m
+  WHERE m.type IN ('table', 'view', 'trigger') AND substr(m.name, 1, 7) <> 'sqlite_'
+  UNION ALL
+  SELECT p.id, p.name COLLATE NOCASE, 'P' COLLATE NOCASE, 'P' COLLATE NOCASE, 1, 0, 0 FROM temp.tsql_procedures p;
+CREATE TEMP VIEW SysColumns AS
+  SELECT m.rowid AS id, c.name COLLATE NOCASE AS name, c.cid + 1 AS colid,
+    CASE
+      WHEN upper(c.type) LIKE 'NVARCHAR%' THEN 231 WHEN upper(c.type) LIKE 'VARCHAR%' THEN 167
+      WHEN upper(c.type) LIKE 'NCHAR%' THEN 239 WHEN upper(c.type) LIKE 'CHAR%' THEN 175
+      WHEN upper(c.type) LIKE 'NTEXT%' THEN 99 WHEN upper(c.type) LIKE 'TEXT%' THEN 35
+      WHEN upper(c.type) LIKE 'BIGINT%' THEN 127 WHEN upper(c.type) LIKE 'SMALLINT%' THEN 52
+      WHEN upper(c.type) LIKE 'TINYINT%' THEN 48 WHEN upper(c.type) LIKE 'INT%' THEN 56
+      WHEN upper(c.type) LIKE 'BIT%' THEN 104 WHEN upper(c.type) LIKE 'SMALLDATETIME%' THEN 58
+      WHEN upper(c.type) LIKE 'DATETIME%' THEN 61 WHEN upper(c.type) LIKE 'MONEY%' THEN 60
+      WHEN upper(c.type) LIKE 'FLOAT%' THEN 62 WHEN upper(c.type) LIKE 'REAL%' THEN 59
+      WHEN upper(c.type) LIKE 'DECIMAL%' THEN 106 WHEN upper(c.type) LIKE 'NUMERIC%' THEN 108
+      WHEN upper(c.type) LIKE 'IMAGE%' THEN 34 WHEN upper(c.type) LIKE 'VARBINARY%' THEN 165
+      WHEN upper(c.type) LIKE 'BINARY%' THEN 173 ELSE 0 END AS xtype,
+    CASE WHEN instr(c.type, '(') > 0 THEN CAST(substr(c.type, instr(c.type, '(') + 1) AS INTEGER) ELSE 0 END
+      AS length,
+    CASE WHEN c."notnull" = 0 AND c.pk = 0 THEN 1 ELSE 0 END AS isnullable,
+    0 AS iscomputed, 0 AS cdefault
+  FROM main.sqlite_schema m JOIN pragma_table_info(m.name, 'main') c
+  WHERE m.type IN ('table', 'view') AND substr(m.name, 1, 7) <> 'sqlite_'
+  UNION ALL
+  SELECT id, name COLLATE NOCASE, colid, 56, 4, 1, 0, 0 FROM temp.tsql_procedure_params;
+CREATE TEMP VIEW master_sysprocesses AS
+  SELECT 0 AS spid, 0 AS kpid, 0 AS blocked, 0 AS dbid, 0 AS uid, 0 AS cpu, 0 AS physical_io, 0 AS memusage,
+    NULL AS login_time, NULL AS last_batch, '' AS status, '' AS hostname, '' AS program_name, '' AS hostprocess,
+    '' AS cmd, '' AS loginame
+  WHERE 0;
+CREATE TEMP VIEW master_sysdatabases AS
+  SELECT ')" + Quoted + R"(' COLLATE NOCASE AS name, 5 AS dbid, 1 AS sid, 0 AS mode, 0 AS status,
+    NULL AS crdate, 150 AS cmptlevel, '' AS filename;
+CREATE TEMP VIEW sys_database_principals AS
+  SELECT 'dbo' COLLATE NOCASE AS name, 1 AS principal_id, 'S' AS type, 'SQL_USER' AS type_desc,
+    'dbo' AS default_schema_name;
+)";
+    Raw(Sql.c_str());
+    std::lock_guard<std::mutex> Lock(ProceduresLock);
+    int Id = 1000000;
+    for (const SqliteProcedure& P : Procedures()) {
+      ++Id;
+      TExecResult Ignored;
+      Variant IdV(Id), NameV(P.Name);
+      Run("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "");
+      int Col = 0;
+      for (const std::string& Param : P.Parameters) {
+        Variant ParamV(Param), ColV(++Col);
+        Run("INSERT INTO temp.tsql_procedure_params (id, name, colid) VALUES (?1, ?2, ?3)",
+            {&IdV, &ParamV, &ColV}, Ignored, "");
+      }
+    }
+  }
+
+  // ---- batches ----
+
+  Variant Scalar(const TsqlExpr& E, const TParamList& AParams, std::string_view AStatement) {
+    TExecResult R;
+    RunExpr(E, AParams, R, AStatement);
+    if (R.Result.Rows.empty() || R.Result.Rows[0].empty()) return Null();
+    return R.Result.Rows[0][0];
+  }
+
+  void BeginTran() {
+    if (!sqlite3_get_autocommit(Db)) {
+      ++TranNest; // the server counts nested BEGINs; only the outermost COMMIT commits
+      return;
+    }
+    Raw("BEGIN");
+    TranNest = 1;
+  }
+
+  void CommitTran(std::string_view AStatement) {
+    if (sqlite3_get_autocommit(Db)) {
+      TranNest = 0;
+      throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,
+                           "25000", Backend, AStatement);
+    }
+    if (TranNest > 1) {
+      --TranNest;
+      return;
+    }
+    if (Faults.BreakAtCommit) {
+      Faults.BreakAtCommit = false;
+      CloseHandle();
+      Broken = true;
+      NetworkError(AStatement);
+    }
+    if (Faults.FailCommit) {
+      Faults.FailCommit = false;
+      Raw("ROLLBACK");
+      TranNest = 0;
+      LastError = 50000;
+      throw EDatabaseError("Commit failed (injected fault); the transaction was rolled back", 50000, "40000",
+                           Backend, AStatement);
+    }
+    Raw("COMMIT");
+    TranNest = 0;
+  }
+
+  void RollbackTran() {
+    if (!sqlite3_get_autocommit(Db)) Raw("ROLLBACK");
+    TranNest = 0;
+  }
+
+  void Savepoint(const TsqlStatement& S, bool ARollback) {
+    if (sqlite3_get_autocommit(Db)) {
+      // A SQLite savepoint outside a transaction would start one; the server refuses instead.
+      if (ARollback)
+        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
+                             "25000", Backend, S.Text);
+      throw EDatabaseError("Cannot issue SAVE TRANSACTION when there is no active transaction.", 628, "25000",
+                           Backend, S.Text);
+    }
+    std::string Quoted = "\"";
+    for (char C : S.Name) {
+      Quoted += C;
+      if (C == '"') Quoted += '"';
+    }
+    Quoted += '"';
+    TExecResult Ignored;
+    Run((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + Quoted, {}, Ignored, S.Text);
+  }
+
+  void ExecProc(const TsqlStatement& S, const TParamList& AParams) {
+    SqliteProcedure Proc;
+    {
+      std::lock_guard<std::mutex> Lock(ProceduresLock);
+      for (const SqliteProcedure& P : Procedures())
+        if (SameWord(P.Name, S.Name)) Proc = P;
+    }
+    if (!Proc.Body)
+      throw EDatabaseError("Could not find stored procedure '" + S.Name + "'.", 2812, "42000", Backend,
+                           S.Text);
+    std::vector<Variant> Args;
+    for (const TsqlVar& A : S.Vars) {
+      if (!A.Var.empty()) {
+        auto It = Vars.find(A.Var);
+        if (It == Vars.end())
+          throw EDatabaseError("Must declare the scalar variable \"" + A.Var + "\".", 137, "42000", Backend,
+                               S.Text);
+        Args.push_back(It->second);
+      } else {
+        Args.push_back(Scalar(A.Value, AParams, S.Text));
+      }
+    }
+    Args.resize(std::max(Args.size(), Proc.Parameters.size()), Null());
+    TickFault(S.Text);
+    Proc.Body(Owner, Args);
+    for (std::size_t I = 0; I < S.Vars.size(); ++I)
+      if (!S.Vars[I].Var.empty()) Vars[S.Vars[I].Var] = Args[I];
+  }
+
+  void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut) {
+    switch (S.Action) {
+    case TsqlAction::Sql:
+      RunExpr(S.Expr, AParams, AOut, S.Text);
+      break;
+    case TsqlAction::Nothing:
+      break;
+    case TsqlAction::LockTimeout:
+      LockTimeoutMs = static_cast<int>(S.Number < 0 ? -1 : S.Number);
+      ApplyBusyTimeout();
+      break;
+    case TsqlAction::BeginTran:
+      BeginTran();
+      break;
+    case TsqlAction::Commit:
+      CommitTran(S.Text);
+      break;
+    case TsqlAction::Rollback:
+      if (sqlite3_get_autocommit(Db))
+        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
+                             "25000", Backend, S.Text);
+      RollbackTran();
+      break;
+    case TsqlAction::Savepoint:
+      Savepoint(S, false);
+      break;
+    case TsqlAction::RollbackToSavepoint:
+      Savepoint(S, true);
+      break;
+    case TsqlAction::Declare:
+      for (const TsqlVar& V : S.Vars)
+        Vars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
+      break;
+    case TsqlAction::SetVariable: {
+      if (Vars.find(S.Name) == Vars.end())
+        throw EDatabaseError("Must declare the scalar variable \"" + S.Name + "\".", 137, "42000", Backend,
+                             S.Text);
+      Variant V = Scalar(S.Expr, AParams, S.Text);
+      Vars[S.Name] = std::move(V);
+      break;
+    }
+    case TsqlAction::ExecProc:
+      ExecProc(S, AParams);
+      break;
+    }
+  }
+
+  void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
+    switch (N.NodeKind) {
+    case TsqlNode::Kind::Statement:
+      ExecStatement(N.Stmt, AParams, AOut);
+      break;
+    case TsqlNode::Kind::If: {
+      const Variant C = Scalar(N.Stmt.Expr, AParams, N.Stmt.Text);
+      const bool True = C.Kind() == TVarKind::Integer ? C.Get<std::int32_t>() != 0
+                        : C.Kind() == TVarKind::Int64 ? C.Get<std::int64_t>() != 0
+                                                      : false;
+      if (True)
+        ExecNode(N.Children[0], AParams, AOut);
+      else if (N.Children.size() > 1)
+        ExecNode(N.Children[1], AParams, AOut);
+      break;
+    }
+    case TsqlNode::Kind::Block:
+      for (const TsqlNode& C : N.Children) ExecNode(C, AParams, AOut);
+      break;
+    }
+  }
+};
+
+namespace {
+
+void GetNextNumber(SqliteConnection& AConnection, std::vector<Variant>& A) {
+  // @TableName, @Increase, @Identity OUTPUT, @HotelCustomerNumber, @PkDepartment, @AChangeDate ("yyyymmdd")
+  Variant ChangeDate = Null();
+  if (A[5].Kind() == TVarKind::String) {
+    const std::string& D = A[5].Get<std::string>();
+    if (D.size() == 8)
+      ChangeDate = Variant(D.substr(0, 4) + "-" + D.substr(4, 2) + "-" + D.substr(6, 2) + " 00:00:00.000");
+  }
+  // One row per series and hotel; a department's own row wins over the shared one.
+  const TExecResult R = AConnection.ExecuteNative(
+      "UPDATE IdentityFields SET IdentityField = IdentityField + ?2, ChangeDate = coalesce(?5, ChangeDate) "
+      "WHERE rowid = (SELECT rowid FROM IdentityFields WHERE DBTableName = ?1 AND HotelCustomerNumber = ?3 "
+      "ORDER BY CASE WHEN FkDepartment = ?4 THEN 0 ELSE 1 END LIMIT 1) RETURNING IdentityField",
+      {A[0], A[1], A[3], A[4], ChangeDate});
+  A[2] = R.Result.Rows.empty() ? Null() : R.Result.Rows[0][0];
+}
+
+std::vector<SqliteProcedure>& Procedures() {
+  static std::vector<SqliteProcedure> List = {SqliteProcedure{
+      "GetNextNumber",
+      {"@TableName", "@Increase", "@Identity", "@HotelCustomerNumber", "@PkDepartment", "@AChangeDate"},
+      GetNextNumber}};
+  return List;
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection() : F(std::make_unique<Impl>(*this)) {}
+
+SqliteConnection::~SqliteConnection() {
+  F->CloseHandle();
+}
+
+void SqliteConnection::RegisterProcedure(SqliteProcedure AProcedure) {
+  std::lock_guard<std::mutex> Lock(ProceduresLock);
+  Procedures().push_back(std::move(AProcedure));
+}
+
+void SqliteConnection::Open() {
+  if (F->Db && !F->Broken) return;
+  F->CloseHandle();
+  F->Broken = false;
+  const std::string Path = Param("Database");
+  const auto NotFound = [&](const std::string& ADetail) {
+    F->CloseHandle();
+    throw EDatabaseError("SQL Server does not exist or access denied. [SQLite: " + ADetail + "]",
+                         NativeServerNotFound, "08001", Backend);
+  };
+  if (Path.empty()) NotFound("no database file given");
+  // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
+  const int Rc =
+      sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (Rc != SQLITE_OK)
+    NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
+  sqlite3_extended_result_codes(F->Db, 1);
+  F->LockTimeoutMs = -1; // a new session starts with the server's default: wait until the lock is free
+  F->ApplyBusyTimeout(); // switching to WAL waits for other connections like any write
+  char* Err = nullptr;
+  if (sqlite3_exec(F->Db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &Err) != SQLITE_OK) {
+    const std::string Msg = Err ? Err : "unreadable database";
+    sqlite3_free(Err);
+    NotFound(Msg + ": " + Path);
+  }
+  F->RegisterFunctions();
+  F->CreateCompatibilityObjects(std::filesystem::path(Path).stem().string());
+  sqlite3_update_hook(F->Db, &Impl::UpdateHook, F.get());
+  F->Spid = NextSpid.fetch_add(1);
+  F->Identity.reset();
+  F->RowCount = 0;
+  F->LastError = 0;
+  F->IdentityTables.clear();
+}
+
+void SqliteConnection::Close() {
+  F->CloseHandle();
+  F->Broken = false;
+}
+
+bool SqliteConnection::Connected() const {
+  return F->Db != nullptr || F->Broken;
+}
+
+void SqliteConnection::BeginTransaction() {
+  F->CheckAlive("BEGIN TRANSACTION");
+  F->BeginTran();
+}
+
+void SqliteConnection::Commit() {
+  F->CheckAlive("COMMIT TRANSACTION");
+  F->CommitTran("COMMIT TRANSACTION");
+}
+
+void SqliteConnection::Rollback() {
+  F->CheckAlive("ROLLBACK TRANSACTION");
+  F->RollbackTran();
+}
+
+bool SqliteConnection::InTransaction() const {
+  return F->Db && !F->Broken && !sqlite3_get_autocommit(F->Db);
+}
+
+TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& AParams) {
+  F->CheckAlive(ASql);
+  const TsqlBatch Batch = TranslateTsql(ASql);
+  F->Vars.clear();
+  TExecResult Out;
+  for (const TsqlNode& N : Batch.Nodes) F->ExecNode(N, AParams, Out);
+  return Out;
+}
+
+TExecResult SqliteConnection::ExecuteNative(std::string_view ASql, const std::vector<Variant>& AValues) {
+  F->CheckAlive(ASql);
+  std::vector<const Variant*> V;
+  for (const Variant& X : AValues) V.push_back(&X);
+  TExecResult Out;
+  F->Run(std::string(ASql), V, Out, ASql);
+  return Out;
+}
+
+int SqliteConnection::Spid() const {
+  return F->Spid;
+}
+int SqliteConnection::LockTimeout() const {
+  return F->LockTimeoutMs;
+}
+std::optional<std::int64_t> SqliteConnection::LastIdentity() const {
+  return F->Identity;
+}
+void SqliteConnection::InjectFaults(const SqliteFaults& AFaults) {
+  F->Faults = AFaults;
+}
+
+void SqliteConnection::BreakConnection() {
+  if (!F->Db) return;
+  F->CloseHandle();
+  F->Broken = true;
+}
+
+sqlite3* SqliteConnection::Handle() const {
+  return F->Db;
+}
+
+void SqliteConnection::CreateDatabase(const std::string& APath) {
+  if (std::filesystem::exists(APath))
+    throw EDatabaseError("Database file exists already: " + APath, 0, "HY000", Backend);
+  sqlite3* Db = nullptr;
+  const int Rc = sqlite3_open_v2(APath.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::string Msg = Rc == SQLITE_OK ? "" : (Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc));
+  if (Rc == SQLITE_OK) {
+    char* Err = nullptr;
+    if (sqlite3_exec(Db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &Err) != SQLITE_OK)
+      Msg = Err ? Err : "cannot set WAL";
+    sqlite3_free(Err);
+  }
+  sqlite3_close_v2(Db);
+  if (!Msg.empty())
+    throw EDatabaseError("Cannot create database " + APath + ": " + Msg, Rc, "HY000", Backend);
+}
+
+std::string FormatSqlDateTime(TDateTime AValue) {
+  std::int64_t Day = static_cast<std::int64_t>(AValue); // toward zero, as Delphi's Trunc
+  double Frac = std::fabs(AValue - static_cast<double>(Day));
+  std::int64_t Ms = std::llround(Frac * 86400000.0);
+  if (Ms >= 86400000) {
+    Ms -= 86400000;
+    Day += AValue < 0 ? -1 : 1;
+  }
+  std::int64_t Y = 0;
+  unsigned M = 0, D = 0;
+  CivilFromDays(Day + DelphiEpoch, Y, M, D);
+  std::string R;
+  R.reserve(23);
+  AppendPadded(R, Y, 4);
+  R += '-';
+  AppendPadded(R, M, 2);
+  R += '-';
+  AppendPadded(R, D, 2);
+  R += ' ';
+  AppendPadded(R, Ms / 3600000, 2);
+  R += ':';
+  AppendPadded(R, Ms / 60000 % 60, 2);
+  R += ':';
+  AppendPadded(R, Ms / 1000 % 60, 2);
+  R += '.';
+  AppendPadded(R, Ms % 1000, 3);
+  return R;
+}
+
+bool ParseSqlDateTime(std::string_view S, TDateTime& AValue) {
+  int Y = 0, M = 0, D = 0, H = 0, Mi = 0, Se = 0, Ms = 0;
+  if (S.size() < 10 || S[4] != '-' || S[7] != '-' || !ReadInt(S, 0, 4, Y) || !ReadInt(S, 5, 2, M) ||
+      !ReadInt(S, 8, 2, D) || M < 1 || M > 12 || D < 1 || D > 31)
+    return false;
+  if (S.size() > 10) {
+    if ((S[10] != ' ' && S[10] != 'T') || S.size() < 16 || S[13] != ':' || !ReadInt(S, 11, 2, H) ||
+        !ReadInt(S, 14, 2, Mi))
+      return false;
+    std::size_t Pos = 16;
+    if (S.size() > Pos) {
+      if (S[Pos] != ':' || !ReadInt(S, Pos + 1, 2, Se)) return false;
+      Pos += 3;
+      if (S.size() > Pos) {
+        if (S[Pos] != '.') return false;
+        const std::size_t Digits = S.size() - Pos - 1;
+        if (Digits == 0 || Digits > 9 || !ReadInt(S, Pos + 1, Digits, Ms)) return false;
+        for (std::size_t I = Digits; I < 3; ++I) Ms *= 10;
+        for (std::size_t I = 3; I < Digits; ++I) Ms /= 10;
+      }
+    }
+    if (H > 23 || Mi > 59 || Se > 59) return false;
+  }
+  std::int64_t Ny = 0;
+  unsigned Nm = 0, Nd = 0;
+  const std::int64_t Days = DaysFromCivil(Y, static_cast<unsigned>(M), static_cast<unsigned>(D));
+  CivilFromDays(Days, Ny, Nm, Nd);
+  if (Nd != static_cast<unsigned>(D)) // 31 February and the like
+    return false;
+  const double Frac = (((H * 60.0 + Mi) * 60.0 + Se) * 1000.0 + Ms) / 86400000.0;
+  const std::int64_t Day = Days - DelphiEpoch;
+  AValue = Day < 0 ? static_cast<double>(Day) - Frac : static_cast<double>(Day) + Frac;
+  return true;
+}
+
+} // namespace kalvero::sql

@@ -1,0 +1,90 @@
+// The SQLite driver: runs the system's T-SQL on a SQLite database file through the dialect layer.
+//  - Parameter "Database" names the file. It must exist: a missing or unreadable file is reported as
+//    "SQL Server does not exist or access denied", never silently created.
+//  - WAL journal; the busy time-out follows SET LOCK_TIMEOUT (-1, the server's default, waits without end).
+//  - Deferred transactions; SAVE TRANSACTION / ROLLBACK TRANSACTION name become savepoints.
+//  - Errors carry the server's phrases: a busy database is "Lock request time out period exceeded." (1222).
+//  - @@SPID is a number per opened connection from 51 up; @@IDENTITY is the last value the connection gave
+//    an identity (AUTOINCREMENT) column, NULL after an insert into a table without one.
+//  - Temporary views SysObjects and SysColumns (names without regard to case), master..sysprocesses,
+//    master..sysdatabases and sys.database_principals; the product procedure dbo.GetNextNumber is emulated.
+#pragma once
+
+#include "platform/sql/SqlConnection.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace kalvero::sql {
+
+// Test hook: makes a chosen statement or the commit fail, or breaks the connection, so that rollback and
+// broken-connection paths run for real.
+struct SqliteFaults {
+  int FailStatement = 0;      // the Nth statement from now fails (1: the next one); 0: none
+  bool FailCommit = false;    // the next commit fails and the transaction is rolled back
+  bool BreakAtCommit = false; // the connection breaks at the next commit (the transaction is lost)
+};
+
+class SqliteConnection;
+
+// An emulated server procedure: the arguments in their declared order; output arguments are written back.
+struct SqliteProcedure {
+  std::string Name;                    // without schema, e.g. "GetNextNumber"
+  std::vector<std::string> Parameters; // "@TableName", ... (listed in SysColumns)
+  std::function<void(SqliteConnection&, std::vector<Variant>&)> Body;
+};
+
+class SqliteConnection final : public Connection {
+public:
+  SqliteConnection();
+  ~SqliteConnection() override;
+
+  std::string DriverName() const override { return "SQLite"; }
+
+  void Open() override;
+  void Close() override;
+  bool Connected() const override;
+
+  void BeginTransaction() override;
+  void Commit() override;
+  void Rollback() override;
+  bool InTransaction() const override;
+
+  TExecResult Execute(std::string_view ASql, const TParamList& AParams = {}) override;
+
+  // SQLite's own SQL with positional values (?1, ?2, ...), without the dialect; for procedures and tools.
+  TExecResult ExecuteNative(std::string_view ASql, const std::vector<Variant>& AValues = {});
+
+  int Spid() const;
+  int LockTimeout() const;
+  std::optional<std::int64_t> LastIdentity() const;
+
+  void InjectFaults(const SqliteFaults& AFaults);
+  // The connection dies now: an open transaction is lost and every call fails until Close and Open.
+  void BreakConnection();
+
+  // Creates an empty database file in WAL mode; refuses to touch an existing file.
+  static void CreateDatabase(const std::string& APath);
+
+  // The procedures every connection offers (dbo.GetNextNumber and the ones added here).
+  static void RegisterProcedure(SqliteProcedure AProcedure);
+
+  sqlite3* Handle() const;
+
+  struct Impl;
+
+private:
+  std::unique_ptr<Impl> F;
+};
+
+// Text form of dates on SQLite: "YYYY-MM-DD HH:MM:SS.SSS".
+std::string FormatSqlDateTime(TDateTime AValue);
+// Reads "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (also with "T"); false for anything else.
+bool ParseSqlDateTime(std::string_view AText, TDateTime& AValue);
+
+} // namespace kalvero::sql

@@ -1,0 +1,80 @@
+// The T-SQL dialect for SQLite: a batch is split into statements (no semicolons needed, as on the server),
+// IF/ELSE and BEGIN/END blocks are kept as a small tree, and every statement is rewritten into SQLite's SQL
+// or into an action for the driver (lock time-out, transactions, savepoints, variables, emulated procedures).
+// The whole batch is translated before anything runs, so a refused construct never leaves half a batch done.
+#pragma once
+
+#include "platform/rtl/Variant.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvero::sql {
+
+// Names of the per-connection functions the rewritten SQL calls; the native driver registers them.
+inline constexpr const char* FnIdentity = "tsql_identity";
+inline constexpr const char* FnSpid = "tsql_spid";
+inline constexpr const char* FnTranCount = "tsql_trancount";
+inline constexpr const char* FnRowCount = "tsql_rowcount";
+inline constexpr const char* FnError = "tsql_error";
+
+// A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch
+// variable, both in lower case (the server matches them without regard to case), or "#n" for Literals[n]. The
+// literals of plain INSERT, UPDATE and DELETE statements are bound as values, so that a script of many
+// statements that differ only in their values is prepared once.
+struct TsqlExpr {
+  std::string Sql;
+  std::vector<std::string> Binds;
+  std::vector<Variant> Literals;
+};
+
+enum class TsqlAction : std::uint8_t {
+  Sql,                 // run Sql
+  Nothing,             // a session option with no meaning on SQLite
+  LockTimeout,         // SET LOCK_TIMEOUT Number
+  BeginTran,           // BEGIN TRANSACTION
+  Commit,              // COMMIT TRANSACTION
+  Rollback,            // ROLLBACK TRANSACTION
+  Savepoint,           // SAVE TRANSACTION Name
+  RollbackToSavepoint, // ROLLBACK TRANSACTION Name
+  Declare,             // DECLARE @a ..., @b ... (Vars: name and optional initial value)
+  SetVariable,         // SET @Name = Expr
+  ExecProc             // EXEC Name arg, ... (Vars: the arguments; Name of the output variable in Var)
+};
+
+struct TsqlVar {
+  std::string Var; // "@name" in lower case; for a procedure argument, the OUTPUT variable or empty
+  TsqlExpr Value;  // empty Sql: no value (a declared variable starts as NULL)
+};
+
+struct TsqlStatement {
+  TsqlAction Action = TsqlAction::Sql;
+  TsqlExpr Expr;
+  std::int64_t Number = 0;
+  std::string Name;
+  std::vector<TsqlVar> Vars;
+  std::string_view Text; // the statement as written (a view into the translated batch), for error reports
+};
+
+struct TsqlNode {
+  enum class Kind : std::uint8_t { Statement, If, Block };
+  Kind NodeKind = Kind::Statement;
+  // Statement: the statement. If: Expr is a SELECT giving 1 when the condition holds.
+  TsqlStatement Stmt;
+  // If: [then] or [then, else]. Block: its statements.
+  std::vector<TsqlNode> Children;
+};
+
+struct TsqlBatch {
+  std::vector<TsqlNode> Nodes;
+};
+
+// Translates a batch; a construct the dialect cannot run raises EDatabaseError whose message names it.
+TsqlBatch TranslateTsql(std::string_view ASql);
+
+// The text of one rewritten statement, for tests and tools ("SELECT ..." in, SQLite's SQL out).
+std::string RewriteTsqlStatement(std::string_view ASql);
+
+} // namespace kalvero::sql

@@ -1,0 +1,250 @@
+#include "platform/sql/sqlite/TsqlDialect.h"
+
+#include "platform/sql/DatabaseError.h"
+#include "platform/sql/sqlite/TsqlLike.h"
+#include "platform/sql/sqlite/TsqlTokenizer.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvero::sql {
+namespace {
+
+TEST(TsqlTokenizer, KeepsLiteralsNamesAndCommentsWhole) {
+  const std::string Sql =
+      "SELECT 'it''s --x', N'å', [a]]b], \"q\"\"x\" /* a /* nested */ c */ -- tail\r\n:P @v @@spid";
+  std::vector<std::pair<TokKind, std::string>> Got;
+  for (const Token& T : TokenizeTsql(Sql))
+    if (!T.IsTrivia() && T.Kind != TokKind::Punct) Got.emplace_back(T.Kind, std::string(T.Text(Sql)));
+  const std::vector<std::pair<TokKind, std::string>> Want = {
+      {TokKind::Word, "SELECT"},         {TokKind::String, "'it''s --x'"},     {TokKind::NString, "N'å'"},
+      {TokKind::BracketIdent, "[a]]b]"}, {TokKind::QuotedIdent, "\"q\"\"x\""}, {TokKind::Param, ":P"},
+      {TokKind::Variable, "@v"},         {TokKind::SysVariable, "@@spid"}};
+  EXPECT_EQ(Got, Want);
+  for (const Token& T : TokenizeTsql(Sql)) {
+    if (T.Kind == TokKind::BracketIdent) {
+      EXPECT_EQ(IdentName(Sql, T), "a]b");
+    }
+    if (T.Kind == TokKind::String) {
+      EXPECT_EQ(StringValue(Sql, T), "it's --x");
+    }
+  }
+}
+
+TEST(TsqlTokenizer, UnterminatedTextIsRefusedNotSwallowed) {
+  for (const char* Sql : {"SELECT 'abc", "SELECT [abc", "SELECT 1 /* open", "SELECT \"x", "SELECT N'"})
+    EXPECT_THROW(TokenizeTsql(Sql), EDatabaseError) << Sql;
+}
+
+struct RewriteCase {
+  const char* In;
+  const char* Out;
+};
+
+class TsqlRewrite : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(TsqlRewrite, GivesSqliteText) {
+  EXPECT_EQ(RewriteTsqlStatement(GetParam().In), GetParam().Out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, TsqlRewrite,
+    ::testing::Values(
+        // origin comment, dbo qualifier, hint with blanks on both sides
+        RewriteCase{"/*TTemplateFX.CreateSQL*/ SELECT * FROM dbo.Templates WITH (NOLOCK) ",
+                    "SELECT * FROM Templates"},
+        RewriteCase{
+            "SELECT * FROM [dbo].[Templates]  WITH (UPDLOCK,ROWLOCK)  WHERE dbo.Templates.TemplateNumber=:TN",
+            "SELECT * FROM \"Templates\" WHERE Templates.TemplateNumber=?1"},
+        RewriteCase{"SELECT * FROM Hotel WITH (READPAST,READCOMMITTED) WHERE A=1",
+                    "SELECT * FROM Hotel WHERE A=1"},
+        RewriteCase{"SELECT * FROM TEMPLATES (NOLOCK) ORDER BY Templates.Name",
+                    "SELECT * FROM TEMPLATES ORDER BY Templates.Name"},
+        RewriteCase{"INSERT INTO dbo.T /* WITH (ROWLOCK) */ (B,A) VALUES (:B,:A)",
+                    "INSERT INTO T (B,A) VALUES (?1,?2)"},
+        // one parameter name binds every occurrence, without regard to case
+        RewriteCase{"SELECT * FROM T WHERE IsNull(dbo.T.D, :D) = :d",
+                    "SELECT * FROM T WHERE ifnull(T.D, ?1) = ?1"},
+        RewriteCase{
+            "SELECT TOP 1 PK_Card FROM Card WITH (NOLOCK) WHERE CardString = :C ORDER BY PK_Card DESC",
+            "SELECT PK_Card FROM Card WHERE CardString = ?1 ORDER BY PK_Card DESC LIMIT 1"},
+        RewriteCase{"SELECT a, (SELECT TOP (2) b FROM U ORDER BY b) FROM T",
+                    "SELECT a, (SELECT b FROM U ORDER BY b LIMIT 2) FROM T"},
+        RewriteCase{"SELECT getdate()", "SELECT strftime('%Y-%m-%d %H:%M:%f','now','localtime')"},
+        RewriteCase{"SELECT @@Identity, @@spid, @@TRANCOUNT, @@rowcount",
+                    "SELECT tsql_identity(), tsql_spid(), tsql_trancount(), tsql_rowcount()"},
+        RewriteCase{"SELECT N'abc' + 'd' + Name FROM T", "SELECT 'abc' || 'd' || Name FROM T"},
+        RewriteCase{"SELECT CONVERT(VARCHAR, ISNULL(FirstName, '')) + ' ' + CONVERT(VARCHAR, 5)",
+                    "SELECT CAST(ifnull(FirstName, '') AS TEXT) || ' ' || CAST(5 AS TEXT)"},
+        RewriteCase{
+            "SELECT CONVERT(CHAR(8), T.DateStamp, 112), CONVERT(BIT, 1), CONVERT(INT, '12')",
+            "SELECT strftime('%Y%m%d', T.DateStamp), (CAST(1 AS INTEGER) <> 0), CAST('12' AS INTEGER)"},
+        RewriteCase{"SELECT *,SPACE(4095) AS TABLE_MAPPING FROM dbo.T",
+                    "SELECT *,printf('%*s', 4095, '') AS TABLE_MAPPING FROM T"},
+        RewriteCase{"SELECT LEN(Name), CHARINDEX('2000', @v), SUBSTRING(Name, 1, 2) FROM T",
+                    "SELECT length(rtrim(Name)), instr(?1, '2000'), substr(Name, 1, 2) FROM T"},
+        RewriteCase{"DELETE PersonnelLogInfo WHERE pid = 5 AND TerminalName = :T",
+                    "DELETE FROM PersonnelLogInfo WHERE pid = 5 AND TerminalName = ?1"},
+        RewriteCase{"SELECT * FROM T WHERE A = 1\r\nOPTION (FAST 10)", "SELECT * FROM T WHERE A = 1"},
+        RewriteCase{"SELECT name FROM master..sysprocesses WHERE spid = 1",
+                    "SELECT name FROM master_sysprocesses WHERE spid = 1"},
+        RewriteCase{"SELECT ':x' AS \"a\", 1::INT", "SELECT ':x' AS \"a\", 1:INT"},
+        RewriteCase{"SELECT CAST(SERVERPROPERTY('productversion') AS VARCHAR(100))",
+                    "SELECT CAST(sqlite_version() AS VARCHAR(100))"},
+        RewriteCase{"SELECT * FROM T WHERE a !< 1 AND b IN (1,2,3) AND c NOT IN (:D)",
+                    "SELECT * FROM T WHERE a >= 1 AND b IN (1,2,3) AND c NOT IN (?1)"}));
+
+struct RefuseCase {
+  const char* In;
+  const char* Names;
+};
+
+class TsqlRefuse : public ::testing::TestWithParam<RefuseCase> {};
+
+TEST_P(TsqlRefuse, NamesTheConstruct) {
+  try {
+    TranslateTsql(GetParam().In);
+    FAIL() << "not refused: " << GetParam().In;
+  } catch (const EDatabaseError& E) {
+    EXPECT_NE(std::string(E.Message()).find(GetParam().Names), std::string::npos) << E.Message();
+    EXPECT_EQ(E.NativeCode(), NativeNotSupported);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, TsqlRefuse,
+    ::testing::Values(RefuseCase{"SELECT * FROM T WHERE A IN ()", "IN ()"},
+                      RefuseCase{"SELECT * FROM T WITH (NOLOCK, INDEX(IX_A)) ", "table hint INDEX"},
+                      RefuseCase{"SELECT TOP 10 PERCENT * FROM T", "TOP ... PERCENT"},
+                      RefuseCase{"SELECT TOP 1 A FROM T UNION SELECT B FROM U", "TOP in a part of a UNION"},
+                      RefuseCase{"SELECT @@FETCH_STATUS", "@@FETCH_STATUS"},
+                      RefuseCase{"SET IDENTITY_INSERT T ON", "SET IDENTITY_INSERT"},
+                      RefuseCase{"DECLARE c CURSOR FOR SELECT 1", "DECLARE ... CURSOR"},
+                      RefuseCase{"WHILE 1 = 1 SELECT 1", "WHILE"},
+                      RefuseCase{"EXEC ('DROP TABLE T')", "EXEC of a dynamic string"},
+                      RefuseCase{"DBCC INPUTBUFFER (52)", "DBCC"},
+                      RefuseCase{"SELECT * FROM msdb.dbo.sysjobs", "msdb.dbo"},
+                      RefuseCase{"SELECT CONVERT(DATETIME, '20240101 00:00:00:000')", "CONVERT to DATETIME"},
+                      RefuseCase{"SELECT CAST(x AS DATETIME) FROM T", "CAST to DATETIME"},
+                      RefuseCase{"SELECT object_id(N'[T]')", "OBJECT_ID()"},
+                      RefuseCase{"SELECT SERVERPROPERTY('IsSingleUser')", "SERVERPROPERTY()"},
+                      RefuseCase{"SELECT * INTO #tmp FROM T", "temporary table #tmp"},
+                      RefuseCase{"SELECT @x = 1", "SELECT @variable"}, RefuseCase{"IF 1 = 1", "IF without"},
+                      RefuseCase{"BEGIN SELECT 1", "BEGIN without END"},
+                      RefuseCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
+                      RefuseCase{"UPDATE TOP (5) T SET A = 1", "TOP in UPDATE"},
+                      RefuseCase{"CREATE TABLE dbo.[T] ([Id] [int] IDENTITY (1, 1) NOT NULL)",
+                                 "IDENTITY column"}));
+
+TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
+  const TsqlBatch B =
+      TranslateTsql("UPDATE dbo.Personel SET PasswordHash = 'A' WHERE UserIDNumber = 1\r\n"
+                    "UPDATE dbo.Personel SET PasswordHash = 'it''s SET' WHERE UserIDNumber = 2\r\n"
+                    "INSERT INTO T (A) SELECT B FROM U UNION ALL SELECT 3\r\n"
+                    "SELECT CASE WHEN 1 = 1 THEN 'END' ELSE 'x' END\r\n"
+                    "DELETE FROM T WHERE A IN (SELECT A FROM U); SET NOCOUNT ON SET ANSI_NULLS ON");
+  std::vector<std::string> Sql;
+  for (const TsqlNode& N : B.Nodes) Sql.push_back(N.Stmt.Action == TsqlAction::Sql ? N.Stmt.Expr.Sql : "-");
+  const std::vector<std::string> Want = {"UPDATE Personel SET PasswordHash = ?1 WHERE UserIDNumber = ?2",
+                                         "UPDATE Personel SET PasswordHash = ?1 WHERE UserIDNumber = ?2",
+                                         "INSERT INTO T (A) SELECT B FROM U UNION ALL SELECT 3",
+                                         "SELECT CASE WHEN 1 = 1 THEN 'END' ELSE 'x' END",
+                                         "DELETE FROM T WHERE A IN (SELECT A FROM U)",
+                                         "-",
+                                         "-"};
+  EXPECT_EQ(Sql, Want);
+  // The literals of plain writes travel as values, so that the statements share one prepared form.
+  const std::vector<Variant>& L = B.Nodes[1].Stmt.Expr.Literals;
+  ASSERT_EQ(L.size(), 2u);
+  EXPECT_EQ(L[0].AsString(), "it's SET");
+  EXPECT_EQ(L[1].AsInteger(), 2);
+}
+
+TEST(TsqlBatch, SessionStatementsBecomeActions) {
+  const TsqlBatch B = TranslateTsql(
+      "/*TPSQLConnection.SetLockTimeOut*/SET LOCK_TIMEOUT 2000\r"
+      "/*TPSQLConnection.SetExplicitDefaults*/SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED\r"
+      "BEGIN TRAN SAVE TRANSACTION Level0 ROLLBACK TRANSACTION Level0 COMMIT ROLLBACK");
+  std::vector<TsqlAction> Got;
+  for (const TsqlNode& N : B.Nodes) Got.push_back(N.Stmt.Action);
+  const std::vector<TsqlAction> Want = {
+      TsqlAction::LockTimeout,         TsqlAction::Nothing, TsqlAction::BeginTran, TsqlAction::Savepoint,
+      TsqlAction::RollbackToSavepoint, TsqlAction::Commit,  TsqlAction::Rollback};
+  EXPECT_EQ(Got, Want);
+  EXPECT_EQ(B.Nodes[0].Stmt.Number, 2000);
+  EXPECT_EQ(B.Nodes[3].Stmt.Name, "Level0");
+}
+
+TEST(TsqlBatch, NestedRollbackBatchBecomesATree) {
+  const std::string Sql = "/* TPDbxNestedTransaction.Rollback*/DECLARE @Version VARCHAR(60), @IX INT\r"
+                          "SET @Version = @@VERSION\r"
+                          "SET @IX = CASE WHEN @@MICROSOFTVERSION / 16777216 >= 9 THEN 0 ELSE 1 END\r"
+                          "IF @IX = 0 BEGIN IF (SELECT @@trancount) >= 1 AND XACT_STATE() <> -1 "
+                          "ROLLBACK TRANSACTION Level1 END\r"
+                          "ELSE IF (SELECT @@trancount) >= 1 ROLLBACK TRANSACTION Level1";
+  const TsqlBatch B = TranslateTsql(Sql);
+  ASSERT_EQ(B.Nodes.size(), 4u);
+  EXPECT_EQ(B.Nodes[0].Stmt.Action, TsqlAction::Declare);
+  ASSERT_EQ(B.Nodes[0].Stmt.Vars.size(), 2u);
+  EXPECT_EQ(B.Nodes[0].Stmt.Vars[1].Var, "@ix");
+  const TsqlNode& If = B.Nodes[3];
+  ASSERT_EQ(If.NodeKind, TsqlNode::Kind::If);
+  ASSERT_EQ(If.Children.size(), 2u);
+  EXPECT_EQ(If.Children[0].NodeKind, TsqlNode::Kind::Block);
+  EXPECT_EQ(If.Children[0].Children[0].Children[0].Stmt.Action, TsqlAction::RollbackToSavepoint);
+  EXPECT_EQ(If.Children[1].NodeKind, TsqlNode::Kind::If);
+  EXPECT_EQ(If.Children[1].Children[0].Stmt.Name, "Level1");
+}
+
+TEST(TsqlBatch, ProcedureCallKeepsArgumentsAndOutput) {
+  const TsqlBatch B =
+      TranslateTsql("DECLARE @Identity INT\r\nEXEC dbo.GetNextNumber :TableName, :Increase, "
+                    "@Identity OUTPUT, :HotelCustomerNumber, :LoginPkDepartment, :AChangeDate\r\n"
+                    "SELECT @Identity");
+  ASSERT_EQ(B.Nodes.size(), 3u);
+  const TsqlStatement& E = B.Nodes[1].Stmt;
+  EXPECT_EQ(E.Action, TsqlAction::ExecProc);
+  EXPECT_EQ(E.Name, "getnextnumber");
+  ASSERT_EQ(E.Vars.size(), 6u);
+  EXPECT_EQ(E.Vars[2].Var, "@identity");
+  EXPECT_EQ(E.Vars[0].Value.Sql, "SELECT ?1");
+  EXPECT_EQ(E.Vars[0].Value.Binds, std::vector<std::string>{":tablename"});
+}
+
+TEST(TsqlLike, ServerPatterns) {
+  struct Case {
+    const char* Value;
+    const char* Pattern;
+    bool Match;
+  } Cases[] = {{"Invoice", "inv%", true},
+               {"Invoice", "%VOICE", true},
+               {"Invoice", "I_voice", true},
+               {"Invoice", "Invoic", false},
+               {"b1", "[a-c]1", true},
+               {"d1", "[a-c]1", false},
+               {"d1", "[^a-c]1", true},
+               {"a]", "a]", true},
+               {"[x", "[x", true},
+               {"50%", "50!%", true},
+               {"500", "50!%", false},
+               {"ÆBLE", "æb%", true},
+               {"", "%", true},
+               {"abc", "a%%c", true},
+               {"aXbXc", "%b%c", true},
+               {"Ølsted", "[æøå]%", true}};
+  for (const Case& C : Cases)
+    EXPECT_EQ(TsqlLike(C.Value, C.Pattern, U'!'), C.Match) << C.Value << " LIKE " << C.Pattern;
+}
+
+TEST(DatabaseError, MasksPasswordsInStatements) {
+  const EDatabaseError E("x", 0, "", "", "HostName=h;Password=s3cret;Database=d");
+  EXPECT_EQ(E.Statement(), "HostName=h;Password=***;Database=d");
+  EXPECT_EQ(MaskPasswords("DRIVER={x};PWD={a}}b};UID={u}"), "DRIVER={x};PWD={***};UID={u}");
+  EXPECT_EQ(MaskPasswords("ALTER LOGIN x WITH PASSWORD = 'it''s', CHECK_POLICY = OFF"),
+            "ALTER LOGIN x WITH PASSWORD = '***', CHECK_POLICY = OFF");
+  EXPECT_EQ(MaskPasswords("UPDATE P SET PasswordHash = 'AB' WHERE Id = 1"),
+            "UPDATE P SET PasswordHash = '***' WHERE Id = 1");
+  EXPECT_EQ(MaskPasswords("SELECT a = 1 FROM T"), "SELECT a = 1 FROM T");
+}
+
+} // namespace
+} // namespace kalvero::sql

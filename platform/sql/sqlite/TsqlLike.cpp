@@ -1,0 +1,103 @@
+#include "platform/sql/sqlite/TsqlLike.h"
+
+#include "platform/rtl/Unicode.h"
+#include "platform/rtl/Utf8.h"
+
+#include <string>
+#include <vector>
+
+namespace kalvero::sql {
+
+namespace {
+
+struct Piece {
+  enum Kind : unsigned char { Any, One, Lit, Class } K;
+  bool Negate = false;
+  char32_t C = 0;
+  std::vector<std::pair<char32_t, char32_t>> Ranges;
+
+  bool Matches(char32_t X) const {
+    switch (K) {
+    case One:
+      return true;
+    case Lit:
+      return X == C;
+    case Class: {
+      bool In = false;
+      for (const auto& [Lo, Hi] : Ranges) In = In || (X >= Lo && X <= Hi);
+      return In != Negate;
+    }
+    default:
+      return false;
+    }
+  }
+};
+
+std::vector<Piece> Compile(const std::u32string& P, std::optional<char32_t> AEscape) {
+  std::vector<Piece> Out;
+  for (std::size_t I = 0; I < P.size(); ++I) {
+    const char32_t C = P[I];
+    if (AEscape && C == *AEscape && I + 1 < P.size()) {
+      Out.push_back(Piece{Piece::Lit, false, P[++I], {}});
+    } else if (C == U'%') {
+      if (Out.empty() || Out.back().K != Piece::Any) Out.push_back(Piece{Piece::Any, false, 0, {}});
+    } else if (C == U'_') {
+      Out.push_back(Piece{Piece::One, false, 0, {}});
+    } else if (C == U'[') {
+      // A "[" without its "]" is an ordinary character.
+      std::size_t Close = I + 1;
+      if (Close < P.size() && P[Close] == U'^') ++Close;
+      if (Close < P.size()) ++Close; // the first member may be "]"
+      while (Close < P.size() && P[Close] != U']') ++Close;
+      if (Close >= P.size()) {
+        Out.push_back(Piece{Piece::Lit, false, C, {}});
+        continue;
+      }
+      Piece Cls{Piece::Class, false, 0, {}};
+      std::size_t J = I + 1;
+      if (P[J] == U'^' && J + 1 < Close) {
+        Cls.Negate = true;
+        ++J;
+      }
+      for (; J < Close; ++J) {
+        if (J + 2 < Close && P[J + 1] == U'-')
+          Cls.Ranges.emplace_back(P[J], P[J + 2]), J += 2;
+        else
+          Cls.Ranges.emplace_back(P[J], P[J]);
+      }
+      Out.push_back(std::move(Cls));
+      I = Close;
+    } else {
+      Out.push_back(Piece{Piece::Lit, false, C, {}});
+    }
+  }
+  return Out;
+}
+
+} // namespace
+
+bool TsqlLike(std::string_view AValue, std::string_view APattern, std::optional<char32_t> AEscape) {
+  const std::u32string V = utf8::ToCodePoints(AnsiLowerCase(AValue));
+  if (AEscape) AEscape = AnsiLowerChar(*AEscape);
+  const std::vector<Piece> P = Compile(utf8::ToCodePoints(AnsiLowerCase(APattern)), AEscape);
+  // Greedy match with one backtrack point per "%": linear in practice, never exponential.
+  std::size_t Vi = 0, Pi = 0, StarP = std::string::npos, StarV = 0;
+  while (Vi < V.size()) {
+    if (Pi < P.size() && P[Pi].K == Piece::Any) {
+      StarP = Pi++;
+      StarV = Vi;
+    } else if (Pi < P.size() && P[Pi].Matches(V[Vi])) {
+      ++Pi;
+      ++Vi;
+    } else if (StarP != std::string::npos) {
+      Pi = StarP + 1;
+      Vi = ++StarV;
+    } else {
+      return false;
+    }
+  }
+  while (Pi < P.size() && P[Pi].K == Piece::Any) ++Pi;
+  return Pi == P.size();
+}
+
+} // namespace kalvero::sql

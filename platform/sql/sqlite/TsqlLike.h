@@ -1,0 +1,13 @@
+// The server's LIKE: "%" and "_", bracket classes ("[a-c]", "[^0-9]", "[[]" for a literal bracket), an
+// optional escape character, and letters compared without regard to case (folded per code point).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kalvero::sql {
+
+bool TsqlLike(std::string_view AValue, std::string_view APattern,
+              std::optional<char32_t> AEscape = std::nullopt);
+
+} // namespace kalvero::sql

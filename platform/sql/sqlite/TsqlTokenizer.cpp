@@ -1,0 +1,219 @@
+#include "platform/sql/sqlite/TsqlTokenizer.h"
+
+#include "platform/sql/DatabaseError.h"
+
+#include <array>
+#include <limits>
+
+namespace kalvero::sql {
+
+namespace {
+
+// Character classes by table: long scripts are tokenized a byte at a time.
+constexpr unsigned char ClassStart = 1, ClassWord = 2;
+constexpr auto CharClasses = [] {
+  std::array<unsigned char, 256> A{};
+  for (int C = 0; C < 256; ++C) {
+    const bool Start = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C == '#' || C >= 0x80;
+    A[static_cast<std::size_t>(C)] = static_cast<unsigned char>(
+        (Start ? ClassStart : 0) | ((Start || (C >= '0' && C <= '9') || C == '$') ? ClassWord : 0));
+  }
+  return A;
+}();
+inline bool IsWordStart(unsigned char C) {
+  return (CharClasses[C] & ClassStart) != 0;
+}
+inline bool IsWordChar(unsigned char C) {
+  return (CharClasses[C] & ClassWord) != 0;
+}
+bool IsDigit(unsigned char C) {
+  return C >= '0' && C <= '9';
+}
+bool IsHex(unsigned char C) {
+  return IsDigit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F');
+}
+
+[[noreturn]] void Unterminated(const char* AWhat, std::size_t APos) {
+  throw EDatabaseError(std::string("Unterminated ") + AWhat + " at offset " + std::to_string(APos),
+                       NativeNotSupported, "42000", "SQLite");
+}
+
+// Position just past a quoted run that ends with AClose, where a doubled AClose stands for itself.
+std::size_t SkipQuoted(std::string_view S, std::size_t AFrom, char AClose, const char* AWhat) {
+  std::size_t I = AFrom;
+  for (;;) {
+    const std::size_t Found = S.find(AClose, I);
+    if (Found == std::string_view::npos) Unterminated(AWhat, AFrom);
+    if (Found + 1 < S.size() && S[Found + 1] == AClose) {
+      I = Found + 2;
+      continue;
+    }
+    return Found + 1;
+  }
+}
+
+} // namespace
+
+bool SameWord(std::string_view A, std::string_view B) noexcept {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I) {
+    char X = A[I], Y = B[I];
+    if (X >= 'a' && X <= 'z') X = static_cast<char>(X - 32);
+    if (Y >= 'a' && Y <= 'z') Y = static_cast<char>(Y - 32);
+    if (X != Y) return false;
+  }
+  return true;
+}
+
+std::string UpperAscii(std::string_view S) {
+  std::string R(S);
+  for (char& C : R)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
+  return R;
+}
+
+std::string LowerAscii(std::string_view S) {
+  std::string R(S);
+  for (char& C : R)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + 32);
+  return R;
+}
+
+std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
+  if (S.size() > std::numeric_limits<std::uint32_t>::max())
+    throw EDatabaseError("Statement text longer than 4 GB", NativeNotSupported, "42000", "SQLite");
+  std::vector<Token> Out;
+  Out.reserve(S.size() / (AKeepTrivia ? 3 : 6) + 4);
+  std::size_t I = 0;
+  const std::size_t N = S.size();
+  auto Push = [&](TokKind K, std::size_t Start, std::size_t End) {
+    if (!AKeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
+      return;
+    Out.push_back(Token{K, static_cast<std::uint32_t>(Start), static_cast<std::uint32_t>(End - Start)});
+  };
+  while (I < N) {
+    const std::size_t Start = I;
+    const unsigned char C = static_cast<unsigned char>(S[I]);
+    const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
+    if (C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v' ||
+        (C == 0xC2 && Next == 0xA0)) {
+      while (I < N) {
+        const unsigned char D = static_cast<unsigned char>(S[I]);
+        if (D == ' ' || D == '\t' || D == '\r' || D == '\n' || D == '\f' || D == '\v')
+          ++I;
+        else if (D == 0xC2 && I + 1 < N && static_cast<unsigned char>(S[I + 1]) == 0xA0)
+          I += 2;
+        else
+          break;
+      }
+      Push(TokKind::Space, Start, I);
+    } else if (C == '-' && Next == '-') {
+      while (I < N && S[I] != '\n' && S[I] != '\r') ++I;
+      Push(TokKind::LineComment, Start, I);
+    } else if (C == '/' && Next == '*') {
+      int Depth = 0;
+      while (true) {
+        if (I + 1 >= N) Unterminated("comment", Start);
+        if (S[I] == '/' && S[I + 1] == '*') {
+          ++Depth;
+          I += 2;
+        } else if (S[I] == '*' && S[I + 1] == '/') {
+          I += 2;
+          if (--Depth == 0) break;
+        } else {
+          ++I;
+        }
+      }
+      Push(TokKind::BlockComment, Start, I);
+    } else if (C == '\'') {
+      I = SkipQuoted(S, I + 1, '\'', "string literal");
+      Push(TokKind::String, Start, I);
+    } else if ((C == 'N' || C == 'n') && Next == '\'') {
+      I = SkipQuoted(S, I + 2, '\'', "string literal");
+      Push(TokKind::NString, Start, I);
+    } else if (C == '"') {
+      I = SkipQuoted(S, I + 1, '"', "quoted name");
+      Push(TokKind::QuotedIdent, Start, I);
+    } else if (C == '[') {
+      I = SkipQuoted(S, I + 1, ']', "bracketed name");
+      Push(TokKind::BracketIdent, Start, I);
+    } else if (C == '0' && (Next == 'x' || Next == 'X')) {
+      I += 2;
+      while (I < N && IsHex(static_cast<unsigned char>(S[I]))) ++I;
+      Push(TokKind::Number, Start, I);
+    } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
+      while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
+      if (I < N && S[I] == '.') {
+        ++I;
+        while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
+      }
+      if (I < N && (S[I] == 'e' || S[I] == 'E')) {
+        std::size_t J = I + 1;
+        if (J < N && (S[J] == '+' || S[J] == '-')) ++J;
+        if (J < N && IsDigit(static_cast<unsigned char>(S[J]))) {
+          I = J;
+          while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
+        }
+      }
+      Push(TokKind::Number, Start, I);
+    } else if (IsWordStart(C)) {
+      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+      Push(TokKind::Word, Start, I);
+    } else if (C == '@') {
+      const bool Sys = Next == '@';
+      I += Sys ? 2 : 1;
+      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+      Push(Sys ? TokKind::SysVariable : TokKind::Variable, Start, I);
+    } else if (C == ':' && Next != ':' && IsWordChar(Next)) {
+      ++I;
+      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+      Push(TokKind::Param, Start, I);
+    } else if (C == ':' && Next == ':') {
+      // "::" is a literal colon in the client's parameter syntax, never a parameter.
+      I += 2;
+      Push(TokKind::Punct, Start, I);
+    } else {
+      // Two-character operators: <> != >= <= !< !> || += -= *= /=
+      std::size_t Len = 1;
+      if ((Next == '=' &&
+           (C == '!' || C == '>' || C == '<' || C == '+' || C == '-' || C == '*' || C == '/')) ||
+          (C == '<' && Next == '>') || (C == '!' && (Next == '<' || Next == '>')) ||
+          (C == '|' && Next == '|'))
+        Len = 2;
+      if (C >= 0x80) // a stray continuation byte; keep the whole sequence together
+        while (I + Len < N && (static_cast<unsigned char>(S[I + Len]) & 0xC0) == 0x80) ++Len;
+      I += Len;
+      Push(TokKind::Punct, Start, I);
+    }
+  }
+  return Out;
+}
+
+std::string IdentName(std::string_view ASource, const Token& T) {
+  const std::string_view Text = T.Text(ASource);
+  if (T.Kind != TokKind::BracketIdent && T.Kind != TokKind::QuotedIdent) return std::string(Text);
+  const char Close = T.Kind == TokKind::BracketIdent ? ']' : '"';
+  std::string R;
+  R.reserve(Text.size());
+  for (std::size_t I = 1; I + 1 < Text.size(); ++I) {
+    R += Text[I];
+    if (Text[I] == Close) ++I;
+  }
+  return R;
+}
+
+std::string StringValue(std::string_view ASource, const Token& T) {
+  std::string_view Text = T.Text(ASource);
+  if (T.Kind == TokKind::NString) Text.remove_prefix(1);
+  const std::string_view Body = Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::string_view{};
+  if (Body.find('\'') == std::string_view::npos) return std::string(Body);
+  std::string R;
+  R.reserve(Body.size());
+  for (std::size_t I = 0; I < Body.size(); ++I) {
+    R += Body[I];
+    if (Body[I] == '\'') ++I;
+  }
+  return R;
+}
+
+} // namespace kalvero::sql

@@ -1,0 +1,54 @@
+// Tokens of T-SQL text. Every rewrite of the dialect works on these tokens, so that nothing inside a string
+// literal, a quoted name or a comment is ever touched.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvero::sql {
+
+enum class TokKind : std::uint8_t {
+  Space,        // blanks, tabs, line breaks, no-break spaces
+  LineComment,  // -- to the end of the line
+  BlockComment, // /* ... */, nested as the server nests them
+  String,       // '...' with '' inside
+  NString,      // N'...'
+  QuotedIdent,  // "..." with "" inside
+  BracketIdent, // [...] with ]] inside
+  Word,         // identifiers and keywords
+  Variable,     // @name
+  SysVariable,  // @@name
+  Param,        // :name (a named parameter of the client)
+  Number,       // 12, 1.5, 2e3, 0x1F
+  Punct         // operators and punctuation, one token per operator
+};
+
+struct Token {
+  TokKind Kind;
+  std::uint32_t Pos;
+  std::uint32_t Len;
+
+  std::string_view Text(std::string_view ASource) const { return ASource.substr(Pos, Len); }
+  bool IsTrivia() const {
+    return Kind == TokKind::Space || Kind == TokKind::LineComment || Kind == TokKind::BlockComment;
+  }
+};
+
+// Splits the text into tokens. Unterminated literals, quoted names and comments raise EDatabaseError.
+// Without AKeepTrivia, blanks and comments are checked but not returned.
+std::vector<Token> TokenizeTsql(std::string_view ASql, bool AKeepTrivia = true);
+
+// ASCII case-insensitive comparison, the way the server compares keywords.
+bool SameWord(std::string_view A, std::string_view B) noexcept;
+std::string UpperAscii(std::string_view S);
+std::string LowerAscii(std::string_view S);
+
+// The name a quoted or bracketed identifier stands for ("[a]]b]" gives "a]b"); other tokens give their text.
+std::string IdentName(std::string_view ASource, const Token& AToken);
+
+// A string literal's value ("'it''s'" and "N'x'" give "it's" and "x").
+std::string StringValue(std::string_view ASource, const Token& AToken);
+
+} // namespace kalvero::sql

@@ -1,0 +1,39 @@
+// make-product-db: creates a SQLite product database from the schema catalogue, one table per catalogue table
+// with its columns, types, key and identity column; text columns compare without regard to case. Tests and
+// the demo then add the rows they need. Usage: make-product-db <new database file>
+#include "platform/sql/sqlite/ProductDatabase.h"
+#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "schema/KalveroFX.h"
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+  using namespace kalvero;
+  using namespace kalvero::sql;
+  if (argc != 2) {
+    std::fputs("usage: make-product-db <new database file>\n", stderr);
+    return 2;
+  }
+  try {
+    KalveroFX::Initialization();
+    std::vector<TProductTable> Tables;
+    for (const TTableDef* Table : *Kalvero) {
+      TProductTable T{Table->TableName(), {}};
+      for (const TAttribute* A : *Table) {
+        // Relations and lookups name other tables; they are no columns of this one.
+        if (!A->FTableName.empty() || A->DataType == TFieldType::ftUnknown) continue;
+        bool Seen = false;
+        for (const TProductColumn& C : T.Columns) Seen = Seen || SameWord(C.Name, A->FieldName);
+        if (!Seen) T.Columns.push_back(TProductColumn{A->FieldName, A->DataType, A->FieldSize, A->KeyField});
+      }
+      if (!T.Columns.empty()) Tables.push_back(std::move(T));
+    }
+    CreateProductDatabase(argv[1], Tables);
+    std::printf("%zu tables written to %s\n", Tables.size(), argv[1]);
+    return 0;
+  } catch (const std::exception& E) {
+    std::fprintf(stderr, "make-product-db: %s\n", E.what());
+    return 1;
+  }
+}
