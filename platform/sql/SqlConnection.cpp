@@ -1,6 +1,7 @@
 #include "platform/sql/SqlConnection.h"
 
 #include "platform/sql/fake/FakeConnection.h"
+#include "platform/sql/odbc/OdbcConnection.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 #include "platform/sql/sqlite/TsqlTokenizer.h"
 
@@ -83,6 +84,7 @@ std::string Connection::GetConnectString() const {
 
 std::unique_ptr<Connection> CreateConnection(std::string_view ADriverName) {
   if (SameWord(ADriverName, "SQLite")) return std::make_unique<SqliteConnection>();
+  if (SameWord(ADriverName, "ODBC")) return CreateOdbcConnection();
   if (SameWord(ADriverName, "Fake")) return std::make_unique<FakeConnection>();
   throw EDatabaseError("Unknown database driver: " + std::string(ADriverName));
 }

@@ -103,7 +103,7 @@ private:
   std::vector<std::pair<std::string, std::string>> FParams;
 };
 
-// "SQLite" or "Fake" (any letter case); raises EDatabaseError for another name.
+// "SQLite", "ODBC" or "Fake" (any letter case); raises EDatabaseError for another name.
 std::unique_ptr<Connection> CreateConnection(std::string_view ADriverName);
 
 // A statement bound to a connection: its SQL text, its parameters (kept by name across SQL changes), and

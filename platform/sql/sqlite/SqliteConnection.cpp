@@ -1,5 +1,7 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
+#include "platform/sql/sqlite/CompatibilityViews.h"
+
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/sqlite/TsqlDialect.h"
 #include "platform/sql/sqlite/TsqlLike.h"
@@ -286,7 +288,9 @@ struct SqliteConnection::Impl {
     }
     case TVarKind::Bytes: {
       const auto& B = V.Get<Variant::BytesValue>().Data;
-      Rc = sqlite3_bind_blob(St, I, B.data(), static_cast<int>(B.size()), SQLITE_STATIC);
+      // sqlite3_bind_blob without data binds NULL: an empty blob must stay an empty value.
+      Rc = B.empty() ? sqlite3_bind_zeroblob(St, I, 0)
+                     : sqlite3_bind_blob(St, I, B.data(), static_cast<int>(B.size()), SQLITE_STATIC);
       break;
     }
     case TVarKind::Array:
@@ -465,61 +469,7 @@ struct SqliteConnection::Impl {
 
   void CreateCompatibilityObjects(const std::string& ADatabaseName) {
     std::string Db = ADatabaseName;
-    std::string Quoted;
-    for (char C : Db) {
-      Quoted += C;
-      if (C == '\'') Quoted += '\'';
-    }
-    const std::string Sql = R"(
-CREATE TEMP TABLE tsql_procedures (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);
-CREATE TEMP TABLE tsql_procedure_params (id INTEGER, name TEXT COLLATE NOCASE, colid INTEGER);
-CREATE TEMP VIEW SysObjects AS
-  SELECT m.rowid AS id, m.name COLLATE NOCASE AS name,
-    CASE m.type WHEN 'table' THEN 'U' WHEN 'view' THEN 'V' ELSE 'TR' END COLLATE NOCASE AS xtype,
-    CASE m.type WHEN 'table' THEN 'U' WHEN 'view' THEN 'V' ELSE 'TR' END COLLATE NOCASE AS type,
-    1 AS uid,
-    CASE WHEN m.type = 'trigger'
-      THEN (SELECT t.rowid FROM main.sqlite_schema t WHERE t.type = 'table' AND t.name = m.tbl_name)
-      ELSE 0 END AS parent_obj,
-    0 AS status
-  FROM main.sqlite_schema m
-  WHERE m.type IN ('table', 'view', 'trigger') AND substr(m.name, 1, 7) <> 'sqlite_'
-  UNION ALL
-  SELECT p.id, p.name COLLATE NOCASE, 'P' COLLATE NOCASE, 'P' COLLATE NOCASE, 1, 0, 0 FROM temp.tsql_procedures p;
-CREATE TEMP VIEW SysColumns AS
-  SELECT m.rowid AS id, c.name COLLATE NOCASE AS name, c.cid + 1 AS colid,
-    CASE
-      WHEN upper(c.type) LIKE 'NVARCHAR%' THEN 231 WHEN upper(c.type) LIKE 'VARCHAR%' THEN 167
-      WHEN upper(c.type) LIKE 'NCHAR%' THEN 239 WHEN upper(c.type) LIKE 'CHAR%' THEN 175
-      WHEN upper(c.type) LIKE 'NTEXT%' THEN 99 WHEN upper(c.type) LIKE 'TEXT%' THEN 35
-      WHEN upper(c.type) LIKE 'BIGINT%' THEN 127 WHEN upper(c.type) LIKE 'SMALLINT%' THEN 52
-      WHEN upper(c.type) LIKE 'TINYINT%' THEN 48 WHEN upper(c.type) LIKE 'INT%' THEN 56
-      WHEN upper(c.type) LIKE 'BIT%' THEN 104 WHEN upper(c.type) LIKE 'SMALLDATETIME%' THEN 58
-      WHEN upper(c.type) LIKE 'DATETIME%' THEN 61 WHEN upper(c.type) LIKE 'MONEY%' THEN 60
-      WHEN upper(c.type) LIKE 'FLOAT%' THEN 62 WHEN upper(c.type) LIKE 'REAL%' THEN 59
-      WHEN upper(c.type) LIKE 'DECIMAL%' THEN 106 WHEN upper(c.type) LIKE 'NUMERIC%' THEN 108
-      WHEN upper(c.type) LIKE 'IMAGE%' THEN 34 WHEN upper(c.type) LIKE 'VARBINARY%' THEN 165
-      WHEN upper(c.type) LIKE 'BINARY%' THEN 173 ELSE 0 END AS xtype,
-    CASE WHEN instr(c.type, '(') > 0 THEN CAST(substr(c.type, instr(c.type, '(') + 1) AS INTEGER) ELSE 0 END
-      AS length,
-    CASE WHEN c."notnull" = 0 AND c.pk = 0 THEN 1 ELSE 0 END AS isnullable,
-    0 AS iscomputed, 0 AS cdefault
-  FROM main.sqlite_schema m JOIN pragma_table_info(m.name, 'main') c
-  WHERE m.type IN ('table', 'view') AND substr(m.name, 1, 7) <> 'sqlite_'
-  UNION ALL
-  SELECT id, name COLLATE NOCASE, colid, 56, 4, 1, 0, 0 FROM temp.tsql_procedure_params;
-CREATE TEMP VIEW master_sysprocesses AS
-  SELECT 0 AS spid, 0 AS kpid, 0 AS blocked, 0 AS dbid, 0 AS uid, 0 AS cpu, 0 AS physical_io, 0 AS memusage,
-    NULL AS login_time, NULL AS last_batch, '' AS status, '' AS hostname, '' AS program_name, '' AS hostprocess,
-    '' AS cmd, '' AS loginame
-  WHERE 0;
-CREATE TEMP VIEW master_sysdatabases AS
-  SELECT ')" + Quoted + R"(' COLLATE NOCASE AS name, 5 AS dbid, 1 AS sid, 0 AS mode, 0 AS status,
-    NULL AS crdate, 150 AS cmptlevel, '' AS filename;
-CREATE TEMP VIEW sys_database_principals AS
-  SELECT 'dbo' COLLATE NOCASE AS name, 1 AS principal_id, 'S' AS type, 'SQL_USER' AS type_desc,
-    'dbo' AS default_schema_name;
-)";
+    const std::string Sql = CompatibilityViewsSql(Db, true);
     Raw(Sql.c_str());
     std::lock_guard<std::mutex> Lock(ProceduresLock);
     int Id = 1000000;

@@ -1,0 +1,1065 @@
+#include "platform/sql/odbc/OdbcConnection.h"
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Unicode.h"
+#include "platform/sql/odbc/OdbcConnectString.h"
+#include "platform/sql/sqlite/CompatibilityViews.h"
+#include "platform/sql/sqlite/SqliteConnection.h"
+#include "platform/sql/sqlite/TsqlDialect.h"
+#include "platform/sql/sqlite/TsqlTokenizer.h"
+
+#include <atomic>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
+namespace kalvero::sql {
+
+namespace {
+
+constexpr const char* Backend = "ODBC";
+// Long values are read in pieces of this many bytes.
+constexpr SQLLEN ChunkBytes = 32768;
+
+std::atomic<int> NextSqliteSpid{51};
+
+bool TypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames) {
+  std::string U = UpperAscii(ATypeName);
+  if (const std::size_t Paren = U.find('('); Paren != std::string::npos) U.resize(Paren);
+  while (!U.empty() && U.back() == ' ') U.pop_back();
+  for (std::string_view N : ANames)
+    if (U == N) return true;
+  return false;
+}
+
+bool LooksLikeStoredDate(std::string_view S) {
+  // The form GETDATE() and date parameters take on SQLite.
+  return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
+         S[19] == '.';
+}
+
+Variant IntegerVariant(std::int64_t V) {
+  if (V >= INT32_MIN && V <= INT32_MAX) return Variant(static_cast<int>(V));
+  return Variant(static_cast<long long>(V));
+}
+
+// A decimal number as text ("-12.3400"): exact scaled value when it has at most 4 decimals.
+std::optional<std::int64_t> ParseScaled(std::string_view S, int AScale) {
+  bool Neg = false;
+  std::size_t I = 0;
+  while (I < S.size() && S[I] == ' ') ++I;
+  if (I < S.size() && (S[I] == '-' || S[I] == '+')) Neg = S[I++] == '-';
+  std::int64_t V = 0;
+  int Decimals = -1;
+  bool Digits = false;
+  for (; I < S.size(); ++I) {
+    const char C = S[I];
+    if (C == '.' && Decimals < 0) {
+      Decimals = 0;
+      continue;
+    }
+    if (C < '0' || C > '9') return std::nullopt;
+    if (Decimals >= 0 && ++Decimals > AScale) {
+      if (C != '0') return std::nullopt;
+      continue;
+    }
+    if (V > (INT64_MAX - 9) / 10) return std::nullopt;
+    V = V * 10 + (C - '0');
+    Digits = true;
+  }
+  if (!Digits) return std::nullopt;
+  for (int D = std::max(Decimals, 0); D < AScale; ++D) {
+    if (V > INT64_MAX / 10) return std::nullopt;
+    V *= 10;
+  }
+  return Neg ? -V : V;
+}
+
+// Names of the functions the dialect calls for server variables; the native driver registers them, here
+// their values are put into the text.
+enum class SessionFn { None, Identity, Spid, TranCount, RowCount, Error };
+
+SessionFn SessionFnOf(std::string_view AWord) {
+  if (SameWord(AWord, FnIdentity)) return SessionFn::Identity;
+  if (SameWord(AWord, FnSpid)) return SessionFn::Spid;
+  if (SameWord(AWord, FnTranCount)) return SessionFn::TranCount;
+  if (SameWord(AWord, FnRowCount)) return SessionFn::RowCount;
+  if (SameWord(AWord, FnError)) return SessionFn::Error;
+  return SessionFn::None;
+}
+
+// Storage for one bound parameter; the vector holding these never grows after binding starts.
+struct BoundParam {
+  std::vector<SQLWCHAR> Wide;
+  std::string Text;
+  SQL_TIMESTAMP_STRUCT Stamp{};
+  std::int64_t Int = 0;
+  double Dbl = 0;
+  unsigned char Bit = 0;
+  unsigned char Empty = 0;
+  SQLLEN Ind = 0;
+};
+
+} // namespace
+
+struct OdbcConnection::Impl {
+  OdbcConnection& Owner;
+  const OdbcApi& Api;
+  OdbcHandle Env;
+  OdbcHandle Dbc;
+  bool Linked = false; // SQLDriverConnect succeeded and no Disconnect since
+  bool Broken = false;
+  std::string Driver;
+  std::string Dbms;
+  std::string ConnectString;
+  bool Sqlite = false;
+  bool BracedValues = true;
+  int TranNest = 0;
+  // Session state the dialect needs on SQLite (the native driver keeps the same).
+  int Spid = 0;
+  std::optional<std::int64_t> Identity;
+  std::int64_t RowCount = 0;
+  int LastError = 0;
+  std::unordered_map<std::string, Variant> Vars;
+  std::unordered_map<std::string, bool> IdentityTables;
+
+  Impl(OdbcConnection& AOwner, const OdbcApi& AApi) : Owner(AOwner), Api(AApi) {}
+
+  // ---- errors ----
+
+  [[noreturn]] void Raise(SQLSMALLINT AType, SQLHANDLE AHandle, std::string_view AStatement,
+                          std::string_view AWhat) {
+    std::vector<OdbcDiag> Diags = ReadOdbcDiags(Api, AType, AHandle);
+    if (Diags.empty())
+      Diags.push_back(OdbcDiag{"HY000", 0, std::string(AWhat) + " failed without diagnostics"});
+    // The first record is the error; the others add detail ("The statement has been terminated.").
+    const OdbcDiag& First = Diags.front();
+    std::string Text = First.Message;
+    for (std::size_t I = 1; I < Diags.size(); ++I)
+      if (!Diags[I].Message.empty()) Text += "\n" + Diags[I].Message;
+    if (First.SqlState.size() == 5 && First.SqlState.compare(0, 2, "08") == 0 && First.SqlState != "08001" &&
+        Linked) {
+      MarkBroken();
+      LastError = NativeGeneralNetworkError;
+      throw EDatabaseError("General network error. Check your network documentation. [" + Text + "]",
+                           NativeGeneralNetworkError, First.SqlState, Backend, AStatement);
+    }
+    int Native = First.NativeCode;
+    if (Sqlite && (Native == 5 || Native == 6)) { // SQLITE_BUSY, SQLITE_LOCKED
+      LastError = NativeLockTimeout;
+      throw EDatabaseError("Lock request time out period exceeded. [" + Text + "]", NativeLockTimeout,
+                           "HYT00", Backend, AStatement);
+    }
+    LastError = Native;
+    throw EDatabaseError(Text, Native, First.SqlState, Backend, AStatement);
+  }
+
+  void MarkBroken() {
+    Broken = true;
+    TranNest = 0;
+  }
+
+  [[noreturn]] void NetworkError(std::string_view AStatement) {
+    throw EDatabaseError("General network error. Check your network documentation. [connection broken]",
+                         NativeGeneralNetworkError, "08S01", Backend, AStatement);
+  }
+
+  void CheckAlive(std::string_view AStatement) {
+    if (Broken) NetworkError(AStatement);
+    if (!Linked) throw EDatabaseError("Connection is closed", 0, "08003", Backend, AStatement);
+  }
+
+  // ---- connecting ----
+
+  void Disconnect() {
+    if (Linked && Dbc) Api.Disconnect(Dbc.Get()); // the server rolls back an open transaction
+    Linked = false;
+    Dbc.Reset();
+    Env.Reset();
+    TranNest = 0;
+    Vars.clear();
+    IdentityTables.clear();
+  }
+
+  void Open() {
+    Disconnect();
+    Broken = false;
+    Driver = FindSqlServerOdbcDriver(Api);
+    if (Driver.empty())
+      throw EDatabaseError(
+          "SQL Server does not exist or access denied. [no SQL Server ODBC driver is installed; "
+          "set KALVERO_ODBC_DRIVER]",
+          NativeServerNotFound, "IM002", Backend);
+    OdbcLogon Logon = OdbcLogonFromParams(Owner.Params());
+    Logon.Driver = Driver;
+    Logon.AppName = OdbcProgramName();
+    Logon.BracedValues = BracedValues;
+    std::string Full = BuildOdbcConnectString(Logon);
+    // Only the masked form is kept for messages; the full one lives just for the call.
+    ConnectString = MaskPasswords(Full);
+
+    Env = AllocOdbcHandle(Api, SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+    if (!Env) throw EDatabaseError("Cannot allocate an ODBC environment", 0, "HY001", Backend);
+    if (!OdbcOk(
+            Api.SetEnvAttr(Env.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
+      Raise(SQL_HANDLE_ENV, Env.Get(), {}, "SQLSetEnvAttr");
+    Dbc = AllocOdbcHandle(Api, SQL_HANDLE_DBC, Env.Get());
+    if (!Dbc) Raise(SQL_HANDLE_ENV, Env.Get(), {}, "SQLAllocHandle");
+    std::vector<SQLWCHAR> In = ToSqlWide(Full);
+    std::fill(Full.begin(), Full.end(), '\0');
+    SQLWCHAR Out[1024];
+    SQLSMALLINT OutLen = 0;
+    const SQLRETURN R =
+        Api.DriverConnect(Dbc.Get(), nullptr, In.data(), static_cast<SQLSMALLINT>(In.size() - 1), Out,
+                          static_cast<SQLSMALLINT>(std::size(Out)), &OutLen, SQL_DRIVER_NOPROMPT);
+    std::fill(In.begin(), In.end(), 0); // the password does not linger in memory
+    if (!OdbcOk(R)) {
+      std::vector<OdbcDiag> Diags = ReadOdbcDiags(Api, SQL_HANDLE_DBC, Dbc.Get());
+      Dbc.Reset();
+      Env.Reset();
+      // The first record that is not a mere warning says why ("Can't open lib" comes as 01000).
+      OdbcDiag D = Diags.empty() ? OdbcDiag{"08001", 0, "no diagnostics"} : Diags.front();
+      for (const OdbcDiag& X : Diags)
+        if (X.SqlState.compare(0, 2, "01") != 0) {
+          D = X;
+          break;
+        }
+      // A refused login keeps the server's own number and text; every other failure to connect gets the
+      // phrase the framework knows for an unreachable server.
+      if (D.SqlState == "28000" || D.NativeCode == 18456)
+        throw EDatabaseError(D.Message, D.NativeCode, D.SqlState, Backend, ConnectString);
+      throw EDatabaseError("SQL Server does not exist or access denied. [" + D.Message + "]",
+                           NativeServerNotFound, D.SqlState, Backend, ConnectString);
+    }
+    Linked = true;
+    Dbms = InfoText(SQL_DBMS_NAME);
+    Sqlite = StartsWithNoCase(Dbms, "SQLite");
+    try {
+      if (Sqlite)
+        StartSqliteSession();
+      else
+        StartServerSession();
+    } catch (...) {
+      Disconnect();
+      throw;
+    }
+  }
+
+  static bool StartsWithNoCase(std::string_view S, std::string_view P) {
+    return S.size() >= P.size() && SameWord(S.substr(0, P.size()), P);
+  }
+
+  std::string InfoText(SQLUSMALLINT AInfo) {
+    SQLWCHAR Buf[256] = {};
+    SQLSMALLINT Len = 0;
+    if (!OdbcOk(Api.GetInfo(Dbc.Get(), AInfo, Buf, sizeof Buf, &Len))) return {};
+    return FromSqlWide(Buf, std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(Len, 0)) / 2,
+                                                  std::size(Buf) - 1));
+  }
+
+  bool DirtyRead() const {
+    for (const auto& [K, V] : Owner.Params()) {
+      const std::string U = UpperAscii(K);
+      if (U.size() >= 14 && U.compare(U.size() - 14, 14, "TRANSISOLATION") == 0 && SameWord(V, "dirtyread"))
+        return true;
+    }
+    return false;
+  }
+
+  void StartServerSession() {
+    TExecResult Ignored;
+    ExecText("SET TEXTSIZE 2147483647", {}, Ignored);
+    if (DirtyRead()) ExecText("SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED", {}, Ignored);
+  }
+
+  void StartSqliteSession() {
+    Spid = NextSqliteSpid.fetch_add(1);
+    Identity.reset();
+    RowCount = 0;
+    LastError = 0;
+    TExecResult Ignored;
+    // The server's default lock time-out waits without end.
+    ExecText("PRAGMA busy_timeout = 2147483647", {}, Ignored);
+    std::string Name = OdbcLogonFromParams(Owner.Params()).Database;
+    if (const std::size_t Slash = Name.find_last_of('/'); Slash != std::string::npos)
+      Name.erase(0, Slash + 1);
+    if (const std::size_t Dot = Name.find_last_of('.'); Dot != std::string::npos && Dot > 0) Name.resize(Dot);
+    // One statement per call: the driver runs only the first of several.
+    const std::string All = CompatibilityViewsSql(Name, false);
+    std::size_t Start = 0;
+    while (Start < All.size()) {
+      std::size_t End = All.find(";\n", Start);
+      if (End == std::string::npos) End = All.size();
+      const std::string One = All.substr(Start, End - Start);
+      if (One.find_first_not_of(" \n") != std::string::npos) ExecText(One, {}, Ignored);
+      Start = End + 2;
+    }
+  }
+
+  // ---- statements ----
+
+  using StmtPtr = OdbcHandle;
+
+  StmtPtr NewStmt(std::string_view AStatement) {
+    StmtPtr S = AllocOdbcHandle(Api, SQL_HANDLE_STMT, Dbc.Get());
+    if (!S) Raise(SQL_HANDLE_DBC, Dbc.Get(), AStatement, "SQLAllocHandle");
+    return S;
+  }
+
+  void Bind(SQLHSTMT St, std::vector<BoundParam>& ABuf, const std::vector<const Variant*>& AValues,
+            std::string_view AStatement) {
+    ABuf.clear();
+    ABuf.resize(AValues.size());
+    for (std::size_t I = 0; I < AValues.size(); ++I) {
+      const Variant& V = *AValues[I];
+      BoundParam& B = ABuf[I];
+      SQLSMALLINT CType = SQL_C_CHAR, SqlType = SQL_VARCHAR, Digits = 0;
+      SQLULEN Size = 1;
+      SQLPOINTER Ptr = &B.Empty;
+      SQLLEN Len = 0;
+      B.Ind = 0;
+      switch (V.Kind()) {
+      case TVarKind::Unassigned:
+      case TVarKind::Null:
+        B.Ind = SQL_NULL_DATA;
+        break;
+      case TVarKind::Boolean:
+        B.Bit = V.Get<bool>() ? 1 : 0;
+        CType = SQL_C_BIT, SqlType = SQL_BIT, Ptr = &B.Bit;
+        break;
+      case TVarKind::Integer:
+      case TVarKind::Int64:
+        B.Int = V.Kind() == TVarKind::Integer ? V.Get<std::int32_t>() : V.Get<std::int64_t>();
+        CType = SQL_C_SBIGINT, SqlType = SQL_BIGINT, Size = 19, Ptr = &B.Int;
+        break;
+      case TVarKind::Double:
+        B.Dbl = V.Get<double>();
+        CType = SQL_C_DOUBLE, SqlType = SQL_DOUBLE, Size = 15, Ptr = &B.Dbl;
+        break;
+      case TVarKind::Currency: {
+        const std::int64_t S = V.Get<Currency>().Scaled;
+        if (Sqlite) {
+          // As the native driver stores it: a whole number as integer, else as real.
+          if (S % 10000 == 0) {
+            B.Int = S / 10000;
+            CType = SQL_C_SBIGINT, SqlType = SQL_BIGINT, Size = 19, Ptr = &B.Int;
+          } else {
+            B.Dbl = static_cast<double>(S) / 10000.0;
+            CType = SQL_C_DOUBLE, SqlType = SQL_DOUBLE, Size = 15, Ptr = &B.Dbl;
+          }
+          break;
+        }
+        const std::uint64_t A = S < 0 ? 0 - static_cast<std::uint64_t>(S) : static_cast<std::uint64_t>(S);
+        std::string Frac = std::to_string(A % 10000);
+        B.Text =
+            (S < 0 ? "-" : "") + std::to_string(A / 10000) + "." + std::string(4 - Frac.size(), '0') + Frac;
+        CType = SQL_C_CHAR, SqlType = SQL_DECIMAL, Size = 19, Digits = 4;
+        Ptr = B.Text.data(), Len = static_cast<SQLLEN>(B.Text.size() + 1),
+        B.Ind = static_cast<SQLLEN>(B.Text.size());
+        break;
+      }
+      case TVarKind::Date: {
+        const TDateTime D = V.Get<Variant::DateValue>().Value;
+        if (Sqlite) {
+          B.Wide = ToSqlWide(FormatSqlDateTime(D));
+          CType = SQL_C_WCHAR, SqlType = SQL_WVARCHAR, Size = B.Wide.size() - 1, Ptr = B.Wide.data();
+          Len = static_cast<SQLLEN>(B.Wide.size() * sizeof(SQLWCHAR));
+          B.Ind = static_cast<SQLLEN>((B.Wide.size() - 1) * sizeof(SQLWCHAR));
+          break;
+        }
+        int Y, Mo, Da, H, Mi, Se, Ms;
+        DecodeDateTime(D, Y, Mo, Da, H, Mi, Se, Ms);
+        B.Stamp.year = static_cast<SQLSMALLINT>(Y);
+        B.Stamp.month = static_cast<SQLUSMALLINT>(Mo);
+        B.Stamp.day = static_cast<SQLUSMALLINT>(Da);
+        B.Stamp.hour = static_cast<SQLUSMALLINT>(H);
+        B.Stamp.minute = static_cast<SQLUSMALLINT>(Mi);
+        B.Stamp.second = static_cast<SQLUSMALLINT>(Se);
+        B.Stamp.fraction = static_cast<SQLUINTEGER>(Ms) * 1000000u;
+        CType = SQL_C_TYPE_TIMESTAMP, SqlType = SQL_TYPE_TIMESTAMP, Size = 23, Digits = 3, Ptr = &B.Stamp;
+        Len = sizeof B.Stamp;
+        break;
+      }
+      case TVarKind::String: {
+        B.Wide = ToSqlWide(V.Get<std::string>());
+        const std::size_t Chars = B.Wide.size() - 1;
+        CType = SQL_C_WCHAR, SqlType = Chars > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        Size = std::max<std::size_t>(Chars, 1), Ptr = B.Wide.data();
+        Len = static_cast<SQLLEN>(B.Wide.size() * sizeof(SQLWCHAR));
+        B.Ind = static_cast<SQLLEN>(Chars * sizeof(SQLWCHAR));
+        break;
+      }
+      case TVarKind::Bytes: {
+        const auto& Data = V.Get<Variant::BytesValue>().Data;
+        CType = SQL_C_BINARY, SqlType = Data.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+        Size = std::max<std::size_t>(Data.size(), 1);
+        // The driver only reads the value; the parameter list outlives the call.
+        Ptr = Data.empty() ? static_cast<SQLPOINTER>(&B.Empty) : const_cast<std::uint8_t*>(Data.data());
+        Len = static_cast<SQLLEN>(Data.size());
+        B.Ind = Len;
+        break;
+      }
+      case TVarKind::Array:
+        throw EDatabaseError("An array cannot be a parameter value", 0, "07006", Backend, AStatement);
+      }
+      const SQLRETURN R = Api.BindParameter(St, static_cast<SQLUSMALLINT>(I + 1), SQL_PARAM_INPUT, CType,
+                                            SqlType, Size, Digits, Ptr, Len, &B.Ind);
+      if (!OdbcOk(R)) Raise(SQL_HANDLE_STMT, St, AStatement, "SQLBindParameter");
+    }
+  }
+
+  // Reads one column of the current row, long values piece by piece.
+  Variant ReadColumn(SQLHSTMT St, SQLUSMALLINT ACol, SQLSMALLINT AType, SQLSMALLINT AScale,
+                     const std::string& ATypeName, std::string_view AStatement) {
+    SQLLEN Ind = 0;
+    const auto Get = [&](SQLSMALLINT CType, SQLPOINTER Buf, SQLLEN Len) {
+      const SQLRETURN R = Api.GetData(St, ACol, CType, Buf, Len, &Ind);
+      if (!OdbcOk(R) && R != SQL_NO_DATA) Raise(SQL_HANDLE_STMT, St, AStatement, "SQLGetData");
+      return R;
+    };
+    const bool Money = TypeNameIs(ATypeName, {"MONEY", "SMALLMONEY"});
+    // SQLite's driver reports some declared types as text; the declared name tells what they hold.
+    if (Sqlite && TypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"})) AType = SQL_LONGVARBINARY;
+    if (Sqlite && TypeNameIs(ATypeName, {"DECIMAL", "NUMERIC"})) AType = SQL_DECIMAL;
+    if (!Money) {
+      switch (AType) {
+      case SQL_BIT: {
+        unsigned char V = 0;
+        Get(SQL_C_BIT, &V, sizeof V);
+        return Ind == SQL_NULL_DATA ? Null() : Variant(V != 0);
+      }
+      case SQL_TINYINT:
+      case SQL_SMALLINT:
+      case SQL_INTEGER:
+      case SQL_BIGINT: {
+        std::int64_t V = 0;
+        Get(SQL_C_SBIGINT, &V, sizeof V);
+        if (Ind == SQL_NULL_DATA) return Null();
+        if (Sqlite && TypeNameIs(ATypeName, {"BIT"})) return Variant(V != 0);
+        return IntegerVariant(V);
+      }
+      case SQL_REAL:
+      case SQL_FLOAT:
+      case SQL_DOUBLE: {
+        double V = 0;
+        Get(SQL_C_DOUBLE, &V, sizeof V);
+        return Ind == SQL_NULL_DATA ? Null() : Variant(V);
+      }
+      case SQL_TYPE_DATE:
+      case SQL_TYPE_TIMESTAMP:
+      case SQL_DATETIME: {
+        SQL_TIMESTAMP_STRUCT T{};
+        Get(SQL_C_TYPE_TIMESTAMP, &T, sizeof T);
+        if (Ind == SQL_NULL_DATA) return Null();
+        TDateTime D = 0;
+        if (!TryEncodeDateTime(T.year, T.month, T.day, T.hour, T.minute, T.second,
+                               static_cast<int>(T.fraction / 1000000u), D))
+          throw EDatabaseError("Date out of range in column " + std::to_string(ACol), 0, "22007", Backend,
+                               AStatement);
+        return Variant::FromDateTime(D);
+      }
+      case SQL_TYPE_TIME: {
+        SQL_TIME_STRUCT T{};
+        Get(SQL_C_TYPE_TIME, &T, sizeof T);
+        if (Ind == SQL_NULL_DATA) return Null();
+        return Variant::FromDateTime(EncodeTime(T.hour, T.minute, T.second, 0));
+      }
+      case SQL_BINARY:
+      case SQL_VARBINARY:
+      case SQL_LONGVARBINARY: {
+        std::vector<std::uint8_t> Data;
+        std::vector<std::uint8_t> Buf(static_cast<std::size_t>(ChunkBytes));
+        for (;;) {
+          const SQLRETURN R = Get(SQL_C_BINARY, Buf.data(), ChunkBytes);
+          if (R == SQL_NO_DATA) break;
+          if (Ind == SQL_NULL_DATA) return Null();
+          const std::size_t Got = R == SQL_SUCCESS_WITH_INFO && (Ind == SQL_NO_TOTAL || Ind > ChunkBytes)
+                                      ? Buf.size()
+                                      : static_cast<std::size_t>(std::max<SQLLEN>(Ind, 0));
+          Data.insert(Data.end(), Buf.begin(), Buf.begin() + static_cast<std::ptrdiff_t>(Got));
+          if (R == SQL_SUCCESS) break;
+        }
+        return Variant::FromBytes(std::move(Data));
+      }
+      default:
+        break;
+      }
+    }
+    // Everything else as UTF-16 text, piece by piece; a piece ends with a terminator that is not data.
+    std::string Bytes;
+    std::vector<SQLWCHAR> Buf(static_cast<std::size_t>(ChunkBytes) / sizeof(SQLWCHAR));
+    const SQLLEN Room = static_cast<SQLLEN>((Buf.size() - 1) * sizeof(SQLWCHAR));
+    for (;;) {
+      const SQLRETURN R = Get(SQL_C_WCHAR, Buf.data(), static_cast<SQLLEN>(Buf.size() * sizeof(SQLWCHAR)));
+      if (R == SQL_NO_DATA) break;
+      if (Ind == SQL_NULL_DATA) return Null();
+      const SQLLEN Got = R == SQL_SUCCESS_WITH_INFO && (Ind == SQL_NO_TOTAL || Ind > Room) ? Room : Ind;
+      Bytes.append(reinterpret_cast<const char*>(Buf.data()),
+                   static_cast<std::size_t>(std::max<SQLLEN>(Got, 0)));
+      if (R == SQL_SUCCESS) break;
+    }
+    std::string Text = Utf16LEToUtf8(Bytes);
+    if (Money) {
+      if (const auto S = ParseScaled(Text, 4)) return Variant(Currency::FromScaled(*S));
+      double D = 0;
+      if (std::from_chars(Text.data(), Text.data() + Text.size(), D).ec == std::errc())
+        return Variant(Currency::FromScaled(std::llround(D * 10000.0)));
+      return Variant(std::move(Text));
+    }
+    if (AType == SQL_DECIMAL || AType == SQL_NUMERIC) {
+      if (AScale == 0)
+        if (const auto S = ParseScaled(Text, 0)) return IntegerVariant(*S);
+      double D = 0;
+      if (std::from_chars(Text.data(), Text.data() + Text.size(), D).ec == std::errc()) return Variant(D);
+    }
+    if (Sqlite) {
+      const bool DateColumn = TypeNameIs(ATypeName, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"});
+      if (DateColumn || LooksLikeStoredDate(Text)) {
+        TDateTime D = 0;
+        if (ParseSqlDateTime(Text, D)) return Variant::FromDateTime(D);
+      }
+    }
+    return Variant(std::move(Text));
+  }
+
+  // Runs a text that is ready for the driver and drains every result; the first one with columns goes into
+  // AOut. Returns the number of rows of the last result (fetched or changed).
+  std::int64_t ExecText(const std::string& AText, const std::vector<const Variant*>& AValues,
+                        TExecResult& AOut, std::string_view AStatement = {}) {
+    const std::string_view Shown = AStatement.empty() ? std::string_view(AText) : AStatement;
+    StmtPtr Stmt = NewStmt(Shown);
+    SQLHSTMT St = Stmt.Get();
+    std::vector<BoundParam> Buf;
+    Buf.reserve(AValues.size());
+    Bind(St, Buf, AValues, Shown);
+    std::vector<SQLWCHAR> W = ToSqlWide(AText);
+    SQLRETURN R = Api.ExecDirect(St, W.data(), static_cast<SQLINTEGER>(W.size() - 1));
+    std::int64_t Last = 0;
+    for (;;) {
+      if (R == SQL_NEED_DATA)
+        throw EDatabaseError("The driver asked for data at execution", 0, "HY000", Backend, Shown);
+      if (!OdbcOk(R) && R != SQL_NO_DATA) Raise(SQL_HANDLE_STMT, St, Shown, "SQLExecDirect");
+      SQLSMALLINT Cols = 0;
+      if (R != SQL_NO_DATA && !OdbcOk(Api.NumResultCols(St, &Cols)))
+        Raise(SQL_HANDLE_STMT, St, Shown, "SQLNumResultCols");
+      if (Cols > 0) {
+        Last = ReadResult(St, Cols, !AOut.HasResult, AOut, Shown);
+      } else {
+        SQLLEN N = 0;
+        if (R != SQL_NO_DATA && OdbcOk(Api.RowCount(St, &N)) && N > 0) AOut.RowsAffected += N;
+        Last = N > 0 ? N : 0;
+      }
+      R = Api.MoreResults(St);
+      if (R == SQL_NO_DATA) break;
+    }
+    Api.FreeStmt(St, SQL_CLOSE);
+    return Last;
+  }
+
+  std::int64_t ReadResult(SQLHSTMT St, SQLSMALLINT ACols, bool AKeep, TExecResult& AOut,
+                          std::string_view AShown) {
+    struct Col {
+      SQLSMALLINT Type = 0;
+      SQLSMALLINT Scale = 0;
+      std::string TypeName;
+    };
+    std::vector<Col> Cols(static_cast<std::size_t>(ACols));
+    if (AKeep) {
+      AOut.HasResult = true;
+      for (SQLUSMALLINT C = 1; C <= static_cast<SQLUSMALLINT>(ACols); ++C) {
+        SQLWCHAR Name[512] = {};
+        SQLSMALLINT NameLen = 0, Type = 0, Scale = 0, Nullable = 0;
+        SQLULEN Size = 0;
+        if (!OdbcOk(Api.DescribeCol(St, C, Name, static_cast<SQLSMALLINT>(std::size(Name)), &NameLen, &Type,
+                                    &Size, &Scale, &Nullable)))
+          Raise(SQL_HANDLE_STMT, St, AShown, "SQLDescribeCol");
+        SQLWCHAR TypeName[128] = {};
+        SQLSMALLINT TypeLen = 0;
+        if (!OdbcOk(
+                Api.ColAttribute(St, C, SQL_DESC_TYPE_NAME, TypeName, sizeof TypeName, &TypeLen, nullptr)))
+          TypeLen = 0;
+        Col& K = Cols[C - 1u];
+        K.Type = Type;
+        K.Scale = Scale;
+        K.TypeName = FromSqlWide(
+            TypeName, std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(TypeLen, 0)) /
+                                                sizeof(SQLWCHAR),
+                                            std::size(TypeName) - 1));
+        AOut.Result.Columns.push_back(TColumn{
+            FromSqlWide(Name,
+                        std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(NameLen, 0)),
+                                              std::size(Name) - 1)),
+            K.TypeName});
+      }
+    }
+    std::int64_t Rows = 0;
+    for (;;) {
+      const SQLRETURN R = Api.Fetch(St);
+      if (R == SQL_NO_DATA) break;
+      if (!OdbcOk(R)) Raise(SQL_HANDLE_STMT, St, AShown, "SQLFetch");
+      ++Rows;
+      if (!AKeep) continue; // a later result is read to its end so that an error in it is not lost
+      std::vector<Variant> Row;
+      Row.reserve(Cols.size());
+      for (std::size_t C = 0; C < Cols.size(); ++C)
+        Row.push_back(ReadColumn(St, static_cast<SQLUSMALLINT>(C + 1), Cols[C].Type, Cols[C].Scale,
+                                 Cols[C].TypeName, AShown));
+      AOut.Result.Rows.push_back(std::move(Row));
+    }
+    return Rows;
+  }
+
+  // ---- SQL Server: the text as written, ":Name" bound positionally ----
+
+  TExecResult ExecServer(std::string_view ASql, const TParamList& AParams) {
+    const std::vector<Token> Tokens = TokenizeTsql(ASql);
+    std::string Text;
+    Text.reserve(ASql.size());
+    std::vector<const Variant*> Values;
+    bool TouchesTransaction = false;
+    for (const Token& T : Tokens) {
+      const std::string_view S = T.Text(ASql);
+      if (T.Kind == TokKind::Param) {
+        const Variant* V = AParams.Find(S.substr(1));
+        if (!V)
+          throw EDatabaseError("No value given for parameter '" + std::string(S.substr(1)) + "'", 0, "07002",
+                               Backend, ASql);
+        Values.push_back(V);
+        Text += '?';
+        continue;
+      }
+      if (T.Kind == TokKind::Word && (SameWord(S, "TRAN") || SameWord(S, "TRANSACTION") ||
+                                      SameWord(S, "COMMIT") || SameWord(S, "ROLLBACK")))
+        TouchesTransaction = true;
+      Text += S;
+    }
+    TExecResult Out;
+    try {
+      ExecText(Text, Values, Out, ASql);
+    } catch (const EDatabaseError&) {
+      if (!Broken) RefreshTranCount(); // an error may have ended the transaction on the server
+      throw;
+    }
+    if (TouchesTransaction) RefreshTranCount();
+    return Out;
+  }
+
+  void RefreshTranCount() {
+    try {
+      TExecResult R;
+      ExecText("SELECT @@TRANCOUNT", {}, R);
+      if (!R.Result.Rows.empty() && !R.Result.Rows[0].empty()) TranNest = R.Result.Rows[0][0].AsInteger();
+    } catch (const EDatabaseError&) {
+      // The caller's error is the one to report.
+    }
+  }
+
+  void ServerTransaction(const char* AText) {
+    TExecResult Ignored;
+    ExecText(AText, {}, Ignored);
+  }
+
+  // ---- SQLite behind ODBC: the dialect, as the native driver runs it ----
+
+  const Variant& BoundValue(const std::string& AName, const TParamList& AParams,
+                            std::string_view AStatement) {
+    if (AName[0] == '@') {
+      auto It = Vars.find(AName);
+      if (It == Vars.end())
+        throw EDatabaseError("Must declare the scalar variable \"" + AName + "\".", 137, "42000", Backend,
+                             AStatement);
+      return It->second;
+    }
+    const Variant* V = AParams.Find(std::string_view(AName).substr(1));
+    if (!V)
+      throw EDatabaseError("No value given for parameter '" + AName.substr(1) + "'", 0, "07002", Backend,
+                           AStatement);
+    return *V;
+  }
+
+  std::string SessionValue(SessionFn AFn) const {
+    switch (AFn) {
+    case SessionFn::Identity:
+      return Identity ? std::to_string(*Identity) : "NULL";
+    case SessionFn::Spid:
+      return std::to_string(Spid);
+    case SessionFn::TranCount:
+      return std::to_string(TranNest);
+    case SessionFn::RowCount:
+      return std::to_string(RowCount);
+    case SessionFn::Error:
+      return std::to_string(LastError);
+    case SessionFn::None:
+      break;
+    }
+    return "NULL";
+  }
+
+  // The dialect's SQL made ready for the driver: "?n" becomes "?" with the values in order of use (the driver
+  // counts question marks), the session functions become their values, and a LIKE pattern with a character
+  // class, which only the native driver's LIKE understands, is refused.
+  std::string ForDriver(const TsqlExpr& E, const TParamList& AParams, std::string_view AStatement,
+                        std::vector<const Variant*>& AValues) {
+    const std::string& S = E.Sql;
+    const std::vector<Token> Tokens = TokenizeTsql(S);
+    std::string Out;
+    Out.reserve(S.size());
+    bool AfterLike = false;
+    const auto RefuseClass = [&] {
+      throw EDatabaseError("T-SQL LIKE with a character class [...] is not supported on SQLite through ODBC",
+                           NativeNotSupported, "42000", Backend, AStatement);
+    };
+    for (std::size_t I = 0; I < Tokens.size(); ++I) {
+      const Token& T = Tokens[I];
+      const std::string_view X = T.Text(S);
+      if (T.IsTrivia()) {
+        Out += X;
+        continue;
+      }
+      const bool Like = AfterLike;
+      AfterLike = T.Kind == TokKind::Word && SameWord(X, "LIKE");
+      if (T.Kind == TokKind::Punct && X == "?" && I + 1 < Tokens.size() &&
+          Tokens[I + 1].Kind == TokKind::Number && Tokens[I + 1].Pos == T.Pos + 1) {
+        std::size_t N = 0;
+        const std::string_view D = Tokens[I + 1].Text(S);
+        std::from_chars(D.data(), D.data() + D.size(), N);
+        if (N == 0 || N > E.Binds.size())
+          throw EDatabaseError("Parameter ?" + std::string(D) + " out of range", 0, "07009", Backend,
+                               AStatement);
+        const std::string& B = E.Binds[N - 1];
+        const Variant* V = nullptr;
+        if (B[0] == '#') {
+          std::size_t L = 0;
+          std::from_chars(B.data() + 1, B.data() + B.size(), L);
+          V = &E.Literals.at(L);
+        } else {
+          V = &BoundValue(B, AParams, AStatement);
+        }
+        if (Like && V->Kind() == TVarKind::String && V->Get<std::string>().find('[') != std::string::npos)
+          RefuseClass();
+        AValues.push_back(V);
+        Out += '?';
+        ++I;
+        continue;
+      }
+      if (Like && (T.Kind == TokKind::String || T.Kind == TokKind::NString) &&
+          StringValue(S, T).find('[') != std::string::npos)
+        RefuseClass();
+      if (T.Kind == TokKind::Word) {
+        const SessionFn Fn = SessionFnOf(X);
+        std::size_t J = I + 1;
+        while (J < Tokens.size() && Tokens[J].IsTrivia()) ++J;
+        std::size_t K = J + 1;
+        while (K < Tokens.size() && Tokens[K].IsTrivia()) ++K;
+        if (Fn != SessionFn::None && K < Tokens.size() && Tokens[J].Text(S) == "(" &&
+            Tokens[K].Text(S) == ")") {
+          Out += "(" + SessionValue(Fn) + ")";
+          I = K;
+          continue;
+        }
+      }
+      Out += X;
+    }
+    return Out;
+  }
+
+  static bool StartsWithWord(std::string_view S, std::string_view W) {
+    while (!S.empty() && (S.front() == ' ' || S.front() == '\n' || S.front() == '\r' || S.front() == '\t'))
+      S.remove_prefix(1);
+    return S.size() >= W.size() && SameWord(S.substr(0, W.size()), W) &&
+           (S.size() == W.size() || S[W.size()] == ' ' || S[W.size()] == '(' || S[W.size()] == '\n');
+  }
+
+  // The table an INSERT writes to, from the dialect's output ("INSERT [OR x] INTO name ...").
+  static std::string InsertTarget(const std::string& ASql) {
+    const std::vector<Token> Tokens = TokenizeTsql(ASql);
+    bool Into = false;
+    for (const Token& T : Tokens) {
+      if (T.IsTrivia()) continue;
+      if (Into) {
+        if (T.Kind == TokKind::Word || T.Kind == TokKind::QuotedIdent || T.Kind == TokKind::BracketIdent)
+          return IdentName(ASql, T);
+        return {};
+      }
+      Into = T.Kind == TokKind::Word && SameWord(T.Text(ASql), "INTO");
+    }
+    return {};
+  }
+
+  bool IsIdentityTable(const std::string& ATable) {
+    auto It = IdentityTables.find(ATable);
+    if (It != IdentityTables.end()) return It->second;
+    TExecResult R;
+    const Variant Name(ATable);
+    ExecText("SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = ?", {&Name}, R);
+    const bool Result =
+        !R.Result.Rows.empty() && R.Result.Rows[0][0].Kind() == TVarKind::String &&
+        UpperAscii(R.Result.Rows[0][0].Get<std::string>()).find("AUTOINCREMENT") != std::string::npos;
+    IdentityTables.emplace(ATable, Result);
+    return Result;
+  }
+
+  void RunSqlite(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut,
+                 std::string_view AStatement) {
+    std::vector<const Variant*> Values;
+    const std::string Text = ForDriver(E, AParams, AStatement, Values);
+    const std::int64_t Before = AOut.RowsAffected;
+    const std::int64_t Rows = ExecText(Text, Values, AOut, AStatement);
+    LastError = 0;
+    const bool Insert = StartsWithWord(E.Sql, "INSERT") || StartsWithWord(E.Sql, "REPLACE");
+    if (Insert || StartsWithWord(E.Sql, "UPDATE") || StartsWithWord(E.Sql, "DELETE"))
+      RowCount = AOut.RowsAffected - Before;
+    else
+      RowCount = Rows;
+    if (Insert && RowCount > 0) {
+      const std::string Table = InsertTarget(E.Sql);
+      if (!Table.empty() && IsIdentityTable(Table)) {
+        TExecResult R;
+        ExecText("SELECT last_insert_rowid()", {}, R);
+        Identity = R.Result.Rows.at(0).at(0).AsInt64();
+      } else {
+        Identity.reset(); // a table without identity column gives NULL, as on the server
+      }
+    }
+    if (StartsWithWord(E.Sql, "CREATE") || StartsWithWord(E.Sql, "DROP") || StartsWithWord(E.Sql, "ALTER"))
+      IdentityTables.clear();
+  }
+
+  Variant Scalar(const TsqlExpr& E, const TParamList& AParams, std::string_view AStatement) {
+    TExecResult R;
+    RunSqlite(E, AParams, R, AStatement);
+    if (R.Result.Rows.empty() || R.Result.Rows[0].empty()) return Null();
+    return R.Result.Rows[0][0];
+  }
+
+  void SqliteRaw(const char* AText, std::string_view AStatement) {
+    TExecResult Ignored;
+    ExecText(AText, {}, Ignored, AStatement);
+  }
+
+  void SqliteBegin(std::string_view AStatement) {
+    if (TranNest > 0) {
+      ++TranNest; // the server counts nested BEGINs; only the outermost COMMIT commits
+      return;
+    }
+    SqliteRaw("BEGIN", AStatement);
+    TranNest = 1;
+  }
+
+  void SqliteCommit(std::string_view AStatement) {
+    if (TranNest == 0)
+      throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,
+                           "25000", Backend, AStatement);
+    if (TranNest > 1) {
+      --TranNest;
+      return;
+    }
+    try {
+      SqliteRaw("COMMIT", AStatement);
+    } catch (const EDatabaseError&) {
+      if (Broken) throw;
+      // A failed COMMIT leaves SQLite's transaction open; end it so that nothing half done remains.
+      try {
+        SqliteRaw("ROLLBACK", AStatement);
+      } catch (const EDatabaseError&) {
+      }
+      TranNest = 0;
+      throw;
+    }
+    TranNest = 0;
+  }
+
+  void SqliteRollback(std::string_view AStatement) {
+    if (TranNest > 0) {
+      TranNest = 0;
+      SqliteRaw("ROLLBACK", AStatement);
+    }
+  }
+
+  void SqliteSavepoint(const TsqlStatement& S, bool ARollback) {
+    if (TranNest == 0) {
+      if (ARollback)
+        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
+                             "25000", Backend, S.Text);
+      throw EDatabaseError("Cannot issue SAVE TRANSACTION when there is no active transaction.", 628, "25000",
+                           Backend, S.Text);
+    }
+    std::string Quoted = "\"";
+    for (char C : S.Name) {
+      Quoted += C;
+      if (C == '"') Quoted += '"';
+    }
+    Quoted += '"';
+    TExecResult Ignored;
+    ExecText((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + Quoted, {}, Ignored, S.Text);
+  }
+
+  void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut) {
+    switch (S.Action) {
+    case TsqlAction::Sql:
+      RunSqlite(S.Expr, AParams, AOut, S.Text);
+      break;
+    case TsqlAction::Nothing:
+      break;
+    case TsqlAction::LockTimeout: {
+      const std::int64_t Ms = S.Number < 0 ? INT_MAX : std::min<std::int64_t>(S.Number, INT_MAX);
+      TExecResult Ignored;
+      ExecText("PRAGMA busy_timeout = " + std::to_string(Ms), {}, Ignored, S.Text);
+      break;
+    }
+    case TsqlAction::BeginTran:
+      SqliteBegin(S.Text);
+      break;
+    case TsqlAction::Commit:
+      SqliteCommit(S.Text);
+      break;
+    case TsqlAction::Rollback:
+      if (TranNest == 0)
+        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
+                             "25000", Backend, S.Text);
+      SqliteRollback(S.Text);
+      break;
+    case TsqlAction::Savepoint:
+      SqliteSavepoint(S, false);
+      break;
+    case TsqlAction::RollbackToSavepoint:
+      SqliteSavepoint(S, true);
+      break;
+    case TsqlAction::Declare:
+      for (const TsqlVar& V : S.Vars)
+        Vars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
+      break;
+    case TsqlAction::SetVariable: {
+      if (Vars.find(S.Name) == Vars.end())
+        throw EDatabaseError("Must declare the scalar variable \"" + S.Name + "\".", 137, "42000", Backend,
+                             S.Text);
+      Variant V = Scalar(S.Expr, AParams, S.Text);
+      Vars[S.Name] = std::move(V);
+      break;
+    }
+    case TsqlAction::ExecProc:
+      // The emulated procedures live in the native SQLite driver only.
+      throw EDatabaseError("Stored procedure '" + S.Name + "' is not available on SQLite through ODBC",
+                           NativeNotSupported, "42000", Backend, S.Text);
+    }
+  }
+
+  void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
+    switch (N.NodeKind) {
+    case TsqlNode::Kind::Statement:
+      ExecStatement(N.Stmt, AParams, AOut);
+      break;
+    case TsqlNode::Kind::If: {
+      const Variant C = Scalar(N.Stmt.Expr, AParams, N.Stmt.Text);
+      const bool True = C.Kind() == TVarKind::Integer   ? C.Get<std::int32_t>() != 0
+                        : C.Kind() == TVarKind::Int64   ? C.Get<std::int64_t>() != 0
+                        : C.Kind() == TVarKind::Boolean ? C.Get<bool>()
+                                                        : false;
+      if (True)
+        ExecNode(N.Children[0], AParams, AOut);
+      else if (N.Children.size() > 1)
+        ExecNode(N.Children[1], AParams, AOut);
+      break;
+    }
+    case TsqlNode::Kind::Block:
+      for (const TsqlNode& C : N.Children) ExecNode(C, AParams, AOut);
+      break;
+    }
+  }
+};
+
+OdbcConnection::OdbcConnection(const OdbcApi& AApi) : F(std::make_unique<Impl>(*this, AApi)) {}
+
+OdbcConnection::~OdbcConnection() {
+  F->Disconnect();
+}
+
+void OdbcConnection::SetBracedValues(bool AValue) {
+  F->BracedValues = AValue;
+}
+
+void OdbcConnection::Open() {
+  if (F->Linked && !F->Broken) return;
+  F->Open();
+}
+
+void OdbcConnection::Close() {
+  F->Disconnect();
+  F->Broken = false;
+}
+
+bool OdbcConnection::Connected() const {
+  return F->Linked || F->Broken;
+}
+
+void OdbcConnection::BeginTransaction() {
+  F->CheckAlive("BEGIN TRANSACTION");
+  if (F->Sqlite) {
+    F->SqliteBegin("BEGIN TRANSACTION");
+    return;
+  }
+  F->ServerTransaction("BEGIN TRANSACTION");
+  ++F->TranNest;
+}
+
+void OdbcConnection::Commit() {
+  F->CheckAlive("COMMIT TRANSACTION");
+  if (F->Sqlite) {
+    F->SqliteCommit("COMMIT TRANSACTION");
+    return;
+  }
+  try {
+    F->ServerTransaction("COMMIT TRANSACTION");
+  } catch (const EDatabaseError&) {
+    if (!F->Broken) F->RefreshTranCount();
+    throw;
+  }
+  if (F->TranNest > 0) --F->TranNest;
+}
+
+void OdbcConnection::Rollback() {
+  F->CheckAlive("ROLLBACK TRANSACTION");
+  if (F->Sqlite) {
+    F->SqliteRollback("ROLLBACK TRANSACTION");
+    return;
+  }
+  // The server may have ended the transaction already (an error with XACT_ABORT); that is no error here.
+  F->ServerTransaction("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
+  F->TranNest = 0;
+}
+
+bool OdbcConnection::InTransaction() const {
+  return F->Linked && !F->Broken && F->TranNest > 0;
+}
+
+TExecResult OdbcConnection::Execute(std::string_view ASql, const TParamList& AParams) {
+  F->CheckAlive(ASql);
+  if (!F->Sqlite) return F->ExecServer(ASql, AParams);
+  const TsqlBatch Batch = TranslateTsql(ASql);
+  F->Vars.clear();
+  TExecResult Out;
+  for (const TsqlNode& N : Batch.Nodes) F->ExecNode(N, AParams, Out);
+  return Out;
+}
+
+const std::string& OdbcConnection::OdbcDriver() const {
+  return F->Driver;
+}
+const std::string& OdbcConnection::DbmsName() const {
+  return F->Dbms;
+}
+bool OdbcConnection::UsesSqliteDialect() const {
+  return F->Sqlite;
+}
+std::string OdbcConnection::MaskedConnectionString() const {
+  return F->ConnectString;
+}
+
+std::unique_ptr<Connection> CreateOdbcConnection() {
+  return std::make_unique<OdbcConnection>();
+}
+
+} // namespace kalvero::sql

@@ -1,0 +1,63 @@
+// The ODBC driver: runs the system's T-SQL on SQL Server through unixODBC (FreeTDS or the vendor's driver).
+//  - Parameters HostName, Database, User_Name and Password become the connection string (OdbcConnectString.h)
+//    for the driver found in unixODBC's driver list; KALVERO_ODBC_DRIVER names another one.
+//  - On SQL Server each session gets SET TEXTSIZE 2147483647 (blobs are not cut) and, with the parameter
+//    "... TransIsolation" = "dirtyread", READ UNCOMMITTED isolation. The statements go out unchanged, with
+//    ":Name" parameters bound positionally; every result of a batch is drained and an error in any raises.
+//  - Transactions are explicit T-SQL (BEGIN/COMMIT/ROLLBACK TRANSACTION), so that the framework's savepoint
+//    batches and @@TRANCOUNT see the same transaction.
+//  - A lost link (SQLSTATE class 08) is reported as "General network error" (NativeGeneralNetworkError), the
+//    error the framework treats as a broken connection; the connection then stays dead until Close and Open.
+//  - When the DBMS behind the driver is SQLite, the T-SQL dialect of the SQLite driver translates every
+//  batch.
+//    What that needs the native SQLite driver for (emulated procedures, T-SQL LIKE character classes) is
+//    refused with an error naming it.
+#pragma once
+
+#include "platform/sql/SqlConnection.h"
+#include "platform/sql/odbc/OdbcApi.h"
+
+#include <memory>
+#include <string>
+
+namespace kalvero::sql {
+
+class OdbcConnection final : public Connection {
+public:
+  // The table must outlive the connection; tests pass one with failing entries.
+  explicit OdbcConnection(const OdbcApi& AApi = SystemOdbcApi());
+  ~OdbcConnection() override;
+
+  std::string DriverName() const override { return "ODBC"; }
+
+  // For a driver that cannot read braced values in the connection string (see OdbcLogon::BracedValues).
+  void SetBracedValues(bool AValue);
+
+  void Open() override;
+  void Close() override;
+  bool Connected() const override;
+
+  void BeginTransaction() override;
+  void Commit() override;
+  void Rollback() override;
+  bool InTransaction() const override;
+
+  TExecResult Execute(std::string_view ASql, const TParamList& AParams = {}) override;
+
+  // The ODBC driver connected through and the DBMS it reported (empty before Open).
+  const std::string& OdbcDriver() const;
+  const std::string& DbmsName() const;
+  // True when the DBMS is SQLite and batches go through the T-SQL dialect.
+  bool UsesSqliteDialect() const;
+  // The connection string of the last Open, password masked.
+  std::string MaskedConnectionString() const;
+
+  struct Impl;
+
+private:
+  std::unique_ptr<Impl> F;
+};
+
+std::unique_ptr<Connection> CreateOdbcConnection();
+
+} // namespace kalvero::sql
