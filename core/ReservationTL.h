@@ -37,4 +37,10 @@ enum class TReservationType : std::uint8_t {
 inline constexpr std::size_t TReservationTypeCount = 9;
 using TReservationTypeSet = TSet<TReservationType, 16>;
 
+enum class TSmokerStatus : std::uint8_t {
+  ssNotSmoker = 0,
+  ssSmoker = 1,
+  ssUnknown = 2,
+};
+
 } // namespace kalvero
