@@ -1,12 +1,23 @@
 #include "core/SystemCL.h"
 
+#include "core/UiHooks.h"
+#include "platform/os/Files.h"
+#include "platform/os/Process.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kalvero {
 namespace {
@@ -73,6 +84,147 @@ TEST(Messenger, UnitCreatesAndFreesTheGlobal) {
     EXPECT_EQ(Messenger->CreateID(), 0);
   }
   EXPECT_FALSE(Messenger);
+}
+
+// ---- TSystemCL
+
+// Records the message boxes instead of writing them to stderr.
+class TRecordingHooks : public IUiHooks {
+public:
+  void MessageBox(std::string_view AText, TMsgDlgType AType) override {
+    Texts.emplace_back(AText);
+    Types.push_back(AType);
+  }
+  std::vector<std::string> Texts;
+  std::vector<TMsgDlgType> Types;
+};
+
+class SystemCLTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/h9sysXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    Dir = tmpl;
+    SetUiHooks(&Hooks);
+  }
+  void TearDown() override {
+    SetUiHooks(nullptr);
+    std::filesystem::remove_all(Dir);
+  }
+  std::string Dir;
+  TRecordingHooks Hooks;
+};
+
+TEST_F(SystemCLTest, ExecuteFileErrorsAndSuccess) {
+  EXPECT_EQ(TSystemCL::ZUExecuteFile(Dir + "/none.pdf", "", "", 1, 0, true), 2);
+  ASSERT_EQ(Hooks.Texts.size(), 1u);
+  EXPECT_EQ(Hooks.Texts[0], "The specified path was not found. FileName: " + Dir + "/none.pdf");
+  EXPECT_EQ(Hooks.Types[0], TMsgDlgType::mtError);
+
+  EXPECT_GT(TSystemCL::ExecuteFile("/bin/true", "", "", 1), 32);
+  EXPECT_EQ(Hooks.Texts.size(), 1u); // success shows nothing
+
+  os::WriteFileAtomic(Dir + "/doc.pdf", "%PDF");
+  const char* oldPath = std::getenv("PATH");
+  const std::string saved = oldPath ? oldPath : "";
+  setenv("PATH", (Dir + "/empty").c_str(), 1);                                  // no desktop opener
+  const int noAssoc = TSystemCL::ZUExecuteFile("doc.pdf", "", Dir, 1, 0, true); // relative to DefaultDir
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(noAssoc, 31);
+  EXPECT_EQ(Hooks.Texts.back(), "There is no application associated with the given filename extension.");
+
+  EXPECT_EQ(TSystemCL::ShellExec("open", "/bin/true", "", "", 1, false), 0);
+  os::WriteFileAtomic(Dir + "/exit4", "#!/bin/sh\nexit 4\n");
+  chmod((Dir + "/exit4").c_str(), 0755);
+  EXPECT_EQ(TSystemCL::ShellExec("", "exit4", "", Dir, 1, true), 4);
+  EXPECT_EQ(TSystemCL::ShellExec("print", "/bin/true", "", "", 1, true), -1);
+  EXPECT_EQ(TSystemCL::ShellExec("open", Dir + "/none", "", "", 1, true), -1);
+  EXPECT_TRUE(TSystemCL::ZuShellExecuteEx(nullptr, Dir, "/bin/true", "", "", 1));
+  EXPECT_FALSE(TSystemCL::ZuShellExecuteEx(nullptr, Dir, "none", "", "", 1));
+}
+
+TEST(SystemCL, FindCmdLineSwitch) {
+  const TSysCharSet slashDash = MakeCharSet("/-");
+  const TSysCharSet none;
+  struct {
+    std::vector<std::string> Args;
+    const TSysCharSet& Chars;
+    bool Found;
+  } cases[] = {
+      {{"prog", "/DEBUG"}, slashDash, true},
+      {{"prog", "-Debug"}, slashDash, true},
+      {{"prog", "+debug"}, slashDash, false},
+      {{"prog", "debug"}, slashDash, false},
+      {{"prog", "debug"}, none, true},
+      {{"prog", "DEBUG"}, none, true},
+      {{"prog", "/debug"}, none, false},
+      {{"prog", "/debugx"}, slashDash, false},
+      {{"debug"}, none, false}, // the program itself is no argument
+  };
+  for (const auto& c : cases) {
+    os::SetCommandLine(c.Args);
+    EXPECT_EQ(TSystemCL::ZUFindCmdLineSwitch("debug", c.Chars, false), c.Found) << c.Args.back();
+  }
+  os::SetCommandLine({"prog", "/"});
+  EXPECT_TRUE(TSystemCL::ZUFindCmdLineSwitch("", slashDash, true)); // two empty texts match
+}
+
+TEST(SystemCL, ColoursAndParts) {
+  TColor back = 0, text = 0;
+  TSystemCL::GetFixedColors(back, text, TProgramPart::ppSelector);
+  EXPECT_EQ(back, 0xD77800u);
+  EXPECT_EQ(text, 0xFFFFFFu);
+  TSystemCL::GetFixedColors(back, text, TProgramPart::ppCashier);
+  EXPECT_EQ(back, 0x7900C0u);
+  EXPECT_EQ(TSystemCL::ReturnHallColor(THallColor::HallOrange), 0x7891FFu);
+  EXPECT_EQ(TSystemCL::ReturnHallColor(THallColor::HallNoColor), 0u);
+  EXPECT_EQ(TSystemCL::SelectedArea2ProgramPart(TSelectorAreaFunctions::afExecBooking),
+            TProgramPart::ppReception);
+  EXPECT_EQ(TSystemCL::SelectedArea2ProgramPart(TSelectorAreaFunctions::afExecNightAudit),
+            TProgramPart::ppNightAudit);
+  EXPECT_EQ(TSystemCL::SelectedArea2ProgramPart(TSelectorAreaFunctions::afExecNewVersion),
+            TProgramPart::ppSelector);
+  EXPECT_EQ(TSystemCL::SelectedArea2ProgramPart(TSelectorAreaFunctions::afExecDummy),
+            TProgramPart::ppSelector);
+}
+
+TEST(SystemCL, ElectronicJournalFormats) {
+  const TDateTime when = EncodeDateTime(2026, 2, 10, 7, 5, 9, 0);
+  // Separators of a locale never reach the interchange format.
+  const TFormatSettings saved = GetFormatSettings();
+  ModifyFormatSettings([](TFormatSettings& S) {
+    S.TimeSeparator = U'.';
+    S.DateSeparator = U'/';
+  });
+  const std::string date = TSystemCL::EJournalFormatDate(when);
+  const std::string dateTime = TSystemCL::EJournalFormatDateAndTime(when);
+  const std::string time = TSystemCL::EJournalFormatTime(when);
+  SetFormatSettings(saved);
+  EXPECT_EQ(date, "2026-02-10");
+  EXPECT_EQ(dateTime, "2026-02-10T07:05:09");
+  EXPECT_EQ(time, "07:05:09");
+  EXPECT_EQ(TSystemCL::EJournalFormatYear(when), "2026");
+  TFormatSettings comma = GetFormatSettings();
+  comma.DecimalSeparator = U',';
+  comma.ThousandSeparator = U'.';
+  comma.TimeSeparator = U'.';
+  comma.DateSeparator = U'/';
+  EXPECT_EQ(TSystemCL::EJournalFormatMoney(Currency::FromScaled(12345000), comma), "1234,50");
+  EXPECT_EQ(TSystemCL::EJournalFormatMoney(Currency::FromScaled(-5000), comma), "-0,50");
+  EXPECT_NE(TSystemCL::GetToolchainVersionString().find("C++"), std::string::npos);
+}
+
+TEST_F(SystemCLTest, IsDevelopingFindsTheWorkingFolder) {
+  const std::string oldCwd = std::filesystem::current_path().string();
+  os::ForceDirectories(Dir + "/Components");
+  os::ForceDirectories(Dir + "/a/b/c");
+  std::filesystem::current_path(Dir + "/a/b/c");
+  const bool withOutputMissing = TSystemCL::IsDeveloping();
+  os::ForceDirectories(Dir + "/Output");
+  const bool found = TSystemCL::IsDeveloping();
+  std::filesystem::current_path(oldCwd);
+  EXPECT_FALSE(withOutputMissing);
+  EXPECT_TRUE(found);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(VocabularyTest, HandlersRegisterInUnitStartOrder) {
 
 TEST_F(VocabularyTest, CoreUnitsStartInOrderAndEndInReverse) {
   auto units = CoreUnits();
-  ASSERT_EQ(units.size(), 7u);
+  ASSERT_EQ(units.size(), 10u);
   EXPECT_STREQ(units.front().Name, "TranslationTL");
   units.push_back(FolioKLStubUnit);
   {

@@ -8,8 +8,7 @@ namespace kalvero::os {
 
 std::string TInstallationSettings::FileName() {
   const char* Env = std::getenv("KALVERO_CONFIG");
-  if (Env != nullptr && *Env != '\0')
-    return Env;
+  if (Env != nullptr && *Env != '\0') return Env;
   return "/etc/kalvero/kalvero.conf";
 }
 
@@ -20,8 +19,7 @@ bool TInstallationSettings::Exists(std::string_view AName) {
 
 std::string TInstallationSettings::Read(std::string_view AName, std::string_view ADefault) {
   TIniFile Ini(FileName());
-  if (!Ini.ValueExists(SectionName, AName))
-    return std::string(ADefault);
+  if (!Ini.ValueExists(SectionName, AName)) return std::string(ADefault);
   return Ini.ReadString(SectionName, AName, ADefault);
 }
 

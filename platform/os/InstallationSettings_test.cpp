@@ -17,8 +17,7 @@ protected:
     std::filesystem::create_directories(FDir);
     const char* Old = std::getenv("KALVERO_CONFIG");
     FHadOld = Old != nullptr;
-    if (FHadOld)
-      FOld = Old;
+    if (FHadOld) FOld = Old;
   }
   void TearDown() override {
     if (FHadOld)

@@ -1,0 +1,260 @@
+#include "core/ModuleLauncher.h"
+
+#include "core/SystemCL.h"
+#include "core/UiHooks.h"
+#include "platform/os/Files.h"
+#include "platform/os/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace kalvero {
+namespace {
+
+TEST(ModuleMessage, ByteLayout) {
+  TModuleMessage m;
+  m.Action = TCommunicationAction::caOpenFolio;
+  m.ReferenceNumber = 0x01020304;
+  m.GuestNumber = -2;
+  m.CustomerNumber = 7;
+  m.StartDate = 46063.5;
+  m.EndDate = -1.25;
+  m.ReferenceNumberStr = std::string(300, 'R');
+  m.GuestNumberCSV = "Kåre,1";
+  const auto r = PackModuleMessage(m);
+  ASSERT_EQ(r.size(), 541u);
+  EXPECT_EQ(r[0], 5);
+  EXPECT_EQ((std::vector<int>{r[1], r[2], r[3], r[4]}), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ((std::vector<int>{r[5], r[6], r[7], r[8]}), (std::vector<int>{0xFE, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(r[9], 7);
+  double d = 0;
+  std::memcpy(&d, &r[13], 8);
+  EXPECT_EQ(d, 46063.5);
+  std::memcpy(&d, &r[21], 8);
+  EXPECT_EQ(d, -1.25);
+  EXPECT_EQ(r[29], 255); // a 300-character reference arrives cut to 255
+  EXPECT_EQ(r[29 + 255], 'R');
+  EXPECT_EQ(r[285], 6); // "Kåre,1" is six bytes in the 8-bit code page
+  EXPECT_EQ(r[287], 0xE5);
+  EXPECT_EQ(r[291], '1');
+  EXPECT_EQ(r[292], 0); // unused bytes are zero
+
+  const TModuleMessage back = UnpackModuleMessage(r);
+  EXPECT_EQ(back.Action, m.Action);
+  EXPECT_EQ(back.GuestNumber, -2);
+  EXPECT_EQ(back.ReferenceNumberStr, std::string(255, 'R'));
+  EXPECT_EQ(back.GuestNumberCSV, "Kåre,1");
+}
+
+TEST(ModuleMessage, ParamLinesKeepValuesWhole) {
+  EXPECT_EQ(ModuleLauncher::BuildParamLines("anna", "p w /Hotel:9", 3, 12, "TERM 1", 0),
+            "/User:anna\n/Password:p w /Hotel:9\n/Department:3\n/Hotel:12\n/Project:0\n/Terminal:TERM 1\n");
+  EXPECT_EQ(ModuleLauncher::BuildParamLines("a", "b", 1, 2, "", 0),
+            "/User:a\n/Password:b\n/Department:1\n/Hotel:2\n/Project:0\n");
+}
+
+class TRecordingHooks : public IUiHooks {
+public:
+  void MessageBox(std::string_view AText, TMsgDlgType) override { Texts.emplace_back(AText); }
+  std::vector<std::string> Texts;
+};
+
+class TLoginStub : public IModuleLogin {
+public:
+  bool SignedIn() override { return Signed; }
+  std::string GetUserName() override { return "anna"; }
+  std::string GetPassword() override { return "s3cret word"; }
+  int GetPK_Department() override { return 3; }
+  int GetHotelNumber() override { return 12; }
+  std::string GetTerminal() override { return "TERM1"; }
+  bool Signed = false;
+};
+
+// A module's endpoint: accepts connections until one brings a whole frame.
+class TModuleEndpoint {
+public:
+  explicit TModuleEndpoint(const std::string& APath) : Path(APath) {
+    FFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, APath.c_str(), sizeof addr.sun_path - 1);
+    Bound = ::bind(FFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(FFd, 8) == 0;
+    FThread = std::thread([this] { Serve(); });
+  }
+  ~TModuleEndpoint() {
+    FStop = true;
+    FThread.join();
+    ::close(FFd);
+  }
+  // The frame received, waiting up to five seconds for it (empty when none came).
+  std::vector<std::uint8_t> Frame() {
+    std::unique_lock lock(FLock);
+    FArrived.wait_for(lock, std::chrono::seconds(5), [this] { return !FFrame.empty(); });
+    return FFrame;
+  }
+  std::string Path;
+  bool Bound = false;
+
+private:
+  void Serve() {
+    while (!FStop) {
+      pollfd p{FFd, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      const int c = ::accept4(FFd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (c < 0) continue;
+      std::vector<std::uint8_t> got;
+      std::uint8_t buf[1024];
+      ssize_t n;
+      while ((n = ::recv(c, buf, sizeof buf, 0)) > 0) got.insert(got.end(), buf, buf + n);
+      ::close(c);
+      if (got.empty()) continue; // a bare connection is a check that the module runs
+      std::lock_guard lock(FLock);
+      FFrame = got;
+      FArrived.notify_all();
+      return;
+    }
+  }
+  int FFd = -1;
+  std::mutex FLock;
+  std::condition_variable FArrived;
+  std::vector<std::uint8_t> FFrame;
+  std::atomic<bool> FStop{false};
+  std::thread FThread;
+};
+
+std::vector<int> GPauses;
+std::string GDir;
+std::unique_ptr<TModuleEndpoint> GStarted;
+
+void RecordPause(int AMilliSeconds) {
+  GPauses.push_back(AMilliSeconds);
+}
+
+// Plays the started module coming up: once it has read its parameters, it publishes its endpoint.
+void PauseUntilModuleUp(int AMilliSeconds) {
+  GPauses.push_back(AMilliSeconds);
+  for (int i = 0; i < 500 && !os::FileExists(GDir + "/bin/params.txt"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (GStarted || !os::FileExists(GDir + "/bin/params.txt")) return;
+  GStarted = std::make_unique<TModuleEndpoint>(GDir + "/started.sock");
+  os::TRegistry reg;
+  if (reg.OpenKey("Kalvero\\TERM1\\Cashier", true)) reg.WriteString("", GStarted->Path);
+}
+
+class LauncherTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/h9modXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    Dir = GDir = tmpl;
+    if (const char* old = std::getenv("KALVERO_REGISTRY")) OldRegistry = old;
+    setenv("KALVERO_REGISTRY", (Dir + "/registry").c_str(), 1);
+    SetUiHooks(&Hooks);
+    GPauses.clear();
+    ModuleLauncher::SetPauseFunction(&RecordPause);
+    ModuleLauncher::SetLogin(&Login);
+  }
+  void TearDown() override {
+    GStarted.reset();
+    ModuleLauncher::SetLogin(nullptr);
+    ModuleLauncher::SetPauseFunction(nullptr);
+    SetUiHooks(nullptr);
+    if (OldRegistry.empty())
+      unsetenv("KALVERO_REGISTRY");
+    else
+      setenv("KALVERO_REGISTRY", OldRegistry.c_str(), 1);
+    std::filesystem::remove_all(Dir);
+  }
+  void Publish(const std::string& AModuleKey, const std::string& AValue) {
+    os::TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(AModuleKey, true));
+    reg.WriteString("", AValue);
+  }
+  std::string Dir, OldRegistry;
+  TRecordingHooks Hooks;
+  TLoginStub Login;
+};
+
+TEST_F(LauncherTest, DeliversToARunningModule) {
+  TModuleEndpoint cashier(Dir + "/cashier.sock");
+  ASSERT_TRUE(cashier.Bound);
+  Publish("Kalvero\\TERM1\\Cashier", cashier.Path);
+  Publish("Kalvero\\TERM1\\Cashier\\Application", Dir + "/app.sock");
+  EXPECT_TRUE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1001, 77, 5));
+  const std::vector<std::uint8_t> frame = cashier.Frame();
+  ASSERT_EQ(frame.size(), 8u + 541u);
+  EXPECT_EQ(frame[0], 2); // the identifier
+  EXPECT_EQ(frame[4] | frame[5] << 8, 541);
+  const TModuleMessage m = UnpackModuleMessage(std::span<const std::uint8_t, 541>(frame.data() + 8, 541));
+  EXPECT_EQ(m.ReferenceNumber, 1001);
+  EXPECT_EQ(m.GuestNumber, 77);
+  EXPECT_EQ(m.CustomerNumber, 5);
+  EXPECT_TRUE(Hooks.Texts.empty());
+  EXPECT_TRUE(GPauses.empty());
+}
+
+TEST_F(LauncherTest, ModuleThatDoesNotRunGivesTheFailurePath) {
+  // A published endpoint that nobody listens on any more counts as a module that is not running.
+  Publish("Kalvero\\TERM1\\Cashier", Dir + "/stale.sock");
+  EXPECT_FALSE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1, 2, 3));
+  ASSERT_EQ(Hooks.Texts.size(), 1u);
+  EXPECT_EQ(Hooks.Texts[0], "Communication with Cashier failed.");
+  // Twelve more looks, with pauses of 200 ms growing to 2200 ms after the first eleven.
+  std::vector<int> expected;
+  for (int i = 1; i <= 11; ++i) expected.push_back(i * 200);
+  EXPECT_EQ(GPauses, expected);
+  // The terminal's key exists afterwards.
+  os::TRegistry reg;
+  EXPECT_TRUE(reg.KeyExists("Kalvero\\TERM1"));
+}
+
+TEST_F(LauncherTest, StartsTheModuleWithParametersOffTheCommandLine) {
+  Login.Signed = true;
+  os::ForceDirectories(Dir + "/bin");
+  const std::string module = Dir + "/bin/Cashier";
+  os::WriteFileAtomic(
+      module, "#!/bin/sh\ncat <&3 > params.tmp && mv params.tmp params.txt\necho \"$@\" > args.txt\n");
+  chmod(module.c_str(), 0755);
+  ModuleLauncher::SetPauseFunction(&PauseUntilModuleUp);
+  TModuleMessage message;
+  message.Action = TCommunicationAction::caOpenReservation;
+  message.ReferenceNumber = 42;
+  EXPECT_TRUE(ModuleLauncher::OpenOtherModule(message, TProgramPart::ppCashier, Dir + "/bin/Reception",
+                                              nullptr, nullptr));
+  ASSERT_TRUE(GStarted);
+  const std::vector<std::uint8_t> frame = GStarted->Frame();
+  ASSERT_EQ(frame.size(), 549u);
+  EXPECT_EQ(frame[8], static_cast<std::uint8_t>(TCommunicationAction::caOpenReservation));
+  EXPECT_EQ(os::ReadFileBytes(Dir + "/bin/params.txt"),
+            "/User:anna\n/Password:s3cret word\n/Department:3\n/Hotel:12\n/Project:0\n/Terminal:TERM1\n");
+  EXPECT_EQ(os::ReadFileBytes(Dir + "/bin/args.txt"), "/ParamsFd:3\n");
+}
+
+TEST_F(LauncherTest, NoStartWithoutALogin) {
+  os::ForceDirectories(Dir + "/bin");
+  os::WriteFileAtomic(Dir + "/bin/Cashier", "#!/bin/sh\ntouch started\n");
+  chmod((Dir + "/bin/Cashier").c_str(), 0755);
+  EXPECT_FALSE(
+      ModuleLauncher::OpenOtherModule({}, TProgramPart::ppCashier, Dir + "/bin/x", nullptr, nullptr));
+  EXPECT_FALSE(os::FileExists(Dir + "/bin/started"));
+  EXPECT_EQ(Hooks.Texts.size(), 1u);
+}
+
+} // namespace
+} // namespace kalvero

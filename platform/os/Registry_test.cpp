@@ -1,0 +1,100 @@
+#include "platform/os/Registry.h"
+
+#include "platform/os/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace kalvero::os {
+namespace {
+
+// Points the current user's hive into a fresh temporary folder for each test.
+class RegistryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/h9regXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    Dir = tmpl;
+    const char* old = std::getenv("KALVERO_REGISTRY");
+    HadOld = old != nullptr;
+    if (old) Old = old;
+    setenv("KALVERO_REGISTRY", (Dir + "/hive").c_str(), 1);
+  }
+  void TearDown() override {
+    if (HadOld)
+      setenv("KALVERO_REGISTRY", Old.c_str(), 1);
+    else
+      unsetenv("KALVERO_REGISTRY");
+    std::filesystem::remove_all(Dir);
+  }
+  std::string Dir, Old;
+  bool HadOld = false;
+};
+
+TEST_F(RegistryTest, FolderFollowsEnvironmentInOrder) {
+  EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_CURRENT_USER), Dir + "/hive");
+  unsetenv("KALVERO_REGISTRY");
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string oldXdg = xdg ? xdg : "";
+  setenv("XDG_CONFIG_HOME", "/x/cfg", 1);
+  EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_CURRENT_USER), "/x/cfg/kalvero");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_CURRENT_USER),
+            std::string(std::getenv("HOME") ? std::getenv("HOME") : "") + "/.config/kalvero");
+  if (xdg) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
+  EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_LOCAL_MACHINE), "/etc/kalvero");
+}
+
+TEST_F(RegistryTest, KeysAndValuesIgnoreCaseAndKeepTextsExactly) {
+  TRegistry reg;
+  EXPECT_FALSE(reg.OpenKey("Kalvero\\TERM1\\Cashier", false));
+  ASSERT_TRUE(reg.OpenKey("\\Kalvero\\TERM1\\Cashier", true));
+  const std::string odd = "  \"quoted\" \\ back\nline\r=x ";
+  reg.WriteString("", "default");
+  reg.WriteString("Odd", odd);
+  reg.WriteInteger("Handle", -42);
+
+  TRegistry other;                                // a second object reads what the first wrote
+  EXPECT_TRUE(other.KeyExists("kalvero\\term1")); // parent created with the key
+  ASSERT_TRUE(other.OpenKey("KALVERO\\\\term1\\cashier", false)); // doubled "\" ignored
+  EXPECT_EQ(other.ReadString(""), "default");
+  EXPECT_EQ(other.ReadString("odd"), odd);
+  EXPECT_EQ(other.ReadInteger("HANDLE"), -42);
+  EXPECT_EQ(other.ReadString("missing"), "");
+  EXPECT_THROW(other.ReadInteger("missing"), ERegistryException);
+  EXPECT_THROW(other.ReadInteger("Odd"), ERegistryException);
+  EXPECT_TRUE(other.DeleteValue("ODD"));
+  EXPECT_FALSE(other.ValueExists("Odd"));
+  EXPECT_FALSE(other.DeleteValue("Odd"));
+}
+
+TEST_F(RegistryTest, DeleteKeyRemovesSubkeysOnly) {
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("A\\B\\C", true));
+  reg.WriteString("v", "1");
+  ASSERT_TRUE(reg.OpenKey("A\\BB", true));
+  EXPECT_TRUE(reg.DeleteKey("a\\b"));
+  EXPECT_FALSE(reg.KeyExists("A\\B\\C"));
+  EXPECT_FALSE(reg.KeyExists("A\\B"));
+  EXPECT_TRUE(reg.KeyExists("A\\BB")); // a sibling that only starts with the same text stays
+  EXPECT_FALSE(reg.DeleteKey("A\\B"));
+}
+
+TEST_F(RegistryTest, FailuresAreReported) {
+  TRegistry reg;
+  EXPECT_THROW(reg.WriteString("x", "y"), ERegistryException); // no key open
+  EXPECT_FALSE(reg.OpenKey("Bad\nKey", true));
+  // The hive's folder cannot be created (a file stands in its way).
+  WriteFileAtomic(Dir + "/file", "x");
+  setenv("KALVERO_REGISTRY", (Dir + "/file/hive").c_str(), 1);
+  TRegistry blocked;
+  EXPECT_FALSE(blocked.OpenKey("Environment", true));
+}
+
+} // namespace
+} // namespace kalvero::os
