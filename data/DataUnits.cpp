@@ -1,0 +1,11 @@
+#include "data/DataUnits.h"
+
+#include "data/ConnectionPoolComponent.h"
+#include "data/KalveroBroadcaster.h"
+#include "data/Poolable.h"
+
+namespace kalvero {
+
+std::vector<TUnit> DataUnits() { return {KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit}; }
+
+} // namespace kalvero

@@ -1,0 +1,277 @@
+#include "data/Poolable.h"
+
+#include "core/SystemClassComponent.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Format.h"
+
+#include <mutex>
+
+namespace kalvero {
+namespace {
+std::recursive_mutex GContextLock;
+std::unique_ptr<TComponent> GNexus;
+constexpr std::string_view PoolComponentName = "TPool_Singleton";
+} // namespace
+
+// --- Context ----------------------------------------------------------------------------------------------
+
+TComponent* Context::Nexus() {
+  std::lock_guard<std::recursive_mutex> Guard(GContextLock);
+  if (!GNexus) GNexus = std::make_unique<TComponent>(nullptr);
+  return GNexus.get();
+}
+
+bool Context::NexusAssigned() noexcept {
+  std::lock_guard<std::recursive_mutex> Guard(GContextLock);
+  return GNexus != nullptr;
+}
+
+void Context::DestroyNexus() {
+  TPool* P = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> Guard(GContextLock);
+    if (!GNexus) return;
+    P = Poolable::PoolAssigned();
+  }
+  // Observers of the shutdown may still take states, so the pool stays registered and usable until every
+  // collection has had its say. The collections take their own locks, which come before this unit's lock.
+  if (P != nullptr)
+    for (int I = P->List().Count() - 1; I >= 0; --I) P->List().Items(I)->Shutdown(true);
+  std::unique_ptr<TComponent> Root;
+  std::unique_ptr<TPool> PoolHolder;
+  {
+    std::lock_guard<std::recursive_mutex> Guard(GContextLock);
+    if (P != nullptr && P->Owner() == GNexus.get()) {
+      GNexus->RemoveComponent(P);
+      PoolHolder.reset(P);
+    }
+    Root = std::move(GNexus);
+  }
+  PoolHolder.reset();
+  Root.reset();
+}
+
+// --- Metas ------------------------------------------------------------------------------------------------
+
+bool TPoolMeta::CrossCheckValidate(const TPoolMeta& AOther) const {
+  return FInstanceName != AOther.FInstanceName || IsRange() == AOther.IsRange();
+}
+
+bool TPoolMeta::Equals(const TPoolMeta& AOther) const {
+  if (!FParams.Equals(AOther.FParams)) return false;
+  if (AOther.IsSharedSingleton() || !FInUse) return true;
+  if (AOther.IsSingleton() && !AOther.IsSharedSingleton())
+    throw ERangeError(
+        Format("%s.Equals Reserved item is in use: PoolItemMetaClass = %s\rNew Item: InstanceName=%s\r"
+               "Pool Item located: InstanceName=%s; InUse=%d",
+               {ClassName(), AOther.ClassName(), AOther.InstanceName(), FInstanceName, FInUse ? 1 : 0}));
+  return false;
+}
+
+void TPoolMeta::SetStateChanged(TDateTime Value) {
+  FStateChanged = Value;
+}
+
+void TPoolMeta::SetInUse(bool AInUse, std::string_view AInstanceName) {
+  if (!IsSharedSingleton()) FInUse = AInUse;
+  const bool Rename = (FInstanceName.empty() && !AInstanceName.empty()) ||
+                      (!IsSingleton() && !AInstanceName.empty() && AInUse && AInUse == FInUse);
+  if (Rename) {
+    FInstanceNameOld = FInstanceName;
+    FInstanceName = std::string(AInstanceName);
+  }
+  if (!FInUse) {
+    SetStateChanged(Now());
+    // A free range item is listed with a trailing "_" until it is handed out again under a new name.
+    if (IsRange()) FInstanceName += '_';
+  }
+}
+
+TPoolMetaSingleton::TPoolMetaSingleton(std::string_view AInstanceName, bool AShared) : FShared(AShared) {
+  Init(AInstanceName);
+}
+
+bool TPoolMetaSingleton::Equals(const TPoolMeta& AOther) const {
+  if (!AOther.IsSingleton() || AOther.InstanceName() != InstanceName() ||
+      AOther.IsSharedSingleton() != FShared)
+    return false;
+  return TPoolMeta::Equals(AOther);
+}
+
+TPoolMetaRange::TPoolMetaRange(std::string_view ARangeName, int AMaxCount, bool ARecyclable,
+                               int AMinPeriodKeep, int AMaxPeriodExpire)
+    : FMaxCount(AMaxCount), FRecyclable(ARecyclable), FMinPeriodKeep(AMinPeriodKeep),
+      FMaxPeriodExpire(AMaxPeriodExpire) {
+  Init(ARangeName);
+}
+
+bool TPoolMetaRange::Equals(const TPoolMeta& AOther) const {
+  return AOther.IsRange() && TPoolMeta::Equals(AOther);
+}
+
+void TPoolMetaRange::SetStateChanged(TDateTime Value) {
+  TPoolMeta::SetStateChanged(Value);
+  if (FRecyclable && OnMinPeriodKeepEvent) OnMinPeriodKeepEvent(this);
+}
+
+std::unique_ptr<TPoolMetaRange> TPoolMetaFactory::Range(std::string_view ARangeName, int AMaxCount,
+                                                        bool ARecyclable, int AMinPeriodKeep,
+                                                        int AMaxPeriodExpire) {
+  if (AMaxCount == 1 || AMaxCount < 0)
+    throw EKalveroException("TPoolMetaFactory", "Range",
+                            "Range can be 0 or >1. For one instance use Singleton.");
+  if ((AMinPeriodKeep > 0 || AMaxPeriodExpire > 0) && !ARecyclable)
+    throw EKalveroException("TPoolMetaFactory", "Range", "Periods can only be used with Recyclable.");
+  if (AMaxPeriodExpire > 0 && AMinPeriodKeep >= AMaxPeriodExpire)
+    throw EKalveroException(
+        "TPoolMetaFactory", "Range",
+        "Expired items can not be defined with value less then minimum period to keep value.");
+  return std::make_unique<TPoolMetaRange>(ARangeName, AMaxCount, ARecyclable, AMinPeriodKeep,
+                                          AMaxPeriodExpire);
+}
+
+std::unique_ptr<TPoolMetaSingleton> TPoolMetaFactory::Singleton(std::string_view AInstanceName,
+                                                                bool AShared) {
+  if (AInstanceName.empty())
+    throw EKalveroException("TPoolMetaFactory", "Singleton",
+                            "Singleton items have to be marked with a unique identifier name.");
+  return std::make_unique<TPoolMetaSingleton>(AInstanceName, AShared);
+}
+
+// --- Items and collections --------------------------------------------------------------------------------
+
+TPoolableCollection* TPoolableItem::Checked(TPoolableCollection* Collection,
+                                            std::unique_ptr<TPoolMeta>& APoolMeta,
+                                            const char* AItemClassName) {
+  if (Collection != nullptr && !Collection->CrossCheck(*APoolMeta)) {
+    const std::string MetaClass = APoolMeta->ClassName();
+    APoolMeta.reset();
+    throw ERangeError(Format("%s.Get.BeforeCreateCheck Reserved item in use: PoolItemMetaClass = '%s'",
+                             {AItemClassName, MetaClass}));
+  }
+  return Collection;
+}
+
+TPoolableItem::TPoolableItem(TPoolableCollection* Collection, std::unique_ptr<TPoolMeta> APoolMeta,
+                             const char* AItemClassName)
+    : TCollectionItem(Checked(Collection, APoolMeta, AItemClassName)), FPoolMeta(std::move(APoolMeta)) {}
+
+TPoolableCollection::TPoolableCollection() = default;
+TPoolableCollection::~TPoolableCollection() = default;
+
+int TPoolableCollection::IndexOf(const TPoolMeta& AMeta) {
+  for (int I = Count() - 1; I >= 0; --I)
+    if (Items(I)->PoolMeta()->Equals(AMeta)) return I;
+  return -1;
+}
+
+bool TPoolableCollection::CrossCheck(const TPoolMeta& AMeta) {
+  if (!AMeta.IsCrossCheckCandidate()) return true;
+  for (int I = 0; I < Count(); ++I)
+    if (!AMeta.CrossCheckValidate(*Items(I)->PoolMeta())) return false;
+  return true;
+}
+
+TPoolableItem* TPoolableCollection::Get(std::unique_ptr<TPoolMeta>& AMeta) {
+  try {
+    if (!AMeta->Validate())
+      throw EKalveroException(ClassName(), "Get", "Invalid Pool Meta Data! Validation failed");
+    const int Index = IndexOf(*AMeta);
+    if (Index >= 0) {
+      TPoolableItem* Item = Items(Index);
+      Item->PoolMeta()->SetInUse(true, AMeta->InstanceName());
+      AMeta.reset();
+      return Item;
+    }
+    if (!FUnlimitedCapacity && FCapacity > 0 && Count() >= FCapacity)
+      throw ERangeError(Format(
+          "%s.Get: Capacity range overflow: Capacity = %d. by PoolMetaClass = '%s' and item "
+          "'%s'.\rItems in pool collection: %s.",
+          {ClassName(), FCapacity, AMeta->ClassName(), AMeta->InstanceName(), CollectItemNamesAsCSV()}));
+    return nullptr;
+  } catch (Exception& E) {
+    AMeta.reset();
+    E.SetMessage("TPoolableCollection.Get: " + E.Message());
+    throw;
+  }
+}
+
+void TPoolableCollection::Return(TPoolableItem* AItem) {
+  if (AItem != nullptr) AItem->PoolMeta()->SetInUse(false, "");
+}
+
+std::string TPoolableCollection::CollectItemNamesAsCSV() const {
+  std::string R;
+  for (int I = 0; I < Count(); ++I) {
+    if (I > 0) R += ", ";
+    R += Items(I)->PoolMeta()->InstanceName();
+  }
+  return R;
+}
+
+// --- TPool ------------------------------------------------------------------------------------------------
+
+TPool::TPool(TComponent* AOwner) : TComponent(AOwner) {}
+
+TPool::~TPool() {
+  // Freed while still registered (not the normal program end): the collections' shutdown comes first, while
+  // everything is usable; the owned components (the states) go after the collections.
+  if (Owner() != nullptr)
+    for (int I = FPoolCollectionList.Count() - 1; I >= 0; --I) {
+      try {
+        FPoolCollectionList.Items(I)->Shutdown(false);
+      } catch (...) {
+        // A destructor must not throw; the pool goes regardless.
+      }
+    }
+  FPoolCollectionList.Clear();
+  DestroyComponents();
+}
+
+TPoolableCollection* TPool::FindCollection(std::string_view AClassName) const {
+  const int I = IndexByClass(AClassName);
+  return I >= 0 ? FPoolCollectionList.Items(I) : nullptr;
+}
+
+int TPool::IndexByClass(std::string_view AClassName) const {
+  for (int I = 0; I < FPoolCollectionList.Count(); ++I)
+    if (AClassName == FPoolCollectionList.Items(I)->ClassName()) return I;
+  return -1;
+}
+
+void TPool::RemoveCollection(TPoolableCollection* Value) {
+  FPoolCollectionList.Extract(Value);
+}
+
+void TPool::Return(TPoolableItem* AItem) {
+  if (AItem == nullptr) return;
+  for (TPoolableCollection* C : FPoolCollectionList)
+    if (AItem->Collection() == C) {
+      C->Return(AItem);
+      return;
+    }
+}
+
+namespace Poolable {
+void Finalization() {
+  Context::DestroyNexus();
+}
+
+TPool* PoolAssigned() {
+  std::lock_guard<std::recursive_mutex> Guard(GContextLock);
+  if (!GNexus) return nullptr;
+  return dynamic_cast<TPool*>(GNexus->FindComponent(PoolComponentName));
+}
+
+TPool* Pool() {
+  std::lock_guard<std::recursive_mutex> Guard(GContextLock);
+  if (TPool* P = PoolAssigned()) return P;
+  TPool* P = TComponent::Make<TPool>(Context::Nexus());
+  P->SetName(std::string(PoolComponentName));
+  return P;
+}
+} // namespace Poolable
+
+const TUnit PoolableUnit{"Poolable", nullptr, &Poolable::Finalization};
+
+} // namespace kalvero

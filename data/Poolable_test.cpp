@@ -1,0 +1,152 @@
+#include "data/Poolable.h"
+
+#include "core/SystemClassComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvero {
+namespace {
+
+class TTestCollection : public TPoolableCollection {
+public:
+  static constexpr const char* StaticClassName() { return "TTestCollection"; }
+  const char* ClassName() const noexcept override { return StaticClassName(); }
+};
+
+// Asks the collection and creates the item when none is found, as the pools do.
+TPoolableItem* Take(TPoolableCollection& C, std::unique_ptr<TPoolMeta> Meta) {
+  std::unique_ptr<TPoolMeta> M = std::move(Meta);
+  if (TPoolableItem* Found = C.Get(M)) return Found;
+  return new TPoolableItem(&C, std::move(M)); // owned by the collection
+}
+
+std::unique_ptr<TPoolMeta> Shared(const char* AName) {
+  return TPoolMetaFactory::Singleton(AName, true);
+}
+std::unique_ptr<TPoolMeta> Reserved(const char* AName) {
+  return TPoolMetaFactory::Singleton(AName, false);
+}
+std::unique_ptr<TPoolMeta> Range(const char* AName) {
+  return TPoolMetaFactory::Range(AName, 0, true, 30, 60);
+}
+
+TEST(PoolableTest, FactoryArgumentChecks) {
+  struct Case {
+    int MaxCount;
+    bool Recyclable;
+    int Keep;
+    int Expire;
+    const char* Error; // null: accepted
+  };
+  const Case Cases[] = {
+      {1, true, 0, 0, "TPoolMetaFactory.Range: Range can be 0 or >1. For one instance use Singleton."},
+      {-1, true, 0, 0, "TPoolMetaFactory.Range: Range can be 0 or >1. For one instance use Singleton."},
+      {0, true, 0, 0, nullptr},
+      {2, false, 0, 0, nullptr},
+      {0, true, 30, 60, nullptr},
+      {0, true, 60, 60,
+       "TPoolMetaFactory.Range: Expired items can not be defined with value less then minimum period to keep "
+       "value."},
+      {0, false, 30, 0, "TPoolMetaFactory.Range: Periods can only be used with Recyclable."},
+      {0, false, 0, 60, "TPoolMetaFactory.Range: Periods can only be used with Recyclable."},
+  };
+  for (const Case& C : Cases) {
+    try {
+      auto M = TPoolMetaFactory::Range("R", C.MaxCount, C.Recyclable, C.Keep, C.Expire);
+      EXPECT_EQ(C.Error, nullptr) << C.MaxCount;
+      EXPECT_TRUE(M->InUse());
+      EXPECT_EQ(M->InstanceName(), "R");
+    } catch (const EKalveroException& E) {
+      ASSERT_NE(C.Error, nullptr) << E.Message();
+      EXPECT_EQ(E.Message(), C.Error);
+    }
+  }
+  EXPECT_THROW(TPoolMetaFactory::Singleton("", true), EKalveroException);
+}
+
+TEST(PoolableTest, SharedSingletonIsOneItemAndReservedIsHeldByOne) {
+  TTestCollection C;
+  TPoolableItem* A = Take(C, Shared("ReadOnlyState"));
+  EXPECT_EQ(Take(C, Shared("ReadOnlyState")), A);
+  EXPECT_EQ(C.Count(), 1);
+  C.Return(A);
+  EXPECT_TRUE(A->PoolMeta()->InUse()); // a shared singleton never becomes free
+
+  TPoolableItem* R = Take(C, Reserved("Job"));
+  try {
+    Take(C, Reserved("Job"));
+    ADD_FAILURE() << "no error";
+  } catch (const ERangeError& E) {
+    EXPECT_EQ(E.Message(), "TPoolableCollection.Get: TPoolMetaSingleton.Equals Reserved item is in use: "
+                           "PoolItemMetaClass = TPoolMetaSingleton\rNew Item: InstanceName=Job\r"
+                           "Pool Item located: InstanceName=Job; InUse=1");
+  }
+  C.Return(R);
+  EXPECT_EQ(Take(C, Reserved("Job")), R);
+  EXPECT_EQ(C.Count(), 2);
+}
+
+TEST(PoolableTest, RangeItemsAreReusedUnderANewName) {
+  TTestCollection C;
+  TPoolableItem* A = Take(C, Range("TFormloader.DoIt"));
+  C.Return(A);
+  EXPECT_EQ(A->PoolMeta()->InstanceName(), "TFormloader.DoIt_");
+  EXPECT_FALSE(A->PoolMeta()->InUse());
+  EXPECT_EQ(Take(C, Range("TOther.Work")), A);
+  EXPECT_EQ(A->PoolMeta()->InstanceName(), "TOther.Work");
+  EXPECT_EQ(A->PoolMeta()->InstanceNameOld(), "TFormloader.DoIt_");
+  // Held: the next request gets a new item; different parameters never match.
+  TPoolableItem* B = Take(C, Range("TOther.Work"));
+  EXPECT_NE(B, A);
+  C.Return(B);
+  auto Other = Range("TThird");
+  Other->Params().Add("HostName=x");
+  EXPECT_NE(Take(C, std::move(Other)), B);
+}
+
+TEST(PoolableTest, CapacityAndCrossCheckErrors) {
+  TTestCollection C;
+  C.SetCapacity(2);
+  Take(C, Range("One"));
+  Take(C, Range("Two"));
+  try {
+    Take(C, Range("Three"));
+    ADD_FAILURE() << "no error";
+  } catch (const ERangeError& E) {
+    EXPECT_EQ(E.Message(),
+              "TPoolableCollection.Get: TTestCollection.Get: Capacity range overflow: Capacity = 2. by "
+              "PoolMetaClass = 'TPoolMetaRange' and item 'Three'.\rItems in pool collection: One, Two.");
+  }
+  C.SetUnlimitedCapacity(true);
+  Take(C, Range("Three"));
+  EXPECT_EQ(C.Count(), 3);
+
+  try {
+    Take(C, Reserved("Two"));
+    ADD_FAILURE() << "no error";
+  } catch (const ERangeError& E) {
+    EXPECT_EQ(E.Message(), "TPoolableItem.Get.BeforeCreateCheck Reserved item in use: PoolItemMetaClass = "
+                           "'TPoolMetaSingleton'");
+  }
+  EXPECT_EQ(C.Count(), 3);
+}
+
+TEST(PoolableTest, RootAndPoolComponents) {
+  Context::DestroyNexus();
+  EXPECT_FALSE(Context::NexusAssigned());
+  TPool* P = Poolable::Pool();
+  EXPECT_EQ(P->Name(), "TPool_Singleton");
+  EXPECT_EQ(P->Owner(), Context::Nexus());
+  EXPECT_EQ(Poolable::Pool(), P);
+  auto* C = P->GetCollection<TTestCollection>();
+  EXPECT_EQ(P->GetCollection<TTestCollection>(), C);
+  EXPECT_EQ(P->FindCollection("TTestCollection"), C);
+  TPoolableItem* Item = Take(*C, Reserved("X"));
+  P->Return(Item);
+  EXPECT_FALSE(Item->PoolMeta()->InUse());
+  Context::DestroyNexus();
+  EXPECT_EQ(Poolable::PoolAssigned(), nullptr);
+}
+
+} // namespace
+} // namespace kalvero
