@@ -1,6 +1,7 @@
 // Keymender: fills the password hash of every staff row that still holds only a plain password, shows one
 // small window while it works and reports the outcome through its exit code.
 #include "core/CoreUnits.h"
+#include "core/FileLog.h"
 #include "data/DataUnits.h"
 #include "platform/os/Files.h"
 #include "platform/rtl/Units.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     TUnitRunner runner(units);
 
     ui::TApplication& app = ui::Application();
+    // Qt's own warnings go to the logger, when the host has assigned one.
+    ui::SetQtMessageSink([](int ALevel, const std::string& AText) {
+      if (Log) Log->Add(static_cast<TLogEntryType>(ALevel), "Qt", AText);
+    });
     app.Initialize(argv[0]);
     {
       TMainFrm form;
