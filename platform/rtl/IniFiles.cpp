@@ -33,50 +33,6 @@ std::string_view TrimRightView(std::string_view S) {
   return S.substr(0, e);
 }
 
-// StrToIntDef with the platform's Val rules: leading " " allowed, optional sign, "$", "x" or "0x" for hex,
-// nothing trailing, 32-bit range (hex may fill all 32 bits).
-bool IniTryStrToInt(std::string_view S, int& AValue) {
-  std::size_t i = 0;
-  while (i < S.size() && S[i] == ' ') ++i;
-  bool negative = false;
-  if (i < S.size() && (S[i] == '+' || S[i] == '-')) negative = S[i++] == '-';
-  bool hex = false;
-  if (i < S.size() && (S[i] == '$' || S[i] == 'x' || S[i] == 'X')) {
-    hex = true;
-    ++i;
-  } else if (i + 1 < S.size() && S[i] == '0' && (S[i + 1] == 'x' || S[i + 1] == 'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i >= S.size()) return false;
-  std::uint64_t v = 0;
-  for (; i < S.size(); ++i) {
-    char c = S[i];
-    int d;
-    if (c >= '0' && c <= '9')
-      d = c - '0';
-    else if (hex && c >= 'a' && c <= 'f')
-      d = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F')
-      d = c - 'A' + 10;
-    else
-      return false;
-    v = v * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
-    if (v > 0xFFFFFFFFull) return false;
-  }
-  std::int64_t r;
-  if (hex) {
-    r = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-    if (negative) r = -r;
-  } else {
-    r = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-  }
-  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
-    return false;
-  AValue = static_cast<int>(r);
-  return true;
-}
-
 enum class TEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Cp1252 };
 
 TEncoding DetectEncoding(std::string_view ABytes) {
@@ -266,7 +222,7 @@ int TCustomIniFile::ReadInteger(std::string_view ASection, std::string_view AIde
   std::lock_guard lock(FLock);
   std::string s = ReadString(ASection, AIdent, "");
   int v;
-  return IniTryStrToInt(s, v) ? v : ADefault;
+  return TryStrToInt(s, v) ? v : ADefault;
 }
 
 bool TCustomIniFile::ReadBool(std::string_view ASection, std::string_view AIdent, bool ADefault) {
