@@ -1,5 +1,7 @@
 #include "platform/os/Files.h"
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,26 +16,7 @@
 namespace kalvero::os {
 namespace {
 
-// Lowers the largest file this process may write (ignoring the signal it would get) for the scope: a way to
-// make a write fail half-way that works as root too.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t ABytes) {
-    getrlimit(RLIMIT_FSIZE, &FOld);
-    FOldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = FOld;
-    lim.rlim_cur = ABytes;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &FOld);
-    signal(SIGXFSZ, FOldHandler);
-  }
-
-private:
-  rlimit FOld{};
-  sighandler_t FOldHandler;
-};
+using kalvero::testing::TFileSizeLimit;
 
 class FilesTest : public ::testing::Test {
 protected:

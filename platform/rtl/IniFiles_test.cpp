@@ -2,6 +2,8 @@
 
 #include "platform/os/Files.h"
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,25 +18,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Lowers the largest file this process may write (and ignores the signal it would get), for the scope.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t ABytes) {
-    getrlimit(RLIMIT_FSIZE, &FOld);
-    FOldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = FOld;
-    lim.rlim_cur = ABytes;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &FOld);
-    signal(SIGXFSZ, FOldHandler);
-  }
-
-private:
-  rlimit FOld{};
-  sighandler_t FOldHandler;
-};
+using kalvero::testing::TFileSizeLimit;
 
 class IniTest : public ::testing::Test {
 protected:
