@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -170,6 +171,11 @@ struct SqliteConnection::Impl {
 
   SqliteConnection& Owner;
   sqlite3* Db = nullptr;
+  // Translations of the short statements this connection runs again and again (the same generated INSERT or
+  // UPDATE for every row of an apply); long batches are translated each time and not kept.
+  static constexpr std::size_t CachedSqlMaxLength = 4096;
+  static constexpr std::size_t CacheMaxEntries = 512;
+  std::unordered_map<std::string, std::shared_ptr<const TsqlBatch>> Translations;
   int Spid = 0;
   bool Broken = false;
   int LockTimeoutMs = -1;
@@ -761,10 +767,22 @@ bool SqliteConnection::InTransaction() const {
 
 TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
-  const TsqlBatch Batch = TranslateTsql(ASql);
+  std::shared_ptr<const TsqlBatch> Batch;
+  if (ASql.size() <= Impl::CachedSqlMaxLength) {
+    auto Found = F->Translations.find(std::string(ASql));
+    if (Found != F->Translations.end()) {
+      Batch = Found->second;
+    } else {
+      Batch = std::make_shared<const TsqlBatch>(TranslateTsql(ASql));
+      if (F->Translations.size() >= Impl::CacheMaxEntries) F->Translations.clear();
+      F->Translations.emplace(std::string(ASql), Batch);
+    }
+  } else {
+    Batch = std::make_shared<const TsqlBatch>(TranslateTsql(ASql));
+  }
   F->Vars.clear();
   TExecResult Out;
-  for (const TsqlNode& N : Batch.Nodes) F->ExecNode(N, AParams, Out);
+  for (const TsqlNode& N : Batch->Nodes) F->ExecNode(N, AParams, Out);
   return Out;
 }
 

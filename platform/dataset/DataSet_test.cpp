@@ -1,0 +1,647 @@
+#include "platform/dataset/DataSet.h"
+
+#include "platform/rtl/StrUtils.h"
+#include "platform/sql/sqlite/ProductDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace kalvero {
+namespace {
+
+namespace fs = std::filesystem;
+using FT = TFieldType;
+
+// A stand-alone table: Id, Name, N.
+std::unique_ptr<TClientDataSet> MakeTable(const std::vector<std::tuple<int, std::string, int>>& ARows) {
+  auto D = std::make_unique<TClientDataSet>(nullptr);
+  D->FieldDefs().Add("Id", FT::ftInteger);
+  D->FieldDefs().Add("Name", FT::ftString, 30);
+  D->FieldDefs().Add("N", FT::ftInteger);
+  D->CreateDataSet();
+  for (const auto& [Id, Name, N] : ARows) {
+    D->Append();
+    D->FieldByName("Id").SetAsInteger(Id);
+    D->FieldByName("Name").SetAsString(Name);
+    D->FieldByName("N").SetAsInteger(N);
+    D->Post();
+  }
+  D->MergeChangeLog();
+  D->First();
+  return D;
+}
+
+std::vector<int> Ids(TDataSet& D) {
+  std::vector<int> Out;
+  const int Keep = D.RecNo();
+  for (D.First(); !D.Eof(); D.Next()) Out.push_back(D.FieldByName("Id").AsInteger());
+  if (Keep > 0) D.SetRecNo(Keep);
+  return Out;
+}
+
+void RecordEvents(TDataSet& D, std::vector<std::string>& Log) {
+  auto H = [&Log](const char* N) { return [&Log, N](TDataSet&) { Log.push_back(N); }; };
+  D.BeforeOpen = H("BeforeOpen");
+  D.AfterOpen = H("AfterOpen");
+  D.BeforeClose = H("BeforeClose");
+  D.AfterClose = H("AfterClose");
+  D.BeforeInsert = H("BeforeInsert");
+  D.AfterInsert = H("AfterInsert");
+  D.BeforeEdit = H("BeforeEdit");
+  D.AfterEdit = H("AfterEdit");
+  D.BeforePost = H("BeforePost");
+  D.AfterPost = H("AfterPost");
+  D.BeforeCancel = H("BeforeCancel");
+  D.AfterCancel = H("AfterCancel");
+  D.BeforeDelete = H("BeforeDelete");
+  D.AfterDelete = H("AfterDelete");
+  D.BeforeScroll = H("BeforeScroll");
+  D.AfterScroll = H("AfterScroll");
+  D.OnNewRecord = H("OnNewRecord");
+}
+
+TEST(ClientDataSetCore, EventsComeInThePlatformsOrder) {
+  auto D = MakeTable({{1, "a", 1}, {2, "b", 2}});
+  std::vector<std::string> Log;
+  RecordEvents(*D, Log);
+  struct TCase {
+    const char* Name;
+    std::function<void(TDataSet&)> Act;
+    std::vector<std::string> Expected;
+  };
+  const std::vector<TCase> Cases = {
+      {"close", [](TDataSet& S) { S.Close(); }, {"BeforeClose", "AfterClose"}},
+      {"open",
+       [](TDataSet& S) { static_cast<TClientDataSet&>(S).CreateDataSet(); },
+       {"BeforeOpen", "AfterOpen"}}, // empty: no AfterScroll
+      {"insert",
+       [](TDataSet& S) { S.Insert(); },
+       {"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}},
+      {"cancel insert",
+       [](TDataSet& S) { S.Cancel(); },
+       {"BeforeCancel", "BeforeScroll", "AfterCancel", "AfterScroll"}},
+      {"append and post",
+       [](TDataSet& S) {
+         S.Append();
+         S.FieldByName("Id").SetAsInteger(1);
+         S.Post();
+       },
+       {"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost",
+        "AfterPost"}},
+      {"edit and cancel",
+       [](TDataSet& S) {
+         S.Edit();
+         S.Cancel();
+       },
+       {"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel"}},
+      {"a move while editing posts first",
+       [](TDataSet& S) {
+         S.Edit();
+         S.FieldByName("N").SetAsInteger(5);
+         S.First();
+       },
+       {"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}},
+      {"delete",
+       [](TDataSet& S) { S.Delete(); },
+       {"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}},
+  };
+  for (const TCase& C : Cases) {
+    Log.clear();
+    C.Act(*D);
+    EXPECT_EQ(Log, C.Expected) << C.Name;
+  }
+}
+
+TEST(ClientDataSetCore, NavigationAndRecordNumbers) {
+  auto D = MakeTable({{1, "a", 1}, {2, "b", 2}, {3, "c", 3}});
+  EXPECT_TRUE(D->Bof());
+  EXPECT_EQ(D->RecNo(), 1);
+  D->Next();
+  D->Next();
+  EXPECT_FALSE(D->Eof());
+  D->Next();
+  EXPECT_TRUE(D->Eof());
+  EXPECT_EQ(D->RecNo(), 3) << "Eof stays on the last row";
+  D->SetRecNo(2);
+  EXPECT_EQ(D->FieldByName("Id").AsInteger(), 2);
+  D->Prior();
+  D->Prior();
+  EXPECT_TRUE(D->Bof());
+  EXPECT_EQ(D->RecordCount(), 3);
+  EXPECT_THROW(D->FieldByName("Missing"), EDatabaseError);
+  EXPECT_EQ(&D->FieldByName("name"), D->FindField("NAME")) << "names ignore case";
+  auto E = MakeTable({});
+  EXPECT_TRUE(E->IsEmpty());
+  EXPECT_TRUE(E->Eof() && E->Bof());
+  EXPECT_THROW(E->Delete(), EDatabaseError);
+}
+
+TEST(ClientDataSetCore, ChangeLogKeepsOriginalsAndCanBeCancelledOrMerged) {
+  auto D = MakeTable({{1, "a", 1}, {2, "b", 2}, {3, "c", 3}});
+  D->Edit();
+  D->FieldByName("Name").SetAsString("A");
+  D->Post();
+  EXPECT_EQ(D->UpdateStatus(), TUpdateStatus::usModified);
+  EXPECT_EQ(D->FieldByName("Name").OldValue().AsString(), "a");
+  D->Edit();
+  D->FieldByName("Name").SetAsString("A2");
+  D->Post();
+  EXPECT_EQ(D->FieldByName("Name").OldValue().AsString(), "a") << "the original survives a second edit";
+  D->Last();
+  D->Delete();
+  D->Append();
+  D->FieldByName("Id").SetAsInteger(4);
+  D->Post();
+  EXPECT_EQ(D->ChangeCount(), 3);
+  const auto Changed = D->ChangedRecords();
+  ASSERT_EQ(Changed.size(), 3u);
+  EXPECT_EQ(Changed[0]->Status, TUpdateStatus::usModified);
+  EXPECT_EQ(Changed[1]->Status, TUpdateStatus::usDeleted);
+  EXPECT_EQ(Changed[2]->Status, TUpdateStatus::usInserted);
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1, 2, 4}));
+
+  // An edit that changes nothing logs nothing; an inserted row that is deleted leaves no trace.
+  D->First();
+  D->Next();
+  D->Edit();
+  D->FieldByName("N").SetAsInteger(2);
+  D->Post();
+  D->Last();
+  D->Delete();
+  EXPECT_EQ(D->ChangeCount(), 2);
+
+  D->CancelUpdates();
+  EXPECT_EQ(D->ChangeCount(), 0);
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1, 2, 3}));
+  D->First();
+  EXPECT_EQ(D->FieldByName("Name").AsString(), "a");
+
+  D->Edit();
+  D->FieldByName("Name").SetAsString("z");
+  D->Post();
+  D->MergeChangeLog();
+  EXPECT_FALSE(D->UpdatesPending());
+  EXPECT_EQ(D->FieldByName("Name").OldValue().AsString(), "z");
+}
+
+TEST(ClientDataSetCore, FieldsConvertRequireAndRefuse) {
+  auto D = std::make_unique<TClientDataSet>(nullptr);
+  D->FieldDefs().Add("I", FT::ftInteger);
+  D->FieldDefs().Add("F", FT::ftFloat);
+  D->FieldDefs().Add("B", FT::ftBoolean);
+  D->FieldDefs().Add("D", FT::ftDateTime);
+  D->FieldDefs().Add("S", FT::ftString, 10, true);
+  D->FieldDefs().Add("Blob", FT::ftBlob);
+  D->CreateDataSet();
+  EXPECT_THROW(D->FieldByName("I").SetAsInteger(1), EDatabaseError) << "not in edit mode";
+  D->Append();
+  D->FieldByName("I").SetAsString("12");
+  EXPECT_EQ(D->FieldByName("I").Value().Kind(), TVarKind::Integer);
+  D->FieldByName("F").SetAsString("1.5");
+  D->FieldByName("B").SetAsBoolean(true);
+  D->FieldByName("D").SetAsDateTime(45292.5); // 2024-01-01 12:00
+  EXPECT_THROW(D->FieldByName("I").SetAsString("x"), Exception);
+  EXPECT_THROW(D->Post(), EDatabaseError) << "S is required";
+  EXPECT_EQ(D->State(), TDataSetState::dsInsert);
+  D->FieldByName("S").SetAsString("s");
+  D->Post();
+  EXPECT_EQ(D->FieldByName("F").AsString(), "1.5");
+  EXPECT_EQ(D->FieldByName("B").AsString(), "True");
+  EXPECT_EQ(D->FieldByName("D").AsString(), "2024-01-01 12:00:00");
+  EXPECT_EQ(D->FieldByName("I").AsString(), "12");
+
+  // A blob keeps NULL and zero bytes apart in its value; both read as empty.
+  EXPECT_TRUE(D->FieldByName("Blob").IsNull());
+  D->Edit();
+  D->FieldByName("Blob").SetAsBytes({});
+  D->Post();
+  EXPECT_TRUE(D->FieldByName("Blob").IsNull());
+  EXPECT_EQ(D->FieldByName("Blob").Value().Kind(), TVarKind::Bytes);
+  D->Edit();
+  std::istringstream In(std::string("\0\x01\xff", 3));
+  D->FieldByName("Blob").LoadFromStream(In);
+  D->Post();
+  EXPECT_FALSE(D->FieldByName("Blob").IsNull());
+  EXPECT_EQ(D->FieldByName("Blob").AsBytes(), (std::vector<std::uint8_t>{0, 1, 255}));
+
+  D->FieldByName("I").ReadOnly = true;
+  D->Edit();
+  EXPECT_THROW(D->FieldByName("I").SetAsInteger(3), EDatabaseError);
+}
+
+TEST(ClientDataSetCore, LocateAndLookup) {
+  auto D = MakeTable({{1, "Alpha", 10}, {2, "beta", 20}, {3, "Beta", 20}, {4, "gamma", 30}});
+  struct TCase {
+    std::string Fields;
+    Variant Values;
+    TLocateOptions Options;
+    int Expected; // Id, 0 for not found
+  };
+  const std::vector<TCase> Cases = {
+      {"Name", Variant("Beta"), 0, 3},
+      {"Name", Variant("BETA"), 0, 0},
+      {"Name", Variant("BETA"), loCaseInsensitive, 2},
+      {"Name", Variant("gam"), 0, 0},
+      {"Name", Variant("GAM"), loCaseInsensitive | loPartialKey, 4},
+      {"N;Name", VarArrayOf({Variant(20), Variant("Beta")}), 0, 3},
+      {"n", Variant(30), 0, 4},
+      {"N", Variant("30"), 0, 4},
+      {"Name", Null(), 0, 0},
+  };
+  for (const TCase& C : Cases) {
+    D->First();
+    const bool Found = D->Locate(C.Fields, C.Values, C.Options);
+    EXPECT_EQ(Found, C.Expected != 0) << C.Fields << " " << VarToStr(C.Values);
+    if (Found) {
+      EXPECT_EQ(D->FieldByName("Id").AsInteger(), C.Expected) << C.Fields;
+    }
+  }
+  D->First();
+  EXPECT_EQ(D->Lookup("Id", Variant(4), "Name").AsString(), "gamma");
+  EXPECT_EQ(D->RecNo(), 1) << "Lookup does not move";
+  EXPECT_TRUE(VarIsNull(D->Lookup("Id", Variant(9), "Name")));
+  EXPECT_THROW(D->Locate("Id;N", Variant(1)), EDatabaseError);
+}
+
+TEST(ClientDataSetFilter, ExpressionsKeepExactlyTheMatchingRows) {
+  auto D = MakeTable({{1, "O'Brien", 3}, {2, "O'Brien", 4}, {3, "obrien", 3}, {4, "Smith", 5}, {5, "", 0}});
+  struct TCase {
+    std::string Filter;
+    TFilterOptions Options;
+    std::vector<int> Expected;
+  };
+  const std::vector<TCase> Cases = {
+      {"Name = 'O''Brien' and N = 3", 0, {1}},
+      {"Name = 'O''BRIEN'", 0, {}},
+      {"Name = 'O''BRIEN'", foCaseInsensitive, {1, 2}},
+      {"N >= 4", 0, {2, 4}},
+      {"N<>3 and not (Id = 5)", 0, {2, 4}},
+      {"(N = 3 or N = 5) and Id > 1", 0, {3, 4}},
+      {"Name = 'O*'", 0, {1, 2}},
+      {"Name = 'O*'", foNoPartialCompare, {}},
+      {"N = -1 or Id = 5", 0, {5}},
+      {"[Name] = 'Smith'", 0, {4}},
+  };
+  for (const TCase& C : Cases) {
+    D->SetFiltered(false);
+    D->SetFilterOptions(C.Options);
+    D->SetFilter(C.Filter);
+    D->SetFiltered(true);
+    EXPECT_EQ(Ids(*D), C.Expected) << C.Filter;
+    EXPECT_EQ(D->RecordCount(), static_cast<int>(C.Expected.size())) << C.Filter;
+  }
+  for (const char* Bad : {"Name = 'x", "Missing = 1", "N = ", "N = 1 and", "(N = 1"})
+    EXPECT_THROW(D->SetFilter(Bad), EDatabaseError) << Bad;
+
+  // A row edited out of the filter leaves the view.
+  D->SetFilter("N = 3");
+  D->SetFilterOptions(0);
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1, 3}));
+  D->First();
+  D->Edit();
+  D->FieldByName("N").SetAsInteger(9);
+  D->Post();
+  EXPECT_EQ(Ids(*D), (std::vector<int>{3}));
+  D->SetFiltered(false);
+  EXPECT_EQ(D->RecordCount(), 5);
+}
+
+TEST(ClientDataSetFilter, IndexesOrderTheViewAndUniqueOnesRefuseDuplicates) {
+  auto D = MakeTable({{1, "b", 2}, {2, "A", 1}, {3, "c", 2}});
+  EXPECT_THROW(D->AddIndex("U", "N", ixUnique), EDatabaseError) << "duplicate N";
+  D->AddIndex("ByN", "N;Name", 0, "Name");
+  D->SetIndexName("ByN");
+  EXPECT_EQ(Ids(*D), (std::vector<int>{2, 3, 1}));
+  D->AddIndex("ByName", "Name", ixCaseInsensitive);
+  D->SetIndexName("ByName");
+  EXPECT_EQ(Ids(*D), (std::vector<int>{2, 1, 3}));
+  D->SetIndexName("");
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1, 2, 3})) << "back to the server's order";
+  EXPECT_THROW(D->SetIndexName("Nope"), EDatabaseError);
+
+  D->AddIndex("UId", "Id", ixUnique);
+  D->SetIndexName("UId");
+  D->Append();
+  D->FieldByName("Id").SetAsInteger(2);
+  EXPECT_THROW(D->Post(), EDatabaseError);
+  EXPECT_EQ(D->State(), TDataSetState::dsInsert) << "the row stays in edit to be corrected";
+  D->FieldByName("Id").SetAsInteger(0);
+  D->Post();
+  EXPECT_EQ(Ids(*D), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(ClientDataSetFilter, CloneCursorsShareRowsButNotFilterOrPosition) {
+  auto D = MakeTable({{1, "a", 1}, {2, "b", 2}, {3, "c", 3}});
+  TClientDataSet C(nullptr);
+  C.CloneCursor(*D, true);
+  C.SetFilter("N > 1");
+  C.SetFiltered(true);
+  EXPECT_EQ(Ids(C), (std::vector<int>{2, 3}));
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1, 2, 3}));
+  C.First();
+  C.Edit();
+  C.FieldByName("Name").SetAsString("B");
+  C.Post();
+  D->SetRecNo(2);
+  EXPECT_EQ(D->FieldByName("Name").AsString(), "B");
+  EXPECT_EQ(D->ChangeCount(), 1);
+  D->Append();
+  D->FieldByName("Id").SetAsInteger(4);
+  D->FieldByName("N").SetAsInteger(4);
+  D->Post();
+  EXPECT_EQ(Ids(C), (std::vector<int>{2, 3, 4}));
+  C.Last();
+  C.Delete();
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(ClientDataSetFilter, APostOfARowAnotherCursorRemovedIsRefused) {
+  auto D = MakeTable({{1, "a", 1}});
+  D->Append();
+  D->FieldByName("Id").SetAsInteger(2);
+  D->Post();
+  TClientDataSet C(nullptr);
+  C.CloneCursor(*D, true);
+  D->Edit();
+  D->FieldByName("Name").SetAsString("lost");
+  ASSERT_TRUE(C.Locate("Id", Variant(2)));
+  C.Delete(); // an inserted row leaves the store at once
+  EXPECT_THROW(D->Post(), EDatabaseError);
+  D->Cancel();
+  EXPECT_EQ(Ids(*D), (std::vector<int>{1}));
+  EXPECT_EQ(D->ChangeCount(), 0);
+
+  // An insert begun at the end of a view that another cursor then shrank still lands safely.
+  D->Append();
+  D->FieldByName("Id").SetAsInteger(3);
+  C.First();
+  C.Delete();
+  D->Post();
+  EXPECT_EQ(Ids(*D), (std::vector<int>{3}));
+  EXPECT_EQ(D->FieldByName("Id").AsInteger(), 3);
+}
+
+TEST(ClientDataSetCore, LookupFieldsAreNullWhileTheirDataSetIsClosed) {
+  auto Countries = MakeTable({{45, "Denmark", 0}, {46, "Sweden", 0}});
+  TClientDataSet D(nullptr);
+  D.AddField("Id", FT::ftInteger);
+  D.AddField("CountryNumber", FT::ftInteger);
+  TField& L = D.AddField("CountryName", FT::ftString, 30, TFieldKind::fkLookup);
+  L.KeyFields = "CountryNumber";
+  L.LookupDataSet = Countries.get();
+  L.LookupKeyFields = "Id";
+  L.LookupResultField = "Name";
+  D.AddField("PageName", FT::ftString, 25);
+  D.CreateDataSet();
+  D.Append();
+  D.FieldByName("CountryNumber").SetAsInteger(46);
+  D.FieldByName("PageName").SetAsString("Front");
+  D.Post();
+  EXPECT_EQ(D.FieldByName("CountryName").AsString(), "Sweden");
+  int Calcs = 0;
+  D.OnCalcFields = [&](TDataSet&) { ++Calcs; };
+  D.First();
+  EXPECT_EQ(Calcs, 1) << "a dataset with lookup fields computes them on scroll";
+  D.Locate("CountryName", Variant("Sweden"));
+  EXPECT_EQ(D.FieldByName("PageName").AsString(), "Front");
+  Countries->Close();
+  EXPECT_TRUE(D.FieldByName("CountryName").IsNull());
+}
+
+// --- provider
+
+TEST(ClientDataSetProvider, GeneratedStatements) {
+  TDataSetProvider P(nullptr);
+  P.TableName = "Templates";
+  sql::TResultSet Data;
+  Data.Columns = {{"TemplateNumber", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                  {"Name", "varchar(50)"},
+                  {"Blob", "image"},
+                  {"HotelNumber", "int"}};
+  Data.Rows = {{Variant(7), Variant("Invoice"), Null(), Null()}};
+  P.OnGetData = [&] { return Data; };
+  P.OnGetFieldDefs = [](TFieldDefs& Defs) {
+    for (int I = 0; I < Defs.Count(); ++I)
+      Defs[I].ProviderFlags = Defs[I].DataType == FT::ftAutoInc ? (pfInWhere | pfInKey) : pfInUpdate;
+  };
+  TClientDataSet C(nullptr);
+  C.SetProvider(&P);
+  C.Open();
+  EXPECT_EQ(C.FieldByName("TemplateNumber").DataType(), FT::ftAutoInc);
+  EXPECT_EQ(C.FieldByName("Name").Size(), 50);
+
+  C.Edit();
+  C.FieldByName("Name").SetAsString("Reminder");
+  C.FieldByName("Blob").SetAsBytes({1, 2});
+  C.Post();
+  C.Append();
+  C.FieldByName("TemplateNumber").SetAsInteger(-1);
+  C.FieldByName("Name").SetAsString("New");
+  C.Post();
+  auto Changed = C.ChangedRecords();
+  ASSERT_EQ(Changed.size(), 2u);
+  auto Text = [&](const TDataSet::TRecord* R, TUpdateKind K) { return P.GenerateStatement(C, *R, K).Sql; };
+  EXPECT_EQ(Text(Changed[0], TUpdateKind::ukModify),
+            "UPDATE [Templates] SET [Name]=:Name,[Blob]=:Blob WHERE [TemplateNumber]=:OLD_TemplateNumber");
+  const auto G = P.GenerateStatement(C, *Changed[0], TUpdateKind::ukModify);
+  EXPECT_EQ(G.Params.Find("OLD_TemplateNumber")->AsInteger(), 7);
+  EXPECT_EQ(G.Params.Find("Name")->AsString(), "Reminder");
+  EXPECT_EQ(Text(Changed[1], TUpdateKind::ukInsert), "INSERT INTO [Templates] ([Name]) VALUES (:Name)")
+      << "the auto-increment key and NULL values are never written";
+  C.First();
+  C.Delete();
+  Changed = C.ChangedRecords();
+  EXPECT_EQ(Changed[0]->Status, TUpdateStatus::usDeleted);
+  EXPECT_EQ(Text(Changed[0], TUpdateKind::ukDelete),
+            "DELETE FROM [Templates] WHERE [TemplateNumber]=:OLD_TemplateNumber");
+
+  // Without any key column an UPDATE or DELETE would touch the whole table.
+  C.FieldByName("TemplateNumber").ProviderFlags = pfInWhere;
+  EXPECT_THROW(P.GenerateStatement(C, *Changed[0], TUpdateKind::ukDelete), EDatabaseError);
+  // A NULL key part is compared with IS NULL; a table name with "]" is escaped.
+  C.FieldByName("HotelNumber").ProviderFlags = pfInKey;
+  P.TableName = "Odd]Name";
+  EXPECT_EQ(Text(Changed[0], TUpdateKind::ukDelete), "DELETE FROM [Odd]]Name] WHERE [HotelNumber] IS NULL");
+}
+
+class ClientDataSetSqlite : public ::testing::Test {
+protected:
+  fs::path Dir = fs::temp_directory_path() / ("kalvero_cds_" + std::to_string(std::random_device{}()));
+  std::string File = (Dir / "Product.db").string();
+  sql::SqliteConnection Conn;
+  TDataSetProvider Provider{nullptr};
+  TClientDataSet Client{nullptr};
+  std::string Select = "SELECT * FROM dbo.Templates WITH (NOLOCK) ORDER BY TemplateNumber";
+
+  void SetUp() override {
+    fs::create_directories(Dir);
+    sql::CreateProductDatabase(File, {{"Templates",
+                                       {{"TemplateNumber", FT::ftAutoInc, 0, true},
+                                        {"Name", FT::ftString, 50},
+                                        {"Blob", FT::ftBlob},
+                                        {"HotelNumber", FT::ftInteger},
+                                        {"TemplateType", FT::ftSmallint}}},
+                                      {"HotelSetup",
+                                       {{"SearchKey", FT::ftString, 30, true},
+                                        {"HotelNumber", FT::ftInteger, 0, true},
+                                        {"KeyValue", FT::ftString, 100}}}});
+    Conn.SetParam("Database", File);
+    Conn.Open();
+    for (const char* N : {"Invoice", "Reminder", "Letter"})
+      sql::AddProductRow(Conn, "Templates", {{"Name", Variant(N)}, {"HotelNumber", Variant(1)}});
+    Provider.TableName = "Templates";
+    Provider.Connection = &Conn;
+    Provider.Options = poPropogateChanges;
+    Provider.OnGetData = [this] { return Conn.Query(Select); };
+    Provider.OnGetFieldDefs = [](TFieldDefs& Defs) {
+      for (int I = 0; I < Defs.Count(); ++I) {
+        const bool Key = SameText(Defs[I].Name, "TemplateNumber") || SameText(Defs[I].Name, "SearchKey") ||
+                         (SameText(Defs[I].Name, "HotelNumber") && Defs.IndexOf("SearchKey") >= 0);
+        // The identity column is found by its key but never written.
+        const bool Identity = SameText(Defs[I].Name, "TemplateNumber");
+        Defs[I].ProviderFlags = Key ? (pfInWhere | pfInKey | (Identity ? 0u : pfInUpdate)) : pfInUpdate;
+      }
+    };
+    // The server's identity goes back into the new client row.
+    Provider.AfterUpdateRecord = [this](TUpdateContext& Ctx) {
+      if (Ctx.UpdateKind() == TUpdateKind::ukInsert && Ctx.DataSet().FindField("TemplateNumber"))
+        Ctx.SetNewValue("TemplateNumber", Conn.Query("SELECT @@Identity").Rows.at(0).at(0));
+    };
+    Client.SetProvider(&Provider);
+  }
+  void TearDown() override {
+    Client.Close();
+    Conn.Close();
+    std::error_code Ec;
+    fs::remove_all(Dir, Ec);
+  }
+  std::vector<std::string> ServerNames() {
+    std::vector<std::string> Out;
+    for (const auto& R : Conn.Query("SELECT Name FROM Templates ORDER BY TemplateNumber").Rows)
+      Out.push_back(VarToStr(R[0]));
+    return Out;
+  }
+};
+
+TEST_F(ClientDataSetSqlite, RoundTripWithAMultiMegabyteBlob) {
+  Client.Open();
+  ASSERT_EQ(Client.RecordCount(), 3);
+  EXPECT_EQ(Client.FieldByName("Blob").DataType(), FT::ftBlob);
+  std::vector<std::uint8_t> Doc(5 * 1024 * 1024 + 17);
+  std::mt19937 Rng(7);
+  for (auto& B : Doc) B = static_cast<std::uint8_t>(Rng());
+  Doc[0] = 0; // no text conversion may touch it
+  const fs::path DocFile = Dir / "Invoice.rtf";
+  std::ofstream(DocFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(Doc.data()), static_cast<std::streamsize>(Doc.size()));
+
+  Client.Edit(); // Invoice
+  Client.FieldByName("Blob").LoadFromFile(DocFile.string());
+  Client.Post();
+  Client.Next();
+  Client.Delete(); // Reminder
+  for (int I = 0; I < 3; ++I) {
+    Client.Append();
+    Client.FieldByName("TemplateNumber").SetAsInteger(-1 - I);
+    Client.FieldByName("Name").SetAsString("New" + std::to_string(I));
+    Client.FieldByName("TemplateType").SetAsInteger(I);
+    Client.Post();
+  }
+  Client.Last();
+  EXPECT_EQ(Client.ApplyUpdates(0), 0);
+  EXPECT_EQ(Client.ChangeCount(), 0);
+  EXPECT_EQ(Client.FieldByName("TemplateNumber").AsInteger(), 6) << "server key came back; cursor kept";
+  EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Invoice", "Letter", "New0", "New1", "New2"}));
+
+  Client.Close();
+  Client.Open();
+  ASSERT_TRUE(Client.Locate("Name", Variant("invoice"), loCaseInsensitive));
+  EXPECT_EQ(Client.FieldByName("Blob").AsBytes(), Doc);
+  const fs::path Back = Dir / "Back.rtf";
+  Client.FieldByName("Blob").SaveToFile(Back.string());
+  EXPECT_EQ(fs::file_size(Back), Doc.size());
+  ASSERT_TRUE(Client.Locate("Name", Variant("New1")));
+  EXPECT_EQ(Client.FieldByName("TemplateType").AsInteger(), 1);
+  EXPECT_TRUE(Client.FieldByName("Blob").IsNull());
+}
+
+TEST_F(ClientDataSetSqlite, AFailedApplyWritesNothingAndKeepsTheChanges) {
+  Client.Open();
+  Client.Edit();
+  Client.FieldByName("Name").SetAsString("Changed");
+  Client.Post();
+  Client.Append();
+  Client.FieldByName("Name").SetAsString("Added");
+  Client.Post();
+  Client.First();
+  Client.Next();
+  Client.Edit();
+  Client.FieldByName("Name").SetAsString("Gone meanwhile");
+  Client.Post();
+  Conn.Execute("DELETE FROM Templates WHERE Name = 'Reminder'"); // another user
+  std::string Failed;
+  Client.OnReconcileError = [&](TClientDataSet&, const EDatabaseError& E, TUpdateKind K) {
+    Failed = E.Message();
+    EXPECT_EQ(K, TUpdateKind::ukModify);
+    return TReconcileAction::raSkip;
+  };
+  EXPECT_EQ(Client.ApplyUpdates(0), 1);
+  EXPECT_EQ(Failed, "Record not found or changed by another user");
+  EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Invoice", "Letter"}))
+      << "the first two rows were undone";
+  EXPECT_EQ(Client.ChangeCount(), 3);
+  EXPECT_FALSE(Conn.InTransaction());
+  Client.Last();
+  EXPECT_EQ(Client.FieldByName("TemplateNumber").AsInteger(), 0) << "the new row got no server key";
+
+  // raCancel takes the failed row's change back; the rest then applies.
+  Client.OnReconcileError = [](TClientDataSet&, const EDatabaseError&, TUpdateKind) {
+    return TReconcileAction::raCancel;
+  };
+  EXPECT_EQ(Client.ApplyUpdates(0), 1);
+  EXPECT_EQ(Client.ChangeCount(), 2);
+  EXPECT_EQ(Client.ApplyUpdates(0), 0);
+  EXPECT_EQ(ServerNames(), (std::vector<std::string>{"Changed", "Letter", "Added"}));
+}
+
+TEST_F(ClientDataSetSqlite, InsideATransactionAFailedApplyRollsBackToItsSavepointOnly) {
+  Select = "SELECT * FROM HotelSetup";
+  Provider.TableName = "HotelSetup";
+  Conn.Execute("INSERT INTO HotelSetup (SearchKey, HotelNumber, KeyValue) VALUES ('A', 1, 'x')");
+  Client.Open();
+  Conn.BeginTransaction();
+  Conn.Execute("INSERT INTO HotelSetup (SearchKey, HotelNumber, KeyValue) VALUES ('Mine', 1, 'kept')");
+  for (const char* Key : {"B", "A"}) { // the second one is a duplicate key
+    Client.Append();
+    Client.FieldByName("SearchKey").SetAsString(Key);
+    Client.FieldByName("HotelNumber").SetAsInteger(1);
+    Client.Post();
+  }
+  EXPECT_EQ(Client.ApplyUpdates(0), 1);
+  EXPECT_TRUE(Conn.InTransaction());
+  Conn.Commit();
+  const auto Rows = Conn.Query("SELECT SearchKey FROM HotelSetup ORDER BY SearchKey").Rows;
+  ASSERT_EQ(Rows.size(), 2u);
+  EXPECT_EQ(VarToStr(Rows[1][0]), "Mine") << "B was undone, the caller's own work kept";
+
+  // Composite key: an update finds its row by both key columns.
+  Client.CancelUpdates();
+  Client.First();
+  Client.Edit();
+  Client.FieldByName("KeyValue").SetAsString("y");
+  Client.Post();
+  std::string Sent;
+  Provider.OnStatement = [&](const std::string& S, const sql::TParamList&) { Sent = S; };
+  EXPECT_EQ(Client.ApplyUpdates(0), 0);
+  EXPECT_EQ(Sent, "UPDATE [HotelSetup] SET [KeyValue]=:KeyValue WHERE [SearchKey]=:OLD_SearchKey AND "
+                  "[HotelNumber]=:OLD_HotelNumber");
+  EXPECT_EQ(VarToStr(Conn.Query("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'A'").Rows.at(0).at(0)),
+            "y");
+}
+
+} // namespace
+} // namespace kalvero
