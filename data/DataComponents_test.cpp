@@ -1,0 +1,998 @@
+#include "data/DataComponents.h"
+
+#include "core/SystemClassComponent.h"
+#include "data/DataTestSupport.h"
+#include "data/PoolableState.h"
+#include "platform/sql/sqlite/ProductDatabase.h"
+#include "schema/KalveroFX.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kalvero {
+namespace {
+
+using testing::DataTest;
+using testing::RecordingConnection;
+using O = TOperatorInWhere;
+using N = TNullInWhere;
+using Lines = std::vector<std::string>;
+
+const std::string Select = "/*TExtQuery.CreateSQL*/ SELECT * FROM dbo.T WITH (NOLOCK) ";
+
+// T: K key, A integer, B text, C float, Rel a relation entry.
+struct TDefT : TTableDef {
+  TDefT() { Fill(*this); }
+  static void Fill(TTableDef& D);
+};
+
+void TDefT::Fill(TTableDef& D) {
+  D.SetTableName("T");
+  D.Add("K", TFieldType::ftInteger, 0, true, true, true, 0, 0, "", "", "", "");
+  D.Add("A", TFieldType::ftInteger, 0, false, true, false, 0, 0, "", "", "", "");
+  D.Add("B", TFieldType::ftString, 20, false, true, false, 0, 0, "", "", "", "");
+  D.Add("C", TFieldType::ftFloat, 0, false, true, false, 0, 0, "", "", "", "");
+  D.Add("Rel", TFieldType::ftUnknown, 0, false, false, false, 0, 0, "A", "X", "Other", "");
+}
+
+class ExtQueryTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    MakeDatabase("kalvero.db", "CREATE TABLE T (K INTEGER PRIMARY KEY AUTOINCREMENT, A INTEGER, "
+                               "B TEXT COLLATE NOCASE, C REAL);"
+                               "INSERT INTO T (A, B, C) VALUES (1, 'one', 1.5), (2, 'two', 2.5), (3, NULL, 3.5);");
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
+  }
+  void TearDown() override {
+    TExtQuery::Sleep = [](int) {};
+    DataTest::TearDown();
+  }
+  TDefT Def;
+};
+
+struct ReadCase {
+  const char* Name;
+  std::function<void(TExtQuery&)> Setup;
+  Lines Expected;
+  std::vector<std::pair<std::string, Variant>> Bound;
+};
+
+TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
+  const std::vector<ReadCase> Cases = {
+      {"whole table", [](TExtQuery&) {}, {Select}, {}},
+      {"one value", [](TExtQuery& Q) { Q.SetAsInteger("A", 5); }, {Select, "WHERE dbo.T.A=:A"}, {{"A", 5}}},
+      {"two values",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("K", 1);
+         Q.SetAsString("B", "x");
+       },
+       {Select, "WHERE dbo.T.K=:K", "AND dbo.T.B=:B"},
+       {{"K", 1}, {"B", "x"}}},
+      {"smNone wins over everything",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.WhereSQL().Add("AND B = 2");
+         Q.TableDef()->GetItem("A").SortNumber = 1;
+         Q.SetOptionFast(10);
+         Q.SetSelectMode({TSelectMode::smNone});
+       },
+       {Select, "WHERE 1=2"},
+       {}},
+      {"where lines alone",
+       [](TExtQuery& Q) {
+         Q.WhereSQL().Add("AND A = 1");
+         Q.WhereSQL().Add("AND B = 2");
+       },
+       {Select, "WHERE A = 1", "AND B = 2"},
+       {}},
+      {"where lines after a condition",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("K", 1);
+         Q.WhereSQL().Add("AND A = 1");
+       },
+       {Select, "WHERE dbo.T.K=:K", "AND A = 1"},
+       {{"K", 1}}},
+      {"where line without AND", [](TExtQuery& Q) { Q.WhereSQL().Add("Active >= 1"); },
+       {Select, "WHERE Active >= 1"}, {}},
+      {"AND inside a name stays", [](TExtQuery& Q) { Q.WhereSQL().Add("Standard = 1 AND x = 2"); },
+       {Select, "WHERE Standard = 1 AND x = 2"}, {}},
+      {"leading blanks and lower case", [](TExtQuery& Q) { Q.WhereSQL().Add("  and x = 1"); },
+       {Select, "  WHERE x = 1"}, {}},
+      {"greater or equal",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetOperator("A", {O::oiwGreaterThan, O::oiwEquals});
+       },
+       {Select, "WHERE dbo.T.A>=:A"},
+       {{"A", 5}}},
+      {"less than",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetOperator("A", {O::oiwLessThan});
+       },
+       {Select, "WHERE dbo.T.A<:A"},
+       {{"A", 5}}},
+      {"not equals",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetOperator("A", {O::oiwNotEquals, O::oiwEquals});
+       },
+       {Select, "WHERE dbo.T.A <> :A"},
+       {{"A", 5}}},
+      {"not in",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetOperator("A", {O::oiwNotIN});
+       },
+       {Select, "WHERE dbo.T.A NOT IN (:A)"},
+       {{"A", 5}}},
+      {"LIKE set after the text",
+       [](TExtQuery& Q) {
+         Q.SetAsString("B", "A%");
+         Q.SetOperator("B", {O::oiwLIKE});
+       },
+       {Select, "WHERE dbo.T.B LIKE :B"},
+       {{"B", "A%"}}},
+      {"LIKE set before the text is reset",
+       [](TExtQuery& Q) {
+         Q.SetOperator("B", {O::oiwLIKE});
+         Q.SetAsString("B", "A%");
+       },
+       {Select, "WHERE dbo.T.B=:B"},
+       {{"B", "A%"}}},
+      {"empty operator set", [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetOperator("A", {});
+       },
+       {Select, "WHERE dbo.T.A:A"}, {{"A", 5}}},
+      {"value or NULL",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetAsNULL("A", N::niwOR);
+       },
+       {Select, "WHERE IsNull(dbo.T.A, :A) = :A"},
+       {{"A", 5}}},
+      {"not NULL and different",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetAsNULL("A", N::niwNOR);
+       },
+       {Select, "WHERE IsNull(dbo.T.A, :A) <> :A"},
+       {{"A", 5}}},
+      {"niwAND with a value keeps the condition",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("A", 5);
+         Q.SetAsNULL("A", N::niwAND);
+       },
+       {Select, "WHERE dbo.T.A=:A"},
+       {{"A", 5}}},
+      {"IS NOT NULL first", [](TExtQuery& Q) { Q.SetAsNULL("A", N::niwNAND); },
+       {Select, "WHERE  NOT dbo.T.A IS NULL"}, {}},
+      {"IS NULL modes further",
+       [](TExtQuery& Q) {
+         Q.SetAsInteger("K", 1);
+         Q.SetAsNULL("A", N::niwNAND);
+         Q.SetAsNULL("B", N::niwOR);
+         Q.SetAsNULL("C", N::niwAND);
+       },
+       {Select, "WHERE dbo.T.K=:K", " AND NOT dbo.T.A IS NULL", " OR dbo.T.B IS NULL", " AND dbo.T.C IS NULL"},
+       {{"K", 1}}},
+      {"IS NULL first", [](TExtQuery& Q) { Q.SetAsNULL("B", N::niwOR); }, {Select, "WHERE dbo.T.B IS NULL"}, {}},
+      {"niwAND NULL first", [](TExtQuery& Q) { Q.SetAsNULL("B", N::niwAND); },
+       {Select, "WHERE  dbo.T.B IS NULL"}, {}},
+      {"a mode that writes nothing leaves no dangling AND",
+       [](TExtQuery& Q) {
+         Q.SetAsNULL("A", N::niwNOR);
+         Q.SetAsInteger("B", 2);
+         Q.WhereSQL().Add("AND X = 1");
+       },
+       {Select, "WHERE dbo.T.B=:B", "AND X = 1"},
+       {{"B", 2}}},
+      {"sort numbers",
+       [](TExtQuery& Q) {
+         Q.TableDef()->GetItem("A").SortNumber = 2;
+         Q.TableDef()->GetItem("B").SortNumber = -1;
+         Q.TableDef()->GetItem("C").SortNumber = 3;
+       },
+       {Select, "ORDER BY dbo.T.B DESC,dbo.T.A,dbo.T.C"},
+       {}},
+      {"custom order, having and option",
+       [](TExtQuery& Q) {
+         Q.TableDef()->GetItem("A").SortNumber = 2;
+         Q.SetOrderBySQL(TTrustedSql("ORDER BY B"));
+         Q.SetHavingSQL(TTrustedSql("HAVING COUNT(*) > 1"));
+         Q.SetOptionSQL(TTrustedSql("OPTION (RECOMPILE)"));
+       },
+       {Select, "ORDER BY B", "HAVING COUNT(*) > 1", "OPTION (RECOMPILE)"},
+       {}},
+      {"option fast", [](TExtQuery& Q) {
+         Q.SetOptionSQL(TTrustedSql("OPTION (RECOMPILE)"));
+         Q.SetOptionFast(10);
+       },
+       {Select, "OPTION (FAST 10)"}, {}},
+      {"prefix", [](TExtQuery& Q) {
+         Q.TableDef()->GetItem("A").FieldNamePrefix = "x";
+         Q.SetAsInteger("A", 5);
+       },
+       {Select, "WHERE x.A=:A"}, {{"A", 5}}},
+      {"values list",
+       [](TExtQuery& Q) {
+         TStringList L;
+         L.AddInt("a", 1);
+         L.AddInt("b", 22);
+         Q.TableDef()->Add("A", L);
+       },
+       {Select, "WHERE dbo.T.A in (1,22)"},
+       {}},
+      {"comma list", [](TExtQuery& Q) { Q.SetAsCSV("A", "1, 2,+3"); }, {Select, "WHERE dbo.T.A in (1,2,3)"}, {}},
+      {"relation entries never write",
+       [](TExtQuery& Q) { Q.TableDef()->GetItem("Rel").FieldValue = 4; },
+       {Select},
+       {}},
+      {"hand-written select that uses the parameter",
+       [](TExtQuery& Q) {
+         Q.SelectSQL().Add("TFoo", "Sel", "SELECT * FROM T WHERE A > :A");
+         Q.SetAsInteger("A", 5);
+       },
+       {"/*TFoo.Sel*/SELECT * FROM T WHERE A > :A"},
+       {{"A", 5}}},
+      {"a longer parameter name is another parameter",
+       [](TExtQuery& Q) {
+         Q.SelectSQL().Add("SELECT * FROM T WHERE B = :AB");
+         Q.SetAsInteger("A", 5);
+       },
+       {"SELECT * FROM T WHERE B = :AB", "WHERE dbo.T.A=:A"},
+       {{"A", 5}}},
+      {"parameter list",
+       [](TExtQuery& Q) { Q.CreateParams(TTrustedSql("A; ?"), "P1;P2"); },
+       {Select, "WHERE A = :P1", "AND -1 <> :P2"},
+       {}},
+  };
+  for (const ReadCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    TExtQuery Q(nullptr);
+    Q.SetTableDef(&Def);
+    C.Setup(Q);
+    Q.CreateSQL();
+    EXPECT_EQ(Q.SQL().ToVector(), C.Expected);
+    for (const auto& [Name, Value] : C.Bound) {
+      ASSERT_NE(Q.Params().Find(Name), nullptr) << Name;
+      EXPECT_EQ(Q.Params().Find(Name)->AsString(), Value.AsString()) << Name;
+    }
+  }
+  // The definition given is never changed through a query's copy.
+  EXPECT_EQ(Def.GetItem("A").SortNumber, 0);
+  EXPECT_NE(Def.GetItem("A").FieldValue.Kind(), TVarKind::Integer);
+}
+
+TEST_F(ExtQueryTest, HintSets) {
+  using H = TSQLTableHint;
+  const std::vector<std::pair<TSQLTableHintSet, std::string>> Cases = {
+      {{}, " WITH (NOLOCK) "},
+      {{H::sthReadPast}, " WITH (NOLOCK) "},
+      {{H::sthNone}, " WITH (NOLOCK) "},
+      {{H::sthReadCommitted}, " WITH (READCOMMITTED) "},
+      {{H::sthNoLock, H::sthReadCommitted, H::sthRowLock}, " WITH (READPAST,READCOMMITTED,UPDLOCK,ROWLOCK) "},
+      {{H::sthNoLock, H::sthRowLock}, " WITH (UPDLOCK,ROWLOCK) "},
+  };
+  TExtQuery Q(nullptr);
+  for (const auto& [Set, Text] : Cases) {
+    Q.SetTableHintset(Set);
+    EXPECT_EQ(Q.LockSQL(), Text);
+  }
+}
+
+TEST_F(ExtQueryTest, CommaListRefusesANonInteger) {
+  TExtQuery Q(nullptr);
+  Q.SetTableDef(&Def);
+  Q.SetAsCSV("A", "1,2) OR (1=1");
+  try {
+    Q.CreateSQL();
+    FAIL() << "no error";
+  } catch (const EKalveroException& E) {
+    EXPECT_NE(std::string(E.what()).find("column A is not an integer"), std::string::npos) << E.what();
+  }
+}
+
+TEST_F(ExtQueryTest, BindsByColumnType) {
+  TExtQuery Q(nullptr);
+  Q.SQL().Add("SELECT :P");
+  Q.ParamByNameVariant("P", TFieldType::ftFloat, 1.23456);
+  EXPECT_EQ(Q.ParamByName("P").AsCurrency().Scaled, 12346);
+  Q.ParamByNameVariant("P", TFieldType::ftInteger, "12"); // text stays text
+  EXPECT_EQ(Q.ParamByName("P").Kind(), TVarKind::String);
+  Q.ParamByNameVariant("P", TFieldType::ftString, 7);
+  EXPECT_EQ(Q.ParamByName("P").Kind(), TVarKind::String);
+  Q.ParamByNameVariant("P", TFieldType::ftInteger, 7.0);
+  EXPECT_EQ(Q.ParamByName("P").Kind(), TVarKind::Integer);
+  Q.ParamByNameVariant("P", TFieldType::ftInteger, Null()); // binds nothing
+  EXPECT_EQ(Q.ParamByName("P").AsInteger(), 7);
+  try {
+    Q.ParamByNameVariant("P", TFieldType::ftBlob, 7);
+    FAIL() << "no error";
+  } catch (const EKalveroException& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.CreateParamSQL: : Variant Field \"P\" Value of type \"Integer\" does not "
+                           "match the original Field DataType \"ftBlob\"");
+  }
+  EXPECT_THROW(Q.ParamByNameVariant("Nope", TFieldType::ftInteger, 1), sql::EDatabaseError);
+}
+
+TEST_F(ExtQueryTest, TypedAccessOnAClosedQueryUsesThePendingValues) {
+  TExtQuery Q(nullptr);
+  Q.SetTableDef(&Def);
+  EXPECT_EQ(Q.GetAsString("B"), "");
+  EXPECT_EQ(Q.GetAsInteger("A"), 0);
+  EXPECT_TRUE(Q.GetIsNull("A"));
+  EXPECT_EQ(Q.GetMaxInt("A"), -1);
+  Q.SetAsInteger("A", 2);
+  EXPECT_EQ(Q.GetAsInteger("A"), 2);
+  EXPECT_FALSE(Q.GetIsNull("A"));
+  EXPECT_EQ(Q.GetAsString("A"), "2");
+  EXPECT_THROW(Q.SetAsInteger("Nope", 1), Exception);
+  EXPECT_THROW(Q.SetValues("Nope", 1), Exception);
+  try {
+    Q.SetValues("Nope", 1);
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.SetValues: Attribute 'Nope' doesn't exist! (Value = 1)");
+  }
+
+  // Open: the same getters read the current row; NULL modes and operators are refused.
+  Q.Open();
+  ASSERT_TRUE(Q.Active());
+  EXPECT_EQ(Q.RecordCount(), 1);
+  EXPECT_EQ(Q.GetAsString("B"), "two");
+  EXPECT_DOUBLE_EQ(Q.GetAsFloat("C"), 2.5);
+  EXPECT_EQ(Q.GetMaxInt("K"), 2);
+  std::string Csv = "x";
+  EXPECT_TRUE(Q.GetDSFieldCSV("A", Csv));
+  EXPECT_EQ(Csv, "x(2)");
+  EXPECT_EQ(Q.GetOperator("A"), TOperatorInWhereSet{O::oiwEquals});
+  EXPECT_EQ(Q.GetAsNULL("A"), N::niwNone);
+  try {
+    Q.SetAsNULL("A", N::niwOR);
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.SetAsNULL (T table, A field does not exist.");
+  }
+  EXPECT_THROW(Q.GetAsString("Nope"), sql::EDatabaseError);
+}
+
+TEST_F(ExtQueryTest, WhereLinesStayUsableForTheNextStatement) {
+  TExtQuery Q(nullptr);
+  Q.SetTableDef(&Def);
+  Q.WhereSQL().Add("AND A >= 2");
+  Q.Open();
+  EXPECT_EQ(Q.RecordCount(), 2);
+  EXPECT_EQ(Q.SQL().ToVector(), (Lines{Select, "WHERE A >= 2"}));
+  Q.Close();
+  Q.SetAsInteger("K", 3);
+  Q.Open();
+  EXPECT_EQ(Q.SQL().ToVector(), (Lines{Select, "WHERE dbo.T.K=:K", "AND A >= 2"}));
+  EXPECT_EQ(Q.RecordCount(), 1);
+}
+
+TEST_F(ExtQueryTest, ReadsOnSQLiteAndCountsWithoutOrderBy) {
+  TExtQuery Q(nullptr);
+  Q.SetTableDef(&Def);
+  Q.TableDef()->GetItem("A").SortNumber = -1;
+  Q.SetAsNULL("B", N::niwNAND);
+  Q.Open();
+  std::vector<int> Seen;
+  for (; !Q.Eof(); Q.Next()) Seen.push_back(Q.GetAsInteger("A"));
+  EXPECT_EQ(Seen, (std::vector<int>{2, 1}));
+
+  TExtQuery Count(nullptr);
+  Count.SetTableDef(&Def);
+  Count.TableDef()->GetItem("A").SortNumber = 1;
+  EXPECT_EQ(Count.GetCount(), 3);
+  EXPECT_EQ(Count.SQL().ToVector(), Lines{"/*TExtQuery.SelectCount*/ SELECT COUNT(*) FROM T WITH (NOLOCK) "});
+
+  TExtQuery Csv(nullptr);
+  Csv.SetTableDef(&Def);
+  Csv.SetAsCSV("K", "1,3");
+  Csv.Open();
+  EXPECT_EQ(Csv.RecordCount(), 2);
+}
+
+TEST_F(ExtQueryTest, NamesItselfAfterItsClassUniqueUpTheOwnerChain) {
+  TComponent Owner(nullptr);
+  TExtQuery* A = new TExtQuery(&Owner); // owned by Owner
+  TExtQuery* B = new TExtQuery(&Owner);
+  TExtQuery* C = new TExtQuery(B);
+  EXPECT_EQ(A->Name(), "ExtQuery");
+  EXPECT_EQ(B->Name(), "ExtQuery1");
+  EXPECT_EQ(C->Name(), "ExtQuery2");
+}
+
+TEST_F(ExtQueryTest, TextListsAndFieldNames) {
+  TExtQuery Q(nullptr);
+  Q.SelectSQL().Add("SELECT A, fromDate");
+  Q.SelectSQL().Add("FROM T");
+  Q.SelectSQL().InsertField("B");
+  EXPECT_EQ(Q.SelectSQL().ToVector(), (Lines{"SELECT A, fromDate", ",B FROM T"}));
+
+  const TFieldNames F(" A ; b;;C");
+  ASSERT_EQ(F.Count(), 4);
+  EXPECT_EQ(F.GetNames(), "A;b;;C");
+  EXPECT_EQ(F.IndexOf("B"), 1);
+  EXPECT_EQ(F.IndexOf("x"), -1);
+  EXPECT_EQ(TFieldNames("").Count(), 0);
+}
+
+TEST_F(ExtQueryTest, AuxiliarySelectTexts) {
+  TExtQuery Q(nullptr);
+  Q.SetTableDef(&Def);
+  Q.SelectHandleDuplicateKey(TTrustedSql("A = 1"));
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQL().ToVector(), Lines{"/*TExtQuery.HandleDuplicateKey*/SELECT * FROM dbo.T (NOLOCK) WHERE A = 1"});
+  Q.AddMappingFieldStr();
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQL().ToVector(),
+            Lines{"/*TExtQuery.AddMappingFieldStr*/ SELECT *,SPACE(4095) AS TABLE_MAPPING FROM dbo.T WITH (NOLOCK) "});
+  Q.SelectFieldExist("T", "A");
+  EXPECT_EQ(Q.SQL().ToVector(),
+            Lines{"/*TExtQuery.SelectFieldExist*/SELECT DISTINCT SysColumns.Name FROM SysColumns WITH (NOLOCK) "
+                  "INNER JOIN SysObjects WITH (NOLOCK) ON SysColumns.ID = SysObjects.ID WHERE SysObjects.Name = "
+                  ":TableName AND SysColumns.Name = :FieldName"});
+  EXPECT_EQ(Q.ParamByName("TableName").AsString(), "T");
+
+  Q.DeleteAttributes("B;Rel");
+  Lines Names;
+  for (const TAttribute* A : *Q.TableDef()) Names.push_back(A->FieldName);
+  EXPECT_EQ(Names, (Lines{"K", "B", "Rel"}));
+}
+
+// --- Writes ----------------------------------------------------------------------------------------------
+
+class ExtQueryWriteTest : public ExtQueryTest {
+protected:
+  void SetUp() override {
+    ExtQueryTest::SetUp();
+    S = TXState::Get("TExtQueryTest.Write");
+  }
+  void TearDown() override {
+    if (S) TXState::Drop(S, true);
+    ExtQueryTest::TearDown();
+  }
+  int Rows(const std::string& AWhere = "1=1") {
+    TBaseQuery R(nullptr, S);
+    R.SQL().Add("SELECT COUNT(*) FROM T WHERE " + AWhere);
+    R.Open();
+    return R.Fields(0).AsInteger();
+  }
+  TDbState* S = nullptr;
+};
+
+TEST_F(ExtQueryWriteTest, InsertUpdateAndDeleteByKey) {
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(&Def);
+  Q.TableDef()->GetItem("A").SortNumber = 1; // a read order never reaches a write
+  Q.Insert();
+  Q.SetAsInteger("A", 7);
+  Q.SetAsString("B", "x");
+  Q.SetAsFloat("C", 1.23456);
+  EXPECT_EQ(Q.ExecSQL(false, false), 1);
+  EXPECT_EQ(Q.SQL().ToVector(), Lines{"/*TExtQuery.ExecSQLBuild.SQLInsertBuild*/ INSERT INTO dbo.T /* WITH "
+                                      "(ROWLOCK) */ (C,B,A) VALUES (:C,:B,:A)"});
+  EXPECT_EQ(Q.ExecSQLMode(), TExecSQLMode::esqlNone);
+  int Id = 0;
+  ASSERT_TRUE(Q.GetIdentity(Id));
+  EXPECT_EQ(Id, 4);
+  EXPECT_EQ(Rows("K = 4 AND A = 7 AND B = 'x' AND C = 1.2346"), 1);
+  Q.Reset();
+
+  Q.SetAsInteger("K", 4);
+  Q.Edit();
+  Q.SetAsInteger("A", 8);
+  Q.SetAsString("B", "y");
+  EXPECT_EQ(Q.ExecSQL(false, false), 1);
+  EXPECT_EQ(Q.SQL().ToVector(), (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET A=:A", ",B=:B",
+                                       "WHERE dbo.T.K=:K"}));
+  EXPECT_EQ(Q.ParamByName("K").AsInteger(), 4);
+  EXPECT_EQ(Rows("K = 4 AND A = 8 AND B = 'y'"), 1);
+  Q.Reset();
+
+  // A new value for the key column itself: the condition keeps the old key.
+  Q.SetAsInteger("K", 4);
+  Q.Edit();
+  Q.SetAsInteger("K", 40);
+  EXPECT_EQ(Q.ExecSQL(false, false), 1);
+  EXPECT_EQ(Q.SQL().ToVector(),
+            (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET K=:K_New", "WHERE dbo.T.K=:K"}));
+  EXPECT_EQ(Rows("K = 40"), 1);
+  Q.Reset();
+
+  Q.SetAsInteger("K", 40);
+  Q.Delete();
+  EXPECT_EQ(Q.ExecSQL(), 1);
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_TRUE(Q.SQL().IsEmpty()); // reset for the next write
+}
+
+TEST_F(ExtQueryWriteTest, WritesWithoutAnyConditionAreRefused) {
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(&Def);
+  Q.Delete();
+  try {
+    Q.ExecSQL();
+    FAIL() << "no error";
+  } catch (const EKalveroException& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.ExecSQL: DELETE without condition refused");
+  }
+  Q.Edit();
+  Q.SetAsInteger("A", 0);
+  try {
+    Q.ExecSQL();
+    FAIL() << "no error";
+  } catch (const EKalveroException& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.ExecSQL: UPDATE without condition refused");
+  }
+  EXPECT_EQ(Q.ExecSQLMode(), TExecSQLMode::esqlNone);
+  EXPECT_EQ(Rows("A = 0"), 0);
+  EXPECT_EQ(Rows(), 3);
+
+  // A hand-written where line is a condition.
+  Q.Edit();
+  Q.WhereSQL().Add("AND A = 3");
+  Q.SetAsInteger("A", 30);
+  EXPECT_EQ(Q.ExecSQL(), 1);
+  EXPECT_EQ(Rows("A = 30"), 1);
+}
+
+TEST_F(ExtQueryWriteTest, ReadOnlyStateRefusesWrites) {
+  TExtQuery Q(nullptr);
+  Q.SetTableDef(&Def);
+  Q.SetAsInteger("K", 1);
+  Q.Delete();
+  try {
+    Q.ExecSQL();
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.ExecSQL: Do not use ReadOnly connection!");
+  }
+  EXPECT_EQ(Q.ExecSQLMode(), TExecSQLMode::esqlNone);
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(Q.GetPrimaryKey(0), "K");
+  EXPECT_EQ(Q.GetPrimaryKey(1), "");
+}
+
+// --- Open recovery ---------------------------------------------------------------------------------------
+
+class ExtQueryRecoveryTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=Db\nDriver=Recording\n"));
+    Q = std::make_unique<TExtQuery>(nullptr);
+    Q->SetTableDef(&Def);
+    Conn = dynamic_cast<RecordingConnection*>(Q->State()->GetSQLConnection());
+    ASSERT_NE(Conn, nullptr);
+  }
+  void TearDown() override {
+    Q.reset();
+    TExtQuery::Sleep = [](int) {};
+    DataTest::TearDown();
+  }
+  TDefT Def;
+  std::unique_ptr<TExtQuery> Q;
+  RecordingConnection* Conn = nullptr;
+};
+
+TEST_F(ExtQueryRecoveryTest, LockTimeOutDropsTheRowLockAndOpensAgain) {
+  using H = TSQLTableHint;
+  Q->WhereSQL().Add("AND 1=1 /*Lock request time out period exceeded*/");
+  Conn->FailOn = "UPDLOCK";
+  EXPECT_FALSE(Q->Open({H::sthNoLock, H::sthRowLock}));
+  EXPECT_TRUE(Q->Active());
+  EXPECT_EQ(Q->TableHintSet(), TSQLTableHintSet{H::sthNoLock});
+  EXPECT_EQ(Conn->Sent().back(), "/*TExtQuery.CreateSQL*/ SELECT * FROM dbo.T WITH (NOLOCK) \nWHERE 1=1 "
+                                 "/*Lock request time out period exceeded*/");
+}
+
+TEST_F(ExtQueryRecoveryTest, ASecondFailureReportsTheRecoveryAttempt) {
+  int Waited = 0;
+  TExtQuery::Sleep = [&](int AMs) {
+    Waited += AMs;
+    Conn->FailOn = "SELECT";
+  };
+  Q->WhereSQL().Add("AND 1=1 /*is already open and can only have one user at a time*/");
+  Q->SetAsString("B", "secret");
+  Conn->FailOn = "SELECT";
+  try {
+    Q->Open();
+    FAIL() << "no error";
+  } catch (const EKalveroException& E) {
+    const std::string M = E.what();
+    EXPECT_TRUE(M.starts_with("TExtQuery.SetActive: (After recovery attempt)\rParams: T params: B=secret"));
+    EXPECT_NE(M.find("\rOriginal SQL Error (code=924): Statement failed: "), std::string::npos) << M;
+  }
+  EXPECT_EQ(Waited, 2000);
+}
+
+TEST_F(ExtQueryRecoveryTest, LostConnectionReconnectsOnceWhenAllowed) {
+  Conn->Die();
+  Q->Open();
+  EXPECT_TRUE(Q->Active());
+
+  Q->Close();
+  Conn->Die();
+  Q->ReconnectEnabled = false;
+  EXPECT_THROW(Q->Open(), sql::EDatabaseError);
+}
+
+} // namespace
+} // namespace kalvero
+
+// --- Client dataset --------------------------------------------------------------------------------------
+
+namespace kalvero {
+namespace {
+
+class ExtClientTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    sql::TProductTable T{"Templates", {}};
+    for (const TAttribute* A : *Kalvero->Templates)
+      if (A->Original) T.Columns.push_back({A->FieldName, A->DataType, A->DataType == TFieldType::ftString ? A->FieldSize : 0, A->KeyField});
+    sql::CreateProductDatabase(Dir.Str() + "kalvero.db", {T});
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
+    S = TXState::Get("TExtClientTest");
+  }
+  void TearDown() override {
+    if (S) TXState::Drop(S, true);
+    DataTest::TearDown();
+  }
+  TDbState* S = nullptr;
+};
+
+std::vector<std::uint8_t> BigBlob() {
+  std::vector<std::uint8_t> B(3 * 1024 * 1024 + 17);
+  std::uint32_t X = 12345;
+  for (std::uint8_t& C : B) {
+    X = X * 1103515245u + 12345u;
+    C = static_cast<std::uint8_t>(X >> 16);
+  }
+  B[10] = 0; // bytes, not text
+  return B;
+}
+
+TEST_F(ExtClientTest, RoundTripWithTemporaryKeysAndABigBlob) {
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(Kalvero->Templates);
+  TBasicClient& C = Q.GetClient();
+  EXPECT_EQ(&Q.GetClient(), &C);
+  std::vector<int> Messages;
+  auto Watch = C.EventSubject().CreateAttached([&](TzuObserver*, int Msg, TObject*) { Messages.push_back(Msg); });
+  C.Open();
+  EXPECT_TRUE(Q.GetActive());
+  const std::vector<std::uint8_t> Blob = BigBlob();
+  for (const char* Name : {"one", "two", "three"}) {
+    C.Append();
+    Q.SetAsString("Name", Name);
+    Q.SetAsBoolean("Active", true);
+    if (std::string(Name) == "two") C.FieldByName("Blob").SetAsBytes(Blob);
+    C.Post();
+  }
+  EXPECT_EQ(Q.GetFieldValueAsCSV("TemplateNumber"), "-1,-2,-3");
+  EXPECT_NE(std::find(Messages.begin(), Messages.end(), 20), Messages.end()) << "new-record message";
+  EXPECT_TRUE(Q.GetModified());
+  int Count = -1;
+  EXPECT_TRUE(C.ExtApplyUpdates(Count));
+  EXPECT_EQ(Count, 3);
+  EXPECT_FALSE(Q.GetModified());
+
+  // Re-read: real keys, the blob byte for byte.
+  C.Close();
+  C.Open();
+  ASSERT_EQ(C.RecordCount(), 3);
+  ASSERT_TRUE(C.Locate("Name", Variant("two")));
+  EXPECT_GT(Q.GetAsInteger("TemplateNumber"), 0);
+  EXPECT_TRUE(C.FieldByName("Blob").AsBytes() == Blob);
+  EXPECT_EQ(Q.GetMaxInt("TemplateNumber"), 3);
+  EXPECT_EQ(Q.GetAsString("Name"), "two") << "GetMaxInt keeps the position";
+  const int Two = Q.GetAsInteger("TemplateNumber");
+  Q.Edit(); // on open data: the client's row
+  Q.SetAsString("Name", "deux");
+  Q.Post();
+  ASSERT_TRUE(C.Locate("Name", Variant("three")));
+  C.Delete();
+  EXPECT_TRUE(C.ExtApplyUpdates());
+
+  TExtQuery R(nullptr, S);
+  R.SetTableDef(Kalvero->Templates);
+  R.TableDef()->GetItem("TemplateNumber").SortNumber = 1;
+  R.GetClient().Open();
+  EXPECT_EQ(R.GetFieldValueAsCSV("Name"), "one,deux");
+  EXPECT_EQ(R.GetValues("Name").AsString(), "one");
+  R.ReloadDataset(Two, -1, false);
+  EXPECT_EQ(R.GetAsString("Name"), "deux");
+  R.ReloadDataset(0, -1, false);
+  EXPECT_EQ(R.GetAsString("Name"), "one");
+}
+
+TEST_F(ExtClientTest, ApplyRefusalsAndErrors) {
+  {
+    TExtQuery Q(nullptr); // the read-only default state
+    Q.SetTableDef(Kalvero->Templates);
+    Q.GetClient().Open();
+    Q.GetClient().Append();
+    Q.SetAsString("Name", "x");
+    try {
+      Q.GetClient().ApplyUpdates(0);
+      FAIL() << "no error";
+    } catch (const Exception& E) {
+      EXPECT_STREQ(E.what(), "TExtQuery(TBasicClient).ApplyUpdates on ReadOnly state not permited!");
+    }
+  }
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(Kalvero->Templates);
+  TBasicClient& C = Q.GetClient();
+  C.Open();
+  C.Append();
+  Q.SetAsString("Name", "kept");
+  C.Post();
+  TBaseQuery Drop(nullptr, S);
+  Drop.SQL().Add("DROP TABLE Templates");
+  Drop.ExecSQL();
+  try {
+    C.ApplyUpdates(5);
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    const std::string M = E.what();
+    EXPECT_TRUE(M.starts_with("TBasicClient.ApplyUpdates: ")) << M;
+    EXPECT_NE(M.find("\rTemplates params: "), std::string::npos) << M;
+    EXPECT_NE(M.find("\rTExtQuery.SQL (may be incorrect SQL): /*TExtQuery.CreateSQL*/ SELECT * FROM dbo.Templates"),
+              std::string::npos)
+        << M;
+  }
+  EXPECT_TRUE(C.UpdatesPending()) << "the failed row keeps its change";
+}
+
+TEST_F(ExtClientTest, FieldDefinitionsAndCopies) {
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(Kalvero->Templates);
+  TBasicClient& C = Q.GetClient();
+  std::vector<int> Messages;
+  auto Watch = C.EventSubject().CreateAttached([&](TzuObserver*, int Msg, TObject*) { Messages.push_back(Msg); });
+  C.CreateFieldDefs(true);
+  EXPECT_EQ(Messages, std::vector<int>{21});
+  ASSERT_NE(C.FindField("TemplateNumber"), nullptr);
+  EXPECT_EQ(C.FieldDefs().Find("TemplateNumber")->ProviderFlags, unsigned(pfInWhere | pfInKey))
+      << "an auto-increment key is found by, never written";
+  EXPECT_EQ(C.FieldDefs().Find("Name")->ProviderFlags, unsigned(pfInUpdate));
+  C.Open();
+  C.Append();
+  Q.SetAsString("Name", "x");
+  C.Post();
+  TBasicClient Copy(nullptr);
+  Copy.AssignClientDataset(C);
+  EXPECT_EQ(Copy.GetValuesAsCSV("Name"), "x");
+  EXPECT_EQ(Copy.GetValuesAsCSV("TemplateNumber"), "-1");
+}
+
+TEST_F(ExtClientTest, ASecondApplyAfterAReconnectThatSucceedsIsSuccess) {
+  TDbState* W = TXState::Get("TExtClientTest.NoTransaction", nullptr, false);
+  {
+    TExtQuery Q(nullptr, W);
+    Q.SetTableDef(Kalvero->Templates);
+    TBasicClient& C = Q.GetClient();
+    C.Open();
+    C.Append();
+    Q.SetAsString("Name", "again");
+    C.Post();
+    auto* Conn = dynamic_cast<sql::SqliteConnection*>(W->GetSQLConnection());
+    ASSERT_NE(Conn, nullptr);
+    Conn->BreakConnection();
+    EXPECT_EQ(C.ApplyUpdates(0), 0);
+    EXPECT_FALSE(C.UpdatesPending());
+    TExtQuery R(nullptr, W);
+    R.SetTableDef(Kalvero->Templates);
+    R.SetAsString("Name", "again");
+    EXPECT_EQ(R.GetCount(), 1) << "written once";
+  }
+  TXState::Drop(W, true);
+}
+
+TEST_F(ExtClientTest, NestedDetailClientsReportTheMissingDataSetField) {
+  TExtQuery Master(nullptr, S);
+  Master.SetTableDef(Kalvero->Templates);
+  Master.GetClient().CreateFieldDefs(true);
+  TExtQuery Detail(nullptr, S);
+  Detail.SetTableDef(Kalvero->Templates);
+  Detail.GetClient().MasterFX = &Master;
+  try {
+    Detail.GetClient().Open();
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_TRUE(std::string(E.what()).ends_with("\rExtQuery cannot field DataSetField ExtQuery\rTDataSetFieldClient."
+                                                 "SetActive(Value: Boolean)"))
+        << E.what();
+  }
+  Master.GetClient().FieldDefs().Add("ExtQuery", TFieldType::ftInteger);
+  Master.GetClient().CreateFieldsFromDefs();
+  try {
+    Detail.GetClient().Open();
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "TDataSetFieldClient..SetActive: Master Client doesn't have a TDataSetField.");
+  }
+}
+
+TEST_F(ExtClientTest, DestroyedClientIsNotMadeAgain) {
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(Kalvero->Templates);
+  TBasicClient* C = &Q.GetClient();
+  EXPECT_TRUE(Q.HasClient());
+  delete C; // whoever frees it, the query forgets it
+  EXPECT_FALSE(Q.HasClient());
+  try {
+    Q.GetClient();
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "TExtQuery.GetClient: Destroyed has been called.(TableName = Templates; SQL = )");
+  }
+}
+
+TEST(BasicClient, SortNumbersCsvAndRecordNumbers) {
+  TBasicClient C(nullptr);
+  C.FieldDefs().Add("N", TFieldType::ftInteger);
+  C.CreateDataSet();
+  for (int I = 1; I <= 4; ++I) {
+    C.Append();
+    C.FieldByName("N").SetAsInteger(I);
+    C.Post();
+  }
+  C.MergeChangeLog();
+  int Count = -1;
+  EXPECT_TRUE(C.ExtApplyUpdates(Count));
+  EXPECT_EQ(Count, 0);
+  C.SortNumberFieldName = "N";
+  C.UpdateSortNumber(4, 4);
+  EXPECT_EQ(C.GetValuesAsCSV("N"), "1,2,3,5");
+  EXPECT_TRUE(C.LocateByRecNo(2, "Test"));
+  EXPECT_EQ(C.FieldByName("N").AsInteger(), 2);
+  EXPECT_THROW(C.LocateByRecNo(9, "Test"), Exception);
+  C.DeleteAll();
+  EXPECT_TRUE(C.IsEmpty());
+  EXPECT_FALSE(C.ControlsDisabled());
+}
+
+} // namespace
+} // namespace kalvero
+
+// --- Relations and generated fields ----------------------------------------------------------------------
+
+namespace kalvero {
+namespace {
+
+struct TMasterDef : TTableDef {
+  TMasterDef() {
+    SetTableName("M");
+    Add("Id", TFieldType::ftInteger, 0, true, true, true, 1, 0, "", "", "", "");
+    Add("B", TFieldType::ftInteger, 0, false, true, false, 0, 0, "", "", "", "");
+    Add("Name", TFieldType::ftString, 20, false, true, false, 0, 0, "", "", "", "");
+    Add("Details", TFieldType::ftUnknown, 0, false, false, false, 0, 0, "Id", "MId", "D", "");
+    Add("Pair", TFieldType::ftUnknown, 0, false, false, false, 0, 0, "Id;B", "MId;Txt", "D", "");
+    Add("Missing", TFieldType::ftUnknown, 0, false, false, false, 0, 0, "Id", "X", "NoSuchTable", "");
+  }
+};
+
+struct TDetailDef : TTableDef {
+  TDetailDef() {
+    SetTableName("D");
+    Add("Id", TFieldType::ftAutoInc, 4, true, true, true, 1, 0, "", "", "", "");
+    Add("MId", TFieldType::ftInteger, 0, false, true, false, 0, 0, "", "", "", "");
+    Add("Txt", TFieldType::ftString, 20, false, true, false, 0, 0, "", "", "", "");
+  }
+};
+
+class ExtRelationTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    MakeDatabase("kalvero.db", "CREATE TABLE M (Id INTEGER, B INTEGER, Name TEXT);"
+                               "CREATE TABLE D (Id INTEGER PRIMARY KEY AUTOINCREMENT, MId INTEGER, Txt TEXT);"
+                               "INSERT INTO M VALUES (1, 0, 'one'), (2, 0, 'two'), (NULL, 0, 'none');"
+                               "INSERT INTO D (MId, Txt) VALUES (1, 'a'), (1, 'b'), (2, 'c');");
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
+  }
+  TMasterDef MDef;
+  TDetailDef DDef;
+};
+
+TEST_F(ExtRelationTest, ClosedMasterCopiesItsPendingKeys) {
+  TExtQuery M(nullptr);
+  M.SetTableDef(&MDef);
+  EXPECT_THROW(TExtQuery(nullptr).Relation("Details"), Exception);
+  M.SetAsInteger("Id", 2);
+  M.SetAsInteger("B", 7);
+  TExtQuery* D = new TExtQuery(&M); // owned by the master
+  D->SetTableDef(&DDef);
+  ASSERT_EQ(M.Relation("Pair", D), D);
+  D->CreateSQL();
+  const Lines Expected{"/*TExtQuery.CreateSQL*/ SELECT * FROM dbo.D WITH (NOLOCK) ", "WHERE dbo.D.MId=:MId",
+                       "AND dbo.D.Txt=:Txt", "ORDER BY dbo.D.Id"};
+  EXPECT_EQ(D->SQL().ToVector(), Expected);
+  TExtQuery* Missing = M.Relation("Missing");
+  ASSERT_NE(Missing, nullptr);
+  EXPECT_TRUE(Missing->SelectMode().Contains(TSelectMode::smNone)) << "unknown table selects nothing";
+}
+
+TEST_F(ExtRelationTest, DetailFollowsTheMasterRow) {
+  TExtQuery M(nullptr);
+  M.SetTableDef(&MDef);
+  TExtQuery* D = new TExtQuery(&M);
+  D->SetTableDef(&DDef);
+  TBasicClient& DC = D->GetClient();
+  M.Relation("Details", D);
+  TBasicClient& MC = M.GetClient();
+  MC.Open();
+  DC.Open();
+  ASSERT_EQ(MC.RecordCount(), 3);
+  // The NULL key sorts first: no detail rows.
+  EXPECT_EQ(DC.RecordCount(), 0);
+  EXPECT_EQ(D->SQL().ToVector(), (Lines{"/*TExtQuery.CreateSQL*/ SELECT * FROM dbo.D WITH (NOLOCK) ", "WHERE 1=2"}));
+  MC.Next();
+  EXPECT_EQ(D->GetFieldValueAsCSV("Txt"), "a,b");
+  MC.Next();
+  EXPECT_EQ(D->GetFieldValueAsCSV("Txt"), "c");
+  MC.First();
+  EXPECT_EQ(DC.RecordCount(), 0);
+
+  M.SetSelectMode({TSelectMode::smParam, TSelectMode::smAllRelated});
+  M.Syncronize(M.TableDef()->GetItem("Details"));
+  EXPECT_EQ(D->SQL().ToVector()[1], "WHERE dbo.D.MId in (0,1,2)") << "a NULL key reads as 0";
+  EXPECT_EQ(DC.RecordCount(), 3);
+  EXPECT_EQ(M.GetLookupDataset("d"), D);
+}
+
+TEST_F(ExtRelationTest, GeneratedFieldsFromTheDefinition) {
+  TClientDataSet C(nullptr);
+  try {
+    CreateField(C, "X", TFieldType::ftAutoInc, 8, false);
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "DataComponents.CreateField: ftAutoInc. Unknown size (8!");
+  }
+  EXPECT_EQ(CreateField(C, "X", TFieldType::ftAutoInc, 2, true).DataType(), TFieldType::ftSmallint);
+  EXPECT_EQ(&CreateField(C, "x", TFieldType::ftString, 5, false), &C.FieldByName("X")) << "used again";
+
+  TExtQuery D(nullptr);
+  D.SetTableDef(&DDef);
+  D.TableDef()->Add("MName", TFieldType::ftString, -666, false, true, false, 0, 0, "MId", "Id", "M", "Name");
+  TExtQuery* M = new TExtQuery(&D);
+  M->SetTableDef(&MDef);
+  M->GetClient().Open();
+  D.TableDef()->GetItem("MName").BasicTab = M;
+  D.SetSelectMode({TSelectMode::smParam, TSelectMode::smAuto});
+  TBasicClient& DC = D.GetClient();
+  DC.Open();
+  ASSERT_NE(DC.FindField("MName"), nullptr);
+  EXPECT_EQ(DC.FieldByName("MName").FieldKind(), TFieldKind::fkLookup);
+  EXPECT_EQ(DC.FieldByName("Id").DataType(), TFieldType::ftInteger);
+  EXPECT_EQ(DC.FindField("Details"), nullptr);
+  EXPECT_EQ(D.GetFieldValueAsCSV("MName"), "one,one,two");
+
+  // A lookup served by a dataset the caller gives.
+  TExtQuery D2(nullptr);
+  D2.SetTableDef(&DDef);
+  EXPECT_THROW(D2.TableDef()->AddLookup("X", M->GetClient(), "MId", "Id", "Nope"), sql::EDatabaseError);
+  EXPECT_EQ(D2.TableDef()->Exist("X"), -1);
+  TAttribute& L = D2.TableDef()->AddLookup("MName2", M->GetClient(), "MId", "Id", "Name");
+  EXPECT_EQ(L.FTableName, "virtuel");
+  EXPECT_FALSE(L.Original);
+  D2.SetSelectMode({TSelectMode::smParam, TSelectMode::smAuto});
+  D2.GetClient().Open();
+  D2.GetClient().Last();
+  EXPECT_EQ(D2.GetAsString("MName2"), "two");
+}
+
+} // namespace
+} // namespace kalvero

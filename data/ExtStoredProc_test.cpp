@@ -1,0 +1,107 @@
+#include "data/ExtStoredProc.h"
+
+#include "core/FileLog.h"
+#include "data/DataTestSupport.h"
+#include "data/PoolableState.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvero {
+namespace {
+
+using testing::DataTest;
+
+// Keeps the text and values of every log line.
+class CaptureLog : public TLogBase {
+public:
+  using TLogBase::Add;
+  void Add(TLogEntryType, std::string_view AMethodName, std::string_view AString, std::string_view AParamNames,
+           std::span<const TVarRec> AConstArray, TParamPrintStyle AStyle) override {
+    Lines.push_back(std::string(AMethodName) + "|" + std::string(AString) + "|" +
+                    LogParamsToText(AParamNames, AConstArray, AStyle));
+  }
+  std::vector<std::string> Lines;
+};
+
+class ExtStoredProcTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    sql::SqliteConnection::RegisterProcedure(
+        {"KalveroTestAddOne", {"@A", "@Password", "@B"}, [](sql::SqliteConnection&, std::vector<Variant>& Args) {
+           if (Args.at(0).AsInteger() < 0) throw sql::EDatabaseError("Lock request time out period exceeded.");
+           Args.at(2) = Args.at(0).AsInteger() + 1;
+         }});
+    MakeDatabase("kalvero.db", "CREATE TABLE T (A INTEGER);");
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
+    S = TXState::Get("TExtStoredProcTest");
+  }
+  void TearDown() override {
+    if (S) TXState::Drop(S, true);
+    Log.reset();
+    DataTest::TearDown();
+  }
+  TDbState* S = nullptr;
+};
+
+TEST_F(ExtStoredProcTest, CallsWithInputsAndOutputsAndLogsMasked) {
+  auto* Capture = new CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
+  TExtStoredProc P(nullptr, "KalveroTestAddOne", S, false);
+  EXPECT_TRUE(P.FetchMetadata());
+  P.TraceEnabled = true;
+  P.AddParam("@A", TFieldType::ftInteger, TParamType::ptInput).Value = 41;
+  P.AddParam("@Password", TFieldType::ftString, TParamType::ptInput, 20).Value = "hunter2";
+  P.AddParam("@B", TFieldType::ftInteger, TParamType::ptOutput);
+  EXPECT_EQ(P.CallSQL(), "/*TExtStoredProc.ExecProc*/DECLARE @B INT\r\nEXEC dbo.KalveroTestAddOne :A, :Password, "
+                         "@B OUTPUT\r\nSELECT @B");
+  P.ExecProc();
+  EXPECT_EQ(P.ParamByName("B").Value.AsInteger(), 42);
+  EXPECT_GT(P.ExecuteEnd(), 0);
+  std::string All;
+  for (const std::string& L : Capture->Lines) All += L + "\n";
+  EXPECT_EQ(All.find("hunter2"), std::string::npos) << All;
+  EXPECT_NE(All.find("****"), std::string::npos) << All;
+  EXPECT_NE(All.find("Output param"), std::string::npos) << All;
+}
+
+TEST_F(ExtStoredProcTest, ErrorTextsNameTheClassAndMarkLockTimeOuts) {
+  TExtStoredProc P(nullptr, "KalveroTestAddOne", S, false);
+  P.AddParam("@A", TFieldType::ftInteger, TParamType::ptInput).Value = -1;
+  P.AddParam("@Password", TFieldType::ftString, TParamType::ptInput).Value = "x";
+  P.AddParam("@B", TFieldType::ftInteger, TParamType::ptOutput);
+  try {
+    P.ExecProc();
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    const std::string M = E.what();
+    EXPECT_TRUE(M.starts_with("TExtStoredProc.ExecProc LOCK Exception: ")) << M;
+    EXPECT_TRUE(M.ends_with("\rLast SQL:")) << M;
+  }
+  TExtStoredProc Missing(nullptr, "NoSuchProc", S, false);
+  try {
+    Missing.ExecProc();
+    FAIL() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_TRUE(std::string(E.what()).starts_with("TExtStoredProc.ExecProc SQL Exception: ")) << E.what();
+  }
+}
+
+TEST_F(ExtStoredProcTest, DefaultStateCatalogueQuestionsAndTrace) {
+  TExtStoredProc P(nullptr);
+  EXPECT_EQ(P.GetState(), TXState::GetDefaultState());
+  EXPECT_FALSE(P.FetchMetadata());
+  EXPECT_EQ(P.TraceProcessInfo(&P, true), 0); // tracing off
+  EXPECT_THROW(P.ParamByName("Nope"), Exception);
+
+  EXPECT_FALSE(TStoredProcCL::StoredProcExists(S, ""));
+  EXPECT_TRUE(TStoredProcCL::StoredProcExists(S, "KalveroTestAddOne"));
+  EXPECT_FALSE(TStoredProcCL::StoredProcExists(S, "NoSuchProc"));
+  EXPECT_TRUE(TStoredProcCL::CheckIfParameterExists(S, "KalveroTestAddOne", "A"));
+  EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(S, "KalveroTestAddOne", "Z"));
+  EXPECT_FALSE(TStoredProcCL::CheckIfParameterExists(S, "KalveroTestAddOne", ""));
+}
+
+} // namespace
+} // namespace kalvero
