@@ -175,7 +175,12 @@ struct SqliteConnection::Impl {
   // UPDATE for every row of an apply); long batches are translated each time and not kept.
   static constexpr std::size_t CachedSqlMaxLength = 4096;
   static constexpr std::size_t CacheMaxEntries = 512;
-  std::unordered_map<std::string, std::shared_ptr<const TsqlBatch>> Translations;
+  // A translation keeps views into the text it was made from, so each one owns its copy of the text.
+  struct TTranslation {
+    std::string Sql;
+    TsqlBatch Batch;
+  };
+  std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> Translations;
   int Spid = 0;
   bool Broken = false;
   int LockTimeoutMs = -1;
@@ -767,22 +772,26 @@ bool SqliteConnection::InTransaction() const {
 
 TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
-  std::shared_ptr<const TsqlBatch> Batch;
-  if (ASql.size() <= Impl::CachedSqlMaxLength) {
-    auto Found = F->Translations.find(std::string(ASql));
-    if (Found != F->Translations.end()) {
-      Batch = Found->second;
-    } else {
-      Batch = std::make_shared<const TsqlBatch>(TranslateTsql(ASql));
-      if (F->Translations.size() >= Impl::CacheMaxEntries) F->Translations.clear();
-      F->Translations.emplace(std::string(ASql), Batch);
-    }
+  // Long batches are translated in place (their views stay inside ASql for this call); short statements are
+  // kept, each with its own copy of the text.
+  std::shared_ptr<const Impl::TTranslation> Kept;
+  TsqlBatch Local;
+  if (ASql.size() > Impl::CachedSqlMaxLength) {
+    Local = TranslateTsql(ASql);
+  } else if (auto Found = F->Translations.find(ASql); Found != F->Translations.end()) {
+    Kept = Found->second;
   } else {
-    Batch = std::make_shared<const TsqlBatch>(TranslateTsql(ASql));
+    auto Made = std::make_shared<Impl::TTranslation>();
+    Made->Sql = std::string(ASql);
+    Made->Batch = TranslateTsql(Made->Sql);
+    if (F->Translations.size() >= Impl::CacheMaxEntries) F->Translations.clear();
+    F->Translations.emplace(Made->Sql, Made);
+    Kept = std::move(Made);
   }
+  const TsqlBatch& Batch = Kept ? Kept->Batch : Local;
   F->Vars.clear();
   TExecResult Out;
-  for (const TsqlNode& N : Batch->Nodes) F->ExecNode(N, AParams, Out);
+  for (const TsqlNode& N : Batch.Nodes) F->ExecNode(N, AParams, Out);
   return Out;
 }
 
