@@ -4,6 +4,7 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/sql/odbc/OdbcConnectString.h"
 #include "platform/sql/sqlite/CompatibilityViews.h"
+#include "platform/sql/sqlite/TsqlRunner.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 #include "platform/sql/sqlite/TsqlDialect.h"
 #include "platform/sql/sqlite/TsqlTokenizer.h"
@@ -105,7 +106,7 @@ struct BoundParam {
 
 } // namespace
 
-struct OdbcConnection::Impl {
+struct OdbcConnection::Impl : TsqlRunner {
   OdbcConnection& Owner;
   const OdbcApi& Api;
   OdbcHandle Env;
@@ -123,7 +124,6 @@ struct OdbcConnection::Impl {
   std::optional<std::int64_t> Identity;
   std::int64_t RowCount = 0;
   int LastError = 0;
-  std::unordered_map<std::string, Variant> Vars;
   std::unordered_map<std::string, bool> IdentityTables;
 
   Impl(OdbcConnection& AOwner, const OdbcApi& AApi) : Owner(AOwner), Api(AApi) {}
@@ -828,13 +828,6 @@ struct OdbcConnection::Impl {
       IdentityTables.clear();
   }
 
-  Variant Scalar(const TsqlExpr& E, const TParamList& AParams, std::string_view AStatement) {
-    TExecResult R;
-    RunSqlite(E, AParams, R, AStatement);
-    if (R.Result.Rows.empty() || R.Result.Rows[0].empty()) return Null();
-    return R.Result.Rows[0][0];
-  }
-
   void SqliteRaw(const char* AText, std::string_view AStatement) {
     TExecResult Ignored;
     ExecText(AText, {}, Ignored, AStatement);
@@ -897,78 +890,28 @@ struct OdbcConnection::Impl {
     ExecText((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + Quoted, {}, Ignored, S.Text);
   }
 
-  void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut) {
-    switch (S.Action) {
-    case TsqlAction::Sql:
-      RunSqlite(S.Expr, AParams, AOut, S.Text);
-      break;
-    case TsqlAction::Nothing:
-      break;
-    case TsqlAction::LockTimeout: {
-      const std::int64_t Ms = S.Number < 0 ? INT_MAX : std::min<std::int64_t>(S.Number, INT_MAX);
-      TExecResult Ignored;
-      ExecText("PRAGMA busy_timeout = " + std::to_string(Ms), {}, Ignored, S.Text);
-      break;
-    }
-    case TsqlAction::BeginTran:
-      SqliteBegin(S.Text);
-      break;
-    case TsqlAction::Commit:
-      SqliteCommit(S.Text);
-      break;
-    case TsqlAction::Rollback:
-      if (TranNest == 0)
-        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
-                             "25000", Backend, S.Text);
-      SqliteRollback(S.Text);
-      break;
-    case TsqlAction::Savepoint:
-      SqliteSavepoint(S, false);
-      break;
-    case TsqlAction::RollbackToSavepoint:
-      SqliteSavepoint(S, true);
-      break;
-    case TsqlAction::Declare:
-      for (const TsqlVar& V : S.Vars)
-        Vars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
-      break;
-    case TsqlAction::SetVariable: {
-      if (Vars.find(S.Name) == Vars.end())
-        throw EDatabaseError("Must declare the scalar variable \"" + S.Name + "\".", 137, "42000", Backend,
-                             S.Text);
-      Variant V = Scalar(S.Expr, AParams, S.Text);
-      Vars[S.Name] = std::move(V);
-      break;
-    }
-    case TsqlAction::ExecProc:
-      // The emulated procedures live in the native SQLite driver only.
-      throw EDatabaseError("Stored procedure '" + S.Name + "' is not available on SQLite through ODBC",
-                           NativeNotSupported, "42000", Backend, S.Text);
-    }
+  // ---- the batch runner's hooks, for a SQLite database behind ODBC ----
+  const char* RunnerBackend() const override { return Backend; }
+  void RunSql(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut,
+              std::string_view AStatement) override {
+    RunSqlite(E, AParams, AOut, AStatement);
+  }
+  void SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) override {
+    const std::int64_t Ms = AMilliseconds < 0 ? INT_MAX : std::min<std::int64_t>(AMilliseconds, INT_MAX);
+    TExecResult Ignored;
+    ExecText("PRAGMA busy_timeout = " + std::to_string(Ms), {}, Ignored, AStatement);
+  }
+  void BeginTran(std::string_view AStatement) override { SqliteBegin(AStatement); }
+  void CommitTran(std::string_view AStatement) override { SqliteCommit(AStatement); }
+  bool InTran() const override { return TranNest > 0; }
+  void RollbackTran(std::string_view AStatement) override { SqliteRollback(AStatement); }
+  void Savepoint(const TsqlStatement& S, bool ARollback) override { SqliteSavepoint(S, ARollback); }
+  void ExecProc(const TsqlStatement& S, const TParamList&) override {
+    // The emulated procedures live in the native SQLite driver only.
+    throw EDatabaseError("Stored procedure '" + S.Name + "' is not available on SQLite through ODBC",
+                         NativeNotSupported, "42000", Backend, S.Text);
   }
 
-  void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
-    switch (N.NodeKind) {
-    case TsqlNode::Kind::Statement:
-      ExecStatement(N.Stmt, AParams, AOut);
-      break;
-    case TsqlNode::Kind::If: {
-      const Variant C = Scalar(N.Stmt.Expr, AParams, N.Stmt.Text);
-      const bool True = C.Kind() == TVarKind::Integer   ? C.Get<std::int32_t>() != 0
-                        : C.Kind() == TVarKind::Int64   ? C.Get<std::int64_t>() != 0
-                        : C.Kind() == TVarKind::Boolean ? C.Get<bool>()
-                                                        : false;
-      if (True)
-        ExecNode(N.Children[0], AParams, AOut);
-      else if (N.Children.size() > 1)
-        ExecNode(N.Children[1], AParams, AOut);
-      break;
-    }
-    case TsqlNode::Kind::Block:
-      for (const TsqlNode& C : N.Children) ExecNode(C, AParams, AOut);
-      break;
-    }
-  }
 };
 
 OdbcConnection::OdbcConnection(const OdbcApi& AApi) : F(std::make_unique<Impl>(*this, AApi)) {}
@@ -1039,9 +982,8 @@ TExecResult OdbcConnection::Execute(std::string_view ASql, const TParamList& APa
   F->CheckAlive(ASql);
   if (!F->Sqlite) return F->ExecServer(ASql, AParams);
   const TsqlBatch Batch = TranslateTsql(ASql);
-  F->Vars.clear();
   TExecResult Out;
-  for (const TsqlNode& N : Batch.Nodes) F->ExecNode(N, AParams, Out);
+  F->RunBatch(Batch, AParams, Out);
   return Out;
 }
 

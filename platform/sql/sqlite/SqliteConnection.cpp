@@ -1,6 +1,7 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
 #include "platform/sql/sqlite/CompatibilityViews.h"
+#include "platform/sql/sqlite/TsqlRunner.h"
 
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/sqlite/TsqlDialect.h"
@@ -163,7 +164,7 @@ void LikeFunction(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
 
 // ---- the connection ----
 
-struct SqliteConnection::Impl {
+struct SqliteConnection::Impl : TsqlRunner {
   struct StmtDeleter {
     void operator()(sqlite3_stmt* S) const { sqlite3_finalize(S); }
   };
@@ -195,7 +196,6 @@ struct SqliteConnection::Impl {
   bool StmtInserted = false;
   std::optional<std::int64_t> StmtIdentity;
   std::vector<std::pair<std::string, std::int64_t>> Pending;
-  std::unordered_map<std::string, Variant> Vars;
 
   explicit Impl(SqliteConnection& AOwner) : Owner(AOwner) {}
 
@@ -500,13 +500,6 @@ struct SqliteConnection::Impl {
 
   // ---- batches ----
 
-  Variant Scalar(const TsqlExpr& E, const TParamList& AParams, std::string_view AStatement) {
-    TExecResult R;
-    RunExpr(E, AParams, R, AStatement);
-    if (R.Result.Rows.empty() || R.Result.Rows[0].empty()) return Null();
-    return R.Result.Rows[0][0];
-  }
-
   void BeginTran() {
     if (!sqlite3_get_autocommit(Db)) {
       ++TranNest; // the server counts nested BEGINs; only the outermost COMMIT commits
@@ -516,7 +509,7 @@ struct SqliteConnection::Impl {
     TranNest = 1;
   }
 
-  void CommitTran(std::string_view AStatement) {
+  void CommitTran(std::string_view AStatement) override {
     if (sqlite3_get_autocommit(Db)) {
       TranNest = 0;
       throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,
@@ -549,7 +542,7 @@ struct SqliteConnection::Impl {
     TranNest = 0;
   }
 
-  void Savepoint(const TsqlStatement& S, bool ARollback) {
+  void Savepoint(const TsqlStatement& S, bool ARollback) override {
     if (sqlite3_get_autocommit(Db)) {
       // A SQLite savepoint outside a transaction would start one; the server refuses instead.
       if (ARollback)
@@ -568,7 +561,7 @@ struct SqliteConnection::Impl {
     Run((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + Quoted, {}, Ignored, S.Text);
   }
 
-  void ExecProc(const TsqlStatement& S, const TParamList& AParams) {
+  void ExecProc(const TsqlStatement& S, const TParamList& AParams) override {
     SqliteProcedure Proc;
     {
       std::lock_guard<std::mutex> Lock(ProceduresLock);
@@ -597,74 +590,20 @@ struct SqliteConnection::Impl {
       if (!S.Vars[I].Var.empty()) Vars[S.Vars[I].Var] = Args[I];
   }
 
-  void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut) {
-    switch (S.Action) {
-    case TsqlAction::Sql:
-      RunExpr(S.Expr, AParams, AOut, S.Text);
-      break;
-    case TsqlAction::Nothing:
-      break;
-    case TsqlAction::LockTimeout:
-      LockTimeoutMs = static_cast<int>(S.Number < 0 ? -1 : S.Number);
-      ApplyBusyTimeout();
-      break;
-    case TsqlAction::BeginTran:
-      BeginTran();
-      break;
-    case TsqlAction::Commit:
-      CommitTran(S.Text);
-      break;
-    case TsqlAction::Rollback:
-      if (sqlite3_get_autocommit(Db))
-        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
-                             "25000", Backend, S.Text);
-      RollbackTran();
-      break;
-    case TsqlAction::Savepoint:
-      Savepoint(S, false);
-      break;
-    case TsqlAction::RollbackToSavepoint:
-      Savepoint(S, true);
-      break;
-    case TsqlAction::Declare:
-      for (const TsqlVar& V : S.Vars)
-        Vars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
-      break;
-    case TsqlAction::SetVariable: {
-      if (Vars.find(S.Name) == Vars.end())
-        throw EDatabaseError("Must declare the scalar variable \"" + S.Name + "\".", 137, "42000", Backend,
-                             S.Text);
-      Variant V = Scalar(S.Expr, AParams, S.Text);
-      Vars[S.Name] = std::move(V);
-      break;
-    }
-    case TsqlAction::ExecProc:
-      ExecProc(S, AParams);
-      break;
-    }
+  // ---- the batch runner's hooks ----
+  const char* RunnerBackend() const override { return Backend; }
+  void RunSql(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut,
+              std::string_view AStatement) override {
+    RunExpr(E, AParams, AOut, AStatement);
   }
+  void SetLockTimeout(std::int64_t AMilliseconds, std::string_view) override {
+    LockTimeoutMs = static_cast<int>(AMilliseconds < 0 ? -1 : AMilliseconds);
+    ApplyBusyTimeout();
+  }
+  void BeginTran(std::string_view) override { BeginTran(); }
+  bool InTran() const override { return !sqlite3_get_autocommit(Db); }
+  void RollbackTran(std::string_view) override { RollbackTran(); }
 
-  void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
-    switch (N.NodeKind) {
-    case TsqlNode::Kind::Statement:
-      ExecStatement(N.Stmt, AParams, AOut);
-      break;
-    case TsqlNode::Kind::If: {
-      const Variant C = Scalar(N.Stmt.Expr, AParams, N.Stmt.Text);
-      const bool True = C.Kind() == TVarKind::Integer ? C.Get<std::int32_t>() != 0
-                        : C.Kind() == TVarKind::Int64 ? C.Get<std::int64_t>() != 0
-                                                      : false;
-      if (True)
-        ExecNode(N.Children[0], AParams, AOut);
-      else if (N.Children.size() > 1)
-        ExecNode(N.Children[1], AParams, AOut);
-      break;
-    }
-    case TsqlNode::Kind::Block:
-      for (const TsqlNode& C : N.Children) ExecNode(C, AParams, AOut);
-      break;
-    }
-  }
 };
 
 namespace {
@@ -789,9 +728,8 @@ TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& A
     Kept = std::move(Made);
   }
   const TsqlBatch& Batch = Kept ? Kept->Batch : Local;
-  F->Vars.clear();
   TExecResult Out;
-  for (const TsqlNode& N : Batch.Nodes) F->ExecNode(N, AParams, Out);
+  F->RunBatch(Batch, AParams, Out);
   return Out;
 }
 
