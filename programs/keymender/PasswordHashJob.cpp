@@ -60,7 +60,9 @@ int UpdatePasswordHashes() {
       }
       query->Close();
       if (!script.empty()) {
-        query->SQL().SetText(script);
+        // The script goes in whole, CR LF and all, as one batch (not split into a line per statement).
+        query->SQL().Clear();
+        query->SQL().Add(script);
         query->ExecSQL(true);
       }
     }
