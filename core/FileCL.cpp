@@ -86,8 +86,8 @@ bool MatchCodePoints(std::u32string_view AName, std::u32string_view AMask) {
 
 // "folder/mask" split into its folder (with "/", or "" for the current one) and its mask.
 void SplitMask(std::string_view APath, std::string& AFolder, std::string& AMask) {
-  AFolder = os::ExtractFilePath(APath);
-  AMask = os::ExtractFileName(APath);
+  AFolder = ExtractFilePath(APath);
+  AMask = ExtractFileName(APath);
 }
 
 std::string Join(std::string_view AFolder, std::string_view AName) {
@@ -135,7 +135,7 @@ bool MoveToTrash(const std::string& APath) {
   std::error_code ec;
   const std::string absolute = fs::absolute(APath, ec).lexically_normal().string();
   if (ec) return false;
-  const std::string base = os::ExtractFileName(os::ExcludeTrailingPathDelimiter(absolute));
+  const std::string base = ExtractFileName(ExcludeTrailingPathDelimiter(absolute));
   char stamp[32];
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -151,7 +151,7 @@ bool MoveToTrash(const std::string& APath) {
       return false;
     }
     std::string text = "[Trash Info]\nPath=";
-    text += UrlPath(os::ExcludeTrailingPathDelimiter(absolute));
+    text += UrlPath(ExcludeTrailingPathDelimiter(absolute));
     text += "\nDeletionDate=";
     text += stamp;
     text += '\n';
@@ -199,7 +199,7 @@ bool FileSearchIn(const std::string& APath, std::string_view AFileName, bool ASu
 }
 
 bool ScanFolderIn(std::string ARoot, std::string_view AMask, TStrings& AHitList, bool ASubFolders) {
-  ARoot = os::IncludeTrailingPathDelimiter(ARoot);
+  ARoot = IncludeTrailingPathDelimiter(ARoot);
   bool added = false;
   const auto entries = ListFolder(ARoot);
   for (const auto& e : entries) {
@@ -346,7 +346,7 @@ void TFileCL::ProcessFilesRecursively(std::string_view APath, const TProcessFile
 bool TFileCL::CopyFiles(std::string_view ASource, std::string_view ADestination, bool Overwrite) {
   std::string folder, mask;
   SplitMask(ASource, folder, mask);
-  const bool toFolder = os::ExtractFileName(ADestination).empty();
+  const bool toFolder = ExtractFileName(ADestination).empty();
   bool result = true;
   for (const auto& e : ListFolder(folder)) {
     if (e.IsFolder || !MatchesMask(e.Name, mask)) continue;
@@ -360,7 +360,7 @@ bool TFileCL::CopyFiles(std::string_view ASource, std::string_view ADestination,
 bool TFileCL::MoveFiles(std::string_view ASource, std::string_view ADestination) {
   std::string folder, mask;
   SplitMask(ASource, folder, mask);
-  const bool toFolder = os::ExtractFileName(ADestination).empty();
+  const bool toFolder = ExtractFileName(ADestination).empty();
   bool result = true;
   for (const auto& e : ListFolder(folder)) {
     if (e.IsFolder || !MatchesMask(e.Name, mask)) continue;
@@ -376,21 +376,21 @@ bool TFileCL::FileCopy(std::string_view SourceFileName, std::string_view TargetF
 
 bool TFileCL::RenameFiles(std::string_view From, std::string_view Dest) {
   std::string target(Dest);
-  const std::string fromFolder = os::ExtractFilePath(From);
-  if (!fromFolder.empty() && os::ExtractFilePath(Dest).empty()) target = fromFolder + target;
+  const std::string fromFolder = ExtractFilePath(From);
+  if (!fromFolder.empty() && ExtractFilePath(Dest).empty()) target = fromFolder + target;
   return os::SafeMoveFile(From, target);
 }
 
 bool TFileCL::MoveFolder(std::string_view ASource, std::string_view ADestination) {
-  const std::string from = os::ExcludeTrailingPathDelimiter(ASource);
-  const std::string to = os::ExcludeTrailingPathDelimiter(ADestination);
+  const std::string from = ExcludeTrailingPathDelimiter(ASource);
+  const std::string to = ExcludeTrailingPathDelimiter(ADestination);
   if (from.empty() || to.empty() || !os::DirectoryExists(from) || Exists(to)) return false;
   if (os::SafeMoveFile(from, to)) return true;
   // Across file systems a folder cannot be renamed: copy it, then delete the original. A failed copy is
   // removed again and the original stays.
   struct stat a {
   }, b{};
-  const std::string toParent = os::ExtractFilePath(to).empty() ? std::string(".") : os::ExtractFilePath(to);
+  const std::string toParent = ExtractFilePath(to).empty() ? std::string(".") : ExtractFilePath(to);
   if (::stat(from.c_str(), &a) != 0 || ::stat(toParent.c_str(), &b) != 0 || a.st_dev == b.st_dev)
     return false;
   std::error_code ec;
@@ -403,7 +403,7 @@ bool TFileCL::MoveFolder(std::string_view ASource, std::string_view ADestination
 }
 
 bool TFileCL::DeleteFolder(std::string_view AFolderName, bool AAllowUndo) {
-  const std::string name = os::ExcludeTrailingPathDelimiter(AFolderName);
+  const std::string name = ExcludeTrailingPathDelimiter(AFolderName);
   if (name.empty() || !Exists(name)) return false;
   if (AAllowUndo) return MoveToTrash(name);
   std::error_code ec;
@@ -428,7 +428,7 @@ void TFileCL::SaveBytesToFile(const std::vector<std::uint8_t>& Data, std::string
 // ------------------------------------------------------------------------
 
 std::string TFileCL::AppPath() {
-  std::string r = os::ExtractFilePath(ModuleFileName(nullptr));
+  std::string r = ExtractFilePath(ModuleFileName(nullptr));
   while (!r.empty() && r.back() == '/') r.pop_back();
   return r;
 }
@@ -449,12 +449,12 @@ std::string TFileCL::ModuleFileName(const void* AModuleHandle) {
 }
 
 std::string TFileCL::ModuleFilePath(const void* AModuleHandle) {
-  return os::ExtractFilePath(ModuleFileName(AModuleHandle));
+  return ExtractFilePath(ModuleFileName(AModuleHandle));
 }
 
 std::string TFileCL::TempPathNoCashe() {
   const std::string dir = Env("TMPDIR");
-  return dir.empty() ? std::string("/tmp/") : os::IncludeTrailingPathDelimiter(dir);
+  return dir.empty() ? std::string("/tmp/") : IncludeTrailingPathDelimiter(dir);
 }
 
 std::string TFileCL::TempPath() {
@@ -468,7 +468,7 @@ std::string TFileCL::TempPathExeFiles() {
   if (!FTempPathExeFiles) {
     std::error_code ec;
     const std::string cwd = fs::current_path(ec).string();
-    FTempPathExeFiles = os::IncludeTrailingPathDelimiter(cwd) + "VRtemp/";
+    FTempPathExeFiles = IncludeTrailingPathDelimiter(cwd) + "VRtemp/";
     os::ForceDirectories(*FTempPathExeFiles);
   }
   return *FTempPathExeFiles;
@@ -477,7 +477,7 @@ std::string TFileCL::TempPathExeFiles() {
 std::string TFileCL::GetTmpFileName(std::string_view AExt, std::string_view APath) {
   // The returned name itself is created, exclusively: the name is reserved and nothing else is left behind
   // (the platform created "uisNNNN.tmp" and returned another name that anyone could take first).
-  const std::string folder = APath.empty() ? TempPath() : os::IncludeTrailingPathDelimiter(APath);
+  const std::string folder = APath.empty() ? TempPath() : IncludeTrailingPathDelimiter(APath);
   std::string templ = folder + "uisXXXXXX" + std::string(AExt);
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
@@ -544,7 +544,7 @@ std::string TFileCL::BuildFullPath(std::string_view ADefaultPath, std::string_vi
     result = AppPath() + "/" + rest;
   }
   std::replace(result.begin(), result.end(), '\\', '/');
-  result = os::IncludeTrailingPathDelimiter(result);
+  result = IncludeTrailingPathDelimiter(result);
   if (!os::DirectoryExists(result)) {
     os::ForceDirectories(result);
     if (!os::DirectoryExists(result)) return fallback();
@@ -558,7 +558,7 @@ std::string TFileCL::BuildFullPath(std::string_view ADefaultPath, std::string_vi
   if (first.empty() || APathExtension.empty()) return first;
   std::string extension(APathExtension);
   std::replace(extension.begin(), extension.end(), '\\', '/');
-  const std::string candidate = os::ExcludeTrailingPathDelimiter(first + extension);
+  const std::string candidate = ExcludeTrailingPathDelimiter(first + extension);
   if (os::DirectoryExists(candidate) || os::ForceDirectories(candidate)) return candidate + "/";
   return first;
 }

@@ -3,6 +3,7 @@
 #include "core/UiHooks.h"
 #include "platform/os/Files.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
   }
   std::string P(const std::string& AName) const { return Dir + "/" + AName; }
   void Put(const std::string& AName, const std::string& ABytes = "x") const {
-    os::ForceDirectories(os::ExtractFilePath(P(AName)));
+    os::ForceDirectories(ExtractFilePath(P(AName)));
     os::WriteFileAtomic(P(AName), ABytes);
   }
   std::string Read(const std::string& AName) const { return os::ReadFileBytes(P(AName)); }

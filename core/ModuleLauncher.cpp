@@ -7,6 +7,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/Process.h"
 #include "platform/os/Registry.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
 
 #include <atomic>
@@ -172,13 +173,13 @@ struct TLauncher {
     IModuleLogin* login = GLogin.load();
     if (AAllowStart && login && login->SignedIn()) {
       // Linux program files carry no ".exe".
-      const std::string folder = os::ExtractFilePath(ExePathFileName);
+      const std::string folder = ExtractFilePath(ExePathFileName);
       // Always the module beside the given program, never one found on the search path.
       programFile = (folder.empty() ? std::string("./") : folder) + ModuleName;
       const std::string params = ModuleLauncher::BuildParamLines(
           login->GetUserName(), login->GetPassword(), login->GetPK_Department(), login->GetHotelNumber(),
           login->GetTerminal(), 0);
-      StartModule(programFile, folder.empty() ? std::string() : os::ExcludeTrailingPathDelimiter(folder),
+      StartModule(programFile, folder.empty() ? std::string() : ExcludeTrailingPathDelimiter(folder),
                   params);
     }
     int counter = 0;

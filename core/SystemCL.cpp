@@ -9,6 +9,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Numbers.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
 #include <cerrno>
@@ -72,7 +73,7 @@ int ShellOpen(std::string_view AFileName, std::string_view AParams, std::string_
   std::string file(AFileName);
   std::string lookup = file;
   if (!file.empty() && file.front() != '/' && !ADir.empty())
-    lookup = os::IncludeTrailingPathDelimiter(ADir) + file;
+    lookup = IncludeTrailingPathDelimiter(ADir) + file;
   if (file.empty() || !Exists(lookup)) return SE_ERR_FNF;
   os::TProcessOptions options;
   options.WorkingDir = std::string(ADir);
@@ -156,7 +157,7 @@ int TSystemCL::ExecuteFile(std::string_view FileName, std::string_view Params, s
 
 void TSystemCL::ExecuteSysNativeFile(std::string_view FileName, std::string_view Params, int ShowCmd,
                                      HWND AHandle) {
-  ZUExecuteFile(FileName, Params, os::ExcludeTrailingPathDelimiter(os::ExtractFilePath(FileName)), ShowCmd,
+  ZUExecuteFile(FileName, Params, ExcludeTrailingPathDelimiter(ExtractFilePath(FileName)), ShowCmd,
                 AHandle, true);
 }
 
@@ -165,7 +166,7 @@ int TSystemCL::ShellExec(std::string_view op, std::string_view fn, std::string_v
   if (!IsOpenVerb(op)) return -1;
   std::string file(fn);
   if (!file.empty() && file.front() != '/' && !dir.empty())
-    file = os::IncludeTrailingPathDelimiter(dir) + file;
+    file = IncludeTrailingPathDelimiter(dir) + file;
   if (file.empty() || !Exists(file)) return -1;
   std::vector<std::string> argv;
   if (os::IsExecutableFile(file)) {

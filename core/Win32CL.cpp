@@ -156,7 +156,7 @@ std::string TWin32CL::GetCompName() {
 
 bool TWin32CL::HasWriteAccess(std::string_view APath) {
   // The folder part of APath; a path without a separator names the root, as the platform's rule gives.
-  std::string folder = os::ExtractFilePath(APath);
+  std::string folder = ExtractFilePath(APath);
   if (folder.empty()) folder = "/";
   // A new name each try, created exclusively: an existing file of that name is never touched.
   for (int attempt = 0; attempt < 16; ++attempt) {

@@ -4,6 +4,7 @@
 #include "core/SystemClassComponent.h"
 #include "platform/os/Files.h"
 #include "platform/os/InstallationSettings.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <dlfcn.h>
 
@@ -35,7 +36,7 @@ std::string ModuleFolder() {
   Dl_info Info{};
   if (::dladdr(reinterpret_cast<void*>(&ModuleFolder), &Info) != 0 && Info.dli_fname != nullptr) {
     std::string Path = Info.dli_fname;
-    if (Path.find('/') != std::string::npos) return os::ExtractFilePath(Path);
+    if (Path.find('/') != std::string::npos) return ExtractFilePath(Path);
   }
   return os::ProgramPath();
 }
@@ -69,7 +70,7 @@ std::vector<std::string> TDbUserSys::DbUserSearchFolders() {
   const std::string Program = os::ProgramPath();
   std::vector<std::string> Folders{Program, ModuleFolder(), Program + "../", Program + "../../"};
   if (const char* Home = std::getenv("KALVERO_HOME"); Home != nullptr && *Home != '\0')
-    Folders.push_back(os::IncludeTrailingPathDelimiter(Home));
+    Folders.push_back(IncludeTrailingPathDelimiter(Home));
   return Folders;
 }
 
@@ -159,7 +160,7 @@ void TDbUserSys::Read(std::string_view AUserName, TPoolType APoolType) {
 }
 
 std::string TDbUserSys::BaseFolder() const {
-  return os::ExtractFilePath(FFileName);
+  return ExtractFilePath(FFileName);
 }
 
 // --- TDbUserCollection ------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/os/Files.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
 
 #include <algorithm>
@@ -151,28 +152,6 @@ std::string FindSegmentNoCase(std::string_view AFolder, std::string_view AName) 
 
 // --- path text
 // -----------------------------------------------------------------------------------------------
-
-std::string IncludeTrailingPathDelimiter(std::string_view APath) {
-  std::string r(APath);
-  if (r.empty() || r.back() != '/') r += '/';
-  return r;
-}
-
-std::string ExcludeTrailingPathDelimiter(std::string_view APath) {
-  std::string r(APath);
-  if (r.size() > 1 && r.back() == '/') r.pop_back();
-  return r;
-}
-
-std::string ExtractFilePath(std::string_view APath) {
-  auto p = APath.rfind('/');
-  return p == std::string_view::npos ? std::string() : std::string(APath.substr(0, p + 1));
-}
-
-std::string ExtractFileName(std::string_view APath) {
-  auto p = APath.rfind('/');
-  return std::string(p == std::string_view::npos ? APath : APath.substr(p + 1));
-}
 
 // --- lookup
 // ---------------------------------------------------------------------------------------------------

@@ -66,12 +66,6 @@ bool SafeMoveFile(std::string_view AFrom, std::string_view ATo, std::string* AEr
 // The folder of the running program (/proc/self/exe), with a trailing "/".
 std::string ProgramPath();
 
-// Path text helpers ("/" only).
-std::string IncludeTrailingPathDelimiter(std::string_view APath);
-std::string ExcludeTrailingPathDelimiter(std::string_view APath);
-// Folder part with its trailing "/" ("" when there is none).
-std::string ExtractFilePath(std::string_view APath);
-std::string ExtractFileName(std::string_view APath);
 
 } // namespace os
 } // namespace kalvero

@@ -1,5 +1,6 @@
 #include "platform/os/Files.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "platform/os/Files.h"
 #include "platform/rtl/Numbers.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
 
 #include <cerrno>

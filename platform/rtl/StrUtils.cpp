@@ -332,7 +332,8 @@ std::string IncludeTrailingPathDelimiter(std::string_view S) {
 }
 
 std::string ExcludeTrailingPathDelimiter(std::string_view S) {
-  if (!S.empty() && S.back() == PathDelim) S.remove_suffix(1);
+  // The root folder stays "/": without its delimiter it would name no folder at all.
+  if (S.size() > 1 && S.back() == PathDelim) S.remove_suffix(1);
   return std::string(S);
 }
 
