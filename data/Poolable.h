@@ -16,8 +16,6 @@
 
 namespace kalvero {
 
-// The platform's range error (capacity and reserved-item errors of the pool).
-KALVERO_EXCEPTION_CLASS(ERangeError, Exception);
 
 // The root component that owns everything pooled.
 class Context {

@@ -37,6 +37,7 @@ KALVERO_EXCEPTION_CLASS(EMimeError, Exception);
 KALVERO_EXCEPTION_CLASS(EInOutError, Exception);
 KALVERO_EXCEPTION_CLASS(EOSError, Exception);
 KALVERO_EXCEPTION_CLASS(EListError, Exception);
+KALVERO_EXCEPTION_CLASS(ERangeError, Exception);
 KALVERO_EXCEPTION_CLASS(EVariantError, Exception);
 
 } // namespace kalvero
