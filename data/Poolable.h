@@ -16,7 +16,6 @@
 
 namespace kalvero {
 
-
 // The root component that owns everything pooled.
 class Context {
 public:
