@@ -3,7 +3,7 @@
 // with one prepared statement. Both run inside a transaction that is rolled back, so every run starts equal.
 // The ratio Layer/Raw is the figure of interest (target: at most 2).
 #include "platform/sql/sqlite/SqliteConnection.h"
-#include "platform/sql/sqlite/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlDialect.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -10,6 +10,7 @@
 #include "platform/rtl/Units.h"
 #include "platform/sql/SqlConnection.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
+#include "platform/sql/tsql/TsqlDates.h"
 
 #include <cstdlib>
 #include <fstream>

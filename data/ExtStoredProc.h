@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/DBState.h"
-#include "platform/dataset/FieldType.h"
+#include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Types.h"
 #include "platform/rtl/Variant.h"

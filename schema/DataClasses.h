@@ -7,7 +7,7 @@
 // order, by linear scan: definitions are small and a hash would cost more to build than it saves.
 #pragma once
 
-#include "platform/dataset/FieldType.h"
+#include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
 

@@ -4,7 +4,7 @@
 // code names columns through the catalogue and the compiler catches a misspelt one.
 #pragma once
 
-#include "platform/dataset/FieldType.h"
+#include "platform/sql/FieldType.h"
 #include "platform/rtl/Units.h"
 #include "schema/DataClasses.h"
 

@@ -2,7 +2,7 @@
 // with its columns, types, key and identity column; text columns compare without regard to case. Tests and
 // the demo then add the rows they need. Usage: make-product-db <new database file>
 #include "platform/sql/sqlite/ProductDatabase.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 #include "schema/KalveroFX.h"
 
 #include <cstdio>

@@ -16,7 +16,7 @@
 //   touch the whole table.
 #pragma once
 
-#include "platform/dataset/FieldType.h"
+#include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
 #include "platform/sql/DatabaseError.h"

@@ -3,7 +3,7 @@
 #include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/odbc/OdbcConnection.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 namespace kalvero::sql {
 

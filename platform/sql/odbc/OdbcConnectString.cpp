@@ -1,7 +1,7 @@
 #include "platform/sql/odbc/OdbcConnectString.h"
 
 #include "platform/sql/DatabaseError.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -3,11 +3,12 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Unicode.h"
 #include "platform/sql/odbc/OdbcConnectString.h"
-#include "platform/sql/sqlite/CompatibilityViews.h"
-#include "platform/sql/sqlite/TsqlRunner.h"
+#include "platform/sql/tsql/CompatibilityViews.h"
+#include "platform/sql/tsql/TsqlRunner.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
-#include "platform/sql/sqlite/TsqlDialect.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlDates.h"
+#include "platform/sql/tsql/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <atomic>
 #include <charconv>

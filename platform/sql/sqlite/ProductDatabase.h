@@ -4,7 +4,7 @@
 // fixture API adds rows.
 #pragma once
 
-#include "platform/dataset/FieldType.h"
+#include "platform/sql/FieldType.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
 #include <optional>

@@ -1,12 +1,12 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
-#include "platform/sql/sqlite/CompatibilityViews.h"
-#include "platform/sql/sqlite/TsqlRunner.h"
+#include "platform/sql/tsql/CompatibilityViews.h"
+#include "platform/sql/tsql/TsqlRunner.h"
 
 #include "platform/rtl/Utf8.h"
-#include "platform/sql/sqlite/TsqlDialect.h"
-#include "platform/sql/sqlite/TsqlLike.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlLike.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <sqlite3.h>
 
@@ -29,49 +29,6 @@ std::atomic<int> NextSpid{51};
 
 std::mutex ProceduresLock;
 std::vector<SqliteProcedure>& Procedures();
-
-// ---- dates ----
-
-// Days from 1970-01-01 of a civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t Y, unsigned M, unsigned D) {
-  Y -= M <= 2;
-  const std::int64_t Era = (Y >= 0 ? Y : Y - 399) / 400;
-  const unsigned Yoe = static_cast<unsigned>(Y - Era * 400);
-  const unsigned Doy = (153 * (M + (M > 2 ? -3 : 9)) + 2) / 5 + D - 1;
-  const unsigned Doe = Yoe * 365 + Yoe / 4 - Yoe / 100 + Doy;
-  return Era * 146097 + static_cast<std::int64_t>(Doe) - 719468;
-}
-
-void CivilFromDays(std::int64_t Z, std::int64_t& Y, unsigned& M, unsigned& D) {
-  Z += 719468;
-  const std::int64_t Era = (Z >= 0 ? Z : Z - 146096) / 146097;
-  const unsigned Doe = static_cast<unsigned>(Z - Era * 146097);
-  const unsigned Yoe = (Doe - Doe / 1460 + Doe / 36524 - Doe / 146096) / 365;
-  const unsigned Doy = Doe - (365 * Yoe + Yoe / 4 - Yoe / 100);
-  const unsigned Mp = (5 * Doy + 2) / 153;
-  D = Doy - (153 * Mp + 2) / 5 + 1;
-  M = Mp < 10 ? Mp + 3 : Mp - 9;
-  Y = static_cast<std::int64_t>(Yoe) + Era * 400 + (M <= 2);
-}
-
-const std::int64_t DelphiEpoch = DaysFromCivil(1899, 12, 30);
-
-void AppendPadded(std::string& AOut, std::int64_t AValue, int AWidth) {
-  char Buf[24];
-  auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, AValue < 0 ? -AValue : AValue);
-  (void)Ec;
-  if (AValue < 0) AOut += '-';
-  for (int I = static_cast<int>(End - Buf); I < AWidth; ++I) AOut += '0';
-  AOut.append(Buf, End);
-}
-
-bool ReadInt(std::string_view S, std::size_t APos, std::size_t ALen, int& AValue) {
-  if (APos + ALen > S.size()) return false;
-  const char* B = S.data() + APos;
-  for (std::size_t I = 0; I < ALen; ++I)
-    if (B[I] < '0' || B[I] > '9') return false;
-  return std::from_chars(B, B + ALen, AValue).ec == std::errc();
-}
 
 // ---- values ----
 
@@ -780,70 +737,6 @@ void SqliteConnection::CreateDatabase(const std::string& APath) {
   sqlite3_close_v2(Db);
   if (!Msg.empty())
     throw EDatabaseError("Cannot create database " + APath + ": " + Msg, Rc, "HY000", Backend);
-}
-
-std::string FormatSqlDateTime(TDateTime AValue) {
-  std::int64_t Day = static_cast<std::int64_t>(AValue); // toward zero, as Delphi's Trunc
-  double Frac = std::fabs(AValue - static_cast<double>(Day));
-  std::int64_t Ms = std::llround(Frac * 86400000.0);
-  if (Ms >= 86400000) {
-    Ms -= 86400000;
-    Day += AValue < 0 ? -1 : 1;
-  }
-  std::int64_t Y = 0;
-  unsigned M = 0, D = 0;
-  CivilFromDays(Day + DelphiEpoch, Y, M, D);
-  std::string R;
-  R.reserve(23);
-  AppendPadded(R, Y, 4);
-  R += '-';
-  AppendPadded(R, M, 2);
-  R += '-';
-  AppendPadded(R, D, 2);
-  R += ' ';
-  AppendPadded(R, Ms / 3600000, 2);
-  R += ':';
-  AppendPadded(R, Ms / 60000 % 60, 2);
-  R += ':';
-  AppendPadded(R, Ms / 1000 % 60, 2);
-  R += '.';
-  AppendPadded(R, Ms % 1000, 3);
-  return R;
-}
-
-bool ParseSqlDateTime(std::string_view S, TDateTime& AValue) {
-  int Y = 0, M = 0, D = 0, H = 0, Mi = 0, Se = 0, Ms = 0;
-  if (S.size() < 10 || S[4] != '-' || S[7] != '-' || !ReadInt(S, 0, 4, Y) || !ReadInt(S, 5, 2, M) ||
-      !ReadInt(S, 8, 2, D) || M < 1 || M > 12 || D < 1 || D > 31)
-    return false;
-  if (S.size() > 10) {
-    if ((S[10] != ' ' && S[10] != 'T') || S.size() < 16 || S[13] != ':' || !ReadInt(S, 11, 2, H) ||
-        !ReadInt(S, 14, 2, Mi))
-      return false;
-    std::size_t Pos = 16;
-    if (S.size() > Pos) {
-      if (S[Pos] != ':' || !ReadInt(S, Pos + 1, 2, Se)) return false;
-      Pos += 3;
-      if (S.size() > Pos) {
-        if (S[Pos] != '.') return false;
-        const std::size_t Digits = S.size() - Pos - 1;
-        if (Digits == 0 || Digits > 9 || !ReadInt(S, Pos + 1, Digits, Ms)) return false;
-        for (std::size_t I = Digits; I < 3; ++I) Ms *= 10;
-        for (std::size_t I = 3; I < Digits; ++I) Ms /= 10;
-      }
-    }
-    if (H > 23 || Mi > 59 || Se > 59) return false;
-  }
-  std::int64_t Ny = 0;
-  unsigned Nm = 0, Nd = 0;
-  const std::int64_t Days = DaysFromCivil(Y, static_cast<unsigned>(M), static_cast<unsigned>(D));
-  CivilFromDays(Days, Ny, Nm, Nd);
-  if (Nd != static_cast<unsigned>(D)) // 31 February and the like
-    return false;
-  const double Frac = (((H * 60.0 + Mi) * 60.0 + Se) * 1000.0 + Ms) / 86400000.0;
-  const std::int64_t Day = Days - DelphiEpoch;
-  AValue = Day < 0 ? static_cast<double>(Day) - Frac : static_cast<double>(Day) + Frac;
-  return true;
 }
 
 } // namespace kalvero::sql

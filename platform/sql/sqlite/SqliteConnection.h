@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
+#include "platform/sql/tsql/TsqlDates.h"
 
 #include <functional>
 #include <memory>
@@ -81,10 +82,5 @@ public:
 private:
   std::unique_ptr<Impl> F;
 };
-
-// Text form of dates on SQLite: "YYYY-MM-DD HH:MM:SS.SSS".
-std::string FormatSqlDateTime(TDateTime AValue);
-// Reads "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (also with "T"); false for anything else.
-bool ParseSqlDateTime(std::string_view AText, TDateTime& AValue);
 
 } // namespace kalvero::sql

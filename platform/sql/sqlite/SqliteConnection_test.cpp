@@ -364,11 +364,6 @@ TEST_F(SqliteDb, ValuesRoundTripByDeclaredType) {
   ASSERT_EQ(R.Rows[0][1].Kind(), TVarKind::Date);
   EXPECT_NEAR(R.Rows[0][1].AsDateTime(), When, 1e-8);
   EXPECT_EQ(R.Rows[0][2].Kind(), TVarKind::Boolean);
-  EXPECT_EQ(FormatSqlDateTime(When), "2024-06-12 14:33:30.000");
-  TDateTime Back = 0;
-  EXPECT_TRUE(ParseSqlDateTime("1899-12-29 06:00:00.000", Back));
-  EXPECT_DOUBLE_EQ(Back, -1.25);
-  EXPECT_FALSE(ParseSqlDateTime("2024-02-30", Back));
   EXPECT_THROW(C->Execute("SELECT * FROM Templates WHERE Name = :Missing"), EDatabaseError);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/sql/sqlite/CompatibilityViews.h"
+#include "platform/sql/tsql/CompatibilityViews.h"
 
 namespace kalvero::sql {
 

@@ -1,7 +1,7 @@
-#include "platform/sql/sqlite/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlDialect.h"
 
 #include "platform/sql/DatabaseError.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include "platform/sql/DatabaseError.h"
 

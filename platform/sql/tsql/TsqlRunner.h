@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
-#include "platform/sql/sqlite/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlDialect.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // libFuzzer target for the T-SQL tokenizer, batch splitter, rewriter and LIKE matcher: any input must either
 // translate or be refused with EDatabaseError; nothing may crash, hang or read out of bounds.
 #include "platform/sql/DatabaseError.h"
-#include "platform/sql/sqlite/TsqlDialect.h"
-#include "platform/sql/sqlite/TsqlLike.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlLike.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "platform/sql/sqlite/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlDialect.h"
 
 #include "platform/sql/DatabaseError.h"
-#include "platform/sql/sqlite/TsqlLike.h"
-#include "platform/sql/sqlite/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlLike.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <gtest/gtest.h>
 

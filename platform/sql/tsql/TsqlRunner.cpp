@@ -1,4 +1,4 @@
-#include "platform/sql/sqlite/TsqlRunner.h"
+#include "platform/sql/tsql/TsqlRunner.h"
 
 namespace kalvero::sql {
 

@@ -1,4 +1,4 @@
-#include "platform/sql/sqlite/TsqlLike.h"
+#include "platform/sql/tsql/TsqlLike.h"
 
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"

@@ -1,0 +1,88 @@
+#include "platform/sql/tsql/TsqlDates.h"
+
+#include "platform/rtl/DateUtils.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace kalvero::sql {
+
+namespace {
+
+void AppendPadded(std::string& AOut, int AValue, int AWidth) {
+  char Buf[16];
+  auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, AValue);
+  (void)Ec;
+  for (int I = static_cast<int>(End - Buf); I < AWidth; ++I) AOut += '0';
+  AOut.append(Buf, End);
+}
+
+bool ReadInt(std::string_view S, std::size_t APos, std::size_t ALen, int& AValue) {
+  if (APos + ALen > S.size()) return false;
+  const char* B = S.data() + APos;
+  for (std::size_t I = 0; I < ALen; ++I)
+    if (B[I] < '0' || B[I] > '9') return false;
+  return std::from_chars(B, B + ALen, AValue).ec == std::errc();
+}
+
+} // namespace
+
+std::string FormatSqlDateTime(TDateTime AValue) {
+  // Delphi's dates before 1899-12-30 keep a positive time part: the day is truncated toward zero.
+  double Day = std::trunc(AValue);
+  std::int64_t Ms = std::llround(std::fabs(AValue - Day) * 86400000.0);
+  if (Ms >= 86400000) {
+    Ms -= 86400000;
+    Day += AValue < 0 ? -1 : 1;
+  }
+  int Y = 0, M = 0, D = 0;
+  DecodeDate(Day, Y, M, D);
+  const int T = static_cast<int>(Ms);
+  std::string R;
+  R.reserve(23);
+  AppendPadded(R, Y, 4);
+  R += '-';
+  AppendPadded(R, M, 2);
+  R += '-';
+  AppendPadded(R, D, 2);
+  R += ' ';
+  AppendPadded(R, T / 3600000, 2);
+  R += ':';
+  AppendPadded(R, T / 60000 % 60, 2);
+  R += ':';
+  AppendPadded(R, T / 1000 % 60, 2);
+  R += '.';
+  AppendPadded(R, T % 1000, 3);
+  return R;
+}
+
+bool ParseSqlDateTime(std::string_view S, TDateTime& AValue) {
+  int Y = 0, M = 0, D = 0, H = 0, Mi = 0, Se = 0, Ms = 0;
+  if (S.size() < 10 || S[4] != '-' || S[7] != '-' || !ReadInt(S, 0, 4, Y) || !ReadInt(S, 5, 2, M) ||
+      !ReadInt(S, 8, 2, D))
+    return false;
+  if (S.size() > 10) {
+    if ((S[10] != ' ' && S[10] != 'T') || S.size() < 16 || S[13] != ':' || !ReadInt(S, 11, 2, H) ||
+        !ReadInt(S, 14, 2, Mi))
+      return false;
+    std::size_t Pos = 16;
+    if (S.size() > Pos) {
+      if (S[Pos] != ':' || !ReadInt(S, Pos + 1, 2, Se)) return false;
+      Pos += 3;
+      if (S.size() > Pos) {
+        if (S[Pos] != '.') return false;
+        const std::size_t Digits = S.size() - Pos - 1;
+        if (Digits == 0 || Digits > 9 || !ReadInt(S, Pos + 1, Digits, Ms)) return false;
+        for (std::size_t I = Digits; I < 3; ++I) Ms *= 10;
+        for (std::size_t I = 3; I < Digits; ++I) Ms /= 10;
+      }
+    }
+  }
+  TDateTime Date = 0, Time = 0;
+  if (!TryEncodeDate(Y, M, D, Date) || !TryEncodeTime(H, Mi, Se, Ms, Time)) return false;
+  AValue = Date < 0 ? Date - Time : Date + Time;
+  return true;
+}
+
+} // namespace kalvero::sql

@@ -1,0 +1,36 @@
+#include "platform/sql/tsql/TsqlDates.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvero::sql {
+namespace {
+
+TEST(TsqlDates, FormatsAndReadsTheStoredForm) {
+  EXPECT_EQ(FormatSqlDateTime(45455.60659722222), "2024-06-12 14:33:30.000");
+  EXPECT_EQ(FormatSqlDateTime(-1.25), "1899-12-29 06:00:00.000"); // before the epoch the time stays positive
+  EXPECT_EQ(FormatSqlDateTime(45455.99999999999), "2024-06-13 00:00:00.000"); // rounds into the next day
+  const struct {
+    const char* Text;
+    bool Ok;
+    double Value;
+  } Cases[] = {
+      {"1899-12-29 06:00:00.000", true, -1.25},
+      {"2024-06-12", true, 45455},
+      {"2024-06-12T12:00", true, 45455.5},
+      {"2024-06-12 12:00:00.5", true, 45455.5 + 0.5 / 86400},
+      {"2024-02-30", false, 0},
+      {"2024-06-12 24:00", false, 0},
+      {"2024-6-12", false, 0},
+      {"2024-06-12 12:00:00.", false, 0},
+  };
+  for (const auto& C : Cases) {
+    TDateTime V = 0;
+    EXPECT_EQ(ParseSqlDateTime(C.Text, V), C.Ok) << C.Text;
+    if (C.Ok) {
+      EXPECT_NEAR(V, C.Value, 1e-9) << C.Text;
+    }
+  }
+}
+
+} // namespace
+} // namespace kalvero::sql
