@@ -1,8 +1,7 @@
 // make-product-db: creates a SQLite product database from the schema catalogue, one table per catalogue table
 // with its columns, types, key and identity column; text columns compare without regard to case. Tests and
 // the demo then add the rows they need. Usage: make-product-db <new database file>
-#include "platform/sql/sqlite/ProductDatabase.h"
-#include "platform/sql/tsql/TsqlTokenizer.h"
+#include "business/database/ProductTables.h"
 #include "schema/KalveroFX.h"
 
 #include <cstdio>
@@ -17,18 +16,7 @@ int main(int argc, char** argv) {
   }
   try {
     KalveroFX::Initialization();
-    std::vector<TProductTable> Tables;
-    for (const TTableDef* Table : *Kalvero) {
-      TProductTable T{Table->TableName(), {}};
-      for (const TAttribute* A : *Table) {
-        // Relations and lookups name other tables; they are no columns of this one.
-        if (!A->FTableName.empty() || A->DataType == TFieldType::ftUnknown) continue;
-        bool Seen = false;
-        for (const TProductColumn& C : T.Columns) Seen = Seen || SameWord(C.Name, A->FieldName);
-        if (!Seen) T.Columns.push_back(TProductColumn{A->FieldName, A->DataType, A->FieldSize, A->KeyField});
-      }
-      if (!T.Columns.empty()) Tables.push_back(std::move(T));
-    }
+    const std::vector<TProductTable> Tables = CatalogueProductTables();
     CreateProductDatabase(argv[1], Tables);
     std::printf("%zu tables written to %s\n", Tables.size(), argv[1]);
     return 0;
