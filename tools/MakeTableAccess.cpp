@@ -60,9 +60,11 @@ TTypeMap MapType(TFieldType AType) {
   }
 }
 
-// The catalogue's constant for a column: its name, except "Type", which is Type_.
-std::string ConstantOf(const std::string& AName) {
-  return AName == "Type" ? "Type_" : AName;
+// The catalogue's constant for a column: its name, except "Type", which is Type_. The one column the
+// catalogue gives no constant (an abandoned column kept for old databases) is named by its text.
+std::string ConstantOf(const std::string& ADef, const std::string& AName) {
+  if (ADef == "TCustomerDef" && AName == "zzzCompanyForm") return "\"" + AName + "\"sv";
+  return ADef + "::" + (AName == "Type" ? "Type_" : AName);
 }
 
 } // namespace
@@ -104,9 +106,10 @@ int main(int argc, char** argv) {
       const std::string Base = "TBase" + Name + "FX";
       H += "\nclass " + Access + " : public TTableAccess {\npublic:\n  using TTableAccess::TTableAccess;\n";
       const std::string_view Names[] = {Name};
-      for (const sql::TProductColumn& A : CatalogueProductTables(Names).front().Columns) {
+      const std::vector<sql::TProductTable> Columns = CatalogueProductTables(Names);
+      for (const sql::TProductColumn& A : Columns.front().Columns) {
         const TTypeMap T = MapType(A.DataType);
-        const std::string Col = Def + "::" + ConstantOf(A.Name);
+        const std::string Col = ConstantOf(Def, A.Name);
         if (*T.Typed == '\0') {
           H += "  TField* Get" + A.Name + "() const { return AccessBlobField(*FExtQuery, " + Col + "); }\n";
           H += "  void Set" + A.Name + "(std::vector<std::uint8_t> Value) { AccessSetBlob(*FExtQuery, " +

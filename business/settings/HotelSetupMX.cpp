@@ -1,0 +1,229 @@
+#include "business/settings/HotelSetupMX.h"
+
+#include "business/logs/LogKalveroFX.h"
+#include "business/session/SignedInUser.h"
+#include "data/Poolable.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Numbers.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace kalvero {
+
+namespace {
+
+constexpr const char* SharedName = "THotelSetupMX_FX";
+bool FCacheActive = false;
+std::vector<int> (*SharedHotels)() = nullptr;
+
+// The platform's Boolean conversion: "0" false, any other integer true, the words True and False.
+bool TryTextToBool(std::string_view S, bool& AValue) {
+  int I = 0;
+  if (TryStrToInt(S, I)) {
+    AValue = I != 0;
+    return true;
+  }
+  if (SameText(S, "True") || SameText(S, "False")) {
+    AValue = SameText(S, "True");
+    return true;
+  }
+  return false;
+}
+
+const std::string& KeyOf(TSetting ASetting) {
+  return Setting[ASetting].SearchKey;
+}
+
+} // namespace
+
+void HotelSetupMX::SetSharedHotels(std::vector<int> (*AHotels)()) noexcept {
+  SharedHotels = AHotels;
+}
+
+void THotelSetupMX::SetCacheActive(bool AValue) noexcept {
+  FCacheActive = AValue;
+}
+
+void HotelSetupMX::Initialization() {
+  FCacheActive = true;
+}
+
+const TUnit HotelSetupMXUnit{"HotelSetupMX", &HotelSetupMX::Initialization, nullptr};
+
+THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner) {}
+
+THotelSetupFX& THotelSetupMX::FX() {
+  TXState::GetDefaultState();
+  if (auto* Found = dynamic_cast<THotelSetupFX*>(Context::Nexus()->FindComponent(SharedName))) return *Found;
+  auto* Shared = new THotelSetupFX(Context::Nexus()); // owned by the root component
+  Shared->SetName(SharedName);
+  Shared->GetClient().Open();
+  return *Shared;
+}
+
+std::string THotelSetupMX::GetHotelValue(const TSettingRecord& AEntry, int ACustomerNumber) {
+  THotelSetupFX& Shared = FX();
+  TBasicClient* C = Shared.OpenClient();
+  if (C == nullptr || !C->Locate(THotelSetupDef::SearchKey, Variant(AEntry.SearchKey), loCaseInsensitive))
+    return AEntry.Default;
+  std::string Value;
+  if (THotelSetupValueFX::GetValueDom(AEntry.SearchKey, ACustomerNumber, Value)) return Value;
+  return C->FieldByName(THotelSetupDef::KeyValue).AsString();
+}
+
+std::string THotelSetupMX::GetSetting(TSetting ASetting, int ACustomerNumber,
+                                      TSettingOptionSet ASettingOptionSet) {
+  const TSettingRecord& E = Setting[ASetting];
+  if (ACustomerNumber > 0 && !E.PH)
+    throw Exception(std::string("THotelSetupMX") +
+                    ".GetSetting: Setting is called per hotel, but is not marked as a per hotel setting in "
+                    "HotelSetupKL.Setting.SearchKey: " +
+                    E.SearchKey);
+  if (!FCacheActive) {
+    CacheClear();
+    SystemDateReload();
+  }
+  if (ACustomerNumber == -1) ACustomerNumber = 0;
+  if (E.Loaded == ACustomerNumber) return E.Cached;
+  std::string Result;
+  if (ACustomerNumber >= 1) {
+    Result = GetHotelValue(E, ACustomerNumber);
+    CacheAppend(ACustomerNumber, ASetting, Result);
+  } else if (ASettingOptionSet.Contains(TSettingOption::shoBreakOnFirstDiffDefault)) {
+    // The first hotel whose value differs from the default, else the last hotel's; never cached.
+    for (int Hotel : SharedHotels != nullptr ? SharedHotels() : std::vector<int>{}) {
+      Result = GetHotelValue(E, Hotel);
+      if (Result != E.Default) break;
+    }
+  } else {
+    Result = FX().Setting(ASetting);
+    CacheAppend(0, ASetting, Result);
+  }
+  return Result;
+}
+
+bool THotelSetupMX::GetSettingBool(TSetting ASetting, int ACustomerNumber,
+                                   TSettingOptionSet ASettingOptionSet) {
+  bool Result = false;
+  if (TryTextToBool(GetSetting(ASetting, ACustomerNumber, ASettingOptionSet), Result)) return Result;
+  if (TryTextToBool(Setting[ASetting].Default, Result)) return Result;
+  return false;
+}
+
+int THotelSetupMX::GetSettingInt(TSetting ASetting, int ACustomerNumber) {
+  int Result = 0;
+  if (TryStrToInt(GetSetting(ASetting, ACustomerNumber), Result)) return Result;
+  if (TryStrToInt(Setting[ASetting].Default, Result)) return Result;
+  return 0;
+}
+
+double THotelSetupMX::GetSettingFloat(TSetting ASetting, int ACustomerNumber) {
+  double Result = 0;
+  if (TryStrToFloat(GetSetting(ASetting, ACustomerNumber), Result)) return Result;
+  if (TryStrToFloat(Setting[ASetting].Default, Result)) return Result;
+  return 0;
+}
+
+void THotelSetupMX::CacheAppend(int ACustomerNumber, TSetting ASetting, std::string_view AValue) {
+  Setting[ASetting].Cached = AValue;
+  Setting[ASetting].Loaded = ACustomerNumber;
+}
+
+void THotelSetupMX::CacheEdit(int ACustomerNumber, TSetting ASetting, std::string_view AValue) {
+  if (Setting[ASetting].Loaded == ACustomerNumber)
+    Setting[ASetting].Cached = AValue;
+  else
+    CacheAppend(ACustomerNumber, ASetting, AValue);
+}
+
+void THotelSetupMX::CacheClear() {
+  for (TSettingRecord& E : Setting) E.Loaded = -1;
+  THotelSetupFX& Shared = FX();
+  TBasicClient& C = Shared.GetClient();
+  C.Close();
+  Shared.Close();
+  C.Open();
+}
+
+int THotelSetupMX::Log(TDbState* AState, int AHotelSetupNumber, std::string_view AKeyValue, TSetting ASetting,
+                       int ACustomerNumber) {
+  ISignedInUser* User = SignedInUser::Get();
+  if (GetDisableLog() || User == nullptr || !User->LoggedIn()) return -1;
+  const int UserId = User->UserIdNumber();
+  if (UserId <= 0) throw Exception(std::string("THotelSetupMX") + ".Log: No user is logged in!");
+  std::string Old;
+  if (!THotelSetupValueFX::GetValue(AState, AHotelSetupNumber, ACustomerNumber, Old)) Old = "N/A";
+  std::string New(AKeyValue);
+  // Passwords and access codes never reach the log in clear.
+  if (Setting[ASetting].Secret) Old = New = "***";
+  const std::string Text =
+      "Hotel-setting \"" + KeyOf(ASetting) + "\" changed value from \"" + Old + "\" to \"" + New + "\"";
+  const int LogNumber = TLogKalveroFX::Log(AState, SystemDate() + TimeOf(Now()), UserId, Text);
+  THotelSetupLogFX::Log(AState, AHotelSetupNumber, ACustomerNumber, LogNumber, Old);
+  return LogNumber;
+}
+
+bool THotelSetupMX::SetSetting(TDbState* AState, TSetting ASetting, std::string_view AKeyValue,
+                               int ACustomerNumber, std::string_view ALabelName,
+                               std::string_view ATextValue) {
+  THotelSetupFX& Shared = FX();
+  TBasicClient* C = Shared.OpenClient();
+  const bool Found =
+      C != nullptr && C->Locate(THotelSetupDef::SearchKey, Variant(KeyOf(ASetting)), loCaseInsensitive);
+  const auto RowNumber = [&] {
+    return Shared.GetClient().FieldByName(THotelSetupDef::HotelSetUpNumber).AsInteger();
+  };
+  if (ACustomerNumber < 1) {
+    if (Found) {
+      Log(AState, RowNumber(), AKeyValue, ASetting, -1);
+      Shared.SetSetting(ASetting, AKeyValue, ALabelName, ATextValue, AState);
+    } else {
+      Shared.SetSetting(ASetting, AKeyValue, ALabelName, ATextValue, AState);
+      Log(AState, RowNumber(), AKeyValue, ASetting, -1);
+    }
+  } else {
+    // A hotel's value needs the setting's global row: without one it is made with the default, so that the
+    // hotel's value stays the hotel's own.
+    if (!Found) Shared.SetSetting(ASetting, Setting[ASetting].Default, ALabelName, ATextValue, AState);
+    const int Row = RowNumber();
+    Log(AState, Row, AKeyValue, ASetting, ACustomerNumber);
+    int ValueNumber = 0;
+    if (THotelSetupValueFX::GetValueNumber(AState, Row, ACustomerNumber, ValueNumber))
+      THotelSetupValueFX::EditValue(AState, ValueNumber, AKeyValue);
+    else
+      THotelSetupValueXTabFX::AppendValue(AState, Row, ACustomerNumber,
+                                          THotelSetupValueFX::AppendValue(AState, AKeyValue));
+  }
+  CacheEdit(ACustomerNumber < 1 ? 0 : ACustomerNumber, ASetting, AKeyValue);
+  return true;
+}
+
+TClientDataSet* THotelSetupMX::GetMasterDataset() {
+  if (FHotelSetup == nullptr) {
+    FHotelSetup = new THotelSetupFX(this); // owned by the module
+    FHotelSetup->SelectForHotelSetupReport(false);
+    FHotelSetup->GetClient().Open();
+  }
+  THotelSetupFX::UpdatePageName(FHotelSetup->GetClient(), {});
+  return &FHotelSetup->GetClient();
+}
+
+TClientDataSet* THotelSetupMX::GetDetailDataset() {
+  if (FHotelSetupHotelDetail == nullptr) {
+    FHotelSetupHotelDetail = new THotelSetupValueXTabFX(this); // owned by the module
+    FHotelSetupHotelDetail->SelectForHotelSearchDetail();
+    FHotelSetupHotelDetail->GetClient().Open();
+  }
+  return &FHotelSetupHotelDetail->GetClient();
+}
+
+TClientDataSet* THotelSetupMX::HotelSetupLogDataSet() {
+  if (FHotelSetupLogDetail == nullptr) {
+    FHotelSetupLogDetail = new THotelSetupLogFX(this); // owned by the module
+    FHotelSetupLogDetail->SelectForHotelSearchLog();
+    FHotelSetupLogDetail->GetClient().Open();
+  }
+  return &FHotelSetupLogDetail->GetClient();
+}
+
+} // namespace kalvero
