@@ -1,0 +1,396 @@
+#include "business/database/ProductTables.h"
+#include "business/logs/ErrorLogFX.h"
+#include "business/logs/LogKalveroFX.h"
+#include "business/session/SignedInUser.h"
+#include "business/settings/HotelSetupKeyValueSqlite.h"
+#include "business/settings/HotelSetupMX.h"
+#include "business/settings/HotelSetupTX.h"
+#include "core/SystemClassComponent.h"
+#include "data/DataTestSupport.h"
+#include "data/PoolableState.h"
+#include "platform/rtl/DateUtils.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <set>
+
+namespace kalvero {
+namespace {
+
+using testing::DataTest;
+
+// --- The catalogue
+// ------------------------------------------------------------------------------------------
+
+class SettingCatalogueTest : public ::testing::Test {
+protected:
+  void SetUp() override { HotelSetupKL::Initialization(); }
+};
+
+TEST_F(SettingCatalogueTest, CountsKeysAndStartTimeDefaults) {
+  std::set<TTabPageName> Tabs;
+  std::set<TSettingKind> Kinds;
+  for (const TSettingRecord& R : Setting) {
+    Tabs.insert(R.Tab);
+    Kinds.insert(R.Kind);
+    EXPECT_EQ(R.Loaded, -1);
+    EXPECT_TRUE(R.Cached.empty());
+  }
+  EXPECT_EQ(Setting.size(), 1837u);
+  EXPECT_EQ(TTabPageNameCount, 50u);
+  EXPECT_EQ(Tabs.size(), 49u) << "every tab but tpnPictures carries a setting";
+  EXPECT_EQ(TSettingKindCount, 9u);
+  EXPECT_EQ(Kinds.size(), 8u) << "no setting is of kind skColor";
+  EXPECT_EQ(std::count_if(Setting.begin(), Setting.end(), [](const TSettingRecord& R) { return R.Secret; }),
+            19);
+
+  const std::pair<TSetting, const char*> Keys[] = {
+      {TSetting::hsCountryCode, "CountryCode"},
+      {TSetting::hsHost, "EMail_Host"},
+      {TSetting::haRealDeleteTransactionUserID, "RealDeleteTransactionUserID"},
+      {TSetting::hsAllowCommaInDebtorExport, "AllowCommaInDebtorExportTextfields"},
+      {TSetting::hsDUMMYdoNOTuse, "DUMMY! USED FOR SETTINGS WHICH ARE NOT ADDED HERE YET!"},
+  };
+  for (const auto& [S, Key] : Keys) EXPECT_EQ(Setting[S].SearchKey, Key);
+  EXPECT_EQ(Ord(TSetting::haRealDeleteTransactionUserID), 79u);
+  EXPECT_EQ(Ord(TSetting::hsNoOfConferenceRooms), 467u);
+  EXPECT_EQ(Setting[TSetting::hsCCITransactionTextSetup].Default,
+            "[CardTypeText] [CardNo] [ExpireDate] [ResearchNo] [AuthStatus] [AuthCode] [AccountCreditText]");
+  EXPECT_EQ(Setting[TSetting::hsInterface_ISP_DB_LocalFolder].Default,
+            "C:\\Program Files\\FirstSpot\\DataSource");
+  EXPECT_EQ(Setting[TSetting::hsHeaderCompanyConcern].Default, "Company Corp.");
+  EXPECT_EQ(Setting[TSetting::hsHotelName].Default, "Hotel");
+  EXPECT_EQ(Setting[TSetting::hsNoOfStars].Default, "1");
+  EXPECT_EQ(KindStr[TSettingKind::skDateTimeYYYYMMDD], "DateTimeYYYMMDD");
+  EXPECT_EQ(TabPageNameStrings[Ord(TTabPageName::tpnParameters)], "Parameters");
+  EXPECT_EQ(SettingByName("HSCOUNTRYCODE"), TSetting::hsCountryCode);
+  EXPECT_FALSE(SettingByName("hsNoSuchSetting").has_value());
+}
+
+std::vector<TSettingRecord> Table(std::initializer_list<const char*> AKeys) {
+  std::vector<TSettingRecord> R;
+  for (const char* Key : AKeys) {
+    TSettingRecord E;
+    E.SettingType = static_cast<TSetting>(R.size());
+    E.SearchKey = Key;
+    R.push_back(E);
+  }
+  return R;
+}
+
+TEST_F(SettingCatalogueTest, StartCheckStopsOnDuplicateKeysAndMisplacedEntries) {
+  struct Case {
+    const char* Name;
+    std::vector<TSettingRecord> Entries;
+    const char* Message; // empty: passes
+  };
+  std::vector<Case> Cases = {
+      {"case differs", Table({"", "KeyA", "", "keya"}),
+       "HotelSetupKL.initialization: A setting is present twice!\r\rKeyA = keya"},
+      {"blanks differ", Table({"KeyA ", " KeyA"}),
+       "HotelSetupKL.initialization: A setting is present twice!\r\rKeyA  =  KeyA"},
+      {"the last two", Table({"", "", "X", "X"}),
+       "HotelSetupKL.initialization: A setting is present twice!\r\rX = X"},
+      // A later entry's key that the table does not give is not yet completed when compared.
+      {"completed key against a later empty one", Table({"", "ChargePacketDepartmentEnabled", ""}), ""},
+      {"explicit key against a later completed name", Table({"ChargePacketDepartmentEnabled", ""}), ""},
+  };
+  Cases.push_back({"misplaced", Table({"", ""}),
+                   "HotelSetupKL(hsArrDisabling) <> HotelSetupTL(hsChargePacketDepartmentEnabled)"});
+  Cases.back().Entries[1].SettingType = TSetting::hsArrDisabling;
+  for (Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    if (*C.Message == '\0') {
+      EXPECT_NO_THROW(HotelSetupKL::CheckAndComplete(C.Entries));
+      continue;
+    }
+    try {
+      HotelSetupKL::CheckAndComplete(C.Entries);
+      ADD_FAILURE() << "no exception";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+  }
+}
+
+// --- The store on the SQLite product database
+// ---------------------------------------------------------------
+
+class User : public ISignedInUser {
+public:
+  bool LoggedIn() override { return In; }
+  int UserIdNumber() override { return Id; }
+  bool In = true;
+  int Id = 7;
+};
+
+void KeyValueFunction(sqlite3_context* C, int, sqlite3_value** V) {
+  auto* Conn = static_cast<sql::SqliteConnection*>(sqlite3_user_data(C));
+  const auto Arg = [&](int I) {
+    return sqlite3_value_type(V[I]) == SQLITE_NULL
+               ? Null()
+               : Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(V[I]))));
+  };
+  const Variant R = GetHotelSetupKeyValueSqlite(*Conn, Arg(0), Variant(sqlite3_value_int(V[1])));
+  if (R.Kind() == TVarKind::Null)
+    sqlite3_result_null(C);
+  else {
+    const std::string S = R.AsString();
+    sqlite3_result_text(C, S.c_str(), static_cast<int>(S.size()), SQLITE_TRANSIENT);
+  }
+}
+
+class HotelSetupTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    HotelSetupKL::Initialization();
+    THotelSetupMX::SetCacheActive(true);
+    THotelSetupFX::ReloadSystemDate();
+    Path = Dir.Str() + "kalvero.db";
+    constexpr std::string_view Names[] = {"HotelSetup",    "HotelSetupValue",          "HotelSetupValueXTab",
+                                          "HotelSetupLog", "HotelSetup_DefaultValues", "System",
+                                          "LogKalvero"};
+    sql::CreateProductDatabase(Path, CatalogueProductTables(Names));
+    Db.SetParam("Database", Path);
+    Db.Open();
+    Add("HotelSetup", {{"SearchKey", Variant("CountryCode")}, {"KeyValue", Variant("45")}});
+    Add("HotelSetup", {{"SearchKey", Variant("centralbookingtype")}, {"KeyValue", Variant("2")}});
+    Add("HotelSetup", {{"SearchKey", Variant("HotelName")}});                          // KeyValue NULL
+    Add("HotelSetup", {{"SearchKey", Variant("Address")}, {"KeyValue", Variant("")}}); // empty
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
+    auto* Conn = dynamic_cast<sql::SqliteConnection*>(TXState::GetDefaultState()->GetSQLConnection());
+    ASSERT_NE(Conn, nullptr);
+    // The driver registers the emulation itself once it knows the function; until then the test does.
+    sqlite3_create_function_v2(Conn->Handle(), "GetHotelSetupKeyValue", 2, SQLITE_UTF8, Conn,
+                               KeyValueFunction, nullptr, nullptr, nullptr);
+    THotelSetupMX::CacheClear();
+    SignedInUser::Register(&TheUser);
+  }
+  void TearDown() override {
+    SignedInUser::Register(nullptr);
+    Db.Close();
+    DataTest::TearDown();
+  }
+  std::int64_t Add(const std::string& ATable, const sql::TParamList& AValues) {
+    return sql::AddProductRow(Db, ATable, AValues).value_or(0);
+  }
+  std::vector<std::vector<Variant>> Rows(const std::string& ASql) {
+    return Db.ExecuteNative(ASql).Result.Rows;
+  }
+
+  std::string Path;
+  sql::SqliteConnection Db;
+  User TheUser;
+};
+
+TEST_F(HotelSetupTest, GlobalReadsFallBackToTheDefaultOnlyForMissingRowsAndNull) {
+  EXPECT_EQ(THotelSetupTX::SettingInt(TSetting::hsCountryCode), 45);
+  EXPECT_EQ(THotelSetupTX::SettingInt(TSetting::hsCentralBookingType), 2) << "keys compare without case";
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsHotelName), "Hotel") << "NULL reads as the default";
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsAddress), "") << "empty stays empty";
+  EXPECT_EQ(THotelSetupTX::SettingInt(TSetting::hsHotelCurrency), -1) << "no row reads as the default";
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsDUMMYdoNOTuse), "");
+}
+
+TEST_F(HotelSetupTest, TheCacheServesRepeatedReadsUntilCleared) {
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsCountryCode, -1), "45");
+  Db.ExecuteNative("UPDATE HotelSetup SET KeyValue = '46' WHERE SearchKey = 'CountryCode'");
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsCountryCode, 0), "45") << "-1 and 0 share one slot";
+  THotelSetupTX::CacheClear();
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsCountryCode, 0), "46");
+}
+
+TEST_F(HotelSetupTest, PerHotelReadsGoThroughTheDatabaseFunction) {
+  const auto Row = Add("HotelSetup", {{"SearchKey", Variant("JournalNo")}, {"KeyValue", Variant("global")}});
+  const auto Value = Add("HotelSetupValue", {{"KeyValue", Variant("five")}});
+  Add("HotelSetupValueXTab", {{"HotelSetupNumber", Variant(static_cast<int>(Row))},
+                              {"CustomerNumber", Variant(5)},
+                              {"FK_ValueNumber", Variant(static_cast<int>(Value))}});
+  THotelSetupTX::CacheClear();
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsJournalNo, 5), "five");
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsJournalNo, 7), "global") << "no own value: the global one";
+  Db.ExecuteNative("UPDATE HotelSetupValue SET KeyValue = 'changed'");
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsJournalNo, 5), "changed")
+      << "one slot: hotel 7 replaced hotel 5";
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 5), "0") << "no global row: the default";
+
+  // A setting not marked per hotel raises, cached or not.
+  THotelSetupTX::Setting(TSetting::hsCountryCode);
+  try {
+    THotelSetupTX::Setting(TSetting::hsCountryCode, 5);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(),
+              "THotelSetupMX.GetSetting: Setting is called per hotel, but is not marked as a per hotel "
+              "setting in HotelSetupKL.Setting.SearchKey: CountryCode");
+  }
+}
+
+TEST_F(HotelSetupTest, TypedAccessChecksTheKind) {
+  try {
+    THotelSetupTX::SettingBool(TSetting::hsCountryCode);
+    ADD_FAILURE() << "no exception";
+  } catch (const EKalveroException& E) {
+    EXPECT_EQ(E.Message(), "THotelSetupTX.CheckSettingKind: SettingKind is not correct: Setting CountryCode "
+                           "Expected Integer Used Boolean");
+  }
+  EXPECT_THROW(THotelSetupTX::SettingDateTimeYYYYMMDD(TSetting::hsCountryCode), EKalveroException);
+  EXPECT_NO_THROW(THotelSetupTX::SettingDateTimeYYYYMMDD(TSetting::hsFinancialYearStart));
+  EXPECT_THROW(THotelSetupTX::SetSettingBool(TSetting::hsCountryCode, true), EKalveroException);
+  EXPECT_TRUE(Rows("SELECT * FROM HotelSetup WHERE SearchKey = 'CountryCode' AND KeyValue = '1'").empty());
+}
+
+TEST_F(HotelSetupTest, BusinessDateComesFromSystemAndFallsBackToTheWholeDay) {
+  const TDateTime Today = Date();
+  EXPECT_EQ(THotelSetupTX::SystemDateGet(), Today) << "no row: the workstation's date, without its time";
+  EXPECT_EQ(THotelSetupTX::SystemDateTimeGet() - TimeOf(THotelSetupTX::SystemDateTimeGet()), Today);
+  Add("System", {{"Number", Variant(1)}, {"SystemDate", Variant("20180612")}});
+  EXPECT_EQ(THotelSetupTX::SystemDateGet(), Today) << "kept until reloaded";
+  THotelSetupTX::SystemDateReload();
+  EXPECT_EQ(THotelSetupTX::SystemDateGet(), EncodeDate(2018, 6, 12));
+  EXPECT_EQ(DateOf(THotelSetupTX::SystemDateTimeLocalGet()), EncodeDate(2018, 6, 12));
+}
+
+TEST_F(HotelSetupTest, WritesAreLoggedWithTheOldValueAndCommittedOnTheirOwn) {
+  TDbState* Caller = TXState::Get("Caller", nullptr, true);
+  EXPECT_TRUE(THotelSetupTX::SetSettingInt(TSetting::hsDefaultPOS, 3));
+  EXPECT_TRUE(THotelSetupTX::SetSettingInt(TSetting::hsDefaultPOS, 4));
+  TXState::Drop(Caller, false);
+  EXPECT_EQ(THotelSetupTX::SettingInt(TSetting::hsDefaultPOS), 4);
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'DefaultPOS'").at(0).at(0).AsString(),
+            "4");
+  const auto Log = Rows("SELECT L.Text, L.UserIdNumber, HL.OldKeyValue, HL.CustomerNumber FROM LogKalvero L "
+                        "JOIN HotelSetupLog HL ON HL.LogNumber = L.LogNumber ORDER BY L.LogNumber");
+  ASSERT_EQ(Log.size(), 2u);
+  // A new row is made before it is logged, so its old value is the value written.
+  EXPECT_EQ(Log[0][0].AsString(), "Hotel-setting \"DefaultPOS\" changed value from \"3\" to \"3\"");
+  EXPECT_EQ(Log[1][0].AsString(), "Hotel-setting \"DefaultPOS\" changed value from \"3\" to \"4\"");
+  EXPECT_EQ(Log[1][1].AsInteger(), 7);
+  EXPECT_EQ(Log[1][2].AsString(), "3");
+  EXPECT_EQ(Log[1][3].AsInteger(), -1);
+}
+
+TEST_F(HotelSetupTest, PasswordsAreMaskedInTheLogOnly) {
+  THotelSetupTX::SetSetting(TSetting::hsPassword, "secret-1");
+  THotelSetupTX::SetSetting(TSetting::hsPassword, "secret-2");
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'EMail_Password'").at(0).at(0).AsString(),
+            "secret-2");
+  for (const auto& R :
+       Rows("SELECT L.Text, HL.OldKeyValue FROM LogKalvero L JOIN HotelSetupLog HL ON HL.LogNumber = "
+            "L.LogNumber")) {
+    EXPECT_EQ(R[0].AsString(), "Hotel-setting \"EMail_Password\" changed value from \"***\" to \"***\"");
+    EXPECT_EQ(R[1].AsString(), "***");
+  }
+}
+
+TEST_F(HotelSetupTest, NobodySignedInWritesWithoutLogAndUserZeroIsRefused) {
+  TheUser.In = false;
+  THotelSetupTX::SetSetting(TSetting::hsEMail, "a@b");
+  EXPECT_TRUE(Rows("SELECT * FROM LogKalvero").empty());
+  TheUser.In = true;
+  TheUser.Id = 0;
+  try {
+    THotelSetupTX::SetSetting(TSetting::hsEMail, "c@d");
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "THotelSetupMX.Log: No user is logged in!");
+  }
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'EMail'").at(0).at(0).AsString(), "a@b")
+      << "the failed write was rolled back";
+}
+
+TEST_F(HotelSetupTest, APerHotelWriteWithoutAGlobalRowKeepsTheValueTheHotels) {
+  THotelSetupTX::SetSettingInt(TSetting::hsNoOfBeds, 120, 5);
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'NoOfBeds'").at(0).at(0).AsString(), "0")
+      << "the global row holds the default";
+  THotelSetupTX::CacheClear();
+  EXPECT_EQ(THotelSetupTX::SettingInt(TSetting::hsNoOfBeds, 5), 120);
+  EXPECT_EQ(THotelSetupTX::SettingInt(TSetting::hsNoOfBeds, 6), 0);
+  THotelSetupTX::SetSettingInt(TSetting::hsNoOfBeds, 130, 5);
+  EXPECT_EQ(Rows("SELECT * FROM HotelSetupValue").size(), 1u) << "the hotel's value row is edited";
+  const auto Log = Rows("SELECT OldKeyValue FROM HotelSetupLog ORDER BY LogNumber");
+  ASSERT_EQ(Log.size(), 2u);
+  EXPECT_EQ(Log[0][0].AsString(), "N/A");
+  EXPECT_EQ(Log[1][0].AsString(), "120");
+}
+
+TEST_F(HotelSetupTest, DefaultsTableIsRewrittenOnlyWhenItDiffers) {
+  THotelSetup_DefaultValuesFX::StoreDefaultValues();
+  EXPECT_EQ(Rows("SELECT * FROM HotelSetup_DefaultValues").size(), TSettingCount - 1);
+  EXPECT_EQ(Rows("SELECT SearchKey, DefaultValue FROM HotelSetup_DefaultValues WHERE Number = " +
+                 std::to_string(Ord(TSetting::hsCountryCode)))
+                .at(0)
+                .at(0)
+                .AsString(),
+            "CountryCode");
+  Db.ExecuteNative("UPDATE HotelSetup_DefaultValues SET Number = Number + 100000 WHERE Number = 1");
+  THotelSetup_DefaultValuesFX::StoreDefaultValues();
+  EXPECT_EQ(Rows("SELECT * FROM HotelSetup_DefaultValues WHERE Number > 100000").size(), 0u);
+}
+
+TEST_F(HotelSetupTest, ProductLogRowsFollowTheCallersUnitOfWork) {
+  TDbState* State = TXState::Get("LogTest", nullptr, true);
+  const int First = TLogKalveroFX::Log(State, EncodeDate(2018, 6, 12), 7, "one");
+  const int Second = TLogKalveroFX::Log(State, EncodeDate(2018, 6, 12), 7, "");
+  EXPECT_GT(First, 0);
+  EXPECT_GT(Second, First);
+  TXState::Drop(State, false);
+  EXPECT_TRUE(Rows("SELECT * FROM LogKalvero").empty());
+}
+
+// --- Statement texts on the recording driver
+// ----------------------------------------------------------------
+
+class RecordedTextTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    HotelSetupKL::Initialization();
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=Db\nDriver=Recording\n"));
+  }
+  std::vector<std::string> Sent() {
+    std::vector<std::string> R;
+    for (testing::RecordingConnection* C : Connections)
+      for (const std::string& S : C->Sent())
+        if (S != "OPEN" && S != "CLOSE" && S.find("SET ") != 0 && S.find("@@") == std::string::npos)
+          R.push_back(S);
+    return R;
+  }
+};
+
+TEST_F(RecordedTextTest, PerHotelReadCallsTheDatabaseFunction) {
+  std::string Value;
+  EXPECT_FALSE(THotelSetupValueFX::GetValueDom("", 5, Value)) << "an empty key asks nothing";
+  THotelSetupValueFX::GetValueDom("JournalNo", 5, Value);
+  const auto S = Sent();
+  EXPECT_NE(
+      std::find(S.begin(), S.end(), "SELECT [dbo].[GetHotelSetupKeyValue] (:SearchKey, :CustomerNumber)"),
+      S.end());
+}
+
+TEST_F(RecordedTextTest, ErrorLogSelectsAndDelete) {
+  TErrorLogFX Q(nullptr);
+  Q.SelectErrorLogs({TErrorLogState::eltPending, TErrorLogState::eltSendt});
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQLText(),
+            "/*TErrorLogFX.SelectErrorLogs*/SELECT ErrorLogNumber, Date, Note, State \nFROM ErrorLog  "
+            "WITH (NOLOCK) \nWHERE State IN(1,2)");
+  Q.SelectErrorLogs({});
+  Q.CreateSQL();
+  EXPECT_NE(Q.SQLText().find("WHERE 1=0"), std::string::npos) << "no state selects nothing instead of IN()";
+  Q.SelectNotMailedErrorLogs(0);
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQLText(),
+            "/*TErrorLogFX.SetupNotMailedErrorLogSQL*/SELECT  ErrorLog.* FROM ErrorLog WITH (NOLOCK) "
+            "\nWHERE State = 1\nORDER BY Date");
+  EXPECT_THROW(Q.DeleteCsv("1,x"), EKalveroException);
+  EXPECT_NO_THROW(Q.DeleteCsv(""));
+}
+
+} // namespace
+} // namespace kalvero
