@@ -57,9 +57,9 @@ protected:
   std::string P(const std::string& AName) const { return Dir + "/" + AName; }
   void Put(const std::string& AName, const std::string& ABytes = "x") const {
     os::ForceDirectories(ExtractFilePath(P(AName)));
-    os::WriteFileAtomic(P(AName), ABytes);
+    WriteFileAtomic(P(AName), ABytes);
   }
-  std::string Read(const std::string& AName) const { return os::ReadFileBytes(P(AName)); }
+  std::string Read(const std::string& AName) const { return ReadFileBytes(P(AName)); }
   std::vector<std::string> Lines(const TStrings& AList) const {
     std::vector<std::string> r;
     for (int i = 0; i < AList.Count(); ++i) r.push_back(AList[i].substr(Dir.size() + 1));

@@ -110,7 +110,7 @@ TEST_F(Win32CLTest, WriteAccessLeavesNothingBehind) {
   EXPECT_TRUE(TWin32CL::HasWriteAccess(Dir + "/"));
   EXPECT_TRUE(TWin32CL::HasWriteAccess(Dir + "/missing-name")); // a file path: its folder is tested
   EXPECT_FALSE(TWin32CL::HasWriteAccess(Dir + "/no/such/folder/"));
-  os::WriteFileAtomic(Dir + "/file", "x");
+  WriteFileAtomic(Dir + "/file", "x");
   EXPECT_FALSE(TWin32CL::HasWriteAccess(Dir + "/file/")); // a file is no folder
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++entries;
@@ -145,7 +145,7 @@ TEST_F(Win32CLTest, SetEnvironmentVariableStoresAndSets) {
   EXPECT_EQ(reg.ReadString("H9_SETENV"), "on");
   // A store that cannot be written: false, and the process is left alone.
   TEnvVar blocked("KALVERO_REGISTRY", Dir + "/registry/registry.ini/x");
-  os::WriteFileAtomic(Dir + "/registry/registry.ini", "");
+  WriteFileAtomic(Dir + "/registry/registry.ini", "");
   EXPECT_FALSE(TWin32CL::SetEnvironmentVariable("H9_SETENV", "off", true));
   EXPECT_STREQ(std::getenv("H9_SETENV"), "on");
 }
@@ -154,7 +154,7 @@ TEST_F(Win32CLTest, VersionStartTimeAndWindows) {
   const TVersionNumber own = TWin32CL::GetFileVersion(TWin32CL::GetModuleName());
   EXPECT_EQ(own.V1, KALVERO_VERSION_MAJOR);
   EXPECT_EQ(own.V2, KALVERO_VERSION_MINOR);
-  os::WriteFileAtomic(Dir + "/plain", "x");
+  WriteFileAtomic(Dir + "/plain", "x");
   const TVersionNumber none = TWin32CL::GetFileVersion(Dir + "/plain");
   EXPECT_EQ(none.V1 + none.V2 + none.V3 + none.V4, 0);
   EXPECT_TRUE(none.Comments.empty() && none.SubVersionRevision.empty());
