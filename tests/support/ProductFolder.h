@@ -129,18 +129,24 @@ private:
 // product database, plus an installation-settings file and a registry folder of its own.
 class TProductFolder {
 public:
+  // A folder set up before (copied as a whole) keeps its database.
+  enum TKeep { KeepDatabase };
+
   // AFolder must exist; AProgram is copied into it; AMakeProductDb makes the database.
   TProductFolder(const std::filesystem::path& AFolder, const std::string& AProgram, const std::string& AMakeProductDb)
-      : FFolder(AFolder), FProgram(AFolder / std::filesystem::path(AProgram).filename()) {
-    std::filesystem::copy_file(AProgram, FProgram, std::filesystem::copy_options::overwrite_existing);
+      : TProductFolder(AFolder, AProgram, KeepDatabase) {
     TRunOptions make;
     make.Args = {AMakeProductDb, Database().string()};
     if (RunProgram(make).ExitCode != 0)
       throw std::runtime_error("the product database could not be made");
+  }
+  TProductFolder(const std::filesystem::path& AFolder, const std::string& AProgram, TKeep)
+      : FFolder(AFolder), FProgram(AFolder / std::filesystem::path(AProgram).filename()) {
+    std::filesystem::copy_file(AProgram, FProgram, std::filesystem::copy_options::overwrite_existing);
     WriteLogonFile(FFolder, "Product.db");
     std::ofstream(FFolder / "kalvero.conf") << "[Installation]\n";
     // Qt wants a private runtime folder, as a desktop session has one; without it, it says so on stderr.
-    std::filesystem::create_directory(FFolder / "runtime");
+    std::filesystem::create_directories(FFolder / "runtime");
     std::filesystem::permissions(FFolder / "runtime", std::filesystem::perms::owner_all);
   }
 
