@@ -4,6 +4,9 @@
 #include "platform/os/Registry.h"
 #include "platform/rtl/DateUtils.h"
 
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,42 +19,11 @@
 namespace kalvero {
 namespace {
 
-// Sets or clears an environment variable for the scope.
-class TEnvVar {
-public:
-  TEnvVar(const char* AName, std::optional<std::string> AValue) : FName(AName) {
-    if (const char* old = std::getenv(AName)) FOld = old;
-    if (AValue)
-      setenv(AName, AValue->c_str(), 1);
-    else
-      unsetenv(AName);
-  }
-  ~TEnvVar() {
-    if (FOld)
-      setenv(FName, FOld->c_str(), 1);
-    else
-      unsetenv(FName);
-  }
+using kalvero::testing::TEnvVar;
 
-private:
-  const char* FName;
-  std::optional<std::string> FOld;
-};
-
-class Win32CLTest : public ::testing::Test {
+class Win32CLTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h9w32XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-    Registry.emplace("KALVERO_REGISTRY", Dir + "/registry");
-  }
-  void TearDown() override {
-    Registry.reset();
-    std::filesystem::remove_all(Dir);
-  }
-  std::string Dir;
-  std::optional<TEnvVar> Registry;
+  TEnvVar Registry{"KALVERO_REGISTRY", Dir + "/registry"};
 };
 
 std::string ExpectedHostTerminal() {
