@@ -6,6 +6,7 @@
 //   transaction), against one prepared UPDATE bound 10,000 times in a transaction. Target: at most 2x.
 // Each apply run writes other values than the run before, so every run changes 10,000 rows.
 #include "platform/dataset/DataSet.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 #include "schema/KalveroFX.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -44,7 +44,7 @@ struct Fixture {
     for (const TAttribute* A : *Kalvero->TableByName("Templates")) {
       if (!A->FTableName.empty() || A->DataType == TFieldType::ftUnknown) continue;
       bool Seen = false;
-      for (const TProductColumn& C : T.Columns) Seen = Seen || SameWord(C.Name, A->FieldName);
+      for (const TProductColumn& C : T.Columns) Seen = Seen || SameText(C.Name, A->FieldName);
       if (!Seen) T.Columns.push_back(TProductColumn{A->FieldName, A->DataType, A->FieldSize, A->KeyField});
     }
     CreateProductDatabase(File, {T});
@@ -62,13 +62,6 @@ struct Fixture {
   ~Fixture() {
     std::error_code Ec;
     std::filesystem::remove_all(Dir, Ec);
-  }
-  static bool SameWord(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (std::size_t I = 0; I < A.size(); ++I)
-      if (std::tolower(static_cast<unsigned char>(A[I])) != std::tolower(static_cast<unsigned char>(B[I])))
-        return false;
-    return true;
   }
 };
 

@@ -421,7 +421,7 @@ bool TFileCL::DeleteFileToRecycleBin(std::string_view AFileName) {
 }
 
 void TFileCL::SaveBytesToFile(const std::vector<std::uint8_t>& Data, std::string_view FileName) {
-  os::WriteFileAtomic(FileName, std::string_view(reinterpret_cast<const char*>(Data.data()), Data.size()));
+  WriteFileAtomic(FileName, std::string_view(reinterpret_cast<const char*>(Data.data()), Data.size()));
 }
 
 // ---- the program and temporary paths

@@ -5,6 +5,9 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,54 +22,23 @@
 namespace kalvero {
 namespace {
 
-class TEnvVar {
-public:
-  TEnvVar(const char* AName, std::optional<std::string> AValue) : FName(AName) {
-    if (const char* old = std::getenv(AName)) FOld = old;
-    if (AValue)
-      setenv(AName, AValue->c_str(), 1);
-    else
-      unsetenv(AName);
-  }
-  ~TEnvVar() {
-    if (FOld)
-      setenv(FName, FOld->c_str(), 1);
-    else
-      unsetenv(FName);
-  }
+using kalvero::testing::TEnvVar;
 
-private:
-  const char* FName;
-  std::optional<std::string> FOld;
-};
-
-class FileCLTest : public ::testing::Test {
+class FileCLTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h9fileXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-    Registry.emplace("KALVERO_REGISTRY", Dir + "/registry");
-    DataHome.emplace("XDG_DATA_HOME", Dir + "/data");
-  }
-  void TearDown() override {
-    Registry.reset();
-    DataHome.reset();
-    std::filesystem::remove_all(Dir);
-  }
+  TEnvVar Registry{"KALVERO_REGISTRY", Dir + "/registry"};
+  TEnvVar DataHome{"XDG_DATA_HOME", Dir + "/data"};
   std::string P(const std::string& AName) const { return Dir + "/" + AName; }
   void Put(const std::string& AName, const std::string& ABytes = "x") const {
     os::ForceDirectories(ExtractFilePath(P(AName)));
-    os::WriteFileAtomic(P(AName), ABytes);
+    WriteFileAtomic(P(AName), ABytes);
   }
-  std::string Read(const std::string& AName) const { return os::ReadFileBytes(P(AName)); }
+  std::string Read(const std::string& AName) const { return ReadFileBytes(P(AName)); }
   std::vector<std::string> Lines(const TStrings& AList) const {
     std::vector<std::string> r;
     for (int i = 0; i < AList.Count(); ++i) r.push_back(AList[i].substr(Dir.size() + 1));
     return r;
   }
-  std::string Dir;
-  std::optional<TEnvVar> Registry, DataHome;
 };
 
 TEST_F(FileCLTest, FolderIsNeverAFile) {

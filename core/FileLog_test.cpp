@@ -48,18 +48,6 @@ TEST(FileLog, Vocabulary) {
   EXPECT_EQ(Bool2Str[true], "True");
 }
 
-TEST(FileLog, BaseLoggerDoesNothing) {
-  TLogBase base;
-  base.SetUserNumber(1);
-  base.MethodEnter("TLoginSMX.Login");
-  base.Add(TLogEntryType::letInfo, "M", "text");
-  base.Add(TLogEntryType::letInfo, "text");
-  base.Add(TLogEntryType::letInfo, "text", "A;B", {1, "x"}, TParamPrintStyle::ppsBasic2);
-  base.Add(TLogEntryType::letInfo, "M", "text", "A;B", {1, "x"}, TParamPrintStyle::ppsBasic);
-  base.MethodExit();
-  SUCCEED();
-}
-
 TEST(FileLog, ParamsToText) {
   const TVarRec values[] = {TVarRec(7), TVarRec(true), TVarRec("Kåre"), TVarRec(2.5)};
   EXPECT_EQ(LogParamsToText("UserId;Active;Name;Rate", values, TParamPrintStyle::ppsBasic),
@@ -74,18 +62,13 @@ TEST(FileLog, ParamsToText) {
   EXPECT_EQ(LogParamsToText("A;B;C", {}, TParamPrintStyle::ppsBasic), "");
 }
 
-TEST(FileLog, EmptyLogIsSkippedByCallSites) {
+// The unit's start leaves no logger, whatever was assigned before: every call site's "if (Log)" then skips.
+TEST(FileLog, UnitStartLeavesNoLogger) {
+  int destroyed = 0;
+  Log = std::make_unique<TCaptureLog>(&destroyed);
   FileLog::Initialization();
-  ASSERT_FALSE(Log);
-  int built = 0;
-  auto expensive = [&] {
-    ++built;
-    return std::string("x");
-  };
-  if (Log) Log->Add(TLogEntryType::letError, expensive());
-  EXPECT_EQ(built, 0);
-  FileLog::Finalization();
   EXPECT_FALSE(Log);
+  EXPECT_EQ(destroyed, 1);
 }
 
 TEST(FileLog, UnitEndFreesAnAssignedLoggerOnce) {

@@ -228,7 +228,7 @@ TEST_F(LauncherTest, StartsTheModuleWithParametersOffTheCommandLine) {
   Login.Signed = true;
   os::ForceDirectories(Dir + "/bin");
   const std::string module = Dir + "/bin/Cashier";
-  os::WriteFileAtomic(
+  WriteFileAtomic(
       module, "#!/bin/sh\ncat <&3 > params.tmp && mv params.tmp params.txt\necho \"$@\" > args.txt\n");
   chmod(module.c_str(), 0755);
   ModuleLauncher::SetPauseFunction(&PauseUntilModuleUp);
@@ -241,14 +241,14 @@ TEST_F(LauncherTest, StartsTheModuleWithParametersOffTheCommandLine) {
   const std::vector<std::uint8_t> frame = GStarted->Frame();
   ASSERT_EQ(frame.size(), 549u);
   EXPECT_EQ(frame[8], static_cast<std::uint8_t>(TCommunicationAction::caOpenReservation));
-  EXPECT_EQ(os::ReadFileBytes(Dir + "/bin/params.txt"),
+  EXPECT_EQ(ReadFileBytes(Dir + "/bin/params.txt"),
             "/User:anna\n/Password:s3cret word\n/Department:3\n/Hotel:12\n/Project:0\n/Terminal:TERM1\n");
-  EXPECT_EQ(os::ReadFileBytes(Dir + "/bin/args.txt"), "/ParamsFd:3\n");
+  EXPECT_EQ(ReadFileBytes(Dir + "/bin/args.txt"), "/ParamsFd:3\n");
 }
 
 TEST_F(LauncherTest, NoStartWithoutALogin) {
   os::ForceDirectories(Dir + "/bin");
-  os::WriteFileAtomic(Dir + "/bin/Cashier", "#!/bin/sh\ntouch started\n");
+  WriteFileAtomic(Dir + "/bin/Cashier", "#!/bin/sh\ntouch started\n");
   chmod((Dir + "/bin/Cashier").c_str(), 0755);
   EXPECT_FALSE(
       ModuleLauncher::OpenOtherModule({}, TProgramPart::ppCashier, Dir + "/bin/x", nullptr, nullptr));

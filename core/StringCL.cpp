@@ -4,6 +4,7 @@
 #include "core/TranslationTL.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Numbers.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
@@ -52,7 +53,7 @@ struct TDigestContext {
 
 // Lower-cases one code point (ICU's simple mapping; ASCII needs no table).
 char32_t LowerChar(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+  if (c < 0x80) return static_cast<unsigned char>(AsciiLowerChar(static_cast<char>(c)));
   return AnsiLowerChar(c);
 }
 

@@ -124,7 +124,7 @@ TEST_F(SystemCLTest, ExecuteFileErrorsAndSuccess) {
   EXPECT_GT(TSystemCL::ExecuteFile("/bin/true", "", "", 1), 32);
   EXPECT_EQ(Hooks.Texts.size(), 1u); // success shows nothing
 
-  os::WriteFileAtomic(Dir + "/doc.pdf", "%PDF");
+  WriteFileAtomic(Dir + "/doc.pdf", "%PDF");
   const char* oldPath = std::getenv("PATH");
   const std::string saved = oldPath ? oldPath : "";
   setenv("PATH", (Dir + "/empty").c_str(), 1);                                  // no desktop opener
@@ -134,7 +134,7 @@ TEST_F(SystemCLTest, ExecuteFileErrorsAndSuccess) {
   EXPECT_EQ(Hooks.Texts.back(), "There is no application associated with the given filename extension.");
 
   EXPECT_EQ(TSystemCL::ShellExec("open", "/bin/true", "", "", 1, false), 0);
-  os::WriteFileAtomic(Dir + "/exit4", "#!/bin/sh\nexit 4\n");
+  WriteFileAtomic(Dir + "/exit4", "#!/bin/sh\nexit 4\n");
   chmod((Dir + "/exit4").c_str(), 0755);
   EXPECT_EQ(TSystemCL::ShellExec("", "exit4", "", Dir, 1, true), 4);
   EXPECT_EQ(TSystemCL::ShellExec("print", "/bin/true", "", "", 1, true), -1);

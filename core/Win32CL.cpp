@@ -80,7 +80,7 @@ std::string TWin32CL::GetModuleName() {
 TDateTime TWin32CL::GetApplicationStartTime(pid_t hProcess) {
   try {
     std::string stat;
-    if (!os::TryReadFileBytes("/proc/" + std::to_string(hProcess) + "/stat", stat)) return 0;
+    if (!TryReadFileBytes("/proc/" + std::to_string(hProcess) + "/stat", stat)) return 0;
     // The program name in parentheses may hold blanks; the fields after it are plain.
     const auto close = stat.rfind(')');
     if (close == std::string::npos) return 0;
@@ -93,7 +93,7 @@ TDateTime TWin32CL::GetApplicationStartTime(pid_t hProcess) {
       while (*p && *p != ' ') ++p;
     }
     std::string procStat;
-    if (!os::TryReadFileBytes("/proc/stat", procStat)) return 0;
+    if (!TryReadFileBytes("/proc/stat", procStat)) return 0;
     const auto bt = procStat.find("\nbtime ");
     if (bt == std::string::npos) return 0;
     const long long bootTime = std::strtoll(procStat.c_str() + bt + 7, nullptr, 10);
@@ -181,7 +181,7 @@ bool TWin32CL::HasWriteAccess(std::string_view APath) {
 
 bool TWin32CL::IsDebuggerAttached() {
   std::string status;
-  if (!os::TryReadFileBytes("/proc/self/status", status)) return false;
+  if (!TryReadFileBytes("/proc/self/status", status)) return false;
   const auto p = status.find("TracerPid:");
   if (p == std::string::npos) return false;
   return std::strtol(status.c_str() + p + 10, nullptr, 10) != 0;

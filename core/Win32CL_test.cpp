@@ -4,6 +4,9 @@
 #include "platform/os/Registry.h"
 #include "platform/rtl/DateUtils.h"
 
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,42 +19,11 @@
 namespace kalvero {
 namespace {
 
-// Sets or clears an environment variable for the scope.
-class TEnvVar {
-public:
-  TEnvVar(const char* AName, std::optional<std::string> AValue) : FName(AName) {
-    if (const char* old = std::getenv(AName)) FOld = old;
-    if (AValue)
-      setenv(AName, AValue->c_str(), 1);
-    else
-      unsetenv(AName);
-  }
-  ~TEnvVar() {
-    if (FOld)
-      setenv(FName, FOld->c_str(), 1);
-    else
-      unsetenv(FName);
-  }
+using kalvero::testing::TEnvVar;
 
-private:
-  const char* FName;
-  std::optional<std::string> FOld;
-};
-
-class Win32CLTest : public ::testing::Test {
+class Win32CLTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h9w32XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-    Registry.emplace("KALVERO_REGISTRY", Dir + "/registry");
-  }
-  void TearDown() override {
-    Registry.reset();
-    std::filesystem::remove_all(Dir);
-  }
-  std::string Dir;
-  std::optional<TEnvVar> Registry;
+  TEnvVar Registry{"KALVERO_REGISTRY", Dir + "/registry"};
 };
 
 std::string ExpectedHostTerminal() {
@@ -110,7 +82,7 @@ TEST_F(Win32CLTest, WriteAccessLeavesNothingBehind) {
   EXPECT_TRUE(TWin32CL::HasWriteAccess(Dir + "/"));
   EXPECT_TRUE(TWin32CL::HasWriteAccess(Dir + "/missing-name")); // a file path: its folder is tested
   EXPECT_FALSE(TWin32CL::HasWriteAccess(Dir + "/no/such/folder/"));
-  os::WriteFileAtomic(Dir + "/file", "x");
+  WriteFileAtomic(Dir + "/file", "x");
   EXPECT_FALSE(TWin32CL::HasWriteAccess(Dir + "/file/")); // a file is no folder
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++entries;
@@ -145,7 +117,7 @@ TEST_F(Win32CLTest, SetEnvironmentVariableStoresAndSets) {
   EXPECT_EQ(reg.ReadString("H9_SETENV"), "on");
   // A store that cannot be written: false, and the process is left alone.
   TEnvVar blocked("KALVERO_REGISTRY", Dir + "/registry/registry.ini/x");
-  os::WriteFileAtomic(Dir + "/registry/registry.ini", "");
+  WriteFileAtomic(Dir + "/registry/registry.ini", "");
   EXPECT_FALSE(TWin32CL::SetEnvironmentVariable("H9_SETENV", "off", true));
   EXPECT_STREQ(std::getenv("H9_SETENV"), "on");
 }
@@ -154,7 +126,7 @@ TEST_F(Win32CLTest, VersionStartTimeAndWindows) {
   const TVersionNumber own = TWin32CL::GetFileVersion(TWin32CL::GetModuleName());
   EXPECT_EQ(own.V1, KALVERO_VERSION_MAJOR);
   EXPECT_EQ(own.V2, KALVERO_VERSION_MINOR);
-  os::WriteFileAtomic(Dir + "/plain", "x");
+  WriteFileAtomic(Dir + "/plain", "x");
   const TVersionNumber none = TWin32CL::GetFileVersion(Dir + "/plain");
   EXPECT_EQ(none.V1 + none.V2 + none.V3 + none.V4, 0);
   EXPECT_TRUE(none.Comments.empty() && none.SubVersionRevision.empty());

@@ -1,5 +1,6 @@
 #include "schema/DataClasses.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 
 #include <algorithm>
@@ -8,17 +9,8 @@ namespace kalvero {
 
 namespace {
 
-constexpr char LowerAscii(char C) noexcept {
-  return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + ('a' - 'A')) : C;
-}
-
 // Catalogue names are compared folding only A to Z, so that the result never depends on the locale.
-bool SameName(std::string_view A, std::string_view B) noexcept {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I)
-    if (LowerAscii(A[I]) != LowerAscii(B[I])) return false;
-  return true;
-}
+bool SameName(std::string_view A, std::string_view B) noexcept { return SameText(A, B); }
 
 bool ContainsName(std::string_view AText, std::string_view APart) noexcept {
   if (APart.size() > AText.size()) return false;

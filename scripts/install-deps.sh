@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the programs need, when any is missing.
+# Installs the Debian packages the build, the tests and the programs need, when any is missing (Xvfb, twm and
+# xwininfo are for the test that looks at Keymender's window on a real X server).
 # Idempotent and quiet; safe to call from every other script.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc
   libssl-dev libicu-dev libjpeg62-turbo-dev
   qt6-base-dev qt6-qpa-plugins
+  xvfb twm x11-utils
   python3
 )
 
@@ -20,9 +22,17 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them as root (there is no sudo here), then run this again:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,13 +1,12 @@
 #include "platform/os/Files.h"
 
+#include "platform/rtl/IOUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include <dirent.h>
@@ -22,95 +21,19 @@ namespace kalvero::os {
 namespace {
 
 std::string ErrnoText(int AErr) {
-  char buf[256];
-  // GNU strerror_r returns the text (which may or may not be buf).
-  const char* text = strerror_r(AErr, buf, sizeof buf);
-  return text ? std::string(text) : std::string("error ") + std::to_string(AErr);
+  return SysErrorMessage(AErr);
 }
 
 void SetError(std::string* AError, std::string AText) {
   if (AError) *AError = std::move(AText);
 }
 
-// Closes a descriptor at scope end.
-struct TFd {
-  int Fd = -1;
-  explicit TFd(int AFd) : Fd(AFd) {}
-  ~TFd() {
-    if (Fd >= 0) ::close(Fd);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Release() {
-    int f = Fd;
-    Fd = -1;
-    return f;
-  }
-};
+using fileio::TFd;
 
-bool WriteAll(int AFd, const char* AData, std::size_t ASize) {
-  while (ASize > 0) {
-    ssize_t w = ::write(AFd, AData, ASize);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    AData += w;
-    ASize -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& APath) {
-  auto p = APath.rfind('/');
-  if (p == std::string::npos) return ".";
-  if (p == 0) return "/";
-  return APath.substr(0, p);
-}
-
-std::string RandomSuffix() {
-  thread_local std::mt19937_64 gen{std::random_device{}()};
-  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string s(8, 'x');
-  for (char& c : s) c = digits[gen() % 36];
-  return s;
-}
-
-// Creates a new, empty, exclusive temporary file beside ATarget ("<folder>/.<name>.<random>.tmp");
-// AMode before the umask. Returns the descriptor (or -1 with errno) and the name.
-int CreateTempBeside(const std::string& ATarget, mode_t AMode, std::string& ATempName) {
-  std::string folder = FolderOf(ATarget);
-  std::string name = ExtractFileName(ATarget);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    ATempName = folder + "/." + name + "." + RandomSuffix() + ".tmp";
-    int fd = ::open(ATempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, AMode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-void SyncFolder(const std::string& AFolder) {
-  int fd = ::open(AFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
-// The path a write should replace: the final target of a symbolic link, else the path itself.
-std::string ResolveLinkTarget(const std::string& APath) {
-  struct stat st;
-  if (::lstat(APath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return APath;
-  char buf[PATH_MAX];
-  if (::realpath(APath.c_str(), buf)) return buf;
-  // A dangling link: write where it points.
-  ssize_t n = ::readlink(APath.c_str(), buf, sizeof buf - 1);
-  if (n <= 0) return APath;
-  std::string target(buf, static_cast<std::size_t>(n));
-  if (target[0] != '/') target = FolderOf(APath) + "/" + target;
-  return target;
-}
+using fileio::CreateTempBeside;
+using fileio::FolderOf;
+using fileio::SyncFolder;
+using fileio::WriteAll;
 
 std::vector<std::string> ListFolder(const std::string& AFolder) {
   std::vector<std::string> names;
@@ -149,9 +72,6 @@ std::string FindSegmentNoCase(std::string_view AFolder, std::string_view AName) 
 }
 
 } // namespace
-
-// --- path text
-// -----------------------------------------------------------------------------------------------
 
 // --- lookup
 // ---------------------------------------------------------------------------------------------------
@@ -226,71 +146,6 @@ bool ForceDirectories(std::string_view ADir, std::string* AError) {
   return true;
 }
 
-// --- whole files
-// ----------------------------------------------------------------------------------------------
-
-bool TryReadFileBytes(std::string_view AFileName, std::string& ABytes, std::string* AError) {
-  ABytes.clear();
-  std::string name(AFileName);
-  TFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Fd < 0) {
-    SetError(AError, ErrnoText(errno));
-    return false;
-  }
-  struct stat st;
-  if (::fstat(fd.Fd, &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      SetError(AError, ErrnoText(EISDIR));
-      return false;
-    }
-    if (st.st_size > 0) ABytes.reserve(static_cast<std::size_t>(st.st_size));
-  }
-  char buf[65536];
-  for (;;) {
-    ssize_t r = ::read(fd.Fd, buf, sizeof buf);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      SetError(AError, ErrnoText(errno));
-      ABytes.clear();
-      return false;
-    }
-    if (r == 0) break;
-    ABytes.append(buf, static_cast<std::size_t>(r));
-  }
-  return true;
-}
-
-std::string ReadFileBytes(std::string_view AFileName) {
-  std::string bytes, error;
-  if (!TryReadFileBytes(AFileName, bytes, &error))
-    throw EFOpenError("Cannot open file \"" + std::string(AFileName) + "\". " + error);
-  return bytes;
-}
-
-void WriteFileAtomic(std::string_view AFileName, std::string_view ABytes) {
-  std::string target = ResolveLinkTarget(std::string(AFileName));
-  auto fail = [&](int AErr) {
-    throw EFCreateError("Cannot create file \"" + std::string(AFileName) + "\". " + ErrnoText(AErr));
-  };
-  struct stat st;
-  bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) fail(EISDIR);
-  std::string temp;
-  TFd fd(CreateTempBeside(target, 0666, temp));
-  if (fd.Fd < 0) fail(errno);
-  int err = 0;
-  if (exists && ::fchmod(fd.Fd, st.st_mode & 07777) != 0) err = errno;
-  if (!err && !WriteAll(fd.Fd, ABytes.data(), ABytes.size())) err = errno;
-  if (!err && ::fsync(fd.Fd) != 0) err = errno;
-  if (!err && ::close(fd.Release()) != 0) err = errno;
-  if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(temp.c_str());
-    fail(err);
-  }
-  SyncFolder(FolderOf(target));
-}
-
 // --- copy and move
 // --------------------------------------------------------------------------------------------
 
@@ -300,14 +155,12 @@ bool SafeCopyFile(std::string_view AFrom, std::string_view ATo, bool AOverwrite,
     SetError(AError, "empty file name");
     return false;
   }
-  TFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.Fd < 0) {
-    SetError(AError, from + ": " + ErrnoText(errno));
-    return false;
-  }
+  // A FIFO or a device as the source must neither hang the copy nor be read without end.
   struct stat src;
-  if (::fstat(in.Fd, &src) != 0 || !S_ISREG(src.st_mode)) {
-    SetError(AError, from + ": not a regular file");
+  std::string why;
+  TFd in(fileio::OpenRegularFile(from, src, &why));
+  if (in.Fd < 0) {
+    SetError(AError, from + ": " + why);
     return false;
   }
   struct stat dst;

@@ -54,12 +54,6 @@ std::vector<std::string> CommandLine() {
 
 } // namespace
 
-std::string SysErrorMessage(int AErr) {
-  char buf[256];
-  const char* text = strerror_r(AErr, buf, sizeof buf);
-  return text ? std::string(text) : std::string("error ") + std::to_string(AErr);
-}
-
 pid_t StartProcess(const std::vector<std::string>& AArgv, const TProcessOptions& AOptions, int* AErrno) {
   auto fail = [&](int AErr) {
     if (AErrno) *AErrno = AErr;

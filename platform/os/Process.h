@@ -6,6 +6,8 @@
 // Also the program's command line as the platform kept it (ParamCount/ParamStr).
 #pragma once
 
+#include "platform/rtl/IOUtils.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,7 +56,7 @@ int ParamCount();
 std::string ParamStr(int AIndex);
 void SetCommandLine(std::vector<std::string> AArgs);
 
-// Text of an errno value.
-std::string SysErrorMessage(int AErr);
+// Text of an errno value (one implementation, beside the whole-file reads).
+using kalvero::SysErrorMessage;
 
 } // namespace kalvero::os

@@ -1,5 +1,6 @@
 #include "platform/rtl/Classes.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
 #include <string>
@@ -8,18 +9,6 @@ namespace kalvero {
 
 namespace {
 
-// Names of components compare without case for A-Z only, as the platform's SameText did.
-bool SameTextAscii(std::string_view A, std::string_view B) noexcept {
-  if (A.size() != B.size()) return false;
-  for (std::size_t i = 0; i < A.size(); ++i) {
-    unsigned char a = static_cast<unsigned char>(A[i]);
-    unsigned char b = static_cast<unsigned char>(B[i]);
-    if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 32);
-    if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
-    if (a != b) return false;
-  }
-  return true;
-}
 
 } // namespace
 
@@ -76,7 +65,7 @@ void TComponent::SetName(const std::string& AName) {
 
 void TComponent::ValidateRename(TComponent* AComponent, std::string_view ACurName,
                                 std::string_view ANewName) const {
-  if (AComponent && !ANewName.empty() && !SameTextAscii(ACurName, ANewName)) {
+  if (AComponent && !ANewName.empty() && !SameText(ACurName, ANewName)) {
     TComponent* found = FindComponent(ANewName);
     if (found && found != AComponent)
       throw EComponentError("A component named " + std::string(ANewName) + " already exists");
@@ -98,7 +87,7 @@ int TComponent::ComponentIndex() const noexcept {
 TComponent* TComponent::FindComponent(std::string_view AName) const noexcept {
   if (AName.empty()) return nullptr;
   for (TComponent* c : FComponents)
-    if (SameTextAscii(c->FName, AName)) return c;
+    if (SameText(c->FName, AName)) return c;
   return nullptr;
 }
 

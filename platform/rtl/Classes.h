@@ -1,8 +1,9 @@
 // The class library's object model: TObject, TPersistent, the TComponent owner model, the
 // TCollection/TCollectionItem pair and TObjectList<T>.
 //
-// Ownership: the component model is the one place where owning raw pointers are allowed (DESIGN.md section
-// 3). A component created with an owner (Owner->Create<T>(args...) or TComponent::Make<T>(Owner, args...),
+// Ownership: the component model is the one place where owning raw pointers are allowed, because the
+// system's code frees components through their owners; everywhere else ownership is a std::unique_ptr or a
+// value. A component created with an owner (Owner->Create<T>(args...) or TComponent::Make<T>(Owner, args...),
 // which both call `new T(Owner, args...)`) is freed by that owner; a component freed by someone else (delete)
 // first removes itself from its owner. A component without an owner is held by the caller, normally in a
 // std::unique_ptr. The same holds for collection items (owned by their collection) and for the objects of a

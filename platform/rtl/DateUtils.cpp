@@ -1,6 +1,7 @@
 #include "platform/rtl/DateUtils.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 
@@ -429,14 +430,10 @@ std::uint64_t LocalDateTimeToFileTime(TDateTime AValue) {
 
 namespace {
 
-char UpperAscii(char C) {
-  return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C;
-}
-
 bool StartsNoCase(std::string_view S, std::size_t APos, std::string_view AWord) {
   if (S.size() - APos < AWord.size()) return false;
   for (std::size_t I = 0; I < AWord.size(); ++I)
-    if (UpperAscii(S[APos + I]) != UpperAscii(AWord[I])) return false;
+    if (AsciiUpperChar(S[APos + I]) != AsciiUpperChar(AWord[I])) return false;
   return true;
 }
 
@@ -465,7 +462,7 @@ public:
     const std::size_t N = AFormat.size();
     while (P < N) {
       char Starter = AFormat[P++];
-      char Token = UpperAscii(Starter);
+      char Token = AsciiUpperChar(Starter);
       if (Token >= 'A' && Token <= 'Z') {
         if (Token == 'M' && LastToken == 'H') Token = 'N';
         LastToken = Token;
@@ -752,7 +749,7 @@ public:
   bool ScanDate(TDateTime& ADate, int ACurrentYear) {
     enum { doMDY, doDMY, doYMD } Order = doMDY;
     for (char C : FSettings.ShortDateFormat) {
-      char U = UpperAscii(C);
+      char U = AsciiUpperChar(C);
       if (U == 'E' || U == 'Y') {
         Order = doYMD;
         break;
@@ -1128,7 +1125,7 @@ bool TryVarDateFromStr(std::string_view S, TDateTime& AValue, const TFormatSetti
   // The date order of the settings.
   enum { doMDY, doDMY, doYMD } Order = doMDY;
   for (char C : ASettings.ShortDateFormat) {
-    char U = UpperAscii(C);
+    char U = AsciiUpperChar(C);
     if (U == 'Y' || U == 'E') {
       Order = doYMD;
       break;

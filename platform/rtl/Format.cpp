@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Numbers.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
 namespace kalvero {
@@ -33,8 +34,7 @@ std::string Hex(std::uint64_t AValue) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, AValue, 16);
   std::string s(buf, r.ptr);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 32);
+  for (char& c : s) c = AsciiUpperChar(c);
   return s;
 }
 
@@ -138,7 +138,7 @@ private:
     }
     if (FPos >= FFormat.size()) Fail();
     char type = FFormat[FPos++];
-    if (type >= 'a' && type <= 'z') type = static_cast<char>(type - 32);
+    type = AsciiUpperChar(type);
     std::string text = Convert(type, prec);
     if (width > 0) {
       const std::size_t n = utf8::Count(text);

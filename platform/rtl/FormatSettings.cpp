@@ -1,5 +1,7 @@
 #include "platform/rtl/FormatSettings.h"
 
+#include "platform/rtl/StrUtils.h"
+
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -124,8 +126,6 @@ TFormatSettings& LockedGlobal() {
   return *s;
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
 } // namespace
 
 int LocaleIdFromName(std::string_view AName) {
@@ -133,7 +133,7 @@ int LocaleIdFromName(std::string_view AName) {
   std::string n;
   for (char c : AName) {
     if (c == '.' || c == '@') break;
-    n += c == '_' ? '-' : AsciiLower(c);
+    n += c == '_' ? '-' : AsciiLowerChar(c);
   }
   const std::string lang = n.substr(0, n.find('-'));
   if (lang == "da") return 1030;

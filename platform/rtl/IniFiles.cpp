@@ -1,10 +1,11 @@
 #include "platform/rtl/IniFiles.h"
 
-#include "platform/os/Files.h"
+#include "platform/rtl/IOUtils.h"
 #include "platform/rtl/Numbers.h"
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -69,6 +70,17 @@ bool HasLineBreak(std::string_view S) {
   return S.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// An INI file is a few kilobytes of settings; anything far larger is not one.
+constexpr std::size_t IniFileCap = std::size_t(4) << 20;
+
+// Adds each name once (the first spelling wins; names compare without case).
+void AddUniqueNames(TStrings& AStrings, std::vector<std::string>& ASeen, const std::string& AName) {
+  for (const auto& n : ASeen)
+    if (AnsiSameText(n, AName)) return;
+  ASeen.push_back(AName);
+  AStrings.Add(AName);
+}
+
 } // namespace
 
 // The file as lines, with what each line means.
@@ -89,6 +101,8 @@ public:
   // What the file looked like on disk when read or written (to notice changes by others).
   bool Exists = false;
   struct stat Stat {};
+  // Why an existing file could not be read ("" when it was read or is absent); reads then raise it.
+  std::string ReadError;
 
   void Parse(std::string_view AText) {
     Lines.clear();
@@ -179,21 +193,39 @@ TCustomIniFile::~TCustomIniFile() = default;
 
 void TCustomIniFile::Load() {
   auto data = std::make_unique<TIniData>();
-  std::string bytes;
+  std::string bytes, error;
   struct stat st;
-  if (::stat(FFileName.c_str(), &st) == 0 && os::TryReadFileBytes(FFileName, bytes)) {
+  // A missing file reads as empty; one that exists but cannot be read is an error that names the file and
+  // the reason, never an empty file in disguise (a logon file would then look incomplete).
+  if (::stat(FFileName.c_str(), &st) == 0) {
     data->Exists = true;
     data->Stat = st;
-    data->Encoding = DetectEncoding(bytes);
-    data->Parse(DecodeTextFile(bytes));
+    if (!TryReadFileBytes(FFileName, bytes, &error, IniFileCap)) {
+      data->ReadError = "Cannot open file \"" + FFileName + "\". " + error;
+    } else {
+      data->Encoding = DetectEncoding(bytes);
+      std::string text = DecodeTextFile(bytes);
+      // A NUL would silently cut a name or value where it reaches the system: such a file is not text.
+      if (text.find('\0') != std::string::npos)
+        data->ReadError = "Cannot open file \"" + FFileName + "\". Not a text file (it holds a NUL character)";
+      else
+        data->Parse(text);
+    }
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    data->ReadError = "Cannot open file \"" + FFileName + "\". " + SysErrorMessage(errno);
   }
   FData = std::move(data);
+}
+
+void TCustomIniFile::Sync() {
+  Refresh();
+  if (!FData->ReadError.empty()) throw EIniFileException(FData->ReadError);
 }
 
 void TCustomIniFile::Save() {
   std::string bytes = Encode(FData->Text(), FData->Encoding);
   try {
-    os::WriteFileAtomic(FFileName, bytes);
+    WriteFileAtomic(FFileName, bytes);
   } catch (const EInOutError&) {
     // Forget the change: the next read sees the file as it is on disk.
     Load();
@@ -209,7 +241,7 @@ void TCustomIniFile::UpdateFile() {}
 std::string TCustomIniFile::ReadString(std::string_view ASection, std::string_view AIdent,
                                        std::string_view ADefault) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   int k = FData->FindKey(ASection, AIdent);
   if (k < 0) return std::string(TrimRightView(ADefault));
   const std::string& v = FData->Lines[static_cast<std::size_t>(k)].Value;
@@ -251,7 +283,7 @@ void TCustomIniFile::WriteString(std::string_view ASection, std::string_view AId
     throw EIniFileException("Invalid key name \"" + std::string(AIdent) + "\" for " + FFileName);
   if (HasLineBreak(AValue))
     throw EIniFileException("Line break in the value of " + std::string(AIdent) + " for " + FFileName);
-  Refresh();
+  Sync();
   auto& lines = FData->Lines;
   int k = FData->FindKey(section, ident);
   if (k >= 0) {
@@ -288,7 +320,7 @@ void TCustomIniFile::WriteBool(std::string_view ASection, std::string_view AIden
 
 void TCustomIniFile::ReadSection(std::string_view ASection, TStrings& AStrings) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   AStrings.BeginUpdate();
   try {
     AStrings.Clear();
@@ -297,16 +329,7 @@ void TCustomIniFile::ReadSection(std::string_view ASection, TStrings& AStrings) 
       std::vector<std::string> seen;
       for (int i = s + 1, e = FData->SectionEnd(s); i < e; ++i) {
         const auto& line = FData->Lines[static_cast<std::size_t>(i)];
-        if (line.Kind != TIniData::TKind::Key) continue;
-        bool dup = false;
-        for (const auto& n : seen)
-          if (AnsiSameText(n, line.Name)) {
-            dup = true;
-            break;
-          }
-        if (dup) continue;
-        seen.push_back(line.Name);
-        AStrings.Add(line.Name);
+        if (line.Kind == TIniData::TKind::Key) AddUniqueNames(AStrings, seen, line.Name);
       }
     }
   } catch (...) {
@@ -318,23 +341,13 @@ void TCustomIniFile::ReadSection(std::string_view ASection, TStrings& AStrings) 
 
 void TCustomIniFile::ReadSections(TStrings& AStrings) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   AStrings.BeginUpdate();
   try {
     AStrings.Clear();
     std::vector<std::string> seen;
-    for (const auto& line : FData->Lines) {
-      if (line.Kind != TIniData::TKind::Section) continue;
-      bool dup = false;
-      for (const auto& n : seen)
-        if (AnsiSameText(n, line.Name)) {
-          dup = true;
-          break;
-        }
-      if (dup) continue;
-      seen.push_back(line.Name);
-      AStrings.Add(line.Name);
-    }
+    for (const auto& line : FData->Lines)
+      if (line.Kind == TIniData::TKind::Section) AddUniqueNames(AStrings, seen, line.Name);
   } catch (...) {
     AStrings.EndUpdate();
     throw;
@@ -360,19 +373,19 @@ void TCustomIniFile::ReadSectionValues(std::string_view ASection, TStrings& AStr
 
 bool TCustomIniFile::SectionExists(std::string_view ASection) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   return FData->FindSection(ASection) >= 0;
 }
 
 bool TCustomIniFile::ValueExists(std::string_view ASection, std::string_view AIdent) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   return FData->FindKey(ASection, AIdent) >= 0;
 }
 
 void TCustomIniFile::EraseSection(std::string_view ASection) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   bool changed = false;
   for (int s; (s = FData->FindSection(ASection)) >= 0;) {
     auto& lines = FData->Lines;
@@ -384,7 +397,7 @@ void TCustomIniFile::EraseSection(std::string_view ASection) {
 
 void TCustomIniFile::DeleteKey(std::string_view ASection, std::string_view AIdent) {
   std::lock_guard lock(FLock);
-  Refresh();
+  Sync();
   bool changed = false;
   for (int k; (k = FData->FindKey(ASection, AIdent)) >= 0;) {
     FData->Lines.erase(FData->Lines.begin() + k);

@@ -7,13 +7,14 @@
 //  - ReadString's default loses its trailing blanks (as the profile functions did); a key present with an
 //    empty value reads as "" (not the default);
 //  - ReadInteger: StrToIntDef rules ("$1F" and "0x1F" are hex, leading blanks, nothing trailing), default
-//  when
-//    missing or not a number; ReadBool: default when missing or not a number, else value <> 0;
+//    when missing or not a number; ReadBool: default when missing or not a number, else value <> 0;
 //  - SectionExists is true for a header without keys; ValueExists is true for a key with an empty value;
-//  - a missing file reads as empty.
-// Files are read as UTF-8 with or without BOM, UTF-16 with BOM, else Windows-1252 (DESIGN.md section 4), and
-// a rewrite keeps the file's encoding (Windows-1252 only while every character fits, else UTF-8 with BOM) and
-// its line breaks. Every write rewrites the whole file safely (temporary file, flush, rename): a failed write
+//  - a missing file reads as empty; a file that exists but cannot be read (no permission, not a regular file,
+//    larger than 4 MB, or text holding a NUL) makes every operation raise EIniFileException with
+//    'Cannot open file "<file>". <reason>'.
+// Files are read as UTF-8 with or without BOM, UTF-16 with BOM, else Windows-1252 (the product's files come
+// from Windows), and a rewrite keeps the file's encoding (Windows-1252 only while every character fits, else
+// UTF-8 with BOM) and its line breaks. Every write rewrites the whole file safely (temporary file, flush, rename): a failed write
 // raises EIniFileException "Unable to write to <file>" and leaves the old file as it was.
 //
 // Each operation holds the object's lock, so one object may be shared between threads.
@@ -80,6 +81,8 @@ public:
 protected:
   // Brings the data up to date before a read or a change.
   virtual void Refresh() = 0;
+  // Refresh, then raises the read error of a file that exists but cannot be read.
+  void Sync();
   // Called after a change of the data.
   virtual void Changed() = 0;
   virtual bool StripQuotes() const noexcept = 0;

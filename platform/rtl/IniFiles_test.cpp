@@ -3,6 +3,8 @@
 #include "platform/os/Files.h"
 
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/HostileFiles.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +14,24 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kalvero {
 namespace {
 
 using Lines = std::vector<std::string>;
 
+using kalvero::testing::DropRootInChild;
+using kalvero::testing::HostileFiles;
 using kalvero::testing::TFileSizeLimit;
+using kalvero::testing::THostileFile;
 
-class IniTest : public ::testing::Test {
+class IniTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h3iniXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-    File = Dir + "/UserId.Sys";
-  }
-  void TearDown() override { std::filesystem::remove_all(Dir); }
-  void Put(const std::string& ABytes) const { os::WriteFileAtomic(File, ABytes); }
-  std::string Bytes() const { return os::ReadFileBytes(File); }
+  void Put(const std::string& ABytes) const { WriteFileAtomic(File, ABytes); }
+  std::string Bytes() const { return ReadFileBytes(File); }
   int EntryCount() const {
     int n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++n;
@@ -41,7 +42,7 @@ protected:
     AIni.ReadSection(ASection, l);
     return l.ToVector();
   }
-  std::string Dir, File;
+  const std::string File = Dir + "/UserId.Sys";
 };
 
 const char* const Sample = "; logon file\r\n"
@@ -194,7 +195,7 @@ TEST_F(IniTest, MissingFileReadsEmptyAndWritesCreateIt) {
   ini.WriteInteger("Main", "Count", 3);
   ini.WriteBool("Main", "On", true);
   ini.WriteBool("Other", "Off", false);
-  EXPECT_EQ(os::ReadFileBytes(Dir + "/new.ini"),
+  EXPECT_EQ(ReadFileBytes(Dir + "/new.ini"),
             "[Main]\r\nName=Blåbær\r\nCount=3\r\nOn=1\r\n\r\n[Other]\r\nOff=0\r\n");
   EXPECT_TRUE(ini.ReadBool("main", "on", false));
   EXPECT_EQ(ini.ReadInteger("MAIN", "count", 0), 3);
@@ -241,18 +242,46 @@ TEST_F(IniTest, FailedWriteLeavesOldFileIntact) {
   EXPECT_EQ(ini.ReadString("A", "K", ""), "new");
 }
 
-TEST_F(IniTest, WriteToAFolderFails) {
-  std::filesystem::create_directory(Dir + "/folder.ini");
-  TIniFile ini(Dir + "/folder.ini");
-  EXPECT_EQ(ini.ReadString("A", "K", "d"), "d");
-  try {
-    ini.WriteString("A", "K", "v");
-    FAIL();
-  } catch (const EIniFileException& E) {
-    EXPECT_EQ(std::string(E.what()), "Unable to write to " + Dir + "/folder.ini");
+// Whatever stands where the file should be, every read and write names the file and the reason, at once:
+// no hang on a FIFO, no endless read of a device, no empty file in disguise, and the entry stays as it was.
+TEST_F(IniTest, AnEntryThatCannotBeReadIsAnErrorThatNamesIt) {
+  std::filesystem::permissions(Dir, std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                        std::filesystem::perms::others_exec);
+  for (const THostileFile& hostile : HostileFiles()) {
+    SCOPED_TRACE(hostile.Kind);
+    const std::string file = Dir + "/" + hostile.Kind + ".ini";
+    hostile.Make(file);
+    const std::string expected = "Cannot open file \"" + file + "\". " + hostile.Reason;
+    // Root reads any file: the check runs in a child that has given up root.
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (!DropRootInChild()) _exit(2);
+      TIniFile ini(file);
+      int failures = 0;
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+          if (attempt == 0) ini.ReadString("Database", "ServerName", "d");
+          if (attempt == 1) ini.SectionExists("Database");
+          if (attempt == 2) ini.WriteString("Database", "ServerName", "x");
+        } catch (const EIniFileException& e) {
+          if (e.Message() == expected) continue;
+        }
+        ++failures;
+      }
+      _exit(failures == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "expected every operation to raise: " << expected;
   }
-  EXPECT_TRUE(os::DirectoryExists(Dir + "/folder.ini"));
-  EXPECT_EQ(EntryCount(), 1);
+  // Nothing was replaced: the FIFO is still a FIFO, the folder a folder, the huge file as large.
+  struct stat st;
+  ASSERT_EQ(::stat((Dir + "/FIFO.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(os::DirectoryExists(Dir + "/directory.ini"));
+  EXPECT_EQ(std::filesystem::file_size(Dir + "/huge.ini"), std::uintmax_t(1) << 30);
+  // An absent file still reads as empty.
+  EXPECT_EQ(TIniFile(Dir + "/absent.ini").ReadString("A", "K", "d"), "d");
 }
 
 TEST_F(IniTest, SeesChangesMadeByOthers) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
 namespace kalvero {
@@ -77,8 +78,7 @@ std::string UnsignedToText(std::uint64_t AValue, int ABase) {
   auto r = std::to_chars(buf, buf + sizeof buf, AValue, ABase);
   std::string s(buf, r.ptr);
   if (ABase == 16)
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](char c) { return c >= 'a' ? static_cast<char>(c - 32) : c; });
+    std::transform(s.begin(), s.end(), s.begin(), AsciiUpperChar);
   return s;
 }
 

@@ -18,12 +18,6 @@ int CharsBefore(std::string_view S, std::size_t AByteOffset) {
   return static_cast<int>(utf8::Count(S.substr(0, AByteOffset)));
 }
 
-char AsciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-char AsciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 0x20;
 }
@@ -139,13 +133,13 @@ char32_t UpCase(char32_t C) {
 
 std::string UpperCase(std::string_view S) {
   std::string r(S);
-  for (char& c : r) c = AsciiUpper(c);
+  for (char& c : r) c = AsciiUpperChar(c);
   return r;
 }
 
 std::string LowerCase(std::string_view S) {
   std::string r(S);
-  for (char& c : r) c = AsciiLower(c);
+  for (char& c : r) c = AsciiLowerChar(c);
   return r;
 }
 
@@ -163,8 +157,8 @@ int CompareStr(std::string_view S1, std::string_view S2) {
 int CompareText(std::string_view S1, std::string_view S2) {
   const std::size_t n = std::min(S1.size(), S2.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const int a = static_cast<unsigned char>(AsciiUpper(S1[i]));
-    const int b = static_cast<unsigned char>(AsciiUpper(S2[i]));
+    const int a = static_cast<unsigned char>(AsciiUpperChar(S1[i]));
+    const int b = static_cast<unsigned char>(AsciiUpperChar(S2[i]));
     if (a != b) return a - b;
   }
   return static_cast<int>(S1.size()) - static_cast<int>(S2.size());

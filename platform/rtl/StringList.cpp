@@ -1,6 +1,6 @@
 #include "platform/rtl/StringList.h"
 
-#include "platform/os/Files.h"
+#include "platform/rtl/IOUtils.h"
 #include "platform/rtl/Unicode.h"
 
 #include <algorithm>
@@ -329,11 +329,11 @@ void TStrings::SetText(std::string_view AValue) {
 }
 
 void TStrings::LoadFromFile(const std::string& AFileName) {
-  SetText(DecodeTextFile(os::ReadFileBytes(AFileName)));
+  SetText(DecodeTextFile(ReadFileBytes(AFileName)));
 }
 
 void TStrings::SaveToFile(const std::string& AFileName) const {
-  os::WriteFileAtomic(AFileName, Text());
+  WriteFileAtomic(AFileName, Text());
 }
 
 std::vector<std::string> TStrings::ToVector() const {

@@ -275,19 +275,19 @@ protected:
 };
 
 TEST_F(StringListFiles, LoadDecodesAndSaveWritesUtf8) {
-  os::WriteFileAtomic(Dir + "/cp.txt", "Bl\xE5\x62\xE6r\r\n\xC5SA\r\n");
+  WriteFileAtomic(Dir + "/cp.txt", "Bl\xE5\x62\xE6r\r\n\xC5SA\r\n");
   TStringList l;
   l.LoadFromFile(Dir + "/cp.txt");
   EXPECT_EQ(l.ToVector(), (Lines{"Blåbær", "ÅSA"}));
-  os::WriteFileAtomic(Dir + "/bom.txt", "\xEF\xBB\xBFStraße\n");
+  WriteFileAtomic(Dir + "/bom.txt", "\xEF\xBB\xBFStraße\n");
   l.LoadFromFile(Dir + "/bom.txt");
   EXPECT_EQ(l.ToVector(), (Lines{"Straße"}));
-  os::WriteFileAtomic(Dir + "/u16.txt", std::string("\xFF\xFE\xE5\x00\r\x00\n\x00", 8));
+  WriteFileAtomic(Dir + "/u16.txt", std::string("\xFF\xFE\xE5\x00\r\x00\n\x00", 8));
   l.LoadFromFile(Dir + "/u16.txt");
   EXPECT_EQ(l.ToVector(), (Lines{"å"}));
   l.SetText("Blåbær\nx");
   l.SaveToFile(Dir + "/out.txt");
-  EXPECT_EQ(os::ReadFileBytes(Dir + "/out.txt"), "Blåbær\r\nx\r\n");
+  EXPECT_EQ(ReadFileBytes(Dir + "/out.txt"), "Blåbær\r\nx\r\n");
   EXPECT_THROW(l.LoadFromFile(Dir + "/missing.txt"), EFOpenError);
   EXPECT_THROW(l.SaveToFile(Dir + "/no/such/folder.txt"), EFCreateError);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Numbers.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,17 +34,6 @@ namespace {
 const TFormatSettings& Unused() {
   static const TFormatSettings S;
   return S;
-}
-
-bool EqualsNoCaseAscii(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I) {
-    char X = A[I], Y = B[I];
-    if (X >= 'a' && X <= 'z') X = static_cast<char>(X - 32);
-    if (Y >= 'a' && Y <= 'z') Y = static_cast<char>(Y - 32);
-    if (X != Y) return false;
-  }
-  return true;
 }
 
 // Delphi's Round: half to even (the FPU's default mode), with a range check.
@@ -249,8 +239,8 @@ bool Variant::AsBoolean(const TFormatSettings& ASettings) const {
     const std::string& S = std::get<std::string>(FValue);
     double D = 0;
     if (TryStrToFloat(S, D, ASettings)) return D != 0;
-    if (EqualsNoCaseAscii(S, "True")) return true;
-    if (EqualsNoCaseAscii(S, "False")) return false;
+    if (SameText(S, "True")) return true;
+    if (SameText(S, "False")) return false;
     CastError(Kind(), "Boolean");
   }
   default:

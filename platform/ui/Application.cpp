@@ -3,30 +3,97 @@
 #include "platform/ui/Controls.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace kalvero::ui {
 namespace {
-
-std::function<void(int, const std::string&)>& QtSink() {
-  static std::function<void(int, const std::string&)> sink;
-  return sink;
-}
-
-void QtMessageHandler(QtMsgType AType, const QMessageLogContext&, const QString& AText) {
-  if (!QtSink()) return;
-  const int level = AType == QtDebugMsg || AType == QtInfoMsg ? 2 : AType == QtWarningMsg ? 3 : 4;
-  QtSink()(level, AText.toStdString());
-}
 
 bool EnvSet(const char* AName) {
   const char* v = std::getenv(AName);
   return v && *v;
 }
+
+TQtMessageSink& QtSink() {
+  static TQtMessageSink sink;
+  return sink;
+}
+
+TQtMessageKind KindOf(QtMsgType AType) {
+  switch (AType) {
+  case QtDebugMsg:
+    return TQtMessageKind::Debug;
+  case QtInfoMsg:
+    return TQtMessageKind::Info;
+  case QtWarningMsg:
+    return TQtMessageKind::Warning;
+  case QtCriticalMsg:
+    return TQtMessageKind::Critical;
+  case QtFatalMsg:
+    return TQtMessageKind::Fatal;
+  }
+  return TQtMessageKind::Critical;
+}
+
+// While Qt starts, its messages wait here: when the display cannot be opened and Qt falls back to the
+// offscreen platform, one line says so instead of Qt's several.
+bool GStarting = false;
+std::vector<std::pair<QtMsgType, std::string>> GStartMessages;
+
+void QtMessageHandler(QtMsgType AType, const QMessageLogContext&, const QString& AText) {
+  const std::string text = AText.toStdString();
+  if (GStarting && AType != QtFatalMsg) {
+    GStartMessages.emplace_back(AType, text);
+    return;
+  }
+  if (QtSink() && QtSink()(KindOf(AType), text)) return;
+  // Debug chatter stays out of the way; anything else (a fatal message above all, which ends the program
+  // right after this) must be seen.
+  if (AType == QtDebugMsg) return;
+  std::cerr << text << std::endl;
+}
+
+// The platform Qt is asked for: offscreen without a display; otherwise the chosen (or default) platform
+// with offscreen as the fallback, so that a display that cannot be opened still gives a run.
+void ChoosePlatform() {
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  if (chosen && *chosen) {
+    const std::string list = chosen;
+    if (list.find("offscreen") == std::string::npos) setenv("QT_QPA_PLATFORM", (list + ";offscreen").c_str(), 1);
+    return;
+  }
+  if (EnvSet("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen", 1);
+  else if (EnvSet("DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);
+  else
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Notes the first paint of the main form.
+class TPaintWatch : public QObject {
+public:
+  explicit TPaintWatch(std::function<void()> APainted) : FPainted(std::move(APainted)) {}
+  bool eventFilter(QObject*, QEvent* AEvent) override {
+    if (AEvent->type() == QEvent::Paint && FPainted) {
+      auto painted = std::move(FPainted);
+      FPainted = nullptr;
+      // After this paint and the flush of the window's pixels to the display that follows it.
+      QTimer::singleShot(0, this, painted);
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> FPainted;
+};
+
 
 // Qt keeps references to argc and argv for the life of the application.
 int GArgc = 1;
@@ -40,20 +107,30 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(const char* AProgramName) {
   if (FApp) return;
-  if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ChoosePlatform();
   qInstallMessageHandler(QtMessageHandler);
   GProgramName = AProgramName ? AProgramName : "kalvero";
   GArgv[0] = GProgramName.data();
+  const std::string asked = std::getenv("QT_QPA_PLATFORM");
+  GStarting = true;
+  GStartMessages.clear();
   FApp = std::make_unique<QApplication>(GArgc, GArgv);
+  GStarting = false;
+  auto messages = std::move(GStartMessages);
+  GStartMessages.clear();
+  if (QGuiApplication::platformName() == "offscreen" && !asked.starts_with("offscreen")) {
+    const char* display = std::getenv("DISPLAY");
+    std::cerr << GProgramName << ": cannot open the display \"" << (display ? display : "")
+              << "\"; running on the offscreen platform" << std::endl;
+    return;
+  }
+  for (const auto& [type, text] : messages) QtMessageHandler(type, QMessageLogContext(), QString::fromStdString(text));
 }
 
 void TApplication::Shutdown() { FApp.reset(); }
 
 int TApplication::Run(TForm& AMainForm) {
   if (!FApp) Initialize(nullptr);
-  AMainForm.Show();
-  if (FTerminated) return ExitCode;
   // A zero-time timer fires whenever the loop has handled everything else: the idle moment.
   QTimer idle;
   idle.setInterval(0);
@@ -63,8 +140,23 @@ int TApplication::Run(TForm& AMainForm) {
     if (OnIdle) OnIdle(done);
     if (done && !FTerminated) idle.stop(); // wait for the next event, as a finished idle handler does
   });
-  if (OnIdle) idle.start();
+  // Idle handling starts once the form is on screen: a handler that holds the loop (a program's whole job)
+  // would otherwise leave an unpainted window for as long as it runs. A window that is never painted (kept
+  // hidden by the window manager) must not stop the program: the idle handling then starts after a while.
+  bool started = false;
+  auto startIdle = [this, &idle, &started] {
+    if (started || FTerminated) return;
+    started = true;
+    QGuiApplication::sync(); // the painted pixels reach the display before the loop may be held
+    if (OnIdle) idle.start();
+  };
+  TPaintWatch watch(startIdle);
+  if (QWidget* window = AMainForm.Widget()) window->installEventFilter(&watch);
+  QTimer::singleShot(2000, &idle, startIdle);
+  AMainForm.Show();
+  if (FTerminated) return ExitCode;
   if (!FTerminated) FApp->exec();
+  if (QWidget* window = AMainForm.Widget()) window->removeEventFilter(&watch);
   return ExitCode;
 }
 
@@ -96,6 +188,8 @@ void ShowMessage(const std::string& AText) {
   QMessageBox::information(nullptr, QString::fromStdString(GProgramName), QString::fromStdString(AText));
 }
 
-void SetQtMessageSink(std::function<void(int, const std::string&)> ASink) { QtSink() = std::move(ASink); }
+void SetQtMessageSink(TQtMessageSink ASink) {
+  QtSink() = std::move(ASink);
+}
 
 } // namespace kalvero::ui

@@ -1,5 +1,6 @@
 // The application object and its message loop. Qt is started with the program name only, and on the
-// offscreen platform when there is no display, so a GUI program also runs headless (tests, services).
+// offscreen platform when there is no display or the display cannot be opened, so a GUI program also runs
+// headless (tests, services) instead of aborting.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,8 @@ public:
 
   // Starts Qt. AProgramName is argv[0]; no other argument reaches Qt.
   void Initialize(const char* AProgramName);
-  // Called whenever the loop has nothing else to do; setting ADone waits for the next event.
+  // Called whenever the loop has nothing else to do, from the moment the main form has been painted once (a
+  // handler that holds the loop then still leaves the form on screen); setting ADone waits for the next event.
   std::function<void(bool& ADone)> OnIdle;
   // Shows AMainForm and runs the loop until Terminate. Returns the exit code.
   int Run(TForm& AMainForm);
@@ -46,7 +48,11 @@ bool NonInteractive();
 // Shows a message; when non-interactive it is written to stderr instead.
 void ShowMessage(const std::string& AText);
 
-// Qt's own warnings go here (the program routes them to its logger); without a sink they are dropped.
-void SetQtMessageSink(std::function<void(int ALevel, const std::string& AText)> ASink);
+// The kinds of Qt's own messages.
+enum class TQtMessageKind { Debug, Info, Warning, Critical, Fatal };
+// Qt's own messages go to the sink (a program routes them to its logger); a message the sink does not take
+// (it returns false), or any message without a sink, is written to stderr.
+using TQtMessageSink = std::function<bool(TQtMessageKind AKind, const std::string& AText)>;
+void SetQtMessageSink(TQtMessageSink ASink);
 
 } // namespace kalvero::ui

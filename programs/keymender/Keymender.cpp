@@ -1,40 +1,56 @@
 // Keymender: fills the password hash of every staff row that still holds only a plain password, shows one
 // small window while it works and reports the outcome through its exit code.
-#include "core/CoreUnits.h"
 #include "core/FileLog.h"
-#include "data/DataUnits.h"
+#include "platform/os/Console.h"
 #include "platform/os/Files.h"
 #include "platform/rtl/Units.h"
 #include "platform/ui/Application.h"
+#include "programs/FrameworkUnits.h"
 #include "programs/keymender/MainForm.h"
 #include "programs/keymender/PasswordHashJob.h"
-#include "schema/KalveroFX.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 using namespace kalvero;
 
+namespace {
+
+TLogEntryType LogEntryTypeOf(ui::TQtMessageKind AKind) {
+  switch (AKind) {
+  case ui::TQtMessageKind::Debug:
+    return TLogEntryType::letDebug;
+  case ui::TQtMessageKind::Info:
+    return TLogEntryType::letInfo;
+  case ui::TQtMessageKind::Warning:
+    return TLogEntryType::letWarning;
+  case ui::TQtMessageKind::Critical:
+  case ui::TQtMessageKind::Fatal:
+    return TLogEntryType::letError;
+  }
+  return TLogEntryType::letError;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
   SetProgramVariant(TProgramVariant::Keymender);
   int exitCode = 1;
   try {
-    std::vector<TUnit> units = CoreUnits();
-    units.push_back(KalveroFXUnit);
-    for (const TUnit& unit : DataUnits()) units.push_back(unit);
-    TUnitRunner runner(units);
+    TUnitRunner runner(FrameworkUnits());
 
     ui::TApplication& app = ui::Application();
-    // Qt's own warnings go to the logger, when the host has assigned one.
-    ui::SetQtMessageSink([](int ALevel, const std::string& AText) {
-      if (Log) Log->Add(static_cast<TLogEntryType>(ALevel), "Qt", AText);
+    // Qt's own messages go to the logger when the host has assigned one, else to stderr.
+    ui::SetQtMessageSink([](ui::TQtMessageKind AKind, const std::string& AText) {
+      if (!Log) return false;
+      Log->Add(LogEntryTypeOf(AKind), "Qt", AText);
+      return true;
     });
     app.Initialize(argv[0]);
     {
       TMainFrm form;
       CopyGivenLogonFile(std::vector<std::string>(argv + 1, argv + argc), os::ProgramPath());
-      // The job runs once, at the first idle moment after the window is shown.
+      // The job runs once, at the first idle moment after the window is shown and painted.
       app.OnIdle = [&app](bool& ADone) {
         app.ExitCode = UpdatePasswordHashes();
         app.Terminate();
@@ -44,7 +60,7 @@ int main(int argc, char** argv) {
     }
     app.Shutdown();
   } catch (const std::exception& e) {
-    std::cerr << "Keymender: " << e.what() << std::endl;
+    os::WriteError("Keymender", e.what());
     exitCode = 1;
   }
   return exitCode;

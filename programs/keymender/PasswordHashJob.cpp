@@ -3,12 +3,21 @@
 #include "core/StringCL.h"
 #include "data/BaseX.h"
 #include "data/DBState.h"
+#include "data/DbUser.h"
+#include "platform/os/Console.h"
 #include "platform/os/Files.h"
+#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
 
-#include <iostream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <utility>
+
+#include <unistd.h>
 
 namespace kalvero {
 namespace {
@@ -20,14 +29,81 @@ std::string LogonFileIn(const std::string& AFolder) {
   return found.empty() ? IncludeTrailingPathDelimiter(AFolder) + LogonFileName : found;
 }
 
+// The keys that name a database; with the SQLite driver each is a file relative to the logon file's folder.
+struct TDatabaseKey {
+  const char* Section;
+  const char* Ident;
+};
+constexpr TDatabaseKey DatabaseKeys[] = {
+    {"Database", "DatabaseName"}, {"Database", "IntDatabaseName"}, {"Online", "DatabaseName"}};
+
+// The relative SQLite database names of ASource, each as the absolute path it stands for.
+std::vector<std::pair<TDatabaseKey, std::string>> AbsoluteDatabaseNames(const std::string& ASource) {
+  std::vector<std::pair<TDatabaseKey, std::string>> result;
+  TIniFile ini(ASource); // raises for a file that cannot be read (FIFO, device, too large, ...)
+  if (!SameText(ini.ReadString("Database", "Driver", "ODBC"), "SQLite")) return result;
+  const std::string folder = std::filesystem::absolute(ExtractFilePath(ASource)).lexically_normal().string();
+  for (const TDatabaseKey& key : DatabaseKeys) {
+    std::string name = ini.ReadString(key.Section, key.Ident, "");
+    std::erase(name, '[');
+    std::erase(name, ']');
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (!name.empty() && name.front() != '/')
+      result.emplace_back(key, IncludeTrailingPathDelimiter(folder) + name);
+  }
+  return result;
+}
+
+// Copies ASource over ATarget with the database names made absolute, all or nothing; false and AError when it
+// could not be done.
+bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError) {
+  try {
+    const auto names = AbsoluteDatabaseNames(ASource);
+    if (names.empty()) return os::SafeCopyFile(ASource, ATarget, true, &AError);
+    const std::string temp = ExtractFilePath(ATarget) + ".UserId.Sys.keymender";
+    if (!os::SafeCopyFile(ASource, temp, true, &AError)) return false;
+    try {
+      TIniFile copy(temp);
+      for (const auto& [key, name] : names) copy.WriteString(key.Section, key.Ident, name);
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
+    }
+    if (::rename(temp.c_str(), ATarget.c_str()) != 0) {
+      AError = SysErrorMessage(errno);
+      ::unlink(temp.c_str());
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    AError = e.what();
+    return false;
+  }
+}
+
+// The logon file the run uses when the given one is not taken.
+std::string FallbackText() {
+  const std::string used = TDbUserSys::GetDbUserFilename("");
+  return used.empty() ? "and no other \"UserId.Sys\" is found" : "using \"" + used + "\" instead";
+}
+
 } // namespace
 
 void CopyGivenLogonFile(const std::vector<std::string>& AArgs, const std::string& AProgramFolder) {
   if (AArgs.empty() || AArgs[0].empty()) return;
   try {
-    const std::string source = LogonFileIn(AArgs[0]);
+    const std::string folder = AArgs[0];
+    const std::string source = os::FindNoCase(folder, LogonFileName);
     const std::string target = LogonFileIn(AProgramFolder);
-    if (!AnsiSameText(source, target)) os::SafeCopyFile(source, target, true);
+    if (source.empty()) {
+      // A mistyped folder or an option such as --help must not pass unnoticed.
+      os::WriteError("Keymender", "\"" + folder + "\" holds no \"UserId.Sys\"; " + FallbackText());
+      return;
+    }
+    if (AnsiSameText(source, target)) return;
+    std::string error;
+    if (!CopyLogonFile(source, target, error))
+      os::WriteError("Keymender", "\"" + source + "\" cannot be copied (" + error + "); " + FallbackText());
   } catch (...) {
     // The run goes on with the logon file beside the program.
   }
@@ -71,7 +147,7 @@ int UpdatePasswordHashes() {
     state = nullptr; // given back by Drop, whatever it raises
     TXState::Drop(done, true, false);
   } catch (const std::exception& e) {
-    std::cerr << "Keymender: " << e.what() << std::endl;
+    os::WriteError("Keymender", e.what());
     exitCode = 1;
   }
   query.reset();
@@ -80,7 +156,7 @@ int UpdatePasswordHashes() {
       TXState::Drop(state, false, false);
     } catch (const std::exception& e) {
       // The first error is what counts; the rollback's own failure must not hide it.
-      std::cerr << "Keymender: rollback failed: " << e.what() << std::endl;
+      os::WriteError("Keymender", std::string("rollback failed: ") + e.what());
     }
   }
   return exitCode;

@@ -1,16 +1,16 @@
 // Keymender run as a user runs it: the program copied into a product folder beside "UserId.Sys" and a SQLite
 // product database, then the rows and the exit code checked.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "tests/support/HostileFiles.h"
+#include "tests/support/ProductFolder.h"
+#include "tests/support/TempDir.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -22,64 +22,21 @@ const std::string HashGeheim = "9739798C6A5641BEA7FEE9DB9515E1B0061EA5F4DAC09B23
 const std::string HashBlaabaer = "99ED5164711A150FBB21F72581912E4F2EA6D27C97E1765AD91E4B708B2EE969";
 const std::string HashONeil = "92CAECF111824FFA687E7E411C8911B5F7673AC951DCB78199BA3EE6CF6D03B9";
 
-int RunProgram(const std::vector<std::string>& AArgs, const std::map<std::string, std::string>& AEnv) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const auto& [name, value] : AEnv) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv;
-    for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-class Db {
-public:
-  explicit Db(const fs::path& APath) { EXPECT_EQ(sqlite3_open(APath.c_str(), &FDb), SQLITE_OK); }
-  ~Db() { sqlite3_close(FDb); }
-  void Exec(const std::string& ASql) {
-    char* err = nullptr;
-    ASSERT_EQ(sqlite3_exec(FDb, ASql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  }
-  // One text value, or nothing for NULL.
-  std::optional<std::string> Value(const std::string& ASql) {
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(FDb, ASql.c_str(), -1, &st, nullptr), SQLITE_OK) << ASql;
-    std::optional<std::string> result;
-    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
-      result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    return result;
-  }
-
-private:
-  sqlite3* FDb = nullptr;
-};
+using kalvero::testing::HostileFiles;
+using kalvero::testing::TProductFolder;
+using kalvero::testing::TRunResult;
+using kalvero::testing::TSqliteFile;
+using kalvero::testing::TTempDir;
+using Db = TSqliteFile;
 
 class KeymenderRun : public ::testing::Test {
 protected:
-  fs::path Folder;
-  fs::path Program;
-
-  void SetUp() override {
-    char tmpl[] = "/tmp/keymender-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Folder = tmpl;
-    Program = Folder / "Keymender";
-    fs::copy_file(KEYMENDER_BIN, Program);
-    ASSERT_EQ(RunProgram({MAKE_PRODUCT_DB_BIN, (Folder / "Product.db").string()}, {}), 0);
-    WriteLogonFile(Folder, "Product.db");
-    std::ofstream(Folder / "kalvero.conf") << "[Database]\n";
-  }
-  void TearDown() override { fs::remove_all(Folder); }
+  TTempDir Temp{"keymender-e2e-"};
+  TProductFolder Product{Temp.Path(), KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN};
+  const fs::path Folder = Product.Folder();
 
   static void WriteLogonFile(const fs::path& AFolder, const std::string& ADatabase) {
-    std::ofstream(AFolder / "UserId.Sys") << "[Database]\r\nDriver=SQLite\r\nServerName=localhost\r\nDatabaseName="
-                                          << ADatabase << "\r\nUserName=kalvero\r\nPassWord=\r\n";
+    TProductFolder::WriteLogonFile(AFolder, ADatabase);
   }
 
   // An older database: the plain-password column still exists.
@@ -95,13 +52,7 @@ protected:
     return Db(Folder / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=" + std::to_string(ANumber));
   }
 
-  int RunKeymender(const std::vector<std::string>& AArgs = {}) {
-    std::vector<std::string> args{Program.string()};
-    args.insert(args.end(), AArgs.begin(), AArgs.end());
-    return RunProgram(args, {{"KALVERO_CONFIG", (Folder / "kalvero.conf").string()},
-                      {"KALVERO_REGISTRY", (Folder / "registry").string()},
-                      {"KALVERO_NONINTERACTIVE", "1"}});
-  }
+  int RunKeymender(const std::vector<std::string>& AArgs = {}) { return Product.Run(AArgs).ExitCode; }
 };
 
 TEST_F(KeymenderRun, HashesEveryWaitingRowAndLeavesThePlainColumn) {
@@ -188,6 +139,124 @@ TEST_F(KeymenderRun, OwnFolderInOtherLetterCaseCopiesNothing) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   EXPECT_EQ(RunKeymender({own}), 0);
   EXPECT_EQ(HashOf(1), HashGeheim);
+}
+
+// The folder argument with a demo-like folder: its "UserId.Sys" names its database relative to itself. The
+// copy beside the program must still name that database, on this run and on every later run without one.
+TEST_F(KeymenderRun, GivenFolderWithRelativeSqliteDatabaseKeepsItsDatabase) {
+  AddPlainColumn();
+  AddStaff(1, "'geheim'", "''");
+  const fs::path demo = Folder / "out" / "demo";
+  fs::create_directories(demo);
+  fs::copy_file(Folder / "Product.db", demo / "Product.db");
+  WriteLogonFile(demo, "Product.db");
+  const TRunResult first = Product.Run({"out/demo"}); // relative to the current folder, as a user types it
+  EXPECT_EQ(first.ExitCode, 0) << first.Stderr;
+  EXPECT_EQ(first.Stderr.find("Keymender"), std::string::npos) << first.Stderr;
+  EXPECT_EQ(Db(demo / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=1"), HashGeheim);
+  EXPECT_EQ(HashOf(1), "") << "the program folder's own database is not the one named";
+  // A later run without an argument uses the copy, which still names the demo folder's database.
+  Db(demo / "Product.db").Exec("INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (2, 'Blåbær', '')");
+  EXPECT_EQ(RunKeymender(), 0);
+  EXPECT_EQ(Db(demo / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=2"), HashBlaabaer);
+  EXPECT_EQ(HashOf(1), "");
+}
+
+// "--help" or a mistyped folder is a folder without "UserId.Sys": the run goes on with the program's own
+// logon file, and says so once.
+TEST_F(KeymenderRun, FolderWithoutLogonFileIsNamedOnceOnStderr) {
+  AddPlainColumn();
+  AddStaff(1, "'geheim'", "''");
+  const TRunResult run = Product.Run({"--help"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Stderr, "Keymender: \"--help\" holds no \"UserId.Sys\"; using \"" + (Folder / "UserId.Sys").string() +
+                            "\" instead\n");
+  EXPECT_EQ(HashOf(1), HashGeheim);
+}
+
+// Whatever stands where the logon file should be: no hang, no unbounded memory, a clear error naming the
+// file, and nothing changed.
+TEST_F(KeymenderRun, HostileLogonFileBesideTheProgramIsAClearError) {
+  AddPlainColumn();
+  AddStaff(1, "'geheim'", "''");
+  fs::permissions(Folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const auto& hostile : HostileFiles()) {
+    SCOPED_TRACE(hostile.Kind);
+    fs::remove(Folder / "UserId.Sys");
+    hostile.Make(Folder / "UserId.Sys");
+    // Root reads any file: the unreadable one is tried as an ordinary user.
+    const TRunResult run = Product.Run({}, {}, hostile.Kind == "unreadable");
+    EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+    // A folder or a link loop is no file: the search passes it by and finds none.
+    const std::string expected = hostile.Kind == "directory" || hostile.Kind == "symlink loop"
+                                     ? "UserID.sys file not found in folder"
+                                     : "Cannot open file \"" + (Folder / "UserId.Sys").string() + "\". " + hostile.Reason;
+    EXPECT_NE(run.Stderr.find(expected), std::string::npos) << run.Stderr;
+    EXPECT_LT(run.PeakKb, 512 * 1024) << "the read must stop at its cap";
+    EXPECT_EQ(HashOf(1), "");
+    fs::remove_all(Folder / "UserId.Sys");
+  }
+}
+
+// The same entries in the folder given as argument: the copy is refused with one line, and the run goes on
+// with the logon file beside the program.
+TEST_F(KeymenderRun, HostileLogonFileInTheGivenFolderIsNotCopied) {
+  AddPlainColumn();
+  const fs::path given = Folder / "given";
+  int number = 0;
+  for (const auto& hostile : HostileFiles()) {
+    if (hostile.Kind == "unreadable") continue; // the reader's own test covers it; root copies any file
+    SCOPED_TRACE(hostile.Kind);
+    fs::remove_all(given);
+    fs::create_directory(given);
+    hostile.Make(given / "UserId.Sys");
+    AddStaff(++number, "'geheim'", "''");
+    const TRunResult run = Product.Run({given.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("Keymender: \"" + (given / "UserId.Sys").string() + "\" cannot be copied ("),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_NE(run.Stderr.find("; using \"" + (Folder / "UserId.Sys").string() + "\" instead\n"), std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(HashOf(number), HashGeheim);
+  }
+  // The program's own logon file was never replaced.
+  EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash<>''"),
+            std::to_string(number));
+}
+
+TEST_F(KeymenderRun, InstallationSettingsFileThatIsAFifoIsAClearError) {
+  AddPlainColumn();
+  AddStaff(1, "'geheim'", "''");
+  // Without a password in the logon file the installation's default password is read.
+  std::ofstream(Folder / "UserId.Sys", std::ios::trunc)
+      << "[Database]\r\nDriver=SQLite\r\nServerName=localhost\r\nDatabaseName=Product.db\r\n";
+  HostileFiles().front().Make(Folder / "fifo.conf");
+  const TRunResult run = Product.Run({}, {{"KALVERO_CONFIG", (Folder / "fifo.conf").string()}});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Stderr.find("Cannot open file \"" + (Folder / "fifo.conf").string() + "\". Not a regular file"),
+            std::string::npos)
+      << run.Stderr;
+  EXPECT_EQ(HashOf(1), "");
+}
+
+// A display that cannot be opened: the job still runs, on the offscreen platform, with one line that says so.
+TEST_F(KeymenderRun, DisplayThatCannotBeOpenedFallsBackToOffscreen) {
+  AddPlainColumn();
+  const std::map<std::string, std::string> cases[] = {
+      {{"DISPLAY", ":7391"}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}},
+      {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", ""}},
+  };
+  int number = 0;
+  for (const auto& env : cases) {
+    SCOPED_TRACE(env.at("QT_QPA_PLATFORM"));
+    AddStaff(++number, "'geheim'", "''");
+    const TRunResult run = Product.Run({}, env);
+    EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_EQ(run.Stderr, Product.Program().string() + ": cannot open the display \"" + env.at("DISPLAY") +
+                              "\"; running on the offscreen platform\n");
+    EXPECT_EQ(HashOf(number), HashGeheim);
+  }
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+// The framework's units in their start order, for a program's unit runner: the core units, the catalogue
+// (which builds the whole catalogue object when it starts, before the program's own code runs) and the
+// data-access units. A program adds only its own units after these.
+#pragma once
+
+#include "platform/rtl/Units.h"
+
+#include <vector>
+
+namespace kalvero {
+
+std::vector<TUnit> FrameworkUnits();
+
+} // namespace kalvero
