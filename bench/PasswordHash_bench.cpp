@@ -1,5 +1,7 @@
 // MakePasswordHash on short passwords against OpenSSL's SHA-256 called directly on the same bytes (the
 // lower-cased password as UTF-16LE), in the same run. The ratio of the two is what matters.
+// Target: BM_MakePasswordHash_IntoString at most 1.2x BM_OpenSSL_EVP_reused_context (the raw floor: one
+// context reused, digest fetched once, bytes prepared beforehand, no hex text). Measure in a Release build.
 #include "core/StringCL.h"
 #include "platform/rtl/Unicode.h"
 
@@ -37,6 +39,20 @@ void BM_MakePasswordHash(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MakePasswordHash);
+
+// The overload that writes into the caller's string, as a loop over many rows uses it.
+void BM_MakePasswordHash_IntoString(benchmark::State& state) {
+  const auto& p = Passwords();
+  std::string hash;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    TString::MakePasswordHash(p[i], hash);
+    benchmark::DoNotOptimize(hash.data());
+    i = (i + 1) % p.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MakePasswordHash_IntoString);
 
 // The plain call: EVP_Digest with EVP_sha256(), digest bytes only (no lower-casing, no hex text).
 void BM_OpenSSL_EVP_Digest_sha256(benchmark::State& state) {

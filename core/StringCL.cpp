@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -33,16 +36,21 @@ const EVP_MD* Sha256() {
   return md;
 }
 
-// "00" "01" ... "FF": two upper-case hex digits per byte value.
-constexpr std::array<char, 512> HexPairs = [] {
-  constexpr char digits[] = "0123456789ABCDEF";
-  std::array<char, 512> t{};
-  for (std::size_t b = 0; b < 256; ++b) {
-    t[2 * b] = digits[b >> 4];
-    t[2 * b + 1] = digits[b & 0x0F];
-  }
-  return t;
-}();
+// The four bytes of a little-endian word, each in its own 16-bit lane (byte, 0): ASCII as UTF-16LE.
+constexpr std::uint64_t WidenFour(std::uint32_t x) {
+  const std::uint64_t v = x;
+  return (v & 0xFF) | ((v & 0xFF00) << 8) | ((v & 0xFF0000) << 16) | ((v & 0xFF000000) << 24);
+}
+
+// Eight upper-case hex digits of four bytes in memory order (a little-endian word), high nibble first.
+constexpr std::uint64_t HexOfFour(std::uint32_t x) {
+  const std::uint64_t lanes = WidenFour(x);
+  const std::uint64_t nibbles = ((lanes >> 4) & 0x000F000F000F000Fu) | ((lanes & 0x000F000F000F000Fu) << 8);
+  const std::uint64_t letters = ((nibbles + 0x0606060606060606u) >> 4) & 0x0101010101010101u; // 1 where >= 10
+  return nibbles + 0x3030303030303030u + letters * 7;
+}
+static_assert(std::endian::native == std::endian::little,
+              "the hash's byte tricks assume a little-endian CPU");
 
 // One digest context per thread, reused: creating and clearing a context costs more than hashing a short
 // password.
@@ -51,37 +59,67 @@ struct TDigestContext {
   ~TDigestContext() { EVP_MD_CTX_free(Ctx); }
 };
 
-// Lower-cases one code point (ICU's simple mapping; ASCII needs no table).
-char32_t LowerChar(char32_t c) {
-  if (c < 0x80) return static_cast<unsigned char>(AsciiLowerChar(static_cast<char>(c)));
-  return AnsiLowerChar(c);
-}
+// ASCII lower-cased by table: the common password needs neither decoding nor ICU.
+constexpr std::array<unsigned char, 128> AsciiLower = [] {
+  std::array<unsigned char, 128> t{};
+  for (std::size_t c = 0; c < 128; ++c) t[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return t;
+}();
 
-// SHA-256 of the password lower-cased per code point and encoded as UTF-16LE, written as 64 upper-case hex
-// digits. The bytes are produced in one pass into a small buffer and fed to the digest as they come; this
-// is Utf8ToUtf16LE(AnsiLowerCase(APassword)) without the intermediate texts.
-std::string HashOf(std::string_view APassword) {
+// SHA-256 of the password lower-cased per code point (ICU's simple mapping) and encoded as UTF-16LE, written
+// as 64 upper-case hex digits to AHex. This is Utf8ToUtf16LE(AnsiLowerCase(APassword)) without the
+// intermediate texts: the bytes go through a small buffer into the digest as they come.
+void HashInto(std::string_view APassword, char* AHex) {
   thread_local TDigestContext context;
   EVP_MD_CTX* ctx = context.Ctx;
   if (!ctx || EVP_DigestInit_ex(ctx, Sha256(), nullptr) != 1)
     throw std::runtime_error("SHA-256 digest failed");
   std::array<unsigned char, 256> buffer;
   std::size_t used = 0;
+  auto flush = [&] {
+    if (EVP_DigestUpdate(ctx, buffer.data(), used) != 1) throw std::runtime_error("SHA-256 digest failed");
+    used = 0;
+  };
   auto put = [&](char32_t unit) {
-    if (used + 2 > buffer.size()) {
-      if (EVP_DigestUpdate(ctx, buffer.data(), used) != 1) throw std::runtime_error("SHA-256 digest failed");
-      used = 0;
-    }
     buffer[used++] = static_cast<unsigned char>(unit & 0xFF);
     buffer[used++] = static_cast<unsigned char>((unit >> 8) & 0xFF);
   };
-  for (std::size_t i = 0; i < APassword.size();) {
-    char32_t c = static_cast<unsigned char>(APassword[i]);
-    if (c < 0x80)
-      ++i; // ASCII needs no decoding
-    else
-      c = utf8::Decode(APassword, i);
-    c = LowerChar(c);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(APassword.data());
+  const std::size_t size = APassword.size();
+  for (std::size_t i = 0; i < size;) {
+    if (buffer.size() - used < 4) flush(); // room for a surrogate pair
+    if (bytes[i] < 0x80) {
+      // A run of ASCII, as far as the buffer has room: eight characters at a time where it can, lower-cased
+      // and widened to UTF-16LE in two 64-bit words, then one at a time by table.
+      const std::size_t runEnd = std::min(size, i + (buffer.size() - used) / 2);
+      std::uint64_t eight;
+      while (i + 8 <= runEnd && (std::memcpy(&eight, bytes + i, 8), (eight & 0x8080808080808080u) == 0)) {
+        const std::uint64_t atLeastA = eight + 0x3F3F3F3F3F3F3F3Fu; // bit 7 set where byte >= 'A'
+        const std::uint64_t aboveZ = eight + 0x2525252525252525u;   // bit 7 set where byte > 'Z'
+        eight |= ((atLeastA & ~aboveZ) & 0x8080808080808080u) >> 2; // + 0x20 on A..Z
+        const std::uint64_t low = WidenFour(static_cast<std::uint32_t>(eight));
+        const std::uint64_t high = WidenFour(static_cast<std::uint32_t>(eight >> 32));
+        std::memcpy(buffer.data() + used, &low, 8);
+        std::memcpy(buffer.data() + used + 8, &high, 8);
+        used += 16;
+        i += 8;
+      }
+      while (i < runEnd && bytes[i] < 0x80) {
+        buffer[used++] = AsciiLower[bytes[i++]];
+        buffer[used++] = 0;
+      }
+      continue;
+    }
+    char32_t c;
+    if (bytes[i] == 0xC3 && i + 1 < size && (bytes[i + 1] & 0xC0) == 0x80) {
+      // U+00C0..U+00FF, the Danish, Norwegian and Swedish letters among them: ICU's simple mapping moves
+      // U+00C0..U+00DE (except U+00D7) by 0x20 and keeps the rest.
+      c = 0xC0 + (bytes[i + 1] & 0x3F);
+      if (c <= 0xDE && c != 0xD7) c += 0x20;
+      i += 2;
+    } else {
+      c = AnsiLowerChar(utf8::Decode(APassword, i));
+    }
     if (c >= 0x10000) {
       put(0xD800 + ((c - 0x10000) >> 10));
       put(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -94,9 +132,17 @@ std::string HashOf(std::string_view APassword) {
   if (EVP_DigestUpdate(ctx, buffer.data(), used) != 1 ||
       EVP_DigestFinal_ex(ctx, digest.data(), &length) != 1 || length != 32)
     throw std::runtime_error("SHA-256 digest failed");
-  char hex[64];
-  for (std::size_t i = 0; i < 32; ++i) std::memcpy(hex + 2 * i, HexPairs.data() + 2 * digest[i], 2);
-  std::string result(hex, sizeof hex);
+  for (std::size_t i = 0; i < 32; i += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, digest.data() + i, 4);
+    const std::uint64_t hex = HexOfFour(four);
+    std::memcpy(AHex + 2 * i, &hex, 8);
+  }
+}
+
+std::string HashOf(std::string_view APassword) {
+  std::string result(64, '\0');
+  HashInto(APassword, result.data());
   return result;
 }
 
@@ -113,9 +159,28 @@ std::string TString::MakePasswordHash(std::string_view password) {
   return HashOf(password);
 }
 
+void TString::MakePasswordHash(std::string_view password, std::string& AHash) {
+  if (IsPasswordHash(password)) {
+    AHash.assign(password); // may be AHash itself
+    return;
+  }
+  const std::less<const char*> before;
+  const bool inside =
+      !before(password.data(), AHash.data()) && before(password.data(), AHash.data() + AHash.size());
+  if (inside) { // the password is read whole before its own string changes
+    char hex[64];
+    HashInto(password, hex);
+    AHash.assign(hex, sizeof hex);
+    return;
+  }
+  AHash.resize(64);
+  HashInto(password, AHash.data());
+}
+
 bool TString::IsPasswordHash(std::string_view password) {
-  // Counted in characters: a 40-character password with "å" in it has 64 bytes but is no hash.
-  return !password.empty() && IsHexDigit(password.front()) && utf8::Count(password) == 64;
+  // Counted in characters: a 40-character password with "å" in it has 64 bytes but is no hash. Fewer than
+  // 64 bytes cannot hold 64 characters, which spares the count for every ordinary password.
+  return password.size() >= 64 && IsHexDigit(password.front()) && utf8::Count(password) == 64;
 }
 
 bool TString::IsSamePassword(std::string_view password1, std::string_view password2) {

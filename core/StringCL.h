@@ -47,6 +47,9 @@ public:
   // SHA-256 over the UTF-16LE bytes of the per-code-point lower-cased password, as 64 upper-case hex
   // digits; a value that already counts as a hash is returned unchanged.
   static std::string MakePasswordHash(std::string_view password);
+  // The same into the caller's string, which keeps its capacity: a loop over many passwords allocates
+  // nothing. password may be a view of AHash.
+  static void MakePasswordHash(std::string_view password, std::string& AHash);
   // Exactly 64 characters (code points) and the first one is 0-9, A-F or a-f; the rest is not inspected.
   static bool IsPasswordHash(std::string_view password);
   // The comparison of two values either of which may be plain or a hash. Its "equal without

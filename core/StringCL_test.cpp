@@ -48,6 +48,62 @@ TEST(PasswordHash, IndependentVectors) {
   for (const auto& v : Vectors) EXPECT_EQ(TString::MakePasswordHash(v.Password), v.Hash) << v.Password;
 }
 
+std::string Repeat(std::string_view AText, int ACount) {
+  std::string r;
+  for (int i = 0; i < ACount; ++i) r += AText;
+  return r;
+}
+
+// Longer and mixed texts, chosen to cross the places where the hash takes another path: an ASCII run that
+// fills the digest's 128-unit buffer and is followed by a non-ASCII character or a surrogate pair at or
+// across its end, every ASCII character, invalid UTF-8 (one U+FFFD per bad byte). Expected values as above.
+TEST(PasswordHash, LongAndMixedTextsWithBothOverloads) {
+  std::string ascii;
+  for (int c = 1; c < 128; ++c) ascii += static_cast<char>(c);
+  const std::pair<std::string, const char*> Cases[] = {
+      {std::string(127, 'A') + "Æ", "83779B97D59BB015CF370DAD1D797AC40919F3BA42C588A073310227A5718F4D"},
+      {std::string(126, 'A') + "\U00010400",
+       "4D9C6E9069291E01815F2A9E767D10D84E43DDF3120CBD53AD5C7077FC72E845"},
+      {std::string(127, 'A') + "\U00010400",
+       "0C306F63654208EDD7D9A36104C5AEA6CB89EA74CE031ADA5068A9C6E1114825"},
+      {Repeat("Blåbær-", 45), "687AF7311FE9DD351A4EF7632C8892DFD3B4079F6C870F32DE4EE2899C38AC4C"},
+      {ascii, "5765A8D568A54D4C02286B0F529D6BF7D2BF95115C535FC4F861185D4A8C63E6"},
+      {"ÀÉÎõü ÇÑ ŁŒ Ж Ω", "5A00FE047C849A370F4FB38B5521D49B3A4706EDA578C0CCC38D1FCBD548977C"},
+      {"ab\xff"
+       "CD",
+       "2FB911457150924FB639B799AAEABAF7704EDF00A9B5229984D907170243DBB0"},
+  };
+  std::string into;
+  for (const auto& [password, hash] : Cases) {
+    EXPECT_EQ(TString::MakePasswordHash(password), hash) << password;
+    TString::MakePasswordHash(password, into);
+    EXPECT_EQ(into, hash) << password;
+  }
+  for (const auto& v : Vectors) {
+    TString::MakePasswordHash(v.Password, into);
+    EXPECT_EQ(into, v.Hash) << v.Password;
+  }
+}
+
+TEST(PasswordHash, IntoTheCallersStringKeepsItsBuffer) {
+  std::string into;
+  into.reserve(100);
+  const char* buffer = into.data();
+  TString::MakePasswordHash("Password1", into);
+  EXPECT_EQ(into, "9D4BB2149079F509C95F7BC5DD2B1E829F23955ED564FB989A66861CFCF90A3A");
+  EXPECT_EQ(into.data(), buffer) << "no new allocation";
+  // A value that counts as a hash passes through whole, however many bytes its 64 characters take.
+  const std::string hashLike = "F" + Repeat("å", 63);
+  TString::MakePasswordHash(hashLike, into);
+  EXPECT_EQ(into, hashLike);
+  // The password may be the caller's string itself.
+  into = "Blåbær";
+  TString::MakePasswordHash(into, into);
+  EXPECT_EQ(into, "99ED5164711A150FBB21F72581912E4F2EA6D27C97E1765AD91E4B708B2EE969");
+  TString::MakePasswordHash(into, into);
+  EXPECT_EQ(into, "99ED5164711A150FBB21F72581912E4F2EA6D27C97E1765AD91E4B708B2EE969");
+}
+
 TEST(PasswordHash, CommonMistakesAreNotTheResult) {
   // UTF-8 bytes instead of UTF-16LE.
   EXPECT_NE(TString::MakePasswordHash("Blåbær"),

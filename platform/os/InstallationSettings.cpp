@@ -2,6 +2,8 @@
 
 #include "platform/rtl/IniFiles.h"
 
+#include "platform/rtl/StrUtils.h"
+
 #include <cstdlib>
 
 namespace kalvero::os {
@@ -21,6 +23,13 @@ std::string TInstallationSettings::Read(std::string_view AName, std::string_view
   TIniFile Ini(FileName());
   if (!Ini.ValueExists(SectionName, AName)) return std::string(ADefault);
   return Ini.ReadString(SectionName, AName, ADefault);
+}
+
+bool TInstallationSettings::ReadBool(std::string_view AName, bool ADefault) {
+  const std::string V = LowerCase(Trim(Read(AName)));
+  if (V == "1" || V == "yes" || V == "true" || V == "on") return true;
+  if (V == "0" || V == "no" || V == "false" || V == "off") return false;
+  return ADefault;
 }
 
 } // namespace kalvero::os

@@ -22,6 +22,9 @@ public:
   static bool Exists(std::string_view AName);
   // The value of the key, ADefault when the file or the key is missing.
   static std::string Read(std::string_view AName, std::string_view ADefault = {});
+  // A yes/no setting: 1, yes, true or on (any case) is true, 0, no, false or off is false; anything else,
+  // and a missing key, gives ADefault.
+  static bool ReadBool(std::string_view AName, bool ADefault = false);
 };
 
 } // namespace kalvero::os

@@ -1,5 +1,6 @@
 #include "platform/sql/odbc/OdbcConnectString.h"
 
+#include "platform/os/InstallationSettings.h"
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
@@ -96,9 +97,47 @@ std::string BuildOdbcConnectString(const OdbcLogon& L) {
   R += ";DATABASE=" + V(L.Database);
   if (!L.UserName.empty()) R += ";UID=" + V(L.UserName) + ";PWD=" + V(L.Password);
   if (!L.AppName.empty()) R += ";APP=" + V(L.AppName);
-  if (FreeTds) R += ";ClientCharset=" + V("UTF-8");
+  if (FreeTds) {
+    R += ";ClientCharset=" + V("UTF-8");
+    // FreeTDS checks the certificate only where freetds.conf names a "ca file", and has no connection-string
+    // key to skip that check; a self-signed certificate is trusted by leaving "ca file" unset.
+    R += ";Encryption=" + V("require");
+    // Pinned: on "auto" FreeTDS answers a failed login by trying the older protocols, which send the login
+    // without TLS. SQL Server speaks 7.4 to every 7.x client.
+    R += ";TDS_Version=" + V("7.4");
+  } else {
+    R += ";Encrypt=" + V("yes");
+    if (L.TrustServerCertificate) R += ";TrustServerCertificate=" + V("yes");
+  }
   // FreeTDS misreads a braced value that ends the string; a closing ";" is valid for every driver.
   return R + ";";
+}
+
+OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_view ADriver) {
+  // "Can't open lib" comes as 01000, so the first record that is not a warning says why.
+  OdbcDiag D = ADiags.empty() ? OdbcDiag{"08001", 0, "no diagnostics"} : ADiags.front();
+  for (const OdbcDiag& X : ADiags)
+    if (X.SqlState.compare(0, 2, "01") != 0) {
+      D = X;
+      break;
+    }
+  // FreeTDS reports a handshake that failed before the login, which is where encryption is agreed, only as
+  // "Adaptive Server connection failed" (its message 20002) in a warning record after a bare "Unable to
+  // connect".
+  constexpr int FreeTdsConnectionFailed = 20002;
+  if (ContainsNoCase(ADriver, "FreeTDS"))
+    for (const OdbcDiag& X : ADiags)
+      if (X.NativeCode == FreeTdsConnectionFailed) {
+        D.Message += "; " + X.Message +
+                     ": the server did not set up the encrypted connection every login requires (it cannot "
+                     "encrypt, or its certificate is not trusted)";
+        break;
+      }
+  return D;
+}
+
+bool TrustServerCertificateSetting() {
+  return os::TInstallationSettings::ReadBool("TrustServerCertificate");
 }
 
 OdbcLogon OdbcLogonFromParams(const std::vector<std::pair<std::string, std::string>>& AParams) {

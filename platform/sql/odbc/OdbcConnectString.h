@@ -36,11 +36,25 @@ struct OdbcLogon {
   // False for a driver that cannot read braced values: values are then passed bare, and a value that would
   // need braces (";", braces, blanks at either end) is refused rather than cut.
   bool BracedValues = true;
+  // Accept a server certificate that no trusted authority signed (a self-signed one); the installation
+  // setting TrustServerCertificate turns it on.
+  bool TrustServerCertificate = false;
 };
 
 // "DRIVER={..};SERVER={..};DATABASE={..};UID={..};PWD={..};APP={..};", each value braced. FreeTDS takes the
-// port as PORT and is told that the client speaks UTF-8.
+// port as PORT and is told that the client speaks UTF-8. Encryption is always required (FreeTDS
+// "Encryption=require", every other driver "Encrypt=yes"), so a login never goes out in clear: a server that
+// cannot encrypt is refused. The certificate is checked as the driver does by default unless
+// TrustServerCertificate is set.
 std::string BuildOdbcConnectString(const OdbcLogon& ALogon);
+
+// The installation setting TrustServerCertificate (yes/no, default no): accept a self-signed server
+// certificate.
+bool TrustServerCertificateSetting();
+
+// The diagnostic that says why SQLDriverConnect failed: the first record that is not a mere warning, and
+// where the driver's own text does not say so, that the server did not set up the required encryption.
+OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_view ADriver);
 
 // The logon from a connection's parameters (HostName, Database, User_Name, Password).
 OdbcLogon OdbcLogonFromParams(const std::vector<std::pair<std::string, std::string>>& AParams);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace kalvero::sql {
@@ -56,7 +58,8 @@ TEST(OdbcConnectString, EveryValueIsBracedAndTrickyPasswordsRoundTrip) {
     EXPECT_EQ(P.at("PWD"), Password) << S;
     EXPECT_EQ(P.at("UID"), "sa") << S;
     EXPECT_EQ(P.at("DATABASE"), "Hotel") << S;
-    EXPECT_EQ(P.size(), 6u) << "a password must not add or change keys: " << S;
+    EXPECT_EQ(P.size(), 7u) << "a password must not add or change keys: " << S;
+    EXPECT_EQ(P.at("Encrypt"), "yes") << S;
     // Shown anywhere, the string hides the whole password, however it is quoted.
     const std::string Masked = MaskPasswords(S);
     EXPECT_NE(Masked.find("PWD={***};APP={Keymender}"), std::string::npos) << Masked;
@@ -64,7 +67,7 @@ TEST(OdbcConnectString, EveryValueIsBracedAndTrickyPasswordsRoundTrip) {
   EXPECT_EQ(BuildOdbcConnectString(
                 OdbcLogon{"ODBC Driver 18 for SQL Server", "srv", "Hotel", "sa", "p}w", "Formsmith"}),
             "DRIVER={ODBC Driver 18 for SQL "
-            "Server};SERVER={srv};DATABASE={Hotel};UID={sa};PWD={p}}w};APP={Formsmith};");
+            "Server};SERVER={srv};DATABASE={Hotel};UID={sa};PWD={p}}w};APP={Formsmith};Encrypt={yes};");
   EXPECT_THROW(OdbcBraced(std::string("a\0b", 3)), EDatabaseError);
 }
 
@@ -94,10 +97,10 @@ TEST(OdbcConnectString, ServerForms) {
   // The vendor's driver takes "host,port" in SERVER; FreeTDS wants PORT and is told the client speaks UTF-8.
   EXPECT_EQ(
       BuildOdbcConnectString(OdbcLogon{"ODBC Driver 17 for SQL Server", "dbhost,1433", "Db", "", "", ""}),
-      "DRIVER={ODBC Driver 17 for SQL Server};SERVER={dbhost,1433};DATABASE={Db};");
+      "DRIVER={ODBC Driver 17 for SQL Server};SERVER={dbhost,1433};DATABASE={Db};Encrypt={yes};");
   EXPECT_EQ(BuildOdbcConnectString(OdbcLogon{"FreeTDS", "dbhost,1433", "Db", "u", "p", "Formloader"}),
             "DRIVER={FreeTDS};SERVER={dbhost};PORT={1433};DATABASE={Db};UID={u};PWD={p};APP={Formloader};"
-            "ClientCharset={UTF-8};");
+            "ClientCharset={UTF-8};Encryption={require};TDS_Version={7.4};");
   EXPECT_EQ(ParseConnectString(BuildOdbcConnectString(OdbcLogon{"FreeTDS", "srv\\INST", "Db", "", "", ""}))
                 .at("SERVER"),
             "srv\\INST");
@@ -107,11 +110,86 @@ TEST(OdbcConnectString, BareValuesForADriverWithoutBracesRefuseWhatWouldNeedThem
   OdbcLogon L{"SQLite3", "h", "/tmp/x.db", "u", "secret", "app"};
   L.BracedValues = false;
   EXPECT_EQ(BuildOdbcConnectString(L),
-            "DRIVER=SQLite3;SERVER=h;DATABASE=/tmp/x.db;UID=u;PWD=secret;APP=app;");
+            "DRIVER=SQLite3;SERVER=h;DATABASE=/tmp/x.db;UID=u;PWD=secret;APP=app;Encrypt=yes;");
   for (const char* Bad : {"a;b", "a}", "{a", " a"}) {
     L.Password = Bad;
     EXPECT_THROW(BuildOdbcConnectString(L), EDatabaseError) << Bad;
   }
+}
+
+// Every driver is told to encrypt, so no login goes out in clear; only the trust setting relaxes the
+// certificate check, and only where the driver has a key for it.
+TEST(OdbcConnectString, EncryptionIsAlwaysRequired) {
+  struct Case {
+    const char* Driver;
+    bool Trust;
+    std::map<std::string, std::string> Want; // keys that must be there
+    std::vector<std::string> Absent;
+  } Cases[] = {
+      {"ODBC Driver 18 for SQL Server",
+       false,
+       {{"Encrypt", "yes"}},
+       {"TrustServerCertificate", "Encryption"}},
+      {"ODBC Driver 17 for SQL Server", true, {{"Encrypt", "yes"}, {"TrustServerCertificate", "yes"}}, {}},
+      {"FreeTDS", false, {{"Encryption", "require"}, {"TDS_Version", "7.4"}}, {"Encrypt"}},
+      {"FreeTDS", true, {{"Encryption", "require"}, {"TDS_Version", "7.4"}}, {"TrustServerCertificate"}},
+      {"My SQL Server Driver", false, {{"Encrypt", "yes"}}, {"TrustServerCertificate"}},
+  };
+  for (const Case& K : Cases) {
+    OdbcLogon L{K.Driver, "srv", "Hotel", "sa", "pw", "Keymender"};
+    L.TrustServerCertificate = K.Trust;
+    const std::string S = BuildOdbcConnectString(L);
+    const auto P = ParseConnectString(S);
+    for (const auto& [Key, Value] : K.Want) {
+      ASSERT_TRUE(P.count(Key)) << Key << " in " << S;
+      EXPECT_EQ(P.at(Key), Value) << S;
+    }
+    for (const std::string& Key : K.Absent) EXPECT_FALSE(P.count(Key)) << Key << " in " << S;
+  }
+}
+
+TEST(OdbcConnectString, TrustServerCertificateComesFromTheInstallationSettings) {
+  TempDir Dir;
+  const std::filesystem::path File = Dir.Path / "kalvero.conf";
+  EnvVar Config("KALVERO_CONFIG", File.string());
+  EXPECT_FALSE(TrustServerCertificateSetting()) << "no file: the certificate is checked";
+  for (const auto& [Value, Want] : std::vector<std::pair<std::string, bool>>{{"yes", true},
+                                                                             {"1", true},
+                                                                             {" TRUE ", true},
+                                                                             {"no", false},
+                                                                             {"0", false},
+                                                                             {"maybe", false},
+                                                                             {"", false}}) {
+    std::ofstream(File) << "[Installation]\nTrustServerCertificate=" << Value << "\n";
+    EXPECT_EQ(TrustServerCertificateSetting(), Want) << "'" << Value << "'";
+  }
+}
+
+TEST(OdbcConnectString, ConnectFailureNamesTheReason) {
+  const std::vector<OdbcDiag> Timeout = {
+      {"HYT00", 0, "[FreeTDS][SQL Server]Timeout expired"},
+      {"08001", 0, "[FreeTDS][SQL Server]Unable to connect to data source"}};
+  EXPECT_EQ(OdbcConnectFailure(Timeout, "FreeTDS").Message, "[FreeTDS][SQL Server]Timeout expired");
+
+  // FreeTDS refusing a server without encryption: the reason sits in a warning record after the error.
+  const std::vector<OdbcDiag> Plain = {
+      {"08001", 0, "[FreeTDS][SQL Server]Unable to connect to data source"},
+      {"01000", 20002, "[FreeTDS][SQL Server]Adaptive Server connection failed"}};
+  const OdbcDiag D = OdbcConnectFailure(Plain, "FreeTDS");
+  EXPECT_EQ(D.SqlState, "08001");
+  EXPECT_EQ(
+      D.Message.rfind("[FreeTDS][SQL Server]Unable to connect to data source; "
+                      "[FreeTDS][SQL Server]Adaptive Server connection failed: the server did not set up "
+                      "the encrypted connection",
+                      0),
+      0u)
+      << D.Message;
+
+  const std::vector<OdbcDiag> NoLib = {{"01000", 0, "[unixODBC][Driver Manager]Can't open lib 'x.so'"},
+                                       {"01000", 0, "second warning"}};
+  EXPECT_EQ(OdbcConnectFailure(NoLib, "ODBC Driver 18 for SQL Server").Message,
+            "[unixODBC][Driver Manager]Can't open lib 'x.so'");
+  EXPECT_EQ(OdbcConnectFailure({}, "FreeTDS").SqlState, "08001");
 }
 
 TEST(OdbcConnectString, LogonComesFromTheFrameworksParameterNames) {

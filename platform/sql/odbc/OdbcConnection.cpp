@@ -115,6 +115,7 @@ struct OdbcConnection::Impl : TsqlRunner {
   bool Linked = false; // SQLDriverConnect succeeded and no Disconnect since
   bool Broken = false;
   std::string Driver;
+  int LoginTimeout = DefaultLoginTimeout;
   std::string Dbms;
   std::string ConnectString;
   bool Sqlite = false;
@@ -198,6 +199,7 @@ struct OdbcConnection::Impl : TsqlRunner {
     Logon.Driver = Driver;
     Logon.AppName = OdbcProgramName();
     Logon.BracedValues = BracedValues;
+    Logon.TrustServerCertificate = TrustServerCertificateSetting();
     std::string Full = BuildOdbcConnectString(Logon);
     // Only the masked form is kept for messages; the full one lives just for the call.
     ConnectString = MaskPasswords(Full);
@@ -209,6 +211,11 @@ struct OdbcConnection::Impl : TsqlRunner {
       Raise(SQL_HANDLE_ENV, Env.Get(), {}, "SQLSetEnvAttr");
     Dbc = AllocOdbcHandle(Api, SQL_HANDLE_DBC, Env.Get());
     if (!Dbc) Raise(SQL_HANDLE_ENV, Env.Get(), {}, "SQLAllocHandle");
+    // Without a time-out a server that accepts the connection and never answers holds the program forever.
+    const auto Seconds = reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(LoginTimeout));
+    if (!OdbcOk(Api.SetConnectAttr(Dbc.Get(), SQL_ATTR_LOGIN_TIMEOUT, Seconds, 0)) ||
+        !OdbcOk(Api.SetConnectAttr(Dbc.Get(), SQL_ATTR_CONNECTION_TIMEOUT, Seconds, 0)))
+      Raise(SQL_HANDLE_DBC, Dbc.Get(), {}, "SQLSetConnectAttr");
     std::vector<SQLWCHAR> In = ToSqlWide(Full);
     std::fill(Full.begin(), Full.end(), '\0');
     SQLWCHAR Out[1024];
@@ -221,13 +228,7 @@ struct OdbcConnection::Impl : TsqlRunner {
       std::vector<OdbcDiag> Diags = ReadOdbcDiags(Api, SQL_HANDLE_DBC, Dbc.Get());
       Dbc.Reset();
       Env.Reset();
-      // The first record that is not a mere warning says why ("Can't open lib" comes as 01000).
-      OdbcDiag D = Diags.empty() ? OdbcDiag{"08001", 0, "no diagnostics"} : Diags.front();
-      for (const OdbcDiag& X : Diags)
-        if (X.SqlState.compare(0, 2, "01") != 0) {
-          D = X;
-          break;
-        }
+      const OdbcDiag D = OdbcConnectFailure(Diags, Driver);
       // A refused login keeps the server's own number and text; every other failure to connect gets the
       // phrase the framework knows for an unreachable server.
       if (D.SqlState == "28000" || D.NativeCode == 18456)
@@ -923,6 +924,10 @@ OdbcConnection::~OdbcConnection() {
 
 void OdbcConnection::SetBracedValues(bool AValue) {
   F->BracedValues = AValue;
+}
+
+void OdbcConnection::SetLoginTimeout(int ASeconds) {
+  F->LoginTimeout = ASeconds > 0 ? ASeconds : DefaultLoginTimeout;
 }
 
 void OdbcConnection::Open() {

@@ -1,6 +1,8 @@
 // The ODBC driver: runs the system's T-SQL on SQL Server through unixODBC (FreeTDS or the vendor's driver).
 //  - Parameters HostName, Database, User_Name and Password become the connection string (OdbcConnectString.h)
 //    for the driver found in unixODBC's driver list; KALVERO_ODBC_DRIVER names another one.
+//  - The login waits at most the login time-out (15 s) and always requires encryption; the installation
+//    setting TrustServerCertificate accepts a self-signed server certificate.
 //  - On SQL Server each session gets SET TEXTSIZE 2147483647 (blobs are not cut) and, with the parameter
 //    "... TransIsolation" = "dirtyread", READ UNCOMMITTED isolation. The statements go out unchanged, with
 //    ":Name" parameters bound positionally; every result of a batch is drained and an error in any raises.
@@ -32,6 +34,10 @@ public:
 
   // For a driver that cannot read braced values in the connection string (see OdbcLogon::BracedValues).
   void SetBracedValues(bool AValue);
+  // Seconds to wait for the server to accept the login (ODBC login and connection time-out); 15 unless
+  // changed. A server that never answers then fails the Open instead of hanging the program.
+  void SetLoginTimeout(int ASeconds);
+  static constexpr int DefaultLoginTimeout = 15;
 
   void Open() override;
   void Close() override;

@@ -604,8 +604,9 @@ TEST_F(OdbcDriver, ConnectFailuresSayServerNotFoundAndHideThePassword) {
     } catch (const EDatabaseError& E) {
       EXPECT_EQ(E.NativeCode(), NativeServerNotFound) << E.Message();
       EXPECT_EQ(E.Message().rfind("SQL Server does not exist or access denied.", 0), 0u) << E.Message();
-      EXPECT_EQ(E.Statement().find("cr"), std::string::npos) << E.Statement();
-      EXPECT_EQ(E.Statement().find("et"), std::string::npos) << E.Statement();
+      EXPECT_EQ(E.Statement().find("se;"), std::string::npos) << E.Statement();
+      EXPECT_EQ(E.Statement().find("cr}"), std::string::npos) << E.Statement();
+      EXPECT_EQ(E.Statement().find("}et"), std::string::npos) << E.Statement();
     }
     EXPECT_FALSE(C.Connected());
   }
