@@ -3,6 +3,7 @@
 #include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
 #include "data/BaseX.h"
+#include "data/DBProcess.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -93,7 +94,7 @@ void TExtStoredProc::SetState(TDbState* Value) {
         Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".SetState reconnect", "", "Msg",
                  {std::string(E.what())}, TParamPrintStyle::ppsBasic);
       try {
-        Value->Reconnect();
+        TXState::Reconnect(Value);
       } catch (const std::exception&) {
         // The next call reports the connection's error.
       }
@@ -145,16 +146,22 @@ int TExtStoredProc::Call() {
   sql::TParamList Values;
   for (const TProcParam& P : FParams)
     if (IsInput(P.ParamType)) Values.Set(Bare(P.Name), P.Value);
-  const sql::TExecResult R = FState->GetSQLConnection()->Execute(CallSQL(), Values);
+  sql::TExecResult R = FState->GetSQLConnection()->Execute(CallSQL(), Values);
+  bool Outputs = false;
   if (R.HasResult && !R.Result.Rows.empty()) {
     std::size_t Col = 0;
     for (TProcParam& P : FParams)
-      if (IsOutput(P.ParamType) && Col < R.Result.Rows[0].size()) P.Value = R.Result.Rows[0][Col++];
+      if (IsOutput(P.ParamType) && Col < R.Result.Rows[0].size()) {
+        P.Value = R.Result.Rows[0][Col++];
+        Outputs = true;
+      }
   }
+  FResultSet = Outputs ? sql::TResultSet() : std::move(R.Result);
   return static_cast<int>(R.RowsAffected);
 }
 
 int TExtStoredProc::ExecProc() {
+  if (FDbProcess != nullptr && !FTracing) FDbProcess->Close();
   try {
     LogParams(false);
     FExecuteStart = Now();
@@ -166,7 +173,7 @@ int TExtStoredProc::ExecProc() {
       if (Log)
         Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc Reconnect", "", "InTransaction;Msg",
                  {FState->InTransaction(), std::string(E.what())}, TParamPrintStyle::ppsBasic);
-      FState->Reconnect();
+      TXState::Reconnect(FState);
       if (FState->InTransaction())
         throw EBrokenConnectionException(ClassName(), "ExecProc",
                                          std::string("Broken connection (Command failed)\r") + E.what());
@@ -190,7 +197,51 @@ int TExtStoredProc::ExecProc() {
 
 int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool LockRequestTimeOut) {
   if (!TraceEnabled) return 0;
-  return LockRequestTimeOut ? 1222 : 0;
+  if (FDbProcess == nullptr) FDbProcess = new TDbProcess(this);
+  if (FDbProcess->Active()) return 0;
+  int Code = FState != nullptr ? FDbProcess->GetErrorStatus(FState) : 0;
+  if (LockRequestTimeOut) Code = 1222;
+  if (Code == 1222) {
+    const int SPId = FDbProcess->SPId();
+    TDbState* Default = TXState::GetDefaultState();
+    FTracing = true;
+    struct TDone {
+      std::atomic<bool>& Flag;
+      ~TDone() { Flag = false; }
+    } Done{FTracing};
+    // One connection cannot serve two threads at once: on the default state itself only the trace runs.
+    std::unique_ptr<TESPThread> Thread;
+    if (FState != Default) Thread = std::make_unique<TESPThread>(this, false);
+    try {
+      FDbProcess->SetState(Default);
+      FDbProcess->TraceProcessInfo(SPId);
+    } catch (...) {
+      if (Thread) Thread->WaitFor();
+      throw;
+    }
+    if (Thread) Thread->WaitFor();
+  }
+  return Code;
+}
+
+// --- TESPThread -------------------------------------------------------------------------------------------
+
+TESPThread::TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect)
+    : FExtStoredProc(AExtStoredProc), FDirect(ADirect), FThread([this] { Execute(); }) {}
+
+TESPThread::~TESPThread() { WaitFor(); }
+
+void TESPThread::WaitFor() {
+  if (FThread.joinable()) FThread.join();
+}
+
+void TESPThread::Execute() {
+  (void)FDirect;
+  try {
+    FExtStoredProc->ExecProc();
+  } catch (...) {
+    // The tracing thread only needs the call to wait on its lock; its outcome is not wanted.
+  }
 }
 
 bool TStoredProcCL::StoredProcExists(TDbState* AState, std::string_view AStoredProcName) {
