@@ -1228,4 +1228,6 @@ void TMSSQLRDBFX::SelectTableColumnList() {
   SetOrderBySQL(TTrustedSql("ORDER BY nameTable"));
 }
 
+const TUnit RDBFXUnit{"RDBFX", &TMSSQLRDBFX::ResetUnitState, &TMSSQLRDBFX::ResetUnitState};
+
 } // namespace kalvero

@@ -16,6 +16,7 @@
 #include "core/Win32CL.h"
 #include "data/DataComponents.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/Units.h"
 
 #include <cstdint>
 #include <functional>
@@ -180,5 +181,8 @@ private:
   void SetSelect(std::initializer_list<std::string_view> ALines);
   void SetWhere(std::initializer_list<std::string_view> ALines);
 };
+
+// Unit start and end: the unit state starts afresh, and the cached queries go before the state pool does.
+extern const TUnit RDBFXUnit;
 
 } // namespace kalvero

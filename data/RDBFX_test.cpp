@@ -695,5 +695,54 @@ TEST_F(RDBFXTest, SelectTexts) {
                                 "SO.name LIKE 'dtproperties'\nAND NOT SO.name LIKE 'sysdiagrams'\nORDER BY nameTable"));
 }
 
+// --- What also runs on the embedded database -----------------------------------------------------------------
+
+class RDBFXSqliteTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    R::ResetUnitState();
+    MakeDatabase("kalvero.db", "CREATE TABLE HotelSetup (SearchKey varchar(50), KeyValue varchar(50));"
+                               "INSERT INTO HotelSetup VALUES ('WebupdateInTransaction', '1');"
+                               "CREATE TABLE ScriptsOnce (FileName varchar(50) COLLATE NOCASE NOT NULL, Done datetime "
+                               "NOT NULL);"
+                               "CREATE TABLE T (A INTEGER)");
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
+    S = TXState::Get("TMSSQLRDBFXSqliteTest");
+  }
+  void TearDown() override {
+    R::ResetUnitState();
+    if (S) TXState::Drop(S, false);
+    DataTest::TearDown();
+  }
+  TDbState* S = nullptr;
+};
+
+TEST_F(RDBFXSqliteTest, ScriptsRunAndAreRecorded) {
+  TStringList Script;
+  Script.AddStrings({"INSERT INTO T (A) VALUES (1)", " go ", "INSERT INTO T (A) VALUES (2)",
+                     "INSERT INTO T (A) VALUES (3)"});
+  EXPECT_TRUE(R::ExecFileScript({}, S, Script, "t.sql"));
+  TStringList Names;
+  Names.AddStrings({":a.sql", "", "b.sql"});
+  R::SaveScriptList(S, Names);
+  R::SaveScriptDoneOnce(S, "x.sql");
+  TStringList Done;
+  R::MakeScriptList(S, Done);
+  EXPECT_EQ(Done.ToVector(), (std::vector<std::string>{"A.SQL", "X.SQL"}));
+  TBaseQuery Q(nullptr, S);
+  Q.SQL().Add("SELECT COUNT(*), SUM(A) FROM T");
+  Q.Open();
+  EXPECT_EQ(Q.Fields(0).AsInteger(), 3);
+  EXPECT_EQ(Q.Fields(1).AsInteger(), 6);
+  Q.Close();
+  Q.SQL().Clear();
+  Q.SQL().Add("SELECT FileName FROM ScriptsOnce WHERE FileName = 'a.sql'");
+  Q.Open();
+  ASSERT_FALSE(Q.IsEmpty());
+  EXPECT_EQ(Q.Fields(0).AsString(), "a.sql") << "the list keeps the name as written";
+}
+
 } // namespace
 } // namespace kalvero
