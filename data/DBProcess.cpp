@@ -23,7 +23,8 @@ std::string Literal(std::string_view S) {
 
 std::string ConnectionsHead(const char* AClassName, const char* ABlanks) {
   return std::string("/*") + AClassName +
-         ".SelectKalveroConnections*/SELECT MSP.spid, MSP.program_name, MSDB.name FROM master..sysprocesses AS MSP" +
+         ".SelectKalveroConnections*/SELECT MSP.spid, MSP.program_name, MSDB.name FROM master..sysprocesses "
+         "AS MSP" +
          ABlanks + "WITH (NOLOCK)";
 }
 
@@ -94,13 +95,15 @@ void TDbProcess::SelectKalveroConnections(std::string_view ADatabaseName) {
   // An empty WHERE would be invalid, and no names means no product connection can be recognised.
   if (Names.Count() == 0) SQL().Add("WHERE 1=2");
   for (int I = 0; I < Names.Count(); ++I)
-    SQL().Add(std::string(I == 0 ? "WHERE" : "  OR") + " MSP.program_name LIKE '%" + Literal(Names.Get(I)) + "%'");
+    SQL().Add(std::string(I == 0 ? "WHERE" : "  OR") + " MSP.program_name LIKE '%" + Literal(Names.Get(I)) +
+              "%'");
 }
 
 void TDbProcess::SelectProcessInfo(int SPId) {
   SQL().Clear();
   SQL().Add(std::string("/*") + ClassName() +
-            ".SelectProcessInfo*/SELECT spid, LTRIM(RTRIM(hostprocess)) AS hpid, LTRIM(RTRIM(hostname)) AS Terminal");
+            ".SelectProcessInfo*/SELECT spid, LTRIM(RTRIM(hostprocess)) AS hpid, LTRIM(RTRIM(hostname)) AS "
+            "Terminal");
   SQL().Add(", LTRIM(RTRIM((select name from master..sysdatabases  WITH (NOLOCK) where dbid = "
             "master..sysprocesses.dbid))) as DatabaseName");
   SQL().Add(", LTRIM(RTRIM(program_name)) AS Program");

@@ -58,12 +58,14 @@ TEST_F(DbProcessTest, TraceWithoutABlockerTriesTenTimes) {
   EXPECT_EQ(Sleeps, std::vector<int>(10, 133));
   ASSERT_NE(F->Calls().back().Params.Find("spid"), nullptr);
   EXPECT_EQ(F->Calls().back().Params.Find("spid")->AsInteger(), 57);
-  EXPECT_EQ(F->Calls().back().Sql,
-            "/*TDbProcess.SelectProcessInfo*/SELECT spid, LTRIM(RTRIM(hostprocess)) AS hpid, LTRIM(RTRIM(hostname)) "
-            "AS Terminal\n, LTRIM(RTRIM((select name from master..sysdatabases  WITH (NOLOCK) where dbid = "
-            "master..sysprocesses.dbid))) as DatabaseName\n, LTRIM(RTRIM(program_name)) AS Program\nfrom "
-            "master..sysprocesses  WITH (NOLOCK)\nwhere spid in (\nselect blocked\nfrom master..sysprocesses  WITH "
-            "(NOLOCK)\nwhere blocked <> 0 and spid = :spid)");
+  EXPECT_EQ(
+      F->Calls().back().Sql,
+      "/*TDbProcess.SelectProcessInfo*/SELECT spid, LTRIM(RTRIM(hostprocess)) AS hpid, "
+      "LTRIM(RTRIM(hostname)) "
+      "AS Terminal\n, LTRIM(RTRIM((select name from master..sysdatabases  WITH (NOLOCK) where dbid = "
+      "master..sysprocesses.dbid))) as DatabaseName\n, LTRIM(RTRIM(program_name)) AS Program\nfrom "
+      "master..sysprocesses  WITH (NOLOCK)\nwhere spid in (\nselect blocked\nfrom master..sysprocesses  WITH "
+      "(NOLOCK)\nwhere blocked <> 0 and spid = :spid)");
 }
 
 TEST_F(DbProcessTest, TraceFindsTheBlockerAndNamesIt) {
@@ -76,8 +78,9 @@ TEST_F(DbProcessTest, TraceFindsTheBlockerAndNamesIt) {
   EXPECT_EQ(P.TraceProcessInfo(57), 7);
   EXPECT_TRUE(P.Active());
   EXPECT_EQ(Sleeps.size(), 3u);
-  EXPECT_EQ(P.LockInfo(), "The folio is locked by another user.\rThe folio is read only. Transaction operations are "
-                          "not allowed before the lock is removed.\r(spid 64; hpid 4711)");
+  EXPECT_EQ(P.LockInfo(),
+            "The folio is locked by another user.\rThe folio is read only. Transaction operations are "
+            "not allowed before the lock is removed.\r(spid 64; hpid 4711)");
 }
 
 TEST_F(DbProcessTest, ErrorStatusAndConnectionLists) {
@@ -98,14 +101,16 @@ TEST_F(DbProcessTest, ErrorStatusAndConnectionLists) {
   F->Open();
 
   P.SelectAllConnections("O'Hotel");
-  EXPECT_EQ(P.SQLText(), "/*TDbProcess.SelectKalveroConnections*/SELECT MSP.spid, MSP.program_name, MSDB.name FROM "
-                         "master..sysprocesses AS MSP WITH (NOLOCK)\n  INNER JOIN master..sysdatabases AS MSDB ON "
-                         "MSP.dbid = MSDB.dbid AND MSDB.name = 'O''Hotel'\nWHERE spid <> 51");
+  EXPECT_EQ(P.SQLText(),
+            "/*TDbProcess.SelectKalveroConnections*/SELECT MSP.spid, MSP.program_name, MSDB.name FROM "
+            "master..sysprocesses AS MSP WITH (NOLOCK)\n  INNER JOIN master..sysdatabases AS MSDB ON "
+            "MSP.dbid = MSDB.dbid AND MSDB.name = 'O''Hotel'\nWHERE spid <> 51");
   P.SelectKalveroConnections("Hotel");
-  EXPECT_EQ(P.SQLText(), "/*TDbProcess.SelectKalveroConnections*/SELECT MSP.spid, MSP.program_name, MSDB.name FROM "
-                         "master..sysprocesses AS MSP  WITH (NOLOCK)\n  INNER JOIN master..sysdatabases AS MSDB ON "
-                         "MSP.dbid = MSDB.dbid AND MSDB.name = 'Hotel'\nWHERE MSP.program_name LIKE '%Front%'\n  OR "
-                         "MSP.program_name LIKE '%Back''Office%'");
+  EXPECT_EQ(P.SQLText(),
+            "/*TDbProcess.SelectKalveroConnections*/SELECT MSP.spid, MSP.program_name, MSDB.name FROM "
+            "master..sysprocesses AS MSP  WITH (NOLOCK)\n  INNER JOIN master..sysdatabases AS MSDB ON "
+            "MSP.dbid = MSDB.dbid AND MSDB.name = 'Hotel'\nWHERE MSP.program_name LIKE '%Front%'\n  OR "
+            "MSP.program_name LIKE '%Back''Office%'");
 }
 
 TEST_F(DbProcessTest, WithoutModuleNamesNoConnectionIsListed) {

@@ -154,14 +154,17 @@ private:
 };
 
 // A result of named columns and rows, as a recording connection answers with it.
-inline sql::TExecResult ResultOf(const std::vector<std::string>& AColumns, std::vector<std::vector<Variant>> ARows) {
+inline sql::TExecResult ResultOf(const std::vector<std::string>& AColumns,
+                                 std::vector<std::vector<Variant>> ARows) {
   sql::TExecResult R;
   R.HasResult = true;
   for (const std::string& C : AColumns) R.Result.Columns.push_back({C, ""});
   R.Result.Rows = std::move(ARows);
   return R;
 }
-inline sql::TExecResult ScalarResult(Variant AValue) { return ResultOf({""}, {{std::move(AValue)}}); }
+inline sql::TExecResult ScalarResult(Variant AValue) {
+  return ResultOf({""}, {{std::move(AValue)}});
+}
 
 // The statements sent, without the state's own probes (@@trancount, @@spid).
 inline std::vector<std::string> SentBy(const sql::FakeConnection& AConnection) {

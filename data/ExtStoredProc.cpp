@@ -16,9 +16,13 @@ std::string Bare(std::string_view AName) {
   return std::string(AName);
 }
 
-bool IsOutput(TParamType T) { return T == TParamType::ptOutput || T == TParamType::ptInputOutput; }
+bool IsOutput(TParamType T) {
+  return T == TParamType::ptOutput || T == TParamType::ptInputOutput;
+}
 
-bool IsInput(TParamType T) { return T == TParamType::ptInput || T == TParamType::ptInputOutput; }
+bool IsInput(TParamType T) {
+  return T == TParamType::ptInput || T == TParamType::ptInputOutput;
+}
 
 // Values of password-like parameters never reach a log.
 bool IsSecretName(std::string_view AName) {
@@ -32,24 +36,33 @@ std::string SqlTypeOf(const TProcParam& P) {
   case F::ftInteger:
   case F::ftWord:
   case F::ftAutoInc:
-  case F::ftByte: return "INT";
-  case F::ftLargeint: return "BIGINT";
-  case F::ftBoolean: return "BIT";
-  case F::ftFloat: return "FLOAT";
+  case F::ftByte:
+    return "INT";
+  case F::ftLargeint:
+    return "BIGINT";
+  case F::ftBoolean:
+    return "BIT";
+  case F::ftFloat:
+    return "FLOAT";
   case F::ftCurrency:
   case F::ftBCD:
-  case F::ftFMTBcd: return "MONEY";
+  case F::ftFMTBcd:
+    return "MONEY";
   case F::ftDate:
   case F::ftTime:
   case F::ftDateTime:
-  case F::ftTimeStamp: return "DATETIME";
+  case F::ftTimeStamp:
+    return "DATETIME";
   case F::ftBlob:
   case F::ftBytes:
   case F::ftVarBytes:
-  case F::ftGraphic: return "VARBINARY(MAX)";
+  case F::ftGraphic:
+    return "VARBINARY(MAX)";
   case F::ftMemo:
-  case F::ftWideMemo: return "NVARCHAR(MAX)";
-  default: break;
+  case F::ftWideMemo:
+    return "NVARCHAR(MAX)";
+  default:
+    break;
   }
   std::string R = "NVARCHAR(";
   R += P.Size > 0 ? std::to_string(P.Size) : std::string("4000");
@@ -59,16 +72,20 @@ std::string SqlTypeOf(const TProcParam& P) {
 
 } // namespace
 
-TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TComponent(AOwner) { SetState(TXState::GetDefaultState()); }
+TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TComponent(AOwner) {
+  SetState(TXState::GetDefaultState());
+}
 
-TExtStoredProc::TExtStoredProc(TComponent* AOwner, std::string_view AProcedureName, TDbState* AState, bool Prepare)
+TExtStoredProc::TExtStoredProc(TComponent* AOwner, std::string_view AProcedureName, TDbState* AState,
+                               bool Prepare)
     : TExtStoredProc(AOwner) {
   if (AState != nullptr) SetState(AState);
   StoredProcName = AProcedureName;
   Prepared = Prepare;
 }
 
-TProcParam& TExtStoredProc::AddParam(std::string_view AName, TFieldType ADataType, TParamType AParamType, int ASize) {
+TProcParam& TExtStoredProc::AddParam(std::string_view AName, TFieldType ADataType, TParamType AParamType,
+                                     int ASize) {
   FParams.push_back(TProcParam{std::string(AName), ADataType, AParamType, ASize, Null()});
   return FParams.back();
 }
@@ -115,7 +132,8 @@ std::string TExtStoredProc::CallSQL() const {
     if (!Args.empty()) Args += ", ";
     if (IsOutput(P.ParamType)) {
       Sql.append("DECLARE @").append(N).append(" ").append(SqlTypeOf(P)).append("\r\n");
-      if (P.ParamType == TParamType::ptInputOutput) Sql.append("SET @").append(N).append(" = :").append(N).append("\r\n");
+      if (P.ParamType == TParamType::ptInputOutput)
+        Sql.append("SET @").append(N).append(" = :").append(N).append("\r\n");
       Args.append("@").append(N).append(" OUTPUT");
       Outputs.append(Outputs.empty() ? "SELECT @" : ", @").append(N);
     } else {
@@ -135,8 +153,9 @@ void TExtStoredProc::LogParams(bool AOutput) const {
   for (const TProcParam& P : FParams) {
     if (AOutput ? !IsOutput(P.ParamType) : !IsInput(P.ParamType)) continue;
     const std::string V = IsSecretName(P.Name) ? std::string("****") : P.Value.AsString();
-    Log->Add(TLogEntryType::letInfo, std::string(ClassName()) + ".ExecProc", AOutput ? "Output param" : "Input param",
-             "Parameter;Value", {P.Name, V}, TParamPrintStyle::ppsBasic);
+    Log->Add(TLogEntryType::letInfo, std::string(ClassName()) + ".ExecProc",
+             AOutput ? "Output param" : "Input param", "Parameter;Value", {P.Name, V},
+             TParamPrintStyle::ppsBasic);
   }
 }
 
@@ -171,8 +190,9 @@ int TExtStoredProc::ExecProc() {
     } catch (const sql::EDatabaseError& E) {
       if (FState == nullptr || !ReconnectEnabled || FState->IsAlive()) throw;
       if (Log)
-        Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc Reconnect", "", "InTransaction;Msg",
-                 {FState->InTransaction(), std::string(E.what())}, TParamPrintStyle::ppsBasic);
+        Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc Reconnect", "",
+                 "InTransaction;Msg", {FState->InTransaction(), std::string(E.what())},
+                 TParamPrintStyle::ppsBasic);
       TXState::Reconnect(FState);
       if (FState->InTransaction())
         throw EBrokenConnectionException(ClassName(), "ExecProc",
@@ -185,11 +205,11 @@ int TExtStoredProc::ExecProc() {
   } catch (const sql::EDatabaseError& E) {
     const std::string Msg = E.what();
     if (Log)
-      Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc", "Error Calling SP", "ProcName;E",
-               {StoredProcName, Msg}, TParamPrintStyle::ppsBasic);
+      Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc", "Error Calling SP",
+               "ProcName;E", {StoredProcName, Msg}, TParamPrintStyle::ppsBasic);
     std::string Text = ClassName();
     Text.append(Msg.find("Lock request time out") != std::string::npos ? ".ExecProc LOCK Exception: "
-                                                                        : ".ExecProc SQL Exception: ");
+                                                                       : ".ExecProc SQL Exception: ");
     Text.append(Msg).append("\rLast SQL:");
     throw Exception(Text);
   }
@@ -229,7 +249,9 @@ int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool Lo
 TESPThread::TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect)
     : FExtStoredProc(AExtStoredProc), FDirect(ADirect), FThread([this] { Execute(); }) {}
 
-TESPThread::~TESPThread() { WaitFor(); }
+TESPThread::~TESPThread() {
+  WaitFor();
+}
 
 void TESPThread::WaitFor() {
   if (FThread.joinable()) FThread.join();
@@ -247,8 +269,9 @@ void TESPThread::Execute() {
 bool TStoredProcCL::StoredProcExists(TDbState* AState, std::string_view AStoredProcName) {
   if (AStoredProcName.empty()) return false;
   TBaseQuery Q(nullptr, AState);
-  Q.SQL().Add("/*TStoredProcCL.StoredProcExists*/SELECT COUNT(*) FROM SysObjects WITH (NOLOCK) WHERE Name = :Name "
-              "AND Type = 'p'");
+  Q.SQL().Add(
+      "/*TStoredProcCL.StoredProcExists*/SELECT COUNT(*) FROM SysObjects WITH (NOLOCK) WHERE Name = :Name "
+      "AND Type = 'p'");
   Q.ParamByName("Name") = std::string(AStoredProcName);
   Q.Open();
   return !Q.IsEmpty() && Q.Fields(0).AsInteger() > 0;
@@ -258,8 +281,9 @@ bool TStoredProcCL::CheckIfParameterExists(TDbState* AState, std::string_view AS
                                            std::string_view AParameterName) {
   if (AStoredProcName.empty() || AParameterName.empty()) return false;
   TBaseQuery Q(nullptr, AState);
-  Q.SQL().Add("/*TStoredProcCL.CheckIfParameterExists*/SELECT COUNT(*) FROM SysColumns SC WITH (NOLOCK) INNER JOIN "
-              "SysObjects SO WITH (NOLOCK) ON SC.ID = SO.ID WHERE SO.Name = :ProcName AND SC.Name = :ParamName");
+  Q.SQL().Add(
+      "/*TStoredProcCL.CheckIfParameterExists*/SELECT COUNT(*) FROM SysColumns SC WITH (NOLOCK) INNER JOIN "
+      "SysObjects SO WITH (NOLOCK) ON SC.ID = SO.ID WHERE SO.Name = :ProcName AND SC.Name = :ParamName");
   Q.ParamByName("ProcName") = std::string(AStoredProcName);
   Q.ParamByName("ParamName") = "@" + std::string(AParameterName);
   Q.Open();

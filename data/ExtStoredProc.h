@@ -13,8 +13,8 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace kalvero {
@@ -60,7 +60,8 @@ public:
   // The batch ExecProc sends.
   std::string CallSQL() const;
   virtual int ExecProc();
-  // The rows the procedure returned, when it has no output parameters (those come back as a row of their own).
+  // The rows the procedure returned, when it has no output parameters (those come back as a row of their
+  // own).
   const sql::TResultSet& ResultSet() const noexcept { return FResultSet; }
   // Without TraceEnabled 0. Else the last error of the procedure's server process (1222 when
   // LockRequestTimeOut); on a lock time-out the call is repeated in a worker thread while the trace query

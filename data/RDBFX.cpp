@@ -30,7 +30,8 @@ std::atomic<bool> GIgnoreAll{false};
 std::atomic<bool> GTransactionCheck{true};
 
 struct TCachedQueries {
-  std::unique_ptr<TMSSQLRDBFX> PrimaryKey, ForeignKey, DefaultConstraint, IsDisabled, IsForReplication, Statistic;
+  std::unique_ptr<TMSSQLRDBFX> PrimaryKey, ForeignKey, DefaultConstraint, IsDisabled, IsForReplication,
+      Statistic;
 };
 std::mutex GCacheLock;
 TCachedQueries GCache;
@@ -60,17 +61,34 @@ std::string Join(const std::vector<std::string>& ALines, std::string_view ABreak
 }
 
 constexpr std::array<std::string_view, TMSSQLRDBFX::TypeCount> TypeNames{
-    "Binary",  "Bit",           "Char",     "DateTime",   "Decimal",  "Float",   "Image",
-    "Int",     "Money",         "Nchar",    "NText",      "Numeric",  "NVarchar", "Real",
-    "SmallDateTime", "SmallInt", "SmallMoney", "Text",    "TimeStamp", "TinyInt", "uniqueidentifier",
-    "VarBinary", "Varchar",     "None",     "Varchar(MAX)", "Nvarchar(MAX)", "BigInt", "Date", "Time"};
+    "Binary",       "Bit",           "Char",
+    "DateTime",     "Decimal",       "Float",
+    "Image",        "Int",           "Money",
+    "Nchar",        "NText",         "Numeric",
+    "NVarchar",     "Real",          "SmallDateTime",
+    "SmallInt",     "SmallMoney",    "Text",
+    "TimeStamp",    "TinyInt",       "uniqueidentifier",
+    "VarBinary",    "Varchar",       "None",
+    "Varchar(MAX)", "Nvarchar(MAX)", "BigInt",
+    "Date",         "Time"};
 constexpr std::array<bool, TMSSQLRDBFX::TypeCount> TypeLengths{
-    true,  false, true,  false, true,  false, false, false, false, true,  true,  true, true,  false, false,
+    true,  false, true,  false, true,  false, false, false, false, true,  true,  true,  true,  false, false,
     false, false, false, true,  false, true,  true,  true,  true,  false, false, false, false, true};
 
-enum : int { tcDecimal = 4, tcNchar = 9, tcNText = 10, tcNumeric = 11, tcNVarchar = 12, tcTimeStamp = 18,
-             tcUniqueIdentifier = 20, tcVarBinary = 21, tcVarchar = 22, tcNone = 23, tcVarcharMax = 24,
-             tcNVarcharMax = 25 };
+enum : int {
+  tcDecimal = 4,
+  tcNchar = 9,
+  tcNText = 10,
+  tcNumeric = 11,
+  tcNVarchar = 12,
+  tcTimeStamp = 18,
+  tcUniqueIdentifier = 20,
+  tcVarBinary = 21,
+  tcVarchar = 22,
+  tcNone = 23,
+  tcVarcharMax = 24,
+  tcNVarcharMax = 25
+};
 
 // The type as written in a column definition. Lengths are the server's byte lengths: national types are
 // halved into characters; decimals take precision and scale (a byte length would lose the decimals); the
@@ -98,9 +116,15 @@ std::string TypeText(int ACode, int ALength, int APrecision, int AScale) {
 
 // --- Dataset fields ---------------------------------------------------------------------------------------
 
-std::string Str(const TDataSet& D, std::string_view AField) { return D.FieldByName(AField).AsString(); }
-int Int(const TDataSet& D, std::string_view AField) { return D.FieldByName(AField).AsInteger(); }
-bool Bool(const TDataSet& D, std::string_view AField) { return D.FieldByName(AField).AsBoolean(); }
+std::string Str(const TDataSet& D, std::string_view AField) {
+  return D.FieldByName(AField).AsString();
+}
+int Int(const TDataSet& D, std::string_view AField) {
+  return D.FieldByName(AField).AsInteger();
+}
+bool Bool(const TDataSet& D, std::string_view AField) {
+  return D.FieldByName(AField).AsBoolean();
+}
 int IntOr(const TDataSet* D, std::string_view AField, int ADefault) {
   const TField* F = D != nullptr ? D->FindField(AField) : nullptr;
   return F != nullptr && !F->IsNull() ? F->AsInteger() : ADefault;
@@ -136,8 +160,9 @@ void LogValues(TLogEntryType AType, std::string_view AName, std::string_view ANa
 
 void Check(TDbState* AState, std::string_view AStep, std::string_view AStatement) {
   if (!TMSSQLRDBFX::IsTransactionStateInSync(AState))
-    throw Exception(Format("%s: Transaction unexpecatbly rolled back by sql server performing following sql:\r%s",
-                           {AStep, AStatement}));
+    throw Exception(
+        Format("%s: Transaction unexpecatbly rolled back by sql server performing following sql:\r%s",
+               {AStep, AStatement}));
 }
 
 void Run(TDbState* AState, std::string_view AStep, const std::string& AStatement) {
@@ -175,11 +200,17 @@ TAnswer Protect(const TDialogEvent& ADialogEvent, TDbState* AState, const TProto
       ADialogEvent(ModalResult, P.Quest, Msg + P.DescriptionSuffix,
                    TMSSQLRDBFX::IsTransactionStateInSync(AState) ? 1 : 0);
       switch (ModalResult) {
-      case mrAbort: throw EAbort(Msg);
-      case mrRetry: continue;
-      case mrIgnore: return TAnswer::Failed;
-      case mrAll: GIgnoreAll = true; return TAnswer::Failed;
-      default: throw;
+      case mrAbort:
+        throw EAbort(Msg);
+      case mrRetry:
+        continue;
+      case mrIgnore:
+        return TAnswer::Failed;
+      case mrAll:
+        GIgnoreAll = true;
+        return TAnswer::Failed;
+      default:
+        throw;
       }
     }
   }
@@ -210,11 +241,13 @@ TMSSQLRDBFX* Reopen(std::unique_ptr<TMSSQLRDBFX>& ASlot, TDbState* AState, void 
   return Q;
 }
 
-std::string Today() { return FormatDateTime("yyyymmdd", Date()); }
+std::string Today() {
+  return FormatDateTime("yyyymmdd", Date());
+}
 
 std::string ScriptInsert(std::string_view AName) {
-  return "insert into  ScriptsOnce(FileName, Done) Values('" + TMSSQLRDBFX::QuoteLiteral(AName) + "', '" + Today() +
-         "')";
+  return "insert into  ScriptsOnce(FileName, Done) Values('" + TMSSQLRDBFX::QuoteLiteral(AName) + "', '" +
+         Today() + "')";
 }
 
 std::string FieldText(const TBaseQuery& Q, std::string_view AName) {
@@ -232,7 +265,8 @@ std::string BracedId(std::string AId) {
 
 // --- Construction and names ------------------------------------------------------------------------------
 
-TMSSQLRDBFX::TMSSQLRDBFX(TComponent* AOwner, TDbState* AState) : TExtQuery(AOwner, AState, StaticClassName()) {}
+TMSSQLRDBFX::TMSSQLRDBFX(TComponent* AOwner, TDbState* AState)
+    : TExtQuery(AOwner, AState, StaticClassName()) {}
 
 std::string TMSSQLRDBFX::BracketName(std::string_view AName) {
   std::string R = "[";
@@ -321,10 +355,10 @@ int TMSSQLRDBFX::TypeCode(std::string_view AType, int ALength) {
 
 // --- Tables and columns ----------------------------------------------------------------------------------
 
-std::string TMSSQLRDBFX::AddColumnSQL(std::string_view ANameTable, std::string_view AName, std::string_view AType,
-                                      std::string_view ADefaultValue, int ALength, int /*ALengthDefault*/,
-                                      bool AllowNulls, bool Tmp, bool IsIdentity, bool IsComputed,
-                                      std::string_view AText, int APrecision, int AScale) {
+std::string TMSSQLRDBFX::AddColumnSQL(std::string_view ANameTable, std::string_view AName,
+                                      std::string_view AType, std::string_view ADefaultValue, int ALength,
+                                      int /*ALengthDefault*/, bool AllowNulls, bool Tmp, bool IsIdentity,
+                                      bool IsComputed, std::string_view AText, int APrecision, int AScale) {
   const std::string Column = Tmp ? "Tmp_" + std::string(AName) : std::string(AName);
   std::string R = "ALTER TABLE " + QuoteName(ANameTable) + " ADD " + BracketName(Column) + " ";
   if (IsComputed) return R + " AS " + std::string(AText);
@@ -367,7 +401,11 @@ bool TMSSQLRDBFX::CreateTable(const TDialogEvent& ADialogEvent, TDbState* AState
   const std::string Table = Str(TableDS, "Name");
   std::optional<std::string> Statement;
   return Protected(ADialogEvent, AState,
-                   {"Exception by Creating Table '" + Table + "'", "TMSSQLRDBFX.CreateTable", "NameTable;EMsg", {Table}, {}},
+                   {"Exception by Creating Table '" + Table + "'",
+                    "TMSSQLRDBFX.CreateTable",
+                    "NameTable;EMsg",
+                    {Table},
+                    {}},
                    [&] {
                      LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.CreateTable", "NameTable", {Table});
                      // Written once: the text consumes the default rows, and a retry must send the same.
@@ -384,22 +422,30 @@ std::string TMSSQLRDBFX::DeleteColumnSQL(std::string_view ANameTable, std::strin
   return "ALTER TABLE " + QuoteName(ANameTable) + " DROP COLUMN " + BracketName(AName);
 }
 
-bool TMSSQLRDBFX::DeleteColumn(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
-                               std::string_view AName) {
+bool TMSSQLRDBFX::DeleteColumn(const TDialogEvent& ADialogEvent, TDbState* AState,
+                               std::string_view ANameTable, std::string_view AName) {
   const std::string Table(ANameTable), Column(AName);
-  return Protected(ADialogEvent, AState,
-                   {"Exception by Deleting Column '" + Column + "' on Table '" + Table + "'",
-                    "TMSSQLRDBFX.DeleteColumn", "NameTable;Column;EMsg", {Table, Column}, {}},
-                   [&] {
-                     LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.DeleteColumn", "NameTable;Column", {Table, Column});
-                     Run(AState, "DeleteColumn", DeleteColumnSQL(Table, Column));
-                   });
+  return Protected(
+      ADialogEvent, AState,
+      {"Exception by Deleting Column '" + Column + "' on Table '" + Table + "'",
+       "TMSSQLRDBFX.DeleteColumn",
+       "NameTable;Column;EMsg",
+       {Table, Column},
+       {}},
+      [&] {
+        LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.DeleteColumn", "NameTable;Column", {Table, Column});
+        Run(AState, "DeleteColumn", DeleteColumnSQL(Table, Column));
+      });
 }
 
 bool TMSSQLRDBFX::DeleteTable(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view AName) {
   const std::string Table(AName);
   return Protected(ADialogEvent, AState,
-                   {"Exception by Deleting Table '" + Table + "'", "TMSSQLRDBFX.DeleteTable", "NameTable;EMsg", {Table}, {}},
+                   {"Exception by Deleting Table '" + Table + "'",
+                    "TMSSQLRDBFX.DeleteTable",
+                    "NameTable;EMsg",
+                    {Table},
+                    {}},
                    [&] {
                      LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.DeleteTable", "NameTable", {Table});
                      AState->Execute("DROP TABLE [dbo]." + BracketName(Table));
@@ -444,9 +490,9 @@ void TMSSQLRDBFX::UpdateColumn(TDataSet& ColumnDS, TDataSet& AColumnDS) {
   ColumnDS.Post();
 }
 
-bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
-                               TDataSet& AColumnDS, TDataSet& OldColumnDS, TDataSet* ADConstraintDS, bool Add,
-                               bool& AllColumnsUseTmpTable) {
+bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AState,
+                               std::string_view ANameTable, TDataSet& AColumnDS, TDataSet& OldColumnDS,
+                               TDataSet* ADConstraintDS, bool Add, bool& AllColumnsUseTmpTable) {
   const std::string Table(ANameTable);
   const std::string Column = Str(AColumnDS, "Name");
 
@@ -456,7 +502,8 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
     TBasicClient& S = Stats->GetClient();
     for (S.First(); !S.Eof(); S.Next())
       if (SameText(Str(S, "nameTable"), Table) && SameText(Str(S, "nameColumn"), Column)) {
-        AState->Execute("DROP STATISTICS " + QuoteName(Str(S, "nameTable")) + "." + BracketName(Str(S, "name")));
+        AState->Execute("DROP STATISTICS " + QuoteName(Str(S, "nameTable")) + "." +
+                        BracketName(Str(S, "name")));
         break;
       }
   }
@@ -469,8 +516,10 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
                                         Bool(AColumnDS, "AllowNull") ? "True" : "False",
                                         Bool(AColumnDS, "IsIdentity") ? "True" : "False"};
   const TProtocol P{"Exception by Updating Column '" + Column + "' on Table '" + Table + "'",
-                    "TMSSQLRDBFX.UpdateColumn", "NameTable;Column;Type;Length;DefaultLength;AllowNull;IsIdentity;EMsg",
-                    Values, {}};
+                    "TMSSQLRDBFX.UpdateColumn",
+                    "NameTable;Column;Type;Length;DefaultLength;AllowNull;IsIdentity;EMsg",
+                    Values,
+                    {}};
   return Protected(ADialogEvent, AState, P, [&] {
     const std::string Default = DefaultOf(ADConstraintDS, Column);
     const bool AllowNull = Bool(AColumnDS, "AllowNull");
@@ -482,11 +531,13 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
     auto AddSQL = [&](bool ATmp) {
       return AddColumnSQL(Table, Column, Str(AColumnDS, "Type"), Default, Int(AColumnDS, "Length"),
                           Int(AColumnDS, "LengthDefault"), AllowNull, ATmp, IsIdentity, IsComputed,
-                          Str(AColumnDS, "Text"), IntOr(&AColumnDS, "Precision", -1), IntOr(&AColumnDS, "Scale", -1));
+                          Str(AColumnDS, "Text"), IntOr(&AColumnDS, "Precision", -1),
+                          IntOr(&AColumnDS, "Scale", -1));
     };
     std::vector<std::string> Last; // the statement of the final step, one line each
 
-    const bool InPlace = (!Default.empty() || AllowNull || IsIdentity) && !(IsIdentity && SameText(Column, OldName)) &&
+    const bool InPlace = (!Default.empty() || AllowNull || IsIdentity) &&
+                         !(IsIdentity && SameText(Column, OldName)) &&
                          (!AllColumnsUseTmpTable || Add || Int(AColumnDS, "Id") == OldId);
     if (InPlace) {
       LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (in temp column)", "NameTable;NameColumn",
@@ -513,12 +564,14 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
         Count.Open();
         const int Rows = FirstInt(Count);
         if (Rows > 0 && Add)
-          throw Exception("Can not add column '" + Column + "', table '" + Table +
-                          "'; the new column does not allow nulls and do not have a specified default value. (" +
-                          std::to_string(Rows) + ") records exists.");
+          throw Exception(
+              "Can not add column '" + Column + "', table '" + Table +
+              "'; the new column does not allow nulls and do not have a specified default value. (" +
+              std::to_string(Rows) + ") records exists.");
         if (Rows > 0 && !AllColumnsUseTmpTable)
           throw Exception("Can not update column '" + Column + "', table '" + Table +
-                          "'; column does not allow nulls. (" + std::to_string(Rows) + ") illegal records found.");
+                          "'; column does not allow nulls. (" + std::to_string(Rows) +
+                          ") illegal records found.");
       }
       AllColumnsUseTmpTable = true;
       const std::string TmpTable = "Tmp_" + Table;
@@ -531,14 +584,16 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
         if (RecNo > 0) AColumnDS.SetRecNo(RecNo);
         Create = L.Text();
       }
-      LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (Create temp table with the columns by xml)",
-                "NameTable;SQL", {Table, Create});
+      LogValues(TLogEntryType::letInfo,
+                "TMSSQLRDBFX.UpdateColumn (Create temp table with the columns by xml)", "NameTable;SQL",
+                {Table, Create});
       Run(AState, "UpdateColumn1", Create);
       bool IdentityOn = false;
       try {
         try {
           if (Create.find("IDENTITY") != std::string::npos) {
-            LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (SetIdentity ON)", "NameTable", {Table});
+            LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (SetIdentity ON)", "NameTable",
+                      {Table});
             IdentityOn = true;
             Run(AState, "UpdateColumn2", "SET IDENTITY_INSERT " + TmpQualified + " ON");
           }
@@ -553,8 +608,8 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
                       {Table, TmpTable});
             // The exclusive table lock keeps other sessions from writing rows that the copy would miss.
             Run(AState, "UpdateColumn3",
-                "IF EXISTS(SELECT * FROM " + QuoteName(Table) + ")\r\nINSERT INTO " + TmpQualified + " (" + List +
-                    ") SELECT " + List + " FROM " + QuoteName(Table) + " WITH (TABLOCKX)");
+                "IF EXISTS(SELECT * FROM " + QuoteName(Table) + ")\r\nINSERT INTO " + TmpQualified + " (" +
+                    List + ") SELECT " + List + " FROM " + QuoteName(Table) + " WITH (TABLOCKX)");
           }
         } catch (...) {
           if (IdentityOn) try {
@@ -565,7 +620,8 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
           throw;
         }
         if (IdentityOn) {
-          LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (SetIdentity OFF)", "NameTable", {Table});
+          LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (SetIdentity OFF)", "NameTable",
+                    {Table});
           Run(AState, "UpdateColumn4", "SET IDENTITY_INSERT " + TmpQualified + " OFF");
         }
       } catch (...) {
@@ -576,7 +632,8 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
         }
         throw;
       }
-      LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (Drop original table)", "NameTable", {Table});
+      LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (Drop original table)", "NameTable",
+                {Table});
       Run(AState, "UpdateColumn5", "DROP TABLE " + QuoteName(Table));
       Last.push_back("EXEC sp_rename " + BracketName(TmpTable) + ", " + BracketName(Table));
       // The old form now lists the new columns too, so the table's next column copies them as well.
@@ -611,14 +668,15 @@ bool TMSSQLRDBFX::IsTransactionStateInSync(TDbState* AState) {
 }
 
 std::string TMSSQLRDBFX::UpdateInTransactionSQL(bool Value) {
-  return Join({"DECLARE @Value BIT, @Varchar VARCHAR(1)", Value ? "SET @Value = 1" : "SET @Value = 0",
-               "SET @Varchar = CONVERT (VARCHAR, @Value)",
-               "IF NOT EXISTS (SELECT * FROM HotelSetup WITH (NOLOCK) WHERE SearchKey = 'WebupdateInTransaction')",
-               "  INSERT INTO HotelSetup (SearchKey, LabelName, UserGroup, KeyValue, TextValue) VALUES",
-               "    ('WebupdateInTransaction', 'WebupdateInTransaction', NULL, @Varchar, @Varchar)", "ELSE",
-               "  UPDATE HotelSetup SET KeyValue = @Varchar, TextValue = @Varchar WHERE SearchKey = "
-               "'WebupdateInTransaction'"},
-              "\r");
+  return Join(
+      {"DECLARE @Value BIT, @Varchar VARCHAR(1)", Value ? "SET @Value = 1" : "SET @Value = 0",
+       "SET @Varchar = CONVERT (VARCHAR, @Value)",
+       "IF NOT EXISTS (SELECT * FROM HotelSetup WITH (NOLOCK) WHERE SearchKey = 'WebupdateInTransaction')",
+       "  INSERT INTO HotelSetup (SearchKey, LabelName, UserGroup, KeyValue, TextValue) VALUES",
+       "    ('WebupdateInTransaction', 'WebupdateInTransaction', NULL, @Varchar, @Varchar)", "ELSE",
+       "  UPDATE HotelSetup SET KeyValue = @Varchar, TextValue = @Varchar WHERE SearchKey = "
+       "'WebupdateInTransaction'"},
+      "\r");
 }
 
 void TMSSQLRDBFX::UpdateInTransaction(TDbState* AState, bool Value) {
@@ -626,9 +684,13 @@ void TMSSQLRDBFX::UpdateInTransaction(TDbState* AState, bool Value) {
   GTransactionCheck = Value;
 }
 
-bool TMSSQLRDBFX::TransactionCheckOn() noexcept { return GTransactionCheck; }
+bool TMSSQLRDBFX::TransactionCheckOn() noexcept {
+  return GTransactionCheck;
+}
 
-bool TMSSQLRDBFX::IgnoreAll() noexcept { return GIgnoreAll; }
+bool TMSSQLRDBFX::IgnoreAll() noexcept {
+  return GIgnoreAll;
+}
 
 void TMSSQLRDBFX::ResetUnitState() {
   GIgnoreAll = false;
@@ -640,8 +702,8 @@ void TMSSQLRDBFX::ResetUnitState() {
 // --- Constraints, indexes and triggers -------------------------------------------------------------------
 
 std::string TMSSQLRDBFX::AddConstraintSQL(TConstraintType AType, std::string_view ANameTable,
-                                          TDataSet& AConstraintDS, TDataSet& ANestedDS, TDataSet* ANestedHelper,
-                                          TDataSet* AHelperColumnIndex) {
+                                          TDataSet& AConstraintDS, TDataSet& ANestedDS,
+                                          TDataSet* ANestedHelper, TDataSet* AHelperColumnIndex) {
   const std::string Name = Str(AConstraintDS, "Name");
   const std::string Table = QuoteName(ANameTable);
   // Each column followed by "," and the last by ")".
@@ -655,7 +717,9 @@ std::string TMSSQLRDBFX::AddConstraintSQL(TConstraintType AType, std::string_vie
     }
     return R;
   };
-  auto FillFactor = [](int AValue) { return AValue > 0 ? " WITH FILLFACTOR = " + std::to_string(AValue) : std::string(); };
+  auto FillFactor = [](int AValue) {
+    return AValue > 0 ? " WITH FILLFACTOR = " + std::to_string(AValue) : std::string();
+  };
 
   if (AType == TConstraintType::ctIndex) {
     std::string R = "CREATE";
@@ -701,46 +765,55 @@ std::string TMSSQLRDBFX::AddConstraintSQL(TConstraintType AType, std::string_vie
     if (Bool(AConstraintDS, "Disabled"))
       R += " ALTER TABLE " + BracketName(ANameTable) + " NOCHECK CONSTRAINT " + BracketName(Name);
     break;
-  case TConstraintType::ctIndex: break;
+  case TConstraintType::ctIndex:
+    break;
   }
   return R;
 }
 
-bool TMSSQLRDBFX::AddConstraint(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
-                                std::string_view AName, std::string_view ASQL) {
+bool TMSSQLRDBFX::AddConstraint(const TDialogEvent& ADialogEvent, TDbState* AState,
+                                std::string_view ANameTable, std::string_view AName, std::string_view ASQL) {
   const std::string Table(ANameTable), Name(AName), Sql(ASQL);
-  return Protected(ADialogEvent, AState,
-                   {"Exception by Adding Constraint '" + Name + "' ON Table '" + Table + "'",
-                    "TMSSQLRDBFX.AddConstraint", "Table;Constraint;SQL;EMsg", {Table, Name, Sql},
-                    "\r Please validate data: Ex. By creating foreign keys with check the data can be inconsistent."},
-                   [&] {
-                     LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.AddConstraint", "Table;Constraint", {Table, Name});
-                     Run(AState, "AddConstraint", Sql);
-                   });
+  return Protected(
+      ADialogEvent, AState,
+      {"Exception by Adding Constraint '" + Name + "' ON Table '" + Table + "'",
+       "TMSSQLRDBFX.AddConstraint",
+       "Table;Constraint;SQL;EMsg",
+       {Table, Name, Sql},
+       "\r Please validate data: Ex. By creating foreign keys with check the data can be inconsistent."},
+      [&] {
+        LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.AddConstraint", "Table;Constraint", {Table, Name});
+        Run(AState, "AddConstraint", Sql);
+      });
 }
 
 std::string TMSSQLRDBFX::DeleteConstraintText(std::string_view ANameTable, std::string_view AName,
                                               TConstraintType AType) {
   const std::string N = QuoteLiteral(AName);
-  const std::string Drop = " ALTER TABLE " + BracketName(ANameTable) + " DROP CONSTRAINT " + BracketName(AName);
+  const std::string Drop =
+      " ALTER TABLE " + BracketName(ANameTable) + " DROP CONSTRAINT " + BracketName(AName);
   const std::string Index = " ELSE DROP INDEX " + BracketName(ANameTable) + "." + BracketName(AName) + " ";
   const std::string IsConstraint = "IF OBJECTPROPERTY(object_id('" + N + "'), N'IsConstraint') = 1 ";
   if (AType == TConstraintType::ctFKey)
-    return "IF EXISTS (select TOP 1 id from sysobjects  WITH (NOLOCK) where id = object_id('" + N + "'))BEGIN " +
-           IsConstraint + Drop + " END" + Index;
+    return "IF EXISTS (select TOP 1 id from sysobjects  WITH (NOLOCK) where id = object_id('" + N +
+           "'))BEGIN " + IsConstraint + Drop + " END" + Index;
   return IsConstraint + Drop + " " + Index;
 }
 
-bool TMSSQLRDBFX::DeleteConstraint(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
-                                   std::string_view AName, TConstraintType AType) {
+bool TMSSQLRDBFX::DeleteConstraint(const TDialogEvent& ADialogEvent, TDbState* AState,
+                                   std::string_view ANameTable, std::string_view AName,
+                                   TConstraintType AType) {
   const std::string Table(ANameTable), Name(AName);
   const std::string Type = std::to_string(static_cast<int>(AType));
   return Protected(ADialogEvent, AState,
                    {"Exception by Deleting Constraint '" + Name + "' on Table '" + Table + "'",
-                    "TMSSQLRDBFX.DeleteConstraint", "NameTable;Constraint;Type;EMsg", {Table, Name, Type}, {}},
+                    "TMSSQLRDBFX.DeleteConstraint",
+                    "NameTable;Constraint;Type;EMsg",
+                    {Table, Name, Type},
+                    {}},
                    [&] {
-                     LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.DeleteConstraint", "NameTable;Constraint;Type",
-                               {Table, Name, Type});
+                     LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.DeleteConstraint",
+                               "NameTable;Constraint;Type", {Table, Name, Type});
                      Run(AState, "DeleteConstraint", DeleteConstraintText(Table, Name, AType));
                    });
 }
@@ -807,39 +880,43 @@ void TMSSQLRDBFX::SelectDefaultConstraint(std::string_view ATableName) {
 }
 
 void TMSSQLRDBFX::SelectConstraintIsDisabled() {
-  SetSelect({"/*TMSSQLRDBFX.SelectConstraintIsDisabled*/ SELECT OBJECTPROPERTY(object_id(:Name), 'CnstIsDisabled')"});
+  SetSelect({"/*TMSSQLRDBFX.SelectConstraintIsDisabled*/ SELECT OBJECTPROPERTY(object_id(:Name), "
+             "'CnstIsDisabled')"});
   CreateSQL();
 }
 
 void TMSSQLRDBFX::SelectConstraintIsDisabled(std::string_view AName) {
-  SetSelect({"/*TMSSQLRDBFX.SelectConstraintIsDisabled*/ SELECT OBJECTPROPERTY(object_id('" + QuoteLiteral(AName) +
-             "'), 'CnstIsDisabled')"});
+  SetSelect({"/*TMSSQLRDBFX.SelectConstraintIsDisabled*/ SELECT OBJECTPROPERTY(object_id('" +
+             QuoteLiteral(AName) + "'), 'CnstIsDisabled')"});
 }
 
 void TMSSQLRDBFX::SelectConstraintIsForReplication() {
-  SetSelect({"/*TMSSQLRDBFX.ConstraintIsForReplication*/ SELECT OBJECTPROPERTY(object_id(:Name), 'CnstIsNotRepl')"});
+  SetSelect({"/*TMSSQLRDBFX.ConstraintIsForReplication*/ SELECT OBJECTPROPERTY(object_id(:Name), "
+             "'CnstIsNotRepl')"});
   CreateSQL();
 }
 
 void TMSSQLRDBFX::SelectConstraintIsForReplication(std::string_view AName) {
-  SetSelect({"/*TMSSQLRDBFX.ConstraintIsForReplication*/ SELECT OBJECTPROPERTY(object_id('" + QuoteLiteral(AName) +
-             "'), 'CnstIsNotRepl')"});
+  SetSelect({"/*TMSSQLRDBFX.ConstraintIsForReplication*/ SELECT OBJECTPROPERTY(object_id('" +
+             QuoteLiteral(AName) + "'), 'CnstIsNotRepl')"});
 }
 
 void TMSSQLRDBFX::SelectIndexColumnList() {
-  SetSelect({"/*TRDBFX.SelectIndexColumnList*/ SELECT sysobjects.name AS nameTable, syscolumns.name AS nameColumn,",
-             "sysindexes.name, indexkey_property(Sysindexes.id,SysIndexes.Indid,SysIndexKeys.Keyno,'IsDescending') as "
-             "Descending,",
-             "sysindexes.OrigFillFactor AS fillFactorIndex,",
-             "(CASE WHEN sysindexes.indid = 1 THEN 1 ELSE 0 END) AS clusteredIndex,",
-             "ISNULL(IndexPROPERTY(sysindexes.id,sysindexes.name,'IsUnique'), 0) AS IsUnique,",
-             "(OBJECTPROPERTY(object_id(sysindexes.name), 'IsConstraint')) AS IsConstraint,", "sysindexkeys.*",
-             "FROM sysindexkeys  WITH (NOLOCK)",
-             "INNER JOIN sysindexes  WITH (NOLOCK) ON sysindexkeys.id = sysindexes.id and sysindexkeys.indid = "
-             "sysindexes.indid",
-             "INNER JOIN sysobjects  WITH (NOLOCK) ON sysobjects.id = sysindexkeys.id",
-             "INNER JOIN syscolumns  WITH (NOLOCK) ON sysobjects.id = syscolumns.id AND syscolumns.colid = "
-             "sysindexkeys.colid"});
+  SetSelect(
+      {"/*TRDBFX.SelectIndexColumnList*/ SELECT sysobjects.name AS nameTable, syscolumns.name AS nameColumn,",
+       "sysindexes.name, indexkey_property(Sysindexes.id,SysIndexes.Indid,SysIndexKeys.Keyno,'IsDescending') "
+       "as "
+       "Descending,",
+       "sysindexes.OrigFillFactor AS fillFactorIndex,",
+       "(CASE WHEN sysindexes.indid = 1 THEN 1 ELSE 0 END) AS clusteredIndex,",
+       "ISNULL(IndexPROPERTY(sysindexes.id,sysindexes.name,'IsUnique'), 0) AS IsUnique,",
+       "(OBJECTPROPERTY(object_id(sysindexes.name), 'IsConstraint')) AS IsConstraint,", "sysindexkeys.*",
+       "FROM sysindexkeys  WITH (NOLOCK)",
+       "INNER JOIN sysindexes  WITH (NOLOCK) ON sysindexkeys.id = sysindexes.id and sysindexkeys.indid = "
+       "sysindexes.indid",
+       "INNER JOIN sysobjects  WITH (NOLOCK) ON sysobjects.id = sysindexkeys.id",
+       "INNER JOIN syscolumns  WITH (NOLOCK) ON sysobjects.id = syscolumns.id AND syscolumns.colid = "
+       "sysindexkeys.colid"});
   SetWhere({"AND (sysobjects.parent_obj = 0)", "AND OBJECTPROPERTY(sysobjects.id,'IsUserTable') = 1",
             "AND NOT sysindexes.name LIKE '_WA%'", "AND NOT sysobjects.name LIKE 'dtproperties'",
             "AND NOT sysobjects.name LIKE 'sysdiagrams'",
@@ -848,17 +925,18 @@ void TMSSQLRDBFX::SelectIndexColumnList() {
 }
 
 void TMSSQLRDBFX::SelectIndexColumnStatisticList() {
-  SetSelect({"/*TRDBFX.SelectStatisticIndexColumnList*/ SELECT sysobjects.name AS nameTable",
-             ", syscolumns.name AS nameColumn, sysindexes.name", "FROM sysindexkeys  WITH (NOLOCK)",
-             "INNER JOIN  sysindexes  WITH (NOLOCK) ON sysindexkeys.id = sysindexes.id and sysindexkeys.indid = "
-             "sysindexes.indid",
-             "INNER JOIN sysobjects  WITH (NOLOCK) ON sysobjects.id = sysindexkeys.id",
-             "INNER JOIN syscolumns  WITH (NOLOCK) ON sysobjects.id = syscolumns.id AND syscolumns.colid = "
-             "sysindexkeys.colid",
-             "WHERE (sysobjects.parent_obj = 0)", "AND OBJECTPROPERTY(sysobjects.id,'IsUserTable') = 1",
-             "AND NOT sysindexes.name LIKE '_WA%'",
-             "AND INDEXPROPERTY(sysobjects.id, sysindexes.Name,'IsStatistics') > 0",
-             "ORDER BY sysobjects.name, sysindexkeys.keyno"});
+  SetSelect(
+      {"/*TRDBFX.SelectStatisticIndexColumnList*/ SELECT sysobjects.name AS nameTable",
+       ", syscolumns.name AS nameColumn, sysindexes.name", "FROM sysindexkeys  WITH (NOLOCK)",
+       "INNER JOIN  sysindexes  WITH (NOLOCK) ON sysindexkeys.id = sysindexes.id and sysindexkeys.indid = "
+       "sysindexes.indid",
+       "INNER JOIN sysobjects  WITH (NOLOCK) ON sysobjects.id = sysindexkeys.id",
+       "INNER JOIN syscolumns  WITH (NOLOCK) ON sysobjects.id = syscolumns.id AND syscolumns.colid = "
+       "sysindexkeys.colid",
+       "WHERE (sysobjects.parent_obj = 0)", "AND OBJECTPROPERTY(sysobjects.id,'IsUserTable') = 1",
+       "AND NOT sysindexes.name LIKE '_WA%'",
+       "AND INDEXPROPERTY(sysobjects.id, sysindexes.Name,'IsStatistics') > 0",
+       "ORDER BY sysobjects.name, sysindexkeys.keyno"});
 }
 
 void TMSSQLRDBFX::SelectTriggers() {
@@ -877,18 +955,20 @@ TMSSQLRDBFX* TMSSQLRDBFX::GetForeignKey(std::string_view ATableName, TDbState* A
 
 TMSSQLRDBFX* TMSSQLRDBFX::GetDefaultConstraint(std::string_view ATableName, TDbState* AState) {
   std::lock_guard<std::mutex> Guard(GCacheLock);
-  return Reopen(GCache.DefaultConstraint, AState, &TMSSQLRDBFX::SelectDefaultConstraint, "TableName", ATableName);
+  return Reopen(GCache.DefaultConstraint, AState, &TMSSQLRDBFX::SelectDefaultConstraint, "TableName",
+                ATableName);
 }
 
 bool TMSSQLRDBFX::GetConstraintIsDisabled(std::string_view AName, TDbState* AState) {
   std::lock_guard<std::mutex> Guard(GCacheLock);
-  return FirstInt(*Reopen(GCache.IsDisabled, AState, &TMSSQLRDBFX::SelectConstraintIsDisabled, "Name", AName)) != 0;
+  return FirstInt(*Reopen(GCache.IsDisabled, AState, &TMSSQLRDBFX::SelectConstraintIsDisabled, "Name",
+                          AName)) != 0;
 }
 
 bool TMSSQLRDBFX::GetConstraintIsForReplication(std::string_view AName, TDbState* AState) {
   std::lock_guard<std::mutex> Guard(GCacheLock);
-  return FirstInt(*Reopen(GCache.IsForReplication, AState, &TMSSQLRDBFX::SelectConstraintIsForReplication, "Name",
-                          AName)) == 0;
+  return FirstInt(*Reopen(GCache.IsForReplication, AState, &TMSSQLRDBFX::SelectConstraintIsForReplication,
+                          "Name", AName)) == 0;
 }
 
 TMSSQLRDBFX* TMSSQLRDBFX::IndexStatistic(TDbState* AState) {
@@ -905,18 +985,23 @@ TMSSQLRDBFX* TMSSQLRDBFX::IndexStatistic(TDbState* AState) {
 std::string TMSSQLRDBFX::EnableAllTriggersSQL(bool Enabled) {
   // The table name is quoted by the server, so a name that needs delimiting still works.
   return Join({"DECLARE @string VARCHAR(8000)", "DECLARE @tableName NVARCHAR(500)", "DECLARE cur CURSOR FOR",
-               "  SELECT name", "  FROM sysobjects", "  WHERE id IN (SELECT parent_obj FROM sysobjects WHERE xtype='tr')",
-               "OPEN cur", "FETCH NEXT FROM cur INTO @tableName", "WHILE @@fetch_status = 0", "BEGIN",
+               "  SELECT name", "  FROM sysobjects",
+               "  WHERE id IN (SELECT parent_obj FROM sysobjects WHERE xtype='tr')", "OPEN cur",
+               "FETCH NEXT FROM cur INTO @tableName", "WHILE @@fetch_status = 0", "BEGIN",
                Enabled ? "  SET @string ='Alter table '+ QUOTENAME(@tableName) + ' Enable trigger all'"
                        : "  SET @string ='Alter table '+ QUOTENAME(@tableName) + ' Disable trigger all'",
-               "  EXEC (@string)", "  FETCH NEXT FROM cur INTO @tableName", "END", "CLOSE cur", "DEALLOCATE cur"},
+               "  EXEC (@string)", "  FETCH NEXT FROM cur INTO @tableName", "END", "CLOSE cur",
+               "DEALLOCATE cur"},
               "\r\n");
 }
 
 bool TMSSQLRDBFX::HandleTriggers(const TDialogEvent& ADialogEvent, TDbState* AState, bool Enabled) {
   return Protected(ADialogEvent, AState,
-                   {"Exception by Executing HandleTriggers", std::string(CN) + ".HandleTriggers", "Enabled;Msg",
-                    {Enabled ? "True" : "False"}, {}},
+                   {"Exception by Executing HandleTriggers",
+                    std::string(CN) + ".HandleTriggers",
+                    "Enabled;Msg",
+                    {Enabled ? "True" : "False"},
+                    {}},
                    [&] { Run(AState, "HandleTriggers", EnableAllTriggersSQL(Enabled)); });
 }
 
@@ -942,13 +1027,18 @@ bool TMSSQLRDBFX::ExecFileScript(const TDialogEvent& ADialogEvent, TDbState* ASt
     const std::string Text = Join(Batch, "\r\n");
     const bool InSync = IsTransactionStateInSync(AState);
     Protect(ADialogEvent, AState,
-            {"Exception by Executing File Script '" + FileName + "'", std::string(CN) + ".ExecFileScript Exception",
-             "xdResult;FileName;EMsg;SQL", {"0", FileName, Text}, {}, 2},
+            {"Exception by Executing File Script '" + FileName + "'",
+             std::string(CN) + ".ExecFileScript Exception",
+             "xdResult;FileName;EMsg;SQL",
+             {"0", FileName, Text},
+             {},
+             2},
             [&] { AState->Execute(Text); });
     Result = true;
     if (!IsTransactionStateInSync(AState))
-      throw Exception(Format("%s.ExecFileScript: SQL Server rolled back Webupate transaction (%d)!\rLastSQL: %s",
-                             {CN, InSync ? 1 : 0, Text}));
+      throw Exception(
+          Format("%s.ExecFileScript: SQL Server rolled back Webupate transaction (%d)!\rLastSQL: %s",
+                 {CN, InSync ? 1 : 0, Text}));
     if (!Found) break;
   }
   return Result;
@@ -1010,7 +1100,8 @@ void TMSSQLRDBFX::UpdateSingleMode(TDbState* AState, bool Value) {
 void TMSSQLRDBFX::SelectMode() {
   SetSelect({"/*TMSSQLRDBFX.SelectMode*/DECLARE @InSingleUserMode BIT, @DbName VARCHAR(100)",
              "SELECT @DbName = DB_NAME()", "IF (DATABASEPROPERTYEX(@DbName,'UserAccess') = 'SINGLE_USER')",
-             "\xC2\xA0 SET @InSingleUserMode = 1", "ELSE", "  SET @InSingleUserMode = 0", "SELECT @InSingleUserMode"});
+             "\xC2\xA0 SET @InSingleUserMode = 1", "ELSE", "  SET @InSingleUserMode = 0",
+             "SELECT @InSingleUserMode"});
 }
 
 bool TMSSQLRDBFX::GetSingleMode(TDbState* AState) {
@@ -1046,21 +1137,37 @@ void TMSSQLRDBFX::DisconnectDbAllSessions(TDbState* AState, std::string_view ADa
 
 std::string TMSSQLRDBFX::UpdateCompatibilityModeSQL(std::string_view ADatabaseName) {
   const std::string SetDb = "SET @DbName = '" + QuoteLiteral(BracketName(ADatabaseName)) + "'";
-  return Join({"/*TMSSQLRDBFX.UpdateCompatibilityMode*/DECLARE @s VARCHAR(250), @DbName VARCHAR(50), @Major INT, "
-               "@CbLevelCur INT, @CbLevelNew INT",
-               SetDb, "SELECT @s = CONVERT(VARCHAR, SERVERPROPERTY('ProductVersion'))",
-               "SELECT @Major = CAST(SUBSTRING(@s, 0, CHARINDEX('.', @s)) AS INT)", "IF @Major <= 8 --MSSQL2000",
-               "SET @CbLevelNew = 80", "ELSE IF @Major = 9 --MSSQL2005", "SET @CbLevelNew = 90",
-               "ELSE IF @Major = 10 --MSSQL2008 and newer", "SET @CbLevelNew = 100",
-               "ELSE IF @Major = 11 --MSSQL2008 and newer", "SET @CbLevelNew = 110",
-               "ELSE IF @Major = 12 --MSSQL2008 and newer", "SET @CbLevelNew = 120", "ELSE --MSSQL2012 and newer",
-               "SET @CbLevelNew = 130", "SELECT @CbLevelCur = compatibility_level",
-               "FROM master.sys.databases WITH (NOLOCK)", "WHERE name = SUBSTRING(@DbName, 2, LEN(@DbName) - 2)",
-               "--PRINT @DbName", "--PRINT @CbLevelCur", "--PRINT @CbLevelNew", "IF @CbLevelCur < @CbLevelNew",
-               "BEGIN",
-               "SET @s = 'ALTER DATABASE '+@DbName+' SET COMPATIBILITY_LEVEL = '+CONVERT(VARCHAR, @CbLevelNew)",
-               "EXEC(@s)", "--  PRINT @s", "END"},
-              "\r");
+  return Join(
+      {"/*TMSSQLRDBFX.UpdateCompatibilityMode*/DECLARE @s VARCHAR(250), @DbName VARCHAR(50), @Major INT, "
+       "@CbLevelCur INT, @CbLevelNew INT",
+       SetDb,
+       "SELECT @s = CONVERT(VARCHAR, SERVERPROPERTY('ProductVersion'))",
+       "SELECT @Major = CAST(SUBSTRING(@s, 0, CHARINDEX('.', @s)) AS INT)",
+       "IF @Major <= 8 --MSSQL2000",
+       "SET @CbLevelNew = 80",
+       "ELSE IF @Major = 9 --MSSQL2005",
+       "SET @CbLevelNew = 90",
+       "ELSE IF @Major = 10 --MSSQL2008 and newer",
+       "SET @CbLevelNew = 100",
+       "ELSE IF @Major = 11 --MSSQL2008 and newer",
+       "SET @CbLevelNew = 110",
+       "ELSE IF @Major = 12 --MSSQL2008 and newer",
+       "SET @CbLevelNew = 120",
+       "ELSE --MSSQL2012 and newer",
+       "SET @CbLevelNew = 130",
+       "SELECT @CbLevelCur = compatibility_level",
+       "FROM master.sys.databases WITH (NOLOCK)",
+       "WHERE name = SUBSTRING(@DbName, 2, LEN(@DbName) - 2)",
+       "--PRINT @DbName",
+       "--PRINT @CbLevelCur",
+       "--PRINT @CbLevelNew",
+       "IF @CbLevelCur < @CbLevelNew",
+       "BEGIN",
+       "SET @s = 'ALTER DATABASE '+@DbName+' SET COMPATIBILITY_LEVEL = '+CONVERT(VARCHAR, @CbLevelNew)",
+       "EXEC(@s)",
+       "--  PRINT @s",
+       "END"},
+      "\r");
 }
 
 void TMSSQLRDBFX::UpdateCompatibilityMode(TDbState* AState) {
@@ -1073,12 +1180,13 @@ void TMSSQLRDBFX::UpdateSetOptions(TDbState* AState) {
 }
 
 void TMSSQLRDBFX::SelectContainment(std::string_view /*ADbName: the batch asks for the current database*/) {
-  SetSelect({"/*TMSSQLRDBFX.SelectContainment*/ DECLARE @ver VARCHAR(100), @AContainment BIT, @DbName VARCHAR(100)",
-             "SELECT @ver = CAST(SERVERPROPERTY('productversion') AS VARCHAR(100))",
-             "IF CAST(SUBSTRING(@ver, 0, CHARINDEX('.', @ver)) AS INT) >= 13 -- SQL Server 2016 or newer", "BEGIN",
-             "\xC2\xA0 SELECT @DbName = DB_NAME()",
-             "\xC2\xA0 SELECT @AContainment = CAST(CAST(DATABASEPROPERTYEX(@DbName, 'containment') AS INT) AS BIT)",
-             "END", "ELSE", "\xC2\xA0 SET @AContainment = 1", "SELECT @AContainment"});
+  SetSelect(
+      {"/*TMSSQLRDBFX.SelectContainment*/ DECLARE @ver VARCHAR(100), @AContainment BIT, @DbName VARCHAR(100)",
+       "SELECT @ver = CAST(SERVERPROPERTY('productversion') AS VARCHAR(100))",
+       "IF CAST(SUBSTRING(@ver, 0, CHARINDEX('.', @ver)) AS INT) >= 13 -- SQL Server 2016 or newer", "BEGIN",
+       "\xC2\xA0 SELECT @DbName = DB_NAME()",
+       "\xC2\xA0 SELECT @AContainment = CAST(CAST(DATABASEPROPERTYEX(@DbName, 'containment') AS INT) AS BIT)",
+       "END", "ELSE", "\xC2\xA0 SET @AContainment = 1", "SELECT @AContainment"});
 }
 
 bool TMSSQLRDBFX::GetContainment(TDbState* AState) {
@@ -1143,9 +1251,13 @@ bool TMSSQLRDBFX::IsSQLJobRunning(std::string_view AJobID, TDbState* AState) {
   }
 }
 
-void TMSSQLRDBFX::SelectVersion() { SetSelect({"SELECT @@version"}); }
+void TMSSQLRDBFX::SelectVersion() {
+  SetSelect({"SELECT @@version"});
+}
 
-void TMSSQLRDBFX::SelectVersionNew() { SetSelect({"SELECT CAST(SERVERPROPERTY('productversion') AS VARCHAR(100))"}); }
+void TMSSQLRDBFX::SelectVersionNew() {
+  SetSelect({"SELECT CAST(SERVERPROPERTY('productversion') AS VARCHAR(100))"});
+}
 
 std::string TMSSQLRDBFX::GetMSSQLVersion(TDbState* AState) {
   TMSSQLRDBFX Q(nullptr, AState);
@@ -1188,8 +1300,10 @@ void TMSSQLRDBFX::SelectObjects(TDbObjectTypeSet ADbObjectTypeSet) {
     if (!Condition.empty()) Condition += " OR ";
     Condition += "SO.XType = '" + std::string(Code) + "'";
   }
-  SetSelect({"SELECT (CASE WHEN SO.XTYPE = 'V' THEN 2  WHEN SO.XTYPE = 'FN' OR SO.XTYPE = 'TF' THEN 1  WHEN SO.XType "
-             "= 'P' THEN 3  ELSE 4 END) AS MyXType, SO.XType, SO.Name FROM dbo.SysObjects SO WITH (NOLOCK) INNER JOIN "
+  SetSelect({"SELECT (CASE WHEN SO.XTYPE = 'V' THEN 2  WHEN SO.XTYPE = 'FN' OR SO.XTYPE = 'TF' THEN 1  WHEN "
+             "SO.XType "
+             "= 'P' THEN 3  ELSE 4 END) AS MyXType, SO.XType, SO.Name FROM dbo.SysObjects SO WITH (NOLOCK) "
+             "INNER JOIN "
              "dbo.SysUsers SU WITH (NOLOCK) on SO.uid = SU.uid and SU.name = 'dbo' WHERE SO.status>=0 and (" +
              Condition + ")  ORDER BY MyXType, SO.Name"});
 }
@@ -1209,20 +1323,23 @@ void TMSSQLRDBFX::SelectTableList() {
 
 void TMSSQLRDBFX::SelectTableColumnList() {
   const bool OldServer = GetMSSQLVersionNew(State()).V1 < 9;
-  SetSelect({std::string("/*") + ClassName() + ".SelectTableColumnList*/SELECT SO.name AS nameTable",
-             ", SO.ID AS idTable, user_name(SO.uid) as ownerTable", ", ST.name AS Type, SC.colid AS Id, SC.name As Name",
-             ", SC.length, ST.length AS lengthDefault, SC.isnullable AS AllowNull",
-             // Decimals are rebuilt from precision and scale, not from their byte length.
-             ", SC.xprec AS Precision, SC.xscale AS Scale", ", SC.IsComputed",
-             ", COLUMNPROPERTY(SC.ID, SC.name,'IsIdentity') AS IsIdentity", ", SCM.text AS Text",
-             ", XP.Value AS Description", "FROM syscolumns SC  WITH (NOLOCK)",
-             "  INNER JOIN systypes ST  WITH (NOLOCK) ON SC.xtype = ST.xtype AND ST.Name <> 'sysname'",
-             "  INNER JOIN sysobjects SO  WITH (NOLOCK) ON SC.id = SO.id",
-             "  LEFT JOIN SysComments SCM  WITH (NOLOCK) ON SO.id = SCM.id AND SC.colid = SCM.number",
-             OldServer ? "  LEFT JOIN sysProperties XP  WITH (NOLOCK) on XP.id = SC.id and XP.smallId = SC.colorder AND "
-                         "XP.Name = 'MS_Description'"
-                       : "  LEFT JOIN sys.extended_properties XP  WITH (NOLOCK) ON XP.major_id = SO.id and "
-                         "XP.minor_id = SC.colid AND XP.Name = 'MS_Description'"});
+  SetSelect(
+      {std::string("/*") + ClassName() + ".SelectTableColumnList*/SELECT SO.name AS nameTable",
+       ", SO.ID AS idTable, user_name(SO.uid) as ownerTable",
+       ", ST.name AS Type, SC.colid AS Id, SC.name As Name",
+       ", SC.length, ST.length AS lengthDefault, SC.isnullable AS AllowNull",
+       // Decimals are rebuilt from precision and scale, not from their byte length.
+       ", SC.xprec AS Precision, SC.xscale AS Scale", ", SC.IsComputed",
+       ", COLUMNPROPERTY(SC.ID, SC.name,'IsIdentity') AS IsIdentity", ", SCM.text AS Text",
+       ", XP.Value AS Description", "FROM syscolumns SC  WITH (NOLOCK)",
+       "  INNER JOIN systypes ST  WITH (NOLOCK) ON SC.xtype = ST.xtype AND ST.Name <> 'sysname'",
+       "  INNER JOIN sysobjects SO  WITH (NOLOCK) ON SC.id = SO.id",
+       "  LEFT JOIN SysComments SCM  WITH (NOLOCK) ON SO.id = SCM.id AND SC.colid = SCM.number",
+       OldServer
+           ? "  LEFT JOIN sysProperties XP  WITH (NOLOCK) on XP.id = SC.id and XP.smallId = SC.colorder AND "
+             "XP.Name = 'MS_Description'"
+           : "  LEFT JOIN sys.extended_properties XP  WITH (NOLOCK) ON XP.major_id = SO.id and "
+             "XP.minor_id = SC.colid AND XP.Name = 'MS_Description'"});
   SetWhere({"AND (SO.parent_obj = 0)", "AND OBJECTPROPERTY(SO.id,'IsUserTable') = 1",
             "AND NOT SO.name LIKE 'dtproperties'", "AND NOT SO.name LIKE 'sysdiagrams'"});
   SetOrderBySQL(TTrustedSql("ORDER BY nameTable"));

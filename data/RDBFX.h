@@ -33,7 +33,13 @@ inline constexpr int mrRetry = 4;
 inline constexpr int mrIgnore = 5;
 inline constexpr int mrAll = 8;
 
-enum class TConstraintType : std::uint8_t { ctFKey = 0, ctPKey = 1, ctDefault = 2, ctIndex = 3, ctUnique = 4 };
+enum class TConstraintType : std::uint8_t {
+  ctFKey = 0,
+  ctPKey = 1,
+  ctDefault = 2,
+  ctIndex = 3,
+  ctUnique = 4
+};
 
 class TMSSQLRDBFX : public TExtQuery {
 public:
@@ -62,20 +68,21 @@ public:
   // --- Tables and columns -----------------------------------------------------------------------------
   // A decimal or numeric column needs APrecision (and AScale); without it the text is refused.
   static std::string AddColumnSQL(std::string_view ANameTable, std::string_view AName, std::string_view AType,
-                                  std::string_view ADefaultValue, int ALength, int ALengthDefault, bool AllowNulls,
-                                  bool Tmp, bool IsIdentity, bool IsComputed, std::string_view AText,
-                                  int APrecision = -1, int AScale = -1);
+                                  std::string_view ADefaultValue, int ALength, int ALengthDefault,
+                                  bool AllowNulls, bool Tmp, bool IsIdentity, bool IsComputed,
+                                  std::string_view AText, int APrecision = -1, int AScale = -1);
   // Adds the CREATE TABLE lines; consumes the rows of ADConstraint whose default it used. Column rows may
   // carry Precision and Scale (needed for decimal and numeric columns).
-  static void AddTableSQL(TStrings& SQL, std::string_view ANameTable, TDataSet& AColumn, TDataSet* ADConstraint);
-  static bool CreateTable(const TDialogEvent& ADialogEvent, TDbState* AState, TDataSet& TableDS, TDataSet& ColumnDS,
+  static void AddTableSQL(TStrings& SQL, std::string_view ANameTable, TDataSet& AColumn,
                           TDataSet* ADConstraint);
+  static bool CreateTable(const TDialogEvent& ADialogEvent, TDbState* AState, TDataSet& TableDS,
+                          TDataSet& ColumnDS, TDataSet* ADConstraint);
   static std::string DeleteColumnSQL(std::string_view ANameTable, std::string_view AName);
   static bool DeleteColumn(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
                            std::string_view AName);
   static bool DeleteTable(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view AName);
-  static std::string RenameObjectSQL(std::string_view OldName, std::string_view NewName, std::string_view ANameTable,
-                                     std::string_view ObjectType);
+  static std::string RenameObjectSQL(std::string_view OldName, std::string_view NewName,
+                                     std::string_view ANameTable, std::string_view ObjectType);
   static std::string DeleteSPObjectSQL(std::string_view ANameObject);
   static std::string DeleteUDFObjectSQL(std::string_view ANameObject);
   static std::string DeleteViewObjectSQL(std::string_view ANameObject);
@@ -99,13 +106,13 @@ public:
 
   // --- Constraints, indexes and triggers --------------------------------------------------------------
   // AHelperColumnIndex: the ColumnIndex rows (Name, Descending) of ANestedHelper's index.
-  static std::string AddConstraintSQL(TConstraintType AType, std::string_view ANameTable, TDataSet& AConstraintDS,
-                                      TDataSet& ANestedDS, TDataSet* ANestedHelper,
+  static std::string AddConstraintSQL(TConstraintType AType, std::string_view ANameTable,
+                                      TDataSet& AConstraintDS, TDataSet& ANestedDS, TDataSet* ANestedHelper,
                                       TDataSet* AHelperColumnIndex = nullptr);
   static bool AddConstraint(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
                             std::string_view AName, std::string_view ASQL);
-  static bool DeleteConstraint(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
-                               std::string_view AName, TConstraintType AType);
+  static bool DeleteConstraint(const TDialogEvent& ADialogEvent, TDbState* AState,
+                               std::string_view ANameTable, std::string_view AName, TConstraintType AType);
   // The statement DeleteConstraint sends.
   static std::string DeleteConstraintText(std::string_view ANameTable, std::string_view AName,
                                           TConstraintType AType);

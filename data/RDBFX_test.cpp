@@ -10,8 +10,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kalvero {
@@ -23,7 +23,8 @@ using testing::ScalarResult;
 using testing::SentBy;
 using R = TMSSQLRDBFX;
 
-// --- Datasets describing columns, defaults and constraints ---------------------------------------------------
+// --- Datasets describing columns, defaults and constraints
+// ---------------------------------------------------
 
 struct TColumnRow {
   int Id = 0;
@@ -74,7 +75,8 @@ std::unique_ptr<TClientDataSet> Columns(const std::vector<TColumnRow>& ARows) {
 std::unique_ptr<TClientDataSet> Rows(const std::vector<std::pair<std::string, TFieldType>>& AFields,
                                      const std::vector<std::vector<std::string>>& ARows) {
   auto D = std::make_unique<TClientDataSet>(nullptr);
-  for (const auto& [Name, Type] : AFields) D->FieldDefs().Add(Name, Type, Type == TFieldType::ftString ? 200 : 0);
+  for (const auto& [Name, Type] : AFields)
+    D->FieldDefs().Add(Name, Type, Type == TFieldType::ftString ? 200 : 0);
   D->CreateDataSet();
   for (const auto& Row : ARows) {
     D->Append();
@@ -94,17 +96,23 @@ std::unique_ptr<TClientDataSet> Rows(const std::vector<std::pair<std::string, TF
 }
 
 std::unique_ptr<TClientDataSet> Defaults(const std::vector<std::vector<std::string>>& ARows) {
-  return Rows({{"Name", TFieldType::ftString}, {"NameColumn", TFieldType::ftString}, {"Value", TFieldType::ftString}},
-              ARows);
+  return Rows(
+      {{"Name", TFieldType::ftString}, {"NameColumn", TFieldType::ftString}, {"Value", TFieldType::ftString}},
+      ARows);
 }
 
-// --- Texts written without a server --------------------------------------------------------------------------
+// --- Texts written without a server
+// --------------------------------------------------------------------------
 
 TEST(RDBFXText, NamesAreEscapedForBracketsAndLiterals) {
-  const std::vector<std::pair<std::string, std::string>> Quoted{
-      {"Customer", "[Customer]"},       {"dbo.Customer", "[dbo].[Customer]"}, {"[dbo].[Customer]", "[dbo].[Customer]"},
-      {"a]b", "[a]]b]"},                {"[a]]b].c", "[a]]b].[c]"},           {"x'y", "[x'y]"},
-      {"[open", "[[open]"},             {"dbo.[T.1]", "[dbo].[T.1]"}};
+  const std::vector<std::pair<std::string, std::string>> Quoted{{"Customer", "[Customer]"},
+                                                                {"dbo.Customer", "[dbo].[Customer]"},
+                                                                {"[dbo].[Customer]", "[dbo].[Customer]"},
+                                                                {"a]b", "[a]]b]"},
+                                                                {"[a]]b].c", "[a]]b].[c]"},
+                                                                {"x'y", "[x'y]"},
+                                                                {"[open", "[[open]"},
+                                                                {"dbo.[T.1]", "[dbo].[T.1]"}};
   for (const auto& [In, Out] : Quoted) EXPECT_EQ(R::QuoteName(In), Out) << In;
   EXPECT_EQ(R::BracketName("dbo.T"), "[dbo.T]");
   EXPECT_EQ(R::QuoteLiteral("O'Brien''s"), "O''Brien''''s");
@@ -128,23 +136,26 @@ TEST(RDBFXText, ColumnDefinitions) {
       {"VarBinary", -1, true, false, false, "", -1, -1, "ALTER TABLE [T] ADD [C] VarBinary(MAX) NULL"},
       {"Geography", 10, true, false, false, "", -1, -1, "ALTER TABLE [T] ADD [C] None (10) NULL"},
       {"Int", 4, false, true, true, "", -1, -1, "ALTER TABLE [T] ADD [Tmp_C] Int IDENTITY (1, 1) NOT NULL"},
-      {"Int", 4, false, false, false, "0", -1, -1, "ALTER TABLE [T] ADD [C] Int NOT NULL DEFAULT (0) WITH VALUES "},
+      {"Int", 4, false, false, false, "0", -1, -1,
+       "ALTER TABLE [T] ADD [C] Int NOT NULL DEFAULT (0) WITH VALUES "},
       {"Decimal", 9, true, false, false, "", 18, 4, "ALTER TABLE [T] ADD [C] Decimal (18, 4) NULL"},
       {"numeric", 5, true, false, false, "", 9, 0, "ALTER TABLE [T] ADD [C] Numeric (9, 0) NULL"},
       {"NText", 16, true, false, false, "", -1, -1, "ALTER TABLE [T] ADD [C] NText NULL"},
       {"TimeStamp", 8, false, false, false, "", -1, -1, "ALTER TABLE [T] ADD [C] TimeStamp NOT NULL"},
-      {"uniqueidentifier", 16, true, false, false, "", -1, -1, "ALTER TABLE [T] ADD [C] uniqueidentifier NULL"},
+      {"uniqueidentifier", 16, true, false, false, "", -1, -1,
+       "ALTER TABLE [T] ADD [C] uniqueidentifier NULL"},
       {"Char", 3, true, false, false, "", -1, -1, "ALTER TABLE [T] ADD [C] Char (3) NULL"},
   };
   for (const TCase& C : Cases)
-    EXPECT_EQ(R::AddColumnSQL("T", "C", C.Type, C.Default, C.Length, 0, C.AllowNull, C.Tmp, C.Identity, false, "",
-                              C.Precision, C.Scale),
+    EXPECT_EQ(R::AddColumnSQL("T", "C", C.Type, C.Default, C.Length, 0, C.AllowNull, C.Tmp, C.Identity, false,
+                              "", C.Precision, C.Scale),
               C.Expected)
         << C.Type << " " << C.Length;
   EXPECT_EQ(R::AddColumnSQL("dbo.T", "C]x", "Int", "", 4, 4, true, false, false, true, "A + B"),
             "ALTER TABLE [dbo].[T] ADD [C]]x]  AS A + B");
   // A decimal written from its byte length would lose its decimals.
-  EXPECT_THROW(R::AddColumnSQL("T", "C", "Decimal", "", 9, 9, true, false, false, false, ""), EKalveroException);
+  EXPECT_THROW(R::AddColumnSQL("T", "C", "Decimal", "", 9, 9, true, false, false, false, ""),
+               EKalveroException);
 }
 
 TEST(RDBFXText, TableDefinitionConsumesTheDefaultsItUses) {
@@ -173,10 +184,12 @@ TEST(RDBFXText, RenameAndDropTexts) {
   EXPECT_EQ(R::DeleteSPObjectSQL("P'1]"),
             "IF EXISTS (SELECT * FROM dbo.sysobjects WHERE id = object_id(N'P''1]') and OBJECTPROPERTY(id, "
             "N'IsProcedure') = 1) DROP PROCEDURE [dbo].[P'1]]]");
-  EXPECT_EQ(R::DeleteUDFObjectSQL("F"), "IF EXISTS (SELECT * FROM dbo.sysobjects WHERE id = object_id(N'F') and "
-                                        "xtype in (N'FN', N'IF', N'TF')) DROP FUNCTION [dbo].[F]");
-  EXPECT_EQ(R::DeleteViewObjectSQL("V"), "IF EXISTS (SELECT * FROM dbo.sysobjects WHERE id = object_id(N'V') and "
-                                         "OBJECTPROPERTY(id, N'IsView') = 1) DROP VIEW [dbo].[V]");
+  EXPECT_EQ(R::DeleteUDFObjectSQL("F"),
+            "IF EXISTS (SELECT * FROM dbo.sysobjects WHERE id = object_id(N'F') and "
+            "xtype in (N'FN', N'IF', N'TF')) DROP FUNCTION [dbo].[F]");
+  EXPECT_EQ(R::DeleteViewObjectSQL("V"),
+            "IF EXISTS (SELECT * FROM dbo.sysobjects WHERE id = object_id(N'V') and "
+            "OBJECTPROPERTY(id, N'IsView') = 1) DROP VIEW [dbo].[V]");
 }
 
 TEST(RDBFXText, ConstraintTexts) {
@@ -185,8 +198,8 @@ TEST(RDBFXText, ConstraintTexts) {
                      {"Clustered", TFieldType::ftBoolean},
                      {"FillFactor", TFieldType::ftInteger}},
                     {{"IX_T", "0", "0", "0"}});
-  auto IndexCols = Rows({{"Name", TFieldType::ftString}, {"Descending", TFieldType::ftBoolean}},
-                        {{"a", "0"}, {"b", "1"}});
+  auto IndexCols =
+      Rows({{"Name", TFieldType::ftString}, {"Descending", TFieldType::ftBoolean}}, {{"a", "0"}, {"b", "1"}});
   EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctIndex, "T", *Index, *IndexCols, nullptr),
             "CREATE NONCLUSTERED INDEX [IX_T] ON [T] ([a],[b] DESC) ON [Primary]");
   auto Unique = Rows({{"Name", TFieldType::ftString},
@@ -201,8 +214,10 @@ TEST(RDBFXText, ConstraintTexts) {
 
   auto Key = Rows({{"Name", TFieldType::ftString}}, {{"PK_T"}});
   auto KeyCols = Rows({{"Name", TFieldType::ftString}}, {{"A"}, {"B"}});
-  auto Helper = Rows({{"Clustered", TFieldType::ftBoolean}, {"FillFactor", TFieldType::ftInteger}}, {{"1", "80"}});
-  auto HelperCols = Rows({{"Name", TFieldType::ftString}, {"Descending", TFieldType::ftBoolean}}, {{"b", "1"}});
+  auto Helper =
+      Rows({{"Clustered", TFieldType::ftBoolean}, {"FillFactor", TFieldType::ftInteger}}, {{"1", "80"}});
+  auto HelperCols =
+      Rows({{"Name", TFieldType::ftString}, {"Descending", TFieldType::ftBoolean}}, {{"b", "1"}});
   KeyCols->Last(); // keys start from the first column whatever the position
   EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctPKey, "T", *Key, *KeyCols, Helper.get(), HelperCols.get()),
             "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [PK_T] PRIMARY KEY  CLUSTERED ([A],[B] DESC) WITH "
@@ -210,8 +225,9 @@ TEST(RDBFXText, ConstraintTexts) {
   EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctUnique, "T", *Key, *KeyCols, nullptr),
             "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [PK_T] UNIQUE  NONCLUSTERED ([A],[B])");
 
-  auto Default = Rows({{"Name", TFieldType::ftString}, {"Value", TFieldType::ftString}, {"NameColumn", TFieldType::ftString}},
-                      {{"DF_T_C", "(getdate())", "C"}});
+  auto Default = Rows(
+      {{"Name", TFieldType::ftString}, {"Value", TFieldType::ftString}, {"NameColumn", TFieldType::ftString}},
+      {{"DF_T_C", "(getdate())", "C"}});
   EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctDefault, "T", *Default, *KeyCols, nullptr),
             "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [DF_T_C] DEFAULT (getdate()) FOR [C]");
 
@@ -229,43 +245,51 @@ TEST(RDBFXText, ConstraintTexts) {
             "([Id],[No]) NOT FOR REPLICATION");
   Foreign->Next();
   FkCols->First();
-  EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctFKey, "T", *Foreign, *FkCols, nullptr),
-            "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [FK_T_V] FOREIGN KEY ([UId],[UNo]) REFERENCES [dbo].[V] "
-            "([Id],[No]) ON DELETE CASCADE ON UPDATE CASCADE ALTER TABLE [T] NOCHECK CONSTRAINT [FK_T_V]");
+  EXPECT_EQ(
+      R::AddConstraintSQL(TConstraintType::ctFKey, "T", *Foreign, *FkCols, nullptr),
+      "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [FK_T_V] FOREIGN KEY ([UId],[UNo]) REFERENCES [dbo].[V] "
+      "([Id],[No]) ON DELETE CASCADE ON UPDATE CASCADE ALTER TABLE [T] NOCHECK CONSTRAINT [FK_T_V]");
 
-  EXPECT_EQ(R::DeleteConstraintText("T", "FK'1", TConstraintType::ctFKey),
-            "IF EXISTS (select TOP 1 id from sysobjects  WITH (NOLOCK) where id = object_id('FK''1'))BEGIN IF "
-            "OBJECTPROPERTY(object_id('FK''1'), N'IsConstraint') = 1  ALTER TABLE [T] DROP CONSTRAINT [FK'1] END "
-            "ELSE DROP INDEX [T].[FK'1] ");
-  EXPECT_EQ(R::DeleteConstraintText("T", "PK", TConstraintType::ctPKey),
-            "IF OBJECTPROPERTY(object_id('PK'), N'IsConstraint') = 1  ALTER TABLE [T] DROP CONSTRAINT [PK]  ELSE "
-            "DROP INDEX [T].[PK] ");
+  EXPECT_EQ(
+      R::DeleteConstraintText("T", "FK'1", TConstraintType::ctFKey),
+      "IF EXISTS (select TOP 1 id from sysobjects  WITH (NOLOCK) where id = object_id('FK''1'))BEGIN IF "
+      "OBJECTPROPERTY(object_id('FK''1'), N'IsConstraint') = 1  ALTER TABLE [T] DROP CONSTRAINT [FK'1] END "
+      "ELSE DROP INDEX [T].[FK'1] ");
+  EXPECT_EQ(
+      R::DeleteConstraintText("T", "PK", TConstraintType::ctPKey),
+      "IF OBJECTPROPERTY(object_id('PK'), N'IsConstraint') = 1  ALTER TABLE [T] DROP CONSTRAINT [PK]  ELSE "
+      "DROP INDEX [T].[PK] ");
 }
 
 TEST(RDBFXText, BatchTexts) {
-  EXPECT_EQ(R::UpdateInTransactionSQL(true),
-            "DECLARE @Value BIT, @Varchar VARCHAR(1)\rSET @Value = 1\rSET @Varchar = CONVERT (VARCHAR, @Value)\r"
-            "IF NOT EXISTS (SELECT * FROM HotelSetup WITH (NOLOCK) WHERE SearchKey = 'WebupdateInTransaction')\r"
-            "  INSERT INTO HotelSetup (SearchKey, LabelName, UserGroup, KeyValue, TextValue) VALUES\r"
-            "    ('WebupdateInTransaction', 'WebupdateInTransaction', NULL, @Varchar, @Varchar)\rELSE\r"
-            "  UPDATE HotelSetup SET KeyValue = @Varchar, TextValue = @Varchar WHERE SearchKey = "
-            "'WebupdateInTransaction'");
+  EXPECT_EQ(
+      R::UpdateInTransactionSQL(true),
+      "DECLARE @Value BIT, @Varchar VARCHAR(1)\rSET @Value = 1\rSET @Varchar = CONVERT (VARCHAR, @Value)\r"
+      "IF NOT EXISTS (SELECT * FROM HotelSetup WITH (NOLOCK) WHERE SearchKey = 'WebupdateInTransaction')\r"
+      "  INSERT INTO HotelSetup (SearchKey, LabelName, UserGroup, KeyValue, TextValue) VALUES\r"
+      "    ('WebupdateInTransaction', 'WebupdateInTransaction', NULL, @Varchar, @Varchar)\rELSE\r"
+      "  UPDATE HotelSetup SET KeyValue = @Varchar, TextValue = @Varchar WHERE SearchKey = "
+      "'WebupdateInTransaction'");
   const std::string Compat = R::UpdateCompatibilityModeSQL("Ho]tel'1");
   EXPECT_NE(Compat.find("\rSET @DbName = '[Ho]]tel''1]'\r"), std::string::npos) << Compat;
-  EXPECT_TRUE(Compat.ends_with("\rIF @CbLevelCur < @CbLevelNew\rBEGIN\rSET @s = 'ALTER DATABASE '+@DbName+' SET "
-                               "COMPATIBILITY_LEVEL = '+CONVERT(VARCHAR, @CbLevelNew)\rEXEC(@s)\r--  PRINT @s\rEND"));
+  EXPECT_TRUE(
+      Compat.ends_with("\rIF @CbLevelCur < @CbLevelNew\rBEGIN\rSET @s = 'ALTER DATABASE '+@DbName+' SET "
+                       "COMPATIBILITY_LEVEL = '+CONVERT(VARCHAR, @CbLevelNew)\rEXEC(@s)\r--  PRINT @s\rEND"));
   const std::string Triggers = R::EnableAllTriggersSQL(false);
-  EXPECT_NE(Triggers.find("\r\n  SET @string ='Alter table '+ QUOTENAME(@tableName) + ' Disable trigger all'\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Triggers.find("\r\n  SET @string ='Alter table '+ QUOTENAME(@tableName) + ' Disable trigger all'\r\n"),
+      std::string::npos);
   EXPECT_TRUE(Triggers.starts_with("DECLARE @string VARCHAR(8000)\r\nDECLARE @tableName NVARCHAR(500)\r\n"));
   EXPECT_TRUE(Triggers.ends_with("END\r\nCLOSE cur\r\nDEALLOCATE cur"));
-  EXPECT_EQ(R::MakeScriptTableSQL(),
-            "if not exists (select * from sysobjects where id = object_id(N'[ScriptsOnce]')) \r\nbegin\r\n  CREATE "
-            "TABLE [ScriptsOnce] (\r\n\t\t[FileName] [varchar] (50) COLLATE SQL_Latin1_General_CP1_CI_AS NOT NULL "
-            ",\r\n\t\t[Done] [datetime] NOT NULL\r\n\t) ON [PRIMARY]\r\nend");
+  EXPECT_EQ(
+      R::MakeScriptTableSQL(),
+      "if not exists (select * from sysobjects where id = object_id(N'[ScriptsOnce]')) \r\nbegin\r\n  CREATE "
+      "TABLE [ScriptsOnce] (\r\n\t\t[FileName] [varchar] (50) COLLATE SQL_Latin1_General_CP1_CI_AS NOT NULL "
+      ",\r\n\t\t[Done] [datetime] NOT NULL\r\n\t) ON [PRIMARY]\r\nend");
 }
 
-// --- Operations on the recording driver ----------------------------------------------------------------------
+// --- Operations on the recording driver
+// ----------------------------------------------------------------------
 
 class RDBFXTest : public DataTest {
 protected:
@@ -319,9 +343,10 @@ protected:
 
 TEST_F(RDBFXTest, TransactionCheckReadsTheMarkerRow) {
   EXPECT_TRUE(R::IsTransactionStateInSync(S));
-  EXPECT_EQ(SentBy(*F), (std::vector<std::string>{
-                            "/*TMSSQLRDBFX.IsTransactionStateInSync*/SELECT KeyValue FROM HotelSetup WITH (NOLOCK) "
-                            "WHERE SearchKey = 'WebupdateInTransaction'"}));
+  EXPECT_EQ(SentBy(*F),
+            (std::vector<std::string>{
+                "/*TMSSQLRDBFX.IsTransactionStateInSync*/SELECT KeyValue FROM HotelSetup WITH (NOLOCK) "
+                "WHERE SearchKey = 'WebupdateInTransaction'"}));
   const std::vector<std::pair<std::vector<std::vector<Variant>>, bool>> Cases{
       {{{"12"}}, true}, {{{"0"}}, false}, {{{"x"}}, false}, {{}, false}, {{{Variant()}}, false}};
   for (const auto& [Rows, Expected] : Cases) {
@@ -342,8 +367,8 @@ TEST_F(RDBFXTest, TransactionCheckReadsTheMarkerRow) {
   EXPECT_TRUE(R::TransactionCheckOn());
   S->RollBack();
   R::UpdateInTransaction(S, true);
-  EXPECT_EQ(SentBy(*F), (std::vector<std::string>{R::UpdateInTransactionSQL(false), R::UpdateInTransactionSQL(true),
-                                                  "ROLLBACK TRANSACTION"}));
+  EXPECT_EQ(SentBy(*F), (std::vector<std::string>{R::UpdateInTransactionSQL(false),
+                                                  R::UpdateInTransactionSQL(true), "ROLLBACK TRANSACTION"}));
 }
 
 TEST_F(RDBFXTest, FailureProtocolAnswers) {
@@ -386,8 +411,9 @@ TEST_F(RDBFXTest, ARolledBackTransactionIsReportedWithTheStatement) {
     R::DeleteColumn(Answer({0}), S, "T", "C");
     FAIL() << "no error";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), "DeleteColumn: Transaction unexpecatbly rolled back by sql server performing following "
-                           "sql:\rALTER TABLE [T] DROP COLUMN [C]");
+    EXPECT_EQ(E.Message(),
+              "DeleteColumn: Transaction unexpecatbly rolled back by sql server performing following "
+              "sql:\rALTER TABLE [T] DROP COLUMN [C]");
   }
   ASSERT_EQ(Asked.size(), 1u);
   EXPECT_TRUE(Asked[0].ends_with("|0")) << Asked[0];
@@ -401,8 +427,9 @@ TEST_F(RDBFXTest, CreateTableRunsTheDefinitionAndRetriesTheSameText) {
   auto Defs = Defaults({{"DF", "Name", "('')"}});
   F->ScriptError("CREATE TABLE", sql::EDatabaseError("There is already an object named 'New'"), true);
   EXPECT_TRUE(R::CreateTable(Answer({mrRetry}), S, *Table, *Cols, Defs.get()));
-  const std::string Create = "CREATE TABLE dbo.[New] (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Name] Varchar (20) "
-                             "NULL DEFAULT ('')) ON [Primary]\r\n";
+  const std::string Create =
+      "CREATE TABLE dbo.[New] (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Name] Varchar (20) "
+      "NULL DEFAULT ('')) ON [Primary]\r\n";
   EXPECT_EQ(Work(), (std::vector<std::string>{Create, Create}));
 }
 
@@ -418,15 +445,18 @@ TEST_F(RDBFXTest, UpdateColumnInPlaceThroughATemporaryColumn) {
   ASSERT_EQ(W.size(), 3u);
   EXPECT_TRUE(W[0].find("SelectStatisticIndexColumnList") != std::string::npos);
   EXPECT_EQ(W[1], "ALTER TABLE [T] ADD [Tmp_Name] NVarchar (100) NULL");
-  EXPECT_EQ(W[2], "UPDATE [T] SET [Tmp_Name] = [Name] WHERE [Name] IS NOT NULL \r\nALTER TABLE [T] DROP COLUMN "
-                  "[Name]\r\nEXEC Sp_rename 'T.Tmp_Name','Name','COLUMN'");
+  EXPECT_EQ(W[2],
+            "UPDATE [T] SET [Tmp_Name] = [Name] WHERE [Name] IS NOT NULL \r\nALTER TABLE [T] DROP COLUMN "
+            "[Name]\r\nEXEC Sp_rename 'T.Tmp_Name','Name','COLUMN'");
 }
 
 TEST_F(RDBFXTest, UpdateColumnRebuildsTheTableUnderAnExclusiveLock) {
-  F->ScriptResult("SelectStatisticIndexColumnList",
-                  ResultOf({"nameTable", "nameColumn", "name"}, {{"t", "CODE", "ST_Code"}, {"T", "Other", "ST_O"}}));
+  F->ScriptResult(
+      "SelectStatisticIndexColumnList",
+      ResultOf({"nameTable", "nameColumn", "name"}, {{"t", "CODE", "ST_Code"}, {"T", "Other", "ST_O"}}));
   F->ScriptResult("SELECT COUNT(*)", ScalarResult(0));
-  auto New = Columns({{1, "Id", "Int", 4, false, true}, {2, "Code", "Varchar", 10, false}, {3, "Added", "Int", 4}});
+  auto New =
+      Columns({{1, "Id", "Int", 4, false, true}, {2, "Code", "Varchar", 10, false}, {3, "Added", "Int", 4}});
   auto Old = Columns({{1, "Id", "Int", 4, false, true},
                       {2, "Code", "Varchar", 5, true},
                       {3, "Calc", "Int", 4, true, false, true, "(1)"}});
@@ -439,11 +469,13 @@ TEST_F(RDBFXTest, UpdateColumnRebuildsTheTableUnderAnExclusiveLock) {
   ASSERT_EQ(W.size(), 9u) << ::testing::PrintToString(W);
   EXPECT_EQ(W[1], "DROP STATISTICS [t].[ST_Code]");
   EXPECT_EQ(W[2], "SELECT COUNT(*) FROM [T]  WITH (NOLOCK) \nWHERE [Code] IS NULL");
-  EXPECT_EQ(W[3], "CREATE TABLE dbo.[Tmp_T] (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Code] Varchar (10) NOT "
-                  "NULL,\r\n[Added] Int NULL) ON [Primary]\r\n");
+  EXPECT_EQ(W[3],
+            "CREATE TABLE dbo.[Tmp_T] (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Code] Varchar (10) NOT "
+            "NULL,\r\n[Added] Int NULL) ON [Primary]\r\n");
   EXPECT_EQ(W[4], "SET IDENTITY_INSERT [dbo].[Tmp_T] ON");
-  EXPECT_EQ(W[5], "IF EXISTS(SELECT * FROM [T])\r\nINSERT INTO [dbo].[Tmp_T] ([Id],[Code]) SELECT [Id],[Code] FROM "
-                  "[T] WITH (TABLOCKX)");
+  EXPECT_EQ(W[5],
+            "IF EXISTS(SELECT * FROM [T])\r\nINSERT INTO [dbo].[Tmp_T] ([Id],[Code]) SELECT [Id],[Code] FROM "
+            "[T] WITH (TABLOCKX)");
   EXPECT_EQ(W[6], "SET IDENTITY_INSERT [dbo].[Tmp_T] OFF");
   EXPECT_EQ(W[7], "DROP TABLE [T]");
   EXPECT_EQ(W[8], "EXEC sp_rename [Tmp_T], [T]");
@@ -462,8 +494,9 @@ TEST_F(RDBFXTest, UpdateColumnRefusesRowsWithoutValueAndDropsAFailedCopy) {
     R::UpdateColumn(Answer({0}), S, "T", *New, *Old, nullptr, true, AllTmp);
     FAIL() << "no refusal";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), "Can not add column 'Must', table 'T'; the new column does not allow nulls and do not "
-                           "have a specified default value. (3) records exists.");
+    EXPECT_EQ(E.Message(),
+              "Can not add column 'Must', table 'T'; the new column does not allow nulls and do not "
+              "have a specified default value. (3) records exists.");
   }
   F->ClearCalls();
   F->ScriptError("INSERT INTO [dbo].[Tmp_T]", sql::EDatabaseError("copy failed"), true);
@@ -480,10 +513,12 @@ TEST_F(RDBFXTest, ConstraintOperationsAndCachedQueries) {
   EXPECT_EQ(Asked[0], "Exception by Deleting Constraint 'X' on Table 'T'|not a constraint|1");
   Asked.clear();
   F->ScriptError("ADD CONSTRAINT", sql::EDatabaseError("conflict"), true);
-  EXPECT_FALSE(R::AddConstraint(Answer({mrIgnore}), S, "T", "FK", "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [FK]"));
+  EXPECT_FALSE(
+      R::AddConstraint(Answer({mrIgnore}), S, "T", "FK", "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [FK]"));
   ASSERT_EQ(Asked.size(), 1u);
-  EXPECT_EQ(Asked[0], "Exception by Adding Constraint 'FK' ON Table 'T'|conflict\r Please validate data: Ex. By "
-                      "creating foreign keys with check the data can be inconsistent.|1");
+  EXPECT_EQ(Asked[0],
+            "Exception by Adding Constraint 'FK' ON Table 'T'|conflict\r Please validate data: Ex. By "
+            "creating foreign keys with check the data can be inconsistent.|1");
 
   F->ClearCalls();
   TMSSQLRDBFX* First = R::GetPrimaryKey("Customer", S);
@@ -532,7 +567,8 @@ TEST_F(RDBFXTest, ScriptFilesRunBatchByBatch) {
   EXPECT_TRUE(R::ExecFileScript(Answer({mrIgnore}), S, Script, "x.sql"));
   EXPECT_EQ(Work(), (std::vector<std::string>{"BAD", "GOOD"}));
   ASSERT_EQ(Asked.size(), 1u);
-  EXPECT_TRUE(Asked[0].starts_with("Exception by Executing File Script 'x.sql'|Incorrect syntax")) << Asked[0];
+  EXPECT_TRUE(Asked[0].starts_with("Exception by Executing File Script 'x.sql'|Incorrect syntax"))
+      << Asked[0];
 }
 
 TEST_F(RDBFXTest, AScriptStopsWhenTheServerRolledTheTransactionBack) {
@@ -545,14 +581,15 @@ TEST_F(RDBFXTest, AScriptStopsWhenTheServerRolledTheTransactionBack) {
     R::ExecFileScript({}, S, Script, "x.sql");
     FAIL() << "no error";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(),
-              "TMSSQLRDBFX.ExecFileScript: SQL Server rolled back Webupate transaction (1)!\rLastSQL: UPDATE X SET A = 1");
+    EXPECT_EQ(E.Message(), "TMSSQLRDBFX.ExecFileScript: SQL Server rolled back Webupate transaction "
+                           "(1)!\rLastSQL: UPDATE X SET A = 1");
   }
 }
 
 TEST_F(RDBFXTest, ScriptsRunOnceAreRecorded) {
   F->ScriptError("from ScriptsOnce", sql::EDatabaseError("Invalid object name 'ScriptsOnce'."), true);
-  F->ScriptResult("from ScriptsOnce", ResultOf({"FileName", "Done"}, {{"a.sql", "20240101"}, {"B.SQL", "20240102"}}));
+  F->ScriptResult("from ScriptsOnce",
+                  ResultOf({"FileName", "Done"}, {{"a.sql", "20240101"}, {"B.SQL", "20240102"}}));
   TStringList List;
   List.Add("stale");
   R::MakeScriptList(S, List);
@@ -595,8 +632,9 @@ TEST_F(RDBFXTest, ServerAndSessionControl) {
 
   // Every listed session but the skipped one is killed; the own session is left out by the select.
   F->ClearCalls();
-  F->ScriptResult("SelectKalveroConnections", ResultOf({"spid", "program_name", "name"},
-                                                       {{60, "Front", "Hotel"}, {61, "Back", "Hotel"}, {62, "X", "Hotel"}}));
+  F->ScriptResult("SelectKalveroConnections",
+                  ResultOf({"spid", "program_name", "name"},
+                           {{60, "Front", "Hotel"}, {61, "Back", "Hotel"}, {62, "X", "Hotel"}}));
   R::DisconnectDbAllSessions(S, "Hotel", 61);
   const std::vector<std::string> W = Work();
   ASSERT_EQ(W.size(), 3u);
@@ -633,10 +671,9 @@ TEST_F(RDBFXTest, VersionsAndContainment) {
 }
 
 TEST_F(RDBFXTest, AgentJobsAreFoundByTheirIdInAnyCase) {
-  F->ScriptResult("sp_help_job",
-                  ResultOf({"job_id", "name", "current_execution_status"},
-                           {{"0a1b2c3d-0000-0000-0000-00000000000a", "Night", 4},
-                            {"{0A1B2C3D-0000-0000-0000-00000000000B}", "Day", 1}}));
+  F->ScriptResult("sp_help_job", ResultOf({"job_id", "name", "current_execution_status"},
+                                          {{"0a1b2c3d-0000-0000-0000-00000000000a", "Night", 4},
+                                           {"{0A1B2C3D-0000-0000-0000-00000000000B}", "Day", 1}}));
   EXPECT_TRUE(R::IsSQLJobExisting("0A1B2C3D-0000-0000-0000-00000000000A", S));
   EXPECT_FALSE(R::IsSQLJobExisting("0A1B2C3D-0000-0000-0000-00000000000C", S));
   EXPECT_FALSE(R::IsSQLJobRunning("0a1b2c3d-0000-0000-0000-00000000000a", S));
@@ -653,18 +690,20 @@ TEST_F(RDBFXTest, SelectTexts) {
   TMSSQLRDBFX Q(nullptr, S);
   Q.SelectObjects({TDbObjectType::otView, TDbObjectType::otFunction});
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQLText(), "SELECT (CASE WHEN SO.XTYPE = 'V' THEN 2  WHEN SO.XTYPE = 'FN' OR SO.XTYPE = 'TF' THEN 1  "
-                         "WHEN SO.XType = 'P' THEN 3  ELSE 4 END) AS MyXType, SO.XType, SO.Name FROM dbo.SysObjects SO "
-                         "WITH (NOLOCK) INNER JOIN dbo.SysUsers SU WITH (NOLOCK) on SO.uid = SU.uid and SU.name = 'dbo' "
-                         "WHERE SO.status>=0 and (SO.XType = 'FN' OR SO.XType = 'TF' OR SO.XType = 'IF' OR SO.XType = "
-                         "'V')  ORDER BY MyXType, SO.Name");
+  EXPECT_EQ(Q.SQLText(),
+            "SELECT (CASE WHEN SO.XTYPE = 'V' THEN 2  WHEN SO.XTYPE = 'FN' OR SO.XTYPE = 'TF' THEN 1  "
+            "WHEN SO.XType = 'P' THEN 3  ELSE 4 END) AS MyXType, SO.XType, SO.Name FROM dbo.SysObjects SO "
+            "WITH (NOLOCK) INNER JOIN dbo.SysUsers SU WITH (NOLOCK) on SO.uid = SU.uid and SU.name = 'dbo' "
+            "WHERE SO.status>=0 and (SO.XType = 'FN' OR SO.XType = 'TF' OR SO.XType = 'IF' OR SO.XType = "
+            "'V')  ORDER BY MyXType, SO.Name");
   Q.ClearSQL(false);
   Q.SelectTableList();
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQLText(), "/*TMSSQLRDBFX.SelectTableList*/ SELECT Sysobjects.name as Name,user_name(sysobjects.uid) as "
-                         "Tableowner FROM SysObjects WITH (NOLOCK)\nWHERE OBJECTPROPERTY(sysobjects.id,'IsUserTable') = "
-                         "1 and not Sysobjects.name LIKE 'dtproperties'\n  AND NOT Sysobjects.name LIKE 'zzz%' AND NOT "
-                         "Sysobjects.name = 'sysdiagrams'\nORDER BY Name");
+  EXPECT_EQ(Q.SQLText(),
+            "/*TMSSQLRDBFX.SelectTableList*/ SELECT Sysobjects.name as Name,user_name(sysobjects.uid) as "
+            "Tableowner FROM SysObjects WITH (NOLOCK)\nWHERE OBJECTPROPERTY(sysobjects.id,'IsUserTable') = "
+            "1 and not Sysobjects.name LIKE 'dtproperties'\n  AND NOT Sysobjects.name LIKE 'zzz%' AND NOT "
+            "Sysobjects.name = 'sysdiagrams'\nORDER BY Name");
   Q.ClearSQL(false);
   Q.SelectMode();
   Q.CreateSQL();
@@ -680,10 +719,11 @@ TEST_F(RDBFXTest, SelectTexts) {
   Q.ClearSQL(false);
   Q.DeleteConstraintSQL();
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQLText(), "SELECT COUNT(*) from sysobjects  WITH (NOLOCK) where id = object_id( :Name ) AND (\n"
-                         ":ConstraintType =1 and OBJECTPROPERTY(id, N'IsPrimaryKey') = 1\n"
-                         "OR :ConstraintType =0 and OBJECTPROPERTY(id, N'IsForeignKey') = 1\n"
-                         "OR :ConstraintType =2 and OBJECTPROPERTY(id, N'IsDefaultCnst') = 1\n)");
+  EXPECT_EQ(Q.SQLText(),
+            "SELECT COUNT(*) from sysobjects  WITH (NOLOCK) where id = object_id( :Name ) AND (\n"
+            ":ConstraintType =1 and OBJECTPROPERTY(id, N'IsPrimaryKey') = 1\n"
+            "OR :ConstraintType =0 and OBJECTPROPERTY(id, N'IsForeignKey') = 1\n"
+            "OR :ConstraintType =2 and OBJECTPROPERTY(id, N'IsDefaultCnst') = 1\n)");
   F->ScriptResult("productversion", ScalarResult("8.0.2039"), true);
   Q.ClearSQL(false);
   Q.SelectTableColumnList();
@@ -691,22 +731,25 @@ TEST_F(RDBFXTest, SelectTexts) {
   const std::string Columns = Q.SQLText();
   EXPECT_NE(Columns.find("\n, SC.xprec AS Precision, SC.xscale AS Scale\n"), std::string::npos);
   EXPECT_NE(Columns.find("LEFT JOIN sysProperties XP"), std::string::npos);
-  EXPECT_TRUE(Columns.ends_with("\nWHERE (SO.parent_obj = 0)\nAND OBJECTPROPERTY(SO.id,'IsUserTable') = 1\nAND NOT "
-                                "SO.name LIKE 'dtproperties'\nAND NOT SO.name LIKE 'sysdiagrams'\nORDER BY nameTable"));
+  EXPECT_TRUE(Columns.ends_with(
+      "\nWHERE (SO.parent_obj = 0)\nAND OBJECTPROPERTY(SO.id,'IsUserTable') = 1\nAND NOT "
+      "SO.name LIKE 'dtproperties'\nAND NOT SO.name LIKE 'sysdiagrams'\nORDER BY nameTable"));
 }
 
-// --- What also runs on the embedded database -----------------------------------------------------------------
+// --- What also runs on the embedded database
+// -----------------------------------------------------------------
 
 class RDBFXSqliteTest : public DataTest {
 protected:
   void SetUp() override {
     DataTest::SetUp();
     R::ResetUnitState();
-    MakeDatabase("kalvero.db", "CREATE TABLE HotelSetup (SearchKey varchar(50), KeyValue varchar(50));"
-                               "INSERT INTO HotelSetup VALUES ('WebupdateInTransaction', '1');"
-                               "CREATE TABLE ScriptsOnce (FileName varchar(50) COLLATE NOCASE NOT NULL, Done datetime "
-                               "NOT NULL);"
-                               "CREATE TABLE T (A INTEGER)");
+    MakeDatabase("kalvero.db",
+                 "CREATE TABLE HotelSetup (SearchKey varchar(50), KeyValue varchar(50));"
+                 "INSERT INTO HotelSetup VALUES ('WebupdateInTransaction', '1');"
+                 "CREATE TABLE ScriptsOnce (FileName varchar(50) COLLATE NOCASE NOT NULL, Done datetime "
+                 "NOT NULL);"
+                 "CREATE TABLE T (A INTEGER)");
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
     S = TXState::Get("TMSSQLRDBFXSqliteTest");

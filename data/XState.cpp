@@ -110,7 +110,6 @@ bool TXState::IsHostedNO() {
                       os::TInstallationSettings::Read("HostedServerNamesNO"));
 }
 
-
 void TXState::Reconnect(TDbState* AState) {
   if (AState == nullptr) return;
   TStateCollection* Pool = PoolableState::StatePoolAssigned();

@@ -40,7 +40,8 @@ TEST_F(UnitOfWorkTest, CommitsOnlyWhenToldAndAlwaysGivesTheStateBack) {
     EXPECT_EQ(Work.State(), nullptr);
   }
   ASSERT_EQ(Fakes.size(), 1u);
-  EXPECT_EQ(Ends(*Fakes[0]), (std::vector<std::string>{"BEGIN TRANSACTION", "UPDATE T SET A = 1", "COMMIT TRANSACTION"}));
+  EXPECT_EQ(Ends(*Fakes[0]),
+            (std::vector<std::string>{"BEGIN TRANSACTION", "UPDATE T SET A = 1", "COMMIT TRANSACTION"}));
 
   // An exception leaves the scope: rolled back, and the state is free for the next unit of work.
   Fakes[0]->ClearCalls();
@@ -50,8 +51,8 @@ TEST_F(UnitOfWorkTest, CommitsOnlyWhenToldAndAlwaysGivesTheStateBack) {
     throw std::runtime_error("business rule");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(Ends(*Fakes[0]), (std::vector<std::string>{"BEGIN TRANSACTION", "UPDATE T SET A = 1",
-                                                         "ROLLBACK TRANSACTION"}));
+  EXPECT_EQ(Ends(*Fakes[0]),
+            (std::vector<std::string>{"BEGIN TRANSACTION", "UPDATE T SET A = 1", "ROLLBACK TRANSACTION"}));
   { TUnitOfWork Next("TUnitOfWorkTest.Next"); }
   EXPECT_EQ(Fakes.size(), 1u) << "the state went back to the pool";
 }
@@ -89,8 +90,8 @@ TEST_F(UnitOfWorkTest, AStateIsUsableThroughItsInterface) {
   C.Execute("UPDATE T SET A = 1");
   C.RollBack();
   EXPECT_FALSE(C.InTransaction());
-  EXPECT_EQ(Ends(*Fakes.back()), (std::vector<std::string>{"BEGIN TRANSACTION", "UPDATE T SET A = 1",
-                                                            "ROLLBACK TRANSACTION"}));
+  EXPECT_EQ(Ends(*Fakes.back()),
+            (std::vector<std::string>{"BEGIN TRANSACTION", "UPDATE T SET A = 1", "ROLLBACK TRANSACTION"}));
 }
 
 } // namespace
