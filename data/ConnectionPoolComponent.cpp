@@ -3,6 +3,7 @@
 #include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
 #include "data/PoolableState.h"
+#include "data/XState.h"
 
 namespace kalvero {
 

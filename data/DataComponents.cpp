@@ -498,7 +498,7 @@ void TExtQuery::OpenWithRecovery() {
       if (Log)
         Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".SetActive.HandleException and Reconnect", "",
                  "SQLError;RowLock;Msg", {Code, RowLock, std::string(E.what())}, TParamPrintStyle::ppsBasic);
-      S->Reconnect();
+      TXState::Reconnect(S);
       SetState(S);
     } else {
       throw;
@@ -1461,7 +1461,7 @@ int TBasicClient::ApplyUpdates(int /*AMaxErrors*/) {
       if (S->Writeable()) Text.append("\rLast SQL: ").append(GetLastSQL(S->GetSPID()));
       Text.append("\rTExtQuery.SQL (may be incorrect SQL): ").append(Q->SQLText());
     } else {
-      S->Reconnect();
+      TXState::Reconnect(S);
       if (S->InTransaction())
         throw EBrokenConnectionException(ClassName(), "ApplyUpdates", "Broken connection (Command failed)\r" + Text);
       FReconciledError.clear();

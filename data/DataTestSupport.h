@@ -8,6 +8,7 @@
 #include "data/Poolable.h"
 #include "platform/rtl/Units.h"
 #include "platform/sql/SqlConnection.h"
+#include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,27 @@ private:
   bool FDead = false;
 };
 
+// A result of named columns and rows, as a recording connection answers with it.
+inline sql::TExecResult ResultOf(const std::vector<std::string>& AColumns,
+                                 std::vector<std::vector<Variant>> ARows) {
+  sql::TExecResult R;
+  R.HasResult = true;
+  for (const std::string& C : AColumns) R.Result.Columns.push_back({C, ""});
+  R.Result.Rows = std::move(ARows);
+  return R;
+}
+inline sql::TExecResult ScalarResult(Variant AValue) {
+  return ResultOf({""}, {{std::move(AValue)}});
+}
+
+// The statements sent, without the state's own probes (@@trancount, @@spid).
+inline std::vector<std::string> SentBy(const sql::FakeConnection& AConnection) {
+  std::vector<std::string> R;
+  for (const std::string& S : AConnection.Statements())
+    if (!S.ends_with("SELECT @@trancount") && !S.ends_with("SELECT @@spid")) R.push_back(S);
+  return R;
+}
+
 // Every test starts with no pool, a fresh broadcaster and the lock time-out default of a started program;
 // connections for the "Recording" driver are RecordingConnections the test can reach.
 class DataTest : public ::testing::Test {
@@ -168,6 +190,15 @@ protected:
                                                "\nHostedServerNames=HOTEL1\\SQL, 10.0.0.7\n");
     TPSQLConnection::SetConnectionFactory(
         [this](std::string_view ADriver) -> std::unique_ptr<sql::Connection> {
+          if (ADriver == "Fake") {
+            // A server's answers to the state's own probes, so that the state counts as alive.
+            auto C = std::make_unique<sql::FakeConnection>();
+            C->ScriptResult("SELECT @@trancount", ScalarResult(0));
+            C->ScriptResult("SELECT @@spid", ScalarResult(51));
+            std::lock_guard<std::mutex> Guard(FLock);
+            Fakes.push_back(C.get());
+            return C;
+          }
           if (ADriver == "Recording") {
             auto C = std::make_unique<RecordingConnection>();
             std::lock_guard<std::mutex> Guard(FLock);
@@ -215,6 +246,8 @@ protected:
   ScopedEnv Config{"KALVERO_CONFIG", Dir.Str() + "kalvero.conf"};
   ScopedEnv Registry{"KALVERO_REGISTRY", Dir.Str() + "registry"};
   std::vector<RecordingConnection*> Connections;
+  // The recording driver's connections ("Driver=Fake"), in the order they were made.
+  std::vector<sql::FakeConnection*> Fakes;
 
 private:
   std::mutex FLock;

@@ -3,9 +3,10 @@
 #include "data/ConnectionPoolComponent.h"
 #include "data/KalveroBroadcaster.h"
 #include "data/Poolable.h"
+#include "data/RDBFX.h"
 
 namespace kalvero {
 
-std::vector<TUnit> DataUnits() { return {KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit}; }
+std::vector<TUnit> DataUnits() { return {KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit, RDBFXUnit}; }
 
 } // namespace kalvero

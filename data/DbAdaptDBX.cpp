@@ -1,5 +1,6 @@
 #include "data/DbAdaptDBX.h"
 
+#include "core/StringCL.h"
 #include "core/SystemClassComponent.h"
 #include "core/SystemKL.h"
 #include "data/DbUser.h"
@@ -31,13 +32,6 @@ std::unique_ptr<sql::Connection> MakeConnection(std::string_view ADriverName) {
   if (Factory) return Factory(ADriverName);
   // The ODBC driver plugs in here by name once the SQL layer offers it.
   return sql::CreateConnection(ADriverName);
-}
-
-std::string StripBrackets(std::string_view S) {
-  std::string R;
-  for (char C : S)
-    if (C != '[' && C != ']') R += C;
-  return R;
 }
 
 bool DebuggerAttached() {
@@ -188,7 +182,7 @@ void TPSQLConnection::SetParams(const TStrings& Value) {
     const std::string Name = Value.Names(I);
     if (Name.empty()) continue;
     std::string V = Value.ValueFromIndex(I);
-    if (SameText(Name, "HostName") || SameText(Name, "Database")) V = StripBrackets(V);
+    if (SameText(Name, "HostName") || SameText(Name, "Database")) V = TString::StripBrackets(V);
     if (SQLite && SameText(Name, "Database") && !V.empty()) {
       // A database file, relative to the folder of the logon file it was named in.
       for (char& C : V)

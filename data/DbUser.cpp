@@ -1,6 +1,7 @@
 #include "data/DbUser.h"
 
 #include "core/FileLog.h"
+#include "core/StringCL.h"
 #include "core/SystemClassComponent.h"
 #include "platform/os/Files.h"
 #include "platform/os/InstallationSettings.h"
@@ -12,14 +13,6 @@
 
 namespace kalvero {
 namespace {
-
-std::string StripBrackets(std::string_view S) {
-  std::string R;
-  R.reserve(S.size());
-  for (char C : S)
-    if (C != '[' && C != ']') R += C;
-  return R;
-}
 
 // A setting the installation must provide; a missing one is named in the log, never its value.
 std::string InstallationSecret(std::string_view AName) {
@@ -50,10 +43,10 @@ TDbUser::TDbUser(TCollection* ACollection) : TCollectionItem(ACollection) {
 }
 
 std::string TDbUser::DatabaseName() const {
-  return StripBrackets(FParams.Values("Database"));
+  return TString::StripBrackets(FParams.Values("Database"));
 }
 std::string TDbUser::ServerName() const {
-  return StripBrackets(FParams.Values("HostName"));
+  return TString::StripBrackets(FParams.Values("HostName"));
 }
 std::string TDbUser::BaseFolder() const {
   return os::ProgramPath();

@@ -3,6 +3,7 @@
 #include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
 #include "data/BaseX.h"
+#include "data/DBProcess.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -15,9 +16,13 @@ std::string Bare(std::string_view AName) {
   return std::string(AName);
 }
 
-bool IsOutput(TParamType T) { return T == TParamType::ptOutput || T == TParamType::ptInputOutput; }
+bool IsOutput(TParamType T) {
+  return T == TParamType::ptOutput || T == TParamType::ptInputOutput;
+}
 
-bool IsInput(TParamType T) { return T == TParamType::ptInput || T == TParamType::ptInputOutput; }
+bool IsInput(TParamType T) {
+  return T == TParamType::ptInput || T == TParamType::ptInputOutput;
+}
 
 // Values of password-like parameters never reach a log.
 bool IsSecretName(std::string_view AName) {
@@ -31,24 +36,33 @@ std::string SqlTypeOf(const TProcParam& P) {
   case F::ftInteger:
   case F::ftWord:
   case F::ftAutoInc:
-  case F::ftByte: return "INT";
-  case F::ftLargeint: return "BIGINT";
-  case F::ftBoolean: return "BIT";
-  case F::ftFloat: return "FLOAT";
+  case F::ftByte:
+    return "INT";
+  case F::ftLargeint:
+    return "BIGINT";
+  case F::ftBoolean:
+    return "BIT";
+  case F::ftFloat:
+    return "FLOAT";
   case F::ftCurrency:
   case F::ftBCD:
-  case F::ftFMTBcd: return "MONEY";
+  case F::ftFMTBcd:
+    return "MONEY";
   case F::ftDate:
   case F::ftTime:
   case F::ftDateTime:
-  case F::ftTimeStamp: return "DATETIME";
+  case F::ftTimeStamp:
+    return "DATETIME";
   case F::ftBlob:
   case F::ftBytes:
   case F::ftVarBytes:
-  case F::ftGraphic: return "VARBINARY(MAX)";
+  case F::ftGraphic:
+    return "VARBINARY(MAX)";
   case F::ftMemo:
-  case F::ftWideMemo: return "NVARCHAR(MAX)";
-  default: break;
+  case F::ftWideMemo:
+    return "NVARCHAR(MAX)";
+  default:
+    break;
   }
   std::string R = "NVARCHAR(";
   R += P.Size > 0 ? std::to_string(P.Size) : std::string("4000");
@@ -58,16 +72,20 @@ std::string SqlTypeOf(const TProcParam& P) {
 
 } // namespace
 
-TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TComponent(AOwner) { SetState(TXState::GetDefaultState()); }
+TExtStoredProc::TExtStoredProc(TComponent* AOwner) : TComponent(AOwner) {
+  SetState(TXState::GetDefaultState());
+}
 
-TExtStoredProc::TExtStoredProc(TComponent* AOwner, std::string_view AProcedureName, TDbState* AState, bool Prepare)
+TExtStoredProc::TExtStoredProc(TComponent* AOwner, std::string_view AProcedureName, TDbState* AState,
+                               bool Prepare)
     : TExtStoredProc(AOwner) {
   if (AState != nullptr) SetState(AState);
   StoredProcName = AProcedureName;
   Prepared = Prepare;
 }
 
-TProcParam& TExtStoredProc::AddParam(std::string_view AName, TFieldType ADataType, TParamType AParamType, int ASize) {
+TProcParam& TExtStoredProc::AddParam(std::string_view AName, TFieldType ADataType, TParamType AParamType,
+                                     int ASize) {
   FParams.push_back(TProcParam{std::string(AName), ADataType, AParamType, ASize, Null()});
   return FParams.back();
 }
@@ -93,7 +111,7 @@ void TExtStoredProc::SetState(TDbState* Value) {
         Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".SetState reconnect", "", "Msg",
                  {std::string(E.what())}, TParamPrintStyle::ppsBasic);
       try {
-        Value->Reconnect();
+        TXState::Reconnect(Value);
       } catch (const std::exception&) {
         // The next call reports the connection's error.
       }
@@ -114,7 +132,8 @@ std::string TExtStoredProc::CallSQL() const {
     if (!Args.empty()) Args += ", ";
     if (IsOutput(P.ParamType)) {
       Sql.append("DECLARE @").append(N).append(" ").append(SqlTypeOf(P)).append("\r\n");
-      if (P.ParamType == TParamType::ptInputOutput) Sql.append("SET @").append(N).append(" = :").append(N).append("\r\n");
+      if (P.ParamType == TParamType::ptInputOutput)
+        Sql.append("SET @").append(N).append(" = :").append(N).append("\r\n");
       Args.append("@").append(N).append(" OUTPUT");
       Outputs.append(Outputs.empty() ? "SELECT @" : ", @").append(N);
     } else {
@@ -134,8 +153,9 @@ void TExtStoredProc::LogParams(bool AOutput) const {
   for (const TProcParam& P : FParams) {
     if (AOutput ? !IsOutput(P.ParamType) : !IsInput(P.ParamType)) continue;
     const std::string V = IsSecretName(P.Name) ? std::string("****") : P.Value.AsString();
-    Log->Add(TLogEntryType::letInfo, std::string(ClassName()) + ".ExecProc", AOutput ? "Output param" : "Input param",
-             "Parameter;Value", {P.Name, V}, TParamPrintStyle::ppsBasic);
+    Log->Add(TLogEntryType::letInfo, std::string(ClassName()) + ".ExecProc",
+             AOutput ? "Output param" : "Input param", "Parameter;Value", {P.Name, V},
+             TParamPrintStyle::ppsBasic);
   }
 }
 
@@ -145,16 +165,22 @@ int TExtStoredProc::Call() {
   sql::TParamList Values;
   for (const TProcParam& P : FParams)
     if (IsInput(P.ParamType)) Values.Set(Bare(P.Name), P.Value);
-  const sql::TExecResult R = FState->GetSQLConnection()->Execute(CallSQL(), Values);
+  sql::TExecResult R = FState->GetSQLConnection()->Execute(CallSQL(), Values);
+  bool Outputs = false;
   if (R.HasResult && !R.Result.Rows.empty()) {
     std::size_t Col = 0;
     for (TProcParam& P : FParams)
-      if (IsOutput(P.ParamType) && Col < R.Result.Rows[0].size()) P.Value = R.Result.Rows[0][Col++];
+      if (IsOutput(P.ParamType) && Col < R.Result.Rows[0].size()) {
+        P.Value = R.Result.Rows[0][Col++];
+        Outputs = true;
+      }
   }
+  FResultSet = Outputs ? sql::TResultSet() : std::move(R.Result);
   return static_cast<int>(R.RowsAffected);
 }
 
 int TExtStoredProc::ExecProc() {
+  if (FDbProcess != nullptr && !FTracing) FDbProcess->Close();
   try {
     LogParams(false);
     FExecuteStart = Now();
@@ -164,9 +190,10 @@ int TExtStoredProc::ExecProc() {
     } catch (const sql::EDatabaseError& E) {
       if (FState == nullptr || !ReconnectEnabled || FState->IsAlive()) throw;
       if (Log)
-        Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc Reconnect", "", "InTransaction;Msg",
-                 {FState->InTransaction(), std::string(E.what())}, TParamPrintStyle::ppsBasic);
-      FState->Reconnect();
+        Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc Reconnect", "",
+                 "InTransaction;Msg", {FState->InTransaction(), std::string(E.what())},
+                 TParamPrintStyle::ppsBasic);
+      TXState::Reconnect(FState);
       if (FState->InTransaction())
         throw EBrokenConnectionException(ClassName(), "ExecProc",
                                          std::string("Broken connection (Command failed)\r") + E.what());
@@ -178,11 +205,11 @@ int TExtStoredProc::ExecProc() {
   } catch (const sql::EDatabaseError& E) {
     const std::string Msg = E.what();
     if (Log)
-      Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc", "Error Calling SP", "ProcName;E",
-               {StoredProcName, Msg}, TParamPrintStyle::ppsBasic);
+      Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc", "Error Calling SP",
+               "ProcName;E", {StoredProcName, Msg}, TParamPrintStyle::ppsBasic);
     std::string Text = ClassName();
     Text.append(Msg.find("Lock request time out") != std::string::npos ? ".ExecProc LOCK Exception: "
-                                                                        : ".ExecProc SQL Exception: ");
+                                                                       : ".ExecProc SQL Exception: ");
     Text.append(Msg).append("\rLast SQL:");
     throw Exception(Text);
   }
@@ -190,14 +217,61 @@ int TExtStoredProc::ExecProc() {
 
 int TExtStoredProc::TraceProcessInfo(TExtStoredProc* /*AExtStoredProc*/, bool LockRequestTimeOut) {
   if (!TraceEnabled) return 0;
-  return LockRequestTimeOut ? 1222 : 0;
+  if (FDbProcess == nullptr) FDbProcess = new TDbProcess(this);
+  if (FDbProcess->Active()) return 0;
+  int Code = FState != nullptr ? FDbProcess->GetErrorStatus(FState) : 0;
+  if (LockRequestTimeOut) Code = 1222;
+  if (Code == 1222) {
+    const int SPId = FDbProcess->SPId();
+    TDbState* Default = TXState::GetDefaultState();
+    FTracing = true;
+    struct TDone {
+      std::atomic<bool>& Flag;
+      ~TDone() { Flag = false; }
+    } Done{FTracing};
+    // One connection cannot serve two threads at once: on the default state itself only the trace runs.
+    std::unique_ptr<TESPThread> Thread;
+    if (FState != Default) Thread = std::make_unique<TESPThread>(this, false);
+    try {
+      FDbProcess->SetState(Default);
+      FDbProcess->TraceProcessInfo(SPId);
+    } catch (...) {
+      if (Thread) Thread->WaitFor();
+      throw;
+    }
+    if (Thread) Thread->WaitFor();
+  }
+  return Code;
+}
+
+// --- TESPThread -------------------------------------------------------------------------------------------
+
+TESPThread::TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect)
+    : FExtStoredProc(AExtStoredProc), FDirect(ADirect), FThread([this] { Execute(); }) {}
+
+TESPThread::~TESPThread() {
+  WaitFor();
+}
+
+void TESPThread::WaitFor() {
+  if (FThread.joinable()) FThread.join();
+}
+
+void TESPThread::Execute() {
+  (void)FDirect;
+  try {
+    FExtStoredProc->ExecProc();
+  } catch (...) {
+    // The tracing thread only needs the call to wait on its lock; its outcome is not wanted.
+  }
 }
 
 bool TStoredProcCL::StoredProcExists(TDbState* AState, std::string_view AStoredProcName) {
   if (AStoredProcName.empty()) return false;
   TBaseQuery Q(nullptr, AState);
-  Q.SQL().Add("/*TStoredProcCL.StoredProcExists*/SELECT COUNT(*) FROM SysObjects WITH (NOLOCK) WHERE Name = :Name "
-              "AND Type = 'p'");
+  Q.SQL().Add(
+      "/*TStoredProcCL.StoredProcExists*/SELECT COUNT(*) FROM SysObjects WITH (NOLOCK) WHERE Name = :Name "
+      "AND Type = 'p'");
   Q.ParamByName("Name") = std::string(AStoredProcName);
   Q.Open();
   return !Q.IsEmpty() && Q.Fields(0).AsInteger() > 0;
@@ -207,8 +281,9 @@ bool TStoredProcCL::CheckIfParameterExists(TDbState* AState, std::string_view AS
                                            std::string_view AParameterName) {
   if (AStoredProcName.empty() || AParameterName.empty()) return false;
   TBaseQuery Q(nullptr, AState);
-  Q.SQL().Add("/*TStoredProcCL.CheckIfParameterExists*/SELECT COUNT(*) FROM SysColumns SC WITH (NOLOCK) INNER JOIN "
-              "SysObjects SO WITH (NOLOCK) ON SC.ID = SO.ID WHERE SO.Name = :ProcName AND SC.Name = :ParamName");
+  Q.SQL().Add(
+      "/*TStoredProcCL.CheckIfParameterExists*/SELECT COUNT(*) FROM SysColumns SC WITH (NOLOCK) INNER JOIN "
+      "SysObjects SO WITH (NOLOCK) ON SC.ID = SO.ID WHERE SO.Name = :ProcName AND SC.Name = :ParamName");
   Q.ParamByName("ProcName") = std::string(AStoredProcName);
   Q.ParamByName("ParamName") = "@" + std::string(AParameterName);
   Q.Open();

@@ -4,17 +4,22 @@
 // transaction; errors come back as one message that names the class and marks lock time-outs.
 #pragma once
 
-#include "data/DBState.h"
+#include "data/XState.h"
 #include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Types.h"
 #include "platform/rtl/Variant.h"
+#include "platform/sql/SqlConnection.h"
 
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace kalvero {
+
+class TDbProcess;
 
 enum class TParamType : std::uint8_t { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
 
@@ -55,8 +60,15 @@ public:
   // The batch ExecProc sends.
   std::string CallSQL() const;
   virtual int ExecProc();
-  // Tracing the blocking process needs the server's process list; without TraceEnabled it answers 0.
+  // The rows the procedure returned, when it has no output parameters (those come back as a row of their
+  // own).
+  const sql::TResultSet& ResultSet() const noexcept { return FResultSet; }
+  // Without TraceEnabled 0. Else the last error of the procedure's server process (1222 when
+  // LockRequestTimeOut); on a lock time-out the call is repeated in a worker thread while the trace query
+  // reads, on the default state, the process that blocks it. The trace query stays open on that process.
   int TraceProcessInfo(TExtStoredProc* AExtStoredProc, bool LockRequestTimeOut);
+  // The trace query; null until the first trace.
+  TDbProcess* Trace() const noexcept { return FDbProcess; }
 
 private:
   int Call();
@@ -66,6 +78,26 @@ private:
   std::vector<TProcParam> FParams;
   TDateTime FExecuteStart = 0;
   TDateTime FExecuteEnd = 0;
+  sql::TResultSet FResultSet;
+  TDbProcess* FDbProcess = nullptr; // owned as a component
+  // The repeated call of a trace runs while the trace query is in use: it must leave that query alone.
+  std::atomic<bool> FTracing{false};
+};
+
+// Runs one ExecProc of a procedure on a thread of its own, swallowing its errors; the creator joins it.
+class TESPThread {
+public:
+  TESPThread(TExtStoredProc* AExtStoredProc, bool ADirect);
+  ~TESPThread();
+  TESPThread(const TESPThread&) = delete;
+  TESPThread& operator=(const TESPThread&) = delete;
+  void WaitFor();
+
+private:
+  void Execute();
+  TExtStoredProc* FExtStoredProc; // not owned
+  bool FDirect;
+  std::thread FThread;
 };
 
 class TStoredProcCL {

@@ -1,6 +1,7 @@
 #include "data/PoolableComponent.h"
 
 #include "core/SystemClassComponent.h"
+#include "data/XState.h"
 
 namespace kalvero {
 

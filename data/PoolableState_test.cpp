@@ -1,4 +1,5 @@
 #include "data/PoolableState.h"
+#include "data/XState.h"
 
 #include "core/SystemClassComponent.h"
 #include "data/DataTestSupport.h"
