@@ -3,6 +3,7 @@
 #include "core/StringCL.h"
 #include "data/BaseX.h"
 #include "data/DBState.h"
+#include "data/XState.h"
 #include "data/DbUser.h"
 #include "platform/os/Console.h"
 #include "platform/os/Files.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <utility>
 
 #include <unistd.h>
@@ -110,56 +110,42 @@ void CopyGivenLogonFile(const std::vector<std::string>& AArgs, const std::string
 }
 
 int UpdatePasswordHashes() {
-  TDbState* state = nullptr;
-  std::unique_ptr<TBaseQuery> query;
-  int exitCode = 0;
   try {
-    state = TXState::Get("Keymender", nullptr, true, false);
-    query = std::make_unique<TBaseQuery>(nullptr, state);
-
-    query->SQL().Add("SELECT SysColumns.Name FROM SysObjects INNER JOIN SysColumns ON SysColumns.Id = "
-                     "SysObjects.ID AND SysColumns.Name = 'Obsolete_Passwd' WHERE SysObjects.Name = 'Personel' ");
-    query->Open();
-    if (!query->Eof()) {
-      query->Close();
-      query->SQL().Clear();
-      query->SQL().Add("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash='' AND "
-                       "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>'' ");
-      query->Open();
-      // One batch, one round trip: each hash is a quoted literal with its quotes doubled, the number an
-      // integer literal, so no value can change what the statements do.
-      std::string script;
-      for (; !query->Eof(); query->Next()) {
-        const std::string hash = TString::MakePasswordHash(query->Fields(1).AsString());
-        script += "UPDATE dbo.Personel SET PasswordHash=" + QuotedStr(hash) +
-                  " WHERE UserIDNumber=" + std::to_string(query->Fields(0).AsInt64()) + "\r\n";
+    TUnitOfWork work("Keymender");
+    {
+      TBaseQuery query(nullptr, work.State());
+      query.SQL().Add("SELECT SysColumns.Name FROM SysObjects INNER JOIN SysColumns ON SysColumns.Id = "
+                      "SysObjects.ID AND SysColumns.Name = 'Obsolete_Passwd' WHERE SysObjects.Name = 'Personel' ");
+      query.Open();
+      if (!query.Eof()) {
+        query.Close();
+        query.SQL().Clear();
+        query.SQL().Add("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash='' AND "
+                        "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>'' ");
+        query.Open();
+        // One batch, one round trip: each hash is a quoted literal with its quotes doubled, the number an
+        // integer literal, so no value can change what the statements do.
+        std::string script;
+        for (; !query.Eof(); query.Next()) {
+          const std::string hash = TString::MakePasswordHash(query.Fields(1).AsString());
+          script += "UPDATE dbo.Personel SET PasswordHash=" + QuotedStr(hash) +
+                    " WHERE UserIDNumber=" + std::to_string(query.Fields(0).AsInt64()) + "\r\n";
+        }
+        query.Close();
+        if (!script.empty()) {
+          // The script goes in whole, CR LF and all, as one batch (not split into a line per statement).
+          query.SQL().Clear();
+          query.SQL().Add(script);
+          query.ExecSQL(true);
+        }
       }
-      query->Close();
-      if (!script.empty()) {
-        // The script goes in whole, CR LF and all, as one batch (not split into a line per statement).
-        query->SQL().Clear();
-        query->SQL().Add(script);
-        query->ExecSQL(true);
-      }
-    }
-    query.reset();
-    TDbState* done = state;
-    state = nullptr; // given back by Drop, whatever it raises
-    TXState::Drop(done, true, false);
+    } // the query goes before the commit gives its state back
+    work.Commit();
+    return 0;
   } catch (const std::exception& e) {
     os::WriteError("Keymender", e.what());
-    exitCode = 1;
+    return 1;
   }
-  query.reset();
-  if (state) {
-    try {
-      TXState::Drop(state, false, false);
-    } catch (const std::exception& e) {
-      // The first error is what counts; the rollback's own failure must not hide it.
-      os::WriteError("Keymender", std::string("rollback failed: ") + e.what());
-    }
-  }
-  return exitCode;
 }
 
 } // namespace kalvero
