@@ -910,7 +910,7 @@ const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
     const std::string Column(AColumn.substr(Bar + 1));
     std::string_view Tables = AColumn.substr(0, Bar);
     sqlite3_stmt* St = nullptr;
-    if (sqlite3_prepare_v2(FDb, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2)", -1, &St,
+    if (sqlite3_prepare_v2(FDb, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2) OR '#' || cid = ?2", -1, &St,
                            nullptr) == SQLITE_OK) {
       while (!Tables.empty()) {
         const std::size_t Comma = Tables.find(',');

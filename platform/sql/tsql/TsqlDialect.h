@@ -93,7 +93,14 @@ struct TsqlBatch {
 // Translates a batch; a construct the dialect cannot run raises EDatabaseError whose message names it.
 TsqlBatch TranslateTsql(std::string_view ASql);
 
+// What the SQLite connection offers. A connection without the functions and collations of the native
+// driver (the SQLite ODBC driver) gets SQLite's own operators and comparisons.
+struct TsqlTarget {
+  bool ServerFunctions = true;
+};
+TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
+
 // The text of one rewritten statement, for tests and tools ("SELECT ..." in, SQLite's SQL out).
-std::string RewriteTsqlStatement(std::string_view ASql);
+std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarget = {});
 
 } // namespace kalvero::sql
