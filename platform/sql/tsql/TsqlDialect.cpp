@@ -319,6 +319,22 @@ private:
     return ColumnRange(Start, J + 1);
   }
 
+  // A bare column ends at J or starts at I: SQLite compares with that column's collation (NOCASE, ours, for
+  // text columns of product databases) and keeps using the column's index, which an explicit COLLATE on an
+  // integer column would forbid.
+  bool BareColumnEndsAt(std::size_t J, std::size_t B) const {
+    if (J < B || J >= T.size() || !IsNameToken(J) || IsPunct(J + 1, '(')) return false;
+    std::size_t Start = J;
+    while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
+    return !(Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.')));
+  }
+  bool BareColumnStartsAt(std::size_t I, std::size_t E) const {
+    if (I >= E || !IsNameToken(I)) return false;
+    std::size_t End = I + 1;
+    while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+    return !(End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE")));
+  }
+
   // The column reference starting at I and ending its operand, or empty.
   std::string ColumnStartingAt(std::size_t I, std::size_t E) const {
     if (I >= E || !IsIdent(I)) return {};
@@ -1277,7 +1293,9 @@ private:
             ExpectAssign = false;
             Out += '=';
           } else {
-            Collate(Out, X == "=" || X == "<>" || X == "!=" ? CollEqual : CollOrder);
+            const bool Equality = X == "=" || X == "<>" || X == "!=";
+            if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
+              Collate(Out, Equality ? CollEqual : CollOrder);
             if (Out.back() != ' ') Out += ' ';
             Out += X == "!<" ? ">=" : X == "!>" ? "<=" : X;
           }
@@ -1321,14 +1339,17 @@ private:
           } else if ((U == "MIN" || U == "MAX") && IsPunct(I + 1, '(')) {
             MinMax.push_back(Depth + 1);
           } else if (U == "NOT" && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
-            Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
+            if (!(IsWord(I + 1, "IN") && BareColumnEndsAt(I - 1, B)))
+              Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
             Out += " NOT ";
             Out += Text(I + 1);
             ++I;
             break;
           } else if ((U == "IN" || U == "BETWEEN") && !IsWord(I - 1, "NOT")) {
-            Collate(Out, U == "IN" ? CollEqual : CollOrder);
-            if (Out.back() != ' ') Out += ' ';
+            if (!(U == "IN" && BareColumnEndsAt(I - 1, B))) {
+              Collate(Out, U == "IN" ? CollEqual : CollOrder);
+              if (Out.back() != ' ') Out += ' ';
+            }
           }
         }
         I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
