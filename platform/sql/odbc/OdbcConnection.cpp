@@ -987,7 +987,7 @@ bool OdbcConnection::InTransaction() const {
 TExecResult OdbcConnection::Execute(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
   if (!F->Sqlite) return F->ExecServer(ASql, AParams);
-  const TsqlBatch Batch = TranslateTsql(ASql);
+  const TsqlBatch Batch = TranslateTsql(ASql, TsqlTarget{false}); // the SQLite ODBC driver lacks our functions
   TExecResult Out;
   F->RunBatch(Batch, AParams, Out);
   return Out;

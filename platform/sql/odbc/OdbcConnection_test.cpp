@@ -35,6 +35,10 @@ std::int64_t Count(Connection& C, const std::string& ASql) {
 struct Quirks {
   bool Procedures = true;  // the emulated server procedures (dbo.GetNextNumber)
   bool LikeClasses = true; // T-SQL LIKE with character classes ("[h-j]%")
+  // The server's collation, "+", ISNULL typing, conversions and errors (SqliteFunctions.h): only the native
+  // driver can register them; through ODBC text compares with SQLite's own NOCASE (ASCII letters, trailing
+  // blanks count) and "+" of two columns adds.
+  bool ServerSemantics = true;
   // SET LOCK_TIMEOUT changes how long a busy database is waited for (the SQLite ODBC driver waits its own
   // fixed time, 100 s by default).
   bool LockTimeout = true;
@@ -57,6 +61,7 @@ protected:
       Odbc.emplace();
       Q.Procedures = false;
       Q.LikeClasses = false;
+      Q.ServerSemantics = false;
       Q.LockTimeout = false;
     }
     SqliteConnection::CreateDatabase(File);
@@ -111,6 +116,15 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, SqlLayer, ::testing::Values("SQLite", "ODBC"));
+
+TEST_P(SqlLayer, ComparesTextInTheServersCollationWhereTheBackEndHasIt) {
+  auto C = Connect();
+  C->Execute("INSERT INTO Personel VALUES (7, 'Åse', 'ab')");
+  // The server: equal (case folded beyond A-Z, trailing blanks ignored), and two texts concatenate.
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE Obsolete_Passwd = 'åse  '"), Q.ServerSemantics ? 1 : 0);
+  const TResultSet R = C->Query("SELECT Obsolete_Passwd + PasswordHash FROM Personel WHERE UserIDNumber = 7");
+  EXPECT_EQ(VarToStr(R.Rows.at(0).at(0)), Q.ServerSemantics ? "Åseab" : "0");
+}
 
 TEST_P(SqlLayer, RunsTheDialectsConstructsAndReturnsTheirRows) {
   auto C = Connect();

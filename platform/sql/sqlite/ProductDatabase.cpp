@@ -91,6 +91,11 @@ std::string ProductTableSql(const TProductTable& ATable) {
       Identity = &C;
     }
     Sql += (First ? "" : ", ") + Quote(C.Name) + " " + ColumnType(ATable, C);
+    if (C.Size > 0 && ColumnType(ATable, C).find("COLLATE") != std::string::npos)
+      // The server refuses text longer than its column (8152); the driver knows the constraint by its name,
+      // and length() is SQLite's own, so outside tools can still write the table.
+      Sql += " CONSTRAINT " + Quote("tsql_length_" + C.Name) + " CHECK (length(" + Quote(C.Name) +
+             ") <= " + std::to_string(C.Size) + ")";
     if (C.Key && C.DataType != TFieldType::ftAutoInc) Sql += " NOT NULL";
     if (C.Key) Keys.push_back(Quote(C.Name));
     First = false;

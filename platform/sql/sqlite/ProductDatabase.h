@@ -1,7 +1,7 @@
 // The product database on SQLite, made from table definitions (the schema catalogue's tables, or a few
 // declared by a test): one table per definition with its columns, types, key and identity column; text
-// columns compare without regard to case (COLLATE NOCASE), as the product's server collation does. A small
-// fixture API adds rows.
+// columns are declared COLLATE NOCASE, which our connections replace by the server's collation (outside tools
+// keep SQLite's own NOCASE), and refuse a text longer than the column. A small fixture API adds rows.
 #pragma once
 
 #include "platform/sql/FieldType.h"

@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
+#include "platform/sql/sqlite/SqliteFunctions.h"
 #include "platform/sql/tsql/CompatibilityViews.h"
 #include "platform/sql/tsql/TsqlRunner.h"
 
@@ -149,6 +150,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   SqliteFaults Faults;
   std::unordered_map<std::string, StmtPtr> Cache;
   std::unordered_map<std::string, bool> IdentityTables;
+  std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   // Inserts seen by the update hook during the running statement.
   bool StmtInserted = false;
   std::optional<std::int64_t> StmtIdentity;
@@ -161,6 +163,11 @@ struct SqliteConnection::Impl : TsqlRunner {
     const std::string Msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc);
     const std::string Tail = " [SQLite " + std::to_string(Rc) + ": " + Msg + "]";
     if (Db && sqlite3_get_autocommit(Db)) TranNest = 0; // SQLite rolled the transaction back by itself
+    if (Db)
+      if (auto E = ServerErrorOf(Db, Rc, Msg, AStatement)) {
+        LastError = E->Native;
+        throw EDatabaseError(E->Message, E->Native, E->SqlState, Backend, AStatement);
+      }
     if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED) {
       LastError = NativeLockTimeout;
       throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00",
@@ -369,8 +376,10 @@ struct SqliteConnection::Impl : TsqlRunner {
       RowCount = Rows;
     }
     ResolveIdentity();
-    if (StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER"))
+    if (StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER")) {
       IdentityTables.clear();
+      if (Schema) Schema->Forget();
+    }
   }
 
   bool IsIdentityTable(const std::string& ATable) {
@@ -433,6 +442,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     Fn(FnError, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).LastError); });
     Fn("like", 2, LikeFunction);
     Fn("like", 3, LikeFunction);
+    Schema = RegisterSqliteFunctions(Db);
   }
 
   void CreateCompatibilityObjects(const std::string& ADatabaseName) {

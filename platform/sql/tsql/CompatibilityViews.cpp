@@ -69,6 +69,12 @@ CREATE TEMP VIEW IF NOT EXISTS master_sysdatabases AS
 CREATE TEMP VIEW IF NOT EXISTS sys_database_principals AS
   SELECT 'dbo' COLLATE NOCASE AS name, 1 AS principal_id, 'S' AS type, 'SQL_USER' AS type_desc,
     'dbo' AS default_schema_name;
+CREATE TEMP VIEW IF NOT EXISTS SysUsers AS
+  SELECT u.column1 AS uid, 0 AS status, u.column2 COLLATE NOCASE AS name, NULL AS sid, u.column3 AS gid,
+    u.column4 AS hasdbaccess, u.column5 AS islogin, 0 AS isntname, 0 AS isntgroup, 0 AS isntuser,
+    u.column5 AS issqluser, 0 AS isaliased, 1 - u.column5 AS issqlrole, 0 AS isapprole
+  FROM (VALUES (0, 'public', 0, 0, 0), (1, 'dbo', 0, 1, 1), (2, 'guest', 0, 0, 1),
+    (3, 'INFORMATION_SCHEMA', 0, 0, 1), (4, 'sys', 0, 0, 1)) u;
 )";
   return sql;
 }

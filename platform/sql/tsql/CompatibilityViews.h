@@ -1,5 +1,6 @@
 // The server catalogue views the framework reads (SysObjects, SysColumns, master..sysprocesses,
-// master..sysdatabases, sys.database_principals), as temporary views over a SQLite database.
+// master..sysdatabases, sys.database_principals, SysUsers with the users and roles every database has), as
+// temporary views over a SQLite database.
 #pragma once
 
 #include <string>

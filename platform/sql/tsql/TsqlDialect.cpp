@@ -52,7 +52,11 @@ constexpr std::array<std::string_view, 38> Starters = {
     "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
-constexpr std::array<std::string_view, 38> SpecialWords = {"ISNULL",
+constexpr std::array<std::string_view, 42> SpecialWords = {"ISNULL",
+                                                           "REPLACE",
+                                                           "YEAR",
+                                                           "MONTH",
+                                                           "DAY",
                                                            "SUBSTRING",
                                                            "GETDATE",
                                                            "GETUTCDATE",
@@ -95,7 +99,30 @@ constexpr std::array<std::string_view, 38> SpecialWords = {"ISNULL",
 constexpr std::array<std::string_view, 9> LiteralBlockers = {"CAST", "CONVERT", "ORDER", "GROUP",    "SELECT",
                                                              "TOP",  "LIMIT",   "SPACE", "RETURNING"};
 
-constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16;
+// Words around which the server's semantics are rewritten: clauses that order or group, and operators that
+// compare.
+constexpr std::array<std::string_view, 25> SemanticWords = {
+    "BY",    "ASC",   "DESC",   "MIN",    "MAX",    "IN",        "BETWEEN", "NOT",    "SET",
+    "FROM",  "WHERE", "HAVING", "OPTION", "FOR",    "UNION",     "EXCEPT",  "SELECT", "INTERSECT",
+    "GROUP", "ORDER", "INTO",   "WITH",   "ON",     "PARTITION", "DISTINCT"};
+
+// Words that end a select list item, an ORDER BY or GROUP BY list, or a table's alias.
+constexpr std::array<std::string_view, 31> ClauseWords = {
+    "FROM",  "INTO",   "WHERE",  "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "OPTION", "FOR",
+    "ON",    "JOIN",   "INNER",  "LEFT",  "RIGHT", "FULL",   "CROSS", "OUTER",  "SET",       "WITH",   "VALUES",
+    "SELECT", "DEFAULT", "AND",  "OR",    "WHEN",  "THEN",   "ELSE",  "END",    "OUTPUT"};
+
+// Words that end an ORDER BY or GROUP BY list.
+constexpr std::array<std::string_view, 11> ListEnders = {"HAVING", "ORDER", "OPTION", "FOR",   "UNION", "EXCEPT",
+                                                         "INTERSECT", "WITH", "FROM",  "WHERE", "INTO"};
+
+// Words that are never an operand of an arithmetic operator, nor a column.
+constexpr std::array<std::string_view, 33> NotOperands = {
+    "SELECT", "WHERE", "AND",   "OR",    "NOT",    "ON",     "WHEN",  "THEN",   "ELSE",   "CASE",   "IN",
+    "IS",     "LIKE",  "BETWEEN", "AS",  "BY",     "SET",    "VALUES", "FROM",  "JOIN",   "HAVING", "DISTINCT",
+    "TOP",    "ALL",   "EXISTS", "RETURN", "INTO", "UNION",  "EXCEPT", "INTERSECT", "ESCAPE", "NULL", "COLLATE"};
+
+constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16, KwSemantic = 32;
 
 std::uint8_t WordClass(std::string_view AWord) {
   // Buckets by first letter and length: a word of a long script is classified with a compare or two.
@@ -115,6 +142,7 @@ std::uint8_t WordClass(std::string_view AWord) {
     for (std::string_view W : SpecialWords) Add(W, KwSpecial);
     for (std::string_view W : TableHints) Add(W, KwHint);
     for (std::string_view W : LiteralBlockers) Add(W, KwBlocker);
+    for (std::string_view W : SemanticWords) Add(W, KwSemantic);
     for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) Add(W, KwClause);
     return A;
   }();
@@ -139,7 +167,7 @@ constexpr std::array<std::string_view, 12> HarmlessOptions = {
 
 class Translator {
 public:
-  explicit Translator(std::string_view ASql) : S(ASql), T(TokenizeTsql(ASql, false)) {
+  Translator(std::string_view ASql, bool ANative) : S(ASql), T(TokenizeTsql(ASql, false)), Native(ANative) {
     // Each word is classified once; the parser and the rewriter ask about it several times.
     Kw.assign(T.size(), 0);
     for (std::size_t I = 0; I < T.size(); ++I)
@@ -163,6 +191,329 @@ private:
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
   std::vector<std::uint8_t> Kw;             // word classes (KwStarter, ...) per significant token
+
+  // ---- the server's semantics: the statement's tables and the shape of its expressions ----
+
+  bool Native = true;         // the connection has the functions and collations of SqliteFunctions.h
+  bool Semantics = false;     // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
+  bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
+  std::vector<std::pair<std::string, std::string>> Aliases; // alias and its table, in lower case
+  std::string Tables;                                       // the tables the statement names: "a,b"
+  std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
+
+  bool InWords(std::size_t I, const auto& AList) const {
+    if (I >= T.size() || Tok(I).Kind != TokKind::Word) return false;
+    for (std::string_view W : AList)
+      if (SameWord(Text(I), W)) return true;
+    return false;
+  }
+  bool IsClauseWord(std::size_t I) const { return InWords(I, ClauseWords) || Is(I, KwStarter); }
+
+  // An identifier that can name a column (not a keyword).
+  bool IsNameToken(std::size_t I) const {
+    if (!IsIdent(I)) return false;
+    return Tok(I).Kind != TokKind::Word || (!InWords(I, NotOperands) && !Is(I, KwStarter | KwClause));
+  }
+
+  // The table item at I ("dbo.Table [AS] alias"); returns the index after it.
+  std::size_t TableItem(std::size_t I, std::size_t E, bool AColumnListFollows) {
+    if (I >= E || !IsIdent(I) || (Tok(I).Kind == TokKind::Word && IsClauseWord(I))) return I;
+    std::string Name = LowerAscii(IdentName(S, Tok(I)));
+    std::size_t J = I + 1;
+    while (J < E && IsPunct(J, '.')) {
+      ++J;
+      if (IsPunct(J, '.')) ++J;
+      if (!IsIdent(J)) break;
+      Name = LowerAscii(IdentName(S, Tok(J)));
+      ++J;
+    }
+    if (IsPunct(J, '(') && !AColumnListFollows) return J; // a function, not a table
+    if (Name.find_first_of("|,'") == std::string::npos) Tables += (Tables.empty() ? "" : ",") + Name;
+    std::string Alias;
+    if (IsWord(J, "AS") && IsIdent(J + 1)) {
+      Alias = LowerAscii(IdentName(S, Tok(J + 1)));
+      J += 2;
+    } else if (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
+               !IsWord(J, "NOLOCK")) {
+      Alias = LowerAscii(IdentName(S, Tok(J)));
+      ++J;
+    }
+    if (!Alias.empty()) Aliases.emplace_back(Alias, Name);
+    return J;
+  }
+
+  void CollectScope(std::size_t B, std::size_t E) {
+    Aliases.clear();
+    Tables.clear();
+    for (std::size_t I = B; I < E; ++I) {
+      const bool From = IsWord(I, "FROM");
+      if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
+        continue;
+      std::size_t J = TableItem(I + 1, E, IsWord(I, "INTO"));
+      while (From && J > I + 1 && IsPunct(J, ',')) {
+        const std::size_t Next = TableItem(J + 1, E, false);
+        if (Next == J + 1) break;
+        J = Next;
+      }
+    }
+  }
+
+  bool IsAliasName(const std::string& ALower) const {
+    for (const auto& A : Aliases)
+      if (A.first == ALower) return true;
+    return false;
+  }
+
+  // The column for the functions that need its declared type ("table|column"); empty when not a column.
+  std::string ColumnSpec(std::string_view AQualifier, std::string_view AColumn) const {
+    const std::string Col = LowerAscii(AColumn);
+    if (Col.find_first_of("|,'") != std::string::npos) return {};
+    if (!AQualifier.empty()) {
+      const std::string Q = LowerAscii(AQualifier);
+      for (const auto& [Alias, Table] : Aliases)
+        if (Alias == Q) return Table + "|" + Col;
+      return Q.find_first_of("|,'") == std::string::npos ? Q + "|" + Col : std::string();
+    }
+    return Tables.empty() ? std::string() : Tables + "|" + Col;
+  }
+
+  static std::string SqlText(std::string_view AText) {
+    std::string R = "'";
+    for (char C : AText) {
+      R += C;
+      if (C == '\'') R += '\'';
+    }
+    return R + "'";
+  }
+
+  bool IsArithAt(std::size_t I) const {
+    if (I >= T.size() || Tok(I).Kind != TokKind::Punct) return false;
+    const std::string_view X = Text(I);
+    return X == "+" || X == "-" || X == "*" || X == "/" || X == "%" || X == "||" || X == "&" || X == "|" ||
+           X == "^";
+  }
+  bool IsComparisonAt(std::size_t I) const {
+    if (I >= T.size() || Tok(I).Kind != TokKind::Punct) return false;
+    const std::string_view X = Text(I);
+    return X == "=" || X == "<>" || X == "!=" || X == "<" || X == ">" || X == "<=" || X == ">=" || X == "!<" ||
+           X == "!>";
+  }
+
+  // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
+  std::string ColumnRange(std::size_t B, std::size_t E) const {
+    if (E == B + 1 && IsNameToken(B)) return ColumnSpec({}, IdentName(S, Tok(B)));
+    if (E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.') && IsNameToken(B + 2))
+      return ColumnSpec(IdentName(S, Tok(B)), IdentName(S, Tok(B + 2)));
+    if (E == B + 5 && IsIdent(B) && IsPunct(B + 1, '.') && IsIdent(B + 2) && IsPunct(B + 3, '.') &&
+        IsNameToken(B + 4))
+      return ColumnSpec(IdentName(S, Tok(B + 2)), IdentName(S, Tok(B + 4)));
+    return {};
+  }
+
+  // The column reference ending at J (nothing but an operator or a clause before it), or empty.
+  std::string ColumnEndingAt(std::size_t J, std::size_t B) const {
+    if (J < B || J >= T.size() || !IsNameToken(J)) return {};
+    std::size_t Start = J;
+    while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
+    if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return {};
+    return ColumnRange(Start, J + 1);
+  }
+
+  // A bare column ends at J or starts at I: SQLite compares with that column's collation (NOCASE, ours, for
+  // text columns of product databases) and keeps using the column's index, which an explicit COLLATE on an
+  // integer column would forbid.
+  bool BareColumnEndsAt(std::size_t J, std::size_t B) const {
+    if (J < B || J >= T.size() || !IsNameToken(J) || IsPunct(J + 1, '(')) return false;
+    std::size_t Start = J;
+    while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
+    return !(Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.')));
+  }
+  bool BareColumnStartsAt(std::size_t I, std::size_t E) const {
+    if (I >= E || !IsNameToken(I)) return false;
+    std::size_t End = I + 1;
+    while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+    return !(End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE")));
+  }
+
+  // The column reference starting at I and ending its operand, or empty.
+  std::string ColumnStartingAt(std::size_t I, std::size_t E) const {
+    if (I >= E || !IsIdent(I)) return {};
+    std::size_t End = I + 1;
+    while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+    if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return {};
+    return ColumnRange(I, End);
+  }
+
+  // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
+  std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
+    if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
+    if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE")))) return {};
+    if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
+    if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
+    std::size_t K = I;
+    if (K >= B + 3 && IsWord(K - 1, "AND") && IsTextOperand(K - 2) && IsWord(K - 3, "BETWEEN")) K -= 2;
+    if (K >= B + 2 && IsWord(K - 1, "BETWEEN")) {
+      std::size_t C = K - 2;
+      if (C > B && IsWord(C, "NOT")) --C;
+      return ColumnEndingAt(C, B);
+    }
+    K = I;
+    while (K >= B + 2 && IsPunct(K - 1, ',') && IsTextOperand(K - 2)) K -= 2;
+    if (K >= B + 3 && IsPunct(K - 1, '(') && IsWord(K - 2, "IN")) {
+      std::size_t C = K - 3;
+      if (C > B && IsWord(C, "NOT")) --C;
+      return ColumnEndingAt(C, B);
+    }
+    return {};
+  }
+
+  // ---- operand extents, for the arithmetic operators that become functions ----
+
+  std::size_t MatchForward(std::size_t I, std::size_t E, std::string_view AText) const {
+    int Depth = 0;
+    for (std::size_t J = I; J < E; ++J) {
+      if (IsPunct(J, '('))
+        ++Depth;
+      else if (IsPunct(J, ')') && --Depth == 0)
+        return J;
+    }
+    Refuse("unbalanced parentheses", AText);
+  }
+  std::size_t MatchBackward(std::size_t J, std::size_t B, std::string_view AText) const {
+    int Depth = 0;
+    for (std::size_t K = J + 1; K-- > B;) {
+      if (IsPunct(K, ')'))
+        ++Depth;
+      else if (IsPunct(K, '(') && --Depth == 0)
+        return K;
+    }
+    Refuse("unbalanced parentheses", AText);
+  }
+  std::size_t CaseEnd(std::size_t I, std::size_t E, std::string_view AText) const {
+    int Depth = 0;
+    for (std::size_t J = I; J < E; ++J) {
+      if (IsWord(J, "CASE"))
+        ++Depth;
+      else if (IsWord(J, "END") && --Depth == 0)
+        return J;
+    }
+    Refuse("CASE without END", AText);
+  }
+  std::size_t CaseStart(std::size_t J, std::size_t B, std::string_view AText) const {
+    int Depth = 0;
+    for (std::size_t K = J + 1; K-- > B;) {
+      if (IsWord(K, "END"))
+        ++Depth;
+      else if (IsWord(K, "CASE") && --Depth == 0)
+        return K;
+    }
+    Refuse("END without CASE", AText);
+  }
+
+  bool IsOperandEnd(std::size_t I) const {
+    if (I >= T.size()) return false;
+    switch (Tok(I).Kind) {
+    case TokKind::Word:
+      return IsWord(I, "END") || IsWord(I, "NULL") || !InWords(I, NotOperands);
+    case TokKind::Punct:
+      return IsPunct(I, ')');
+    default:
+      return !Tok(I).IsTrivia();
+    }
+  }
+  bool IsBinaryAt(std::size_t I, std::size_t B) const { return I > B && IsOperandEnd(I - 1); }
+
+  // Last token of the operand starting at I.
+  std::size_t OperandEnd(std::size_t I, std::size_t E, std::string_view AText) const {
+    while (I < E && (IsPunct(I, '-') || IsPunct(I, '+') || IsPunct(I, '~'))) ++I;
+    if (I >= E) Refuse("an operator without an operand", AText);
+    if (IsPunct(I, '(')) return MatchForward(I, E, AText);
+    if (IsWord(I, "CASE")) return CaseEnd(I, E, AText);
+    if (IsIdent(I)) {
+      std::size_t J = I;
+      while (J + 2 < E && IsPunct(J + 1, '.') && IsIdent(J + 2)) J += 2;
+      if (IsPunct(J + 1, '(') && J + 1 < E) return MatchForward(J + 1, E, AText);
+      return J;
+    }
+    return I;
+  }
+  // First token of the operand ending at J, with its sign.
+  std::size_t OperandStart(std::size_t J, std::size_t B, std::string_view AText) const {
+    std::size_t I = J;
+    if (IsPunct(J, ')')) {
+      I = MatchBackward(J, B, AText);
+      if (I > B && IsIdent(I - 1) && IsNameToken(I - 1)) --I; // a function's name
+      while (I >= B + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) I -= 2;
+    } else if (IsWord(J, "END")) {
+      I = CaseStart(J, B, AText);
+    } else {
+      while (I >= B + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) I -= 2;
+    }
+    while (I > B && (IsPunct(I - 1, '-') || IsPunct(I - 1, '+') || IsPunct(I - 1, '~')) && !IsBinaryAt(I - 1, B))
+      --I;
+    return I;
+  }
+
+  struct ArithOp {
+    std::size_t Left, Op, Right;
+    const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
+    bool Opened = false;
+  };
+
+  // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
+  std::vector<ArithOp> ArithOps(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::vector<ArithOp> Ops;
+    for (std::size_t I = B; I < E; ++I) {
+      if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
+      const char C = S[Tok(I).Pos];
+      if ((C != '+' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
+      const auto Mul = [&](std::size_t K) {
+        return K < E && (IsPunct(K, '*') || IsPunct(K, '/') || IsPunct(K, '%')) && IsBinaryAt(K, B);
+      };
+      const auto Additive = [&](std::size_t K) {
+        return Mul(K) || ((IsPunct(K, '+') || IsPunct(K, '-') || IsPunct(K, '&') || IsPunct(K, '|') ||
+                           IsPunct(K, '^')) &&
+                          IsBinaryAt(K, B));
+      };
+      std::size_t L = OperandStart(I - 1, B, AText);
+      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) L = OperandStart(L - 2, B, AText);
+      std::size_t R = OperandEnd(I + 1, E, AText);
+      while (C == '+' && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
+      const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
+        return Tok(K).Kind == A || Tok(K).Kind == Bk;
+      };
+      const bool Simple = L == I - 1 && R == I + 1;
+      if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) &&
+          !(C != '+' && Text(R).find_first_not_of("0.") == std::string_view::npos))
+        continue; // two numbers: SQLite's operator gives the server's result (a zero divisor stays checked)
+      const char* Fn = C == '+' ? FnAdd : C == '/' ? FnDivide : FnModulo;
+      if (C == '+' && Simple && Single(L, TokKind::String, TokKind::NString) &&
+          Single(R, TokKind::String, TokKind::NString))
+        Fn = nullptr;
+      Ops.push_back(ArithOp{L, I, R, Fn});
+    }
+    return Ops;
+  }
+
+  // End (exclusive) of a select list item, an ORDER BY item or a function argument starting at I.
+  std::size_t ItemEnd(std::size_t I, std::size_t E) const {
+    int Depth = 0, CaseDepth = 0;
+    for (std::size_t J = I; J < E; ++J) {
+      if (IsPunct(J, '('))
+        ++Depth;
+      else if (IsPunct(J, ')')) {
+        if (--Depth < 0) return J;
+      } else if (Depth == 0 && IsWord(J, "CASE"))
+        ++CaseDepth;
+      else if (Depth == 0 && CaseDepth > 0 && IsWord(J, "END"))
+        --CaseDepth;
+      else if (Depth == 0 && CaseDepth == 0 &&
+               (IsPunct(J, ',') ||
+                (Tok(J).Kind == TokKind::Word && (IsClauseWord(J) && !IsWord(J, "AND") && !IsWord(J, "OR")))))
+        return J;
+    }
+    return E;
+  }
 
   bool Is(std::size_t I, std::uint8_t AClass) const { return I < Kw.size() && (Kw[I] & AClass) != 0; }
 
@@ -212,7 +563,8 @@ private:
 
   // End (exclusive) of the simple statement starting at AStart.
   std::size_t FindEnd(std::size_t AStart) const {
-    const std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+    std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+    bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
     int Depth = 0, CaseDepth = 0;
     bool SeenSet = false, SeenValues = false;
     for (std::size_t I = AStart + 1; I < T.size(); ++I) {
@@ -237,6 +589,12 @@ private:
         continue;
       }
       if (CaseDepth > 0) continue;
+      if (Cte && (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") || SameWord(W, "DELETE"))) {
+        Lead = W;
+        Cte = false;
+        continue;
+      }
+      if (SameWord(W, "WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
       if (SameWord(Lead, "INSERT") && !SeenValues && (SameWord(W, "VALUES") || SameWord(W, "SELECT"))) {
         SeenValues = true;
         continue;
@@ -279,6 +637,10 @@ private:
       TsqlNode N;
       N.NodeKind = TsqlNode::Kind::If;
       N.Stmt.Text = StatementText(P, CondEnd);
+      Semantics = Native;
+      UpdateSetList = false;
+      InsertColumns.clear();
+      CollectScope(P + 1, CondEnd);
       N.Stmt.Expr.Sql = "SELECT CASE WHEN (" + Rewrite(P + 1, CondEnd, N.Stmt.Expr.Binds, N.Stmt.Text) +
                         ") THEN 1 ELSE 0 END";
       P = CondEnd;
@@ -315,11 +677,173 @@ private:
   }
 
   // ---- statements ----
+  // DDL that SQLite would reject with its own syntax error, or run without the server's meaning.
+  void RefuseDdl(const std::string& ALead, std::size_t B, std::size_t E, std::string_view AText) const {
+    if (ALead == "ALTER" && IsWord(B + 1, "DATABASE")) Refuse("ALTER DATABASE", AText);
+    int Depth = 0;
+    for (std::size_t I = B; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (IsWord(I, "ON") && IsIdent(I + 1) && SameWord(IdentName(S, Tok(I + 1)), "PRIMARY") && Depth == 0)
+        Refuse(ALead + " ... ON [PRIMARY] (a filegroup)", AText);
+      else if (IsWord(I, "TEXTIMAGE_ON") || IsWord(I, "FILLFACTOR") || IsWord(I, "CLUSTERED") ||
+               IsWord(I, "NONCLUSTERED"))
+        Refuse(ALead + " ... " + UpperAscii(Text(I)), AText);
+    }
+  }
+
+  // Index of the first depth-0 word AWord in [B, E), or E.
+  std::size_t FindWord(std::size_t B, std::size_t E, std::string_view AWord) const {
+    int Depth = 0;
+    for (std::size_t I = B; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && IsWord(I, AWord))
+        return I;
+    }
+    return E;
+  }
+
+  // A table name at I, "dbo." skipped; AAfter gets the index after it.
+  std::string TableNameAt(std::size_t I, std::size_t& AAfter) const {
+    std::string Name;
+    std::size_t J = I;
+    while (IsIdent(J)) {
+      Name = IdentName(S, Tok(J));
+      ++J;
+      if (!IsPunct(J, '.')) break;
+      ++J;
+      if (IsPunct(J, '.')) ++J;
+    }
+    AAfter = J;
+    return Name;
+  }
+
+  std::string TableOfAlias(const std::string& AName) const {
+    const std::string L = LowerAscii(AName);
+    for (const auto& [Alias, Table] : Aliases)
+      if (Alias == L) return Table;
+    return AName;
+  }
+
+  // "DELETE alias FROM table alias JOIN ..." deletes the rows of that table the join finds.
+  bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
+    std::size_t Target = B + 1;
+    if (IsWord(Target, "FROM")) ++Target;
+    std::size_t After = 0;
+    const std::string Name = TableNameAt(Target, After);
+    const std::size_t From = FindWord(After, E, "FROM");
+    if (Name.empty() || From == E) return false;
+    St.Expr.Sql = "DELETE FROM " + QuoteIdent(TableOfAlias(Name)) + " WHERE rowid IN (SELECT " + QuoteIdent(Name) +
+                  ".rowid " + Rewrite(From, E, St.Expr.Binds, St.Text) + ")";
+    return true;
+  }
+
+  // "UPDATE alias SET ... FROM table alias JOIN other ON ... WHERE ..." in SQLite's form, where the updated
+  // table is named after UPDATE and left out of the FROM list.
+  bool UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
+    std::size_t After = 0;
+    const std::string Target = TableNameAt(B + 1, After);
+    const std::size_t Set = FindWord(After, E, "SET");
+    const std::size_t From = FindWord(Set, E, "FROM");
+    if (Target.empty() || Set == E || From == E) return false;
+    const std::size_t Where = FindWord(From, E, "WHERE");
+    std::size_t J = 0;
+    const std::string First = TableNameAt(From + 1, J);
+    std::string Alias = First;
+    if (IsWord(J, "AS")) ++J;
+    if (IsIdent(J) && !IsClauseWord(J)) Alias = IdentName(S, Tok(J++));
+    if (!SameWord(Alias, Target) && !SameWord(First, Target)) {
+      if (IsAliasName(LowerAscii(Target))) Refuse("UPDATE ... FROM where the updated table is not the first", St.Text);
+      return false; // the updated table is not in the FROM list: SQLite's UPDATE ... FROM as it stands
+    }
+    if (IsWord(J, "WITH") && IsPunct(J + 1, '(')) J = HintList(J + 1, E, true, St.Text) + 1;
+    std::string Rest, On;
+    if (IsPunct(J, ',')) {
+      Rest = Rewrite(J + 1, Where, St.Expr.Binds, St.Text);
+    } else if (J < Where) {
+      if (IsWord(J, "INNER")) ++J;
+      if (!IsWord(J, "JOIN")) Refuse("UPDATE ... FROM with an outer join of the updated table", St.Text);
+      const std::size_t OnAt = FindWord(J + 1, Where, "ON");
+      if (OnAt == Where) Refuse("UPDATE ... FROM with a join without ON", St.Text);
+      std::size_t CondEnd = OnAt + 1;
+      for (int Depth = 0; CondEnd < Where; ++CondEnd) {
+        if (IsPunct(CondEnd, '('))
+          ++Depth;
+        else if (IsPunct(CondEnd, ')'))
+          --Depth;
+        else if (Depth == 0 && (IsWord(CondEnd, "JOIN") || IsWord(CondEnd, "INNER") || IsWord(CondEnd, "LEFT") ||
+                                IsWord(CondEnd, "RIGHT") || IsWord(CondEnd, "FULL") || IsWord(CondEnd, "CROSS")))
+          break;
+      }
+      Rest = Rewrite(J + 1, OnAt, St.Expr.Binds, St.Text);
+      if (CondEnd < Where) Rest += " " + Rewrite(CondEnd, Where, St.Expr.Binds, St.Text);
+      On = Rewrite(OnAt + 1, CondEnd, St.Expr.Binds, St.Text);
+    }
+    std::string Sets;
+    for (std::size_t I = Set + 1; I < From;) {
+      const std::size_t End = ItemEnd(I, From);
+      std::size_t Eq = I;
+      while (Eq < End && !IsPunct(Eq, '=')) ++Eq;
+      if (Eq == End || Eq == I || !IsIdent(Eq - 1)) Refuse("UPDATE ... SET item that is not column = value", St.Text);
+      Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(IdentName(S, Tok(Eq - 1))) + " = " +
+              Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
+      I = End + 1;
+    }
+    std::string Sql = "UPDATE " + QuoteIdent(TableOfAlias(First)) + " AS " + QuoteIdent(Alias) + " SET " + Sets;
+    if (!Rest.empty()) Sql += " FROM " + Rest;
+    const std::string Cond = Where < E ? Rewrite(Where + 1, E, St.Expr.Binds, St.Text) : std::string();
+    if (!On.empty() && !Cond.empty())
+      Sql += " WHERE (" + On + ") AND (" + Cond + ")";
+    else if (!On.empty() || !Cond.empty())
+      Sql += " WHERE " + On + Cond;
+    St.Expr.Sql = std::move(Sql);
+    return true;
+  }
+
+  // The literals of INSERT ... VALUES with the columns they go into.
+  void MapInsertColumns(std::size_t B, std::size_t E) {
+    std::size_t I = B + 1;
+    if (IsWord(I, "INTO")) ++I;
+    std::size_t J = 0;
+    const std::string Table = LowerAscii(TableNameAt(I, J));
+    if (Table.empty() || Table.find_first_of("|,'") != std::string::npos) return;
+    std::vector<std::string> Columns;
+    if (IsPunct(J, '(')) {
+      std::vector<std::pair<std::size_t, std::size_t>> Cols;
+      J = Arguments(J, E, Cols, {}) + 1;
+      for (const auto& [CB, CE] : Cols) Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
+    }
+    if (!IsWord(J, "VALUES")) return;
+    for (++J; IsPunct(J, '('); J += 2) {
+      std::vector<std::pair<std::size_t, std::size_t>> Values;
+      J = Arguments(J, E, Values, {});
+      for (std::size_t K = 0; K < Values.size(); ++K)
+        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first)) {
+          const std::string Column = Columns.empty() ? "#" + std::to_string(K)
+                                     : K < Columns.size() ? Columns[K]
+                                                          : std::string();
+          if (!Column.empty() && Column.find_first_of("|,'") == std::string::npos)
+            InsertColumns[Values[K].first] = Table + "|" + Column;
+        }
+      if (!IsPunct(J + 1, ',')) break;
+    }
+  }
+
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
     TsqlStatement St;
     St.Text = StatementText(B, E);
     const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
+    Semantics = Native && !(Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP");
+    UpdateSetList = false;
+    InsertColumns.clear();
+    CollectScope(B, E);
+    if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
     // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
     if (Lead != "UPDATE" && Lead != "INSERT") {
       if (InList<RefusedLeads>(Lead) || Lead == "CONTINUE") Refuse(Lead, St.Text);
@@ -368,6 +892,7 @@ private:
         if (I + 1 < E && Tok(I).Kind == TokKind::Variable && IsPunct(I + 1, '='))
           Refuse("SELECT @variable = (assignment in a SELECT)", St.Text);
       }
+      if (Lead == "DELETE" && DeleteFrom(B, E, St)) return St;
       if (Lead == "DELETE" && !IsWord(B + 1, "FROM")) {
         if (IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
         // The server allows DELETE without FROM; SQLite needs it.
@@ -380,9 +905,13 @@ private:
       }
     }
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
+    if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
+    if (Lead == "INSERT") MapInsertColumns(B, E);
+    UpdateSetList = Lead == "UPDATE";
     if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
     St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
     Literals = nullptr;
+    UpdateSetList = false;
     return St;
   }
 
@@ -608,21 +1137,92 @@ private:
     return I < T.size() && (Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString);
   }
 
+  static void TrimOut(std::string& Out) {
+    while (!Out.empty() && Out.back() == ' ') Out.pop_back();
+  }
+  static void Collate(std::string& Out, const char* AName) {
+    const bool Blank = !Out.empty() && Out.back() == ' ';
+    TrimOut(Out);
+    Out += " COLLATE ";
+    Out += AName;
+    if (Blank) Out += ' ';
+  }
+
+  void EmitLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
+    if (BindLiteral(Out, I, ABinds)) return;
+    const std::string_view X = Text(I);
+    Out += Tok(I).Kind == TokKind::NString ? X.substr(1) : X;
+  }
+
+  // Select list state of one parenthesis depth: the items of a SELECT are being written.
+  bool SelectItemStart(std::size_t I, std::size_t B) const {
+    if (I <= B) return false;
+    if (IsWord(I - 1, "SELECT") || IsWord(I - 1, "DISTINCT") || IsWord(I - 1, "ALL") || IsPunct(I - 1, ','))
+      return true;
+    if (I >= B + 2 && IsWord(I - 2, "TOP")) return true;
+    return I >= B + 4 && IsPunct(I - 1, ')') && IsPunct(I - 3, '(') && IsWord(I - 4, "TOP");
+  }
+
   void RewriteInto(std::string& Out, std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                    std::string_view AText) {
     std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
     int Depth = 0;
+    std::vector<ArithOp> Ops;
+    if (Semantics) Ops = ArithOps(B, E, AText);
+    std::vector<int> SelectLists;   // depths whose SELECT list is being written
+    std::vector<int> MinMax;        // depths inside MIN( or MAX(
+    int ListDepth = -1;             // depth of an ORDER BY or GROUP BY list
+    const char* ListCollation = nullptr;
+    bool ItemOpen = false, InSet = false, ExpectAssign = false;
+    const auto CloseItem = [&] {
+      if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
+      ItemOpen = false;
+    };
     for (std::size_t I = B; I < E; ++I) {
       if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
+      const std::size_t From = I;
+      if (!Ops.empty()) {
+        // Outer operators first: those reaching further right open before those nested in them.
+        std::vector<ArithOp*> Opening;
+        for (ArithOp& O : Ops)
+          if (O.Left == I && O.Fn) Opening.push_back(&O);
+        std::sort(Opening.begin(), Opening.end(),
+                  [](const ArithOp* A, const ArithOp* C) { return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op; });
+        for (ArithOp* O : Opening) {
+          Out += O->Fn;
+          Out += '(';
+          O->Opened = true;
+        }
+      }
       const Token& K = Tok(I);
       const std::string_view X = Text(I);
+      if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
+        if (IsPunct(I, ',')) {
+          CloseItem();
+          ItemOpen = true;
+        } else if (IsWord(I, "ASC") || IsWord(I, "DESC")) {
+          CloseItem();
+        } else if (K.Kind == TokKind::Word && (InWords(I, ListEnders) || Is(I, KwStarter))) {
+          CloseItem();
+          ListDepth = -1;
+        }
+      }
       switch (K.Kind) {
       case TokKind::String:
-        if (!BindLiteral(Out, I, ABinds)) Out += X;
+      case TokKind::NString: {
+        if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
+          I = Alias(Out, I, E, ABinds, AText);
+          break;
+        }
+        const std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
+        if (!Column.empty()) {
+          Out += FnColumnValue;
+          Out += "(" + SqlText(Column) + ", ";
+        }
+        EmitLiteral(Out, I, ABinds);
+        if (!Column.empty()) Out += ')';
         break;
-      case TokKind::NString:
-        if (!BindLiteral(Out, I, ABinds)) Out += X.substr(1);
-        break;
+      }
       case TokKind::Number:
         if (X.size() > 1 && (X[1] == 'x' || X[1] == 'X')) {
           std::string Hex(X.substr(2));
@@ -655,6 +1255,15 @@ private:
           ++Depth;
           Out += '(';
         } else if (X.size() == 1 && X[0] == ')') {
+          if (ListDepth == Depth) {
+            CloseItem();
+            ListDepth = -1;
+          }
+          if (!MinMax.empty() && MinMax.back() == Depth) {
+            Collate(Out, CollOrder);
+            MinMax.pop_back();
+          }
+          if (!SelectLists.empty() && SelectLists.back() == Depth) SelectLists.pop_back();
           if (!Limits.empty() && Limits.back().first == Depth) {
             Out += " LIMIT " + Limits.back().second;
             Limits.pop_back();
@@ -662,7 +1271,34 @@ private:
           --Depth;
           Out += ')';
         } else if (X.size() == 1 && X[0] == '+') {
-          Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
+          const ArithOp* Op = nullptr;
+          for (const ArithOp& O : Ops)
+            if (O.Op == I) Op = &O;
+          if (Op && Op->Opened) {
+            TrimOut(Out);
+            Out += ", ";
+          } else if (Op && !Op->Fn) {
+            Out += "||";
+          } else if (Semantics) {
+            Out += '+';
+          } else {
+            Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
+          }
+        } else if ((X == "/" || X == "%") && !Ops.empty() &&
+                   std::any_of(Ops.begin(), Ops.end(), [&](const ArithOp& O) { return O.Op == I && O.Opened; })) {
+          TrimOut(Out);
+          Out += ", ";
+        } else if (Semantics && IsComparisonAt(I)) {
+          if (X == "=" && ExpectAssign) {
+            ExpectAssign = false;
+            Out += '=';
+          } else {
+            const bool Equality = X == "=" || X == "<>" || X == "!=";
+            if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
+              Collate(Out, Equality ? CollEqual : CollOrder);
+            if (Out.back() != ' ') Out += ' ';
+            Out += X == "!<" ? ">=" : X == "!>" ? "<=" : X;
+          }
         } else if (X == "!<") {
           Out += ">=";
         } else if (X == "!>") {
@@ -670,19 +1306,84 @@ private:
         } else if (X == "::") {
           Out += ':';
         } else {
+          if (X == "," && InSet && Depth == 0) ExpectAssign = true;
           Out += X;
         }
         break;
       case TokKind::Word:
       case TokKind::BracketIdent:
       case TokKind::QuotedIdent:
+        if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B) &&
+            IsNameToken(I)) {
+          I = Alias(Out, I, E, ABinds, AText);
+          break;
+        }
+        if (K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+          if (IsWord(I, "SELECT"))
+            SelectLists.push_back(Depth);
+          else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
+            SelectLists.pop_back();
+        }
+        if (Semantics && K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+          const std::string U = UpperAscii(X);
+          if (U == "SET" && UpdateSetList && Depth == 0) {
+            InSet = ExpectAssign = true;
+          } else if ((U == "FROM" || U == "WHERE") && Depth == 0) {
+            InSet = ExpectAssign = false;
+          } else if (U == "BY" && (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
+            Out += X;
+            ListDepth = Depth;
+            ListCollation = IsWord(I - 1, "ORDER") ? CollOrder : CollEqual;
+            ItemOpen = true;
+            break;
+          } else if ((U == "MIN" || U == "MAX") && IsPunct(I + 1, '(')) {
+            MinMax.push_back(Depth + 1);
+          } else if (U == "NOT" && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
+            if (!(IsWord(I + 1, "IN") && BareColumnEndsAt(I - 1, B)))
+              Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
+            Out += " NOT ";
+            Out += Text(I + 1);
+            ++I;
+            break;
+          } else if ((U == "IN" || U == "BETWEEN") && !IsWord(I - 1, "NOT")) {
+            if (!(U == "IN" && BareColumnEndsAt(I - 1, B))) {
+              Collate(Out, U == "IN" ? CollEqual : CollOrder);
+              if (Out.back() != ' ') Out += ' ';
+            }
+          }
+        }
         I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
         break;
       default:
         break;
       }
+      if (!Ops.empty()) {
+        // Inner operators close first: those that start further right.
+        std::vector<ArithOp*> Closing;
+        for (ArithOp& O : Ops)
+          if (O.Opened && O.Right >= From && O.Right <= I) Closing.push_back(&O);
+        std::sort(Closing.begin(), Closing.end(),
+                  [](const ArithOp* A, const ArithOp* C) { return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op; });
+        for (ArithOp* O : Closing) {
+          TrimOut(Out);
+          Out += ')';
+          O->Opened = false;
+        }
+      }
     }
+    if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
     for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
+  }
+
+  // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".
+  std::size_t Alias(std::string& Out, std::size_t I, std::size_t E, std::vector<std::string>& ABinds,
+                    std::string_view AText) {
+    const std::size_t End = ItemEnd(I + 2, E);
+    if (End == I + 2) Refuse("alias without an expression", AText);
+    const std::string Name =
+        Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString ? StringValue(S, Tok(I)) : IdentName(S, Tok(I));
+    Out += Rewrite(I + 2, End, ABinds, AText) + " AS " + QuoteIdent(Name);
+    return End - 1;
   }
 
   std::string SysVariable(std::string_view X, std::string_view AText) const {
@@ -716,6 +1417,10 @@ private:
     if (Qualifies || K.Kind != TokKind::Word) {
       const std::string Name = IdentName(S, K);
       const std::string Lower = LowerAscii(Name);
+      if (Qualifies && Lower != "dbo" && IsAliasName(Lower)) {
+        Out += K.Kind == TokKind::Word ? std::string(Text(I)) : QuoteIdent(Name); // "AS MSDB" names an alias
+        return I;
+      }
       if (Qualifies && Lower == "dbo" && IsIdent(I + 2) && Adjacent(I + 2))
         return I + 1; // "dbo." and "[dbo]." name the one schema SQLite has
       if (Qualifies && Lower == "master") {
@@ -751,6 +1456,10 @@ private:
     }
     const std::string U = UpperAscii(Name);
     const bool Call = IsPunct(I + 1, '(');
+    if (Call && Semantics &&
+        (U == "ISNULL" || U == "CHARINDEX" || U == "CONVERT" || U == "CAST" || U == "REPLACE" || U == "YEAR" ||
+         U == "MONTH" || U == "DAY" || U == "DATEPART" || U == "DATEADD" || U == "DATEDIFF"))
+      return ServerFunction(Out, U, I, E, ABinds, AText);
     if (Call) {
       if (U == "ISNULL") {
         Out += "ifnull";
@@ -835,6 +1544,145 @@ private:
     return I;
   }
 
+  // A date part as the functions name it ("yy" and "year" give "year"), or empty.
+  static std::string DatePartName(std::string_view AWord) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 27> Parts = {{
+        {"YEAR", "year"},   {"YY", "year"},      {"YYYY", "year"},    {"QUARTER", "quarter"}, {"QQ", "quarter"},
+        {"Q", "quarter"},   {"MONTH", "month"},  {"MM", "month"},     {"M", "month"},         {"DAYOFYEAR", "dayofyear"},
+        {"DY", "dayofyear"}, {"Y", "dayofyear"}, {"DAY", "day"},      {"DD", "day"},          {"D", "day"},
+        {"WEEK", "week"},   {"WK", "week"},      {"WW", "week"},      {"WEEKDAY", "weekday"}, {"DW", "weekday"},
+        {"HOUR", "hour"},   {"HH", "hour"},      {"MINUTE", "minute"}, {"MI", "minute"},      {"SECOND", "second"},
+        {"SS", "second"},   {"MILLISECOND", "millisecond"}}};
+    const std::string U = UpperAscii(AWord);
+    for (const auto& [Name, Part] : Parts)
+      if (U == Name) return std::string(Part);
+    if (U == "N") return "minute";
+    if (U == "S") return "second";
+    if (U == "MS") return "millisecond";
+    if (U == "W") return "weekday";
+    return {};
+  }
+
+  struct CastType {
+    std::string Name; // upper case
+    int Length = 0;   // 0: not given, -1: MAX
+  };
+
+  // The type of a CAST or CONVERT at [B, E): "varchar", "varchar(20)", "varbinary(max)".
+  CastType CastTypeAt(std::size_t B, std::size_t E, std::string_view AText) const {
+    if (B >= E || !IsIdent(B)) Refuse("CONVERT without a type", AText);
+    CastType C;
+    C.Name = UpperAscii(IdentName(S, Tok(B)));
+    std::size_t J = B + 1;
+    if (IsPunct(J, '(')) {
+      if (IsWord(J + 1, "MAX"))
+        C.Length = -1;
+      else if (J + 1 < E && Tok(J + 1).Kind == TokKind::Number)
+        std::from_chars(Text(J + 1).data(), Text(J + 1).data() + Text(J + 1).size(), C.Length);
+      else
+        Refuse("CONVERT to " + C.Name + " with this length", AText);
+      if (!IsPunct(J + 2, ')')) Refuse("CONVERT to " + C.Name + " with a precision and scale", AText);
+      J += 3;
+    }
+    if (J != E) Refuse("CONVERT to a type written this way", AText);
+    static const std::array<std::string_view, 20> Known = {
+        "INT",      "INTEGER", "BIGINT", "SMALLINT", "TINYINT", "BIT",   "FLOAT",    "REAL",      "MONEY",  "DATETIME",
+        "DATE",     "SMALLDATETIME", "VARCHAR", "NVARCHAR", "CHAR", "NCHAR", "SYSNAME", "VARBINARY", "BINARY", "TEXT"};
+    if (std::find(Known.begin(), Known.end(), C.Name) == Known.end() && C.Name != "NTEXT")
+      Refuse("CONVERT to " + C.Name, AText); // DECIMAL rounds to its scale, GUIDs have their own forms
+    if (C.Name == "SYSNAME") C.Length = 128;
+    if (C.Name == "TEXT" || C.Name == "NTEXT") C.Length = -1;
+    return C;
+  }
+
+  std::size_t ServerFunction(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
+                             std::vector<std::string>& ABinds, std::string_view AText) {
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    const std::size_t Close = Arguments(I + 1, E, Args, AText);
+    auto Arg = [&](std::size_t N) { return Rewrite(Args[N].first, Args[N].second, ABinds, AText); };
+    auto Count = [&](std::size_t N) {
+      if (Args.size() != N) Refuse(U + " with " + std::to_string(Args.size()) + " arguments", AText);
+    };
+    auto ColumnOf = [&](std::size_t AFirst, std::size_t AEnd) {
+      const std::string C = ColumnRange(AFirst, AEnd);
+      return C.empty() ? std::string("NULL") : SqlText(C);
+    };
+    auto Part = [&](std::size_t N) {
+      const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
+      if (P.empty()) Refuse(U + " with the date part " + std::string(StatementText(Args[N].first, Args[N].second)), AText);
+      return P;
+    };
+    if (U == "ISNULL") {
+      Count(2);
+      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " + ColumnOf(Args[0].first, Args[0].second) + ")";
+    } else if (U == "CHARINDEX") {
+      if (Args.size() != 2 && Args.size() != 3) Count(2);
+      Out += std::string(FnCharIndex) + "(" + Arg(0) + ", " + Arg(1) + (Args.size() == 3 ? ", " + Arg(2) : "") + ")";
+    } else if (U == "REPLACE") {
+      Count(3);
+      Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
+    } else if (U == "YEAR" || U == "MONTH" || U == "DAY") {
+      Count(1);
+      Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ")";
+    } else if (U == "DATEPART") {
+      Count(2);
+      const std::string P = Part(0);
+      if (P == "week" || P == "weekday") Refuse("DATEPART(" + P + "), which follows SET DATEFIRST", AText);
+      Out += std::string(FnDatePart) + "('" + P + "', " + Arg(1) + ")";
+    } else if (U == "DATEADD") {
+      Count(3);
+      const std::string P = Part(0);
+      Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ")";
+    } else if (U == "DATEDIFF") {
+      Count(3);
+      const std::string P = Part(0);
+      Out += std::string(FnDateDiff) + "('" + (P == "weekday" ? std::string("day") : P) + "', " + Arg(1) + ", " +
+             Arg(2) + ")";
+    } else { // CONVERT(type, value [, style]) and CAST(value AS type)
+      std::size_t ValueB = 0, ValueE = 0;
+      CastType Type;
+      int Style = 0;
+      if (U == "CAST") {
+        Count(1);
+        std::size_t As = 0;
+        int Depth = 0;
+        for (std::size_t J = Args[0].first; J < Args[0].second; ++J) {
+          if (IsPunct(J, '('))
+            ++Depth;
+          else if (IsPunct(J, ')'))
+            --Depth;
+          else if (Depth == 0 && IsWord(J, "AS"))
+            As = J;
+        }
+        if (As == 0) Refuse("CAST without AS", AText);
+        ValueB = Args[0].first;
+        ValueE = As;
+        Type = CastTypeAt(As + 1, Args[0].second, AText);
+      } else {
+        if (Args.size() < 2 || Args.size() > 3) Refuse("CONVERT with unexpected arguments", AText);
+        Type = CastTypeAt(Args[0].first, Args[0].second, AText);
+        ValueB = Args[1].first;
+        ValueE = Args[1].second;
+        if (Args.size() == 3) {
+          if (Args[2].second != Args[2].first + 1 || Tok(Args[2].first).Kind != TokKind::Number)
+            Refuse("CONVERT with a style that is not a number", AText);
+          std::from_chars(Text(Args[2].first).data(), Text(Args[2].first).data() + Text(Args[2].first).size(), Style);
+          const bool ToText = Type.Name == "VARCHAR" || Type.Name == "NVARCHAR" || Type.Name == "CHAR" ||
+                              Type.Name == "NCHAR";
+          const bool ToDate = Type.Name == "DATETIME" || Type.Name == "DATE" || Type.Name == "SMALLDATETIME";
+          // The styles the system uses; others depend on forms this layer does not write or read.
+          const bool Known = ToText ? (Style == 0 || Style == 100 || Style == 103 || Style == 104 || Style == 108 ||
+                                       Style == 112 || Style == 120 || Style == 121)
+                                    : ToDate && (Style == 112 || Style == 120 || Style == 121);
+          if (!Known) Refuse("CONVERT to " + Type.Name + " with style " + std::to_string(Style), AText);
+        }
+      }
+      Out += std::string(FnConvert) + "(" + Rewrite(ValueB, ValueE, ABinds, AText) + ", '" + Type.Name + "', " +
+             std::to_string(Type.Length) + ", " + std::to_string(Style) + ", " + ColumnOf(ValueB, ValueE) + ")";
+    }
+    return Close;
+  }
+
   void CheckCast(std::size_t I, std::size_t E, std::string_view AText) const {
     std::vector<std::pair<std::size_t, std::size_t>> Args;
     const std::size_t Close = Arguments(I + 1, E, Args, AText);
@@ -897,17 +1745,19 @@ private:
 
 } // namespace
 
-TsqlBatch TranslateTsql(std::string_view ASql) {
+TsqlBatch TranslateTsql(std::string_view ASql) { return TranslateTsql(ASql, TsqlTarget{}); }
+
+TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget) {
   try {
-    return Translator(ASql).Run();
+    return Translator(ASql, ATarget.ServerFunctions).Run();
   } catch (EDatabaseError& E) {
     if (E.Statement().empty()) E.SetStatement(ASql);
     throw;
   }
 }
 
-std::string RewriteTsqlStatement(std::string_view ASql) {
-  TsqlBatch B = TranslateTsql(ASql);
+std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarget) {
+  TsqlBatch B = TranslateTsql(ASql, ATarget);
   if (B.Nodes.size() != 1 || B.Nodes[0].NodeKind != TsqlNode::Kind::Statement ||
       B.Nodes[0].Stmt.Action != TsqlAction::Sql)
     throw EDatabaseError("Not a single plain statement", NativeNotSupported, "42000", "SQLite", ASql);

@@ -19,6 +19,25 @@ inline constexpr const char* FnSpid = "tsql_spid";
 inline constexpr const char* FnTranCount = "tsql_trancount";
 inline constexpr const char* FnRowCount = "tsql_rowcount";
 inline constexpr const char* FnError = "tsql_error";
+// The server's semantics that SQLite lacks; only the native driver has them (SqliteFunctions.h).
+// Equality in the server's collation: product databases declare their text columns NOCASE, a name every SQLite
+// tool knows, and our connections replace it; ordering by the locale goes through a second collation that
+// only rewritten statements name, so that no index in a file depends on a locale.
+inline constexpr const char* CollEqual = "NOCASE";
+inline constexpr const char* CollOrder = "TSQL_ORDER";
+inline constexpr const char* FnAdd = "tsql_add";             // a + b
+inline constexpr const char* FnDivide = "tsql_divide";       // a / b
+inline constexpr const char* FnModulo = "tsql_modulo";       // a % b
+inline constexpr const char* FnIsNull = "tsql_isnull";       // (a, b, column of a or NULL)
+inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text literal) as the column reads it
+inline constexpr const char* FnConvert = "tsql_convert";     // (value, type, length, style, column or NULL)
+inline constexpr const char* FnCharIndex = "tsql_charindex"; // (find, text[, start])
+inline constexpr const char* FnReplace = "tsql_replace";     // (text, find, with)
+inline constexpr const char* FnDatePart = "tsql_datepart";   // (part, date)
+inline constexpr const char* FnDateAdd = "tsql_dateadd";     // (part, number, date)
+inline constexpr const char* FnDateDiff = "tsql_datediff";   // (part, from, to)
+// A column for the functions that need its declared type: "table|column", or "t1,t2|column" when the
+// statement reads several tables and the column is not qualified (names in lower case).
 
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch
 // variable, both in lower case (the server matches them without regard to case), or "#n" for Literals[n]. The
@@ -74,7 +93,14 @@ struct TsqlBatch {
 // Translates a batch; a construct the dialect cannot run raises EDatabaseError whose message names it.
 TsqlBatch TranslateTsql(std::string_view ASql);
 
+// What the SQLite connection offers. A connection without the functions and collations of the native
+// driver (the SQLite ODBC driver) gets SQLite's own operators and comparisons.
+struct TsqlTarget {
+  bool ServerFunctions = true;
+};
+TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
+
 // The text of one rewritten statement, for tests and tools ("SELECT ..." in, SQLite's SQL out).
-std::string RewriteTsqlStatement(std::string_view ASql);
+std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarget = {});
 
 } // namespace kalvero::sql

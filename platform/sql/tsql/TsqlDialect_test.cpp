@@ -42,8 +42,10 @@ struct RewriteCase {
 
 class TsqlRewrite : public ::testing::TestWithParam<RewriteCase> {};
 
+// The rewriting every SQLite connection shares; the server's semantics on top of it are tested on a native
+// connection (TsqlSemantics_test.cpp).
 TEST_P(TsqlRewrite, GivesSqliteText) {
-  EXPECT_EQ(RewriteTsqlStatement(GetParam().In), GetParam().Out);
+  EXPECT_EQ(RewriteTsqlStatement(GetParam().In, TsqlTarget{false}), GetParam().Out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,8 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RefuseCase{"EXEC ('DROP TABLE T')", "EXEC of a dynamic string"},
                       RefuseCase{"DBCC INPUTBUFFER (52)", "DBCC"},
                       RefuseCase{"SELECT * FROM msdb.dbo.sysjobs", "msdb.dbo"},
-                      RefuseCase{"SELECT CONVERT(DATETIME, '20240101 00:00:00:000')", "CONVERT to DATETIME"},
-                      RefuseCase{"SELECT CAST(x AS DATETIME) FROM T", "CAST to DATETIME"},
                       RefuseCase{"SELECT object_id(N'[T]')", "OBJECT_ID()"},
                       RefuseCase{"SELECT SERVERPROPERTY('IsSingleUser')", "SERVERPROPERTY()"},
                       RefuseCase{"SELECT * INTO #tmp FROM T", "temporary table #tmp"},
@@ -141,7 +141,8 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
                     "UPDATE dbo.Personel SET PasswordHash = 'it''s SET' WHERE UserIDNumber = 2\r\n"
                     "INSERT INTO T (A) SELECT B FROM U UNION ALL SELECT 3\r\n"
                     "SELECT CASE WHEN 1 = 1 THEN 'END' ELSE 'x' END\r\n"
-                    "DELETE FROM T WHERE A IN (SELECT A FROM U); SET NOCOUNT ON SET ANSI_NULLS ON");
+                    "DELETE FROM T WHERE A IN (SELECT A FROM U); SET NOCOUNT ON SET ANSI_NULLS ON",
+                    TsqlTarget{false});
   std::vector<std::string> Sql;
   for (const TsqlNode& N : B.Nodes) Sql.push_back(N.Stmt.Action == TsqlAction::Sql ? N.Stmt.Expr.Sql : "-");
   const std::vector<std::string> Want = {"UPDATE Personel SET PasswordHash = ?1 WHERE UserIDNumber = ?2",

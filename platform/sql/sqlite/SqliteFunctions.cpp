@@ -1,0 +1,1024 @@
+#include "platform/sql/sqlite/SqliteFunctions.h"
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Unicode.h"
+#include "platform/rtl/Utf8.h"
+#include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace kalvero::sql {
+
+namespace {
+
+// ---- the collation ----
+
+std::string_view TrimBlanks(std::string_view S) {
+  while (!S.empty() && S.back() == ' ') S.remove_suffix(1);
+  return S;
+}
+
+char32_t LowerAt(std::string_view S, std::size_t& APos) {
+  const unsigned char C = static_cast<unsigned char>(S[APos]);
+  if (C < 0x80) {
+    ++APos;
+    return C >= 'A' && C <= 'Z' ? C + 32 : C;
+  }
+  return AnsiLowerChar(utf8::Decode(S, APos));
+}
+
+int EqualCompare(std::string_view A, std::string_view B) {
+  A = TrimBlanks(A);
+  B = TrimBlanks(B);
+  std::size_t I = 0, J = 0;
+  while (I < A.size() && J < B.size()) {
+    const char32_t X = LowerAt(A, I), Y = LowerAt(B, J);
+    if (X != Y) return X < Y ? -1 : 1;
+  }
+  if (I < A.size()) return 1;
+  if (J < B.size()) return -1;
+  return 0;
+}
+
+int OrderCompare(std::string_view A, std::string_view B) {
+  const int Equal = EqualCompare(A, B);
+  if (Equal == 0) return 0;
+  const int Locale = AnsiCompareStr(AnsiLowerCase(TrimBlanks(A)), AnsiLowerCase(TrimBlanks(B)));
+  return Locale != 0 ? (Locale < 0 ? -1 : 1) : Equal;
+}
+
+int CollateEqual(void*, int ALen1, const void* A1, int ALen2, const void* A2) {
+  return EqualCompare(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
+                      std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
+}
+
+int CollateOrder(void*, int ALen1, const void* A1, int ALen2, const void* A2) {
+  return OrderCompare(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
+                      std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
+}
+
+// ---- errors ----
+
+// Errors travel through SQLite as "tsql:<number>:<text>"; number 0 is a refusal of the construct.
+struct Raised {
+  int Number;
+  std::string Text;
+};
+
+std::string Quoted(std::string_view S) {
+  std::string R(S.substr(0, 60));
+  return R;
+}
+
+Raised ConversionFailed(std::string_view AText, const char* AType) {
+  return {245, "Conversion failed when converting the varchar value '" + Quoted(AText) + "' to data type " +
+                   AType + "."};
+}
+
+Raised Refusal(std::string AConstruct) { return {0, std::move(AConstruct)}; }
+
+void SetError(sqlite3_context* Ctx, const Raised& E) {
+  const std::string M = "tsql:" + std::to_string(E.Number) + ":" + E.Text;
+  sqlite3_result_error(Ctx, M.c_str(), static_cast<int>(M.size()));
+}
+
+// ---- values ----
+
+std::string_view TextOf(sqlite3_value* V) {
+  const char* P = reinterpret_cast<const char*>(sqlite3_value_text(V));
+  return std::string_view(P ? P : "", static_cast<std::size_t>(sqlite3_value_bytes(V)));
+}
+
+std::string_view BlobOf(sqlite3_value* V) {
+  const char* P = static_cast<const char*>(sqlite3_value_blob(V));
+  return std::string_view(P ? P : "", static_cast<std::size_t>(sqlite3_value_bytes(V)));
+}
+
+void ResultText(sqlite3_context* Ctx, std::string_view S) {
+  sqlite3_result_text(Ctx, S.data(), static_cast<int>(S.size()), SQLITE_TRANSIENT);
+}
+
+std::string_view TrimBoth(std::string_view S) {
+  while (!S.empty() && (S.front() == ' ' || S.front() == '\t')) S.remove_prefix(1);
+  while (!S.empty() && (S.back() == ' ' || S.back() == '\t')) S.remove_suffix(1);
+  return S;
+}
+
+// The server's text to int: blanks around, a sign, digits; an empty text is 0.
+bool TextToInt(std::string_view S, std::int64_t& AOut) {
+  S = TrimBoth(S);
+  if (S.empty()) {
+    AOut = 0;
+    return true;
+  }
+  if (S.front() == '+') S.remove_prefix(1);
+  const auto R = std::from_chars(S.data(), S.data() + S.size(), AOut);
+  return R.ec == std::errc() && R.ptr == S.data() + S.size();
+}
+
+bool TextToReal(std::string_view S, double& AOut) {
+  S = TrimBoth(S);
+  if (S.empty()) {
+    AOut = 0;
+    return true;
+  }
+  if (S.front() == '+') S.remove_prefix(1);
+  const auto R = std::from_chars(S.data(), S.data() + S.size(), AOut);
+  return R.ec == std::errc() && R.ptr == S.data() + S.size() && std::isfinite(AOut);
+}
+
+// ---- dates: a day number (TDateTime's whole days) and the milliseconds of the day ----
+
+struct Stamp {
+  std::int64_t Day = 0;
+  int Ms = 0;
+};
+
+bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
+  if (APos + ALen > S.size()) return false;
+  AOut = 0;
+  for (std::size_t I = APos; I < APos + ALen; ++I) {
+    if (S[I] < '0' || S[I] > '9') return false;
+    AOut = AOut * 10 + (S[I] - '0');
+  }
+  return true;
+}
+
+enum class DateRead : std::uint8_t { Ok, NotAForm, OutOfRange };
+
+// The forms the system sends: "yyyymmdd" and "yyyy-mm-dd", each optionally followed by a blank (or "T" after
+// the ISO date) and "hh:mi[:ss[.fff | :mmm]]". Other forms the server reads by the session's language and date
+// format; they are not taken here.
+DateRead ReadDate(std::string_view S, Stamp& AOut) {
+  S = TrimBoth(S);
+  int Y = 0, M = 0, D = 0;
+  std::size_t P = 0;
+  bool Iso = false;
+  if (Digits(S, 0, 8, Y) && (S.size() == 8 || S[8] == ' ')) {
+    D = Y % 100;
+    M = Y / 100 % 100;
+    Y /= 10000;
+    P = 8;
+  } else if (S.size() >= 10 && S[4] == '-' && S[7] == '-' && Digits(S, 0, 4, Y) && Digits(S, 5, 2, M) &&
+             Digits(S, 8, 2, D)) {
+    P = 10;
+    Iso = true;
+  } else {
+    return DateRead::NotAForm;
+  }
+  int H = 0, Mi = 0, Sec = 0, Ms = 0;
+  if (P < S.size()) {
+    if (!(S[P] == ' ' || (Iso && S[P] == 'T'))) return DateRead::NotAForm;
+    ++P;
+    while (P < S.size() && S[P] == ' ') ++P;
+    if (!Digits(S, P, 2, H) || P + 5 > S.size() || S[P + 2] != ':' || !Digits(S, P + 3, 2, Mi))
+      return DateRead::NotAForm;
+    P += 5;
+    if (P < S.size()) {
+      if (S[P] != ':' || !Digits(S, P + 1, 2, Sec)) return DateRead::NotAForm;
+      P += 3;
+      if (P < S.size()) {
+        const char Sep = S[P++];
+        const std::size_t N = S.size() - P;
+        if (N < 1 || N > 3 || (Sep == ':' && N != 3) || (Sep != '.' && Sep != ':') || !Digits(S, P, N, Ms))
+          return DateRead::NotAForm;
+        for (std::size_t I = N; I < 3; ++I) Ms *= 10;
+      }
+    }
+  }
+  TDateTime Date = 0;
+  if (Y < 1753 || !TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59) return DateRead::OutOfRange;
+  AOut.Day = static_cast<std::int64_t>(Date);
+  AOut.Ms = ((H * 60 + Mi) * 60 + Sec) * 1000 + Ms;
+  return DateRead::Ok;
+}
+
+// The server keeps datetime in 1/300 s: .000, .003, .007 and so on.
+Stamp RoundToDateTime(Stamp S) {
+  const std::int64_t Ticks = (static_cast<std::int64_t>(S.Ms) * 3 + 5) / 10;
+  std::int64_t Ms = (Ticks * 10 + 1) / 3;
+  if (Ms >= 86400000) {
+    Ms -= 86400000;
+    ++S.Day;
+  }
+  S.Ms = static_cast<int>(Ms);
+  return S;
+}
+
+void Pad(std::string& AOut, int AValue, int AWidth, char AFill = '0') {
+  std::string N = std::to_string(AValue);
+  for (int I = static_cast<int>(N.size()); I < AWidth; ++I) AOut += AFill;
+  AOut += N;
+}
+
+void Decode(const Stamp& S, int& Y, int& M, int& D) { DecodeDate(static_cast<TDateTime>(S.Day), Y, M, D); }
+
+// The one stored form of TsqlDates.h: "yyyy-mm-dd hh:mi:ss.mmm".
+std::string StoredForm(const Stamp& S) {
+  int Y = 0, M = 0, D = 0;
+  Decode(S, Y, M, D);
+  std::string R;
+  Pad(R, Y, 4);
+  R += '-';
+  Pad(R, M, 2);
+  R += '-';
+  Pad(R, D, 2);
+  R += ' ';
+  Pad(R, S.Ms / 3600000, 2);
+  R += ':';
+  Pad(R, S.Ms / 60000 % 60, 2);
+  R += ':';
+  Pad(R, S.Ms / 1000 % 60, 2);
+  R += '.';
+  Pad(R, S.Ms % 1000, 3);
+  return R;
+}
+
+const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// CONVERT(VARCHAR, date, style) for the styles the dialect lets through.
+std::string FormatStyle(const Stamp& S, int AStyle) {
+  int Y = 0, M = 0, D = 0;
+  Decode(S, Y, M, D);
+  const int H = S.Ms / 3600000, Mi = S.Ms / 60000 % 60, Sec = S.Ms / 1000 % 60, Ms = S.Ms % 1000;
+  std::string R;
+  switch (AStyle) {
+  case 0:
+  case 100: // "May  1 2024 10:00AM"
+    R = MonthNames[M - 1];
+    R += ' ';
+    Pad(R, D, 2, ' ');
+    R += ' ';
+    Pad(R, Y, 4);
+    R += ' ';
+    Pad(R, H % 12 == 0 ? 12 : H % 12, 2, ' ');
+    R += ':';
+    Pad(R, Mi, 2);
+    R += H < 12 ? "AM" : "PM";
+    return R;
+  case 112:
+    Pad(R, Y, 4);
+    Pad(R, M, 2);
+    Pad(R, D, 2);
+    return R;
+  case 108:
+    Pad(R, H, 2);
+    R += ':';
+    Pad(R, Mi, 2);
+    R += ':';
+    Pad(R, Sec, 2);
+    return R;
+  case 120:
+    return StoredForm(S).substr(0, 19);
+  case 121:
+    return StoredForm(S);
+  case 104:
+    Pad(R, D, 2);
+    R += '.';
+    Pad(R, M, 2);
+    R += '.';
+    Pad(R, Y, 4);
+    return R;
+  default: // 103
+    Pad(R, D, 2);
+    R += '/';
+    Pad(R, M, 2);
+    R += '/';
+    Pad(R, Y, 4);
+    (void)Ms;
+    return R;
+  }
+}
+
+// A date operand: a stored or literal date text, or the whole number an old row may hold (yyyymmdd).
+bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
+  if (sqlite3_value_type(V) == SQLITE_INTEGER) {
+    const std::int64_t N = sqlite3_value_int64(V);
+    if (N >= 17530101 && N <= 99991231) {
+      const std::string T = std::to_string(N);
+      if (ReadDate(T, AOut) == DateRead::Ok) return true;
+    }
+    AError = Refusal("a number used as a date");
+    return false;
+  }
+  if (sqlite3_value_type(V) != SQLITE_TEXT) {
+    AError = Refusal("a value of this type used as a date");
+    return false;
+  }
+  switch (ReadDate(TextOf(V), AOut)) {
+  case DateRead::Ok:
+    AOut = RoundToDateTime(AOut);
+    return true;
+  case DateRead::OutOfRange:
+    AError = {242, "The conversion of a varchar data type to a datetime data type resulted in an out-of-range "
+                   "value."};
+    return false;
+  case DateRead::NotAForm:
+    break;
+  }
+  AError = {241, "Conversion failed when converting date and/or time from character string."};
+  return false;
+}
+
+bool LooksStored(std::string_view S) {
+  return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
+         S[19] == '.';
+}
+
+// ---- declared types ----
+
+enum class Kind : std::uint8_t { Unknown, Int, Bit, Real, Money, DateTime, SmallDateTime, Date, Text, Binary };
+
+struct TypeInfo {
+  Kind K = Kind::Unknown;
+  int Length = 0; // characters of a text type, bytes of a binary type; 0: no limit or not given
+};
+
+TypeInfo TypeOf(std::string_view ADecl) {
+  std::string U = UpperAscii(ADecl);
+  TypeInfo T;
+  const std::size_t Paren = U.find('(');
+  if (Paren != std::string::npos) {
+    const std::size_t Close = U.find(')', Paren);
+    std::string_view N(U.data() + Paren + 1, (Close == std::string::npos ? U.size() : Close) - Paren - 1);
+    N = TrimBoth(N);
+    std::from_chars(N.data(), N.data() + N.size(), T.Length);
+    U.resize(Paren);
+  }
+  const std::size_t Blank = U.find(' ');
+  if (Blank != std::string::npos) U.resize(Blank);
+  if (U == "INT" || U == "INTEGER" || U == "BIGINT" || U == "SMALLINT" || U == "TINYINT")
+    T.K = Kind::Int;
+  else if (U == "BIT")
+    T.K = Kind::Bit;
+  else if (U == "FLOAT" || U == "REAL" || U == "DECIMAL" || U == "NUMERIC")
+    T.K = Kind::Real;
+  else if (U == "MONEY" || U == "SMALLMONEY")
+    T.K = Kind::Money;
+  else if (U == "DATETIME" || U == "DATETIME2")
+    T.K = Kind::DateTime;
+  else if (U == "SMALLDATETIME")
+    T.K = Kind::SmallDateTime;
+  else if (U == "DATE")
+    T.K = Kind::Date;
+  else if (U == "VARCHAR" || U == "NVARCHAR" || U == "CHAR" || U == "NCHAR" || U == "TEXT" || U == "NTEXT" ||
+           U == "SYSNAME")
+    T.K = Kind::Text;
+  else if (U == "VARBINARY" || U == "BINARY" || U == "IMAGE")
+    T.K = Kind::Binary;
+  return T;
+}
+
+bool IsDateKind(Kind K) { return K == Kind::DateTime || K == Kind::SmallDateTime || K == Kind::Date; }
+
+Stamp FitDate(Stamp S, Kind K) {
+  if (K == Kind::Date) S.Ms = 0;
+  if (K == Kind::SmallDateTime) { // 29.998 seconds round down, 29.999 up
+    std::int64_t Minutes = (S.Ms + 30001) / 60000;
+    if (Minutes >= 1440) {
+      Minutes -= 1440;
+      ++S.Day;
+    }
+    S.Ms = static_cast<int>(Minutes * 60000);
+  }
+  return S;
+}
+
+SqliteSchema& SchemaOf(sqlite3_context* Ctx) { return *static_cast<SqliteSchema*>(sqlite3_user_data(Ctx)); }
+
+TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* ASpec) {
+  if (sqlite3_value_type(ASpec) != SQLITE_TEXT) return {};
+  return TypeOf(SchemaOf(Ctx).DeclaredType(TextOf(ASpec)));
+}
+
+// ---- conversions ----
+
+std::string TruncateChars(std::string_view S, int AChars) {
+  if (AChars <= 0) return std::string(S);
+  return std::string(S.substr(0, utf8::ByteOffset(S, static_cast<std::size_t>(AChars))));
+}
+
+// A number as the server writes it into text; false where its form is not certain (floats that need the
+// server's six-digit exponent form).
+bool NumberText(sqlite3_value* V, Kind AKind, std::string& AOut) {
+  if (sqlite3_value_type(V) == SQLITE_INTEGER) {
+    AOut = std::to_string(sqlite3_value_int64(V));
+    if (AKind == Kind::Money) AOut += ".00";
+    return true;
+  }
+  const double D = sqlite3_value_double(V);
+  char Buf[64];
+  if (AKind == Kind::Money) {
+    std::snprintf(Buf, sizeof Buf, "%.2f", D);
+    AOut = Buf;
+    return true;
+  }
+  std::snprintf(Buf, sizeof Buf, "%.6g", D);
+  double Back = 0;
+  std::from_chars(Buf, Buf + std::strlen(Buf), Back);
+  if (Back != D || std::strchr(Buf, 'e')) return false;
+  AOut = Buf;
+  return true;
+}
+
+struct Target {
+  std::string Type; // upper case
+  int Length = 0;   // -1: MAX
+  int Style = 0;
+};
+
+bool IsTextType(const std::string& T) {
+  return T == "VARCHAR" || T == "NVARCHAR" || T == "CHAR" || T == "NCHAR" || T == "TEXT" || T == "NTEXT" ||
+         T == "SYSNAME";
+}
+
+// CAST/CONVERT of V to AT; false with AError set when the server raises an error or the result is not certain.
+bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const TypeInfo& ASource, Raised& AError) {
+  const int Vt = sqlite3_value_type(V);
+  if (Vt == SQLITE_NULL) {
+    sqlite3_result_null(Ctx);
+    return true;
+  }
+  const std::string& T = AT.Type;
+  if (T == "INT" || T == "INTEGER" || T == "BIGINT" || T == "SMALLINT" || T == "TINYINT" || T == "BIT") {
+    const char* Name = T == "BIT" ? "bit" : T == "BIGINT" ? "bigint" : T == "SMALLINT" ? "smallint" :
+                       T == "TINYINT" ? "tinyint" : "int";
+    std::int64_t N = 0;
+    if (Vt == SQLITE_INTEGER) {
+      N = sqlite3_value_int64(V);
+    } else if (Vt == SQLITE_FLOAT) {
+      const double D = sqlite3_value_double(V);
+      if (T == "BIT") N = D != 0;
+      else if (std::fabs(D) >= 9.2e18) {
+        AError = {8115, std::string("Arithmetic overflow error converting expression to data type ") + Name + "."};
+        return false;
+      } else
+        N = static_cast<std::int64_t>(D); // the server truncates toward zero
+    } else if (Vt == SQLITE_TEXT) {
+      const std::string_view S = TextOf(V);
+      if (IsDateKind(ASource.K) || LooksStored(S)) {
+        AError = Refusal("CONVERT of a date to a number");
+        return false;
+      }
+      const std::string_view Trimmed = TrimBoth(S);
+      if (T == "BIT" && (SameWord(Trimmed, "TRUE") || SameWord(Trimmed, "FALSE"))) {
+        N = SameWord(Trimmed, "TRUE");
+      } else if (!TextToInt(S, N)) {
+        AError = ConversionFailed(S, Name);
+        return false;
+      }
+    } else {
+      AError = Refusal("CONVERT of binary data to a number");
+      return false;
+    }
+    if (T == "BIT") N = N != 0;
+    else if ((T == "INT" || T == "INTEGER") && (N < INT32_MIN || N > INT32_MAX)) {
+      AError = {8115, "Arithmetic overflow error converting expression to data type int."};
+      return false;
+    }
+    sqlite3_result_int64(Ctx, N);
+    return true;
+  }
+  if (T == "FLOAT" || T == "REAL" || T == "MONEY") {
+    double D = 0;
+    if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
+      D = sqlite3_value_double(V);
+    } else if (Vt == SQLITE_TEXT && !LooksStored(TextOf(V)) && !IsDateKind(ASource.K)) {
+      if (!TextToReal(TextOf(V), D)) {
+        AError = {8114, "Error converting data type varchar to " + LowerAscii(T) + "."};
+        return false;
+      }
+    } else {
+      AError = Refusal("CONVERT to " + T + " of this value");
+      return false;
+    }
+    if (T == "MONEY") D = std::round(D * 10000.0) / 10000.0;
+    sqlite3_result_double(Ctx, D);
+    return true;
+  }
+  if (T == "DATETIME" || T == "DATE" || T == "SMALLDATETIME") {
+    Stamp S;
+    if (!DateOf(V, S, AError)) return false;
+    ResultText(Ctx, StoredForm(FitDate(S, TypeOf(T).K)));
+    return true;
+  }
+  if (IsTextType(T)) {
+    const int Length = AT.Length == 0 ? 30 : AT.Length; // CONVERT and CAST give 30 characters by default
+    std::string R;
+    if (Vt == SQLITE_TEXT) {
+      const std::string_view S = TextOf(V);
+      const bool Date = IsDateKind(ASource.K) || (ASource.K == Kind::Unknown && LooksStored(S));
+      Stamp St;
+      if (Date && ReadDate(S, St) == DateRead::Ok)
+        R = FormatStyle(RoundToDateTime(St), AT.Style);
+      else
+        R = S;
+    } else if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
+      if (!NumberText(V, ASource.K, R)) {
+        AError = Refusal("CONVERT of a float to text");
+        return false;
+      }
+      if (Length > 0 && static_cast<int>(R.size()) > Length) {
+        AError = Refusal("CONVERT of a number to a text too short for it");
+        return false;
+      }
+    } else { // binary: each byte is a character of the code page; only ASCII is the same in UTF-8
+      const std::string_view B = BlobOf(V);
+      for (unsigned char C : B)
+        if (C >= 0x80) {
+          AError = Refusal("CONVERT of binary data beyond ASCII to text");
+          return false;
+        }
+      R = B;
+    }
+    if (Length > 0) R = TruncateChars(R, Length);
+    if ((T == "CHAR" || T == "NCHAR") && Length > 0)
+      for (std::size_t N = utf8::Count(R); N < static_cast<std::size_t>(Length); ++N) R += ' ';
+    ResultText(Ctx, R);
+    return true;
+  }
+  if (T == "VARBINARY" || T == "BINARY") {
+    std::string B;
+    if (Vt == SQLITE_BLOB) {
+      B = BlobOf(V);
+    } else if (Vt == SQLITE_TEXT) {
+      B = TextOf(V);
+      for (unsigned char C : B)
+        if (C >= 0x80) {
+          AError = Refusal("CONVERT of text beyond ASCII to binary");
+          return false;
+        }
+    } else {
+      AError = Refusal("CONVERT of a number to binary");
+      return false;
+    }
+    const int Length = AT.Length == 0 ? 30 : AT.Length;
+    if (Length > 0 && static_cast<int>(B.size()) > Length) B.resize(static_cast<std::size_t>(Length));
+    if (T == "BINARY" && Length > 0) B.resize(static_cast<std::size_t>(Length), '\0');
+    sqlite3_result_blob(Ctx, B.data(), static_cast<int>(B.size()), SQLITE_TRANSIENT);
+    return true;
+  }
+  AError = Refusal("CONVERT to " + T);
+  return false;
+}
+
+// ---- the functions ----
+
+bool AnyNull(int Argc, sqlite3_value** Argv) {
+  for (int I = 0; I < Argc; ++I)
+    if (sqlite3_value_type(Argv[I]) == SQLITE_NULL) return true;
+  return false;
+}
+
+// A text beside a number is converted to the number's type, as the server's type precedence does.
+bool NumberFromText(sqlite3_value* AText, bool AAsInteger, sqlite3_int64& AInt, double& AReal, Raised& AError) {
+  const std::string_view S = TextOf(AText);
+  if (LooksStored(S)) {
+    AError = Refusal("arithmetic on a date");
+    return false;
+  }
+  if (AAsInteger) {
+    std::int64_t N = 0;
+    if (!TextToInt(S, N)) {
+      AError = ConversionFailed(S, "int");
+      return false;
+    }
+    AInt = N;
+    AReal = static_cast<double>(N);
+    return true;
+  }
+  if (!TextToReal(S, AReal)) {
+    AError = {8114, "Error converting data type varchar to float."};
+    return false;
+  }
+  return true;
+}
+
+// The two operands of an arithmetic operator as numbers; AInts tells whether both are whole numbers.
+bool Operands(sqlite3_value** Argv, std::int64_t (&AInt)[2], double (&AReal)[2], bool& AInts, Raised& AError) {
+  const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
+  const auto Numeric = [](int T) { return T == SQLITE_INTEGER || T == SQLITE_FLOAT; };
+  if (!(Numeric(T0) || Numeric(T1)) || T0 == SQLITE_BLOB || T1 == SQLITE_BLOB) {
+    AError = Refusal("arithmetic on these operands");
+    return false;
+  }
+  AInts = T0 != SQLITE_FLOAT && T1 != SQLITE_FLOAT;
+  for (int I = 0; I < 2; ++I) {
+    const int T = sqlite3_value_type(Argv[I]);
+    if (T == SQLITE_TEXT) {
+      sqlite3_int64 N = 0;
+      if (!NumberFromText(Argv[I], AInts, N, AReal[I], AError)) return false;
+      AInt[I] = N;
+    } else {
+      AInt[I] = sqlite3_value_int64(Argv[I]);
+      AReal[I] = sqlite3_value_double(Argv[I]);
+    }
+  }
+  return true;
+}
+
+void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
+  const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
+  if (T0 == SQLITE_TEXT && T1 == SQLITE_TEXT) {
+    std::string R(TextOf(Argv[0]));
+    R += TextOf(Argv[1]);
+    return ResultText(Ctx, R);
+  }
+  if (T0 == SQLITE_BLOB && T1 == SQLITE_BLOB) {
+    std::string R(BlobOf(Argv[0]));
+    R += BlobOf(Argv[1]);
+    return sqlite3_result_blob(Ctx, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+  }
+  std::int64_t I[2];
+  double D[2];
+  bool Ints = false;
+  Raised E;
+  if (!Operands(Argv, I, D, Ints, E)) return SetError(Ctx, E);
+  if (!Ints) return sqlite3_result_double(Ctx, D[0] + D[1]);
+  std::int64_t R = 0;
+  if (__builtin_add_overflow(I[0], I[1], &R))
+    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
+  sqlite3_result_int64(Ctx, R);
+}
+
+void DivideOrModulo(sqlite3_context* Ctx, sqlite3_value** Argv, bool AModulo) {
+  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
+  std::int64_t I[2];
+  double D[2];
+  bool Ints = false;
+  Raised E;
+  if (!Operands(Argv, I, D, Ints, E)) return SetError(Ctx, E);
+  if (Ints ? I[1] == 0 : D[1] == 0.0) return SetError(Ctx, {8134, "Divide by zero error encountered."});
+  if (!Ints) {
+    if (AModulo) return SetError(Ctx, Refusal("% of a float"));
+    return sqlite3_result_double(Ctx, D[0] / D[1]);
+  }
+  if (I[0] == INT64_MIN && I[1] == -1)
+    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
+  sqlite3_result_int64(Ctx, AModulo ? I[0] % I[1] : I[0] / I[1]);
+}
+
+void Divide(sqlite3_context* Ctx, int, sqlite3_value** Argv) { DivideOrModulo(Ctx, Argv, false); }
+void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) { DivideOrModulo(Ctx, Argv, true); }
+
+Target TargetFor(const TypeInfo& AType) {
+  switch (AType.K) {
+  case Kind::Int:
+    return {"BIGINT"};
+  case Kind::Bit:
+    return {"BIT"};
+  case Kind::Real:
+    return {"FLOAT"};
+  case Kind::Money:
+    return {"MONEY"};
+  case Kind::DateTime:
+    return {"DATETIME"};
+  case Kind::SmallDateTime:
+    return {"SMALLDATETIME"};
+  case Kind::Date:
+    return {"DATE"};
+  case Kind::Text:
+    return {"VARCHAR", AType.Length == 0 ? -1 : AType.Length};
+  default:
+    return {};
+  }
+}
+
+// ISNULL(a, b) has a's type (and length): b is converted to it.
+void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (sqlite3_value_type(Argv[0]) != SQLITE_NULL) return sqlite3_result_value(Ctx, Argv[0]);
+  const TypeInfo T = ColumnType(Ctx, Argv[2]);
+  const Target To = TargetFor(T);
+  if (To.Type.empty()) return sqlite3_result_value(Ctx, Argv[1]);
+  Raised E;
+  if (!Convert(Ctx, Argv[1], To, TypeInfo{}, E)) SetError(Ctx, E);
+}
+
+// A text literal stored into or compared with a column: a date column reads it as a date.
+void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (sqlite3_value_type(Argv[1]) != SQLITE_TEXT) return sqlite3_result_value(Ctx, Argv[1]);
+  const TypeInfo T = ColumnType(Ctx, Argv[0]);
+  if (!IsDateKind(T.K)) return sqlite3_result_value(Ctx, Argv[1]);
+  Stamp S;
+  Raised E;
+  if (!DateOf(Argv[1], S, E)) return SetError(Ctx, E);
+  ResultText(Ctx, StoredForm(FitDate(S, T.K)));
+}
+
+void ConvertFn(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  Target T;
+  T.Type = UpperAscii(TextOf(Argv[1]));
+  T.Length = sqlite3_value_int(Argv[2]);
+  T.Style = sqlite3_value_int(Argv[3]);
+  Raised E;
+  if (!Convert(Ctx, Argv[0], T, ColumnType(Ctx, Argv[4]), E)) SetError(Ctx, E);
+}
+
+std::u32string Folded(std::string_view S) {
+  std::u32string R;
+  R.reserve(S.size());
+  std::size_t P = 0;
+  while (P < S.size()) R += LowerAt(S, P);
+  return R;
+}
+
+void CharIndex(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
+  if (AnyNull(Argc, Argv)) return sqlite3_result_null(Ctx);
+  const std::u32string Find = Folded(TextOf(Argv[0])), In = Folded(TextOf(Argv[1]));
+  std::int64_t Start = Argc > 2 ? sqlite3_value_int64(Argv[2]) : 1;
+  if (Start < 1) Start = 1;
+  if (Find.empty() || static_cast<std::size_t>(Start - 1) > In.size()) return sqlite3_result_int(Ctx, 0);
+  const std::size_t At = In.find(Find, static_cast<std::size_t>(Start - 1));
+  sqlite3_result_int64(Ctx, At == std::u32string::npos ? 0 : static_cast<std::int64_t>(At) + 1);
+}
+
+void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
+  const std::u32string Text = utf8::ToCodePoints(TextOf(Argv[0]));
+  const std::u32string In = Folded(TextOf(Argv[0])), Find = Folded(TextOf(Argv[1]));
+  if (Find.empty()) return ResultText(Ctx, TextOf(Argv[0]));
+  const std::string_view With = TextOf(Argv[2]);
+  std::string R;
+  std::size_t P = 0;
+  for (std::size_t At; (At = In.find(Find, P)) != std::u32string::npos; P = At + Find.size()) {
+    R += utf8::FromCodePoints(std::u32string_view(Text).substr(P, At - P));
+    R += With;
+  }
+  R += utf8::FromCodePoints(std::u32string_view(Text).substr(P));
+  ResultText(Ctx, R);
+}
+
+std::int64_t FloorDiv(std::int64_t A, std::int64_t B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0))); }
+
+void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (sqlite3_value_type(Argv[1]) == SQLITE_NULL) return sqlite3_result_null(Ctx);
+  Stamp S;
+  Raised E;
+  if (!DateOf(Argv[1], S, E)) return SetError(Ctx, E);
+  const std::string_view Part = TextOf(Argv[0]);
+  int Y = 0, M = 0, D = 0;
+  Decode(S, Y, M, D);
+  std::int64_t R = 0;
+  if (Part == "year") R = Y;
+  else if (Part == "quarter") R = (M - 1) / 3 + 1;
+  else if (Part == "month") R = M;
+  else if (Part == "day") R = D;
+  else if (Part == "dayofyear") R = S.Day - static_cast<std::int64_t>(EncodeDate(Y, 1, 1)) + 1;
+  else if (Part == "hour") R = S.Ms / 3600000;
+  else if (Part == "minute") R = S.Ms / 60000 % 60;
+  else if (Part == "second") R = S.Ms / 1000 % 60;
+  else if (Part == "millisecond") R = S.Ms % 1000;
+  else return SetError(Ctx, Refusal("DATEPART(" + std::string(Part) + ")"));
+  sqlite3_result_int64(Ctx, R);
+}
+
+void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
+  Stamp S;
+  Raised E;
+  if (!DateOf(Argv[2], S, E)) return SetError(Ctx, E);
+  if (sqlite3_value_type(Argv[1]) != SQLITE_INTEGER && sqlite3_value_type(Argv[1]) != SQLITE_FLOAT)
+    return SetError(Ctx, Refusal("DATEADD with a number that is not a number"));
+  const std::int64_t N = static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
+  const std::string_view Part = TextOf(Argv[0]);
+  std::int64_t Ms = 0;
+  if (Part == "year" || Part == "quarter" || Part == "month") {
+    int Y = 0, M = 0, D = 0;
+    Decode(S, Y, M, D);
+    const std::int64_t Months = Part == "year" ? N * 12 : Part == "quarter" ? N * 3 : N;
+    const std::int64_t Index = static_cast<std::int64_t>(Y) * 12 + (M - 1) + Months;
+    const std::int64_t NewY = FloorDiv(Index, 12);
+    const int NewM = static_cast<int>(Index - NewY * 12) + 1;
+    if (NewY < 1753 || NewY > 9999)
+      return SetError(Ctx, {517, "Adding a value to a 'datetime' column caused an overflow."});
+    const int NewD = std::min(D, DaysInAMonth(static_cast<int>(NewY), NewM));
+    S.Day = static_cast<std::int64_t>(EncodeDate(static_cast<int>(NewY), NewM, NewD));
+  } else {
+    if (Part == "day" || Part == "dayofyear" || Part == "weekday") Ms = N * 86400000;
+    else if (Part == "week") Ms = N * 7 * 86400000;
+    else if (Part == "hour") Ms = N * 3600000;
+    else if (Part == "minute") Ms = N * 60000;
+    else if (Part == "second") Ms = N * 1000;
+    else if (Part == "millisecond") Ms = N;
+    else return SetError(Ctx, Refusal("DATEADD(" + std::string(Part) + ")"));
+    const std::int64_t Total = S.Day * 86400000 + S.Ms + Ms;
+    S.Day = FloorDiv(Total, 86400000);
+    S.Ms = static_cast<int>(Total - S.Day * 86400000);
+    S = RoundToDateTime(S);
+    int Y = 0, M = 0, D = 0;
+    Decode(S, Y, M, D);
+    if (Y < 1753 || Y > 9999)
+      return SetError(Ctx, {517, "Adding a value to a 'datetime' column caused an overflow."});
+  }
+  ResultText(Ctx, StoredForm(S));
+}
+
+// DATEDIFF counts the boundaries of the part crossed between the two dates.
+void DateDiff(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
+  Stamp A, B;
+  Raised E;
+  if (!DateOf(Argv[1], A, E) || !DateOf(Argv[2], B, E)) return SetError(Ctx, E);
+  const std::string_view Part = TextOf(Argv[0]);
+  int Ya = 0, Ma = 0, Da = 0, Yb = 0, Mb = 0, Db = 0;
+  Decode(A, Ya, Ma, Da);
+  Decode(B, Yb, Mb, Db);
+  const std::int64_t MsA = A.Day * 86400000 + A.Ms, MsB = B.Day * 86400000 + B.Ms;
+  std::int64_t R = 0;
+  if (Part == "year") R = Yb - Ya;
+  else if (Part == "quarter") R = (Yb * 4 + (Mb - 1) / 3) - (Ya * 4 + (Ma - 1) / 3);
+  else if (Part == "month") R = (Yb * 12 + Mb) - (Ya * 12 + Ma);
+  else if (Part == "day" || Part == "dayofyear") R = B.Day - A.Day;
+  else if (Part == "week") R = FloorDiv(B.Day - 1, 7) - FloorDiv(A.Day - 1, 7); // weeks start on Sunday
+  else if (Part == "hour") R = FloorDiv(MsB, 3600000) - FloorDiv(MsA, 3600000);
+  else if (Part == "minute") R = FloorDiv(MsB, 60000) - FloorDiv(MsA, 60000);
+  else if (Part == "second") R = FloorDiv(MsB, 1000) - FloorDiv(MsA, 1000);
+  else if (Part == "millisecond") R = MsB - MsA;
+  else return SetError(Ctx, Refusal("DATEDIFF(" + std::string(Part) + ")"));
+  if (R < INT32_MIN || R > INT32_MAX)
+    return SetError(Ctx, {535, "The datediff function resulted in an overflow."});
+  sqlite3_result_int64(Ctx, R);
+}
+
+std::string_view FirstWord(std::string_view S) {
+  std::size_t B = 0;
+  while (B < S.size() && !((S[B] >= 'A' && S[B] <= 'Z') || (S[B] >= 'a' && S[B] <= 'z'))) ++B;
+  std::size_t E = B;
+  while (E < S.size() && ((S[E] >= 'A' && S[E] <= 'Z') || (S[E] >= 'a' && S[E] <= 'z'))) ++E;
+  return S.substr(B, E - B);
+}
+
+// "UNIQUE constraint failed: T.a, T.b" gives T and {a, b}.
+void ConstraintColumns(std::string_view AMessage, std::string& ATable, std::vector<std::string>& AColumns) {
+  const std::size_t Colon = AMessage.find(": ");
+  if (Colon == std::string_view::npos) return;
+  std::string_view Rest = AMessage.substr(Colon + 2);
+  while (!Rest.empty()) {
+    const std::size_t Comma = Rest.find(", ");
+    const std::string_view Item = Rest.substr(0, Comma);
+    const std::size_t Dot = Item.find('.');
+    if (Dot != std::string_view::npos) {
+      ATable = Item.substr(0, Dot);
+      AColumns.emplace_back(Item.substr(Dot + 1));
+    }
+    if (Comma == std::string_view::npos) break;
+    Rest.remove_prefix(Comma + 2);
+  }
+}
+
+// The name of an index made by CREATE UNIQUE INDEX on exactly these columns, or empty (a key constraint).
+std::string UniqueIndexOn(sqlite3* ADb, const std::string& ATable, const std::vector<std::string>& AColumns) {
+  std::string Found;
+  sqlite3_stmt* St = nullptr;
+  if (sqlite3_prepare_v2(ADb,
+                         "SELECT m.name, group_concat(i.name, ',') FROM sqlite_schema m, pragma_index_info(m.name) i "
+                         "WHERE m.type = 'index' AND m.sql IS NOT NULL AND m.tbl_name = ?1 GROUP BY m.name",
+                         -1, &St, nullptr) != SQLITE_OK)
+    return Found;
+  std::string Wanted;
+  for (const std::string& C : AColumns) Wanted += (Wanted.empty() ? "" : ",") + LowerAscii(C);
+  sqlite3_bind_text(St, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
+  while (Found.empty() && sqlite3_step(St) == SQLITE_ROW)
+    if (LowerAscii(TextOf(sqlite3_column_value(St, 1))) == Wanted) Found = TextOf(sqlite3_column_value(St, 0));
+  sqlite3_finalize(St);
+  return Found;
+}
+
+} // namespace
+
+int CompareServerEqual(std::string_view A, std::string_view B) { return EqualCompare(A, B); }
+int CompareServerOrder(std::string_view A, std::string_view B) { return OrderCompare(A, B); }
+
+const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
+  auto It = FTypes.find(std::string(AColumn));
+  if (It != FTypes.end()) return It->second;
+  std::string Type;
+  bool Seen = false, Disagree = false;
+  const std::size_t Bar = AColumn.find('|');
+  if (Bar != std::string_view::npos) {
+    const std::string Column(AColumn.substr(Bar + 1));
+    std::string_view Tables = AColumn.substr(0, Bar);
+    sqlite3_stmt* St = nullptr;
+    if (sqlite3_prepare_v2(FDb, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2) OR '#' || cid = ?2", -1, &St,
+                           nullptr) == SQLITE_OK) {
+      while (!Tables.empty()) {
+        const std::size_t Comma = Tables.find(',');
+        const std::string Table(Tables.substr(0, Comma));
+        Tables = Comma == std::string_view::npos ? std::string_view{} : Tables.substr(Comma + 1);
+        sqlite3_bind_text(St, 1, Table.data(), static_cast<int>(Table.size()), SQLITE_STATIC);
+        sqlite3_bind_text(St, 2, Column.data(), static_cast<int>(Column.size()), SQLITE_STATIC);
+        if (sqlite3_step(St) == SQLITE_ROW) {
+          const std::string T(TextOf(sqlite3_column_value(St, 0)));
+          if (Seen && T != Type) Disagree = true;
+          Type = T;
+          Seen = true;
+        }
+        sqlite3_reset(St);
+      }
+      sqlite3_finalize(St);
+    }
+  }
+  if (Disagree) Type.clear();
+  return FTypes.emplace(std::string(AColumn), std::move(Type)).first->second;
+}
+
+void SqliteSchema::Forget() { FTypes.clear(); }
+
+std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
+  auto Schema = std::make_shared<SqliteSchema>(ADb);
+  const auto Check = [&](int Rc, const char* AName) {
+    if (Rc != SQLITE_OK)
+      throw EDatabaseError(std::string("Cannot register ") + AName + ": " + sqlite3_errmsg(ADb), Rc, "HY000",
+                           "SQLite");
+  };
+  Check(sqlite3_create_collation_v2(ADb, CollEqual, SQLITE_UTF8, nullptr, CollateEqual, nullptr), CollEqual);
+  Check(sqlite3_create_collation_v2(ADb, CollOrder, SQLITE_UTF8, nullptr, CollateOrder, nullptr), CollOrder);
+  using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
+  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {
+      {FnAdd, {2, Add}},           {FnDivide, {2, Divide}},       {FnModulo, {2, Modulo}},
+      {FnIsNull, {3, IsNull}},     {FnColumnValue, {2, ColumnValue}}, {FnConvert, {5, ConvertFn}},
+      {FnCharIndex, {2, CharIndex}}, {FnCharIndex, {3, CharIndex}}, {FnReplace, {3, Replace}},
+      {FnDatePart, {2, DatePart}}, {FnDateAdd, {3, DateAdd}},     {FnDateDiff, {3, DateDiff}}};
+  for (const auto& [Name, F] : Functions)
+    Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC, Schema.get(), F.second,
+                                     nullptr, nullptr, nullptr),
+          Name);
+  Check(sqlite3_exec(ADb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr), "foreign keys");
+  return Schema;
+}
+
+std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::string_view AMessage,
+                                               std::string_view AStatement) {
+  const std::string Lead = UpperAscii(FirstWord(AStatement));
+  const std::string Verb = Lead == "UPDATE" ? "UPDATE" : Lead == "DELETE" ? "DELETE" : "INSERT";
+  if (AMessage.substr(0, 5) == "tsql:") {
+    std::string_view Rest = AMessage.substr(5);
+    int N = 0;
+    const auto R = std::from_chars(Rest.data(), Rest.data() + Rest.size(), N);
+    Rest = Rest.substr(static_cast<std::size_t>(R.ptr - Rest.data()));
+    if (!Rest.empty() && Rest.front() == ':') Rest.remove_prefix(1);
+    if (N == 0)
+      return SqliteServerError{NativeNotSupported, "T-SQL construct not supported on SQLite: " + std::string(Rest),
+                               "42000"};
+    const char* State = N == 8134 ? "22012" : N == 8115 || N == 517 || N == 535 || N == 242 ? "22003" : "22018";
+    return SqliteServerError{N, std::string(Rest), State};
+  }
+  std::string Table;
+  std::vector<std::string> Columns;
+  ConstraintColumns(AMessage, Table, Columns);
+  switch (ARc) {
+  case SQLITE_CONSTRAINT_NOTNULL:
+    return SqliteServerError{515,
+                             "Cannot insert the value NULL into column '" + (Columns.empty() ? "" : Columns[0]) +
+                                 "', table '" + Table + "'; column does not allow nulls. " + Verb + " fails.",
+                             "23000"};
+  case SQLITE_CONSTRAINT_PRIMARYKEY:
+  case SQLITE_CONSTRAINT_ROWID:
+    return SqliteServerError{2627,
+                             "Violation of PRIMARY KEY constraint 'PK_" + Table +
+                                 "'. Cannot insert duplicate key in object 'dbo." + Table + "'.",
+                             "23000"};
+  case SQLITE_CONSTRAINT_UNIQUE: {
+    const std::string Index = UniqueIndexOn(ADb, Table, Columns);
+    if (!Index.empty())
+      return SqliteServerError{2601,
+                               "Cannot insert duplicate key row in object 'dbo." + Table + "' with unique index '" +
+                                   Index + "'.",
+                               "23000"};
+    return SqliteServerError{2627,
+                             "Violation of UNIQUE KEY constraint 'UQ_" + Table +
+                                 "'. Cannot insert duplicate key in object 'dbo." + Table + "'.",
+                             "23000"};
+  }
+  case SQLITE_CONSTRAINT_FOREIGNKEY:
+    return SqliteServerError{547, "The " + Verb + " statement conflicted with a FOREIGN KEY constraint.", "23000"};
+  case SQLITE_CONSTRAINT_CHECK: {
+    const std::size_t Colon = AMessage.find(": ");
+    const std::string Name(Colon == std::string_view::npos ? std::string_view{} : AMessage.substr(Colon + 2));
+    if (Name.rfind("tsql_length_", 0) == 0)
+      return SqliteServerError{8152, "String or binary data would be truncated.", "22001"};
+    return SqliteServerError{547, "The " + Verb + " statement conflicted with the CHECK constraint \"" + Name + "\".",
+                             "23000"};
+  }
+  default:
+    break;
+  }
+  if ((ARc & 0xFF) == SQLITE_ERROR && AMessage.find("syntax error") != std::string_view::npos &&
+      (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP"))
+    return SqliteServerError{NativeNotSupported,
+                             "T-SQL construct not supported on SQLite: " + Lead + " statement in this form", "42000"};
+  return std::nullopt;
+}
+
+} // namespace kalvero::sql

@@ -1,0 +1,50 @@
+// The server's semantics on a native SQLite connection: the collation, the functions the dialect's rewritten
+// statements call (TsqlDialect.h names them), and the server's error numbers for what SQLite reports in its
+// own terms (constraints, and the errors these functions raise).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace kalvero::sql {
+
+// Declared column types, read from the database's schema as the functions ask for them.
+class SqliteSchema {
+public:
+  explicit SqliteSchema(sqlite3* ADb) : FDb(ADb) {}
+  // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
+  // tables disagree.
+  const std::string& DeclaredType(std::string_view AColumn);
+  // After DDL: every cached type is read again.
+  void Forget();
+
+private:
+  sqlite3* FDb;
+  std::unordered_map<std::string, std::string> FTypes;
+};
+
+// Registers the collations (CollEqual replaces SQLite's NOCASE, CollOrder) and the functions on ADb, and
+// turns on foreign keys, which the server always checks. The schema cache lives as long as the connection.
+std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb);
+
+// The two comparisons of the server's collation, for tests: equality (trailing blanks ignored, case folded
+// per code point, accents kept) and the full order (the locale's collator, ties by code point).
+int CompareServerEqual(std::string_view A, std::string_view B);
+int CompareServerOrder(std::string_view A, std::string_view B);
+
+struct SqliteServerError {
+  int Native = 0;
+  std::string Message;
+  std::string SqlState;
+};
+
+// The server's error for a failed SQLite call (ARc extended, AMessage SQLite's text), when it has one.
+std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::string_view AMessage,
+                                               std::string_view AStatement);
+
+} // namespace kalvero::sql

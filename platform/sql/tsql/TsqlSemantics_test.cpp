@@ -1,0 +1,267 @@
+// The server's results on the native SQLite driver, worked out by the server's rules: its collation (case
+// folded per code point, accents kept, trailing blanks ignored; ordered by the locale, da-DK in the tests), its
+// type precedence for "+" and ISNULL, its conversions and date functions, its errors by number, and the
+// statement forms the system sends. What the layer cannot show to give the server's result is refused.
+#include "platform/sql/DatabaseError.h"
+#include "platform/sql/sqlite/ProductDatabase.h"
+#include "platform/sql/sqlite/SqliteFunctions.h"
+#include "platform/rtl/Variant.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <random>
+
+namespace kalvero::sql {
+namespace {
+
+namespace fs = std::filesystem;
+using FT = TFieldType;
+
+const std::vector<TProductTable> Tables = {
+    {"Staff",
+     {{"Number", FT::ftInteger, 0, true},
+      {"Name", FT::ftString, 10},
+      {"Code", FT::ftString, 5},
+      {"Hired", FT::ftDateTime},
+      {"Rank", FT::ftInteger},
+      {"Active", FT::ftBoolean}}},
+    {"Dept", {{"DeptNumber", FT::ftInteger, 0, true}, {"Name", FT::ftString, 20}}}};
+
+struct Case {
+  const char* Sql;
+  const char* Rows; // the server's result
+};
+
+class Semantics : public ::testing::Test {
+protected:
+  fs::path Dir = fs::temp_directory_path() / ("kalvero_semantics_" + std::to_string(std::random_device{}()));
+  std::string File = (Dir / "Product.db").string();
+  SqliteConnection C;
+
+  void SetUp() override {
+    fs::create_directories(Dir);
+    CreateProductDatabase(File, Tables);
+    C.SetParam("Database", File);
+    C.Open();
+    C.ExecuteNative("CREATE TABLE Child (Id int, DeptNumber int REFERENCES Dept (DeptNumber))");
+    C.Execute("CREATE UNIQUE INDEX IxDeptName ON Dept (Name)");
+    // Dates as the system writes them: "yyyymmdd hh:mi:ss:mmm", ISO forms, "yyyymmdd".
+    C.Execute("INSERT INTO Staff VALUES (1, 'Åse', 'A1', '20240315 10:30', 5, 1)\r\n"
+              "INSERT INTO Staff VALUES (2, 'Bo  ', 'B2', NULL, NULL, 0)\r\n"
+              "INSERT INTO Staff (Number, Name, Code, Hired, Rank) VALUES (3, 'Ase', 'a1', '2024-01-01', 7)\r\n"
+              "INSERT INTO Staff (Number, Name, Hired, Rank, Active) VALUES (4, 'Zoe', '20231231 23:59:59:997', 2, 1)\r\n"
+              "INSERT INTO Staff (Number, Name, Code) VALUES (5, 'Æble', 'Ø')\r\n"
+              "INSERT INTO Dept VALUES (1, 'Sales') INSERT INTO Dept VALUES (2, 'A1')");
+  }
+  void TearDown() override {
+    C.Close();
+    std::error_code Ec;
+    fs::remove_all(Dir, Ec);
+  }
+
+  // Rows as "a|b;c|d", NULL as "NULL".
+  std::string Rows(const std::string& ASql, const TParamList& AParams = {}) {
+    const TResultSet R = C.Query(ASql, AParams);
+    std::string Out;
+    for (const auto& Row : R.Rows) {
+      if (!Out.empty()) Out += ';';
+      for (std::size_t I = 0; I < Row.size(); ++I) Out += (I ? "|" : "") + (VarIsNull(Row[I]) ? "NULL" : VarToStr(Row[I]));
+    }
+    return Out;
+  }
+
+  void Check(const std::vector<Case>& ACases, const TParamList& AParams = {}) {
+    for (const Case& X : ACases) {
+      try {
+        EXPECT_EQ(Rows(X.Sql, AParams), X.Rows) << X.Sql;
+      } catch (const EDatabaseError& E) {
+        ADD_FAILURE() << X.Sql << ": " << E.Message();
+      }
+    }
+  }
+
+  // The native error number of running ASql, 0 when it ran.
+  int ErrorOf(const std::string& ASql, std::string* AMessage = nullptr) {
+    try {
+      C.Execute(ASql);
+    } catch (const EDatabaseError& E) {
+      if (AMessage) *AMessage = E.Message();
+      return E.NativeCode();
+    }
+    return 0;
+  }
+};
+
+TEST(ServerCollation, EqualityFoldsCaseAndBlanksButKeepsAccents) {
+  EXPECT_EQ(CompareServerEqual("Åse", "åse  "), 0);
+  EXPECT_NE(CompareServerEqual("Åse", "Ase"), 0);
+  EXPECT_NE(CompareServerEqual("abc", " abc"), 0); // only trailing blanks are ignored
+  // Ordered by the locale (æ ø å after z in Danish), equal only where equality says so.
+  EXPECT_LT(CompareServerOrder("zoe", "Æble"), 0);
+  EXPECT_LT(CompareServerOrder("Æble", "åse"), 0);
+  EXPECT_EQ(CompareServerOrder("ÅSE ", "åse"), 0);
+}
+
+TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
+  TParamList P;
+  P.Set("p", Variant(std::string("ÅSE")));
+  Check({{"SELECT Number FROM Staff WHERE Name = 'åse  '", "1"},
+            {"SELECT Number FROM Staff WHERE Name = 'Ase'", "3"}, // accents count
+            {"SELECT CASE WHEN 'Åse' = 'åse  ' THEN 1 ELSE 0 END", "1"},
+            {"SELECT Number FROM Staff WHERE IsNull(Name, :p) = :p", "1"}, // the column wrapped
+            {"SELECT Number FROM Staff WHERE Name <> :p ORDER BY Number", "2;3;4;5"},
+            {"SELECT Number FROM Staff WHERE UPPER(Name) IN ('ÅSE', 'bo') ORDER BY Number", "1;2"},
+            {"SELECT Name FROM Staff ORDER BY Name", "Ase;Bo  ;Zoe;Æble;Åse"},
+            {"SELECT Name FROM Staff ORDER BY Name DESC", "Åse;Æble;Zoe;Bo  ;Ase"},
+            {"SELECT Number FROM Staff WHERE Name BETWEEN 'a' AND 'C' ORDER BY 1", "2;3"},
+            {"SELECT Number FROM Staff WHERE Name > 'zz' ORDER BY Number", "1;5"},
+            {"SELECT MIN(Name), MAX(Name) FROM Staff", "Ase|Åse"},
+            {"SELECT COUNT(DISTINCT Code) FROM Staff", "3"},
+            {"SELECT UPPER(MIN(Code)), COUNT(*) FROM Staff WHERE Code IS NOT NULL GROUP BY Code ORDER BY 1",
+             "A1|2;B2|1;Ø|1"},
+            {"SELECT CHARINDEX('SE', Name), CHARINDEX('x', Name), REPLACE(Name, 'SE', 'x') FROM Staff WHERE Number = 1",
+             "2|0|Åx"},
+            // LIKE keeps trailing blanks significant.
+            {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo'", "0"},
+            {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo%'", "1"}},
+           P);
+  // A unique index counts 'sales  ' as 'Sales'.
+  EXPECT_EQ(ErrorOf("INSERT INTO Dept VALUES (3, 'SALES  ')"), 2601);
+}
+
+TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
+  Check({{"SELECT Name + Code FROM Staff WHERE Number = 1", "ÅseA1"}, // two text columns concatenate
+            {"SELECT Rank + Number, '5' + Rank, 'a' + 'b' + Name FROM Staff WHERE Number = 1", "6|10|abÅse"},
+            {"SELECT Name + Code, Rank + 1 FROM Staff WHERE Number IN (4, 5) ORDER BY Number", "NULL|3;ÆbleØ|NULL"},
+            {"SELECT Rank / 2, Rank % 3, (Rank + 1) * 2 FROM Staff WHERE Number = 1", "2|2|12"},
+            {"SELECT ISNULL(Rank, ''), ISNULL(Code, 'toolongvalue') FROM Staff WHERE Number = 4", "2|toolo"},
+            {"SELECT ISNULL(Rank, '') FROM Staff WHERE Number = 2", "0"},
+            {"SELECT CAST(Rank AS BIT), CONVERT(BIT, 0), CAST(NULL AS BIT), CONVERT(INT, ' 42 ') FROM Staff "
+             "WHERE Number = 1",
+             "1|0|NULL|42"},
+            {"SELECT CONVERT(VARCHAR, Hired), CONVERT(VARCHAR(8), Hired, 112) FROM Staff WHERE Number = 1",
+             "Mar 15 2024 10:30AM|20240315"},
+            {"SELECT CONVERT(VARCHAR, Hired) FROM Staff WHERE Number = 3", "Jan  1 2024 12:00AM"},
+            {"SELECT CONVERT(VARCHAR(19), CONVERT(DATETIME, '20240131 23:59:59:999'), 120), "
+             "DATEPART(ms, CONVERT(DATETIME, '20240131 10:00:00.005'))",
+             "2024-02-01 00:00:00|7"}, // datetime keeps 1/300 s
+            {"SELECT CONVERT(VARCHAR, CONVERT(VARBINARY(3), 'abcd'))", "abc"},
+            {"SELECT CASE WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, Code)), '') = '' THEN 'none' ELSE 'some' "
+             "END FROM Staff WHERE Number IN (1, 4) ORDER BY Number",
+             "some;none"}});
+  const TResultSet R = C.Query("SELECT 'Who' = Name, Rank = Rank + 1 FROM Staff WHERE Number = 3");
+  ASSERT_EQ(R.Columns.size(), 2u);
+  EXPECT_EQ(R.Columns[0].Name, "Who");
+  EXPECT_EQ(R.Columns[1].Name, "Rank");
+  EXPECT_EQ(VarToStr(R.Rows.at(0).at(1)), "8");
+}
+
+TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
+  TParamList P;
+  P.Set("d", Variant::FromDateTime(46461.4375)); // 2027-03-15 10:30
+  C.Execute("UPDATE Staff SET Hired = '20270315 10:30:00:000' WHERE Number = 2");
+  Check({{"SELECT Number FROM Staff WHERE Hired = '2024-03-15T10:30:00'", "1"},
+            {"SELECT Number FROM Staff WHERE Hired BETWEEN '20240101' AND '20240401' ORDER BY Number", "1;3"},
+            {"SELECT Number FROM Staff WHERE Hired IN ('20240101', '20240315 10:30') ORDER BY Number", "1;3"},
+            {"SELECT Number FROM Staff WHERE Hired = :d", "2"},
+            {"SELECT Number FROM Staff WHERE Hired > '20231231 23:59:59.995' ORDER BY Number", "1;2;3"},
+            {"SELECT YEAR(Hired), MONTH(Hired), DAY(Hired), DATEPART(hh, Hired), DATEPART(mi, Hired) FROM Staff "
+             "WHERE Number = 1",
+             "2024|3|15|10|30"},
+            {"SELECT CONVERT(VARCHAR(19), DATEADD(month, 1, '20240131'), 120), "
+             "CONVERT(VARCHAR(19), DATEADD(dd, -1, Hired), 120), CONVERT(VARCHAR(8), DATEADD(mi, 90, Hired), 108) "
+             "FROM Staff WHERE Number = 3",
+             "2024-02-29 00:00:00|2023-12-31 00:00:00|01:30:00"},
+            {"SELECT DATEDIFF(day, '20231231 23:59', '20240101 00:01'), DATEDIFF(year, '20231231', '20240101'), "
+             "DATEDIFF(month, Hired, '20240315') FROM Staff WHERE Number = 3",
+             "1|1|2"}},
+           P);
+  // The one stored form, readable by any tool.
+  const TExecResult Raw = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = 4");
+  EXPECT_EQ(VarToStr(Raw.Result.Rows.at(0).at(0)), "text:2023-12-31 23:59:59.997");
+}
+
+TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
+  const std::vector<std::pair<const char*, int>> Cases = {
+      {"INSERT INTO Staff (Number, Name) VALUES (9, 'elevenchars')", 8152},
+      {"INSERT INTO Staff (Number, Name) VALUES (NULL, 'x')", 515},
+      {"INSERT INTO Staff (Number) VALUES (1)", 2627},
+      {"INSERT INTO Child VALUES (1, 99)", 547},
+      {"SELECT Rank / 0 FROM Staff WHERE Number = 1", 8134},
+      {"SELECT Code + Rank FROM Staff WHERE Number = 1", 245},
+      {"SELECT ISNULL(Rank, 'x') FROM Staff WHERE Number = 2", 245},
+      {"SELECT CONVERT(INT, 'x1')", 245},
+      {"SELECT CONVERT(DATETIME, 'not a date')", 241},
+      {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241}};
+  for (const auto& [Sql, Number] : Cases) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Staff"), "5"); // nothing went in
+}
+
+TEST_F(Semantics, StatementFormsTheSystemSends) {
+  // The updated table named by its alias, joined in the FROM list; the join compares in the collation.
+  C.Execute("UPDATE S SET S.Rank = D.DeptNumber FROM Staff S WITH (ROWLOCK) INNER JOIN Dept D ON D.Name = S.Code "
+            "WHERE S.Number < 4");
+  EXPECT_EQ(Rows("SELECT Number, Rank FROM Staff ORDER BY Number"), "1|2;2|NULL;3|2;4|2;5|NULL");
+  Check({{"WITH Senior AS (SELECT Number FROM Staff WHERE Rank >= 2) SELECT COUNT(*) FROM Senior", "3"},
+            {"SELECT MSDB.name FROM master..sysdatabases AS MSDB WHERE MSDB.dbid = 5", "Product"},
+            {"SELECT SU.name FROM dbo.SysObjects SO WITH (NOLOCK) INNER JOIN dbo.SysUsers SU WITH (NOLOCK) on "
+             "SO.uid = SU.uid and SU.name = 'dbo' WHERE SO.Name = 'staff'",
+             "dbo"}});
+  C.Execute("DELETE S FROM Staff AS S JOIN Dept D ON D.Name = S.Code");
+  EXPECT_EQ(Rows("SELECT Number FROM Staff ORDER BY Number"), "2;4;5");
+}
+
+TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
+  // Refused while translating: nothing of the batch runs.
+  const std::vector<std::pair<const char*, const char*>> Cases = {
+      {"ALTER DATABASE [Product] SET MULTI_USER", "ALTER DATABASE"},
+      {"CREATE TABLE [T] ([a] [int] NOT NULL) ON [PRIMARY]", "ON [PRIMARY]"},
+      {"CREATE INDEX IX ON Staff (Name) WITH FILLFACTOR = 90 ON [Primary]", "FILLFACTOR"},
+      {"CREATE TABLE T2 (a int PRIMARY KEY CLUSTERED)", "CLUSTERED"},
+      // DATEPART(weekday) and DATEPART(week) follow SET DATEFIRST, which the layer does not keep.
+      {"SELECT DATEPART(dw, Hired) FROM Staff", "DATEPART(weekday)"},
+      // DECIMAL rounds to its scale and styles name forms the layer does not write.
+      {"SELECT CONVERT(DECIMAL(10, 2), Rank) FROM Staff", "CONVERT to DECIMAL"},
+      {"SELECT CONVERT(VARCHAR, Hired, 107) FROM Staff", "style 107"},
+      // An outer join keeps updated rows without a partner; SQLite's UPDATE ... FROM would skip them.
+      {"UPDATE S SET Rank = 1 FROM Staff S LEFT JOIN Dept D ON S.Code = D.Name", "outer join"}};
+  for (const auto& [Sql, Construct] : Cases) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), NativeNotSupported)
+        << Sql;
+    EXPECT_NE(Message.find("T-SQL construct not supported on SQLite: "), std::string::npos) << Message;
+    EXPECT_NE(Message.find(Construct), std::string::npos) << Message;
+  }
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept"), "2");
+  // Refused while running, where only the value shows what it is: a date and a number added (the server adds
+  // days to a datetime but fails on a text that holds one).
+  std::string Message;
+  EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
+}
+
+TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
+  C.Close();
+  sqlite3* Db = nullptr;
+  ASSERT_EQ(sqlite3_open(File.c_str(), &Db), SQLITE_OK);
+  char* Err = nullptr;
+  // No collation or function of ours is needed: text keys compare with SQLite's NOCASE (ASCII letters only).
+  EXPECT_EQ(sqlite3_exec(Db, "INSERT INTO Dept VALUES (3, 'Support'); UPDATE Staff SET Name = 'Eva' WHERE Number = 2",
+                         nullptr, nullptr, &Err),
+            SQLITE_OK)
+      << (Err ? Err : "");
+  sqlite3_free(Err);
+  sqlite3_stmt* St = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT DeptNumber FROM Dept WHERE Name = 'sales' ORDER BY Name", -1, &St, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(St, 0), 1);
+  sqlite3_finalize(St);
+  sqlite3_close(Db);
+  C.Open();
+  EXPECT_EQ(Rows("SELECT DeptNumber FROM Dept WHERE Name = 'SUPPORT  '"), "3");
+}
+
+} // namespace
+} // namespace kalvero::sql
