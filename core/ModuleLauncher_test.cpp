@@ -4,6 +4,8 @@
 #include "core/UiHooks.h"
 #include "platform/os/Files.h"
 #include "platform/os/Registry.h"
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -157,14 +159,10 @@ void PauseUntilModuleUp(int AMilliSeconds) {
   if (reg.OpenKey("Kalvero\\TERM1\\Cashier", true)) reg.WriteString("", GStarted->Path);
 }
 
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public kalvero::testing::TTempDirTest {
 protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/h9modXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = GDir = tmpl;
-    if (const char* old = std::getenv("KALVERO_REGISTRY")) OldRegistry = old;
-    setenv("KALVERO_REGISTRY", (Dir + "/registry").c_str(), 1);
+    GDir = Dir;
     SetUiHooks(&Hooks);
     GPauses.clear();
     ModuleLauncher::SetPauseFunction(&RecordPause);
@@ -175,18 +173,13 @@ protected:
     ModuleLauncher::SetLogin(nullptr);
     ModuleLauncher::SetPauseFunction(nullptr);
     SetUiHooks(nullptr);
-    if (OldRegistry.empty())
-      unsetenv("KALVERO_REGISTRY");
-    else
-      setenv("KALVERO_REGISTRY", OldRegistry.c_str(), 1);
-    std::filesystem::remove_all(Dir);
   }
   void Publish(const std::string& AModuleKey, const std::string& AValue) {
     os::TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(AModuleKey, true));
     reg.WriteString("", AValue);
   }
-  std::string Dir, OldRegistry;
+  kalvero::testing::TEnvVar Registry{"KALVERO_REGISTRY", Dir + "/registry"};
   TRecordingHooks Hooks;
   TLoginStub Login;
 };

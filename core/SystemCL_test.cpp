@@ -6,6 +6,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@
 
 namespace kalvero {
 namespace {
+
+using kalvero::testing::TEnvVar;
 
 TEST(Messenger, FirstIdIsZeroWithValueZero) {
   TMessenger m;
@@ -99,19 +103,10 @@ public:
   std::vector<TMsgDlgType> Types;
 };
 
-class SystemCLTest : public ::testing::Test {
+class SystemCLTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h9sysXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-    SetUiHooks(&Hooks);
-  }
-  void TearDown() override {
-    SetUiHooks(nullptr);
-    std::filesystem::remove_all(Dir);
-  }
-  std::string Dir;
+  void SetUp() override { SetUiHooks(&Hooks); }
+  void TearDown() override { SetUiHooks(nullptr); }
   TRecordingHooks Hooks;
 };
 
@@ -125,11 +120,11 @@ TEST_F(SystemCLTest, ExecuteFileErrorsAndSuccess) {
   EXPECT_EQ(Hooks.Texts.size(), 1u); // success shows nothing
 
   WriteFileAtomic(Dir + "/doc.pdf", "%PDF");
-  const char* oldPath = std::getenv("PATH");
-  const std::string saved = oldPath ? oldPath : "";
-  setenv("PATH", (Dir + "/empty").c_str(), 1);                                  // no desktop opener
-  const int noAssoc = TSystemCL::ZUExecuteFile("doc.pdf", "", Dir, 1, 0, true); // relative to DefaultDir
-  setenv("PATH", saved.c_str(), 1);
+  int noAssoc = 0;
+  {
+    TEnvVar path("PATH", Dir + "/empty");                               // no desktop opener
+    noAssoc = TSystemCL::ZUExecuteFile("doc.pdf", "", Dir, 1, 0, true); // relative to DefaultDir
+  }
   EXPECT_EQ(noAssoc, 31);
   EXPECT_EQ(Hooks.Texts.back(), "There is no application associated with the given filename extension.");
 

@@ -10,10 +10,11 @@
 #include "platform/sql/SqlConnection.h"
 #include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,51 +31,14 @@ inline void WriteText(const std::filesystem::path& APath, const std::string& ATe
   std::ofstream(APath, std::ios::binary) << AText;
 }
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
+// The data tests' names for the shared guard and folder. Their folder text ends in "/": the tests build
+// paths by appending a file name to it.
+using ScopedEnv = TEnvVar;
+
+class TempDir : public TTempDir {
 public:
-  ScopedEnv(const char* AName, const std::string& AValue) : FName(AName) {
-    const char* Old = std::getenv(AName);
-    FHad = Old != nullptr;
-    if (FHad) FOld = Old;
-    ::setenv(AName, AValue.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (FHad)
-      ::setenv(FName, FOld.c_str(), 1);
-    else
-      ::unsetenv(FName);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-  const char* FName;
-  bool FHad = false;
-  std::string FOld;
-};
-
-// A temporary folder, removed at the end.
-class TempDir {
-public:
-  TempDir() {
-    static std::atomic<int> Counter{0};
-    FPath = std::filesystem::temp_directory_path() /
-            ("kalvero_data_" + std::to_string(::getpid()) + "_" + std::to_string(Counter++));
-    std::filesystem::remove_all(FPath);
-    std::filesystem::create_directories(FPath);
-  }
-  ~TempDir() {
-    std::error_code Ec;
-    std::filesystem::remove_all(FPath, Ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return FPath; }
-  std::string Str() const { return FPath.string() + "/"; }
-
-private:
-  std::filesystem::path FPath;
+  TempDir() : TTempDir("kalvero_data_") {}
+  std::string Str() const { return TTempDir::Str() + "/"; }
 };
 
 // A connection that records what it is sent. It answers @@trancount and @@spid like a server, fails

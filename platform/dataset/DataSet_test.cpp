@@ -2,6 +2,7 @@
 
 #include "platform/rtl/StrUtils.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -470,7 +471,7 @@ TEST(ClientDataSetProvider, GeneratedStatements) {
 
 class ClientDataSetSqlite : public ::testing::Test {
 protected:
-  fs::path Dir = fs::temp_directory_path() / ("kalvero_cds_" + std::to_string(std::random_device{}()));
+  kalvero::testing::TTempDir Dir{"kalvero_cds_"};
   std::string File = (Dir / "Product.db").string();
   sql::SqliteConnection Conn;
   TDataSetProvider Provider{nullptr};
@@ -478,7 +479,6 @@ protected:
   std::string Select = "SELECT * FROM dbo.Templates WITH (NOLOCK) ORDER BY TemplateNumber";
 
   void SetUp() override {
-    fs::create_directories(Dir);
     sql::CreateProductDatabase(File, {{"Templates",
                                        {{"TemplateNumber", FT::ftAutoInc, 0, true},
                                         {"Name", FT::ftString, 50},
@@ -516,8 +516,6 @@ protected:
   void TearDown() override {
     Client.Close();
     Conn.Close();
-    std::error_code Ec;
-    fs::remove_all(Dir, Ec);
   }
   std::vector<std::string> ServerNames() {
     std::vector<std::string> Out;

@@ -2,10 +2,13 @@
 
 #include "platform/rtl/StrUtils.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <csignal>
@@ -19,14 +22,8 @@ namespace {
 
 using kalvero::testing::TFileSizeLimit;
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h3filesXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(Dir); }
   std::string Path(const std::string& AName) const { return Dir + "/" + AName; }
   void Put(const std::string& AName, const std::string& ABytes) const {
     WriteFileAtomic(Path(AName), ABytes);
@@ -37,7 +34,6 @@ protected:
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++n;
     return n;
   }
-  std::string Dir;
 };
 
 TEST_F(FilesTest, FindNoCaseExactFirstThenSortedNoCase) {
@@ -183,9 +179,13 @@ TEST_F(FilesTest, SafeMoveNeverReplaces) {
 TEST_F(FilesTest, SafeMoveAcrossFileSystems) {
   // /dev/shm is a tmpfs on Linux; when it is the same file system as /tmp the plain rename path runs.
   if (!DirectoryExists("/dev/shm")) GTEST_SKIP() << "no /dev/shm";
-  char tmpl[] = "/dev/shm/h3moveXXXXXX";
-  if (!mkdtemp(tmpl)) GTEST_SKIP() << "cannot write /dev/shm";
-  std::string other = tmpl;
+  std::optional<kalvero::testing::TTempDir> shm;
+  try {
+    shm.emplace("h3move", "/dev/shm");
+  } catch (const std::runtime_error&) {
+    GTEST_SKIP() << "cannot write /dev/shm";
+  }
+  const std::string other = shm->Str();
   Put("m.txt", "moved");
   EXPECT_TRUE(SafeMoveFile(Path("m.txt"), other + "/m.txt"));
   EXPECT_FALSE(FileExists(Path("m.txt")));
@@ -194,7 +194,6 @@ TEST_F(FilesTest, SafeMoveAcrossFileSystems) {
   EXPECT_FALSE(SafeMoveFile(Path("n.txt"), other + "/m.txt"));
   EXPECT_EQ(ReadFileBytes(other + "/m.txt"), "moved");
   EXPECT_TRUE(FileExists(Path("n.txt")));
-  std::filesystem::remove_all(other);
 }
 
 TEST_F(FilesTest, ProgramPathAndPathText) {

@@ -1,38 +1,25 @@
 #include "platform/os/InstallationSettings.h"
 
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace kalvero::os {
 namespace {
 
-class InstallationSettingsTest : public ::testing::Test {
+class InstallationSettingsTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    FDir = std::filesystem::temp_directory_path() / ("instset_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FDir);
-    const char* Old = std::getenv("KALVERO_CONFIG");
-    FHadOld = Old != nullptr;
-    if (FHadOld) FOld = Old;
-  }
-  void TearDown() override {
-    if (FHadOld)
-      ::setenv("KALVERO_CONFIG", FOld.c_str(), 1);
-    else
-      ::unsetenv("KALVERO_CONFIG");
-    std::filesystem::remove_all(FDir);
-  }
-  std::filesystem::path FDir;
-  bool FHadOld = false;
-  std::string FOld;
+  // Each test points KALVERO_CONFIG where it needs; the caller's value comes back at the end.
+  kalvero::testing::TEnvVar Config{"KALVERO_CONFIG", std::nullopt};
 };
 
 TEST_F(InstallationSettingsTest, ReadsFromTheFileNamedByTheEnvironment) {
-  const auto File = FDir / "kalvero.conf";
+  const auto File = TempPath() / "kalvero.conf";
   std::ofstream(File) << "[Other]\nDefaultDbPassword=wrong\n[installation]\ndefaultdbpassword = \"a;b c\"\n"
                          "Empty=\n";
   ::setenv("KALVERO_CONFIG", File.c_str(), 1);
@@ -46,7 +33,7 @@ TEST_F(InstallationSettingsTest, ReadsFromTheFileNamedByTheEnvironment) {
 }
 
 TEST_F(InstallationSettingsTest, MissingFileGivesDefaultsAndUnsetEnvironmentGivesTheSystemPath) {
-  ::setenv("KALVERO_CONFIG", (FDir / "none.conf").c_str(), 1);
+  ::setenv("KALVERO_CONFIG", (TempPath() / "none.conf").c_str(), 1);
   EXPECT_EQ(TInstallationSettings::Read("DefaultDbPassword", "x"), "x");
   ::unsetenv("KALVERO_CONFIG");
   EXPECT_EQ(TInstallationSettings::FileName(), "/etc/kalvero/kalvero.conf");

@@ -2,51 +2,33 @@
 
 #include "platform/os/Files.h"
 
+#include "tests/support/EnvVar.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace kalvero::os {
 namespace {
 
+using kalvero::testing::TEnvVar;
+
 // Points the current user's hive into a fresh temporary folder for each test.
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public kalvero::testing::TTempDirTest {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h9regXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-    const char* old = std::getenv("KALVERO_REGISTRY");
-    HadOld = old != nullptr;
-    if (old) Old = old;
-    setenv("KALVERO_REGISTRY", (Dir + "/hive").c_str(), 1);
-  }
-  void TearDown() override {
-    if (HadOld)
-      setenv("KALVERO_REGISTRY", Old.c_str(), 1);
-    else
-      unsetenv("KALVERO_REGISTRY");
-    std::filesystem::remove_all(Dir);
-  }
-  std::string Dir, Old;
-  bool HadOld = false;
+  TEnvVar Hive{"KALVERO_REGISTRY", Dir + "/hive"};
 };
 
 TEST_F(RegistryTest, FolderFollowsEnvironmentInOrder) {
   EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_CURRENT_USER), Dir + "/hive");
   unsetenv("KALVERO_REGISTRY");
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const std::string oldXdg = xdg ? xdg : "";
-  setenv("XDG_CONFIG_HOME", "/x/cfg", 1);
+  TEnvVar xdg("XDG_CONFIG_HOME", "/x/cfg");
   EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_CURRENT_USER), "/x/cfg/kalvero");
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_CURRENT_USER),
             std::string(std::getenv("HOME") ? std::getenv("HOME") : "") + "/.config/kalvero");
-  if (xdg) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
   EXPECT_EQ(RegistryFolder(TRegistryRoot::HKEY_LOCAL_MACHINE), "/etc/kalvero");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/rtl/DateUtils.h"
 
 #include "platform/rtl/Exception.h"
+#include "tests/support/EnvVar.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace kalvero {
 namespace {
+
+using kalvero::testing::TEnvVar;
 
 // Day numbers computed independently (Python: (date(y, m, d) - date(1899, 12, 30)).days).
 constexpr double D20260210 = 46063; // a Tuesday
@@ -536,26 +539,6 @@ TEST(DateTimeScan, TolerantVariantReading) {
 
 // ---- clock, Unix time, FILETIME ----
 
-class ScopedTz {
-public:
-  explicit ScopedTz(const char* ATz) {
-    const char* Old = std::getenv("TZ");
-    FHad = Old != nullptr;
-    if (FHad) FOld = Old;
-    setenv("TZ", ATz, 1);
-  }
-  ~ScopedTz() {
-    if (FHad)
-      setenv("TZ", FOld.c_str(), 1);
-    else
-      unsetenv("TZ");
-  }
-
-private:
-  bool FHad = false;
-  std::string FOld;
-};
-
 TEST(DateTimeClock, UnixTime) {
   EXPECT_EQ(DateTimeToUnix(EncodeDate(1970, 1, 1)), 0);
   EXPECT_EQ(DateTimeToUnix(At(D20260301, 14, 5, 6, 0)), 1772373906);
@@ -567,7 +550,7 @@ TEST(DateTimeClock, UnixTime) {
 }
 
 TEST(DateTimeClock, LocalTimeFollowsTz) {
-  ScopedTz Tz("Europe/Copenhagen");
+  TEnvVar Tz("TZ", "Europe/Copenhagen");
   // Winter: UTC+1; summer: UTC+2.
   EXPECT_EQ(UnixToLocalDateTime(1772373906), At(D20260301, 15, 5, 6, 0));
   const std::int64_t July = 1782907200; // 2026-07-01 12:00 UTC
@@ -575,7 +558,7 @@ TEST(DateTimeClock, LocalTimeFollowsTz) {
   EXPECT_EQ(LocalDateTimeToUnix(At(D20260301, 15, 5, 6, 0)), 1772373906);
   EXPECT_EQ(LocalDateTimeToUnix(UnixToLocalDateTime(July)), July);
   {
-    ScopedTz Utc("UTC");
+    TEnvVar Utc("TZ", "UTC");
     EXPECT_EQ(UnixToLocalDateTime(1772373906, 250), At(D20260301, 14, 5, 6, 250));
   }
   // Now() is local time: within a minute of the UTC clock shifted by the zone's offset today.
@@ -592,7 +575,7 @@ TEST(DateTimeClock, FileTime) {
   EXPECT_EQ(FileTimeToDateTime(Ft), At(D20260301, 14, 5, 6, 7));
   EXPECT_EQ(DateTimeToFileTime(At(D20260301, 14, 5, 6, 7)), Ft);
   EXPECT_EQ(DateTimeToFileTime(EncodeDate(1600, 12, 31)), 0u);
-  ScopedTz Tz("Europe/Copenhagen");
+  TEnvVar Tz("TZ", "Europe/Copenhagen");
   EXPECT_EQ(FileTimeToLocalDateTime(Ft), At(D20260301, 15, 5, 6, 7));
   EXPECT_EQ(LocalDateTimeToFileTime(At(D20260301, 15, 5, 6, 7)), Ft);
 }

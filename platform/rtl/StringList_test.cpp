@@ -1,12 +1,12 @@
 #include "platform/rtl/StringList.h"
 
 #include "platform/os/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace kalvero {
@@ -263,16 +263,7 @@ TEST(StringList, ChangeEventsWithUpdates) {
   EXPECT_EQ(changes, 2); // one for the whole update
 }
 
-class StringListFiles : public ::testing::Test {
-protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/h3strXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Dir = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(Dir); }
-  std::string Dir;
-};
+using StringListFiles = kalvero::testing::TTempDirTest;
 
 TEST_F(StringListFiles, LoadDecodesAndSaveWritesUtf8) {
   WriteFileAtomic(Dir + "/cp.txt", "Bl\xE5\x62\xE6r\r\n\xC5SA\r\n");

@@ -1,6 +1,7 @@
 // Keymender on a real X server (Xvfb) with a window manager, as a user sees it: a screenshot taken while it
 // works on a large table must show the window painted (the orange caption strip, the line of text) at its
 // designed client size.
+#include "tests/support/EnvVar.h"
 #include "tests/support/ProductFolder.h"
 #include "tests/support/TempDir.h"
 
@@ -25,6 +26,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using kalvero::testing::TEnvVar;
 using kalvero::testing::TProductFolder;
 using kalvero::testing::TSqliteFile;
 using kalvero::testing::TTempDir;
@@ -124,8 +126,8 @@ TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
   TChild manager({"twm", "-f", (temp.Path() / "twmrc").string()}, {{"DISPLAY", display}});
 
   // The test's own connection to the display, for the screenshot.
-  setenv("DISPLAY", display.c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  TEnvVar ownDisplay("DISPLAY", display);
+  TEnvVar ownPlatform("QT_QPA_PLATFORM", "xcb");
   int argc = 1;
   char name[] = "keymender_x11_test";
   char* argv[] = {name, nullptr};

@@ -15,8 +15,11 @@ namespace kalvero::testing {
 class TTempDir {
 public:
   // A folder "/tmp/<APrefix>XXXXXX" of mode 0700.
-  explicit TTempDir(const std::string& APrefix = "kalvero-test-") {
-    std::string tmpl = (std::filesystem::temp_directory_path() / (APrefix + "XXXXXX")).string();
+  explicit TTempDir(const std::string& APrefix = "kalvero-test-")
+      : TTempDir(APrefix, std::filesystem::temp_directory_path()) {}
+  // The same inside AParent (another file system, for instance); throws when AParent cannot take it.
+  TTempDir(const std::string& APrefix, const std::filesystem::path& AParent) {
+    std::string tmpl = (AParent / (APrefix + "XXXXXX")).string();
     if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder from " + tmpl);
     FPath = tmpl;
   }
