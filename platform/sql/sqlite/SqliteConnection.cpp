@@ -8,13 +8,16 @@
 #include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -26,6 +29,27 @@ namespace {
 constexpr const char* Backend = "SQLite";
 
 std::mutex ProceduresLock;
+
+// How many connections of this process have each database file open.
+std::mutex OpenFilesLock;
+std::map<std::string, int>& OpenFiles() {
+  static std::map<std::string, int> Files;
+  return Files;
+}
+void NoteOpenFile(const std::string& APath) {
+  std::lock_guard<std::mutex> Lock(OpenFilesLock);
+  ++OpenFiles()[APath];
+}
+void ForgetOpenFile(const std::string& APath) {
+  std::lock_guard<std::mutex> Lock(OpenFilesLock);
+  auto It = OpenFiles().find(APath);
+  if (It != OpenFiles().end() && --It->second <= 0) OpenFiles().erase(It);
+}
+int OpenCount(const std::string& APath) {
+  std::lock_guard<std::mutex> Lock(OpenFilesLock);
+  auto It = OpenFiles().find(APath);
+  return It == OpenFiles().end() ? 0 : It->second;
+}
 std::vector<SqliteProcedure>& Procedures();
 
 // ---- values ----
@@ -115,6 +139,9 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::unordered_map<std::string, StmtPtr> Cache;
   // Inserts into the main database seen by the update hook during the running statement.
   std::vector<TsqlInsert> Pending;
+  std::string Path;           // the open database file
+  bool ReadOnlyFile = false;  // this process may not write it
+  bool SidecarsFound = false; // its -wal or -shm was there before the connection opened it
 
   explicit Impl(SqliteConnection& AOwner) : TsqlRunner(Backend), Owner(AOwner) {}
 
@@ -147,6 +174,35 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
     EndSession();
+    if (!Path.empty()) {
+      LeaveFolderAsFound();
+      ForgetOpenFile(Path);
+      Path.clear();
+    }
+  }
+
+  // SQLite makes the -wal and -shm files of a database it cannot write, and only a writer removes them when
+  // the last connection closes: what this connection made for a read-only file it removes again, unless
+  // another connection still uses them (each holds a lock on the -shm's "DMS" byte, which SQLite's own close
+  // tests too; connections of this process are counted instead, because closing the tested file would drop
+  // their locks).
+  void LeaveFolderAsFound() {
+    if (!ReadOnlyFile || SidecarsFound || OpenCount(Path) > 1) return;
+    const std::string Shm = Path + "-shm", Wal = Path + "-wal";
+    // SQLite made it with the database's own (read-only) permissions: a lock can be tested, not taken.
+    const int Fd = ::open(Shm.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) return;
+    struct flock L {};
+    L.l_type = F_WRLCK;
+    L.l_whence = SEEK_SET;
+    L.l_start = 128; // SQLite's DMS byte: 120 (first lock byte) + 8 locks
+    L.l_len = 1;
+    if (::fcntl(Fd, F_GETLK, &L) == 0 && L.l_type == F_UNLCK) {
+      std::error_code Ec;
+      if (std::filesystem::file_size(Wal, Ec) == 0 && !Ec) std::filesystem::remove(Wal, Ec);
+      std::filesystem::remove(Shm, Ec);
+    }
+    ::close(Fd);
   }
 
   sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
@@ -269,6 +325,11 @@ struct SqliteConnection::Impl : TsqlRunner {
     // Schema lookups are not allowed inside the hook: the runner asks about the tables afterwards.
     if (AOp == SQLITE_INSERT && std::string_view(ADb) == "main")
       static_cast<Impl*>(AArg)->Pending.push_back(TsqlInsert{ATable, ARowId});
+  }
+
+  bool EngineHoldsWriteLock() const override {
+    // A database this process cannot write has no write lock to take.
+    return sqlite3_txn_state(Db, "main") == SQLITE_TXN_WRITE || sqlite3_db_readonly(Db, "main") == 1;
   }
 
   void NativeCommit(std::string_view AStatement) override {
@@ -406,6 +467,17 @@ void SqliteConnection::Open() {
                          NativeServerNotFound, "08001", Backend);
   };
   if (Path.empty()) NotFound("no database file given");
+  // Only an existing, non-empty regular file is a product database: SQLite would take an empty file as a new
+  // database and write to it, and would write a journal beside a device or a FIFO.
+  std::error_code Ec;
+  const auto Status = std::filesystem::status(Path, Ec);
+  if (Ec || !std::filesystem::exists(Status)) NotFound("no such database file: " + Path);
+  if (!std::filesystem::is_regular_file(Status)) NotFound("not a database file: " + Path);
+  if (std::filesystem::file_size(Path, Ec) == 0 || Ec) NotFound("empty file, not a database: " + Path);
+  F->Path = Path;
+  F->ReadOnlyFile = ::access(Path.c_str(), W_OK) != 0;
+  F->SidecarsFound = std::filesystem::exists(Path + "-wal", Ec) || std::filesystem::exists(Path + "-shm", Ec);
+  NoteOpenFile(Path);
   // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
   const int Rc =
       sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);

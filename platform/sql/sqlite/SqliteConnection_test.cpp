@@ -1,10 +1,17 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
+#include <thread>
 
 namespace kalvero::sql {
 namespace {
@@ -62,16 +69,21 @@ protected:
   }
 };
 
-TEST_F(SqliteDb, MissingOrUnreadableFileIsAConnectionFailureAndNothingIsCreated) {
-  const std::string Missing = (Dir.Path / "Nowhere.db").string();
-  const std::string Junk = (Dir.Path / "Junk.db").string();
+// Only an existing, non-empty regular file is a product database; anything else is refused before SQLite
+// writes a byte (an empty file would become a new database, a device or FIFO would get a journal beside it).
+TEST_F(SqliteDb, WhatIsNotAProductDatabaseIsRefusedWithoutWriting) {
+  const fs::path Empty = Dir.Path / "Empty.db", Junk = Dir.Path / "Junk.db", Fifo = Dir.Path / "Pipe.db";
+  std::ofstream(Empty).close();
   std::ofstream(Junk) << "this is not a database, just some text that is long enough to have a header......";
-  for (const std::string& Path : {Missing, Junk}) {
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  const bool DevJournalBefore = fs::exists("/dev/null-journal");
+  for (const fs::path& Path :
+       {Dir.Path / "Nowhere.db", Empty, Junk, Fifo, fs::path("/dev/null"), Dir.Path}) {
     SqliteConnection C;
-    C.SetParam("Database", Path);
+    C.SetParam("Database", Path.string());
     try {
       C.Open();
-      FAIL() << Path;
+      ADD_FAILURE() << Path;
     } catch (const EDatabaseError& E) {
       EXPECT_NE(E.Message().find("SQL Server does not exist or access denied"), std::string::npos)
           << E.Message();
@@ -79,7 +91,105 @@ TEST_F(SqliteDb, MissingOrUnreadableFileIsAConnectionFailureAndNothingIsCreated)
     }
     EXPECT_FALSE(C.Connected());
   }
-  EXPECT_FALSE(fs::exists(Missing));
+  EXPECT_FALSE(fs::exists(Dir.Path / "Nowhere.db"));
+  EXPECT_EQ(fs::file_size(Empty), 0u) << "the empty file stays empty";
+  for (const char* Side : {"-journal", "-wal", "-shm"}) {
+    EXPECT_FALSE(fs::exists(Empty.string() + Side)) << Side;
+    EXPECT_FALSE(fs::exists(Fifo.string() + Side)) << Side;
+  }
+  if (!DevJournalBefore) {
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
+  }
+}
+
+// Another connection that holds the write lock from its start until it is released or AHoldMs have passed,
+// then commits its own change.
+class OtherWriter {
+public:
+  OtherWriter(const std::string& AFile, int AHoldMs) {
+    sqlite3_open_v2(AFile.c_str(), &FDb, SQLITE_OPEN_READWRITE, nullptr);
+    const int Rc = sqlite3_exec(FDb, "BEGIN IMMEDIATE; UPDATE Templates SET Active = 1 WHERE Name = 'Reminder'",
+                                nullptr, nullptr, nullptr);
+    EXPECT_EQ(Rc, SQLITE_OK);
+    FThread = std::thread([this, AHoldMs, Released = FRelease.get_future()] {
+      Released.wait_for(std::chrono::milliseconds(AHoldMs));
+      sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr);
+    });
+  }
+  void Release() { FRelease.set_value(); }
+  ~OtherWriter() {
+    FThread.join();
+    sqlite3_close_v2(FDb);
+  }
+
+private:
+  sqlite3* FDb = nullptr;
+  std::promise<void> FRelease;
+  std::thread FThread;
+};
+
+// A unit of work that reads and then writes waits for another writer up to the lock time-out, as the server
+// waits for its locks: SQLite's deferred transaction would find the writer's commit "busy" at once.
+TEST_F(SqliteDb, UnitOfWorkWaitsForAnotherWriterUpToTheLockTimeout) {
+  auto C = Connect();
+  const std::string Job = "UPDATE Templates SET Name = 'Job' WHERE Name = 'Invoice'";
+  C->Execute("SET LOCK_TIMEOUT 10000");
+  {
+    OtherWriter W(File, 300); // lets go well within the time-out
+    C->BeginTransaction();
+    EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Templates WHERE Active = 1"), 1) << "the last committed data";
+    C->Execute(Job);
+    C->Commit();
+  }
+  EXPECT_EQ(Count(*Connect(), "SELECT COUNT(*) FROM Templates WHERE Name = 'Job' OR Active = 1"), 2)
+      << "both the writer's change and the job's";
+
+  C->Execute("UPDATE Templates SET Name = 'Invoice' WHERE Name = 'Job'");
+  C->Execute("SET LOCK_TIMEOUT 300");
+  OtherWriter W(File, 60000); // holds on
+  const auto Start = std::chrono::steady_clock::now();
+  try {
+    C->BeginTransaction();
+    C->Execute(Job);
+    C->Commit();
+    ADD_FAILURE() << "the job ran beside another writer";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), NativeLockTimeout) << E.Message();
+    EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(250)) << "it waited";
+  }
+  EXPECT_TRUE(C->InTransaction()) << "the statement failed, the transaction is the caller's to end";
+  C->Rollback();
+  W.Release();
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Templates WHERE Name = 'Job'"), 0) << "nothing changed";
+}
+
+// A database this process may not write keeps its folder as it was after a run that failed on it. As root the
+// run drops to an ordinary user, for whom the file's permissions count.
+TEST_F(SqliteDb, ReadOnlyDatabaseLeavesNoFilesBehind) {
+  fs::permissions(File, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(Dir.Path, fs::perms::all);
+  ASSERT_EQ(std::distance(fs::directory_iterator(Dir.Path), fs::directory_iterator()), 1);
+  const pid_t Child = ::fork();
+  ASSERT_GE(Child, 0);
+  if (Child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    int Result = 3;
+    try {
+      auto C = Connect();
+      Result = Count(*C, "SELECT COUNT(*) FROM Templates") == 3 ? 4 : 5; // it reads
+      C->Execute("UPDATE Templates SET Active = 0");
+    } catch (const EDatabaseError&) {
+      if (Result == 4) Result = 0; // the write failed, as it must
+    }
+    ::_exit(Result);
+  }
+  int Status = 0;
+  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+  ASSERT_TRUE(WIFEXITED(Status));
+  EXPECT_EQ(WEXITSTATUS(Status), 0);
+  std::vector<std::string> Left;
+  for (const auto& E : fs::directory_iterator(Dir.Path)) Left.push_back(E.path().filename().string());
+  EXPECT_EQ(Left, std::vector<std::string>{"Product.db"});
 }
 
 TEST_F(SqliteDb, LastIdentityAndLockTimeoutAreTheSessionsValues) {

@@ -179,8 +179,10 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
                      std::string_view AStatement) {
   const bool Insert = StartsWithWord(ASql, "INSERT") || StartsWithWord(ASql, "REPLACE");
   const bool Changes = Insert || StartsWithWord(ASql, "UPDATE") || StartsWithWord(ASql, "DELETE");
+  const bool Ddl = StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER");
   std::int64_t Rows = 0;
   try {
+    if (Changes || Ddl) TakeWriteLock(AStatement);
     Rows = RunNative(ASql, AValues, AOut, AStatement, Changes);
   } catch (const EDatabaseError& E) {
     AfterError(E);
@@ -197,7 +199,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
       if (IsIdentityTable(I.Table)) Id = I.RowId;
     FIdentity = Id;
   }
-  if (StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER")) {
+  if (Ddl) {
     FIdentityTables.clear();
     SchemaChanged();
   }
@@ -254,6 +256,26 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
   }
 }
 
+// The first write of a transaction waits for the write lock up to the lock time-out, as the server waits for
+// its locks. SQLite's deferred transaction would instead answer "busy" at once when another writer committed
+// after this one's reads began (its snapshot is stale); the server reads committed data at each statement, so
+// a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
+// (nothing was written, so every one of them is the transaction's start).
+void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
+  if (!InTran() || EngineHoldsWriteLock()) return;
+  const auto Restart = [&](const char* ABegin) {
+    NativeExec(ABegin, AStatement);
+    for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + QuotedName(Name), AStatement);
+  };
+  NativeExec("COMMIT", AStatement);
+  try {
+    Restart("BEGIN IMMEDIATE");
+  } catch (const EDatabaseError&) {
+    if (!FBroken && HandleOpen() && !EngineInTransaction()) Restart("BEGIN"); // the transaction stays open
+    throw;
+  }
+}
+
 void TsqlRunner::BeginTran(std::string_view AStatement) {
   if (InTran()) {
     FTranNest = std::max(FTranNest, 1) + 1; // the server counts nested BEGINs; only the outermost COMMIT commits
@@ -261,6 +283,7 @@ void TsqlRunner::BeginTran(std::string_view AStatement) {
   }
   NativeBegin(AStatement);
   FTranNest = 1;
+  FSavepoints.clear();
 }
 
 void TsqlRunner::CommitTran(std::string_view AStatement) {
@@ -307,6 +330,16 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
                          FBackend, S.Text);
   }
   NativeExec((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + QuotedName(S.Name), S.Text);
+  if (!ARollback) {
+    FSavepoints.push_back(S.Name);
+    return;
+  }
+  // SQLite keeps the savepoint rolled back to and releases the later ones.
+  for (std::size_t I = FSavepoints.size(); I > 0; --I)
+    if (FSavepoints[I - 1] == S.Name) {
+      FSavepoints.resize(I);
+      break;
+    }
 }
 
 void TsqlRunner::AfterError(const EDatabaseError& E) {

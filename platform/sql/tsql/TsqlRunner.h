@@ -84,6 +84,9 @@ protected:
   // Whether the engine has a transaction open; the counter alone where the driver cannot ask.
   virtual bool EngineInTransaction() const { return FTranNest > 0; }
   virtual void NativeBegin(std::string_view AStatement) { NativeExec("BEGIN", AStatement); }
+  // Whether the engine's transaction holds the write lock already (or the driver cannot tell, or there is no
+  // lock to take).
+  virtual bool EngineHoldsWriteLock() const { return true; }
   virtual void NativeCommit(std::string_view AStatement) { NativeExec("COMMIT", AStatement); }
   virtual void NativeRollback(std::string_view AStatement) { NativeExec("ROLLBACK", AStatement); }
   // ANumber is the lock time-out in milliseconds, negative for "wait for ever".
@@ -112,6 +115,8 @@ private:
   std::unordered_map<std::string, bool> FIdentityTables;
   std::vector<TsqlInsert> FInserts;
   std::vector<const Variant*> FValues;
+  // The savepoints of the open transaction, oldest first.
+  std::vector<std::string> FSavepoints;
   // Translations of the short statements the connection runs again and again (the same generated INSERT or
   // UPDATE for every row of an apply); each keeps its own copy of the text its views point into.
   struct TTranslation {
@@ -132,6 +137,7 @@ private:
                             std::string_view AStatement) const;
   const Variant& Var(const std::string& AName, std::string_view AStatement) const;
   void Savepoint(const TsqlStatement& S, bool ARollback);
+  void TakeWriteLock(std::string_view AStatement);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
   // After an error: @@ERROR, and a transaction the engine ended by itself is over.
