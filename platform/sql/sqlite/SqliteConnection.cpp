@@ -406,12 +406,17 @@ struct SqliteConnection::Impl : TsqlRunner {
       TExecResult Ignored;
       Variant IdV(Id), NameV(P.Name);
       RunNative("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "", false);
-      int Col = 0;
+      std::string Columns;
       for (const std::string& Param : P.Parameters) {
-        Variant ParamV(Param), ColV(++Col);
-        RunNative("INSERT INTO temp.tsql_procedure_params (id, name, colid) VALUES (?1, ?2, ?3)",
-                  {&IdV, &ParamV, &ColV}, Ignored, "", false);
+        if (!Columns.empty()) Columns += ", ";
+        Columns += '"';
+        for (char C : Param) Columns += C == '"' ? std::string("\"\"") : std::string(1, C);
+        Columns += "\" int(4)"; // listed in SysColumns as int, 4 bytes, nullable
       }
+      if (!Columns.empty())
+        Raw(("CREATE TEMP TABLE IF NOT EXISTS \"" + std::string(ProcedureParamsTablePrefix) + std::to_string(Id) +
+             "\" (" + Columns + ")")
+                .c_str());
     }
   }
 };
