@@ -361,6 +361,72 @@ TEST_P(SqlLayer, ErrorInTheMiddleOfABatchChangesNothingAfterRollback) {
   EXPECT_EQ(Count(*Connect(), "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'x'"), 300);
 }
 
+// A long script runs statement by statement as it is translated, each statement that differs from the one
+// before only in its literals taking its values; a refusal or an error anywhere leaves nothing of it done, and
+// the client's transaction (and @@TRANCOUNT) stay as they were.
+TEST_P(SqlLayer, LongScriptRunsAsReadAndAllOrNothing) {
+  auto C = Connect();
+  constexpr int N = 120;
+  for (int I = 1; I <= N; ++I) C->Execute("INSERT INTO Personel VALUES (:I, '', '')", {{"I", Variant(I)}});
+  std::string Updates;
+  for (int I = 1; I <= N; ++I)
+    Updates += "UPDATE dbo.Personel SET PasswordHash = 'H" + std::to_string(I) + "', Obsolete_Passwd = " +
+               std::to_string(I * 2) + " WHERE UserIDNumber = " + std::to_string(I) + "\r\n";
+  ASSERT_GT(Updates.size(), 4096u) << "longer than a statement the layer keeps translated";
+  const auto Untouched = [&] { return Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = ''"); };
+  struct Case {
+    const char* Tail;
+    bool InTransaction;
+    bool Fails;
+  } Cases[] = {
+      {"SELECT * FROM #Temp", false, true},                       // refused after the updates ran
+      {"SELECT * FROM #Temp", true, true},
+      {"UPDATE dbo.Personel SET NoSuchColumn = 1", false, true}, // SQLite's own error
+      {"UPDATE dbo.Personel SET NoSuchColumn = 1", true, true},
+      {"INSERT INTO LogNoIdentity (A) SELECT @@TRANCOUNT", false, false},
+      {"INSERT INTO LogNoIdentity (A) SELECT @@TRANCOUNT", true, false},
+  };
+  for (const Case& K : Cases) {
+    SCOPED_TRACE(std::string(K.Tail) + (K.InTransaction ? " in a transaction" : ""));
+    C->Execute("UPDATE Personel SET PasswordHash = '', Obsolete_Passwd = ''");
+    C->Execute("DELETE FROM LogNoIdentity");
+    if (K.InTransaction) {
+      C->BeginTransaction();
+      C->Execute("INSERT INTO LogNoIdentity (A) VALUES (-1)");
+    }
+    if (K.Fails) {
+      EXPECT_THROW(C->ExecuteDirect(Updates + K.Tail), EDatabaseError);
+      EXPECT_EQ(Untouched(), N);
+    } else {
+      EXPECT_EQ(C->ExecuteDirect(Updates + K.Tail), N + 1);
+      const TResultSet R = C->Query("SELECT UserIDNumber, PasswordHash, Obsolete_Passwd FROM Personel");
+      for (const auto& Row : R.Rows) {
+        const int Id = Row[0].AsInteger();
+        EXPECT_EQ(VarToStr(Row[1]), "H" + std::to_string(Id));
+        EXPECT_EQ(VarToStr(Row[2]), std::to_string(Id * 2));
+      }
+      EXPECT_EQ(Count(*C, "SELECT MAX(A) FROM LogNoIdentity"), K.InTransaction ? 1 : 0) << "@@TRANCOUNT";
+    }
+    EXPECT_EQ(C->InTransaction(), K.InTransaction);
+    if (K.InTransaction) {
+      EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM LogNoIdentity WHERE A = -1"), 1) << "the work before stays";
+      C->Rollback();
+    }
+  }
+
+  // Literals that the translation binds in another order than they are written are never taken over.
+  std::string Positions;
+  for (int I = 1; I <= N; ++I) {
+    const std::string Needle = "n" + std::to_string(I % 7);
+    Positions += "UPDATE dbo.Personel SET Obsolete_Passwd = CHARINDEX('" + Needle + "', '" +
+                 std::string(static_cast<std::size_t>(I % 5), 'x') + Needle + "y') WHERE UserIDNumber = " +
+                 std::to_string(I) + "\r\n";
+  }
+  C->ExecuteDirect(Positions);
+  for (const auto& Row : C->Query("SELECT UserIDNumber, Obsolete_Passwd FROM Personel").Rows)
+    EXPECT_EQ(VarToStr(Row[1]), std::to_string(Row[0].AsInteger() % 5 + 1));
+}
+
 TEST_P(SqlLayer, ValuesRoundTripByDeclaredTypeIncludingLongOnes) {
   auto C = Connect();
   const TDateTime When = 45455.60659722222; // 2024-06-12 14:33:30

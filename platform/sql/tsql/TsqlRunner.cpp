@@ -25,6 +25,33 @@ bool StartsWithWord(std::string_view S, std::string_view AWord) {
           S[AWord.size()] == '\n' || S[AWord.size()] == '\r' || S[AWord.size()] == '\t');
 }
 
+// The savepoint around a batch that is run as it is read; no client names a savepoint so.
+constexpr const char* BatchSavepoint = "tsql_batch_savepoint";
+
+// Whether the text has a word that may belong to a transaction statement (BEGIN TRAN, COMMIT, ROLLBACK, SAVE
+// TRANSACTION); a word inside a literal only costs the batch being translated whole first.
+bool MayHoldTransactionStatements(std::string_view S) {
+  const auto WordChar = [](unsigned char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '@' ||
+           C == '#' || C == '$' || C >= 0x80;
+  };
+  std::size_t I = 0;
+  while (I < S.size()) {
+    if (!WordChar(static_cast<unsigned char>(S[I]))) {
+      ++I;
+      continue;
+    }
+    const std::size_t Start = I;
+    while (I < S.size() && WordChar(static_cast<unsigned char>(S[I]))) ++I;
+    const std::string_view W = S.substr(Start, I - Start);
+    if (W.size() >= 4 && W.size() <= 11 &&
+        (SameWord(W, "TRAN") || SameWord(W, "TRANSACTION") || SameWord(W, "COMMIT") || SameWord(W, "ROLLBACK") ||
+         SameWord(W, "SAVE")))
+      return true;
+  }
+  return false;
+}
+
 std::string QuotedName(std::string_view AName) {
   std::string Quoted = "\"";
   for (char C : AName) {
@@ -40,8 +67,13 @@ std::string QuotedName(std::string_view AName) {
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   if (ASql.size() > CachedSqlMaxLength) {
-    const TsqlBatch Batch = TranslateTsql(ASql);
-    RunBatch(Batch, AParams, AOut);
+    if (MayHoldTransactionStatements(ASql)) {
+      // Its own transaction statements must not run inside the batch's savepoint: translated whole first.
+      const TsqlBatch Batch = TranslateTsql(ASql);
+      RunBatch(Batch, AParams, AOut);
+    } else {
+      RunAsRead(ASql, AParams, AOut);
+    }
     return;
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
@@ -62,6 +94,45 @@ void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExec
 void TsqlRunner::RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut) {
   FVars.clear();
   for (const TsqlNode& N : ABatch.Nodes) ExecNode(N, AParams, AOut);
+}
+
+// A long script runs statement by statement as it is translated, inside a transaction or savepoint of its own
+// that the client does not see (@@TRANCOUNT stays), so that a refusal or an error halfway leaves nothing done.
+void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  TsqlBatchReader Reader(ASql);
+  FVars.clear();
+  const bool Own = !InTran();
+  if (Own) {
+    NativeBegin(ASql);
+  } else {
+    NativeExec(std::string("SAVEPOINT ") + BatchSavepoint, ASql);
+    FSavepoints.push_back(BatchSavepoint);
+  }
+  FBatchTransaction = Own;
+  const auto End = [&](bool ADone) {
+    const bool Open = !FBroken && HandleOpen() && EngineInTransaction();
+    FBatchTransaction = false;
+    if (!Own) FSavepoints.pop_back();
+    if (ADone)
+      NativeExec(Own ? std::string("COMMIT") : std::string("RELEASE ") + BatchSavepoint, ASql);
+    else if (Open && Own)
+      NativeExec("ROLLBACK", ASql);
+    else if (Open) {
+      NativeExec(std::string("ROLLBACK TO ") + BatchSavepoint, ASql);
+      NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
+    }
+  };
+  try {
+    while (const TsqlNode* N = Reader.Next()) ExecNode(*N, AParams, AOut);
+  } catch (const EDatabaseError&) {
+    try {
+      End(false);
+    } catch (const EDatabaseError&) {
+      // The batch's error is the one to report.
+    }
+    throw;
+  }
+  End(true);
 }
 
 void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
@@ -239,7 +310,7 @@ void TsqlRunner::ExecProc(const TsqlStatement& S, const TParamList& AParams) {
 // ---- transactions ----
 
 bool TsqlRunner::InTran() const {
-  return HandleOpen() && !FBroken && EngineInTransaction();
+  return HandleOpen() && !FBroken && EngineInTransaction() && !FBatchTransaction;
 }
 
 int TsqlRunner::TranCount() const {
@@ -262,7 +333,7 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
 // a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
 // (nothing was written, so every one of them is the transaction's start).
 void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
-  if (!InTran() || EngineHoldsWriteLock()) return;
+  if (!(InTran() || FBatchTransaction) || EngineHoldsWriteLock()) return;
   const auto Restart = [&](const char* ABegin) {
     NativeExec(ABegin, AStatement);
     for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + QuotedName(Name), AStatement);

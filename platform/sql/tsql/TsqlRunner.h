@@ -82,7 +82,7 @@ protected:
   // was an INSERT.
   virtual void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) = 0;
   // Whether the engine has a transaction open; the counter alone where the driver cannot ask.
-  virtual bool EngineInTransaction() const { return FTranNest > 0; }
+  virtual bool EngineInTransaction() const { return FTranNest > 0 || FBatchTransaction; }
   virtual void NativeBegin(std::string_view AStatement) { NativeExec("BEGIN", AStatement); }
   // Whether the engine's transaction holds the write lock already (or the driver cannot tell, or there is no
   // lock to take).
@@ -117,6 +117,8 @@ private:
   std::vector<const Variant*> FValues;
   // The savepoints of the open transaction, oldest first.
   std::vector<std::string> FSavepoints;
+  // A batch run as it is read has begun the engine's transaction itself (hidden from @@TRANCOUNT).
+  bool FBatchTransaction = false;
   // Translations of the short statements the connection runs again and again (the same generated INSERT or
   // UPDATE for every row of an apply); each keeps its own copy of the text its views point into.
   struct TTranslation {
@@ -126,6 +128,7 @@ private:
   std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> FTranslations;
 
   void RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut);
+  void RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
   void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
   void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut, std::string_view AStatement);
