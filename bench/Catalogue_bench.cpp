@@ -1,12 +1,17 @@
 // Start-up cost of the catalogue: building all 451 definitions (time and heap), finding the last table by
-// name, and copying one definition the way a query takes its private copy.
-// Targets: build at most 2 ms (median) and 3 MB of heap.
+// name, and copying one definition the way a query takes its private copy; and the server catalogue as
+// SQLite answers it: Keymender's column test (SysObjects joined with SysColumns) on a product database of 451
+// tables, on a fresh connection each time, as in a fresh process.
+// Targets: build at most 2 ms (median) and 3 MB of heap; the column test under 1 ms.
+#include "platform/sql/sqlite/SqliteConnection.h"
 #include "schema/KalveroFX.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <malloc.h>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
 
 namespace kalvero {
@@ -58,6 +63,54 @@ void BM_CopyCustomerDefinition(benchmark::State& AState) {
   }
 }
 BENCHMARK(BM_CopyCustomerDefinition)->Unit(benchmark::kMicrosecond);
+
+// A product database of 451 tables of 12 columns each, Personel among them.
+struct ColumnTestDb {
+  std::filesystem::path Dir;
+  std::string File;
+  ColumnTestDb() {
+    std::random_device Rd;
+    Dir = std::filesystem::temp_directory_path() / ("kalvero_catalogue_bench_" + std::to_string(Rd()));
+    std::filesystem::create_directories(Dir);
+    File = (Dir / "Product.db").string();
+    sql::SqliteConnection::CreateDatabase(File);
+    sql::SqliteConnection C;
+    C.SetParam("Database", File);
+    C.Open();
+    C.BeginTransaction();
+    for (int T = 1; T <= 450; ++T) {
+      std::string Sql = "CREATE TABLE Table" + std::to_string(T) + " (Id int PRIMARY KEY";
+      for (int Col = 1; Col < 12; ++Col) Sql += ", Column" + std::to_string(Col) + " varchar(50)";
+      C.ExecuteNative(Sql + ")");
+    }
+    C.ExecuteNative("CREATE TABLE Personel (UserIDNumber int PRIMARY KEY, Obsolete_Passwd varchar(50), "
+                    "PasswordHash varchar(64))");
+    C.Commit();
+  }
+  ~ColumnTestDb() {
+    std::error_code Ec;
+    std::filesystem::remove_all(Dir, Ec);
+  }
+};
+
+void BM_ColumnTestOnAFreshConnection(benchmark::State& AState) {
+  static ColumnTestDb Db;
+  for (auto _ : AState) {
+    AState.PauseTiming();
+    sql::SqliteConnection C;
+    C.SetParam("Database", Db.File);
+    C.Open();
+    AState.ResumeTiming();
+    const sql::TResultSet R = C.Query(
+        "SELECT SysColumns.Name FROM SysObjects INNER JOIN SysColumns ON SysColumns.Id = SysObjects.ID AND "
+        "SysColumns.Name = 'Obsolete_Passwd' WHERE SysObjects.Name = 'Personel' ");
+    if (R.Rows.size() != 1) AState.SkipWithError("the column was not found");
+    AState.PauseTiming();
+    C.Close();
+    AState.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ColumnTestOnAFreshConnection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kalvero

@@ -10,7 +10,6 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Units.h"
 #include "platform/sql/SqlConnection.h"
-#include "platform/sql/sqlite/SqliteConnection.h"
 #include "platform/sql/tsql/TsqlDates.h"
 
 #include <cstdlib>
@@ -30,8 +29,7 @@ std::unique_ptr<sql::Connection> MakeConnection(std::string_view ADriverName) {
     Factory = GFactory;
   }
   if (Factory) return Factory(ADriverName);
-  // The ODBC driver plugs in here by name once the SQL layer offers it.
-  return sql::CreateConnection(ADriverName);
+  return sql::CreateConnection(ADriverName); // the SQL layer's drivers by name ("SQLite", "ODBC")
 }
 
 bool DebuggerAttached() {
@@ -177,20 +175,15 @@ TStringList TPSQLConnection::GetParams() {
 
 void TPSQLConnection::SetParams(const TStrings& Value) {
   EnsureConnection();
-  const bool SQLite = SameText(FDriverName, "SQLite");
   for (int I = 0; I < Value.Count(); ++I) {
     const std::string Name = Value.Names(I);
     if (Name.empty()) continue;
     std::string V = Value.ValueFromIndex(I);
     if (SameText(Name, "HostName") || SameText(Name, "Database")) V = TString::StripBrackets(V);
-    if (SQLite && SameText(Name, "Database") && !V.empty()) {
-      // A database file, relative to the folder of the logon file it was named in.
-      for (char& C : V)
-        if (C == '\\') C = '/';
-      if (V.front() != '/') V = (FDbUser != nullptr ? FDbUser->BaseFolder() : os::ProgramPath()) + V;
-    }
     FSQLConnection->SetParam(Name, V);
   }
+  // A driver that names files (SQLite) reads a relative one from the folder of the logon file.
+  FSQLConnection->SetParam("BaseFolder", FDbUser != nullptr ? FDbUser->BaseFolder() : os::ProgramPath());
 }
 
 Variant TPSQLConnection::ScalarQuery(std::string_view ASql) {

@@ -1,9 +1,8 @@
 #include "platform/sql/SqlConnection.h"
 
-#include "platform/sql/fake/FakeConnection.h"
-#include "platform/sql/odbc/OdbcConnection.h"
-#include "platform/sql/sqlite/SqliteConnection.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+
+#include <mutex>
 
 namespace kalvero::sql {
 
@@ -48,6 +47,7 @@ int TResultSet::FieldIndex(std::string_view AName) const {
 
 std::vector<std::string> ParamNamesOf(std::string_view ASql) {
   std::vector<std::string> Names;
+  if (ASql.find(':') == std::string_view::npos) return Names; // a long script without parameters is not scanned
   for (const Token& T : TokenizeTsql(ASql)) {
     if (T.Kind != TokKind::Param) continue;
     const std::string_view Name = T.Text(ASql).substr(1);
@@ -82,39 +82,43 @@ std::string Connection::GetConnectString() const {
   return MaskPasswords(R);
 }
 
+namespace {
+
+struct TDriverList {
+  std::mutex Lock;
+  std::vector<std::pair<std::string, TDriverFactory>> Items;
+};
+
+TDriverList& Drivers() {
+  static TDriverList List;
+  return List;
+}
+
+} // namespace
+
+void RegisterDriver(std::string_view AName, TDriverFactory AFactory) {
+  TDriverList& L = Drivers();
+  std::lock_guard<std::mutex> Guard(L.Lock);
+  for (auto& [Name, Factory] : L.Items)
+    if (SameWord(Name, AName)) {
+      Factory = AFactory;
+      return;
+    }
+  L.Items.emplace_back(std::string(AName), AFactory);
+}
+
 std::unique_ptr<Connection> CreateConnection(std::string_view ADriverName) {
-  if (SameWord(ADriverName, "SQLite")) return std::make_unique<SqliteConnection>();
-  if (SameWord(ADriverName, "ODBC")) return CreateOdbcConnection();
-  if (SameWord(ADriverName, "Fake")) return std::make_unique<FakeConnection>();
-  throw EDatabaseError("Unknown database driver: " + std::string(ADriverName));
-}
-
-void Statement::SetSQL(std::string ASql) {
-  if (ASql == FSQL) return;
-  Close();
-  FSQL = std::move(ASql);
-  FParams.Reshape(ParamNamesOf(FSQL));
-}
-
-const TResultSet& Statement::Open() {
-  Close();
-  TExecResult R = FConnection->Execute(FSQL, FParams);
-  FResult = std::move(R.Result);
-  FRowsAffected = R.RowsAffected;
-  FActive = true;
-  return FResult;
-}
-
-void Statement::Close() {
-  FActive = false;
-  FResult = TResultSet{};
-}
-
-std::int64_t Statement::ExecSQL(bool AExecDirect) {
-  Close();
-  FRowsAffected =
-      AExecDirect ? FConnection->ExecuteDirect(FSQL) : FConnection->Execute(FSQL, FParams).RowsAffected;
-  return FRowsAffected;
+  static std::once_flag BuiltIn;
+  std::call_once(BuiltIn, RegisterBuiltInDrivers);
+  TDriverFactory Found = nullptr;
+  {
+    TDriverList& L = Drivers();
+    std::lock_guard<std::mutex> Guard(L.Lock);
+    for (const auto& [Name, Factory] : L.Items)
+      if (SameWord(Name, ADriverName)) Found = Factory;
+  }
+  if (!Found) throw EDatabaseError("Unknown database driver: " + std::string(ADriverName));
+  return Found();
 }
 
 } // namespace kalvero::sql

@@ -1,6 +1,7 @@
 // The connection and statement API of the SQL layer: connect with a parameter list, transactions, statements
 // with named parameters (":Name"), direct execution of batches, results fetched whole, row counts and errors
-// as EDatabaseError. Drivers: "SQLite" (sqlite/), a recording fake (fake/).
+// as EDatabaseError. Drivers register by name: "SQLite" (sqlite/), "ODBC" (odbc/) and a recording fake "Fake"
+// (fake/) are built in (BuiltInDrivers.cpp); the T-SQL layer they share is in tsql/.
 #pragma once
 
 #include "platform/rtl/Variant.h"
@@ -103,41 +104,15 @@ private:
   std::vector<std::pair<std::string, std::string>> FParams;
 };
 
-// "SQLite", "ODBC" or "Fake" (any letter case); raises EDatabaseError for another name.
+using TDriverFactory = std::unique_ptr<Connection> (*)();
+
+// Adds a driver under AName (any letter case), or replaces the one of that name.
+void RegisterDriver(std::string_view AName, TDriverFactory AFactory);
+// Registers the drivers that come with the platform; CreateConnection does it on first use.
+void RegisterBuiltInDrivers();
+
+// A connection of the driver registered as ADriverName (any letter case); raises EDatabaseError for another
+// name.
 std::unique_ptr<Connection> CreateConnection(std::string_view ADriverName);
-
-// A statement bound to a connection: its SQL text, its parameters (kept by name across SQL changes), and
-// the whole result of the last Open.
-class Statement {
-public:
-  explicit Statement(Connection& AConnection) : FConnection(&AConnection) {}
-
-  Connection& GetConnection() const { return *FConnection; }
-  void SetConnection(Connection& AConnection) { FConnection = &AConnection; }
-
-  const std::string& SQL() const { return FSQL; }
-  void SetSQL(std::string ASql);
-  TParamList& Params() { return FParams; }
-  const TParamList& Params() const { return FParams; }
-  void SetParam(std::string_view AName, Variant AValue) { FParams.Set(AName, std::move(AValue)); }
-
-  // Executes the SQL and keeps every row; the statement is then active.
-  const TResultSet& Open();
-  void Close();
-  bool Active() const { return FActive; }
-  const TResultSet& Result() const { return FResult; }
-
-  // Executes the SQL; ExecDirect runs it as one batch without parameters. Returns the rows affected.
-  std::int64_t ExecSQL(bool AExecDirect = false);
-  std::int64_t RowsAffected() const { return FRowsAffected; }
-
-private:
-  Connection* FConnection;
-  std::string FSQL;
-  TParamList FParams;
-  TResultSet FResult;
-  bool FActive = false;
-  std::int64_t FRowsAffected = 0;
-};
 
 } // namespace kalvero::sql

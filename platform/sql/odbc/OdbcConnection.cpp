@@ -5,7 +5,6 @@
 #include "platform/sql/odbc/OdbcConnectString.h"
 #include "platform/sql/tsql/CompatibilityViews.h"
 #include "platform/sql/tsql/TsqlRunner.h"
-#include "platform/sql/sqlite/SqliteConnection.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
@@ -25,23 +24,6 @@ namespace {
 constexpr const char* Backend = "ODBC";
 // Long values are read in pieces of this many bytes.
 constexpr SQLLEN ChunkBytes = 32768;
-
-std::atomic<int> NextSqliteSpid{51};
-
-bool TypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames) {
-  std::string U = UpperAscii(ATypeName);
-  if (const std::size_t Paren = U.find('('); Paren != std::string::npos) U.resize(Paren);
-  while (!U.empty() && U.back() == ' ') U.pop_back();
-  for (std::string_view N : ANames)
-    if (U == N) return true;
-  return false;
-}
-
-bool LooksLikeStoredDate(std::string_view S) {
-  // The form GETDATE() and date parameters take on SQLite.
-  return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
-         S[19] == '.';
-}
 
 Variant IntegerVariant(std::int64_t V) {
   if (V >= INT32_MIN && V <= INT32_MAX) return Variant(static_cast<int>(V));
@@ -107,28 +89,22 @@ struct BoundParam {
 
 } // namespace
 
+// On SQL Server the server keeps the transaction rules; with SQLite behind the driver the T-SQL runner does.
 struct OdbcConnection::Impl : TsqlRunner {
   OdbcConnection& Owner;
   const OdbcApi& Api;
   OdbcHandle Env;
   OdbcHandle Dbc;
   bool Linked = false; // SQLDriverConnect succeeded and no Disconnect since
-  bool Broken = false;
   std::string Driver;
   int LoginTimeout = DefaultLoginTimeout;
   std::string Dbms;
   std::string ConnectString;
   bool Sqlite = false;
   bool BracedValues = true;
-  int TranNest = 0;
-  // Session state the dialect needs on SQLite (the native driver keeps the same).
-  int Spid = 0;
-  std::optional<std::int64_t> Identity;
-  std::int64_t RowCount = 0;
-  int LastError = 0;
-  std::unordered_map<std::string, bool> IdentityTables;
+  int ServerTranCount = 0; // the server's @@TRANCOUNT as last seen
 
-  Impl(OdbcConnection& AOwner, const OdbcApi& AApi) : Owner(AOwner), Api(AApi) {}
+  Impl(OdbcConnection& AOwner, const OdbcApi& AApi) : TsqlRunner(Backend, TsqlTarget{false}), Owner(AOwner), Api(AApi) {}
 
   // ---- errors ----
 
@@ -144,34 +120,20 @@ struct OdbcConnection::Impl : TsqlRunner {
       if (!Diags[I].Message.empty()) Text += "\n" + Diags[I].Message;
     if (First.SqlState.size() == 5 && First.SqlState.compare(0, 2, "08") == 0 && First.SqlState != "08001" &&
         Linked) {
-      MarkBroken();
-      LastError = NativeGeneralNetworkError;
+      LinkLost();
       throw EDatabaseError("General network error. Check your network documentation. [" + Text + "]",
                            NativeGeneralNetworkError, First.SqlState, Backend, AStatement);
     }
     int Native = First.NativeCode;
-    if (Sqlite && (Native == 5 || Native == 6)) { // SQLITE_BUSY, SQLITE_LOCKED
-      LastError = NativeLockTimeout;
+    if (Sqlite && (Native == 5 || Native == 6)) // SQLITE_BUSY, SQLITE_LOCKED
       throw EDatabaseError("Lock request time out period exceeded. [" + Text + "]", NativeLockTimeout,
                            "HYT00", Backend, AStatement);
-    }
-    LastError = Native;
     throw EDatabaseError(Text, Native, First.SqlState, Backend, AStatement);
   }
 
-  void MarkBroken() {
-    Broken = true;
-    TranNest = 0;
-  }
-
-  [[noreturn]] void NetworkError(std::string_view AStatement) {
-    throw EDatabaseError("General network error. Check your network documentation. [connection broken]",
-                         NativeGeneralNetworkError, "08S01", Backend, AStatement);
-  }
-
-  void CheckAlive(std::string_view AStatement) {
-    if (Broken) NetworkError(AStatement);
-    if (!Linked) throw EDatabaseError("Connection is closed", 0, "08003", Backend, AStatement);
+  void LinkLost() {
+    MarkBroken();
+    ServerTranCount = 0;
   }
 
   // ---- connecting ----
@@ -181,14 +143,13 @@ struct OdbcConnection::Impl : TsqlRunner {
     Linked = false;
     Dbc.Reset();
     Env.Reset();
-    TranNest = 0;
-    Vars.clear();
-    IdentityTables.clear();
+    ServerTranCount = 0;
+    EndSession();
   }
 
   void Open() {
     Disconnect();
-    Broken = false;
+    ClearBroken();
     Driver = FindSqlServerOdbcDriver(Api);
     if (Driver.empty())
       throw EDatabaseError(
@@ -237,6 +198,7 @@ struct OdbcConnection::Impl : TsqlRunner {
                            NativeServerNotFound, D.SqlState, Backend, ConnectString);
     }
     Linked = true;
+    StartSession();
     Dbms = InfoText(SQL_DBMS_NAME);
     Sqlite = StartsWithNoCase(Dbms, "SQLite");
     try {
@@ -278,10 +240,6 @@ struct OdbcConnection::Impl : TsqlRunner {
   }
 
   void StartSqliteSession() {
-    Spid = NextSqliteSpid.fetch_add(1);
-    Identity.reset();
-    RowCount = 0;
-    LastError = 0;
     TExecResult Ignored;
     // The server's default lock time-out waits without end.
     ExecText("PRAGMA busy_timeout = 2147483647", {}, Ignored);
@@ -422,10 +380,10 @@ struct OdbcConnection::Impl : TsqlRunner {
       if (!OdbcOk(R) && R != SQL_NO_DATA) Raise(SQL_HANDLE_STMT, St, AStatement, "SQLGetData");
       return R;
     };
-    const bool Money = TypeNameIs(ATypeName, {"MONEY", "SMALLMONEY"});
+    const bool Money = SqlTypeNameIs(ATypeName, {"MONEY", "SMALLMONEY"});
     // SQLite's driver reports some declared types as text; the declared name tells what they hold.
-    if (Sqlite && TypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"})) AType = SQL_LONGVARBINARY;
-    if (Sqlite && TypeNameIs(ATypeName, {"DECIMAL", "NUMERIC"})) AType = SQL_DECIMAL;
+    if (Sqlite && SqlTypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"})) AType = SQL_LONGVARBINARY;
+    if (Sqlite && SqlTypeNameIs(ATypeName, {"DECIMAL", "NUMERIC"})) AType = SQL_DECIMAL;
     if (!Money) {
       switch (AType) {
       case SQL_BIT: {
@@ -440,7 +398,7 @@ struct OdbcConnection::Impl : TsqlRunner {
         std::int64_t V = 0;
         Get(SQL_C_SBIGINT, &V, sizeof V);
         if (Ind == SQL_NULL_DATA) return Null();
-        if (Sqlite && TypeNameIs(ATypeName, {"BIT"})) return Variant(V != 0);
+        if (Sqlite && SqlTypeNameIs(ATypeName, {"BIT"})) return Variant(V != 0);
         return IntegerVariant(V);
       }
       case SQL_REAL:
@@ -518,7 +476,7 @@ struct OdbcConnection::Impl : TsqlRunner {
       if (std::from_chars(Text.data(), Text.data() + Text.size(), D).ec == std::errc()) return Variant(D);
     }
     if (Sqlite) {
-      const bool DateColumn = TypeNameIs(ATypeName, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"});
+      const bool DateColumn = IsDateTypeName(ATypeName);
       if (DateColumn || LooksLikeStoredDate(Text)) {
         TDateTime D = 0;
         if (ParseSqlDateTime(Text, D)) return Variant::FromDateTime(D);
@@ -642,7 +600,7 @@ struct OdbcConnection::Impl : TsqlRunner {
     try {
       ExecText(Text, Values, Out, ASql);
     } catch (const EDatabaseError&) {
-      if (!Broken) RefreshTranCount(); // an error may have ended the transaction on the server
+      if (!Broken()) RefreshTranCount(); // an error may have ended the transaction on the server
       throw;
     }
     if (TouchesTransaction) RefreshTranCount();
@@ -653,7 +611,7 @@ struct OdbcConnection::Impl : TsqlRunner {
     try {
       TExecResult R;
       ExecText("SELECT @@TRANCOUNT", {}, R);
-      if (!R.Result.Rows.empty() && !R.Result.Rows[0].empty()) TranNest = R.Result.Rows[0][0].AsInteger();
+      if (!R.Result.Rows.empty() && !R.Result.Rows[0].empty()) ServerTranCount = R.Result.Rows[0][0].AsInteger();
     } catch (const EDatabaseError&) {
       // The caller's error is the one to report.
     }
@@ -666,34 +624,18 @@ struct OdbcConnection::Impl : TsqlRunner {
 
   // ---- SQLite behind ODBC: the dialect, as the native driver runs it ----
 
-  const Variant& BoundValue(const std::string& AName, const TParamList& AParams,
-                            std::string_view AStatement) {
-    if (AName[0] == '@') {
-      auto It = Vars.find(AName);
-      if (It == Vars.end())
-        throw EDatabaseError("Must declare the scalar variable \"" + AName + "\".", 137, "42000", Backend,
-                             AStatement);
-      return It->second;
-    }
-    const Variant* V = AParams.Find(std::string_view(AName).substr(1));
-    if (!V)
-      throw EDatabaseError("No value given for parameter '" + AName.substr(1) + "'", 0, "07002", Backend,
-                           AStatement);
-    return *V;
-  }
-
   std::string SessionValue(SessionFn AFn) const {
     switch (AFn) {
     case SessionFn::Identity:
-      return Identity ? std::to_string(*Identity) : "NULL";
+      return Identity() ? std::to_string(*Identity()) : "NULL";
     case SessionFn::Spid:
-      return std::to_string(Spid);
+      return std::to_string(Spid());
     case SessionFn::TranCount:
-      return std::to_string(TranNest);
+      return std::to_string(TranCount());
     case SessionFn::RowCount:
-      return std::to_string(RowCount);
+      return std::to_string(RowCount());
     case SessionFn::Error:
-      return std::to_string(LastError);
+      return std::to_string(LastError());
     case SessionFn::None:
       break;
     }
@@ -703,9 +645,8 @@ struct OdbcConnection::Impl : TsqlRunner {
   // The dialect's SQL made ready for the driver: "?n" becomes "?" with the values in order of use (the driver
   // counts question marks), the session functions become their values, and a LIKE pattern with a character
   // class, which only the native driver's LIKE understands, is refused.
-  std::string ForDriver(const TsqlExpr& E, const TParamList& AParams, std::string_view AStatement,
-                        std::vector<const Variant*>& AValues) {
-    const std::string& S = E.Sql;
+  std::string ForDriver(const std::string& S, const std::vector<const Variant*>& ABound,
+                        std::string_view AStatement, std::vector<const Variant*>& AValues) {
     const std::vector<Token> Tokens = TokenizeTsql(S);
     std::string Out;
     Out.reserve(S.size());
@@ -728,18 +669,10 @@ struct OdbcConnection::Impl : TsqlRunner {
         std::size_t N = 0;
         const std::string_view D = Tokens[I + 1].Text(S);
         std::from_chars(D.data(), D.data() + D.size(), N);
-        if (N == 0 || N > E.Binds.size())
+        if (N == 0 || N > ABound.size())
           throw EDatabaseError("Parameter ?" + std::string(D) + " out of range", 0, "07009", Backend,
                                AStatement);
-        const std::string& B = E.Binds[N - 1];
-        const Variant* V = nullptr;
-        if (B[0] == '#') {
-          std::size_t L = 0;
-          std::from_chars(B.data() + 1, B.data() + B.size(), L);
-          V = &E.Literals.at(L);
-        } else {
-          V = &BoundValue(B, AParams, AStatement);
-        }
+        const Variant* V = ABound[N - 1];
         if (Like && V->Kind() == TVarKind::String && V->Get<std::string>().find('[') != std::string::npos)
           RefuseClass();
         AValues.push_back(V);
@@ -768,13 +701,6 @@ struct OdbcConnection::Impl : TsqlRunner {
     return Out;
   }
 
-  static bool StartsWithWord(std::string_view S, std::string_view W) {
-    while (!S.empty() && (S.front() == ' ' || S.front() == '\n' || S.front() == '\r' || S.front() == '\t'))
-      S.remove_prefix(1);
-    return S.size() >= W.size() && SameWord(S.substr(0, W.size()), W) &&
-           (S.size() == W.size() || S[W.size()] == ' ' || S[W.size()] == '(' || S[W.size()] == '\n');
-  }
-
   // The table an INSERT writes to, from the dialect's output ("INSERT [OR x] INTO name ...").
   static std::string InsertTarget(const std::string& ASql) {
     const std::vector<Token> Tokens = TokenizeTsql(ASql);
@@ -791,129 +717,37 @@ struct OdbcConnection::Impl : TsqlRunner {
     return {};
   }
 
-  bool IsIdentityTable(const std::string& ATable) {
-    auto It = IdentityTables.find(ATable);
-    if (It != IdentityTables.end()) return It->second;
-    TExecResult R;
-    const Variant Name(ATable);
-    ExecText("SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = ?", {&Name}, R);
-    const bool Result =
-        !R.Result.Rows.empty() && R.Result.Rows[0][0].Kind() == TVarKind::String &&
-        UpperAscii(R.Result.Rows[0][0].Get<std::string>()).find("AUTOINCREMENT") != std::string::npos;
-    IdentityTables.emplace(ATable, Result);
-    return Result;
-  }
+  // ---- the runner's hooks, for a SQLite database behind ODBC ----
 
-  void RunSqlite(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut,
-                 std::string_view AStatement) {
-    std::vector<const Variant*> Values;
-    const std::string Text = ForDriver(E, AParams, AStatement, Values);
+  bool HandleOpen() const override { return Linked; }
+
+  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+                         std::string_view AStatement, bool AChanges) override {
+    std::vector<const Variant*> Ordered;
+    const std::string Text = ForDriver(ASql, AValues, AStatement, Ordered);
     const std::int64_t Before = AOut.RowsAffected;
-    const std::int64_t Rows = ExecText(Text, Values, AOut, AStatement);
-    LastError = 0;
-    const bool Insert = StartsWithWord(E.Sql, "INSERT") || StartsWithWord(E.Sql, "REPLACE");
-    if (Insert || StartsWithWord(E.Sql, "UPDATE") || StartsWithWord(E.Sql, "DELETE"))
-      RowCount = AOut.RowsAffected - Before;
-    else
-      RowCount = Rows;
-    if (Insert && RowCount > 0) {
-      const std::string Table = InsertTarget(E.Sql);
-      if (!Table.empty() && IsIdentityTable(Table)) {
-        TExecResult R;
-        ExecText("SELECT last_insert_rowid()", {}, R);
-        Identity = R.Result.Rows.at(0).at(0).AsInt64();
-      } else {
-        Identity.reset(); // a table without identity column gives NULL, as on the server
-      }
-    }
-    if (StartsWithWord(E.Sql, "CREATE") || StartsWithWord(E.Sql, "DROP") || StartsWithWord(E.Sql, "ALTER"))
-      IdentityTables.clear();
+    const std::int64_t Rows = ExecText(Text, Ordered, AOut, AStatement);
+    return AChanges ? AOut.RowsAffected - Before : Rows;
   }
 
-  void SqliteRaw(const char* AText, std::string_view AStatement) {
-    TExecResult Ignored;
-    ExecText(AText, {}, Ignored, AStatement);
+  void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) override {
+    if (!AInsert) return;
+    TExecResult R;
+    ExecText("SELECT last_insert_rowid()", {}, R);
+    AInto.push_back(TsqlInsert{InsertTarget(ASql), R.Result.Rows.at(0).at(0).AsInt64()});
   }
 
-  void SqliteBegin(std::string_view AStatement) {
-    if (TranNest > 0) {
-      ++TranNest; // the server counts nested BEGINs; only the outermost COMMIT commits
-      return;
-    }
-    SqliteRaw("BEGIN", AStatement);
-    TranNest = 1;
-  }
-
-  void SqliteCommit(std::string_view AStatement) {
-    if (TranNest == 0)
-      throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,
-                           "25000", Backend, AStatement);
-    if (TranNest > 1) {
-      --TranNest;
-      return;
-    }
-    try {
-      SqliteRaw("COMMIT", AStatement);
-    } catch (const EDatabaseError&) {
-      if (Broken) throw;
-      // A failed COMMIT leaves SQLite's transaction open; end it so that nothing half done remains.
-      try {
-        SqliteRaw("ROLLBACK", AStatement);
-      } catch (const EDatabaseError&) {
-      }
-      TranNest = 0;
-      throw;
-    }
-    TranNest = 0;
-  }
-
-  void SqliteRollback(std::string_view AStatement) {
-    if (TranNest > 0) {
-      TranNest = 0;
-      SqliteRaw("ROLLBACK", AStatement);
-    }
-  }
-
-  void SqliteSavepoint(const TsqlStatement& S, bool ARollback) {
-    if (TranNest == 0) {
-      if (ARollback)
-        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
-                             "25000", Backend, S.Text);
-      throw EDatabaseError("Cannot issue SAVE TRANSACTION when there is no active transaction.", 628, "25000",
-                           Backend, S.Text);
-    }
-    std::string Quoted = "\"";
-    for (char C : S.Name) {
-      Quoted += C;
-      if (C == '"') Quoted += '"';
-    }
-    Quoted += '"';
-    TExecResult Ignored;
-    ExecText((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + Quoted, {}, Ignored, S.Text);
-  }
-
-  // ---- the batch runner's hooks, for a SQLite database behind ODBC ----
-  const char* RunnerBackend() const override { return Backend; }
-  void RunSql(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut,
-              std::string_view AStatement) override {
-    RunSqlite(E, AParams, AOut, AStatement);
-  }
   void SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) override {
     const std::int64_t Ms = AMilliseconds < 0 ? INT_MAX : std::min<std::int64_t>(AMilliseconds, INT_MAX);
     TExecResult Ignored;
     ExecText("PRAGMA busy_timeout = " + std::to_string(Ms), {}, Ignored, AStatement);
   }
-  void BeginTran(std::string_view AStatement) override { SqliteBegin(AStatement); }
-  void CommitTran(std::string_view AStatement) override { SqliteCommit(AStatement); }
-  bool InTran() const override { return TranNest > 0; }
-  void RollbackTran(std::string_view AStatement) override { SqliteRollback(AStatement); }
-  void Savepoint(const TsqlStatement& S, bool ARollback) override { SqliteSavepoint(S, ARollback); }
-  void ExecProc(const TsqlStatement& S, const TParamList&) override {
-    // The emulated procedures live in the native SQLite driver only.
-    throw EDatabaseError("Stored procedure '" + S.Name + "' is not available on SQLite through ODBC",
-                         NativeNotSupported, "42000", Backend, S.Text);
-  }
 
+  void CallProcedure(const std::string& AName, std::vector<Variant>&, std::string_view AStatement) override {
+    // The emulated procedures live in the native SQLite driver only.
+    throw EDatabaseError("Stored procedure '" + AName + "' is not available on SQLite through ODBC",
+                         NativeNotSupported, "42000", Backend, AStatement);
+  }
 };
 
 OdbcConnection::OdbcConnection(const OdbcApi& AApi) : F(std::make_unique<Impl>(*this, AApi)) {}
@@ -931,65 +765,65 @@ void OdbcConnection::SetLoginTimeout(int ASeconds) {
 }
 
 void OdbcConnection::Open() {
-  if (F->Linked && !F->Broken) return;
+  if (F->Linked && !F->Broken()) return;
   F->Open();
 }
 
 void OdbcConnection::Close() {
   F->Disconnect();
-  F->Broken = false;
+  F->ClearBroken();
 }
 
 bool OdbcConnection::Connected() const {
-  return F->Linked || F->Broken;
+  return F->Linked || F->Broken();
 }
 
 void OdbcConnection::BeginTransaction() {
   F->CheckAlive("BEGIN TRANSACTION");
   if (F->Sqlite) {
-    F->SqliteBegin("BEGIN TRANSACTION");
+    F->BeginTran("BEGIN TRANSACTION");
     return;
   }
   F->ServerTransaction("BEGIN TRANSACTION");
-  ++F->TranNest;
+  ++F->ServerTranCount;
 }
 
 void OdbcConnection::Commit() {
   F->CheckAlive("COMMIT TRANSACTION");
   if (F->Sqlite) {
-    F->SqliteCommit("COMMIT TRANSACTION");
+    F->CommitTran("COMMIT TRANSACTION");
     return;
   }
   try {
     F->ServerTransaction("COMMIT TRANSACTION");
   } catch (const EDatabaseError&) {
-    if (!F->Broken) F->RefreshTranCount();
+    if (!F->Broken()) F->RefreshTranCount();
     throw;
   }
-  if (F->TranNest > 0) --F->TranNest;
+  if (F->ServerTranCount > 0) --F->ServerTranCount;
 }
 
 void OdbcConnection::Rollback() {
   F->CheckAlive("ROLLBACK TRANSACTION");
   if (F->Sqlite) {
-    F->SqliteRollback("ROLLBACK TRANSACTION");
+    F->RollbackTran("ROLLBACK TRANSACTION");
     return;
   }
   // The server may have ended the transaction already (an error with XACT_ABORT); that is no error here.
   F->ServerTransaction("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
-  F->TranNest = 0;
+  F->ServerTranCount = 0;
 }
 
 bool OdbcConnection::InTransaction() const {
-  return F->Linked && !F->Broken && F->TranNest > 0;
+  if (F->Sqlite) return F->InTran();
+  return F->Linked && !F->Broken() && F->ServerTranCount > 0;
 }
 
 TExecResult OdbcConnection::Execute(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
   if (!F->Sqlite) return F->ExecServer(ASql, AParams);
-  const TsqlBatch Batch = TranslateTsql(ASql, TsqlTarget{false}); // the SQLite ODBC driver lacks our functions
   TExecResult Out;
-  F->RunBatch(Batch, AParams, Out);
+  F->RunText(ASql, AParams, Out);
   return Out;
 }
 
@@ -1004,10 +838,6 @@ bool OdbcConnection::UsesSqliteDialect() const {
 }
 std::string OdbcConnection::MaskedConnectionString() const {
   return F->ConnectString;
-}
-
-std::unique_ptr<Connection> CreateOdbcConnection() {
-  return std::make_unique<OdbcConnection>();
 }
 
 } // namespace kalvero::sql

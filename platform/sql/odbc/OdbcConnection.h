@@ -10,10 +10,9 @@
 //    batches and @@TRANCOUNT see the same transaction.
 //  - A lost link (SQLSTATE class 08) is reported as "General network error" (NativeGeneralNetworkError), the
 //    error the framework treats as a broken connection; the connection then stays dead until Close and Open.
-//  - When the DBMS behind the driver is SQLite, the T-SQL dialect of the SQLite driver translates every
-//  batch.
-//    What that needs the native SQLite driver for (emulated procedures, T-SQL LIKE character classes) is
-//    refused with an error naming it.
+//  - When the DBMS behind the driver is SQLite, the T-SQL layer (tsql/) translates and runs every batch, with
+//    the server's transaction rules. What that needs the native SQLite driver for (emulated procedures, T-SQL
+//    LIKE character classes) is refused with an error naming it.
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
@@ -63,7 +62,5 @@ public:
 private:
   std::unique_ptr<Impl> F;
 };
-
-std::unique_ptr<Connection> CreateOdbcConnection();
 
 } // namespace kalvero::sql

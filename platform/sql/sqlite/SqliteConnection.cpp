@@ -9,13 +9,16 @@
 #include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -26,28 +29,31 @@ namespace {
 
 constexpr const char* Backend = "SQLite";
 
-std::atomic<int> NextSpid{51};
-
 std::mutex ProceduresLock;
+
+// How many connections of this process have each database file open.
+std::mutex OpenFilesLock;
+std::map<std::string, int>& OpenFiles() {
+  static std::map<std::string, int> Files;
+  return Files;
+}
+void NoteOpenFile(const std::string& APath) {
+  std::lock_guard<std::mutex> Lock(OpenFilesLock);
+  ++OpenFiles()[APath];
+}
+void ForgetOpenFile(const std::string& APath) {
+  std::lock_guard<std::mutex> Lock(OpenFilesLock);
+  auto It = OpenFiles().find(APath);
+  if (It != OpenFiles().end() && --It->second <= 0) OpenFiles().erase(It);
+}
+int OpenCount(const std::string& APath) {
+  std::lock_guard<std::mutex> Lock(OpenFilesLock);
+  auto It = OpenFiles().find(APath);
+  return It == OpenFiles().end() ? 0 : It->second;
+}
 std::vector<SqliteProcedure>& Procedures();
 
 // ---- values ----
-
-bool DeclTypeIs(std::string_view ADecl, std::initializer_list<std::string_view> ANames) {
-  std::string U = UpperAscii(ADecl);
-  const std::size_t Paren = U.find('(');
-  if (Paren != std::string::npos) U.resize(Paren);
-  while (!U.empty() && U.back() == ' ') U.pop_back();
-  for (std::string_view N : ANames)
-    if (U == N) return true;
-  return false;
-}
-
-bool LooksLikeStoredDate(std::string_view S) {
-  // The exact form GETDATE() and date parameters are written in.
-  return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
-         S[19] == '.';
-}
 
 Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
   switch (sqlite3_column_type(St, I)) {
@@ -56,9 +62,9 @@ Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
   case SQLITE_INTEGER: {
     const std::int64_t V = sqlite3_column_int64(St, I);
     if (!ADecl.empty()) {
-      if (DeclTypeIs(ADecl, {"BIT"})) return Variant(V != 0);
-      if (DeclTypeIs(ADecl, {"MONEY", "SMALLMONEY"})) return Variant(Currency::FromInt(V));
-      if (DeclTypeIs(ADecl, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"}) && V >= 10000101 &&
+      if (SqlTypeNameIs(ADecl, {"BIT"})) return Variant(V != 0);
+      if (SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"})) return Variant(Currency::FromInt(V));
+      if (IsDateTypeName(ADecl) && V >= 10000101 &&
           V <= 99991231) {
         TDateTime D = 0;
         std::string Text = std::to_string(V);
@@ -71,15 +77,14 @@ Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
   }
   case SQLITE_FLOAT: {
     const double V = sqlite3_column_double(St, I);
-    if (!ADecl.empty() && DeclTypeIs(ADecl, {"MONEY", "SMALLMONEY"}))
+    if (!ADecl.empty() && SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"}))
       return Variant(Currency::FromScaled(std::llround(V * 10000.0)));
     return Variant(V);
   }
   case SQLITE_TEXT: {
     const char* P = reinterpret_cast<const char*>(sqlite3_column_text(St, I));
     const std::string_view S(P, static_cast<std::size_t>(sqlite3_column_bytes(St, I)));
-    const bool DateColumn =
-        !ADecl.empty() && DeclTypeIs(ADecl, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"});
+    const bool DateColumn = !ADecl.empty() && IsDateTypeName(ADecl);
     if (DateColumn || (ADecl.empty() && LooksLikeStoredDate(S))) {
       TDateTime D = 0;
       if (ParseSqlDateTime(S, D)) return Variant::FromDateTime(D);
@@ -130,68 +135,34 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   SqliteConnection& Owner;
   sqlite3* Db = nullptr;
-  // Translations of the short statements this connection runs again and again (the same generated INSERT or
-  // UPDATE for every row of an apply); long batches are translated each time and not kept.
-  static constexpr std::size_t CachedSqlMaxLength = 4096;
-  static constexpr std::size_t CacheMaxEntries = 512;
-  // A translation keeps views into the text it was made from, so each one owns its copy of the text.
-  struct TTranslation {
-    std::string Sql;
-    TsqlBatch Batch;
-  };
-  std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> Translations;
-  int Spid = 0;
-  bool Broken = false;
   int LockTimeoutMs = -1;
-  int TranNest = 0;
-  std::optional<std::int64_t> Identity;
-  std::int64_t RowCount = 0;
-  int LastError = 0;
   SqliteFaults Faults;
   std::unordered_map<std::string, StmtPtr> Cache;
-  std::unordered_map<std::string, bool> IdentityTables;
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
-  // Inserts seen by the update hook during the running statement.
-  bool StmtInserted = false;
-  std::optional<std::int64_t> StmtIdentity;
-  std::vector<std::pair<std::string, std::int64_t>> Pending;
+  // Inserts into the main database seen by the update hook during the running statement.
+  std::vector<TsqlInsert> Pending;
+  std::string Path;           // the open database file
+  bool ReadOnlyFile = false;  // this process may not write it
+  bool SidecarsFound = false; // its -wal or -shm was there before the connection opened it
 
-  explicit Impl(SqliteConnection& AOwner) : Owner(AOwner) {}
+  explicit Impl(SqliteConnection& AOwner) : TsqlRunner(Backend), Owner(AOwner) {}
 
   [[noreturn]] void Fail(int Rc, std::string_view AStatement) {
     const int Primary = Rc & 0xFF;
     const std::string Msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc);
     const std::string Tail = " [SQLite " + std::to_string(Rc) + ": " + Msg + "]";
-    if (Db && sqlite3_get_autocommit(Db)) TranNest = 0; // SQLite rolled the transaction back by itself
     if (Db)
-      if (auto E = ServerErrorOf(Db, Rc, Msg, AStatement)) {
-        LastError = E->Native;
+      if (auto E = ServerErrorOf(Db, Rc, Msg, AStatement))
         throw EDatabaseError(E->Message, E->Native, E->SqlState, Backend, AStatement);
-      }
-    if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED) {
-      LastError = NativeLockTimeout;
-      throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00",
-                           Backend, AStatement);
-    }
-    if (Primary == SQLITE_IOERR || Primary == SQLITE_CANTOPEN || Primary == SQLITE_NOTADB ||
-        Primary == SQLITE_CORRUPT) {
-      LastError = NativeGeneralNetworkError;
-      throw EDatabaseError("Connection failure" + Tail, NativeGeneralNetworkError, "08S01", Backend,
+    if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED)
+      throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00", Backend,
                            AStatement);
-    }
-    LastError = Rc;
+    // A file that cannot be read or written, is not a database or is damaged leaves nothing this session can
+    // do: the framework treats it as the server's lost connection (reconnect, or give up with the reason).
+    if (Primary == SQLITE_IOERR || Primary == SQLITE_CANTOPEN || Primary == SQLITE_NOTADB ||
+        Primary == SQLITE_CORRUPT)
+      throw EDatabaseError("Connection failure" + Tail, NativeGeneralNetworkError, "08S01", Backend, AStatement);
     throw EDatabaseError(Msg + " [SQLite " + std::to_string(Rc) + "]", Rc, "HY000", Backend, AStatement);
-  }
-
-  [[noreturn]] void NetworkError(std::string_view AStatement) {
-    LastError = NativeGeneralNetworkError;
-    throw EDatabaseError("General network error. Check your network documentation. [connection broken]",
-                         NativeGeneralNetworkError, "08S01", Backend, AStatement);
-  }
-
-  void CheckAlive(std::string_view AStatement) {
-    if (Broken) NetworkError(AStatement);
-    if (!Db) throw EDatabaseError("Connection is closed", 0, "08003", Backend, AStatement);
   }
 
   void Raw(const char* ASql) {
@@ -207,7 +178,36 @@ struct SqliteConnection::Impl : TsqlRunner {
     Cache.clear();
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
-    TranNest = 0;
+    EndSession();
+    if (!Path.empty()) {
+      LeaveFolderAsFound();
+      ForgetOpenFile(Path);
+      Path.clear();
+    }
+  }
+
+  // SQLite makes the -wal and -shm files of a database it cannot write, and only a writer removes them when
+  // the last connection closes: what this connection made for a read-only file it removes again, unless
+  // another connection still uses them (each holds a lock on the -shm's "DMS" byte, which SQLite's own close
+  // tests too; connections of this process are counted instead, because closing the tested file would drop
+  // their locks).
+  void LeaveFolderAsFound() {
+    if (!ReadOnlyFile || SidecarsFound || OpenCount(Path) > 1) return;
+    const std::string Shm = Path + "-shm", Wal = Path + "-wal";
+    // SQLite made it with the database's own (read-only) permissions: a lock can be tested, not taken.
+    const int Fd = ::open(Shm.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) return;
+    struct flock L {};
+    L.l_type = F_WRLCK;
+    L.l_whence = SEEK_SET;
+    L.l_start = 128; // SQLite's DMS byte: 120 (first lock byte) + 8 locks
+    L.l_len = 1;
+    if (::fcntl(Fd, F_GETLK, &L) == 0 && L.l_type == F_UNLCK) {
+      std::error_code Ec;
+      if (std::filesystem::file_size(Wal, Ec) == 0 && !Ec) std::filesystem::remove(Wal, Ec);
+      std::filesystem::remove(Shm, Ec);
+    }
+    ::close(Fd);
   }
 
   sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
@@ -220,8 +220,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
     StmtPtr P(Raw);
     if (!P) throw EDatabaseError("Empty statement", 0, "42000", Backend, AStatement);
-    // Unique texts (a batch of literal UPDATEs) must not grow the cache without bound.
-    if (Cache.size() >= 256) Cache.clear();
+    if (Cache.size() >= StatementCacheMaxEntries) Cache.clear();
     return Cache.emplace(ASql, std::move(P)).first->second.get();
   }
 
@@ -274,65 +273,17 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
   }
 
-  const Variant& BoundValue(const std::string& AName, const TParamList& AParams,
-                            std::string_view AStatement) {
-    if (AName[0] == '@') {
-      auto It = Vars.find(AName);
-      if (It == Vars.end())
-        throw EDatabaseError("Must declare the scalar variable \"" + AName + "\".", 137, "42000", Backend,
-                             AStatement);
-      return It->second;
-    }
-    const Variant* V = AParams.Find(std::string_view(AName).substr(1));
-    if (!V)
-      throw EDatabaseError("No value given for parameter '" + AName.substr(1) + "'", 0, "07002", Backend,
-                           AStatement);
-    return *V;
-  }
+  // ---- the runner's hooks ----
 
-  void TickFault(std::string_view AStatement) {
-    if (Faults.FailStatement > 0 && --Faults.FailStatement == 0) {
-      LastError = 50000;
-      throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);
-    }
-  }
+  bool HandleOpen() const override { return Db != nullptr; }
 
-  static bool StartsWithWord(std::string_view S, std::string_view W) {
-    return S.size() >= W.size() && SameWord(S.substr(0, W.size()), W) &&
-           (S.size() == W.size() || S[W.size()] == ' ' || S[W.size()] == '(' || S[W.size()] == '\n');
-  }
+  bool EngineInTransaction() const override { return Db && !sqlite3_get_autocommit(Db); }
 
-  // Runs one SQLite statement; the first result with columns goes into AOut.
-  void Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
-           std::string_view AStatement) {
-    TickFault(AStatement);
+  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+                         std::string_view AStatement, bool AChanges) override {
     sqlite3_stmt* St = Prepare(ASql, AStatement);
     for (std::size_t I = 0; I < AValues.size(); ++I)
       BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
-    Step(St, ASql, AOut, AStatement);
-  }
-
-  // Runs a translated statement: client parameters, batch variables and the statement's own literals.
-  void RunExpr(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut, std::string_view AStatement) {
-    TickFault(AStatement);
-    sqlite3_stmt* St = Prepare(E.Sql, AStatement);
-    for (std::size_t I = 0; I < E.Binds.size(); ++I) {
-      const int Index = static_cast<int>(I + 1);
-      const std::string& B = E.Binds[I];
-      if (B[0] == '#') {
-        std::size_t N = 0;
-        std::from_chars(B.data() + 1, B.data() + B.size(), N);
-        BindValue(St, Index, E.Literals.at(N), AStatement);
-      } else {
-        BindValue(St, Index, BoundValue(B, AParams, AStatement), AStatement);
-      }
-    }
-    Step(St, E.Sql, AOut, AStatement);
-  }
-
-  void Step(sqlite3_stmt* St, const std::string& ASql, TExecResult& AOut, std::string_view AStatement) {
-    StmtInserted = false;
-    StmtIdentity.reset();
     Pending.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
@@ -367,55 +318,70 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     sqlite3_reset(St);
     sqlite3_clear_bindings(St);
-    LastError = 0;
-    if (StartsWithWord(ASql, "INSERT") || StartsWithWord(ASql, "UPDATE") || StartsWithWord(ASql, "DELETE") ||
-        StartsWithWord(ASql, "REPLACE")) {
-      RowCount = sqlite3_changes64(Db);
-      AOut.RowsAffected += RowCount;
-    } else {
-      RowCount = Rows;
-    }
-    ResolveIdentity();
-    if (StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER")) {
-      IdentityTables.clear();
-      if (Schema) Schema->Forget();
-    }
+    if (!AChanges) return Rows;
+    const std::int64_t Changed = sqlite3_changes64(Db);
+    AOut.RowsAffected += Changed;
+    return Changed;
   }
 
-  bool IsIdentityTable(const std::string& ATable) {
-    auto It = IdentityTables.find(ATable);
-    if (It != IdentityTables.end()) return It->second;
-    // A table with an identity (AUTOINCREMENT) column has its row in sqlite_sequence once a row went in; the
-    // lookup runs after the inserting statement, so the row is there by then.
-    bool Result = false;
-    sqlite3_stmt* Raw = nullptr;
-    if (sqlite3_prepare_v2(Db, "SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", -1, &Raw, nullptr) ==
-        SQLITE_OK) {
-      StmtPtr P(Raw);
-      sqlite3_bind_text(Raw, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
-      Result = sqlite3_step(Raw) == SQLITE_ROW;
-    }
-    IdentityTables.emplace(ATable, Result);
-    return Result;
-  }
-
-  void ResolveIdentity() {
-    for (const auto& [Table, RowId] : Pending)
-      if (IsIdentityTable(Table)) StmtIdentity = RowId;
-    Pending.clear();
-    if (StmtInserted) Identity = StmtIdentity; // NULL when the statement gave no identity value
-  }
+  void CollectInserts(const std::string&, bool, std::vector<TsqlInsert>& AInto) override { AInto.swap(Pending); }
 
   static void UpdateHook(void* AArg, int AOp, const char* ADb, const char* ATable, sqlite3_int64 ARowId) {
-    auto* Self = static_cast<Impl*>(AArg);
-    if (AOp != SQLITE_INSERT || std::string_view(ADb) != "main") return;
-    Self->StmtInserted = true;
-    auto It = Self->IdentityTables.find(ATable);
-    if (It == Self->IdentityTables.end())
-      Self->Pending.emplace_back(ATable, ARowId); // schema lookups are not allowed inside the hook
-    else if (It->second)
-      Self->StmtIdentity = ARowId;
+    // Schema lookups are not allowed inside the hook: the runner asks about the tables afterwards.
+    if (AOp == SQLITE_INSERT && std::string_view(ADb) == "main")
+      static_cast<Impl*>(AArg)->Pending.push_back(TsqlInsert{ATable, ARowId});
   }
+
+  bool EngineHoldsWriteLock() const override {
+    // A database this process cannot write has no write lock to take.
+    return sqlite3_txn_state(Db, "main") == SQLITE_TXN_WRITE || sqlite3_db_readonly(Db, "main") == 1;
+  }
+
+  void NativeCommit(std::string_view AStatement) override {
+    if (Faults.BreakAtCommit) {
+      Faults.BreakAtCommit = false;
+      CloseHandle();
+      MarkBroken();
+      RaiseNetworkError(AStatement);
+    }
+    if (Faults.FailCommit) {
+      Faults.FailCommit = false;
+      throw EDatabaseError("Commit failed (injected fault); the transaction was rolled back", 50000, "40000",
+                           Backend, AStatement);
+    }
+    TsqlRunner::NativeCommit(AStatement);
+  }
+
+  void SetLockTimeout(std::int64_t AMilliseconds, std::string_view) override {
+    LockTimeoutMs = static_cast<int>(AMilliseconds < 0 ? -1 : AMilliseconds);
+    ApplyBusyTimeout();
+  }
+
+  void CallProcedure(const std::string& AName, std::vector<Variant>& AArgs, std::string_view AStatement) override {
+    SqliteProcedure Proc;
+    {
+      std::lock_guard<std::mutex> Lock(ProceduresLock);
+      for (const SqliteProcedure& P : Procedures())
+        if (SameWord(P.Name, AName)) Proc = P;
+    }
+    if (!Proc.Body)
+      throw EDatabaseError("Could not find stored procedure '" + AName + "'.", 2812, "42000", Backend, AStatement);
+    const std::size_t Given = AArgs.size();
+    AArgs.resize(std::max(Given, Proc.Parameters.size()), Null());
+    Proc.Body(Owner, AArgs);
+    AArgs.resize(Given);
+  }
+
+  void SchemaChanged() override {
+    if (Schema) Schema->Forget();
+  }
+
+  void BeforeStatement(std::string_view AStatement) override {
+    if (Faults.FailStatement > 0 && --Faults.FailStatement == 0)
+      throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);
+  }
+
+  // ---- the session ----
 
   static Impl& Of(sqlite3_context* Ctx) { return *static_cast<Impl*>(sqlite3_user_data(Ctx)); }
 
@@ -426,28 +392,22 @@ struct SqliteConnection::Impl : TsqlRunner {
       if (Rc != SQLITE_OK) Fail(Rc, AName);
     };
     Fn(FnIdentity, 0, [](sqlite3_context* C, int, sqlite3_value**) {
-      const Impl& I = Of(C);
-      if (I.Identity)
-        sqlite3_result_int64(C, *I.Identity);
+      if (const auto Id = Of(C).Identity())
+        sqlite3_result_int64(C, *Id);
       else
         sqlite3_result_null(C);
     });
-    Fn(FnSpid, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).Spid); });
-    Fn(FnTranCount, 0, [](sqlite3_context* C, int, sqlite3_value**) {
-      const Impl& I = Of(C);
-      sqlite3_result_int(C, sqlite3_get_autocommit(I.Db) ? 0 : std::max(1, I.TranNest));
-    });
-    Fn(FnRowCount, 0,
-       [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int64(C, Of(C).RowCount); });
-    Fn(FnError, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).LastError); });
+    Fn(FnSpid, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).Spid()); });
+    Fn(FnTranCount, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).TranCount()); });
+    Fn(FnRowCount, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int64(C, Of(C).RowCount()); });
+    Fn(FnError, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).LastError()); });
     Fn("like", 2, LikeFunction);
     Fn("like", 3, LikeFunction);
     Schema = RegisterSqliteFunctions(Db);
   }
 
   void CreateCompatibilityObjects(const std::string& ADatabaseName) {
-    std::string Db = ADatabaseName;
-    const std::string Sql = CompatibilityViewsSql(Db, true);
+    const std::string Sql = CompatibilityViewsSql(ADatabaseName, true);
     Raw(Sql.c_str());
     std::lock_guard<std::mutex> Lock(ProceduresLock);
     int Id = 1000000;
@@ -455,122 +415,20 @@ struct SqliteConnection::Impl : TsqlRunner {
       ++Id;
       TExecResult Ignored;
       Variant IdV(Id), NameV(P.Name);
-      Run("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "");
-      int Col = 0;
+      RunNative("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "", false);
+      std::string Columns;
       for (const std::string& Param : P.Parameters) {
-        Variant ParamV(Param), ColV(++Col);
-        Run("INSERT INTO temp.tsql_procedure_params (id, name, colid) VALUES (?1, ?2, ?3)",
-            {&IdV, &ParamV, &ColV}, Ignored, "");
+        if (!Columns.empty()) Columns += ", ";
+        Columns += '"';
+        for (char C : Param) Columns += C == '"' ? std::string("\"\"") : std::string(1, C);
+        Columns += "\" int(4)"; // listed in SysColumns as int, 4 bytes, nullable
       }
+      if (!Columns.empty())
+        Raw(("CREATE TEMP TABLE IF NOT EXISTS \"" + std::string(ProcedureParamsTablePrefix) + std::to_string(Id) +
+             "\" (" + Columns + ")")
+                .c_str());
     }
   }
-
-  // ---- batches ----
-
-  void BeginTran() {
-    if (!sqlite3_get_autocommit(Db)) {
-      ++TranNest; // the server counts nested BEGINs; only the outermost COMMIT commits
-      return;
-    }
-    Raw("BEGIN");
-    TranNest = 1;
-  }
-
-  void CommitTran(std::string_view AStatement) override {
-    if (sqlite3_get_autocommit(Db)) {
-      TranNest = 0;
-      throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,
-                           "25000", Backend, AStatement);
-    }
-    if (TranNest > 1) {
-      --TranNest;
-      return;
-    }
-    if (Faults.BreakAtCommit) {
-      Faults.BreakAtCommit = false;
-      CloseHandle();
-      Broken = true;
-      NetworkError(AStatement);
-    }
-    if (Faults.FailCommit) {
-      Faults.FailCommit = false;
-      Raw("ROLLBACK");
-      TranNest = 0;
-      LastError = 50000;
-      throw EDatabaseError("Commit failed (injected fault); the transaction was rolled back", 50000, "40000",
-                           Backend, AStatement);
-    }
-    Raw("COMMIT");
-    TranNest = 0;
-  }
-
-  void RollbackTran() {
-    if (!sqlite3_get_autocommit(Db)) Raw("ROLLBACK");
-    TranNest = 0;
-  }
-
-  void Savepoint(const TsqlStatement& S, bool ARollback) override {
-    if (sqlite3_get_autocommit(Db)) {
-      // A SQLite savepoint outside a transaction would start one; the server refuses instead.
-      if (ARollback)
-        throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
-                             "25000", Backend, S.Text);
-      throw EDatabaseError("Cannot issue SAVE TRANSACTION when there is no active transaction.", 628, "25000",
-                           Backend, S.Text);
-    }
-    std::string Quoted = "\"";
-    for (char C : S.Name) {
-      Quoted += C;
-      if (C == '"') Quoted += '"';
-    }
-    Quoted += '"';
-    TExecResult Ignored;
-    Run((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + Quoted, {}, Ignored, S.Text);
-  }
-
-  void ExecProc(const TsqlStatement& S, const TParamList& AParams) override {
-    SqliteProcedure Proc;
-    {
-      std::lock_guard<std::mutex> Lock(ProceduresLock);
-      for (const SqliteProcedure& P : Procedures())
-        if (SameWord(P.Name, S.Name)) Proc = P;
-    }
-    if (!Proc.Body)
-      throw EDatabaseError("Could not find stored procedure '" + S.Name + "'.", 2812, "42000", Backend,
-                           S.Text);
-    std::vector<Variant> Args;
-    for (const TsqlVar& A : S.Vars) {
-      if (!A.Var.empty()) {
-        auto It = Vars.find(A.Var);
-        if (It == Vars.end())
-          throw EDatabaseError("Must declare the scalar variable \"" + A.Var + "\".", 137, "42000", Backend,
-                               S.Text);
-        Args.push_back(It->second);
-      } else {
-        Args.push_back(Scalar(A.Value, AParams, S.Text));
-      }
-    }
-    Args.resize(std::max(Args.size(), Proc.Parameters.size()), Null());
-    TickFault(S.Text);
-    Proc.Body(Owner, Args);
-    for (std::size_t I = 0; I < S.Vars.size(); ++I)
-      if (!S.Vars[I].Var.empty()) Vars[S.Vars[I].Var] = Args[I];
-  }
-
-  // ---- the batch runner's hooks ----
-  const char* RunnerBackend() const override { return Backend; }
-  void RunSql(const TsqlExpr& E, const TParamList& AParams, TExecResult& AOut,
-              std::string_view AStatement) override {
-    RunExpr(E, AParams, AOut, AStatement);
-  }
-  void SetLockTimeout(std::int64_t AMilliseconds, std::string_view) override {
-    LockTimeoutMs = static_cast<int>(AMilliseconds < 0 ? -1 : AMilliseconds);
-    ApplyBusyTimeout();
-  }
-  void BeginTran(std::string_view) override { BeginTran(); }
-  bool InTran() const override { return !sqlite3_get_autocommit(Db); }
-  void RollbackTran(std::string_view) override { RollbackTran(); }
-
 };
 
 namespace {
@@ -614,16 +472,27 @@ void SqliteConnection::RegisterProcedure(SqliteProcedure AProcedure) {
 }
 
 void SqliteConnection::Open() {
-  if (F->Db && !F->Broken) return;
+  if (F->Db && !F->Broken()) return;
   F->CloseHandle();
-  F->Broken = false;
-  const std::string Path = Param("Database");
+  F->ClearBroken();
+  const std::string Path = DatabasePath();
   const auto NotFound = [&](const std::string& ADetail) {
     F->CloseHandle();
     throw EDatabaseError("SQL Server does not exist or access denied. [SQLite: " + ADetail + "]",
                          NativeServerNotFound, "08001", Backend);
   };
   if (Path.empty()) NotFound("no database file given");
+  // Only an existing, non-empty regular file is a product database: SQLite would take an empty file as a new
+  // database and write to it, and would write a journal beside a device or a FIFO.
+  std::error_code Ec;
+  const auto Status = std::filesystem::status(Path, Ec);
+  if (Ec || !std::filesystem::exists(Status)) NotFound("no such database file: " + Path);
+  if (!std::filesystem::is_regular_file(Status)) NotFound("not a database file: " + Path);
+  if (std::filesystem::file_size(Path, Ec) == 0 || Ec) NotFound("empty file, not a database: " + Path);
+  F->Path = Path;
+  F->ReadOnlyFile = ::access(Path.c_str(), W_OK) != 0;
+  F->SidecarsFound = std::filesystem::exists(Path + "-wal", Ec) || std::filesystem::exists(Path + "-shm", Ec);
+  NoteOpenFile(Path);
   // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
   const int Rc =
       sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -638,28 +507,35 @@ void SqliteConnection::Open() {
     sqlite3_free(Err);
     NotFound(Msg + ": " + Path);
   }
+  F->StartSession();
   F->RegisterFunctions();
   F->CreateCompatibilityObjects(std::filesystem::path(Path).stem().string());
   sqlite3_update_hook(F->Db, &Impl::UpdateHook, F.get());
-  F->Spid = NextSpid.fetch_add(1);
-  F->Identity.reset();
-  F->RowCount = 0;
-  F->LastError = 0;
-  F->IdentityTables.clear();
+}
+
+std::string SqliteConnection::DatabasePath() const {
+  std::string Path = Param("Database");
+  for (char& C : Path)
+    if (C == '\\') C = '/';
+  // A relative name is relative to the folder of the logon file it was named in.
+  const std::string Base = Param("BaseFolder");
+  if (!Path.empty() && Path.front() != '/' && !Base.empty())
+    Path = (std::filesystem::path(Base) / Path).string();
+  return Path;
 }
 
 void SqliteConnection::Close() {
   F->CloseHandle();
-  F->Broken = false;
+  F->ClearBroken();
 }
 
 bool SqliteConnection::Connected() const {
-  return F->Db != nullptr || F->Broken;
+  return F->Db != nullptr || F->Broken();
 }
 
 void SqliteConnection::BeginTransaction() {
   F->CheckAlive("BEGIN TRANSACTION");
-  F->BeginTran();
+  F->BeginTran("BEGIN TRANSACTION");
 }
 
 void SqliteConnection::Commit() {
@@ -669,34 +545,17 @@ void SqliteConnection::Commit() {
 
 void SqliteConnection::Rollback() {
   F->CheckAlive("ROLLBACK TRANSACTION");
-  F->RollbackTran();
+  F->RollbackTran("ROLLBACK TRANSACTION");
 }
 
 bool SqliteConnection::InTransaction() const {
-  return F->Db && !F->Broken && !sqlite3_get_autocommit(F->Db);
+  return F->InTran();
 }
 
 TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
-  // Long batches are translated in place (their views stay inside ASql for this call); short statements are
-  // kept, each with its own copy of the text.
-  std::shared_ptr<const Impl::TTranslation> Kept;
-  TsqlBatch Local;
-  if (ASql.size() > Impl::CachedSqlMaxLength) {
-    Local = TranslateTsql(ASql);
-  } else if (auto Found = F->Translations.find(ASql); Found != F->Translations.end()) {
-    Kept = Found->second;
-  } else {
-    auto Made = std::make_shared<Impl::TTranslation>();
-    Made->Sql = std::string(ASql);
-    Made->Batch = TranslateTsql(Made->Sql);
-    if (F->Translations.size() >= Impl::CacheMaxEntries) F->Translations.clear();
-    F->Translations.emplace(Made->Sql, Made);
-    Kept = std::move(Made);
-  }
-  const TsqlBatch& Batch = Kept ? Kept->Batch : Local;
   TExecResult Out;
-  F->RunBatch(Batch, AParams, Out);
+  F->RunText(ASql, AParams, Out);
   return Out;
 }
 
@@ -705,18 +564,18 @@ TExecResult SqliteConnection::ExecuteNative(std::string_view ASql, const std::ve
   std::vector<const Variant*> V;
   for (const Variant& X : AValues) V.push_back(&X);
   TExecResult Out;
-  F->Run(std::string(ASql), V, Out, ASql);
+  F->RunNativeSql(std::string(ASql), V, Out, ASql);
   return Out;
 }
 
 int SqliteConnection::Spid() const {
-  return F->Spid;
+  return F->Spid();
 }
 int SqliteConnection::LockTimeout() const {
   return F->LockTimeoutMs;
 }
 std::optional<std::int64_t> SqliteConnection::LastIdentity() const {
-  return F->Identity;
+  return F->Identity();
 }
 void SqliteConnection::InjectFaults(const SqliteFaults& AFaults) {
   F->Faults = AFaults;
@@ -725,7 +584,7 @@ void SqliteConnection::InjectFaults(const SqliteFaults& AFaults) {
 void SqliteConnection::BreakConnection() {
   if (!F->Db) return;
   F->CloseHandle();
-  F->Broken = true;
+  F->MarkBroken();
 }
 
 sqlite3* SqliteConnection::Handle() const {

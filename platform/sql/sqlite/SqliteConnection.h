@@ -1,8 +1,12 @@
 // The SQLite driver: runs the system's T-SQL on a SQLite database file through the dialect layer.
-//  - Parameter "Database" names the file. It must exist: a missing or unreadable file is reported as
+//  - Parameter "Database" names the file (a "\" is read as "/"); a relative name is relative to the folder in
+//    parameter "BaseFolder" (the logon file's). It must exist: a missing or unreadable file is reported as
 //    "SQL Server does not exist or access denied", never silently created.
-//  - WAL journal; the busy time-out follows SET LOCK_TIMEOUT (-1, the server's default, waits without end).
-//  - Deferred transactions; SAVE TRANSACTION / ROLLBACK TRANSACTION name become savepoints.
+//  - WAL journal; the busy time-out follows SET LOCK_TIMEOUT (-1, the server's default, waits without end);
+//    the first write of a transaction waits for the write lock up to that time-out.
+//  - Only an existing, non-empty regular file is opened; the -wal and -shm files made for a read-only file are
+//    removed again when the connection closes.
+//  - Transactions and the server's rules for them are the T-SQL runner's (tsql/TsqlRunner.h).
 //  - Errors carry the server's phrases: a busy database is "Lock request time out period exceeded." (1222).
 //  - @@SPID is a number per opened connection from 51 up; @@IDENTITY is the last value the connection gave
 //    an identity (AUTOINCREMENT) column, NULL after an insert into a table without one.
@@ -81,6 +85,8 @@ public:
 
 private:
   std::unique_ptr<Impl> F;
+
+  std::string DatabasePath() const;
 };
 
 } // namespace kalvero::sql

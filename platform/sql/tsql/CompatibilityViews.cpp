@@ -11,8 +11,7 @@ std::string CompatibilityViewsSql(std::string_view ADatabaseName, bool AEmulated
   std::string sql;
   if (AEmulatedProcedures) {
     sql += R"(
-CREATE TEMP TABLE IF NOT EXISTS tsql_procedures (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);
-CREATE TEMP TABLE IF NOT EXISTS tsql_procedure_params (id INTEGER, name TEXT COLLATE NOCASE, colid INTEGER);)";
+CREATE TEMP TABLE IF NOT EXISTS tsql_procedures (id INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE);)";
   }
   sql += R"(
 CREATE TEMP VIEW IF NOT EXISTS SysObjects AS
@@ -33,7 +32,7 @@ CREATE TEMP VIEW IF NOT EXISTS SysObjects AS
   }
   sql += R"(;
 CREATE TEMP VIEW IF NOT EXISTS SysColumns AS
-  SELECT m.rowid AS id, c.name COLLATE NOCASE AS name, c.cid + 1 AS colid,
+  SELECT o.id AS id, c.name COLLATE NOCASE AS name, c.cid + 1 AS colid,
     CASE
       WHEN upper(c.type) LIKE 'NVARCHAR%' THEN 231 WHEN upper(c.type) LIKE 'VARCHAR%' THEN 167
       WHEN upper(c.type) LIKE 'NCHAR%' THEN 239 WHEN upper(c.type) LIKE 'CHAR%' THEN 175
@@ -50,14 +49,17 @@ CREATE TEMP VIEW IF NOT EXISTS SysColumns AS
       AS length,
     CASE WHEN c."notnull" = 0 AND c.pk = 0 THEN 1 ELSE 0 END AS isnullable,
     0 AS iscomputed, 0 AS cdefault
-  FROM main.sqlite_schema m JOIN pragma_table_info(m.name, 'main') c
-  WHERE m.type IN ('table', 'view') AND substr(m.name, 1, 7) <> 'sqlite_')";
+  FROM (SELECT m.rowid AS id, m.name AS source, 'main' AS db FROM main.sqlite_schema m
+    WHERE m.type IN ('table', 'view') AND substr(m.name, 1, 7) <> 'sqlite_')";
+  // A procedure's parameters are the columns of a temporary table of its own (ProcedureParamsTable), so that
+  // the view stays one join: a UNION ALL arm beside it kept SQLite from starting at SysObjects and made it
+  // read the columns of every table.
   if (AEmulatedProcedures) {
     sql += R"(
-  UNION ALL
-  SELECT id, name COLLATE NOCASE, colid, 56, 4, 1, 0, 0 FROM temp.tsql_procedure_params)";
+    UNION ALL SELECT p.id, ')" + std::string(ProcedureParamsTablePrefix) + R"(' || p.id, 'temp' FROM temp.tsql_procedures p)";
   }
-  sql += R"(;
+  sql += R"() o
+  JOIN pragma_table_info(o.source, o.db) c;
 CREATE TEMP VIEW IF NOT EXISTS master_sysprocesses AS
   SELECT 0 AS spid, 0 AS kpid, 0 AS blocked, 0 AS dbid, 0 AS uid, 0 AS cpu, 0 AS physical_io, 0 AS memusage,
     NULL AS login_time, NULL AS last_batch, '' AS status, '' AS hostname, '' AS program_name, '' AS hostprocess,

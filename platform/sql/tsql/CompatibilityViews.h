@@ -9,7 +9,10 @@
 namespace kalvero::sql {
 
 // The statements that create the views for the database called ADatabaseName. With AEmulatedProcedures the
-// views also list the procedures the native driver emulates (kept in two temporary tables it fills).
+// views also list the procedures the native driver emulates: temp.tsql_procedures (id, name) and, per
+// procedure, a temporary table named ProcedureParamsTablePrefix + id whose columns are its parameters.
 std::string CompatibilityViewsSql(std::string_view ADatabaseName, bool AEmulatedProcedures);
+
+inline constexpr const char* ProcedureParamsTablePrefix = "tsql_proc_";
 
 } // namespace kalvero::sql

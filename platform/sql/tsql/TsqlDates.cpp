@@ -1,6 +1,7 @@
 #include "platform/sql/tsql/TsqlDates.h"
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <charconv>
 #include <cmath>
@@ -83,6 +84,24 @@ bool ParseSqlDateTime(std::string_view S, TDateTime& AValue) {
   if (!TryEncodeDate(Y, M, D, Date) || !TryEncodeTime(H, Mi, Se, Ms, Time)) return false;
   AValue = Date < 0 ? Date - Time : Date + Time;
   return true;
+}
+
+bool LooksLikeStoredDate(std::string_view S) {
+  return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
+         S[19] == '.';
+}
+
+bool SqlTypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames) {
+  if (const std::size_t Paren = ATypeName.find('('); Paren != std::string_view::npos)
+    ATypeName = ATypeName.substr(0, Paren);
+  while (!ATypeName.empty() && ATypeName.back() == ' ') ATypeName.remove_suffix(1);
+  for (std::string_view N : ANames)
+    if (SameWord(ATypeName, N)) return true;
+  return false;
+}
+
+bool IsDateTypeName(std::string_view ATypeName) {
+  return SqlTypeNameIs(ATypeName, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"});
 }
 
 } // namespace kalvero::sql

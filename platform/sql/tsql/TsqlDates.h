@@ -3,6 +3,7 @@
 
 #include "platform/rtl/Variant.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,12 @@ namespace kalvero::sql {
 std::string FormatSqlDateTime(TDateTime AValue);
 // Reads "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (also with "T"); false for anything else.
 bool ParseSqlDateTime(std::string_view AText, TDateTime& AValue);
+// Exactly the stored form above (what GETDATE() and date parameters give on SQLite).
+bool LooksLikeStoredDate(std::string_view AText);
+
+// Whether a declared column type ("varchar(50)", "DATETIME") is one of ANames (upper case, without size).
+bool SqlTypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames);
+// A declared type that holds dates: DATETIME, DATE, SMALLDATETIME, DATETIME2.
+bool IsDateTypeName(std::string_view ATypeName);
 
 } // namespace kalvero::sql

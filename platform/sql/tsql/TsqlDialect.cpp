@@ -185,12 +185,105 @@ public:
     return B;
   }
 
+  // The next node of the batch into AOut, which holds the one before: a statement that differs from it only in
+  // its literals keeps its translation and takes the new values. False at the end.
+  bool NextNode(TsqlNode& AOut) {
+    SkipSemicolons();
+    if (P >= T.size()) return false;
+    const bool Plain = !IsWord(P, "IF") && !IsWord(P, "BEGIN") && !IsWord(P, "ELSE") && !IsWord(P, "END");
+    if (!Plain) {
+      AOut = ParseNode();
+      Reusable = false;
+      return true;
+    }
+    const std::size_t End = FindEnd(P);
+    if (Reusable && SameShape(PrevB, PrevE, P, End) && TakeLiterals(P, End, AOut.Stmt.Expr.Literals)) {
+      AOut.Stmt.Text = StatementText(P, End);
+    } else {
+      AOut = TsqlNode{};
+      AOut.Stmt = Statement(P, End);
+      Reusable = LiteralsInOrder(P, End, AOut.Stmt);
+    }
+    PrevB = P;
+    PrevE = End;
+    P = End;
+    return true;
+  }
+
 private:
   std::string_view S;
   std::vector<Token> T;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
   std::vector<std::uint8_t> Kw;             // word classes (KwStarter, ...) per significant token
+  // The statement NextNode gave last, and whether its translation serves for one that differs only in literals.
+  std::size_t PrevB = 0, PrevE = 0;
+  bool Reusable = false;
+
+  bool IsLiteral(std::size_t I) const {
+    const Token& K = Tok(I);
+    if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
+    return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
+  }
+
+  // The value a literal is bound as; false when it must stay in the text.
+  bool LiteralValue(std::size_t I, Variant& V) const {
+    const Token& K = Tok(I);
+    const std::string_view X = Text(I);
+    if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
+      V = Variant(StringValue(S, K));
+    } else if (X.find_first_of(".eE") != std::string_view::npos) {
+      double D = 0;
+      const auto R = std::from_chars(X.data(), X.data() + X.size(), D);
+      if (R.ec != std::errc() || R.ptr != X.data() + X.size()) return false;
+      V = Variant(D);
+    } else {
+      long long N = 0;
+      const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+      if (R.ec != std::errc() || R.ptr != X.data() + X.size())
+        return false; // beyond 64 bits SQLite reads it as a real; leave that to SQLite
+      V = Variant(N);
+    }
+    return true;
+  }
+
+  // The same tokens, the same blanks between them, and the same text but in literals.
+  bool SameShape(std::size_t AB, std::size_t AE, std::size_t B, std::size_t E) const {
+    if (AE - AB != E - B) return false;
+    for (std::size_t I = 0; I < E - B; ++I) {
+      const Token &X = Tok(AB + I), &Y = Tok(B + I);
+      if (X.Kind != Y.Kind || (I > 0 && Adjacent(AB + I) != Adjacent(B + I))) return false;
+      if (!IsLiteral(B + I) && Text(AB + I) != Text(B + I)) return false;
+    }
+    return true;
+  }
+
+  // Whether every literal of the statement was bound, in the order of its tokens: then a statement of the same
+  // shape takes its literals' values in that order. Shown by values that match token by token and are all
+  // different (so no two literals could have changed places).
+  bool LiteralsInOrder(std::size_t B, std::size_t E, const TsqlStatement& St) const {
+    if (St.Action != TsqlAction::Sql || St.Expr.Literals.empty()) return false;
+    const std::vector<Variant>& L = St.Expr.Literals;
+    std::size_t K = 0;
+    Variant V;
+    for (std::size_t I = B; I < E; ++I) {
+      if (!IsLiteral(I)) continue;
+      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
+      ++K;
+    }
+    if (K != L.size()) return false;
+    for (std::size_t A = 0; A < L.size(); ++A)
+      for (std::size_t C = A + 1; C < L.size(); ++C)
+        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
+    return true;
+  }
+
+  bool TakeLiterals(std::size_t B, std::size_t E, std::vector<Variant>& ALiterals) const {
+    std::size_t K = 0;
+    for (std::size_t I = B; I < E; ++I)
+      if (IsLiteral(I) && (K >= ALiterals.size() || !LiteralValue(I, ALiterals[K++]))) return false;
+    return K == ALiterals.size();
+  }
 
   // ---- the server's semantics: the statement's tables and the shape of its expressions ----
 
@@ -927,23 +1020,8 @@ private:
   // The literal at I as a bound value; false when it must stay in the text.
   bool BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
     if (!Literals) return false;
-    const Token& K = Tok(I);
-    const std::string_view X = Text(I);
     Variant V;
-    if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
-      V = Variant(StringValue(S, K));
-    } else if (X.find_first_of(".eE") != std::string_view::npos) {
-      double D = 0;
-      const auto R = std::from_chars(X.data(), X.data() + X.size(), D);
-      if (R.ec != std::errc() || R.ptr != X.data() + X.size()) return false;
-      V = Variant(D);
-    } else {
-      long long N = 0;
-      const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
-      if (R.ec != std::errc() || R.ptr != X.data() + X.size())
-        return false; // beyond 64 bits SQLite reads it as a real; leave that to SQLite
-      V = Variant(N);
-    }
+    if (!LiteralValue(I, V)) return false;
     if (Literals->empty()) {
       Literals->reserve(4);
       ABinds.reserve(4);
@@ -1744,6 +1822,33 @@ private:
 };
 
 } // namespace
+
+struct TsqlBatchReader::Impl {
+  std::string_view Sql;
+  Translator Reader;
+  TsqlNode Node;
+  Impl(std::string_view ASql, const TsqlTarget& ATarget) : Sql(ASql), Reader(ASql, ATarget.ServerFunctions) {}
+};
+
+TsqlBatchReader::TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget) {
+  try {
+    F = std::make_unique<Impl>(ASql, ATarget);
+  } catch (EDatabaseError& E) {
+    if (E.Statement().empty()) E.SetStatement(ASql);
+    throw;
+  }
+}
+
+TsqlBatchReader::~TsqlBatchReader() = default;
+
+const TsqlNode* TsqlBatchReader::Next() {
+  try {
+    return F->Reader.NextNode(F->Node) ? &F->Node : nullptr;
+  } catch (EDatabaseError& E) {
+    if (E.Statement().empty()) E.SetStatement(F->Sql);
+    throw;
+  }
+}
 
 TsqlBatch TranslateTsql(std::string_view ASql) { return TranslateTsql(ASql, TsqlTarget{}); }
 

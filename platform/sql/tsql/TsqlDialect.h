@@ -1,12 +1,14 @@
 // The T-SQL dialect for SQLite: a batch is split into statements (no semicolons needed, as on the server),
 // IF/ELSE and BEGIN/END blocks are kept as a small tree, and every statement is rewritten into SQLite's SQL
 // or into an action for the driver (lock time-out, transactions, savepoints, variables, emulated procedures).
-// The whole batch is translated before anything runs, so a refused construct never leaves half a batch done.
+// A batch translated whole (TranslateTsql) runs only when every statement was accepted; one read node by node
+// (TsqlBatchReader) is run inside a savepoint by the runner, so that a refusal still leaves nothing done.
 #pragma once
 
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +101,23 @@ struct TsqlTarget {
   bool ServerFunctions = true;
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
+
+// Translates a batch one node (statement, IF or block) at a time, so that a long script runs while it is read
+// instead of being held translated whole. A statement that differs from the one before only in its literals
+// keeps that one's translation with the new values. The text must outlive the reader.
+class TsqlBatchReader {
+public:
+  explicit TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget = {});
+  ~TsqlBatchReader();
+  TsqlBatchReader(const TsqlBatchReader&) = delete;
+  TsqlBatchReader& operator=(const TsqlBatchReader&) = delete;
+  // The next node, valid until the next call; nullptr at the end. A refused construct raises EDatabaseError.
+  const TsqlNode* Next();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> F;
+};
 
 // The text of one rewritten statement, for tests and tools ("SELECT ..." in, SQLite's SQL out).
 std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarget = {});

@@ -1,62 +1,138 @@
 #include "platform/sql/tsql/TsqlRunner.h"
 
+#include "platform/sql/tsql/TsqlTokenizer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+
 namespace kalvero::sql {
 
+namespace {
+
+// Statements up to this length are translated once per connection and kept; longer batches (scripts) are
+// translated each time.
+constexpr std::size_t CachedSqlMaxLength = 4096;
+
+std::atomic<int> NextSpid{51};
+
+// Whether the native statement starts with the word AWord (after blanks and line breaks).
+bool StartsWithWord(std::string_view S, std::string_view AWord) {
+  while (!S.empty() && (S.front() == ' ' || S.front() == '\n' || S.front() == '\r' || S.front() == '\t'))
+    S.remove_prefix(1);
+  return S.size() >= AWord.size() && SameWord(S.substr(0, AWord.size()), AWord) &&
+         (S.size() == AWord.size() || S[AWord.size()] == ' ' || S[AWord.size()] == '(' ||
+          S[AWord.size()] == '\n' || S[AWord.size()] == '\r' || S[AWord.size()] == '\t');
+}
+
+// The savepoint around a batch that is run as it is read; no client names a savepoint so.
+constexpr const char* BatchSavepoint = "tsql_batch_savepoint";
+
+// Whether the text has a word that may belong to a transaction statement (BEGIN TRAN, COMMIT, ROLLBACK, SAVE
+// TRANSACTION); a word inside a literal only costs the batch being translated whole first.
+bool MayHoldTransactionStatements(std::string_view S) {
+  const auto WordChar = [](unsigned char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '@' ||
+           C == '#' || C == '$' || C >= 0x80;
+  };
+  std::size_t I = 0;
+  while (I < S.size()) {
+    if (!WordChar(static_cast<unsigned char>(S[I]))) {
+      ++I;
+      continue;
+    }
+    const std::size_t Start = I;
+    while (I < S.size() && WordChar(static_cast<unsigned char>(S[I]))) ++I;
+    const std::string_view W = S.substr(Start, I - Start);
+    if (W.size() >= 4 && W.size() <= 11 &&
+        (SameWord(W, "TRAN") || SameWord(W, "TRANSACTION") || SameWord(W, "COMMIT") || SameWord(W, "ROLLBACK") ||
+         SameWord(W, "SAVE")))
+      return true;
+  }
+  return false;
+}
+
+std::string QuotedName(std::string_view AName) {
+  std::string Quoted = "\"";
+  for (char C : AName) {
+    Quoted += C;
+    if (C == '"') Quoted += '"';
+  }
+  return Quoted + '"';
+}
+
+} // namespace
+
+// ---- batches ----
+
+void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  if (ASql.size() > CachedSqlMaxLength) {
+    if (MayHoldTransactionStatements(ASql)) {
+      // Its own transaction statements must not run inside the batch's savepoint: translated whole first.
+      const TsqlBatch Batch = TranslateTsql(ASql, FTarget);
+      RunBatch(Batch, AParams, AOut);
+    } else {
+      RunAsRead(ASql, AParams, AOut);
+    }
+    return;
+  }
+  // Held while it runs: a procedure may run statements that evict it from the cache.
+  std::shared_ptr<const TTranslation> Kept;
+  if (auto Found = FTranslations.find(ASql); Found != FTranslations.end()) {
+    Kept = Found->second;
+  } else {
+    auto Made = std::make_shared<TTranslation>();
+    Made->Sql = std::string(ASql);
+    Made->Batch = TranslateTsql(Made->Sql, FTarget);
+    if (FTranslations.size() >= StatementCacheMaxEntries) FTranslations.clear();
+    FTranslations.emplace(Made->Sql, Made);
+    Kept = std::move(Made);
+  }
+  RunBatch(Kept->Batch, AParams, AOut);
+}
+
 void TsqlRunner::RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut) {
-  Vars.clear();
+  FVars.clear();
   for (const TsqlNode& N : ABatch.Nodes) ExecNode(N, AParams, AOut);
 }
 
-Variant TsqlRunner::Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement) {
-  TExecResult R;
-  RunSql(AExpr, AParams, R, AStatement);
-  if (R.Result.Rows.empty() || R.Result.Rows[0].empty()) return Null();
-  return R.Result.Rows[0][0];
-}
-
-void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut) {
-  switch (S.Action) {
-  case TsqlAction::Sql:
-    RunSql(S.Expr, AParams, AOut, S.Text);
-    break;
-  case TsqlAction::Nothing:
-    break;
-  case TsqlAction::LockTimeout:
-    SetLockTimeout(S.Number, S.Text);
-    break;
-  case TsqlAction::BeginTran:
-    BeginTran(S.Text);
-    break;
-  case TsqlAction::Commit:
-    CommitTran(S.Text);
-    break;
-  case TsqlAction::Rollback:
-    if (!InTran())
-      throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903, "25000",
-                           RunnerBackend(), S.Text);
-    RollbackTran(S.Text);
-    break;
-  case TsqlAction::Savepoint:
-    Savepoint(S, false);
-    break;
-  case TsqlAction::RollbackToSavepoint:
-    Savepoint(S, true);
-    break;
-  case TsqlAction::Declare:
-    for (const TsqlVar& V : S.Vars) Vars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
-    break;
-  case TsqlAction::SetVariable: {
-    if (Vars.find(S.Name) == Vars.end())
-      throw EDatabaseError("Must declare the scalar variable \"" + S.Name + "\".", 137, "42000", RunnerBackend(),
-                           S.Text);
-    Variant V = Scalar(S.Expr, AParams, S.Text);
-    Vars[S.Name] = std::move(V);
-    break;
+// A long script runs statement by statement as it is translated, inside a transaction or savepoint of its own
+// that the client does not see (@@TRANCOUNT stays), so that a refusal or an error halfway leaves nothing done.
+void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  TsqlBatchReader Reader(ASql, FTarget);
+  FVars.clear();
+  const bool Own = !InTran();
+  if (Own) {
+    NativeBegin(ASql);
+  } else {
+    NativeExec(std::string("SAVEPOINT ") + BatchSavepoint, ASql);
+    FSavepoints.push_back(BatchSavepoint);
   }
-  case TsqlAction::ExecProc:
-    ExecProc(S, AParams);
-    break;
+  FBatchTransaction = Own;
+  const auto End = [&](bool ADone) {
+    const bool Open = !FBroken && HandleOpen() && EngineInTransaction();
+    FBatchTransaction = false;
+    if (!Own) FSavepoints.pop_back();
+    if (ADone)
+      NativeExec(Own ? std::string("COMMIT") : std::string("RELEASE ") + BatchSavepoint, ASql);
+    else if (Open && Own)
+      NativeExec("ROLLBACK", ASql);
+    else if (Open) {
+      NativeExec(std::string("ROLLBACK TO ") + BatchSavepoint, ASql);
+      NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
+    }
+  };
+  try {
+    while (const TsqlNode* N = Reader.Next()) ExecNode(*N, AParams, AOut);
+  } catch (const EDatabaseError&) {
+    try {
+      End(false);
+    } catch (const EDatabaseError&) {
+      // The batch's error is the one to report.
+    }
+    throw;
   }
+  End(true);
 }
 
 void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
@@ -80,6 +156,301 @@ void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecRes
     for (const TsqlNode& C : N.Children) ExecNode(C, AParams, AOut);
     break;
   }
+}
+
+void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut) {
+  switch (S.Action) {
+  case TsqlAction::Sql:
+    RunSql(S.Expr, AParams, AOut, S.Text);
+    break;
+  case TsqlAction::Nothing:
+    break;
+  case TsqlAction::LockTimeout:
+    SetLockTimeout(S.Number, S.Text);
+    break;
+  case TsqlAction::BeginTran:
+    BeginTran(S.Text);
+    break;
+  case TsqlAction::Commit:
+    CommitTran(S.Text);
+    break;
+  case TsqlAction::Rollback:
+    if (!InTran())
+      throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
+                           "25000", FBackend, S.Text);
+    RollbackTran(S.Text);
+    break;
+  case TsqlAction::Savepoint:
+    Savepoint(S, false);
+    break;
+  case TsqlAction::RollbackToSavepoint:
+    Savepoint(S, true);
+    break;
+  case TsqlAction::Declare:
+    for (const TsqlVar& V : S.Vars) FVars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
+    break;
+  case TsqlAction::SetVariable: {
+    Var(S.Name, S.Text); // declared first, as the server demands
+    Variant V = Scalar(S.Expr, AParams, S.Text);
+    FVars[S.Name] = std::move(V);
+    break;
+  }
+  case TsqlAction::ExecProc:
+    ExecProc(S, AParams);
+    break;
+  }
+}
+
+Variant TsqlRunner::Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement) {
+  TExecResult R;
+  RunSql(AExpr, AParams, R, AStatement);
+  if (R.Result.Rows.empty() || R.Result.Rows[0].empty()) return Null();
+  return R.Result.Rows[0][0];
+}
+
+const Variant& TsqlRunner::Var(const std::string& AName, std::string_view AStatement) const {
+  auto It = FVars.find(AName);
+  if (It == FVars.end())
+    throw EDatabaseError("Must declare the scalar variable \"" + AName + "\".", 137, "42000", FBackend,
+                         AStatement);
+  return It->second;
+}
+
+// The value bound to ?(AIndex + 1): a literal of the statement, a batch variable or a client parameter.
+const Variant& TsqlRunner::BoundValue(const TsqlExpr& AExpr, std::size_t AIndex, const TParamList& AParams,
+                                      std::string_view AStatement) const {
+  const std::string& Name = AExpr.Binds[AIndex];
+  if (Name[0] == '#') {
+    std::size_t N = 0;
+    std::from_chars(Name.data() + 1, Name.data() + Name.size(), N);
+    return AExpr.Literals.at(N);
+  }
+  if (Name[0] == '@') return Var(Name, AStatement);
+  const Variant* V = AParams.Find(std::string_view(Name).substr(1));
+  if (!V)
+    throw EDatabaseError("No value given for parameter '" + Name.substr(1) + "'", 0, "07002", FBackend,
+                         AStatement);
+  return *V;
+}
+
+void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
+                        std::string_view AStatement) {
+  BeforeStatement(AStatement);
+  FValues.clear();
+  for (std::size_t I = 0; I < AExpr.Binds.size(); ++I) FValues.push_back(&BoundValue(AExpr, I, AParams, AStatement));
+  Run(AExpr.Sql, FValues, AOut, AStatement);
+}
+
+void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const Variant*>& AValues,
+                              TExecResult& AOut, std::string_view AStatement) {
+  Run(ASql, AValues, AOut, AStatement);
+}
+
+void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+                     std::string_view AStatement) {
+  const bool Insert = StartsWithWord(ASql, "INSERT") || StartsWithWord(ASql, "REPLACE");
+  const bool Changes = Insert || StartsWithWord(ASql, "UPDATE") || StartsWithWord(ASql, "DELETE");
+  const bool Ddl = StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER");
+  std::int64_t Rows = 0;
+  try {
+    if (Changes || Ddl) TakeWriteLock(AStatement);
+    Rows = RunNative(ASql, AValues, AOut, AStatement, Changes);
+  } catch (const EDatabaseError& E) {
+    AfterError(E);
+    throw;
+  }
+  FLastError = 0;
+  FRowCount = Rows;
+  FInserts.clear();
+  CollectInserts(ASql, Insert && Rows > 0, FInserts);
+  if (!FInserts.empty()) {
+    // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
+    std::optional<std::int64_t> Id;
+    for (const TsqlInsert& I : FInserts)
+      if (IsIdentityTable(I.Table)) Id = I.RowId;
+    FIdentity = Id;
+  }
+  if (Ddl) {
+    FIdentityTables.clear();
+    SchemaChanged();
+  }
+}
+
+bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
+  auto It = FIdentityTables.find(ATable);
+  if (It != FIdentityTables.end()) return It->second;
+  // An identity (AUTOINCREMENT) table has its row in sqlite_sequence from its first insert on, and SQLite
+  // writes that row with every insert; the question is asked after the insert, so the row is there. (The
+  // table's CREATE text would also match a column or a default that merely mentions the word.)
+  bool Result = false;
+  if (!ATable.empty()) {
+    try {
+      TExecResult R;
+      const Variant Name(ATable);
+      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", {&Name}, R, {}, false);
+      Result = !R.Result.Rows.empty();
+    } catch (const EDatabaseError&) {
+      // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
+    }
+  }
+  FIdentityTables.emplace(ATable, Result);
+  return Result;
+}
+
+void TsqlRunner::ExecProc(const TsqlStatement& S, const TParamList& AParams) {
+  std::vector<Variant> Args;
+  Args.reserve(S.Vars.size());
+  for (const TsqlVar& A : S.Vars) Args.push_back(A.Var.empty() ? Scalar(A.Value, AParams, S.Text) : Var(A.Var, S.Text));
+  BeforeStatement(S.Text);
+  CallProcedure(S.Name, Args, S.Text);
+  for (std::size_t I = 0; I < S.Vars.size(); ++I)
+    if (!S.Vars[I].Var.empty()) FVars[S.Vars[I].Var] = Args[I];
+}
+
+// ---- transactions ----
+
+bool TsqlRunner::InTran() const {
+  return HandleOpen() && !FBroken && EngineInTransaction() && !FBatchTransaction;
+}
+
+int TsqlRunner::TranCount() const {
+  return InTran() ? std::max(1, FTranNest) : 0;
+}
+
+void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement) {
+  TExecResult Ignored;
+  try {
+    RunNative(ASql, {}, Ignored, AStatement, false);
+  } catch (const EDatabaseError& E) {
+    AfterError(E);
+    throw;
+  }
+}
+
+// The first write of a transaction waits for the write lock up to the lock time-out, as the server waits for
+// its locks. SQLite's deferred transaction would instead answer "busy" at once when another writer committed
+// after this one's reads began (its snapshot is stale); the server reads committed data at each statement, so
+// a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
+// (nothing was written, so every one of them is the transaction's start).
+void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
+  if (!(InTran() || FBatchTransaction) || EngineHoldsWriteLock()) return;
+  const auto Restart = [&](const char* ABegin) {
+    NativeExec(ABegin, AStatement);
+    for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + QuotedName(Name), AStatement);
+  };
+  NativeExec("COMMIT", AStatement);
+  try {
+    Restart("BEGIN IMMEDIATE");
+  } catch (const EDatabaseError&) {
+    if (!FBroken && HandleOpen() && !EngineInTransaction()) Restart("BEGIN"); // the transaction stays open
+    throw;
+  }
+}
+
+void TsqlRunner::BeginTran(std::string_view AStatement) {
+  if (InTran()) {
+    FTranNest = std::max(FTranNest, 1) + 1; // the server counts nested BEGINs; only the outermost COMMIT commits
+    return;
+  }
+  NativeBegin(AStatement);
+  FTranNest = 1;
+  FSavepoints.clear();
+}
+
+void TsqlRunner::CommitTran(std::string_view AStatement) {
+  if (!InTran()) {
+    FTranNest = 0;
+    throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902, "25000",
+                         FBackend, AStatement);
+  }
+  if (FTranNest > 1) {
+    --FTranNest;
+    return;
+  }
+  try {
+    NativeCommit(AStatement);
+  } catch (const EDatabaseError& E) {
+    FLastError = E.NativeCode();
+    // A failed COMMIT may leave the engine's transaction open; end it, so that nothing half done remains.
+    if (!FBroken && HandleOpen() && EngineInTransaction()) {
+      try {
+        NativeRollback(AStatement);
+      } catch (const EDatabaseError&) {
+        // The commit's error is the one to report.
+      }
+    }
+    FTranNest = 0;
+    throw;
+  }
+  FTranNest = 0;
+}
+
+void TsqlRunner::RollbackTran(std::string_view AStatement) {
+  const bool Open = InTran();
+  FTranNest = 0;
+  if (Open) NativeRollback(AStatement);
+}
+
+void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
+  if (!InTran()) {
+    // A SQLite savepoint outside a transaction would start one; the server refuses instead.
+    if (ARollback)
+      throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
+                           "25000", FBackend, S.Text);
+    throw EDatabaseError("Cannot issue SAVE TRANSACTION when there is no active transaction.", 628, "25000",
+                         FBackend, S.Text);
+  }
+  NativeExec((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + QuotedName(S.Name), S.Text);
+  if (!ARollback) {
+    FSavepoints.push_back(S.Name);
+    return;
+  }
+  // SQLite keeps the savepoint rolled back to and releases the later ones.
+  for (std::size_t I = FSavepoints.size(); I > 0; --I)
+    if (FSavepoints[I - 1] == S.Name) {
+      FSavepoints.resize(I);
+      break;
+    }
+}
+
+void TsqlRunner::AfterError(const EDatabaseError& E) {
+  FLastError = E.NativeCode();
+  // SQLite rolls a transaction back by itself after some errors (a full disk, an interrupted statement).
+  if (!FBroken && HandleOpen() && !EngineInTransaction()) FTranNest = 0;
+}
+
+// ---- the session ----
+
+void TsqlRunner::StartSession() {
+  FSpid = NextSpid.fetch_add(1);
+  FIdentity.reset();
+  FRowCount = 0;
+  FLastError = 0;
+  FTranNest = 0;
+  FBroken = false;
+  FVars.clear();
+  FIdentityTables.clear();
+}
+
+void TsqlRunner::EndSession() {
+  FTranNest = 0;
+  FIdentityTables.clear();
+}
+
+void TsqlRunner::MarkBroken() {
+  FBroken = true;
+  FTranNest = 0;
+}
+
+void TsqlRunner::CheckAlive(std::string_view AStatement) {
+  if (FBroken) RaiseNetworkError(AStatement);
+  if (!HandleOpen()) throw EDatabaseError("Connection is closed", 0, "08003", FBackend, AStatement);
+}
+
+void TsqlRunner::RaiseNetworkError(std::string_view AStatement, std::string_view ADetail) {
+  FLastError = NativeGeneralNetworkError;
+  throw EDatabaseError("General network error. Check your network documentation. [" + std::string(ADetail) + "]",
+                       NativeGeneralNetworkError, "08S01", FBackend, AStatement);
 }
 
 } // namespace kalvero::sql

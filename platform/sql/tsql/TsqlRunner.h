@@ -1,47 +1,152 @@
-// Runs a translated T-SQL batch on a SQLite database: statements in order, IF/ELSE and blocks, DECLARE and SET of
-// variables, and the server's transaction rules. Each driver that talks to SQLite (natively or through ODBC)
-// supplies the actual work through the hooks.
+// Runs the system's T-SQL on a SQLite database, natively or through ODBC: the translation (kept for short
+// statements), statements in order, IF/ELSE and blocks, DECLARE and SET of variables, and the server's session
+// rules, which live here once: @@TRANCOUNT nesting, the errors 3902, 3903 and 628, savepoint names, @@IDENTITY
+// (NULL after an insert into a table without identity), @@ROWCOUNT, @@ERROR, and the broken connection that
+// stays dead until it is opened again. A driver supplies only thin hooks: run this native statement, begin,
+// commit, roll back.
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kalvero::sql {
 
+// How many prepared statements and translations a connection keeps; unique texts (a script of literal
+// UPDATEs) must not grow either cache without bound.
+inline constexpr std::size_t StatementCacheMaxEntries = 512;
+
+// A row some statement inserted: the table and the rowid it got.
+struct TsqlInsert {
+  std::string Table;
+  std::int64_t RowId = 0;
+};
+
 class TsqlRunner {
 public:
+  // ATarget: what the connection offers the translation (the SQLite ODBC driver lacks our functions).
+  explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {}) : FBackend(ABackend), FTarget(ATarget) {}
   virtual ~TsqlRunner() = default;
+  TsqlRunner(const TsqlRunner&) = delete;
+  TsqlRunner& operator=(const TsqlRunner&) = delete;
 
-  // Runs every node of the batch; the variables of an earlier batch are gone.
-  void RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut);
+  // A batch of T-SQL as the client sent it.
+  void RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
+  // SQLite's own SQL with positional values (?1, ?2, ...); @@ROWCOUNT and @@IDENTITY follow it.
+  void RunNativeSql(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+                    std::string_view AStatement);
+
+  // The client's transaction calls, with the server's rules.
+  void BeginTran(std::string_view AStatement);
+  void CommitTran(std::string_view AStatement);
+  void RollbackTran(std::string_view AStatement); // no transaction: nothing to do
+  bool InTran() const;
+  int TranCount() const;
+
+  // The session's values (@@IDENTITY, @@SPID, @@ROWCOUNT, @@ERROR).
+  std::optional<std::int64_t> Identity() const { return FIdentity; }
+  int Spid() const { return FSpid; }
+  std::int64_t RowCount() const { return FRowCount; }
+  int LastError() const { return FLastError; }
+
+  // A new session after connecting: a new @@SPID from 51 up, no transaction, no values of an earlier one.
+  void StartSession();
+  // The handle is gone (closed or lost): no transaction, nothing prepared for it.
+  void EndSession();
+
+  // The link is gone: an open transaction is lost and every call fails until the connection is opened again.
+  bool Broken() const { return FBroken; }
+  void MarkBroken();
+  void ClearBroken() { FBroken = false; }
+  // Raises the broken-connection error (or "closed") before anything is sent.
+  void CheckAlive(std::string_view AStatement);
+  [[noreturn]] void RaiseNetworkError(std::string_view AStatement, std::string_view ADetail = "connection broken");
+
+  const char* RunnerBackend() const { return FBackend; }
 
 protected:
-  // The batch's variables ("@name" in lower case).
-  std::unordered_map<std::string, Variant> Vars;
-
-  // The first column of the first row of AExpr's result, or Null.
-  Variant Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement);
-
-  virtual const char* RunnerBackend() const = 0;
-  virtual void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
-                      std::string_view AStatement) = 0;
+  // ---- the driver's hooks ----
+  virtual bool HandleOpen() const = 0;
+  // Runs one native statement; the first result with columns goes into AOut. With AChanges (an INSERT,
+  // UPDATE or DELETE) the rows it changed are added to AOut.RowsAffected and returned, else the rows it
+  // returned.
+  virtual std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
+                                 TExecResult& AOut, std::string_view AStatement, bool AChanges) = 0;
+  // The rows the last native statement inserted (table and rowid), in order; AInsert tells that the statement
+  // was an INSERT.
+  virtual void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) = 0;
+  // Whether the engine has a transaction open; the counter alone where the driver cannot ask.
+  virtual bool EngineInTransaction() const { return FTranNest > 0 || FBatchTransaction; }
+  virtual void NativeBegin(std::string_view AStatement) { NativeExec("BEGIN", AStatement); }
+  // Whether the engine's transaction holds the write lock already (or the driver cannot tell, or there is no
+  // lock to take).
+  virtual bool EngineHoldsWriteLock() const { return true; }
+  virtual void NativeCommit(std::string_view AStatement) { NativeExec("COMMIT", AStatement); }
+  virtual void NativeRollback(std::string_view AStatement) { NativeExec("ROLLBACK", AStatement); }
   // ANumber is the lock time-out in milliseconds, negative for "wait for ever".
   virtual void SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) = 0;
-  virtual void BeginTran(std::string_view AStatement) = 0;
-  virtual void CommitTran(std::string_view AStatement) = 0;
-  virtual bool InTran() const = 0;
-  virtual void RollbackTran(std::string_view AStatement) = 0;
-  virtual void Savepoint(const TsqlStatement& AStatement, bool ARollback) = 0;
-  virtual void ExecProc(const TsqlStatement& AStatement, const TParamList& AParams) = 0;
+  // An emulated server procedure; output arguments are written back into AArgs.
+  virtual void CallProcedure(const std::string& AName, std::vector<Variant>& AArgs,
+                             std::string_view AStatement) = 0;
+  // Before each statement of the client (a test hook may fail it).
+  virtual void BeforeStatement(std::string_view) {}
+  // After DDL: what the driver keeps about the schema is stale.
+  virtual void SchemaChanged() {}
+
+  // A native statement without values or result.
+  void NativeExec(const std::string& ASql, std::string_view AStatement);
 
 private:
-  void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
+  const char* FBackend;
+  TsqlTarget FTarget;
+  int FTranNest = 0;
+  bool FBroken = false;
+  int FSpid = 0;
+  std::optional<std::int64_t> FIdentity;
+  std::int64_t FRowCount = 0;
+  int FLastError = 0;
+  // The batch's variables ("@name" in lower case).
+  std::unordered_map<std::string, Variant> FVars;
+  std::unordered_map<std::string, bool> FIdentityTables;
+  std::vector<TsqlInsert> FInserts;
+  std::vector<const Variant*> FValues;
+  // The savepoints of the open transaction, oldest first.
+  std::vector<std::string> FSavepoints;
+  // A batch run as it is read has begun the engine's transaction itself (hidden from @@TRANCOUNT).
+  bool FBatchTransaction = false;
+  // Translations of the short statements the connection runs again and again (the same generated INSERT or
+  // UPDATE for every row of an apply); each keeps its own copy of the text its views point into.
+  struct TTranslation {
+    std::string Sql;
+    TsqlBatch Batch;
+  };
+  std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> FTranslations;
+
+  void RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut);
+  void RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
+  void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
+  void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut, std::string_view AStatement);
+  void Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+           std::string_view AStatement);
+  // The first column of the first row of AExpr's result, or Null.
+  Variant Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement);
+  const Variant& BoundValue(const TsqlExpr& AExpr, std::size_t AIndex, const TParamList& AParams,
+                            std::string_view AStatement) const;
+  const Variant& Var(const std::string& AName, std::string_view AStatement) const;
+  void Savepoint(const TsqlStatement& S, bool ARollback);
+  void TakeWriteLock(std::string_view AStatement);
+  void ExecProc(const TsqlStatement& S, const TParamList& AParams);
+  bool IsIdentityTable(const std::string& ATable);
+  // After an error: @@ERROR, and a transaction the engine ended by itself is over.
+  void AfterError(const EDatabaseError& E);
 };
 
 } // namespace kalvero::sql

@@ -54,31 +54,6 @@ std::size_t SkipQuoted(std::string_view S, std::size_t AFrom, char AClose, const
 
 } // namespace
 
-bool SameWord(std::string_view A, std::string_view B) noexcept {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I) {
-    char X = A[I], Y = B[I];
-    if (X >= 'a' && X <= 'z') X = static_cast<char>(X - 32);
-    if (Y >= 'a' && Y <= 'z') Y = static_cast<char>(Y - 32);
-    if (X != Y) return false;
-  }
-  return true;
-}
-
-std::string UpperAscii(std::string_view S) {
-  std::string R(S);
-  for (char& C : R)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 32);
-  return R;
-}
-
-std::string LowerAscii(std::string_view S) {
-  std::string R(S);
-  for (char& C : R)
-    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + 32);
-  return R;
-}
-
 std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
   if (S.size() > std::numeric_limits<std::uint32_t>::max())
     throw EDatabaseError("Statement text longer than 4 GB", NativeNotSupported, "42000", "SQLite");

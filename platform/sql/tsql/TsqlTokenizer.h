@@ -2,6 +2,8 @@
 // literal, a quoted name or a comment is ever touched.
 #pragma once
 
+#include "platform/rtl/StrUtils.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,10 +42,16 @@ struct Token {
 // Without AKeepTrivia, blanks and comments are checked but not returned.
 std::vector<Token> TokenizeTsql(std::string_view ASql, bool AKeepTrivia = true);
 
-// ASCII case-insensitive comparison, the way the server compares keywords.
-bool SameWord(std::string_view A, std::string_view B) noexcept;
-std::string UpperAscii(std::string_view S);
-std::string LowerAscii(std::string_view S);
+// Keywords and names compare folding A-Z only, as the server compares them (the platform's SameText).
+inline bool SameWord(std::string_view A, std::string_view B) noexcept {
+  return SameText(A, B);
+}
+inline std::string UpperAscii(std::string_view S) {
+  return UpperCase(S);
+}
+inline std::string LowerAscii(std::string_view S) {
+  return LowerCase(S);
+}
 
 // The name a quoted or bracketed identifier stands for ("[a]]b]" gives "a]b"); other tokens give their text.
 std::string IdentName(std::string_view ASource, const Token& AToken);
