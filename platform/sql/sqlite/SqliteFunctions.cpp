@@ -547,7 +547,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     ResultText(Ctx, R);
     return true;
   }
-  if (T == "VARBINARY" || T == "BINARY") {
+  if (T == "VARBINARY" || T == "BINARY" || T == "IMAGE") {
     std::string B;
     if (Vt == SQLITE_BLOB) {
       B = BlobOf(V);

@@ -1666,10 +1666,10 @@ private:
     static const std::array<std::string_view, 20> Known = {
         "INT",      "INTEGER", "BIGINT", "SMALLINT", "TINYINT", "BIT",   "FLOAT",    "REAL",      "MONEY",  "DATETIME",
         "DATE",     "SMALLDATETIME", "VARCHAR", "NVARCHAR", "CHAR", "NCHAR", "SYSNAME", "VARBINARY", "BINARY", "TEXT"};
-    if (std::find(Known.begin(), Known.end(), C.Name) == Known.end() && C.Name != "NTEXT")
+    if (std::find(Known.begin(), Known.end(), C.Name) == Known.end() && C.Name != "NTEXT" && C.Name != "IMAGE")
       Refuse("CONVERT to " + C.Name, AText); // DECIMAL rounds to its scale, GUIDs have their own forms
     if (C.Name == "SYSNAME") C.Length = 128;
-    if (C.Name == "TEXT" || C.Name == "NTEXT") C.Length = -1;
+    if (C.Name == "TEXT" || C.Name == "NTEXT" || C.Name == "IMAGE") C.Length = -1;
     return C;
   }
 

@@ -148,6 +148,7 @@ TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
              "DATEPART(ms, CONVERT(DATETIME, '20240131 10:00:00.005'))",
              "2024-02-01 00:00:00|7"}, // datetime keeps 1/300 s
             {"SELECT CONVERT(VARCHAR, CONVERT(VARBINARY(3), 'abcd'))", "abc"},
+            {"SELECT CAST(NULL AS IMAGE) AS Blob", "NULL"}, // an empty blob column beside real ones
             {"SELECT CASE WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, Code)), '') = '' THEN 'none' ELSE 'some' "
              "END FROM Staff WHERE Number IN (1, 4) ORDER BY Number",
              "some;none"}});
