@@ -153,12 +153,6 @@ public:
   static void AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue);
   static void AlterGDPRMailBlocked(TDbState* AState, int ACustomerNumber, bool AValue);
   void SelectContactPersonsHalvorn();
-  void HalvornInsert(std::string_view AExternalID, std::string_view AFirstname, std::string_view AMiddlename,
-                     std::string_view ALastname, std::string_view APhoneNumber, std::string_view APOS,
-                     std::string_view ADeleted, bool AUseDefaultPOS);
-  void HalvornUpdate(std::string_view AExternalID, std::string_view AFirstname, std::string_view AMiddlename,
-                     std::string_view ALastname, std::string_view APhoneNumber, std::string_view APOS,
-                     std::string_view ADeleted, bool AUseDefaultPOS);
   static void CopyAllotments(TDbState* AState, int ABaseCustomer, int ATargetCustomer, int AHotelNumber);
   static void CopyAttachments(TDbState* AState, int ABaseCustomer, int ATargetCustomer);
   static TDeleteInfo DeleteOldCustomers(TDbState* AState, TProgramPart ADeletedBy);
@@ -188,8 +182,6 @@ private:
   void SetupSelectLinkedCustomers(int ACustNo, TCustomerLinkType ALinkType, bool ADirection,
                                   TCustomerFieldTypeSet AFieldSet, TChosenType ACustType,
                                   TCustomerSelectOptionSet AOptions);
-  // Sets the point of sale of a Halvorn contact person (steps shared by insert and update).
-  void HalvornPointOfSale(std::string_view APOS, bool AUseDefaultPOS);
   // The target dataset: the open client, else the query itself.
   bool LocateTarget(std::string_view AFieldName, const Variant& AValue);
 };
