@@ -1,13 +1,15 @@
 #include "business/BusinessUnits.h"
 
+#include "business/customers/CustomerFX.h"
 #include "business/economy/EconomyKL.h"
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupMX.h"
+#include "business/templates/TemplateFX.h"
 
 namespace kalvero {
 
 std::vector<TUnit> BusinessUnits() {
-  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit};
+  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit, CustomerFXUnit, TemplateFXUnit};
 }
 
 } // namespace kalvero

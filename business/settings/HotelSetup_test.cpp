@@ -1,3 +1,4 @@
+#include "business/customers/CustomerFX.h"
 #include "business/database/ProductTables.h"
 #include "business/logs/ErrorLogFX.h"
 #include "business/logs/LogKalveroFX.h"
@@ -152,7 +153,7 @@ protected:
     Path = Dir.Str() + "kalvero.db";
     constexpr std::string_view Names[] = {"HotelSetup",    "HotelSetupValue",          "HotelSetupValueXTab",
                                           "HotelSetupLog", "HotelSetup_DefaultValues", "System",
-                                          "LogKalvero"};
+                                          "LogKalvero",    "Customer"};
     sql::CreateProductDatabase(Path, CatalogueProductTables(Names));
     Db.SetParam("Database", Path);
     Db.Open();
@@ -228,6 +229,25 @@ TEST_F(HotelSetupTest, PerHotelReadsGoThroughTheDatabaseFunction) {
               "THotelSetupMX.GetSetting: Setting is called per hotel, but is not marked as a per hotel "
               "setting in HotelSetupKL.Setting.SearchKey: CountryCode");
   }
+}
+
+TEST_F(HotelSetupTest, BreakOnFirstDiffDefaultWalksTheSharedHotelsInOrder) {
+  CustomerFX::Initialization(); // the hotel list of the customer object
+  const auto Row = Add("HotelSetup", {{"SearchKey", Variant("NoOfBeds")}, {"KeyValue", Variant("0")}});
+  for (int Customer : {1001, 1002, 1003}) {
+    Add("Customer", {{"CustomerNumber", Variant(Customer)}, {"CustomerTypeNumber", Variant(7)},
+                     {"HotelNumber", Variant(Customer - 1000)}, {"LocalHotel", Variant(0)}});
+    if (Customer == 1001) continue; // the first hotel keeps the default
+    const auto Value = Add("HotelSetupValue", {{"KeyValue", Variant(std::to_string(Customer - 880))}});
+    Add("HotelSetupValueXTab", {{"HotelSetupNumber", Variant(static_cast<int>(Row))},
+                                {"CustomerNumber", Variant(Customer)},
+                                {"FK_ValueNumber", Variant(static_cast<int>(Value))}});
+  }
+  THotelSetupTX::CacheClear();
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 0, {TSettingOption::shoBreakOnFirstDiffDefault}), "122");
+  CustomerFX::Finalization();
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 0, {TSettingOption::shoBreakOnFirstDiffDefault}), "")
+      << "without a hotel list there is no hotel";
 }
 
 TEST_F(HotelSetupTest, TypedAccessChecksTheKind) {

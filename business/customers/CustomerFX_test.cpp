@@ -1,0 +1,137 @@
+#include "business/customers/CustomerFX.h"
+#include "business/querytools/ProductDbTest.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvero {
+namespace {
+
+class CustomerTest : public testing::ProductDbTest {
+protected:
+  void Customer(int ANumber, int AType, const char* AFirst, const char* ALast, sql::TParamList AMore = {}) {
+    AMore.Set("CustomerNumber", Variant(ANumber));
+    AMore.Set("CustomerTypeNumber", Variant(AType));
+    AMore.Set("FIRSTNAME", Variant(AFirst));
+    AMore.Set("LASTNAME", Variant(ALast));
+    Add("Customer", AMore);
+  }
+};
+
+TEST_F(CustomerTest, SingleCustomerLookups) {
+  Customer(1, 1, "", "Berg", {{"ColourSetting", Variant(255)}, {"BonusPaymentNumber", Variant(4)}});
+  Customer(2, 2, "Ann", "Lund", {{"MemberCardNumber", Variant("M1")}, {"BonusPaymentNumber", Variant(9)}});
+  Customer(3, 1, "Bo", "Ek", {{"MemberCardNumber", Variant("M1")}});
+  EXPECT_TRUE(TCustomerFX::Exists(1));
+  EXPECT_FALSE(TCustomerFX::Exists(99));
+  EXPECT_FALSE(TCustomerFX::IsCustomerMarkedAsDeleted(1));
+  std::string Name;
+  EXPECT_TRUE(TCustomerFX::GetCustomerFullName(1, Name, true));
+  EXPECT_EQ(Name, "1: Berg") << "no blank in front of a name without first name";
+  EXPECT_FALSE(TCustomerFX::GetCustomerFullName(99, Name, false));
+  EXPECT_EQ(Name, "");
+  EXPECT_EQ(TCustomerFX::GetCustomerRoomOwnerInfo(2), "Ann Lund(2)");
+  EXPECT_EQ(TCustomerFX::CustomerColor(1, TCustomerColorNumber::ccnCustomerNumber), 255);
+  EXPECT_EQ(TCustomerFX::CustomerColor(77, TCustomerColorNumber::ccnHotelNumber), clActiveCaption);
+  EXPECT_EQ(TCustomerFX::GetCustomerTypeNumber(2), TChosenType::ctCompany);
+  EXPECT_EQ(TCustomerFX::GetCustomerSplitBill(99), -1);
+  EXPECT_EQ(TCustomerFX::GetCustomerNumberFromMemberCardNumber("M1", TChosenType::ctGuest), 3);
+  EXPECT_EQ(TCustomerFX::GetCustomerNumberFromExternalID("none"), -1);
+  EXPECT_EQ(TCustomerFX::GetBonusPaymentNumber(1, 0), 4);
+  EXPECT_EQ(TCustomerFX::GetBonusPaymentNumber(2, 0), 9) << "the shared prepared query, new value";
+  EXPECT_EQ(TCustomerFX::GetBonusPaymentNumber(99, 0), 0);
+
+  const auto Siblings = TCustomerFX::GetMemberCardSiblings(2, "M1", "");
+  ASSERT_NE(Siblings, nullptr);
+  EXPECT_EQ(Siblings->Text(), "Customer 3, Bo Ek\r\n");
+  EXPECT_EQ(TCustomerFX::GetMemberCardSiblings(1, "none", ""), nullptr);
+}
+
+TEST(CustomerNames, DisplayNamesAndTypeSets) {
+  EXPECT_EQ(TCustomerFX::CSV2CustomerTypeSet("1,8"), (TChosenTypeSet{TChosenType::ctGuest, TChosenType::ctContactPerson}));
+  EXPECT_EQ(TCustomerFX::CSV2CustomerTypeSet("10"), (TChosenTypeSet{TChosenType::ctDummy, TChosenType::ctGuest}));
+  EXPECT_TRUE(TCustomerFX::CSV2CustomerTypeSet("").Empty());
+  EXPECT_EQ(IntegerListCSV(" 3, 12 "), "3,12");
+  EXPECT_THROW(IntegerListCSV("3,1) OR (1=1"), EConvertError);
+}
+
+TEST_F(CustomerTest, FullNameOfTheCurrentRow) {
+  Customer(1, 1, "", "Berg, Eva");
+  Customer(2, 8, "Eva", "Berg");
+  Customer(3, 2, "Ignored", "Firm, Inc");
+  struct Case {
+    int Number, Switch;
+    const char* Expected;
+  };
+  for (const Case& C : {Case{1, 1, "Eva Berg"}, Case{1, 0, "Berg, Eva"}, Case{2, 1, "Berg, Eva"},
+                        Case{2, 0, "Eva Berg"}, Case{3, 1, "Firm, Inc"}}) {
+    TCustomerFX Q(nullptr);
+    Q.Properties().SetCustomerNumber(C.Number);
+    Q.Open();
+    EXPECT_EQ(Q.GetFullName(C.Switch), C.Expected) << C.Number << "/" << C.Switch;
+  }
+}
+
+TEST_F(CustomerTest, AFlagThatWasNeverSetCanBeSetButLockedCustomersStayUnchanged) {
+  Customer(1, 1, "A", "Null flag");
+  Customer(2, 1, "B", "Locked");
+  Add("LOCKEDCUSTOMERS", {{"CustomerNumber", Variant(2)}});
+  TDbState* State = TXState::Get("Flags", nullptr, true);
+  TCustomerFX::AlterAddressHidden(State, 1, true);
+  TCustomerFX::AlterAddressHidden(State, 2, true);
+  TCustomerFX::AlterGDPRMailBlocked(State, 1, true);
+  TCustomerFX::AlterStatus(State, 1, 1);
+  TXState::Drop(State, true);
+  const auto R = Rows("SELECT AddressHidden, GDPRMailBlocked, MARKASDELETED FROM Customer ORDER BY CustomerNumber");
+  EXPECT_TRUE(R[0][0].AsBoolean());
+  EXPECT_TRUE(R[0][1].AsBoolean());
+  EXPECT_EQ(R[0][2].AsInteger(), 1);
+  EXPECT_TRUE(VarIsNull(R[1][0]));
+}
+
+TEST_F(CustomerTest, DeleteInvalidCustomersWithoutTheProcedureRunsNothing) {
+  const TDeleteInfo Info = TCustomerFX::DeleteInvalidCustomers(nullptr);
+  EXPECT_EQ(Info.Deleted, 0);
+  EXPECT_EQ(Info.TotalRowsAffected, 0);
+  EXPECT_FALSE(TCustomerFX::BlockDeletion(1));
+}
+
+class CustomerTextTest : public testing::RecordedTest {};
+
+TEST_F(CustomerTextTest, ValuesTravelAsParametersAndRepairedStatements) {
+  EXPECT_FALSE(TCustomerFX::Exists(0));
+  EXPECT_FALSE(TCustomerFX::Exists(-5));
+  EXPECT_TRUE(Sent().empty()) << "no round trip for a number that cannot exist";
+
+  TCustomerFX Q(nullptr);
+  Q.Search(nullptr, 1, 0, 0, 0, 2, 0, 0, 0, "O'Brien", "", "", "", "", "", "", "", "", "", "", "", "");
+  EXPECT_EQ(Q.Params().Items().size(), 21u);
+  EXPECT_EQ(Q.SQLText().find("Brien"), std::string::npos);
+  EXPECT_EQ(Q.ParamByName("FirstName").AsString(), "O'Brien");
+  EXPECT_EQ(Q.ParamByName("CustomerType").AsInteger(), 2);
+
+  Q.SelectLinkRecursive(5, {TCustomerLinkType::clCustomerLink, TCustomerLinkType::clContactPerson}, false);
+  Q.CreateSQL();
+  const std::string S = Q.SQLText();
+  EXPECT_TRUE(S.starts_with("IF OBJECT_ID('tempdb..#TEMP') IS NOT NULL DROP TABLE #TEMP\n"))
+      << "a table left by a failed batch must not break the next call";
+  EXPECT_NE(S.find("WHERE LinktypeNumber IN (0,1) AND CustomerLinkNumber = 5"), std::string::npos);
+  EXPECT_NE(S.find("AND C2.CustomerNumber <> 5"), std::string::npos);
+  EXPECT_EQ(S.find("CONVERT(VARCHAR,"), std::string::npos) << "names are not cut to 30 characters";
+
+  Q.SelectForGDPRReport(EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 1), 0, TReportSortMode::rsmReferenceNumber);
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQLText(), "/*TCustomerFX.SelectForGDPRReport*/SELECT\nDateStamp, FKCustomerNumber\n"
+                         "FROM CustomerHidden WITH (NOLOCK)\n"
+                         "WHERE DateStamp BETWEEN CONVERT(DATETIME, '20240601 00:00:00:000')\n"
+                         "  AND CONVERT(DATETIME, '20240601 23:59:59:997')");
+  Q.SelectForGDPRReport(EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 2), 10, TReportSortMode::rsmDateStamp);
+  Q.CreateSQL();
+  EXPECT_NE(Q.SQLText().find("SELECT\nTOP 10\n"), std::string::npos);
+  EXPECT_TRUE(Q.SQLText().ends_with("\nORDER BY DateStamp"));
+  EXPECT_THROW(Q.SelectOwnerCustomer("1,x", -1), EConvertError);
+}
+
+} // namespace
+} // namespace kalvero

@@ -1,0 +1,212 @@
+#include "business/querytools/ProductDbTest.h"
+#include "business/templates/TemplateFX.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kalvero {
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view S) { return {S.begin(), S.end()}; }
+
+class TemplateStoreTest : public testing::ProductDbTest {
+protected:
+  // The templates of a product folder: two active masters of the resource group (one still without its
+  // document), a child, an inactive master and a report.
+  void SetUp() override {
+    ProductDbTest::SetUp();
+    Confirm = AddTemplate("Confirm", 3, true, Null());
+    Done = AddTemplate("Done", 3, true, Variant::FromBytes("stored"));
+    AddTemplate("Child", 3, true, Null(), Confirm);
+    AddTemplate("Old", 3, false, Null());
+    AddTemplate("Report", 1, true, Null());
+  }
+  int AddTemplate(const std::string& AName, int AGroup, bool AActive, const Variant& ABlob, int AMaster = 0) {
+    sql::TParamList P{{"Name", Variant(AName)},
+                      {"TemplateGroup", Variant(AGroup)},
+                      {"Active", Variant(AActive)},
+                      {"Blob", ABlob}};
+    if (AMaster > 0) P.Set("FkTemplateMaster", Variant(AMaster));
+    return Add("Templates", P);
+  }
+  int Confirm = 0;
+  int Done = 0;
+};
+
+TEST_F(TemplateStoreTest, FormloaderSelectsTheActiveMastersOfTheResourceGroup) {
+  TTemplateFX Q(nullptr);
+  Q.SelectTemplateByGroup({TTemplateGroup::tgRes});
+  Q.SelectMaster();
+  Q.SelectActive(true);
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQLText(), "/*TTemplateFX.CreateSQL*/ SELECT * FROM dbo.Templates WITH (NOLOCK) \n"
+                         "WHERE TemplateGroup IN (3)\n"
+                         "AND FkTemplateMaster IS NULL\n"
+                         "AND ACTIVE >= 1");
+  Q.GetClient().Open();
+  std::vector<std::string> Names;
+  for (Q.Client().First(); !Q.Client().Eof(); Q.Client().Next()) Names.push_back(Q.Properties().GetName());
+  EXPECT_EQ(Names, (std::vector<std::string>{"Confirm", "Done"}));
+}
+
+TEST_F(TemplateStoreTest, AnEditedBlobIsAppliedAndACleared_OneWritesNull) {
+  TDbState* State = TXState::Get("TFormloader.DoIt", nullptr, true);
+  {
+    TTemplateFX Q(nullptr, State);
+    Q.SelectTemplateByGroup({TTemplateGroup::tgRes});
+    Q.SelectMaster();
+    Q.SelectActive(true);
+    TBasicClient& C = Q.GetClient();
+    C.Open();
+    ASSERT_TRUE(Q.Find(Confirm));
+    ASSERT_TRUE(C.FieldByName("Blob").IsNull());
+    C.Edit();
+    C.FieldByName("Blob").SetAsBytes(Bytes("{\\rtf1 letter}"));
+    C.Post();
+    EXPECT_EQ(C.ApplyUpdates(0), 0);
+    ASSERT_TRUE(Q.Find(Done));
+    C.Edit();
+    C.FieldByName("Blob").Clear();
+    C.Post();
+    EXPECT_EQ(C.ApplyUpdates(0), 0);
+  }
+  TXState::Drop(State, true);
+  const auto R = Rows("SELECT TemplateNumber, Blob FROM Templates WHERE TemplateNumber IN (" + std::to_string(Confirm) +
+                      "," + std::to_string(Done) + ") ORDER BY TemplateNumber");
+  ASSERT_EQ(R.size(), 2u);
+  EXPECT_EQ(R[0][1].AsBytes(), Bytes("{\\rtf1 letter}"));
+  EXPECT_TRUE(VarIsNull(R[1][1]));
+}
+
+TEST_F(TemplateStoreTest, AnInsertedRowCarriesItsServerKeyAfterTheApply) {
+  TDbState* State = TXState::Get("TFormsmithForm.DoIt", nullptr, true);
+  int ClientKey = 0;
+  {
+    TTemplateFX Q(nullptr, State);
+    Q.Properties().SetName("invoice");
+    TBasicClient& C = Q.GetClient();
+    C.Open();
+    EXPECT_TRUE(C.IsEmpty()) << "no template of that name yet";
+    C.Append();
+    Q.Properties().SetName("invoice");
+    Q.Properties().SetTemplateGroup(Ord(TTemplateGroup::tgReport));
+    Q.Properties().SetCountryNumber(45);
+    Q.Properties().SetBlob(Bytes("TPF0"));
+    C.Post();
+    EXPECT_LT(Q.Properties().GetTemplateNumber(), 0) << "a client-side number until the server gives one";
+    EXPECT_EQ(C.ApplyUpdates(0), 0);
+    ClientKey = Q.Properties().GetTemplateNumber();
+  }
+  TXState::Drop(State, true);
+  const auto R = Rows("SELECT TemplateNumber FROM Templates WHERE Name = 'invoice'");
+  ASSERT_EQ(R.size(), 1u);
+  EXPECT_EQ(ClientKey, R[0][0].AsInteger());
+  EXPECT_GT(ClientKey, Done);
+}
+
+TEST_F(TemplateStoreTest, SetsBecomeOrdinalListsAndProvisionReportsListTheExportTypes) {
+  EXPECT_EQ(TTemplateFX::TemplateGroupSetAsCSV(
+                {TTemplateGroup::tgReport, TTemplateGroup::tgRes, TTemplateGroup::tgGDPRMailBody}),
+            "1,3,12");
+  EXPECT_EQ(TTemplateFX::TemplateGroupSetAsCSV({}), "");
+  EXPECT_EQ(TTemplateFX::GiftCertificvateTypeSetAsCSV(
+                {TTemplateTypeGiftCertificate::ttgcGenerateId, TTemplateTypeGiftCertificate::ttgcPDF}),
+            "1,3");
+  EXPECT_EQ(ProvisionExportTemplateTypes.Bits(), 4222u);
+  TTemplateFX Q(nullptr);
+  Q.SelectForProvisionReport();
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQLText(), "/*TTemplateFX.SelectForProvisionReport*/SELECT * FROM Templates WITH (NOLOCK) \n"
+                         "WHERE Templategroup = 1\nAND TemplateType IN (1,2,3,4,5,6,12)\nORDER BY Name");
+  EXPECT_NO_THROW(Q.Open());
+  Q.Close();
+  Q.SelectAutoSMSTemplates();
+  Q.CreateSQL();
+  EXPECT_NE(Q.SQLText().find("WHERE TemplateGroup IN (5)\nAND Type_ IN (4,5,6,7)"), std::string::npos);
+}
+
+TEST_F(TemplateStoreTest, EveryViewTypeSelectsWithThePrinterTypeJoin) {
+  Add("PrinterTypeTemplateXtab", {{"TemplateNumber", Variant(Done)}, {"PrinterTypeNumber", Variant(4)}, {"FkCustomerHotel", Variant(1)}});
+  using V = TSupportedTemplateViewType;
+  const std::pair<V, std::size_t> Cases[] = {{V::sttAll, 5},          {V::sttBill, 0},
+                                             {V::sttKitchen, 1},      {V::sttReport, 1},
+                                             {V::sttGiftCertificate, 0}, {V::sttConfirmationLetter, 4},
+                                             {V::sttCourseCertificate, 0}, {V::sttCashier, 5}};
+  for (const auto& [Type, Count] : Cases) {
+    SCOPED_TRACE(static_cast<int>(Type));
+    TTemplateFX Q(nullptr);
+    Q.SelectType(Type);
+    Q.CreateSQL();
+    EXPECT_NE(Q.SQLText().find("LEFT JOIN PrinterTypeTemplateXtab"), std::string::npos);
+    Q.Open();
+    EXPECT_EQ(static_cast<std::size_t>(Q.RecordCount()), Count);
+    TTemplateFX T(nullptr);
+    T.SelectTemplateType(Type, true);
+    EXPECT_NO_THROW(T.Open());
+  }
+}
+
+TEST_F(TemplateStoreTest, LocatesOnTheOpenRows) {
+  Add("Templates", {{"TemplateNumber", Variant(34)}, {"Name", Variant("Bill")}, {"TemplateGroup", Variant(2)}});
+  Add("Templates", {{"TemplateNumber", Variant(1234)}, {"Name", Variant("Bill hotel 12")}});
+  Add("PrinterTypeTemplateXtab", {{"TemplateNumber", Variant(34)}, {"PrinterTypeNumber", Variant(1)}, {"FkCustomerHotel", Variant(1)}});
+  TTemplateFX Q(nullptr);
+  Q.SelectType(TSupportedTemplateViewType::sttAll);
+  Q.Open(); // the query's own rows: no client dataset
+  EXPECT_TRUE(Q.LocateByName("CONFIRM"));
+  EXPECT_EQ(Q.FieldByName("TemplateNumber").AsInteger(), Confirm);
+  // The hotel's copy of template 34 for hotel 12 is template 1234.
+  EXPECT_TRUE(Q.LocateByPrinterTypeAndCountry(1, 999, 12));
+  EXPECT_EQ(Q.FieldByName("TemplateNumber").AsInteger(), 1234);
+  EXPECT_FALSE(Q.LocateByPrinterTypeAndCountry(7, 0, 12));
+  Q.Close();
+  Q.GetClient().Open();
+  EXPECT_TRUE(Q.LocateByCountry(Confirm, 0));
+  EXPECT_FALSE(Q.LocateByCountry(Confirm, 45)) << "no child of that country";
+}
+
+TEST_F(TemplateStoreTest, BlobsReachFilesAndStreamsOnlyWhenTheyHoldADocument) {
+  const int OneByte = AddTemplate("Tiny", 3, true, Variant::FromBytes("x"));
+  const std::string File = Dir.Str() + "out.rtf";
+  EXPECT_FALSE(TTemplateFX::GetTemplate2(File, OneByte));
+  EXPECT_FALSE(std::filesystem::exists(File));
+  EXPECT_FALSE(TTemplateFX::GetTemplate2(File, 999999));
+  EXPECT_TRUE(TTemplateFX::GetTemplate2(File, Done));
+  std::ifstream In(File, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(In), {}), "stored");
+
+  // Rows opened without their blobs read the document from the server.
+  TTemplateFX Q(nullptr);
+  Q.SelectTemplateType(TSupportedTemplateViewType::sttAll, true);
+  Q.GetClient().Open();
+  std::stringstream S;
+  Q.GetStreamFromTemplate(S, Done, TXState::GetDefaultState());
+  EXPECT_EQ(S.str(), "stored");
+  Q.LoadBlob("done");
+  EXPECT_EQ(Q.Client().FieldByName("Blob").AsBytes(), Bytes("stored"));
+}
+
+class TemplateStoreTextTest : public testing::RecordedTest {};
+
+TEST_F(TemplateStoreTextTest, AutomaticMailLooksAtRoomLinesThenConferenceLines) {
+  int Template = 0, Product = 0;
+  std::string Name, Description;
+  EXPECT_FALSE(TTemplateFX::GetTemplateAutomisedMail(7, 0, Template, Product, Name, Description));
+  const auto S = Sent();
+  ASSERT_EQ(S.size(), 2u);
+  EXPECT_EQ(S[0], "/*TTemplateFX.GetTemplateAutomisedMail_A*/\n"
+                  "SELECT T.TEMPLATENUMBER, RRL.PRODUCTNUMBER, P.PRODUCTNAME, P.DESCRIPTION \n"
+                  "FROM RESERVATIONROOMLINE RRL (NOLOCK) \n"
+                  "  JOIN RESERVATIONROOMLINEXTAB RRLX (NOLOCK) ON RRLX.LINENUMBER = RRL.LINENUMBER \n"
+                  "  JOIN ProductTemplateXtab PTX (NOLOCK) ON PTX.FK_ProductNumber = RRL.PRODUCTNUMBER \n"
+                  "  JOIN TEMPLATES T ON T.TemplateNumber = PTX.FK_TemplateNumber AND T.Active = 1 \n"
+                  "  JOIN PRODUCTS P (NOLOCK) ON P.PRODUCTNUMBER = PTX.FK_ProductNumber \n"
+                  "WHERE RRLX.REFERENCENUMBER = :REFERENCENUMBER AND RRLX.GUESTNUMBER = :GUESTNUMBER ");
+  EXPECT_NE(S[1].find("FROM ReservationConferenceline RRL (NOLOCK) "), std::string::npos);
+  EXPECT_TRUE(S[1].ends_with("WHERE RRL.REFERENCENUMBER = :REFERENCENUMBER "));
+}
+
+} // namespace
+} // namespace kalvero
