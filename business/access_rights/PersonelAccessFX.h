@@ -28,6 +28,18 @@ public:
   int UserIDNumber() const noexcept { return FUserIDNumber; }
 
   static TProgramPart SelectorAreaToProgramPart(TSelectorAreaFunctions AArea);
+  static TSelectorAreaFunctions ProgramPartToSelectorArea(TProgramPart AArea);
+  // The marketing customer-form function of a customer type (the TChosenType ordinal, Customer's
+  // CustomerTypeNumber), asked on the shared instance.
+  static TAccessLevel CheckAccessCustomerForm(int aGuestType);
+  // The display text of a function; empty for an area without a list or a number outside it.
+  static std::string GetAreaFunctionName(int AAreaFunctionNumber, TProgramPart AAreaNumber);
+  // Prepares the select of the highest function number the user has rows for in the area (column
+  // MaxAreaNumber, NULL when none).
+  void SelectMaxAreaFunctionNumber(int AAreaNumber, int AUserID);
+  // Replaces the rights of user AId by those of the hotel user of the hotel customer AHotelId, in the
+  // caller's unit of work; false (and nothing done) when either number is not above 0.
+  static bool CopyDefault(TDbState* AState, int AId, int AHotelId);
 
 private:
   int FUserIDNumber = -1;

@@ -1,4 +1,5 @@
 #include "business/access_rights/PersonelAccessFX.h"
+#include "business/access_rights/PersonelAccessKL.h"
 #include "business/staff/StaffTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,92 @@ TEST(AccessAreasTest, SelectorAreasMapToProgramParts) {
   EXPECT_EQ(TPersonelAccessFX::SelectorAreaToProgramPart(afExecNewVersion), TProgramPart::ppWebUpdate);
   EXPECT_EQ(TPersonelAccessFX::SelectorAreaToProgramPart(afExecNightAudit), TProgramPart::ppNightAudit);
   EXPECT_EQ(TPersonelAccessFX::SelectorAreaToProgramPart(afExecDummy), TProgramPart::ppAll);
+}
+
+} // namespace
+} // namespace kalvero
+
+namespace kalvero {
+namespace {
+
+TEST(AccessAreasTest, ProgramPartsRoundTripAndNames) {
+  using enum TProgramPart;
+  for (TProgramPart P : {ppMarketing, ppReception, ppCashier, ppHotelSetup, ppManagement, ppReports,
+                         ppWebUpdate, ppNightAudit})
+    EXPECT_EQ(TPersonelAccessFX::SelectorAreaToProgramPart(TPersonelAccessFX::ProgramPartToSelectorArea(P)),
+              P);
+  EXPECT_EQ(TPersonelAccessFX::ProgramPartToSelectorArea(ppImport), TSelectorAreaFunctions::afExecDummy);
+  EXPECT_EQ(TPersonelAccessFX::ProgramPartToSelectorArea(ppNightAuditStub),
+            TSelectorAreaFunctions::afExecDummy);
+  EXPECT_EQ(TPersonelAccessFX::GetAreaFunctionName(38, ppCashier), "Project Code");
+  EXPECT_EQ(TPersonelAccessFX::GetAreaFunctionName(37, ppMarketing), "No Credit On Customer");
+  EXPECT_EQ(TPersonelAccessFX::GetAreaFunctionName(8, ppSelector), "Dummy");
+  EXPECT_EQ(TPersonelAccessFX::GetAreaFunctionName(0, ppImport), "");
+  EXPECT_EQ(TPersonelAccessFX::GetAreaFunctionName(45, ppReception), "") << "outside the list";
+  EXPECT_EQ(PersonelAccessKL::AllAreaFunctionStrings[TAllAreaFunctions::afChangeDayColor],
+            "Change day color");
+  EXPECT_EQ(PersonelAccessKL::ReportsAreaFunctionStrings.size(), 18u);
+}
+
+TEST_F(AccessRightsTest, CustomerFormAsksTheMarketingFunctionOfTheType) {
+  Right(12, TProgramPart::ppMarketing, 0, Variant(2)); // afGuest
+  Right(12, TProgramPart::ppMarketing, 6, Variant(0)); // afAgent
+  EXPECT_THROW(TPersonelAccessFX::CheckAccessCustomerForm(1), Exception) << "nothing loaded";
+  TPersonelAccessFX::Shared().LoadAccessForUser(12);
+  EXPECT_EQ(TPersonelAccessFX::CheckAccessCustomerForm(1), TAccessLevel::alNoAccess);  // ctGuest
+  EXPECT_EQ(TPersonelAccessFX::CheckAccessCustomerForm(9), TAccessLevel::alNoAccess);  // ctNotDefined
+  EXPECT_EQ(TPersonelAccessFX::CheckAccessCustomerForm(6), TAccessLevel::alReadOnly);  // ctAgent
+  EXPECT_EQ(TPersonelAccessFX::CheckAccessCustomerForm(2), TAccessLevel::alReadWrite); // ctCompany
+}
+
+TEST_F(AccessRightsTest, MaxFunctionNumberOfAUserInAnArea) {
+  Right(12, TProgramPart::ppCashier, 3, Variant(0));
+  Right(12, TProgramPart::ppCashier, 9, Variant(0));
+  TPersonelAccessFX Q(nullptr);
+  Q.SelectMaxAreaFunctionNumber(2, 12);
+  Q.CreateSQL();
+  EXPECT_EQ(Q.SQLText(),
+            "/*TPersonelAccessFX.SelectMaxAreaFunctionNumber*/SELECT Max(AreaFunctionNumber) AS "
+            "MaxAreaNumber FROM PersonelAccess WITH (NOLOCK) \nWHERE AreaNumber=2\nAND UserIDNumber=12");
+  Q.GetClient().Open();
+  EXPECT_EQ(Q.GetClient().FieldByName("MaxAreaNumber").AsInteger(), 9);
+  TPersonelAccessFX None(nullptr);
+  None.SelectMaxAreaFunctionNumber(1, 12);
+  None.GetClient().Open();
+  EXPECT_TRUE(None.GetClient().FieldByName("MaxAreaNumber").IsNull());
+}
+
+TEST_F(AccessRightsTest, CopyDefaultTakesTheHotelUsersRightsIntoTheNamedColumns) {
+  Add("Customer",
+      {{"CustomerNumber", Variant(1001)}, {"CustomerTypeNumber", Variant(7)}, {"HotelNumber", Variant(1)}});
+  AddDepartment(5, "1", 1);
+  AddUser(20, "HOTEL1", 7);
+  Link(20, 5);
+  Right(20, TProgramPart::ppCashier, 3, Variant(2));
+  Right(20, TProgramPart::ppReception, 4, Variant(0));
+  Right(12, TProgramPart::ppMarketing, 1, Variant(2)); // replaced
+  Right(13, TProgramPart::ppMarketing, 1, Variant(2)); // untouched
+  TDbState* State = TXState::Get("Copy", nullptr, true);
+  EXPECT_FALSE(TPersonelAccessFX::CopyDefault(State, 12, 0));
+  EXPECT_FALSE(TPersonelAccessFX::CopyDefault(State, 0, 1001));
+  EXPECT_TRUE(TPersonelAccessFX::CopyDefault(State, 12, 1001));
+  TXState::Drop(State, true);
+  const auto R = Rows("SELECT UserIdNumber, AreaNumber, AreaFunctionNumber, Access FROM PersonelAccess "
+                      "ORDER BY UserIdNumber, AreaNumber");
+  ASSERT_EQ(R.size(), 5u);
+  EXPECT_EQ(R[0][0].AsInteger(), 12);
+  EXPECT_EQ(R[0][1].AsInteger(), 1); // reception
+  EXPECT_EQ(R[0][2].AsInteger(), 4);
+  EXPECT_EQ(R[0][3].AsInteger(), 0);
+  EXPECT_EQ(R[1][1].AsInteger(), 2); // cashier
+  EXPECT_EQ(R[1][3].AsInteger(), 2);
+  EXPECT_EQ(R[2][0].AsInteger(), 13);
+
+  // A hotel without an active hotel user leaves the user with no rows: full access.
+  State = TXState::Get("Copy", nullptr, true);
+  EXPECT_TRUE(TPersonelAccessFX::CopyDefault(State, 12, 2002));
+  TXState::Drop(State, true);
+  EXPECT_TRUE(Rows("SELECT * FROM PersonelAccess WHERE UserIdNumber = 12").empty());
 }
 
 } // namespace
