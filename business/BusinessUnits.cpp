@@ -4,12 +4,13 @@
 #include "business/economy/EconomyKL.h"
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupMX.h"
+#include "business/staff/PersonelKL.h"
 #include "business/templates/TemplateFX.h"
 
 namespace kalvero {
 
 std::vector<TUnit> BusinessUnits() {
-  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit, CustomerFXUnit, TemplateFXUnit};
+  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit, PersonelKLUnit, CustomerFXUnit, TemplateFXUnit};
 }
 
 } // namespace kalvero

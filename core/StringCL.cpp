@@ -193,6 +193,10 @@ bool TString::IsSamePassword(std::string_view password1, std::string_view passwo
   return false;
 }
 
+std::string TString::TypedPasswordHash(std::string_view ATyped) {
+  return HashOf(ATyped);
+}
+
 bool TString::VerifyStoredPassword(std::string_view AStored, std::string_view ATyped) {
   if (IsPasswordHash(AStored)) {
     // MakePasswordHash would pass a typed hash through unchanged; hash the typed text in every case.

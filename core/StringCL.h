@@ -58,6 +58,9 @@ public:
   // For the login service: when AStored is a hash, only the hash of ATyped is compared with it, so a stored
   // hash typed in as the password is refused; a plain stored value is compared without case.
   static bool VerifyStoredPassword(std::string_view AStored, std::string_view ATyped);
+  // The hash of a typed password, also of one that already looks like a hash (so that a hash typed in is
+  // never taken for the password it stands for).
+  static std::string TypedPasswordHash(std::string_view ATyped);
 
   // ---- cleaning text ----
   static std::string StripBrackets(std::string_view AString);
