@@ -50,12 +50,9 @@ TEST_F(HotelRowsTest, ChainDetectionCountsTheNamedNonLocalHotelRow) {
   }
 }
 
-// The server ignores trailing blanks; the SQLite collation that does the same comes with the SQL layer's
-// next step, so the case runs once the product database compares that way.
-TEST_F(HotelRowsTest, ChainDetectionIgnoresTrailingBlanksWhereTheCollationDoes) {
+// The server's collation ignores trailing blanks.
+TEST_F(HotelRowsTest, ChainDetectionIgnoresTrailingBlanks) {
   AddCustomer(7, Variant(1), Variant(0), "Hotel Marnwick  ");
-  if (Rows("SELECT COUNT(*) FROM Customer WHERE LASTNAME = 'Hotel Marnwick'")[0][0].AsInteger() == 0)
-    GTEST_SKIP() << "the product database's collation does not ignore trailing blanks yet";
   EXPECT_TRUE(TCustomerFX::IsQuarnstedSweden());
 }
 
