@@ -1,5 +1,6 @@
 #include "business/BusinessUnits.h"
 
+#include "business/cashbox/CashBoxFX.h"
 #include "business/customers/CustomerFX.h"
 #include "business/economy/EconomyKL.h"
 #include "business/settings/HotelSetupKL.h"
@@ -10,7 +11,8 @@
 namespace kalvero {
 
 std::vector<TUnit> BusinessUnits() {
-  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit, PersonelKLUnit, CustomerFXUnit, TemplateFXUnit};
+  return {HotelSetupKLUnit, EconomyKLUnit,  HotelSetupMXUnit, PersonelKLUnit,
+          CashBoxFXUnit,    CustomerFXUnit, TemplateFXUnit};
 }
 
 } // namespace kalvero
