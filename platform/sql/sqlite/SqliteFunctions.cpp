@@ -300,7 +300,23 @@ std::string FormatStyle(const Stamp& S, int AStyle) {
   }
 }
 
-// A date operand: a stored or literal date text, or the whole number an old row may hold (yyyymmdd).
+// The server reads a number as a date as days from 1900-01-01, the fraction being the time of day
+// (ISNULL(MarkAsDeleted, 0) = 0 compares with 1900-01-01).
+bool DaysAsDate(double ADays, Stamp& AOut, Raised& AError) {
+  constexpr double FirstDay = -53690, LastDay = 2958463; // 1753-01-01 .. 9999-12-31
+  if (!(ADays >= FirstDay && ADays < LastDay + 1)) {
+    AError = {8115, "Arithmetic overflow error converting expression to data type datetime."};
+    return false;
+  }
+  const double Whole = std::floor(ADays);
+  AOut.Day = static_cast<std::int64_t>(Whole) + 2; // 1900-01-01 is day 2 of TDateTime
+  AOut.Ms = static_cast<int>(std::llround((ADays - Whole) * 86400000.0));
+  AOut = RoundToDateTime(AOut);
+  return true;
+}
+
+// A date operand: a stored or literal date text, the whole number an old row may hold (yyyymmdd), or a number
+// of days.
 bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
   if (sqlite3_value_type(V) == SQLITE_INTEGER) {
     const std::int64_t N = sqlite3_value_int64(V);
@@ -308,9 +324,9 @@ bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
       const std::string T = std::to_string(N);
       if (ReadDate(T, AOut) == DateRead::Ok) return true;
     }
-    AError = Refusal("a number used as a date");
-    return false;
+    return DaysAsDate(static_cast<double>(N), AOut, AError);
   }
+  if (sqlite3_value_type(V) == SQLITE_FLOAT) return DaysAsDate(sqlite3_value_double(V), AOut, AError);
   if (sqlite3_value_type(V) != SQLITE_TEXT) {
     AError = Refusal("a value of this type used as a date");
     return false;
@@ -707,7 +723,8 @@ void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 
 // A text literal stored into or compared with a column: a date column reads it as a date.
 void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  if (sqlite3_value_type(Argv[1]) != SQLITE_TEXT) return sqlite3_result_value(Ctx, Argv[1]);
+  const int Vt = sqlite3_value_type(Argv[1]);
+  if (Vt != SQLITE_TEXT && Vt != SQLITE_INTEGER && Vt != SQLITE_FLOAT) return sqlite3_result_value(Ctx, Argv[1]);
   const TypeInfo T = ColumnType(Ctx, Argv[0]);
   if (!IsDateKind(T.K)) return sqlite3_result_value(Ctx, Argv[1]);
   Stamp S;

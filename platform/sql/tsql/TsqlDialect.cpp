@@ -403,8 +403,34 @@ private:
     return {};
   }
 
+  // ISNULL(column, value) has the column's type: a literal compared with it is read as the column reads it.
+  std::string IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
+    std::size_t End = AOpen + 2;
+    while (End + 1 < AClose && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+    if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return {};
+    return ColumnStartingAt(AOpen + 1, End);
+  }
+  std::size_t CloseOf(std::size_t AOpen, std::size_t E) const {
+    int Depth = 0;
+    for (std::size_t K = AOpen; K < E; ++K)
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')') && --Depth == 0)
+        return K;
+    return E;
+  }
+
   // The column reference ending at J (nothing but an operator or a clause before it), or empty.
   std::string ColumnEndingAt(std::size_t J, std::size_t B) const {
+    if (J > B && J < T.size() && IsPunct(J, ')')) {
+      int Depth = 0;
+      for (std::size_t K = J + 1; K-- > B;)
+        if (IsPunct(K, ')'))
+          ++Depth;
+        else if (IsPunct(K, '(') && --Depth == 0)
+          return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumn(K, J) : std::string();
+      return {};
+    }
     if (J < B || J >= T.size() || !IsNameToken(J)) return {};
     std::size_t Start = J;
     while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
@@ -430,11 +456,20 @@ private:
 
   // The column reference starting at I and ending its operand, or empty.
   std::string ColumnStartingAt(std::size_t I, std::size_t E) const {
+    if (I + 1 < E && IsWord(I, "ISNULL") && IsPunct(I + 1, '(')) {
+      const std::size_t Close = CloseOf(I + 1, E);
+      return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumn(I + 1, Close) : std::string();
+    }
     if (I >= E || !IsIdent(I)) return {};
     std::size_t End = I + 1;
     while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
     if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return {};
     return ColumnRange(I, End);
+  }
+
+  bool NumberBesideIsNull(std::size_t I, std::size_t B, std::size_t E) const {
+    if (I >= B + 2 && IsComparisonAt(I - 1) && IsPunct(I - 2, ')')) return true;
+    return I + 3 < E && IsComparisonAt(I + 1) && IsWord(I + 2, "ISNULL") && IsPunct(I + 3, '(');
   }
 
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
@@ -1306,8 +1341,13 @@ private:
           std::string Hex(X.substr(2));
           if (Hex.size() % 2) Hex.insert(Hex.begin(), '0');
           Out += "X'" + Hex + "'";
-        } else if (!BindLiteral(Out, I, ABinds)) {
-          Out += X;
+        } else {
+          // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
+          // own affinity already gives the server's result for the system's statements.
+          const std::string Column = Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
+          if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
+          if (!BindLiteral(Out, I, ABinds)) Out += X;
+          if (!Column.empty()) Out += ')';
         }
         break;
       case TokKind::Param:

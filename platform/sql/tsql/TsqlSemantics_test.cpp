@@ -177,7 +177,12 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
              "2024-02-29 00:00:00|2023-12-31 00:00:00|01:30:00"},
             {"SELECT DATEDIFF(day, '20231231 23:59', '20240101 00:01'), DATEDIFF(year, '20231231', '20240101'), "
              "DATEDIFF(month, Hired, '20240315') FROM Staff WHERE Number = 3",
-             "1|1|2"}},
+             "1|1|2"},
+            // A number is days from 1900-01-01, its fraction the time: ISNULL(date, 0) = 0 finds the NULLs.
+            {"SELECT Number FROM Staff WHERE ISNULL(Hired, 0) = 0 ORDER BY Number", "5"},
+            {"SELECT Number FROM Staff S WHERE '19000101' = ISNULL(S.Hired, '19000101') ORDER BY Number", "5"},
+            {"SELECT CONVERT(VARCHAR(19), DATEADD(dd, 0, 1.5), 120), CONVERT(VARCHAR(10), DATEADD(dd, 0, -1), 120)",
+             "1900-01-02 12:00:00|1899-12-31"}},
            P);
   // The one stored form, readable by any tool.
   const TExecResult Raw = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = 4");
