@@ -1,5 +1,6 @@
 #include "business/BusinessUnits.h"
 
+#include "business/crash/MadExceptDebugHandler.h"
 #include "business/economy/EconomyKL.h"
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupMX.h"
@@ -7,7 +8,7 @@
 namespace kalvero {
 
 std::vector<TUnit> BusinessUnits() {
-  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit};
+  return {HotelSetupKLUnit, EconomyKLUnit, HotelSetupMXUnit, MadExceptDebugHandlerUnit};
 }
 
 } // namespace kalvero
