@@ -29,7 +29,8 @@ void WriteToStderr(std::exception_ptr AException, const std::string& AStack, con
   std::abort();
 }
 
-std::vector<std::uintptr_t> RecordStack() { return CaptureStack(2); }
+// Skips nothing but the capture itself: the recorder and the constructor may be inlined or tail calls.
+std::vector<std::uintptr_t> RecordStack() { return CaptureStack(0); }
 
 } // namespace
 

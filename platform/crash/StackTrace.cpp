@@ -77,6 +77,7 @@ std::string StackText(const TStackAddresses& AAddresses) {
   return out;
 }
 
-std::string CurrentStackText(int ASkip) { return StackText(CaptureStack(ASkip + 1)); }
+// The frame of this function may be gone (a tail call): skipping it as well could hide the caller.
+std::string CurrentStackText(int ASkip) { return StackText(CaptureStack(ASkip)); }
 
 } // namespace kalvero::crash
