@@ -51,7 +51,8 @@ ICrashReportFacts& Facts() {
 const std::string Dashes(76, '-');
 
 std::string VersionText(const TVersionNumber& V) {
-  return std::to_string(V.V1) + "." + std::to_string(V.V2) + "." + std::to_string(V.V3) + "." + std::to_string(V.V4);
+  return std::to_string(V.V1) + "." + std::to_string(V.V2) + "." + std::to_string(V.V3) + "." +
+         std::to_string(V.V4);
 }
 
 // The password switch of the command line, "/Password..." or "-Password..." in any letter case.
@@ -84,7 +85,8 @@ std::string JoinLines(const std::vector<std::string>& AList) {
 std::vector<std::string> KnownSecrets() {
   std::vector<std::string> secrets;
   try {
-    if (TXState::GetDefaultStateAssigned()) secrets.push_back(TXState::GetDefaultState()->GetParams().Values("Password"));
+    if (TXState::GetDefaultStateAssigned())
+      secrets.push_back(TXState::GetDefaultState()->GetParams().Values("Password"));
   } catch (...) {
   }
   for (const char* name : {"DefaultDbPassword", "SignedInUserDbPassword"}) {
@@ -123,7 +125,8 @@ void TakeScreenShot() {
 }
 
 std::string ExceptionStackText(const std::exception& AException) {
-  if (const auto* e = dynamic_cast<const Exception*>(&AException)) return crash::StackText(e->StackAddresses());
+  if (const auto* e = dynamic_cast<const Exception*>(&AException))
+    return crash::StackText(e->StackAddresses());
   return {};
 }
 
@@ -131,32 +134,59 @@ void WriteLostReport(std::string_view AWhy, const std::string& AReport) {
   std::fprintf(stderr, "The error report could not be stored (%.*s):\n%s\n", static_cast<int>(AWhy.size()),
                AWhy.data(), AReport.c_str());
   std::fflush(stderr);
-  if (Log) Log->Add(TLogEntryType::letError, "TMadExceptDebugHandler.SaveToDb", std::string(AWhy) + "\r" + AReport);
+  if (Log)
+    Log->Add(TLogEntryType::letError, "TMadExceptDebugHandler.SaveToDb", std::string(AWhy) + "\r" + AReport);
 }
 
 } // namespace
 
 namespace CrashReportLogin {
-void Register(ICrashReportLogin* ALogin) noexcept { GLogin.store(ALogin); }
-ICrashReportLogin* Get() noexcept { return GLogin.load(); }
+void Register(ICrashReportLogin* ALogin) noexcept {
+  GLogin.store(ALogin);
+}
+ICrashReportLogin* Get() noexcept {
+  return GLogin.load();
+}
 } // namespace CrashReportLogin
 
-TDateTime ICrashReportFacts::Now() { return kalvero::Now(); }
-TFormatSettings ICrashReportFacts::FormatSettings() { return GetFormatSettings(); }
-TDateTime ICrashReportFacts::ApplicationStartTime() { return TWin32CL::GetApplicationStartTime(::getpid()); }
-std::string ICrashReportFacts::ModuleFileName() { return TFileCL::ModuleFileName(nullptr); }
-TVersionNumber ICrashReportFacts::FileVersion() { return TWin32CL::GetFileVersion(ModuleFileName()); }
-std::string ICrashReportFacts::ToolchainVersion() { return TSystemCL::GetToolchainVersionString(); }
+TDateTime ICrashReportFacts::Now() {
+  return kalvero::Now();
+}
+TFormatSettings ICrashReportFacts::FormatSettings() {
+  return GetFormatSettings();
+}
+TDateTime ICrashReportFacts::ApplicationStartTime() {
+  return TWin32CL::GetApplicationStartTime(::getpid());
+}
+std::string ICrashReportFacts::ModuleFileName() {
+  return TFileCL::ModuleFileName(nullptr);
+}
+TVersionNumber ICrashReportFacts::FileVersion() {
+  return TWin32CL::GetFileVersion(ModuleFileName());
+}
+std::string ICrashReportFacts::ToolchainVersion() {
+  return TSystemCL::GetToolchainVersionString();
+}
 std::vector<std::string> ICrashReportFacts::Parameters() {
   std::vector<std::string> params;
   for (int i = 1; i <= os::ParamCount(); ++i) params.push_back(os::ParamStr(i));
   return params;
 }
-std::string ICrashReportFacts::UserName() { return TWin32CL::GetUser(); }
-std::string ICrashReportFacts::ComputerName() { return TWin32CL::GetCompName(); }
-std::string ICrashReportFacts::SystemUptime() { return TWin32CL::GetSystemUptime(); }
-crash::TSystemFacts ICrashReportFacts::SystemFacts() { return crash::ReadSystemFacts(); }
-bool ICrashReportFacts::GrabActiveWindow(crash::TRgbImage& AImage) { return UiHooks().GrabActiveWindow(AImage); }
+std::string ICrashReportFacts::UserName() {
+  return TWin32CL::GetUser();
+}
+std::string ICrashReportFacts::ComputerName() {
+  return TWin32CL::GetCompName();
+}
+std::string ICrashReportFacts::SystemUptime() {
+  return TWin32CL::GetSystemUptime();
+}
+crash::TSystemFacts ICrashReportFacts::SystemFacts() {
+  return crash::ReadSystemFacts();
+}
+bool ICrashReportFacts::GrabActiveWindow(crash::TRgbImage& AImage) {
+  return UiHooks().GrabActiveWindow(AImage);
+}
 
 void TMadExceptDebugHandler::ExceptionEvent(std::exception_ptr AException, const std::string& AThreadStack) {
   std::lock_guard<std::recursive_mutex> guard(GLock);
@@ -221,7 +251,8 @@ void TMadExceptDebugHandler::InvokeSilently(Exception* AException, std::string_v
   }
 }
 
-void TMadExceptDebugHandler::InvokeSilentlyNS(Exception* AException, std::string_view AExtraLogging) noexcept {
+void TMadExceptDebugHandler::InvokeSilentlyNS(Exception* AException,
+                                              std::string_view AExtraLogging) noexcept {
   try {
     std::lock_guard<std::recursive_mutex> guard(GLock);
     GNoScreenShot = true;
@@ -261,8 +292,8 @@ void TMadExceptDebugHandler::BuildMessage(TObject* /*ASender*/, std::string_view
   r.push_back("  0.6 Build by           : " + version.Comments);
   r.push_back("  0.7 Version            : " + v + " - " + toolchain);
   r.push_back("  0.8 Subversion revision: " + version.SubVersionRevision);
-  r.push_back("  0.9 MSSQL Server/Db ver: " + TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) + " / " +
-              THotelSetupTX::Setting(TSetting::hsDatabaseVersionNumber));
+  r.push_back("  0.9 MSSQL Server/Db ver: " + TMSSQLRDBFX::GetMSSQLVersion(TXState::GetDefaultState()) +
+              " / " + THotelSetupTX::Setting(TSetting::hsDatabaseVersionNumber));
   r.emplace_back();
   r.push_back("MadExcept information:");
   // Our own window is the only image taken, and only on X11: the report says when there is none.
@@ -398,7 +429,9 @@ void TMadExceptDebugHandler::SetReportHook(TReportHook AHook) {
   GHook = std::move(AHook);
 }
 
-void TMadExceptDebugHandler::SetFacts(ICrashReportFacts* AFacts) noexcept { GFacts.store(AFacts); }
+void TMadExceptDebugHandler::SetFacts(ICrashReportFacts* AFacts) noexcept {
+  GFacts.store(AFacts);
+}
 
 void TMadExceptDebugHandler::ClearLastStored() {
   std::lock_guard<std::recursive_mutex> guard(GLock);

@@ -72,8 +72,9 @@ public:
 
   // Called with the empty report list, the call-stack list and the screen image instead of building and
   // storing a report (none of the programs sets one).
-  using TReportHook = std::function<void(std::exception_ptr AException, std::vector<std::string>& AReport,
-                                         std::vector<std::string>& ACallStack, const crash::TRgbImage* AScreenShot)>;
+  using TReportHook =
+      std::function<void(std::exception_ptr AException, std::vector<std::string>& AReport,
+                         std::vector<std::string>& ACallStack, const crash::TRgbImage* AScreenShot)>;
 
   // The handler of the platform's exception hooks: reports AException with the stack of the reporting thread.
   static void ExceptionEvent(std::exception_ptr AException, const std::string& AThreadStack);

@@ -91,7 +91,8 @@ protected:
     DataTest::TearDown();
   }
   std::vector<std::vector<Variant>> Rows() {
-    return Db.ExecuteNative("SELECT Note, State, LogFile, ScreenDump, Date FROM ErrorLog ORDER BY ErrorLogNumber")
+    return Db
+        .ExecuteNative("SELECT Note, State, LogFile, ScreenDump, Date FROM ErrorLog ORDER BY ErrorLogNumber")
         .Result.Rows;
   }
 
@@ -189,7 +190,8 @@ TEST_F(CrashReportTest, SignedInUserLinesAndVariantLines) {
   CrashReportLogin::Register(new TLogin); // lives for the process, as the login service does
   Facts.Disk = false;
   Facts.Params = {"/password:top", "-PASSWORD=x", "/PasswordFile", "/User:SYS"};
-  TMadExceptDebugHandler::ExceptionEvent(std::make_exception_ptr(EKalveroException("", "", "Boom")), "  0x1 main\n");
+  TMadExceptDebugHandler::ExceptionEvent(std::make_exception_ptr(EKalveroException("", "", "Boom")),
+                                         "  0x1 main\n");
   const std::string T = TMadExceptDebugHandler::GetErrorReportText();
   const std::string D(76, '-');
   EXPECT_NE(T.find("Kalvero information:\r\n" + D +
@@ -198,7 +200,8 @@ TEST_F(CrashReportTest, SignedInUserLinesAndVariantLines) {
                    "  0.3 Terminal name      : DESK7\r\n  0.4 System date"),
             std::string::npos)
       << T;
-  EXPECT_NE(T.find("  0.5 Silently           : False\r\n"), std::string::npos) << "the hook's report is not silent";
+  EXPECT_NE(T.find("  0.5 Silently           : False\r\n"), std::string::npos)
+      << "the hook's report is not silent";
   EXPECT_NE(T.find("  1.4 Parameters      : /Password:xxxx /Password:xxxx /Password:xxxx /User:SYS \r\n"),
             std::string::npos);
   EXPECT_EQ(T.find("5.4 Total Disk"), std::string::npos) << "no disk lines when the space cannot be read";
@@ -209,13 +212,16 @@ TEST_F(CrashReportTest, SignedInUserLinesAndVariantLines) {
 TEST_F(CrashReportTest, SilentCallsChangeTheMessageAndNeverRaise) {
   TMadExceptDebugHandler::InvokeSilently(nullptr);
   EXPECT_NE(TMadExceptDebugHandler::GetErrorReportText().find(
-                "  2.6 Message       : Programming error. Always remember to pass Exception object to InvokeSilently\r\n"),
+                "  2.6 Message       : Programming error. Always remember to pass Exception object to "
+                "InvokeSilently\r\n"),
             std::string::npos);
   Exception E("old");
   TMadExceptDebugHandler::InvokeSilentlyNS(&E, "X");
   EXPECT_EQ(E.Message(), "[X] old");
-  EXPECT_NE(TMadExceptDebugHandler::GetErrorReportText().find("  2.6 Message       : [X] old\r\n"), std::string::npos);
-  EXPECT_NE(TMadExceptDebugHandler::GetErrorReportText().find("Screen image: none (not asked for)"), std::string::npos);
+  EXPECT_NE(TMadExceptDebugHandler::GetErrorReportText().find("  2.6 Message       : [X] old\r\n"),
+            std::string::npos);
+  EXPECT_NE(TMadExceptDebugHandler::GetErrorReportText().find("Screen image: none (not asked for)"),
+            std::string::npos);
   Exception Same("kept");
   TMadExceptDebugHandler::InvokeSilently(&Same, "");
   EXPECT_EQ(Same.Message(), "kept");
@@ -248,7 +254,8 @@ TEST_F(CrashReportTest, ImageAndMessageBytes) {
   Facts.Image.Height = 8;
   Facts.Image.Pixels.assign(16 * 8 * 3, 0);
   for (std::size_t I = 0; I < Facts.Image.Pixels.size(); I += 3) Facts.Image.Pixels[I] = 200; // red
-  Exception E("Kunne ikke gemme \xC3\x86" "ble \xE2\x82\xAC \xE4\xB8\xAD"); // "Æble €" and a character 1252 lacks
+  Exception E("Kunne ikke gemme \xC3\x86"
+              "ble \xE2\x82\xAC \xE4\xB8\xAD"); // "Æble €" and a character 1252 lacks
   TMadExceptDebugHandler::InvokeSilently(&E);
   auto R = Rows();
   ASSERT_EQ(R.size(), 1u);
@@ -261,9 +268,9 @@ TEST_F(CrashReportTest, ImageAndMessageBytes) {
   ASSERT_EQ(Back.Height, 8);
   EXPECT_GT(Back.Pixels[0], 150);
   EXPECT_LT(Back.Pixels[1], 60);
-  EXPECT_EQ(R[0][2].AsBytes(), std::vector<std::uint8_t>({'K', 'u', 'n', 'n', 'e', ' ', 'i', 'k', 'k', 'e', ' ', 'g',
-                                                          'e', 'm', 'm', 'e', ' ', 0xC6, 'b', 'l', 'e', ' ', 0x80, ' ',
-                                                          '?'}))
+  EXPECT_EQ(R[0][2].AsBytes(),
+            std::vector<std::uint8_t>({'K', 'u', 'n', 'n', 'e',  ' ', 'i', 'k', 'k', 'e',  ' ', 'g', 'e',
+                                       'm', 'm', 'e', ' ', 0xC6, 'b', 'l', 'e', ' ', 0x80, ' ', '?'}))
       << "Windows-1252, '?' where the code page has no character";
   crash::TRgbImage Untouched;
   EXPECT_FALSE(TMadExceptDebugHandler::GetScreenShot(TScreenShotType::sstDesktop, Untouched));
@@ -271,12 +278,14 @@ TEST_F(CrashReportTest, ImageAndMessageBytes) {
 }
 
 TEST_F(CrashReportTest, FailedInsertLeavesNoRowAndNoTransactionThenTheSameReportStores) {
-  Db.ExecuteNative("CREATE TRIGGER RejectReports BEFORE INSERT ON ErrorLog BEGIN SELECT RAISE(ABORT, 'rejected'); END");
+  Db.ExecuteNative(
+      "CREATE TRIGGER RejectReports BEFORE INSERT ON ErrorLog BEGIN SELECT RAISE(ABORT, 'rejected'); END");
   Exception E("rejected once");
   ::testing::internal::CaptureStderr();
   TMadExceptDebugHandler::InvokeSilently(&E);
   const std::string Err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(Err.find("2.6 Message       : rejected once"), std::string::npos) << "the lost report goes to stderr";
+  EXPECT_NE(Err.find("2.6 Message       : rejected once"), std::string::npos)
+      << "the lost report goes to stderr";
   EXPECT_TRUE(Rows().empty());
   // No transaction was left open: the test's own connection writes at once.
   Db.ExecuteNative("DROP TRIGGER RejectReports");

@@ -34,24 +34,22 @@ void TGDPRApproveFX::SelectEnabled() {
 void TGDPRApproveFX::SelectForCustomer(int aCustomerNumber, TChosenType aCustomerType) {
   const std::string n = std::to_string(aCustomerNumber);
   SelectSQL().Clear();
-  for (const std::string& line : {std::string("/*TGDPRApproveFX.SelectForCustomer*/"),
-                                  std::string("SELECT GDPR.*, "),
-                                  std::string(" (SELECT CAST (COUNT(*) AS BIT) "),
-                                  std::string("  FROM GDPRApproveCustomerXTab X WITH (NOLOCK) "),
-                                  std::string("  WHERE "),
-                                  std::string("    X.FK_GDPRApproveId = GDPR.ID AND "),
-                                  std::string("    ISNULL(X.DateApprove, 0) > ISNULL(X.DateReject, 0) AND "),
-                                  "    X.FK_CustomerNumber = " + n + ") AS CONSENT, ",
-                                  std::string("  PCO.UserIDCode ConsentedBy, PRE.UserIDCode RejectedBy, GDPRX.* "),
-                                  std::string("FROM GDPRApprove GDPR WITH (NOLOCK) "),
-                                  std::string("  LEFT JOIN GDPRApproveCustomerXTab GDPRX WITH (NOLOCK) ON "),
-                                  std::string("    GDPRX.FK_GDPRApproveId = GDPR.ID AND "),
-                                  "    GDPRX.FK_CustomerNumber = " + n,
-                                  std::string("  LEFT JOIN PERSONEL PCO WITH (NOLOCK) ON "),
-                                  std::string("    PCO.UserIDNumber = GDPRX.FK_UserIdNumberApprove "),
-                                  std::string("  LEFT JOIN PERSONEL PRE WITH (NOLOCK) ON "),
-                                  std::string("    PRE.UserIDNumber = GDPRX.FK_UserIdNumberReject "),
-                                  std::string("WHERE GDPR.Enable = 1 AND ISNULL(IncludedInCommonTerms, 0) = 0 ")})
+  for (const std::string& line :
+       {std::string("/*TGDPRApproveFX.SelectForCustomer*/"), std::string("SELECT GDPR.*, "),
+        std::string(" (SELECT CAST (COUNT(*) AS BIT) "),
+        std::string("  FROM GDPRApproveCustomerXTab X WITH (NOLOCK) "), std::string("  WHERE "),
+        std::string("    X.FK_GDPRApproveId = GDPR.ID AND "),
+        std::string("    ISNULL(X.DateApprove, 0) > ISNULL(X.DateReject, 0) AND "),
+        "    X.FK_CustomerNumber = " + n + ") AS CONSENT, ",
+        std::string("  PCO.UserIDCode ConsentedBy, PRE.UserIDCode RejectedBy, GDPRX.* "),
+        std::string("FROM GDPRApprove GDPR WITH (NOLOCK) "),
+        std::string("  LEFT JOIN GDPRApproveCustomerXTab GDPRX WITH (NOLOCK) ON "),
+        std::string("    GDPRX.FK_GDPRApproveId = GDPR.ID AND "), "    GDPRX.FK_CustomerNumber = " + n,
+        std::string("  LEFT JOIN PERSONEL PCO WITH (NOLOCK) ON "),
+        std::string("    PCO.UserIDNumber = GDPRX.FK_UserIdNumberApprove "),
+        std::string("  LEFT JOIN PERSONEL PRE WITH (NOLOCK) ON "),
+        std::string("    PRE.UserIDNumber = GDPRX.FK_UserIdNumberReject "),
+        std::string("WHERE GDPR.Enable = 1 AND ISNULL(IncludedInCommonTerms, 0) = 0 ")})
     SelectSQL().Add(line);
   if (aCustomerType == TChosenType::ctContactPerson)
     SelectSQL().Add("  AND GDPR.ID IN (" + std::to_string(1) + ", " + std::to_string(2) + ")");
@@ -64,23 +62,27 @@ void TGDPRApproveFX::SelectForCustomerNewsLetter(int ACustomerNumber) {
   SelectSQL().Clear();
   for (const std::string& line :
        {std::string("/*TGDPRApproveFX.SelectForCustomerNewsLetter*/SELECT"), std::string("("),
-        std::string("  SELECT CAST (COUNT(*) AS BIT)"), std::string("  FROM GDPRApproveCustomerXTab X WITH (NOLOCK)"),
+        std::string("  SELECT CAST (COUNT(*) AS BIT)"),
+        std::string("  FROM GDPRApproveCustomerXTab X WITH (NOLOCK)"),
         std::string("  WHERE X.FK_GDPRApproveId = GDPRApprove.ID"),
-        std::string("  AND ISNULL(X.DateApprove, 0) > ISNULL(X.DateReject, 0)"), "  AND X.FK_CustomerNumber = " + n,
-        std::string(") AS NewsLetterConsent,"),
+        std::string("  AND ISNULL(X.DateApprove, 0) > ISNULL(X.DateReject, 0)"),
+        "  AND X.FK_CustomerNumber = " + n, std::string(") AS NewsLetterConsent,"),
         std::string("GDPRApprove.IncludedInCommonTerms, Newsletter.Name, Newsletter.Id AS NewsletterId"),
         std::string("FROM GDPRApprove WITH (NOLOCK)"),
-        std::string("LEFT JOIN GDPRApproveCustomerXTab WITH (NOLOCK) ON GDPRApproveCustomerXTab.FK_GDPRApproveId = "
-                    "GDPRApprove.Id"),
+        std::string(
+            "LEFT JOIN GDPRApproveCustomerXTab WITH (NOLOCK) ON GDPRApproveCustomerXTab.FK_GDPRApproveId = "
+            "GDPRApprove.Id"),
         "  AND  GDPRApproveCustomerXTab.FK_CustomerNumber = " + n,
-        std::string("LEFT OUTER JOIN Newsletter WITH (NOLOCK) ON Newsletter.Id = GDPRApprove.FK_NewsletterId"),
+        std::string(
+            "LEFT OUTER JOIN Newsletter WITH (NOLOCK) ON Newsletter.Id = GDPRApprove.FK_NewsletterId"),
         std::string("WHERE GDPRApprove.GDPRApprovalType = 1 -- Newsletter")})
     SelectSQL().Add(line);
 }
 
 void TGDPRApproveFX::CustomerRestore(TDbState* AState, int ACustomerNumber) {
   auto proc = Procedure("CustomerRestore", AState);
-  proc->AddParam("ACustomerNumber", TFieldType::ftInteger, TParamType::ptInput).Value = Variant(ACustomerNumber);
+  proc->AddParam("ACustomerNumber", TFieldType::ftInteger, TParamType::ptInput).Value =
+      Variant(ACustomerNumber);
   proc->ExecProc();
 }
 
@@ -88,15 +90,19 @@ void TGDPRApproveFX::ReservationAddressRestore(TDbState* AState, int AReferenceN
                                                std::string_view AFromDate, std::string_view AToDate,
                                                int ACompareTo) {
   auto proc = Procedure("ReservationAddressRestore", AState);
-  proc->AddParam("AReferenceNumber", TFieldType::ftInteger, TParamType::ptInput).Value = Variant(AReferenceNumber);
+  proc->AddParam("AReferenceNumber", TFieldType::ftInteger, TParamType::ptInput).Value =
+      Variant(AReferenceNumber);
   proc->AddParam("AGuestNumber", TFieldType::ftInteger, TParamType::ptInput).Value = Variant(AGuestNumber);
-  proc->AddParam("AFromDate", TFieldType::ftString, TParamType::ptInput).Value = Variant(std::string(AFromDate));
+  proc->AddParam("AFromDate", TFieldType::ftString, TParamType::ptInput).Value =
+      Variant(std::string(AFromDate));
   proc->AddParam("AToDate", TFieldType::ftString, TParamType::ptInput).Value = Variant(std::string(AToDate));
   proc->AddParam("ACompareTo", TFieldType::ftInteger, TParamType::ptInput).Value = Variant(ACompareTo);
   proc->ExecProc();
 }
 
-void TGDPRApproveFX::GDPRAddMissingDbUser(TDbState* AState) { Procedure("GDPRAddMissingDbUser", AState)->ExecProc(); }
+void TGDPRApproveFX::GDPRAddMissingDbUser(TDbState* AState) {
+  Procedure("GDPRAddMissingDbUser", AState)->ExecProc();
+}
 
 void TGDPRApproveFX::GDPRSetAuditEnable(TDbState* /*AState*/, bool AEnable) {
   try {
@@ -106,7 +112,8 @@ void TGDPRApproveFX::GDPRSetAuditEnable(TDbState* /*AState*/, bool AEnable) {
   } catch (const Exception& E) {
     if (Log) Log->Add(TLogEntryType::letError, "TGDPRApproveFX.GDPRSetAuditEnable Exception", E.Message());
     if (GetProgramVariant() == TProgramVariant::Formloader) return;
-    EKalveroException report("TGDPRApproveFX", "TGDPRApproveFX.GDPRSetAuditEnable", "Exception: " + E.Message());
+    EKalveroException report("TGDPRApproveFX", "TGDPRApproveFX.GDPRSetAuditEnable",
+                             "Exception: " + E.Message());
     TMadExceptDebugHandler::InvokeSilently(&report);
   }
 }

@@ -22,8 +22,9 @@ protected:
     DataTest::SetUp();
     HotelSetupKL::Initialization();
     const std::string Path = Dir.Str() + "kalvero.db";
-    constexpr std::string_view Names[] = {"GDPRApprove", "GDPRApproveCustomerXTab", "Personel", "Newsletter",
-                                          "ErrorLog",    "HotelSetup",              "System"};
+    constexpr std::string_view Names[] = {
+        "GDPRApprove", "GDPRApproveCustomerXTab", "Personel", "Newsletter", "ErrorLog", "HotelSetup",
+        "System"};
     sql::CreateProductDatabase(Path, CatalogueProductTables(Names));
     Db.SetParam("Database", Path);
     Db.Open();
@@ -97,27 +98,35 @@ TEST_F(GdprRecordedTest, StatementTexts) {
   Fakes[0]->ScriptResult("sys.database_principals", testing::ScalarResult(1));
   EXPECT_TRUE(TGDPRApproveFX::DbUserExists("SYS"));
   const auto S = testing::SentBy(*Fakes[0]);
-  EXPECT_NE(std::find(S.begin(), S.end(),
-                      "/*TGDPRApproveFX.DbUserExists*/SELECT COUNT(*) AS UserCount FROM sys.database_principals "
-                      "WHERE Type = 'S' AND Name = :Name"),
-            S.end());
+  EXPECT_NE(
+      std::find(S.begin(), S.end(),
+                "/*TGDPRApproveFX.DbUserExists*/SELECT COUNT(*) AS UserCount FROM sys.database_principals "
+                "WHERE Type = 'S' AND Name = :Name"),
+      S.end());
 
   // The kinds asked per customer type: a guest every kind, a contact person kinds 1 and 2, others kind 1.
   const std::pair<TChosenType, const char*> Types[] = {
-      {TChosenType::ctGuest, "0 "}, {TChosenType::ctContactPerson, "0 \n  AND GDPR.ID IN (1, 2)"},
-      {TChosenType::ctCompany, "0 \n  AND GDPR.ID = 1"}, {TChosenType::ctAgency, "0 \n  AND GDPR.ID = 1"}};
+      {TChosenType::ctGuest, "0 "},
+      {TChosenType::ctContactPerson, "0 \n  AND GDPR.ID IN (1, 2)"},
+      {TChosenType::ctCompany, "0 \n  AND GDPR.ID = 1"},
+      {TChosenType::ctAgency, "0 \n  AND GDPR.ID = 1"}};
   for (const auto& [Type, Tail] : Types) {
     TGDPRApproveFX Q(nullptr);
     Q.SelectForCustomer(12, Type);
     Q.CreateSQL();
     const std::string T = Q.SQLText();
-    EXPECT_TRUE(T.starts_with("/*TGDPRApproveFX.SelectForCustomer*/\nSELECT GDPR.*, \n (SELECT CAST (COUNT(*) AS BIT) "))
+    EXPECT_TRUE(T.starts_with(
+        "/*TGDPRApproveFX.SelectForCustomer*/\nSELECT GDPR.*, \n (SELECT CAST (COUNT(*) AS BIT) "))
         << T;
-    EXPECT_NE(T.find("    ISNULL(X.DateApprove, 0) > ISNULL(X.DateReject, 0) AND \n    X.FK_CustomerNumber = 12) AS "
-                     "CONSENT, \n"),
-              std::string::npos)
+    EXPECT_NE(
+        T.find(
+            "    ISNULL(X.DateApprove, 0) > ISNULL(X.DateReject, 0) AND \n    X.FK_CustomerNumber = 12) AS "
+            "CONSENT, \n"),
+        std::string::npos)
         << T;
-    EXPECT_TRUE(T.ends_with("WHERE GDPR.Enable = 1 AND ISNULL(IncludedInCommonTerms, 0) = " + std::string(Tail))) << T;
+    EXPECT_TRUE(
+        T.ends_with("WHERE GDPR.Enable = 1 AND ISNULL(IncludedInCommonTerms, 0) = " + std::string(Tail)))
+        << T;
   }
   TGDPRApproveFX Q(nullptr);
   Q.SelectForCustomerNewsLetter(12);

@@ -14,7 +14,9 @@ constexpr std::string_view CustomerNumberField = TMailAddressesDef::CustomerNumb
 constexpr std::string_view MailAddressField = TMailAddressesDef::MailAddress;
 constexpr std::string_view MailAddressTypeField = TMailAddressesDef::MailAddressType;
 
-int TypeOrd(TMailAddressType AType) { return static_cast<int>(AType); }
+int TypeOrd(TMailAddressType AType) {
+  return static_cast<int>(AType);
+}
 
 // A closed query on AState with the two keys as pending values.
 void SetKeys(TMailAddressesFX& AQuery, int ACustomerNumber, int AType) {
@@ -88,9 +90,11 @@ void TMailAddressesFX::SelectForOTASync(std::string_view aEMailAddress, TAddress
   SelectSQL().Clear();
   SelectSQL().Add("SELECT *");
   SelectSQL().Add("FROM MailAddresses WITH (NOLOCK)");
-  SelectSQL().Add("INNER JOIN Customer WITH (NOLOCK) ON Customer.CustomerNumber = MailAddresses.CustomerNumber");
+  SelectSQL().Add(
+      "INNER JOIN Customer WITH (NOLOCK) ON Customer.CustomerNumber = MailAddresses.CustomerNumber");
   SelectSQL().Add("WHERE MailAddresses.MailAddress = :pMailAddress");
-  SelectSQL().Add("  AND MailAddresses.MailAddressType = " + std::to_string(TypeOrd(TMailAddressType::maDefaultMail)));
+  SelectSQL().Add("  AND MailAddresses.MailAddressType = " +
+                  std::to_string(TypeOrd(TMailAddressType::maDefaultMail)));
   SelectSQL().Add("  AND Customer.CustomerTypeNumber = " + std::to_string(static_cast<int>(aGuestType)));
   CreateSQL();
   ParamByName("pMailAddress") = Variant(std::string(aEMailAddress));
@@ -110,7 +114,8 @@ int TMailAddressesFX::GetCustomerNumberFromEmailAddress(std::string_view aEMailA
   return result;
 }
 
-bool TMailAddressesFX::CheckEmailAddressExistsForGuestType(std::string_view aEMailAddress, TAddressType aGuestType) {
+bool TMailAddressesFX::CheckEmailAddressExistsForGuestType(std::string_view aEMailAddress,
+                                                           TAddressType aGuestType) {
   return GetCustomerNumberFromEmailAddressForGuestType(aEMailAddress, aGuestType) != -1;
 }
 
@@ -119,8 +124,9 @@ int TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType(std::string_
   TMailAddressesFX query(nullptr);
   query.SelectForOTASync(aEMailAddress, aGuestType);
   query.GetClient().Open();
-  const int result =
-      query.GetClient().RecordCount() > 0 ? query.GetClient().FieldByName(TCustomerDef::CustomerNumber).AsInteger() : -1;
+  const int result = query.GetClient().RecordCount() > 0
+                         ? query.GetClient().FieldByName(TCustomerDef::CustomerNumber).AsInteger()
+                         : -1;
   query.GetClient().Close();
   return result;
 }
@@ -136,13 +142,15 @@ std::string TMailAddressesFX::GetMailAddress(int aCustomerNumber, TMailAddressTy
 
 std::string TMailAddressesFX::GetBonusSystemMail(int LCustomerNumber) {
   const int type = THotelSetupTX::SettingInt(TSetting::hsEmailTypeBonusSystem);
-  if (type < 0 || type >= MailAddressTypeCount) return GetMailAddress(LCustomerNumber, TMailAddressType::maDefaultMail);
+  if (type < 0 || type >= MailAddressTypeCount)
+    return GetMailAddress(LCustomerNumber, TMailAddressType::maDefaultMail);
   return GetMailAddress(LCustomerNumber, static_cast<TMailAddressType>(type));
 }
 
 namespace {
 
-int FirstCustomer(TDbState* AOwnerState, std::string_view AEMailAddress, bool AGuestsOnly, bool ASegments, int ASegment) {
+int FirstCustomer(TDbState* AOwnerState, std::string_view AEMailAddress, bool AGuestsOnly, bool ASegments,
+                  int ASegment) {
   TBaseQuery query(nullptr, TXState::GetDefaultState());
   (void)AOwnerState;
   query.SQL().Add("SELECT C.CustomerNumber ");
@@ -154,10 +162,13 @@ int FirstCustomer(TDbState* AOwnerState, std::string_view AEMailAddress, bool AG
   query.SQL().Add("  AND ISNULL(C.MarkAsDeleted, 0) = 0 ");
   if (ASegments) {
     query.SQL().Add("  AND ISNULL(S.ExternalAccommodationType, 'E') IN ('E', 'F', ");
-    query.SQL().Add(" (SELECT ISNULL(ExternalAccommodationType,  'E') FROM Segments WITH (NOLOCK) WHERE NUMBER = "
-                    ":pSegment)) ");
+    query.SQL().Add(
+        " (SELECT ISNULL(ExternalAccommodationType,  'E') FROM Segments WITH (NOLOCK) WHERE NUMBER = "
+        ":pSegment)) ");
   }
-  if (AGuestsOnly) query.SQL().Add("  AND C.CustomerTypeNumber = " + std::to_string(static_cast<int>(TAddressType::atGuest)));
+  if (AGuestsOnly)
+    query.SQL().Add("  AND C.CustomerTypeNumber = " +
+                    std::to_string(static_cast<int>(TAddressType::atGuest)));
   query.ParamByName("pMailAddress") = Variant(std::string(AEMailAddress));
   if (ASegments) query.ParamByName("pSegment") = Variant(ASegment);
   query.Open();
@@ -175,7 +186,8 @@ int TMailAddressesFX::GetCustomerRevised(TDbState* aState, std::string_view aEMa
 }
 
 bool TMailAddressesFX::LocateMailType(TMailAddressType aValue) {
-  if (TBasicClient* client = OpenClient()) return client->Locate(MailAddressTypeField, Variant(TypeOrd(aValue)));
+  if (TBasicClient* client = OpenClient())
+    return client->Locate(MailAddressTypeField, Variant(TypeOrd(aValue)));
   if (!Active()) return false;
   for (First(); !Eof(); Next())
     if (FieldByName(MailAddressTypeField).AsInteger() == TypeOrd(aValue)) return true;
@@ -217,7 +229,8 @@ void TMailAddressesFX::DecorateMail(TClientDataSet* aClient, int aAttentionNumbe
   auto AppendRow = [&](int AType, const std::string& AAddress, const std::string& AOldValue) {
     aClient->Append();
     aClient->FieldByName(MailAddressTypeField).SetAsInteger(AType);
-    aClient->FieldByName("MailAddressTypeText").SetAsString(MailAddressTypeText[static_cast<std::size_t>(AType)]);
+    aClient->FieldByName("MailAddressTypeText")
+        .SetAsString(MailAddressTypeText[static_cast<std::size_t>(AType)]);
     aClient->FieldByName("Imported").SetAsBoolean(true);
     aClient->FieldByName(MailAddressField).SetAsString(AAddress);
     aClient->FieldByName("OldValue").SetAsString(AOldValue);

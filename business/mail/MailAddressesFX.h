@@ -30,7 +30,7 @@ inline constexpr int MailAddressTypeCount = 9;
 using TMailAddressTypeSet = TSet<TMailAddressType, MailAddressTypeCount>;
 // The captions of the types.
 inline constexpr std::array<std::string_view, MailAddressTypeCount> MailAddressTypeText = {
-    "DefaultMail", "PrivateMail",     "InvoiceMail", "VoucherMail", "DirectMail",
+    "DefaultMail",      "PrivateMail",     "InvoiceMail", "VoucherMail", "DirectMail",
     "ConfirmationMail", "CertificateMail", "AutoMail2",   "SystemMail"};
 
 // Reservation address kinds (unit ReservationTL); the ordinal is compared with Customer.CustomerTypeNumber.
@@ -67,7 +67,8 @@ public:
   static bool CheckEmailAddressExistsForGuestType(std::string_view aEMailAddress, TAddressType aGuestType);
   // The first customer whose main address it is; -1 when none.
   static int GetCustomerNumberFromEmailAddress(std::string_view aEMailAddress);
-  static int GetCustomerNumberFromEmailAddressForGuestType(std::string_view aEMailAddress, TAddressType aGuestType);
+  static int GetCustomerNumberFromEmailAddressForGuestType(std::string_view aEMailAddress,
+                                                           TAddressType aGuestType);
   // The customer's address of the type, else the main address, else empty.
   static std::string GetMailAddress(int aCustomerNumber, TMailAddressType aMailAddressType);
   // The same for the type the bonus-system setting names.
@@ -84,7 +85,8 @@ public:
   // Fills aClient (MailAddressType, MailAddress, "MailAddressTypeText", "Imported", "OldValue") with the
   // addresses of the customer and of the contact person.
   static void DecorateMail(TClientDataSet* aClient, int aAttentionNumber, int aCustomerNumber,
-                           std::string_view aSetting, std::string_view aMailOld, TMailAddressTypeSet AMailTypeSet);
+                           std::string_view aSetting, std::string_view aMailOld,
+                           TMailAddressTypeSet AMailTypeSet);
 };
 
 } // namespace kalvero

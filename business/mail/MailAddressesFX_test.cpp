@@ -34,13 +34,16 @@ protected:
   }
   void Address(int ACustomer, int AType, const std::string& AAddress) {
     sql::AddProductRow(Db, "MailAddresses",
-                       {{"CustomerNumber", Variant(ACustomer)}, {"MailAddressType", Variant(AType)},
+                       {{"CustomerNumber", Variant(ACustomer)},
+                        {"MailAddressType", Variant(AType)},
                         {"MailAddress", Variant(AAddress)}});
   }
   void Customer(int ANumber, int AType, int ASegment = 0, int ADeleted = 0) {
     sql::AddProductRow(Db, "Customer",
-                       {{"CustomerNumber", Variant(ANumber)}, {"CustomerTypeNumber", Variant(AType)},
-                        {"SegmentNumber", Variant(ASegment)}, {"MarkAsDeleted", Variant(ADeleted)}});
+                       {{"CustomerNumber", Variant(ANumber)},
+                        {"CustomerTypeNumber", Variant(AType)},
+                        {"SegmentNumber", Variant(ASegment)},
+                        {"MarkAsDeleted", Variant(ADeleted)}});
   }
   // "type=address" of a customer's rows, in type order.
   std::vector<std::string> Stored(int ACustomer) {
@@ -108,8 +111,11 @@ TEST_F(MailAddressesTest, ReadsFallBackToTheMainAddress) {
   Address(6, 0, "firm@x.dk");
   sql::AddProductRow(Db, "Segments", {{"Number", Variant(3)}, {"ExternalAccommodationType", Variant("G")}});
   sql::AddProductRow(Db, "Segments", {{"Number", Variant(4)}, {"ExternalAccommodationType", Variant("G")}});
-  EXPECT_EQ(TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType("main@x.dk", TAddressType::atGuest), 5);
-  EXPECT_EQ(TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType("firm@x.dk", TAddressType::atGuest), -1);
+  EXPECT_EQ(
+      TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType("main@x.dk", TAddressType::atGuest), 5);
+  EXPECT_EQ(
+      TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType("firm@x.dk", TAddressType::atGuest),
+      -1);
   EXPECT_TRUE(TMailAddressesFX::CheckEmailAddressExistsForGuestType("firm@x.dk", TAddressType::atCompany));
   EXPECT_EQ(TMailAddressesFX::GetGuest(nullptr, "main@x.dk", 4), 5) << "the same accommodation type";
   EXPECT_EQ(TMailAddressesFX::GetGuest(nullptr, "main@x.dk", 0), -1) << "a segment of another type";
@@ -139,7 +145,8 @@ TEST_F(MailAddressesTest, TypeListsAndTheEditingDataset) {
   for (int T = 0; T < 9; ++T, Edit.Next()) {
     EXPECT_EQ(Edit.FieldByName("MailAddressType").AsInteger(), T);
     EXPECT_EQ(Edit.FieldByName("MailAddress").AsString(), T == 0 ? "main@x.dk" : "") << T;
-    EXPECT_EQ(Edit.FieldByName("MailAddressTypeText").AsString(), MailAddressTypeText[static_cast<std::size_t>(T)]);
+    EXPECT_EQ(Edit.FieldByName("MailAddressTypeText").AsString(),
+              MailAddressTypeText[static_cast<std::size_t>(T)]);
     EXPECT_TRUE(Edit.FieldByName("Imported").AsBoolean());
   }
   Edit.First();

@@ -30,7 +30,9 @@ void WriteToStderr(std::exception_ptr AException, const std::string& AStack, con
 }
 
 // Skips nothing but the capture itself: the recorder and the constructor may be inlined or tail calls.
-std::vector<std::uintptr_t> RecordStack() { return CaptureStack(0); }
+std::vector<std::uintptr_t> RecordStack() {
+  return CaptureStack(0);
+}
 
 } // namespace
 
@@ -56,7 +58,8 @@ void ReportException(std::exception_ptr AException) noexcept {
     handler = GHandler;
   }
   if (!handler || GInHandler) {
-    WriteToStderr(AException, stack, GInHandler ? "Exception while reporting an exception" : "Unhandled exception");
+    WriteToStderr(AException, stack,
+                  GInHandler ? "Exception while reporting an exception" : "Unhandled exception");
     return;
   }
   GInHandler = true;
@@ -97,7 +100,9 @@ std::string ExceptionClassName(std::exception_ptr AException) {
   }
 }
 
-void InstallTerminateHandler() { std::set_terminate(OnTerminate); }
+void InstallTerminateHandler() {
+  std::set_terminate(OnTerminate);
+}
 
 bool RunGuarded(const std::function<void()>& AWork) noexcept {
   try {
@@ -109,6 +114,8 @@ bool RunGuarded(const std::function<void()>& AWork) noexcept {
   }
 }
 
-void RecordExceptionStacks(bool AOn) { SetExceptionStackRecorder(AOn ? RecordStack : nullptr); }
+void RecordExceptionStacks(bool AOn) {
+  SetExceptionStackRecorder(AOn ? RecordStack : nullptr);
+}
 
 } // namespace kalvero::crash

@@ -36,8 +36,9 @@ TEST(StackTrace, ExceptionsRecordWhereTheyWereMadeOnlyWhenAsked) {
 }
 
 TEST(SystemInfo, ParsesTheSystemFiles) {
-  EXPECT_EQ(OsNameFromOsRelease("NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"),
-            "Debian GNU/Linux 12 (bookworm)");
+  EXPECT_EQ(
+      OsNameFromOsRelease("NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"),
+      "Debian GNU/Linux 12 (bookworm)");
   EXPECT_EQ(OsNameFromOsRelease("PRETTY_NAME=Plain\n"), "Plain");
   EXPECT_EQ(OsNameFromOsRelease("PRETTY_NAME=\"Say \\\"hi\\\"\"\n"), "Say \"hi\"");
   EXPECT_EQ(OsNameFromOsRelease(""), "Linux");
@@ -48,7 +49,8 @@ TEST(SystemInfo, ParsesTheSystemFiles) {
   EXPECT_EQ(ProcessorFromCpuinfo("processor\t: 0\nmodel name\t: Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz\n"),
             "Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz");
   EXPECT_EQ(ProcessorFromCpuinfo("model name\t: " + std::string(60, 'x')).size(), 48u);
-  EXPECT_EQ(ProcessorFromCpuinfo("model name\t: " + std::string(47, 'x') + "\xC3\xA9zz"), std::string(47, 'x'))
+  EXPECT_EQ(ProcessorFromCpuinfo("model name\t: " + std::string(47, 'x') + "\xC3\xA9zz"),
+            std::string(47, 'x'))
       << "a cut never splits a character";
   EXPECT_EQ(ProcessorFromCpuinfo("processor : 0\n"), "");
   EXPECT_FALSE(DiskSpace("/no/such/folder").has_value());
@@ -69,7 +71,8 @@ TEST(ScreenImage, EncodesAndDecodesJpeg) {
   EXPECT_GT(Back.Pixels[2], 200);
   EXPECT_LT(Back.Pixels[0], 60);
   EXPECT_TRUE(EncodeJpeg(TRgbImage{}).empty());
-  EXPECT_TRUE(EncodeJpeg(TRgbImage{4, 2, std::vector<std::uint8_t>(5)}).empty()) << "a buffer of the wrong size";
+  EXPECT_TRUE(EncodeJpeg(TRgbImage{4, 2, std::vector<std::uint8_t>(5)}).empty())
+      << "a buffer of the wrong size";
   EXPECT_TRUE(DecodeJpeg({0xFF, 0xD8, 0x00}).Empty()) << "broken bytes give no image and no abort";
 }
 

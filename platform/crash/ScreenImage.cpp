@@ -1,7 +1,7 @@
 #include "platform/crash/ScreenImage.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 
 #include <jpeglib.h>
@@ -16,14 +16,16 @@ struct TErrorManager {
   std::jmp_buf Jump;
 };
 
-void OnError(j_common_ptr AInfo) { std::longjmp(reinterpret_cast<TErrorManager*>(AInfo->err)->Jump, 1); }
+void OnError(j_common_ptr AInfo) {
+  std::longjmp(reinterpret_cast<TErrorManager*>(AInfo->err)->Jump, 1);
+}
 void OnMessage(j_common_ptr) {}
 
 } // namespace
 
 std::vector<std::uint8_t> EncodeJpeg(const TRgbImage& AImage, int AQuality) {
-  if (AImage.Empty() ||
-      AImage.Pixels.size() != static_cast<std::size_t>(AImage.Width) * static_cast<std::size_t>(AImage.Height) * 3)
+  if (AImage.Empty() || AImage.Pixels.size() != static_cast<std::size_t>(AImage.Width) *
+                                                    static_cast<std::size_t>(AImage.Height) * 3)
     return {};
   jpeg_compress_struct info{};
   TErrorManager errors{};

@@ -21,7 +21,8 @@ backtrace_state* State() {
 std::string Demangle(const char* AName) {
   if (!AName) return {};
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(AName, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(AName, nullptr, nullptr, &status),
+                                               std::free);
   return status == 0 && plain ? std::string(plain.get()) : std::string(AName);
 }
 
@@ -71,13 +72,17 @@ std::string StackText(const TStackAddresses& AAddresses) {
     TFrameText f{&out, pc};
     if (s) backtrace_pcinfo(s, pc, OnFrame, IgnoreError, &f);
     // No line information (a system library): the symbol table still names the function.
-    if (!f.Any && s) backtrace_syminfo(s, pc, OnSymbol, IgnoreError, &f);
-    else if (!s) OnSymbol(&f, pc, nullptr, 0, 0);
+    if (!f.Any && s)
+      backtrace_syminfo(s, pc, OnSymbol, IgnoreError, &f);
+    else if (!s)
+      OnSymbol(&f, pc, nullptr, 0, 0);
   }
   return out;
 }
 
 // The frame of this function may be gone (a tail call): skipping it as well could hide the caller.
-std::string CurrentStackText(int ASkip) { return StackText(CaptureStack(ASkip)); }
+std::string CurrentStackText(int ASkip) {
+  return StackText(CaptureStack(ASkip));
+}
 
 } // namespace kalvero::crash

@@ -42,8 +42,8 @@ std::string OsNameFromOsRelease(std::string_view AText) {
     ALine = Trim(ALine);
     if (!ALine.starts_with("PRETTY_NAME=")) return false;
     std::string_view value = ALine.substr(12);
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     if (quoted) value = value.substr(1, value.size() - 2);
     for (std::size_t i = 0; i < value.size(); ++i) {
       if (quoted && value[i] == '\\' && i + 1 < value.size()) ++i;

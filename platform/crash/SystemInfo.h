@@ -1,5 +1,5 @@
-// The machine facts a crash report lists, from /etc/os-release, /proc and statvfs. The parsers take the files'
-// texts so that they can be checked without this machine's files.
+// The machine facts a crash report lists, from /etc/os-release, /proc and statvfs. The parsers take the
+// files' texts so that they can be checked without this machine's files.
 #pragma once
 
 #include <cstdint>
