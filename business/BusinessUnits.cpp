@@ -1,6 +1,7 @@
 #include "business/BusinessUnits.h"
 
 #include "business/cashbox/CashBoxFX.h"
+#include "business/crash/MadExceptDebugHandler.h"
 #include "business/customers/CustomerFX.h"
 #include "business/economy/EconomyKL.h"
 #include "business/settings/HotelSetupKL.h"
@@ -11,8 +12,18 @@
 namespace kalvero {
 
 std::vector<TUnit> BusinessUnits() {
-  return {HotelSetupKLUnit, EconomyKLUnit,  HotelSetupMXUnit, PersonelKLUnit,
-          CashBoxFXUnit,    CustomerFXUnit, TemplateFXUnit};
+  // clang-format off
+  return {
+      HotelSetupKLUnit,
+      EconomyKLUnit,
+      HotelSetupMXUnit,
+      PersonelKLUnit,
+      CashBoxFXUnit,
+      CustomerFXUnit,
+      TemplateFXUnit,
+      MadExceptDebugHandlerUnit,
+  };
+  // clang-format on
 }
 
 } // namespace kalvero

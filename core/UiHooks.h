@@ -1,8 +1,10 @@
 // The few things of the user interface that core helpers need: message boxes, letting the application
 // process its pending events while waiting, the screen's colour depth, a folder browser and the small
-// progress form. The core never includes the desktop's toolkit; the desktop registers its own hooks at start.
+// progress form, and the image of the program's window for crash reports. The core never includes the desktop's toolkit; the desktop registers its own hooks at start.
 // Without them, message boxes go to stderr and everything else does nothing (console programs, tests).
 #pragma once
+
+#include "platform/crash/ScreenImage.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +44,8 @@ public:
   // Lets the user choose a folder, starting at AFolder; false when cancelled or there is no desktop.
   virtual bool BrowseForFolder(std::string_view /*ACaption*/, std::string& /*AFolder*/) { return false; }
   virtual std::unique_ptr<IProgress> CreateProgress() { return std::make_unique<IProgress>(); }
+  // The program's own active window as an image; false (image untouched) without a display or window.
+  virtual bool GrabActiveWindow(crash::TRgbImage& /*AImage*/) { return false; }
 };
 
 // The registered hooks (the defaults when none are).

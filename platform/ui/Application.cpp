@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/crash/CrashHooks.h"
 #include "platform/ui/Controls.h"
 
 #include <QApplication>
@@ -95,6 +96,21 @@ private:
 };
 
 
+// Qt does not let an exception cross its event loop: one that leaves an event handler is reported here (the
+// crash-report handler, or stderr) and the event counts as not handled; the program goes on.
+class TReportingApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject* AReceiver, QEvent* AEvent) override {
+    try {
+      return QApplication::notify(AReceiver, AEvent);
+    } catch (...) {
+      crash::ReportException(std::current_exception());
+      return false;
+    }
+  }
+};
+
 // Qt keeps references to argc and argv for the life of the application.
 int GArgc = 1;
 char* GArgv[2] = {nullptr, nullptr};
@@ -114,7 +130,7 @@ void TApplication::Initialize(const char* AProgramName) {
   const std::string asked = std::getenv("QT_QPA_PLATFORM");
   GStarting = true;
   GStartMessages.clear();
-  FApp = std::make_unique<QApplication>(GArgc, GArgv);
+  FApp = std::make_unique<TReportingApplication>(GArgc, GArgv);
   GStarting = false;
   auto messages = std::move(GStartMessages);
   GStartMessages.clear();

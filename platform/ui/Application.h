@@ -20,7 +20,8 @@ public:
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Starts Qt. AProgramName is argv[0]; no other argument reaches Qt.
+  // Starts Qt. AProgramName is argv[0]; no other argument reaches Qt. An exception that leaves an event
+  // handler is reported through the crash hooks (platform/crash) and the loop goes on.
   void Initialize(const char* AProgramName);
   // Called whenever the loop has nothing else to do, from the moment the main form has been painted once (a
   // handler that holds the loop then still leaves the form on screen); setting ADone waits for the next event.

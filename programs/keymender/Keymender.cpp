@@ -1,10 +1,13 @@
 // Keymender: fills the password hash of every staff row that still holds only a plain password, shows one
 // small window while it works and reports the outcome through its exit code.
 #include "core/FileLog.h"
+#include "core/UiHooks.h"
+#include "platform/crash/CrashHooks.h"
 #include "platform/os/Console.h"
 #include "platform/os/Files.h"
 #include "platform/rtl/Units.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenGrab.h"
 #include "programs/FrameworkUnits.h"
 #include "programs/keymender/MainForm.h"
 #include "programs/keymender/PasswordHashJob.h"
@@ -31,10 +34,20 @@ TLogEntryType LogEntryTypeOf(ui::TQtMessageKind AKind) {
   return TLogEntryType::letError;
 }
 
+// What the core asks of the desktop that Keymender has: the image of its window.
+class TKeymenderUiHooks : public IUiHooks {
+public:
+  bool GrabActiveWindow(crash::TRgbImage& AImage) override { return ui::GrabActiveWindow(AImage); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
   SetProgramVariant(TProgramVariant::Keymender);
+  // Keymender carries no crash-report handler: what escapes everything is written to stderr with its stack.
+  crash::InstallTerminateHandler();
+  TKeymenderUiHooks uiHooks;
+  SetUiHooks(&uiHooks);
   int exitCode = 1;
   try {
     TUnitRunner runner(FrameworkUnits());
@@ -63,5 +76,6 @@ int main(int argc, char** argv) {
     os::WriteError("Keymender", e.what());
     exitCode = 1;
   }
+  SetUiHooks(nullptr);
   return exitCode;
 }

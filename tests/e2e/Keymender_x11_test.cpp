@@ -4,6 +4,7 @@
 #include "tests/support/EnvVar.h"
 #include "tests/support/ProductFolder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Xvfb.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,14 +37,13 @@ namespace {
 // A child process, ended (SIGTERM) and reaped at scope end.
 class TChild {
 public:
-  TChild(const std::vector<std::string>& AArgs, const std::map<std::string, std::string>& AEnv, int AKeepFd = -1) {
+  TChild(const std::vector<std::string>& AArgs, const std::map<std::string, std::string>& AEnv) {
     FPid = fork();
     if (FPid == 0) {
       for (const auto& [name, value] : AEnv) setenv(name.c_str(), value.c_str(), 1);
       const int null = open("/dev/null", O_WRONLY);
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
-      (void)AKeepFd;
       std::vector<char*> argv;
       for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
@@ -95,22 +95,6 @@ int Field(const std::string& AInfo, const std::string& AName) {
   return std::stoi(m[1]);
 }
 
-// Starts Xvfb on a free display; its name (":N").
-std::string StartXvfb(std::unique_ptr<TChild>& AServer) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  AServer = std::make_unique<TChild>(std::vector<std::string>{"sh", "-c",
-                                                              "exec Xvfb -displayfd " + std::to_string(fds[1]) +
-                                                                  " -screen 0 640x480x24 -nolisten tcp"},
-                                     std::map<std::string, std::string>{}, fds[1]);
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? std::string() : ":" + number;
-}
-
 TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
   ASSERT_EQ(system("command -v Xvfb >/dev/null && command -v twm >/dev/null && command -v xwininfo >/dev/null"), 0)
       << "Xvfb, twm and xwininfo are needed (scripts/install-deps.sh installs them)";
@@ -118,8 +102,8 @@ TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
   TProductFolder product(temp.Path(), KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN);
   TSqliteFile(product.Database()).AddWaitingStaff(300000);
 
-  std::unique_ptr<TChild> server;
-  const std::string display = StartXvfb(server);
+  const kalvero::testing::TXvfb server;
+  const std::string display = server.Display();
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   // A window manager that frames the window and places it by itself (twm would otherwise wait for a click).
   std::ofstream(temp.Path() / "twmrc") << "RandomPlacement\nUsePPosition \"on\"\nNoGrabServer\n";
