@@ -203,6 +203,7 @@ TClientDataSet* THotelSetupMX::GetMasterDataset() {
     FHotelSetup = new THotelSetupFX(this); // owned by the module
     FHotelSetup->SelectForHotelSetupReport(false);
     FHotelSetup->GetClient().Open();
+    FHotelSetup->GetClient().AfterScroll = [this](TDataSet&) { HotelSetupAfterScroll(); };
   }
   THotelSetupFX::UpdatePageName(FHotelSetup->GetClient(), {});
   return &FHotelSetup->GetClient();
@@ -224,6 +225,69 @@ TClientDataSet* THotelSetupMX::HotelSetupLogDataSet() {
     FHotelSetupLogDetail->GetClient().Open();
   }
   return &FHotelSetupLogDetail->GetClient();
+}
+
+void THotelSetupMX::HotelSetupAfterScroll() {
+  if (FHotelSetup == nullptr || FHotelSetupHotelDetail == nullptr || FHotelSetupLogDetail == nullptr) return;
+  if (FX().GetClient().ControlsDisabled()) return;
+  TBasicClient& Master = FHotelSetup->GetClient();
+  const std::string Number =
+      Master.Active() ? Master.FieldByName(THotelSetupDef::HotelSetUpNumber).AsString() : std::string("-666");
+  for (TExtQuery* Detail :
+       {static_cast<TExtQuery*>(FHotelSetupHotelDetail), static_cast<TExtQuery*>(FHotelSetupLogDetail)}) {
+    TBasicClient& C = Detail->GetClient();
+    C.DisableControls();
+    if (C.Active()) {
+      C.SetFiltered(false);
+      C.SetFilter(std::string(THotelSetupDef::HotelSetUpNumber) + "=" + Number);
+      C.SetFiltered(true);
+    }
+    C.EnableControls();
+  }
+}
+
+void THotelSetupMX::Search(std::string_view AString, bool ASearchKey, bool /*ALabelName*/,
+                           bool /*ATextValue*/) {
+  TClientDataSet& Master = *GetMasterDataset();
+  // Emptied, not deleted: the editor's rows are never applied.
+  Master.First();
+  while (!Master.IsEmpty()) Master.Delete();
+  Master.MergeChangeLog();
+  const auto AppendRow = [&Master](int ANumber, const std::string& AKey, const Variant& AKeyValue,
+                                   const Variant& ALabel, const Variant& AText, const Variant& AUserGroup) {
+    Master.Append();
+    Master.FieldByName(THotelSetupDef::HotelSetUpNumber).SetAsInteger(ANumber);
+    Master.FieldByName(THotelSetupDef::SearchKey).SetAsString(AKey);
+    Master.FieldByName(THotelSetupDef::KeyValue).SetValue(AKeyValue);
+    Master.FieldByName(THotelSetupDef::LabelName).SetValue(ALabel);
+    Master.FieldByName(THotelSetupDef::TextValue).SetValue(AText);
+    Master.FieldByName(THotelSetupDef::UserGroup).SetValue(AUserGroup);
+    Master.FieldByName("PageName").SetAsString(TabPageNameStrings[Ord(THotelSetupFX::GetPageName(AKey))]);
+    Master.Post();
+  };
+  {
+    THotelSetupFX Q(nullptr);
+    Q.SelectForHotelSetupReport(false);
+    Q.Prepare();
+    Q.ParamByName("SearchKey") = Variant(std::string(AString));
+    Q.Open();
+    for (Q.First(); !Q.Eof(); Q.Next())
+      AppendRow(
+          Q.FieldByName(THotelSetupDef::HotelSetUpNumber).AsInteger(),
+          Q.FieldByName(THotelSetupDef::SearchKey).AsString(),
+          Q.FieldByName(THotelSetupDef::KeyValue), Q.FieldByName(THotelSetupDef::LabelName),
+          Q.FieldByName(THotelSetupDef::TextValue), Q.FieldByName(THotelSetupDef::UserGroup));
+  }
+  if (!ASearchKey) return;
+  THotelSetup_DefaultValuesFX D(nullptr);
+  D.SelectPrepared();
+  D.Prepare();
+  D.ParamByName("SearchKey") = Variant(std::string(AString));
+  D.Open();
+  for (D.First(); !D.Eof(); D.Next())
+    AppendRow(D.FieldByName(THotelSetup_DefaultValuesDef::Number).AsInteger() + 9000,
+              D.FieldByName(THotelSetup_DefaultValuesDef::SearchKey).AsString(), Variant(std::string()),
+              Variant(std::string()), Variant(std::string()), Variant(-1));
 }
 
 } // namespace kalvero
