@@ -231,8 +231,11 @@ void THotelSetupMX::HotelSetupAfterScroll() {
   if (FHotelSetup == nullptr || FHotelSetupHotelDetail == nullptr || FHotelSetupLogDetail == nullptr) return;
   if (FX().GetClient().ControlsDisabled()) return;
   TBasicClient& Master = FHotelSetup->GetClient();
-  const std::string Number =
-      Master.Active() ? Master.FieldByName(THotelSetupDef::HotelSetUpNumber).AsString() : std::string("-666");
+  // Without a current setting (closed, or a search without a hit) no row is shown; an empty number would
+  // make the filter text invalid.
+  const std::string Number = Master.Active() && !Master.IsEmpty()
+                                 ? Master.FieldByName(THotelSetupDef::HotelSetUpNumber).AsString()
+                                 : std::string("-666");
   for (TExtQuery* Detail :
        {static_cast<TExtQuery*>(FHotelSetupHotelDetail), static_cast<TExtQuery*>(FHotelSetupLogDetail)}) {
     TBasicClient& C = Detail->GetClient();
@@ -249,7 +252,7 @@ void THotelSetupMX::HotelSetupAfterScroll() {
 void THotelSetupMX::Search(std::string_view AString, bool ASearchKey, bool /*ALabelName*/,
                            bool /*ATextValue*/) {
   TClientDataSet& Master = *GetMasterDataset();
-  // Emptied, not deleted: the editor's rows are never applied.
+  // Emptied as a whole: the removed rows leave nothing behind in the change log.
   Master.First();
   while (!Master.IsEmpty()) Master.Delete();
   Master.MergeChangeLog();
@@ -272,11 +275,10 @@ void THotelSetupMX::Search(std::string_view AString, bool ASearchKey, bool /*ALa
     Q.ParamByName("SearchKey") = Variant(std::string(AString));
     Q.Open();
     for (Q.First(); !Q.Eof(); Q.Next())
-      AppendRow(
-          Q.FieldByName(THotelSetupDef::HotelSetUpNumber).AsInteger(),
-          Q.FieldByName(THotelSetupDef::SearchKey).AsString(),
-          Q.FieldByName(THotelSetupDef::KeyValue), Q.FieldByName(THotelSetupDef::LabelName),
-          Q.FieldByName(THotelSetupDef::TextValue), Q.FieldByName(THotelSetupDef::UserGroup));
+      AppendRow(Q.FieldByName(THotelSetupDef::HotelSetUpNumber).AsInteger(),
+                Q.FieldByName(THotelSetupDef::SearchKey).AsString(), Q.FieldByName(THotelSetupDef::KeyValue),
+                Q.FieldByName(THotelSetupDef::LabelName), Q.FieldByName(THotelSetupDef::TextValue),
+                Q.FieldByName(THotelSetupDef::UserGroup));
   }
   if (!ASearchKey) return;
   THotelSetup_DefaultValuesFX D(nullptr);

@@ -445,6 +445,13 @@ TEST_F(HotelSetupTest, AfterScrollShowsTheHotelValuesAndTheLogOfTheCurrentSettin
   THotelSetupMX::FX().GetClient().EnableControls();
   EXPECT_TRUE(Texts(Detail, "KeyValue").empty());
 
+  // A search without a hit leaves no current setting: nothing is shown, as for closed rows.
+  M.Search("NoSuchText", false, false, false);
+  EXPECT_EQ(Detail.Filter(), "HotelSetUpNumber=-666");
+  EXPECT_TRUE(Detail.IsEmpty());
+  EXPECT_TRUE(Log.IsEmpty());
+
+  M.Search("", false, false, false);
   Master.Close();
   M.HotelSetupAfterScroll();
   EXPECT_EQ(Detail.Filter(), "HotelSetUpNumber=-666");
