@@ -52,6 +52,11 @@ const TUnit HotelSetupMXUnit{"HotelSetupMX", &HotelSetupMX::Initialization, null
 
 THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner) {}
 
+THotelSetupMX::~THotelSetupMX() {
+  // The master rows outlive this part of the module while the owner frees its components.
+  if (FHotelSetup != nullptr && FHotelSetup->HasClient()) FHotelSetup->GetClient().AfterScroll = nullptr;
+}
+
 THotelSetupFX& THotelSetupMX::FX() {
   TXState::GetDefaultState();
   if (auto* Found = dynamic_cast<THotelSetupFX*>(Context::Nexus()->FindComponent(SharedName))) return *Found;

@@ -17,6 +17,7 @@ namespace kalvero {
 class THotelSetupMX : public TBaseMX {
 public:
   explicit THotelSetupMX(TComponent* AOwner);
+  ~THotelSetupMX() override;
   const char* ClassName() const noexcept override { return "THotelSetupMX"; }
 
   // --- class operations
