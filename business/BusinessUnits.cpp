@@ -4,6 +4,12 @@
 #include "business/crash/MadExceptDebugHandler.h"
 #include "business/customers/CustomerFX.h"
 #include "business/economy/EconomyKL.h"
+#include "business/folios/FolioKL.h"
+#include "business/products/ProductTL.h"
+#include "business/reportautomation/ReportAutomationKL.h"
+#include "business/reportautomation/ReportAutomationTL.h"
+#include "business/reservations/ReservationTL.h"
+#include "business/rooms/RoomKL.h"
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupMX.h"
 #include "business/staff/PersonelKL.h"
@@ -12,11 +18,19 @@
 namespace kalvero {
 
 std::vector<TUnit> BusinessUnits() {
+  // FolioKL registers its text handler; it comes after the core's DateTimeKL and SystemKL, which the program
+  // starts before these units.
   // clang-format off
   return {
       HotelSetupKLUnit,
       EconomyKLUnit,
       HotelSetupMXUnit,
+      ReportAutomationTLUnit,
+      ReportAutomationKLUnit,
+      ProductTLUnit,
+      ReservationTLUnit,
+      RoomKLUnit,
+      FolioKLUnit,
       PersonelKLUnit,
       CashBoxFXUnit,
       CustomerFXUnit,

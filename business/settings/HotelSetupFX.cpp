@@ -20,6 +20,7 @@ TDateTime FSystemDate = 0;
 constexpr const char* LockQueryName = "THotelSetupFX_SetupLock";
 constexpr const char* ServiceProcName = "THotelSetupFX_RegisterServiceRunning";
 constexpr const char* ValueDomQueryName = "THotelSetupValueFX_GetValueDom";
+constexpr const char* LockTraceName = "SetupLockTrace";
 
 template <class T> T* RootChild(const char* AName) {
   if (!Context::NexusAssigned()) return nullptr;
@@ -200,6 +201,8 @@ bool THotelSetupFX::Lock(TDbState* State, bool Active, TSetting ASetting) {
     LockQuery = new THotelSetupFX(Context::Nexus(), State); // owned by the root component
     LockQuery->SetName(LockQueryName);
     LockQuery->TraceEnabled = true;
+    // The query's trace: table queries make none of their own.
+    (new TDbProcess(LockQuery))->SetName(LockTraceName); // owned by the lock query
   }
   if (LockQuery == nullptr) return true;
   LockQuery->Close();
@@ -207,6 +210,11 @@ bool THotelSetupFX::Lock(TDbState* State, bool Active, TSetting ASetting) {
   LockQuery->SetState(State);
   LockQuery->Properties().SetSearchKey(kalvero::Setting[ASetting].SearchKey);
   return LockQuery->Open({TSQLTableHint::sthRowLock});
+}
+
+TDbProcess* THotelSetupFX::GetSetupLockTrace() {
+  auto* LockQuery = RootChild<THotelSetupFX>(LockQueryName);
+  return LockQuery == nullptr ? nullptr : dynamic_cast<TDbProcess*>(LockQuery->FindComponent(LockTraceName));
 }
 
 void THotelSetupFX::RegisterServiceRunning(TDbState* AState, bool AValue, TSetting ASetting) {

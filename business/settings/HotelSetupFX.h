@@ -6,6 +6,7 @@
 
 #include "business/access/TableAccess.h"
 #include "business/settings/HotelSetupKL.h"
+#include "data/DBProcess.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
   static void UpdatePageName(TClientDataSet& AHotelSetupDateSet, TTabPageNameSet ADeleteTab);
   // Locks the setting's row (UPDLOCK, ROWLOCK) on State until it is released with Active false.
   static bool Lock(TDbState* State, bool Active, TSetting ASetting);
+  // The lock query's process-list query, with which the caller finds out who holds a lock that Lock could
+  // not take; null before the first Lock. Lock itself does not run it.
+  static TDbProcess* GetSetupLockTrace();
   // Runs the product procedure "RegisterServiceRunning" for the service ASetting.
   static void RegisterServiceRunning(TDbState* AState, bool AValue, TSetting ASetting);
 

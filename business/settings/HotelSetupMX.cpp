@@ -52,6 +52,11 @@ const TUnit HotelSetupMXUnit{"HotelSetupMX", &HotelSetupMX::Initialization, null
 
 THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner) {}
 
+THotelSetupMX::~THotelSetupMX() {
+  // The master rows outlive this part of the module while the owner frees its components.
+  if (FHotelSetup != nullptr && FHotelSetup->HasClient()) FHotelSetup->GetClient().AfterScroll = nullptr;
+}
+
 THotelSetupFX& THotelSetupMX::FX() {
   TXState::GetDefaultState();
   if (auto* Found = dynamic_cast<THotelSetupFX*>(Context::Nexus()->FindComponent(SharedName))) return *Found;
@@ -203,6 +208,7 @@ TClientDataSet* THotelSetupMX::GetMasterDataset() {
     FHotelSetup = new THotelSetupFX(this); // owned by the module
     FHotelSetup->SelectForHotelSetupReport(false);
     FHotelSetup->GetClient().Open();
+    FHotelSetup->GetClient().AfterScroll = [this](TDataSet&) { HotelSetupAfterScroll(); };
   }
   THotelSetupFX::UpdatePageName(FHotelSetup->GetClient(), {});
   return &FHotelSetup->GetClient();
@@ -224,6 +230,71 @@ TClientDataSet* THotelSetupMX::HotelSetupLogDataSet() {
     FHotelSetupLogDetail->GetClient().Open();
   }
   return &FHotelSetupLogDetail->GetClient();
+}
+
+void THotelSetupMX::HotelSetupAfterScroll() {
+  if (FHotelSetup == nullptr || FHotelSetupHotelDetail == nullptr || FHotelSetupLogDetail == nullptr) return;
+  if (FX().GetClient().ControlsDisabled()) return;
+  TBasicClient& Master = FHotelSetup->GetClient();
+  // Without a current setting (closed, or a search without a hit) no row is shown; an empty number would
+  // make the filter text invalid.
+  const std::string Number = Master.Active() && !Master.IsEmpty()
+                                 ? Master.FieldByName(THotelSetupDef::HotelSetUpNumber).AsString()
+                                 : std::string("-666");
+  for (TExtQuery* Detail :
+       {static_cast<TExtQuery*>(FHotelSetupHotelDetail), static_cast<TExtQuery*>(FHotelSetupLogDetail)}) {
+    TBasicClient& C = Detail->GetClient();
+    C.DisableControls();
+    if (C.Active()) {
+      C.SetFiltered(false);
+      C.SetFilter(std::string(THotelSetupDef::HotelSetUpNumber) + "=" + Number);
+      C.SetFiltered(true);
+    }
+    C.EnableControls();
+  }
+}
+
+void THotelSetupMX::Search(std::string_view AString, bool ASearchKey, bool /*ALabelName*/,
+                           bool /*ATextValue*/) {
+  TClientDataSet& Master = *GetMasterDataset();
+  // Emptied as a whole: the removed rows leave nothing behind in the change log.
+  Master.First();
+  while (!Master.IsEmpty()) Master.Delete();
+  Master.MergeChangeLog();
+  const auto AppendRow = [&Master](int ANumber, const std::string& AKey, const Variant& AKeyValue,
+                                   const Variant& ALabel, const Variant& AText, const Variant& AUserGroup) {
+    Master.Append();
+    Master.FieldByName(THotelSetupDef::HotelSetUpNumber).SetAsInteger(ANumber);
+    Master.FieldByName(THotelSetupDef::SearchKey).SetAsString(AKey);
+    Master.FieldByName(THotelSetupDef::KeyValue).SetValue(AKeyValue);
+    Master.FieldByName(THotelSetupDef::LabelName).SetValue(ALabel);
+    Master.FieldByName(THotelSetupDef::TextValue).SetValue(AText);
+    Master.FieldByName(THotelSetupDef::UserGroup).SetValue(AUserGroup);
+    Master.FieldByName("PageName").SetAsString(TabPageNameStrings[Ord(THotelSetupFX::GetPageName(AKey))]);
+    Master.Post();
+  };
+  {
+    THotelSetupFX Q(nullptr);
+    Q.SelectForHotelSetupReport(false);
+    Q.Prepare();
+    Q.ParamByName("SearchKey") = Variant(std::string(AString));
+    Q.Open();
+    for (Q.First(); !Q.Eof(); Q.Next())
+      AppendRow(Q.FieldByName(THotelSetupDef::HotelSetUpNumber).AsInteger(),
+                Q.FieldByName(THotelSetupDef::SearchKey).AsString(), Q.FieldByName(THotelSetupDef::KeyValue),
+                Q.FieldByName(THotelSetupDef::LabelName), Q.FieldByName(THotelSetupDef::TextValue),
+                Q.FieldByName(THotelSetupDef::UserGroup));
+  }
+  if (!ASearchKey) return;
+  THotelSetup_DefaultValuesFX D(nullptr);
+  D.SelectPrepared();
+  D.Prepare();
+  D.ParamByName("SearchKey") = Variant(std::string(AString));
+  D.Open();
+  for (D.First(); !D.Eof(); D.Next())
+    AppendRow(D.FieldByName(THotelSetup_DefaultValuesDef::Number).AsInteger() + 9000,
+              D.FieldByName(THotelSetup_DefaultValuesDef::SearchKey).AsString(), Variant(std::string()),
+              Variant(std::string()), Variant(std::string()), Variant(-1));
 }
 
 } // namespace kalvero

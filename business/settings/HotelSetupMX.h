@@ -17,6 +17,7 @@ namespace kalvero {
 class THotelSetupMX : public TBaseMX {
 public:
   explicit THotelSetupMX(TComponent* AOwner);
+  ~THotelSetupMX() override;
   const char* ClassName() const noexcept override { return "THotelSetupMX"; }
 
   // --- class operations
@@ -51,6 +52,12 @@ public:
   TClientDataSet* GetDetailDataset() override;
   TClientDataSet* HotelSetupLogDataSet();
   bool GetModified() override { return false; }
+  // Fills the master rows with the settings whose key, label or description contains AString; with
+  // ASearchKey also the stored defaults of settings without a row (numbered 9000 + their position, user
+  // group -1). ALabelName and ATextValue are not read.
+  void Search(std::string_view AString, bool ASearchKey, bool ALabelName, bool ATextValue);
+  // After a scroll of the master rows: the per-hotel values and the log show only the current setting's rows.
+  void HotelSetupAfterScroll();
 
 private:
   // The value of one hotel: its own value, else the global row's KeyValue, else the default.

@@ -15,7 +15,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace kalvero {
 namespace {
@@ -151,9 +153,15 @@ protected:
     THotelSetupMX::SetCacheActive(true);
     THotelSetupFX::ReloadSystemDate();
     Path = Dir.Str() + "kalvero.db";
-    constexpr std::string_view Names[] = {"HotelSetup",    "HotelSetupValue",          "HotelSetupValueXTab",
-                                          "HotelSetupLog", "HotelSetup_DefaultValues", "System",
-                                          "LogKalvero",    "Customer"};
+    constexpr std::string_view Names[] = {"HotelSetup",
+                                          "HotelSetupValue",
+                                          "HotelSetupValueXTab",
+                                          "HotelSetupLog",
+                                          "HotelSetup_DefaultValues",
+                                          "System",
+                                          "LogKalvero",
+                                          "Customer",
+                                          "Personel"};
     sql::CreateProductDatabase(Path, CatalogueProductTables(Names));
     Db.SetParam("Database", Path);
     Db.Open();
@@ -360,6 +368,127 @@ TEST_F(HotelSetupTest, ProductLogRowsFollowTheCallersUnitOfWork) {
   EXPECT_GT(Second, First);
   TXState::Drop(State, false);
   EXPECT_TRUE(Rows("SELECT * FROM LogKalvero").empty());
+}
+
+// --- The settings editor
+// ------------------------------------------------------------------------------------------
+
+// The master rows of the editor, key -> (number, key value, page name, user group).
+std::map<std::string, std::tuple<int, std::string, std::string, int>> MasterRows(TClientDataSet& AMaster) {
+  std::map<std::string, std::tuple<int, std::string, std::string, int>> R;
+  for (AMaster.First(); !AMaster.Eof(); AMaster.Next())
+    R[AMaster.FieldByName("SearchKey").AsString()] = {
+        AMaster.FieldByName("HotelSetUpNumber").AsInteger(), AMaster.FieldByName("KeyValue").AsString(),
+        AMaster.FieldByName("PageName").AsString(), AMaster.FieldByName("UserGroup").AsInteger()};
+  return R;
+}
+
+std::string PageOf(TSetting ASetting) {
+  return std::string(TabPageNameStrings[Ord(Setting[ASetting].Tab)]);
+}
+
+TEST_F(HotelSetupTest, SearchFillsTheEditorWithMatchingRowsAndStoredDefaultsWithoutARow) {
+  Add("HotelSetup", {{"SearchKey", Variant("JournalNo")}, {"LabelName", Variant("Journal per country")}});
+  Add("HotelSetup", {{"SearchKey", Variant("DefaultPOS")}, {"TextValue", Variant("The POS of a COUNTRY")}});
+  THotelSetup_DefaultValuesFX::StoreDefaultValues();
+  const int SmsCountry = static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode)) + 9000;
+  struct Case {
+    const char* Text;
+    bool SearchKey;
+    std::set<std::string> Keys;
+  };
+  const Case Cases[] = {
+      {"country", false, {"CountryCode", "JournalNo", "DefaultPOS"}}, // key, label and description match
+      {"CountryCode", true, {"CountryCode", "Interface_ShortMessageServices_CountryCode"}},
+      {"", false, {"CountryCode", "centralbookingtype", "HotelName", "Address", "JournalNo", "DefaultPOS"}},
+      {"NoSuchText", true, {}},
+  };
+  THotelSetupMX M(nullptr);
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Text);
+    M.Search(C.Text, C.SearchKey, false, false);
+    const auto Rows = MasterRows(*M.GetMasterDataset());
+    std::set<std::string> Keys;
+    for (const auto& [Key, Row] : Rows) Keys.insert(Key);
+    EXPECT_EQ(Keys, C.Keys) << "each search replaces the rows of the last";
+  }
+  M.Search("CountryCode", true, false, false);
+  const auto Rows = MasterRows(*M.GetMasterDataset());
+  EXPECT_EQ(std::get<1>(Rows.at("CountryCode")), "45");
+  EXPECT_EQ(std::get<2>(Rows.at("CountryCode")), PageOf(TSetting::hsCountryCode));
+  EXPECT_EQ(Rows.at("Interface_ShortMessageServices_CountryCode"),
+            std::make_tuple(SmsCountry, std::string(),
+                            PageOf(TSetting::hsInterface_ShortMessageServices_CountryCode), -1));
+}
+
+TEST_F(HotelSetupTest, AfterScrollShowsTheHotelValuesAndTheLogOfTheCurrentSettingOnly) {
+  Add("Customer",
+      {{"CustomerNumber", Variant(5)}, {"HotelNumber", Variant(1)}, {"LASTNAME", Variant("Five")}});
+  Add("Personel", {{"UserIDNumber", Variant(7)}, {"UserIDCode", Variant("ABC")}});
+  THotelSetupTX::SetSetting(TSetting::hsJournalNo, "J5", 5);
+  THotelSetupTX::SetSettingInt(TSetting::hsNoOfBeds, 120, 5);
+
+  THotelSetupMX Partial(nullptr);
+  TClientDataSet& PartialDetail = *Partial.GetDetailDataset();
+  Partial.GetMasterDataset()->Locate("SearchKey", Variant("JournalNo"), loCaseInsensitive);
+  EXPECT_FALSE(PartialDetail.Filtered()) << "no filtering until the log rows exist too";
+
+  THotelSetupMX M(nullptr);
+  TClientDataSet& Master = *M.GetMasterDataset();
+  TClientDataSet& Detail = *M.GetDetailDataset();
+  TClientDataSet& Log = *M.HotelSetupLogDataSet();
+  const auto Texts = [](TClientDataSet& AData, const char* AField) {
+    std::vector<std::string> R;
+    for (AData.First(); !AData.Eof(); AData.Next()) R.push_back(AData.FieldByName(AField).AsString());
+    return R;
+  };
+  struct Case {
+    const char* Key;
+    std::vector<std::string> Values;
+    std::size_t LogRows;
+  };
+  const Case Cases[] = {{"JournalNo", {"J5"}, 1}, {"NoOfBeds", {"120"}, 1}, {"CountryCode", {}, 0}};
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Key);
+    ASSERT_TRUE(Master.Locate("SearchKey", Variant(C.Key), loCaseInsensitive));
+    EXPECT_EQ(Texts(Detail, "KeyValue"), C.Values);
+    const auto LogTexts = Texts(Log, "Text");
+    ASSERT_EQ(LogTexts.size(), C.LogRows);
+    if (C.LogRows > 0) {
+      EXPECT_NE(LogTexts[0].find(std::string("\"") + C.Key + "\""), std::string::npos);
+    }
+  }
+
+  // While the shared settings rows have their controls off, a scroll leaves the filters as they are.
+  THotelSetupMX::FX().GetClient().DisableControls();
+  Master.Locate("SearchKey", Variant("JournalNo"), loCaseInsensitive);
+  THotelSetupMX::FX().GetClient().EnableControls();
+  EXPECT_TRUE(Texts(Detail, "KeyValue").empty());
+
+  // A search without a hit leaves no current setting: nothing is shown, as for closed rows.
+  M.Search("NoSuchText", false, false, false);
+  EXPECT_EQ(Detail.Filter(), "HotelSetUpNumber=-666");
+  EXPECT_TRUE(Detail.IsEmpty());
+  EXPECT_TRUE(Log.IsEmpty());
+
+  M.Search("", false, false, false);
+  Master.Close();
+  M.HotelSetupAfterScroll();
+  EXPECT_EQ(Detail.Filter(), "HotelSetUpNumber=-666");
+  EXPECT_EQ(Log.Filter(), "HotelSetUpNumber=-666");
+  EXPECT_TRUE(Detail.IsEmpty());
+}
+
+TEST_F(HotelSetupTest, TheLockTraceComesWithTheLockQuery) {
+  EXPECT_EQ(THotelSetupFX::GetSetupLockTrace(), nullptr) << "no lock query yet";
+  TDbState* State = TXState::Get("LockTest", nullptr, true);
+  EXPECT_TRUE(THotelSetupFX::Lock(State, true, TSetting::hsCountryCode));
+  TDbProcess* Trace = THotelSetupFX::GetSetupLockTrace();
+  ASSERT_NE(Trace, nullptr);
+  EXPECT_EQ(Trace->LockInfo(), "") << "nothing traced while no lock failed";
+  EXPECT_TRUE(THotelSetupFX::Lock(State, false, TSetting::hsCountryCode));
+  EXPECT_EQ(THotelSetupFX::GetSetupLockTrace(), Trace) << "kept with the lock query";
+  TXState::Drop(State, false);
 }
 
 // --- Statement texts on the recording driver
