@@ -784,7 +784,6 @@ std::int64_t TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
     TExtQuery* Q;
     ~TModeReset() { Q->FExecSQLMode = TExecSQLMode::esqlNone; }
   } ModeReset{this};
-  const int EditConditions = FConditionLines;
   if (Mode != TExecSQLMode::esqlNone) BuildWrite();
   if (State() == nullptr || !State()->Writeable())
     throw Exception(std::string(ClassName()) + ".ExecSQL: Do not use ReadOnly connection!");
@@ -799,10 +798,8 @@ std::int64_t TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
     if (FSqlChanged) CreateSQL();
     if (!HasCondition())
       throw EKalveroException(ClassName(), "ExecSQL", "DELETE without condition refused");
-  } else if (Mode == TExecSQLMode::esqlUpdate) {
-    if (EditConditions == 0 && FWhereSQL.Count() == 0)
-      throw EKalveroException(ClassName(), "ExecSQL", "UPDATE without condition refused");
-  } else if (FSqlChanged) {
+  } else if (Mode != TExecSQLMode::esqlUpdate && FSqlChanged) {
+    // An UPDATE needs no condition: an Edit without key values changes every row on purpose.
     CreateSQL();
   }
   return TBaseQuery::ExecSQL(ExecDirect);

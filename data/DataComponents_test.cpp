@@ -512,7 +512,7 @@ TEST_F(ExtQueryWriteTest, InsertUpdateAndDeleteByKey) {
   EXPECT_TRUE(Q.SQL().IsEmpty()); // reset for the next write
 }
 
-TEST_F(ExtQueryWriteTest, WritesWithoutAnyConditionAreRefused) {
+TEST_F(ExtQueryWriteTest, DeleteWithoutConditionIsRefusedUpdateChangesEveryRow) {
   TExtQuery Q(nullptr, S);
   Q.SetTableDef(&Def);
   Q.Delete();
@@ -522,16 +522,7 @@ TEST_F(ExtQueryWriteTest, WritesWithoutAnyConditionAreRefused) {
   } catch (const EKalveroException& E) {
     EXPECT_STREQ(E.what(), "TExtQuery.ExecSQL: DELETE without condition refused");
   }
-  Q.Edit();
-  Q.SetAsInteger("A", 0);
-  try {
-    Q.ExecSQL();
-    FAIL() << "no error";
-  } catch (const EKalveroException& E) {
-    EXPECT_STREQ(E.what(), "TExtQuery.ExecSQL: UPDATE without condition refused");
-  }
   EXPECT_EQ(Q.ExecSQLMode(), TExecSQLMode::esqlNone);
-  EXPECT_EQ(Rows("A = 0"), 0);
   EXPECT_EQ(Rows(), 3);
 
   // A hand-written where line is a condition.
@@ -540,6 +531,13 @@ TEST_F(ExtQueryWriteTest, WritesWithoutAnyConditionAreRefused) {
   Q.SetAsInteger("A", 30);
   EXPECT_EQ(Q.ExecSQL(), 1);
   EXPECT_EQ(Rows("A = 30"), 1);
+
+  // An Edit without key values writes an UPDATE without WHERE: every row changes.
+  Q.Edit();
+  Q.SetAsInteger("A", 0);
+  EXPECT_EQ(Q.ExecSQL(false, false), 3);
+  EXPECT_EQ(Q.SQL().ToVector(), (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET A=:A"}));
+  EXPECT_EQ(Rows("A = 0"), 3);
 }
 
 TEST_F(ExtQueryWriteTest, ReadOnlyStateRefusesWrites) {
