@@ -95,6 +95,9 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
   const TRunResult First = Product.Run();
   EXPECT_EQ(First.ExitCode, 0) << First.Stderr;
   EXPECT_EQ(First.Stderr, "");
+  // Signed in as the system user: the last login names it.
+  EXPECT_NE(ReadFile(Product.Folder() / "registry" / "registry.ini").find("\"LastUserName\"=\"SYSTEM\""),
+            std::string::npos);
   EXPECT_EQ(Blob(1), Confirmation);
   EXPECT_EQ(Blob(2), Invoice);
   EXPECT_EQ(Blob(3), Lead);
