@@ -7,6 +7,7 @@
 //
 // Targets: Formloader takes at most 1.3 times the baseline's time, and its peak memory does not grow with
 // the number of templates.
+#include "bench/WholeRun.h"
 #include "tests/e2e/FormloaderFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -23,32 +24,20 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace kalvero::testing;
+using kalvero::bench::Median;
+using kalvero::bench::TTimed;
 
 namespace {
+
+// Formloader must say nothing on stderr: a line there is a skipped template.
+TTimed Timed(const TRunOptions& AOptions, const char* AWhat) { return kalvero::bench::Timed(AOptions, AWhat, true); }
 
 constexpr int Templates = 1000;
 constexpr int FewTemplates = 100;
 constexpr std::size_t TemplateBytes = 1 << 20;
 constexpr int Rounds = 3;
 constexpr double TimeTarget = 1.3;
-
-struct TTimed {
-  double Seconds;
-  long PeakKb;
-};
-
-TTimed Timed(const TRunOptions& AOptions, const char* AWhat) {
-  const auto start = Clock::now();
-  const TRunResult run = RunProgram(AOptions);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (run.ExitCode != 0 || !run.Stderr.empty()) {
-    std::fprintf(stderr, "%s failed (%d): %s\n", AWhat, run.ExitCode, run.Stderr.c_str());
-    std::exit(1);
-  }
-  return {seconds, run.PeakKb};
-}
 
 // A product folder with ACount waiting templates and their files of TemplateBytes each.
 void MakeFolder(const fs::path& AFolder, int ACount) {
@@ -85,11 +74,6 @@ std::string Digest(const fs::path& ADb) {
       .Value("SELECT group_concat(x, ',') FROM (SELECT TemplateNumber || ':' || length(Blob) || ':' || "
              "hex(substr(Blob, 1, 16)) || hex(substr(Blob, -16)) AS x FROM Templates ORDER BY TemplateNumber)")
       .value_or("");
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 } // namespace
