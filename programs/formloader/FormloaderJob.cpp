@@ -162,9 +162,10 @@ void TFormloader::TransferTemplates(TDbState* AState, std::vector<std::pair<std:
   Query.SelectMaster();
   Query.SelectActive(true);
   // Rows whose document is stored are skipped anyway; leaving them on the server keeps the run's memory
-  // independent of how many documents the table holds. The test keeps every empty document (NULL or zero
-  // bytes) in; a stored one whose first byte reads as a blank may come along too and is skipped below.
-  Query.WhereSQL().Add("AND (Blob IS NULL OR ISNULL(CAST(SUBSTRING(Blob, 1, 1) AS VARCHAR(1)), '') = '')");
+  // independent of how many documents the table holds. The test looks at the first byte only and keeps every
+  // empty document (NULL or zero bytes) in; a server that compares binary values without trailing zero bytes
+  // lets a document starting with one come along too, and it is skipped below.
+  Query.WhereSQL().Add("AND (Blob IS NULL OR ISNULL(SUBSTRING(Blob, 1, 1), 0x) = 0x)");
   TBasicClient& C = Query.GetClient();
   C.Open();
   TField& Blob = C.FieldByName(TTemplatesDef::Blob);

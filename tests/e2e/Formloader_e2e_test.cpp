@@ -78,7 +78,8 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
     AddTemplate(D, 3, " Lead");                                            // leading blank kept
     AddTemplate(D, 4, "Upper");                                            // file "UPPER.RTF"
     AddTemplate(D, 5, "ZeroBytes", 3, std::nullopt, 1, std::string());    // zero bytes count as empty
-    AddTemplate(D, 6, "Stored", 3, std::nullopt, 1, Hex("kept document")); // stored: left alone
+    AddTemplate(D, 6, "Stored", 3, std::nullopt, 1, "FFFE00" + Hex("kept")); // stored (binary): left alone
+    AddTemplate(D, 11, "StoredNul", 3, std::nullopt, 1, "00" + Hex("kept"));
     AddTemplate(D, 7, "Inactive", 3, std::nullopt, 0);
     AddTemplate(D, 8, "Child", 3, 1);
     AddTemplate(D, 9, "Report", 1);
@@ -89,7 +90,8 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
   const std::string Lead = AddFile(" Lead.rtf", "lead");
   const std::string Upper = AddFile("UPPER.RTF", "upper");
   const std::string Zero = AddFile("ZeroBytes.rtf", "zero");
-  for (const char* Untouched : {"Stored.rtf", "Inactive.rtf", "Child.rtf", "Report.rtf"}) AddFile(Untouched, "x");
+  for (const char* Untouched : {"Stored.rtf", "StoredNul.rtf", "Inactive.rtf", "Child.rtf", "Report.rtf"})
+    AddFile(Untouched, "x");
   const std::string LogonFile = ReadFile(Product.Folder() / "userid.sys");
 
   const TRunResult First = Product.Run();
@@ -103,7 +105,8 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
   EXPECT_EQ(Blob(3), Lead);
   EXPECT_EQ(Blob(4), Upper);
   EXPECT_EQ(Blob(5), Zero);
-  EXPECT_EQ(Blob(6), "kept document");
+  EXPECT_EQ(Blob(6), std::string("\xFF\xFE\0kept", 7));
+  EXPECT_EQ(Blob(11), std::string("\0kept", 5));
   for (int Untouched : {7, 8, 9, 10}) EXPECT_EQ(Blob(Untouched), std::nullopt) << Untouched;
   EXPECT_EQ(Moved("Confirmation"), Confirmation);
   EXPECT_EQ(Moved("Invoice"), Invoice);
@@ -111,7 +114,7 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
   EXPECT_EQ(Moved("Upper"), Upper);
   EXPECT_EQ(Moved("ZeroBytes"), Zero);
   EXPECT_EQ(FileNames(Product.Templates()),
-            (std::vector<std::string>{"Child.rtf", "Inactive.rtf", "Report.rtf", "Stored.rtf"}));
+            (std::vector<std::string>{"Child.rtf", "Inactive.rtf", "Report.rtf", "Stored.rtf", "StoredNul.rtf"}));
   // The product's logon file is read in place: unchanged, and no copy lies anywhere else.
   EXPECT_EQ(ReadFile(Product.Folder() / "userid.sys"), LogonFile);
   EXPECT_FALSE(fs::exists(Product.Folder() / "UserId.Sys"));
