@@ -7,6 +7,7 @@
 #include "business/folios/FolioKL.h"
 #include "business/login/LoginSMX.h"
 #include "business/notify/NotificationSMX.h"
+#include "business/pointofsale/PointOfSalesFX.h"
 #include "business/products/ProductTL.h"
 #include "business/reportautomation/ReportAutomationKL.h"
 #include "business/reportautomation/ReportAutomationTL.h"
@@ -35,6 +36,7 @@ std::vector<TUnit> BusinessUnits() {
       FolioKLUnit,
       PersonelKLUnit,
       CashBoxFXUnit,
+      PointOfSalesFXUnit,
       CustomerFXUnit,
       TemplateFXUnit,
       NotificationSMXUnit,
