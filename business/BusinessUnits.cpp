@@ -9,6 +9,7 @@
 #include "business/notify/NotificationSMX.h"
 #include "business/pointofsale/PointOfSalesFX.h"
 #include "business/products/ProductTL.h"
+#include "business/projects/ProjectCodesFX.h"
 #include "business/reportautomation/ReportAutomationKL.h"
 #include "business/reportautomation/ReportAutomationTL.h"
 #include "business/reservations/ReservationTL.h"
@@ -37,6 +38,7 @@ std::vector<TUnit> BusinessUnits() {
       PersonelKLUnit,
       CashBoxFXUnit,
       PointOfSalesFXUnit,
+      ProjectCodesFXUnit,
       CustomerFXUnit,
       TemplateFXUnit,
       NotificationSMXUnit,
