@@ -88,7 +88,11 @@ public:
   TLoginInfoClass& Info() noexcept { return FLoginInfo; }
 
   int LoggedInProjectNumberPK() const noexcept { return FLoggedProjectNumberPK; }
-  void SetLoggedInProjectNumberPK(int Value) noexcept { FLoggedProjectNumberPK = Value; }
+  // Above 0 the project's colour is looked up in the shared project list.
+  void SetLoggedInProjectNumberPK(int Value);
+  int LoggedInProjectColor() const noexcept { return FLoggedInProjectColor; }
+  // Whether the signed-in user may work at the hotel of that hotel customer (through the departments).
+  bool CanUserLoginAtHotel(int AHotelCustomerNumber);
 
   // The previous login of this process (the current one while there was none); the registry is not read.
   static void GetLastLoginInfo(std::string& APassword, std::string& AUserName, int& APK_Department,
@@ -202,6 +206,9 @@ private:
   bool FAppParamListRead = false;
   bool FWifiPinpadIsAvailable = false;
   TStaffRow FRow;
+  // The hotel numbers of FHotelListUserId's departments; -1: no list yet.
+  std::vector<std::string> FHotelList;
+  int FHotelListUserId = -1;
 };
 
 namespace LoginSMX {
