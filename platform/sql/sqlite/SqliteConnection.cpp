@@ -440,6 +440,10 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Schema) Schema->Forget();
   }
 
+  std::string DeclaredColumnType(std::string_view AColumn) override {
+    return Schema ? Schema->DeclaredType(AColumn) : std::string();
+  }
+
   void BeforeStatement(std::string_view AStatement) override {
     if (Faults.FailStatement > 0 && --Faults.FailStatement == 0)
       throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);
