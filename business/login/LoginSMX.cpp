@@ -4,7 +4,9 @@
 #include "business/customers/CustomerFX.h"
 #include "business/departments/CurrentModuleCL.h"
 #include "business/departments/DepartmentFX.h"
+#include "business/gdpr/GDPRApproveFX.h"
 #include "business/hotels/HotelSMX.h"
+#include "business/login/LoginCrashReport.h"
 #include "business/notify/NotificationSMX.h"
 #include "business/settings/HotelSetupTX.h"
 #include "business/staff/PersonelKL.h"
@@ -52,16 +54,6 @@ public:
   TLogMethod(const TLogMethod&) = delete;
   TLogMethod& operator=(const TLogMethod&) = delete;
 };
-
-// Whether the staff login has a database login of its own (a SQL login in sys.database_principals).
-bool DbUserExists(std::string_view AUserIdCode) {
-  TBaseQuery Q(nullptr);
-  Q.SQL().Add("/*TGDPRApproveFX.DbUserExists*/SELECT COUNT(*) AS CNT FROM sys.database_principals");
-  Q.SQL().Add("WHERE Type = 'S' AND Name = :Name");
-  Q.ParamByName("Name") = Variant(std::string(AUserIdCode));
-  Q.Open();
-  return !Q.IsEmpty() && Q.Fields(0).AsInteger() > 0;
-}
 
 std::string DepartmentName(int ADepartmentId) {
   if (ADepartmentId <= 0) return {};
@@ -439,8 +431,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, std::string_view 
 
   FillRecord(AModule, AUserName, APassword, AProjectID);
   if (IsFormloader()) {
-    FLoginInfo.SetGDPRAvailable(DbUserExists(FRow.UserIDCode));
-  } else if (FRow.Found && DbUserExists(FRow.UserIDCode) && FLoginInfo.Old()->DepartmentId() < 1) {
+    FLoginInfo.SetGDPRAvailable(TGDPRApproveFX::DbUserExists(FRow.UserIDCode));
+  } else if (FRow.Found && TGDPRApproveFX::DbUserExists(FRow.UserIDCode) && FLoginInfo.Old()->DepartmentId() < 1) {
     PoolableState::StatePool()->UpdateSystemUser(FLoginInfo.UserLogin());
   }
   SetLoggedInProjectNumberPK(AProjectID);
@@ -688,9 +680,11 @@ void TLoginSMX::LoadLastLoginInfo() {
 void LoginSMX::Initialization() {
   Finalization();
   LoginSMXDetail::AttachStateObserver();
+  LoginCrashReport::Register();
 }
 
 void LoginSMX::Finalization() {
+  LoginCrashReport::Unregister();
   // The observer goes first: it may still need the service while the pool says goodbye.
   LoginSMXDetail::DetachStateObserver();
   TLoginSMX* Service = nullptr;
