@@ -67,6 +67,8 @@ namespace LoginSMXDetail {
 // The state observer of the session rows (LoginSMX_Session.cpp).
 void AttachStateObserver();
 void DetachStateObserver();
+// The cash-box link queries of GetCashBox (LoginSMX_Properties.cpp).
+void FreeCashBoxLinks();
 } // namespace LoginSMXDetail
 
 // --- The one instance ----------------------------------------------------------------------------------------
@@ -527,7 +529,7 @@ void TLoginSMX::Announce() {
   TLoginInfoClass* O = R.Old();
   auto Entry = [](std::string_view AText, const TLoginInfoClass& AR) {
     Log->Add(TLogEntryType::letInfo, AText, "UserId;DepartmentId;Department;HCN;HotelNumber;Hotel",
-             {AR.UserLogin(), AR.DepartmentId(), DepartmentName(AR.DepartmentId()), AR.HotelId(), AR.HotelNumber(),
+             {AR.UserLogin(), AR.DepartmentId(), kalvero::DepartmentName(AR.DepartmentId()), AR.HotelId(), AR.HotelNumber(),
               AR.HotelName()},
              TParamPrintStyle::ppsBasic);
   };
@@ -685,6 +687,7 @@ void LoginSMX::Initialization() {
 
 void LoginSMX::Finalization() {
   LoginCrashReport::Unregister();
+  LoginSMXDetail::FreeCashBoxLinks();
   // The observer goes first: it may still need the service while the pool says goodbye.
   LoginSMXDetail::DetachStateObserver();
   TLoginSMX* Service = nullptr;
