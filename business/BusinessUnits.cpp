@@ -8,7 +8,9 @@
 #include "business/folios/FolioKL.h"
 #include "business/login/LoginSMX.h"
 #include "business/notify/NotificationSMX.h"
+#include "business/pointofsale/PointOfSalesFX.h"
 #include "business/products/ProductTL.h"
+#include "business/projects/ProjectCodesFX.h"
 #include "business/reportautomation/ReportAutomationKL.h"
 #include "business/reportautomation/ReportAutomationTL.h"
 #include "business/reservations/ReservationTL.h"
@@ -37,6 +39,8 @@ std::vector<TUnit> BusinessUnits() {
       PersonelKLUnit,
       CustomerKLUnit,
       CashBoxFXUnit,
+      PointOfSalesFXUnit,
+      ProjectCodesFXUnit,
       CustomerFXUnit,
       TemplateFXUnit,
       NotificationSMXUnit,
