@@ -19,7 +19,9 @@ using C = TCountriesDef;
 constexpr int PhoneMaskLength = 5;
 const Currency NoCurrency = Currency::FromInt(100);
 
-bool IsDigit(char Ch) { return Ch >= '0' && Ch <= '9'; }
+bool IsDigit(char Ch) {
+  return Ch >= '0' && Ch <= '9';
+}
 
 // One country found by one column's value on a temporary object; AEmpty when none matches.
 template <class T, class F> T LookupBy(std::string_view AKeyColumn, const Variant& AKey, T AEmpty, F ARead) {
@@ -30,14 +32,17 @@ template <class T, class F> T LookupBy(std::string_view AKeyColumn, const Varian
 }
 
 std::string TextBy(std::string_view AKeyColumn, const Variant& AKey, std::string_view AResultColumn) {
-  return LookupBy<std::string>(AKeyColumn, AKey, {}, [&](TCountryFX& Q) { return Q.GetAsString(AResultColumn); });
+  return LookupBy<std::string>(AKeyColumn, AKey, {},
+                               [&](TCountryFX& Q) { return Q.GetAsString(AResultColumn); });
 }
 
 int NumberBy(std::string_view AKeyColumn, const Variant& AKey) {
   return LookupBy<int>(AKeyColumn, AKey, 0, [](TCountryFX& Q) { return Q.GetAsInteger(C::CountryNumber); });
 }
 
-Variant Text(std::string_view S) { return Variant(std::string(S)); }
+Variant Text(std::string_view S) {
+  return Variant(std::string(S));
+}
 
 // The first column of every row, joined with ",".
 std::string JoinFirstColumn(TBaseQuery& Q) {
@@ -67,7 +72,9 @@ std::string TCountryFX::CountryName(int aCountryNumber) {
   return TextBy(C::CountryNumber, Variant(aCountryNumber), C::CountryName);
 }
 
-int TCountryFX::CountryNumber(std::string_view aCountryCode) { return NumberBy(C::CountryCode, Text(aCountryCode)); }
+int TCountryFX::CountryNumber(std::string_view aCountryCode) {
+  return NumberBy(C::CountryCode, Text(aCountryCode));
+}
 
 bool TCountryFX::IsISO2(std::string_view aISO2) {
   return LookupBy<bool>(C::ISO_3166_A2, Text(aISO2), false, [](TCountryFX&) { return true; });
@@ -89,9 +96,13 @@ std::string TCountryFX::ISO3FromCountryNumber(int aCountryNumber) {
   return TextBy(C::CountryNumber, Variant(aCountryNumber), C::ISO_3166_A3);
 }
 
-int TCountryFX::CountryNumberFromISO2(std::string_view aISO2) { return NumberBy(C::ISO_3166_A2, Text(aISO2)); }
+int TCountryFX::CountryNumberFromISO2(std::string_view aISO2) {
+  return NumberBy(C::ISO_3166_A2, Text(aISO2));
+}
 
-int TCountryFX::CountryNumberFromISO3(std::string_view aISO3) { return NumberBy(C::ISO_3166_A3, Text(aISO3)); }
+int TCountryFX::CountryNumberFromISO3(std::string_view aISO3) {
+  return NumberBy(C::ISO_3166_A3, Text(aISO3));
+}
 
 int TCountryFX::CountryNumberFromContryName(std::string_view aCountryName) {
   return NumberBy(C::CountryName, Text(aCountryName));
@@ -101,7 +112,9 @@ std::string TCountryFX::CurrencyCode(int aCountryNumber) {
   return TextBy(C::CountryNumber, Variant(aCountryNumber), C::CurrencyCode);
 }
 
-std::string TCountryFX::GetCurrencyCodeById(int aCountryNumber) { return CurrencyCode(aCountryNumber); }
+std::string TCountryFX::GetCurrencyCodeById(int aCountryNumber) {
+  return CurrencyCode(aCountryNumber);
+}
 
 std::string TCountryFX::GetLanguageCode(int aCountryNumber) {
   return TextBy(C::CountryNumber, Variant(aCountryNumber), C::LanguageCode);
@@ -139,12 +152,14 @@ std::string TCountryFX::GetLanguage(std::string_view aCountryCode) {
 
 int TCountryFX::GetCountryIDFromCurrencyCode(std::string_view aCurrencyCode) {
   TBasicClient& R = Shared().GetClient();
-  return R.Locate(C::CurrencyCode, Text(aCurrencyCode), loCaseInsensitive) ? R.FieldByName(C::CountryNumber).AsInteger()
-                                                                            : -1;
+  return R.Locate(C::CurrencyCode, Text(aCurrencyCode), loCaseInsensitive)
+             ? R.FieldByName(C::CountryNumber).AsInteger()
+             : -1;
 }
 
 std::string TCountryFX::CountryCode(int aCountryNumber) {
-  const Variant V = SharedActive().GetClient().Lookup(C::CountryNumber, Variant(aCountryNumber), C::CountryCode);
+  const Variant V =
+      SharedActive().GetClient().Lookup(C::CountryNumber, Variant(aCountryNumber), C::CountryCode);
   return VarIsNull(V) || VarIsEmpty(V) ? std::string() : V.AsString();
 }
 
@@ -208,7 +223,8 @@ bool TCountryFX::PhoneMaskMatches(std::string_view AMask, std::string_view ANumb
     case '\\':
       // A trailing escape has no literal to compare with.
       if (M + 1 >= AMask.size()) return false;
-      if (std::toupper(static_cast<unsigned char>(AMask[M + 1])) != std::toupper(static_cast<unsigned char>(Ch)))
+      if (std::toupper(static_cast<unsigned char>(AMask[M + 1])) !=
+          std::toupper(static_cast<unsigned char>(Ch)))
         return false;
       M += 2;
       break;
@@ -250,8 +266,9 @@ TCountryData TCountryFX::PhoneToCountry(std::string_view APhoneNumber) {
 
 std::string TCountryFX::GetCSVKeysForWareGroup(TDbState* aXState, int aWareGroupNumber) {
   TBaseQuery Q(nullptr, aXState);
-  Q.SQL().Add(std::string("/*") + Q.ClassName() +
-              ".GetCSVKeysForWareGroup*/SELECT DISTINCT Countries.CountryNumber FROM Countries WITH (NOLOCK)");
+  Q.SQL().Add(
+      std::string("/*") + Q.ClassName() +
+      ".GetCSVKeysForWareGroup*/SELECT DISTINCT Countries.CountryNumber FROM Countries WITH (NOLOCK)");
   Q.SQL().Add("INNER JOIN Translation WITH (NOLOCK) ON Translation.CountryNumber = Countries.CountryNumber");
   Q.SQL().Add("AND Translation.Type =" + std::to_string(Ord(TTranslationType::ttWare)));
   Q.SQL().Add("INNER JOIN Ware WITH (NOLOCK) ON Ware.WareNumber = Translation.ObjectNumber AND "
@@ -263,15 +280,16 @@ std::string TCountryFX::GetCSVKeysForWareGroup(TDbState* aXState, int aWareGroup
   return JoinFirstColumn(Q);
 }
 
-std::string TCountryFX::GetCSVKeysForTable(TDbState* aXState, const TTableDef& ATable, std::string_view AKeyColumn,
-                                           int ATranslationType) {
+std::string TCountryFX::GetCSVKeysForTable(TDbState* aXState, const TTableDef& ATable,
+                                           std::string_view AKeyColumn, int ATranslationType) {
   const std::string& Table = ATable.TableName();
   const std::string Key = ATable.GetItem(AKeyColumn).FieldName;
   TBaseQuery Q(nullptr, aXState);
   Q.SQL().Add("SELECT DISTINCT Countries.CountryNumber FROM Countries WITH (NOLOCK)");
   Q.SQL().Add("INNER JOIN Translation WITH (NOLOCK) ON Translation.CountryNumber = Countries.CountryNumber");
   Q.SQL().Add("AND Translation.Type = " + std::to_string(ATranslationType));
-  Q.SQL().Add("INNER JOIN " + Table + " WITH (NOLOCK) ON " + Table + "." + Key + " = Translation.ObjectNumber");
+  Q.SQL().Add("INNER JOIN " + Table + " WITH (NOLOCK) ON " + Table + "." + Key +
+              " = Translation.ObjectNumber");
   Q.SQL().Add("AND Countries.MarkAsDeleted = 0");
   Q.Open();
   return JoinFirstColumn(Q);
@@ -295,8 +313,8 @@ std::string TCountryFX::GetCSVKeysForTableSetups(TDbState* aXState) {
 }
 
 std::string TCountryFX::GetCSVKeysForHallTypes(TDbState* aXState) {
-  return GetCSVKeysForTable(aXState, *Kalvero->ConferenceRoomTypes, TConferenceRoomTypesDef::ConferenceRoomTypeNumber,
-                            6);
+  return GetCSVKeysForTable(aXState, *Kalvero->ConferenceRoomTypes,
+                            TConferenceRoomTypesDef::ConferenceRoomTypeNumber, 6);
 }
 
 std::string TCountryFX::GetCSVKeysForProductGroup(TDbState* aXState) {
@@ -348,17 +366,27 @@ TCountryFX& TCountryFX::SharedInstance(std::string_view AOperation, TSharedKind 
   return *Result;
 }
 
-TCountryFX& TCountryFX::Shared() { return SharedInstance("Shared", TSharedKind::All); }
+TCountryFX& TCountryFX::Shared() {
+  return SharedInstance("Shared", TSharedKind::All);
+}
 
-TCountryFX& TCountryFX::SharedActive() { return SharedInstance("SharedActive", TSharedKind::Active); }
+TCountryFX& TCountryFX::SharedActive() {
+  return SharedInstance("SharedActive", TSharedKind::Active);
+}
 
-TCountryFX& TCountryFX::SharedUsed() { return SharedInstance("SharedUsed", TSharedKind::Used); }
+TCountryFX& TCountryFX::SharedUsed() {
+  return SharedInstance("SharedUsed", TSharedKind::Used);
+}
 
-TCountryFX& TCountryFX::SharedByCode() { return SharedInstance("SharedByCode", TSharedKind::ByCode); }
+TCountryFX& TCountryFX::SharedByCode() {
+  return SharedInstance("SharedByCode", TSharedKind::ByCode);
+}
 
 // --- Methods ----------------------------------------------------------------------------------------------
 
-bool TCountryFX::Find(int ACountryPk) { return LocateInTarget(*this, C::CountryNumber, Variant(ACountryPk)); }
+bool TCountryFX::Find(int ACountryPk) {
+  return LocateInTarget(*this, C::CountryNumber, Variant(ACountryPk));
+}
 
 std::string TCountryFX::GetCSVKeys() {
   TBasicClient& R = GetClient();
@@ -372,21 +400,31 @@ std::string TCountryFX::GetCSVKeys() {
 
 // --- Select builders --------------------------------------------------------------------------------------
 
-void TCountryFX::SelectOnlyActive() { WhereSQL().Add("AND MarkAsDeleted = 0"); }
+void TCountryFX::SelectOnlyActive() {
+  WhereSQL().Add("AND MarkAsDeleted = 0");
+}
 
-void TCountryFX::SelectOnlyWithCurrencyProduct() { WhereSQL().Add("AND ISNULL(CurrencyProduct, 0) > 0"); }
+void TCountryFX::SelectOnlyWithCurrencyProduct() {
+  WhereSQL().Add("AND ISNULL(CurrencyProduct, 0) > 0");
+}
 
-void TCountryFX::SelectOnlyWithCurrencyCode() { WhereSQL().Add("AND ISNULL(CurrencyCode, '') <> ''"); }
+void TCountryFX::SelectOnlyWithCurrencyCode() {
+  WhereSQL().Add("AND ISNULL(CurrencyCode, '') <> ''");
+}
 
-void TCountryFX::SelectWithoutMemberOfEUMoney() { WhereSQL().Add("AND ISNULL(MemberOfEUMoney, 0) = 0"); }
+void TCountryFX::SelectWithoutMemberOfEUMoney() {
+  WhereSQL().Add("AND ISNULL(MemberOfEUMoney, 0) = 0");
+}
 
-void TCountryFX::SelectOrderBySortNumber() { SetOrderBySQL(TTrustedSql("ORDER BY SortNumber ASC")); }
+void TCountryFX::SelectOrderBySortNumber() {
+  SetOrderBySQL(TTrustedSql("ORDER BY SortNumber ASC"));
+}
 
 void TCountryFX::SelectWithCSV(std::string_view ACountryNumberCSV) {
   const std::string List = ACountryNumberCSV.empty() ? std::string("-1") : IntegerCsv(ACountryNumberCSV);
   SelectSQL().Clear();
-  SelectSQL().Add(std::string("/*") + ClassName() + ".SelectWithCSV*/SELECT CountryNumber, CountryName FROM Countries  " +
-                  LockSQL());
+  SelectSQL().Add(std::string("/*") + ClassName() +
+                  ".SelectWithCSV*/SELECT CountryNumber, CountryName FROM Countries  " + LockSQL());
   WhereSQL().Clear();
   WhereSQL().Add("AND MarkAsDeleted=0");
   WhereSQL().Add("AND CountryNumber IN (" + List + ")");
@@ -430,17 +468,20 @@ void TCountryFX::SelectDefaultCountries() {
 void TCountryFX::SelectPayments() {
   SelectSQL().Clear();
   SelectSQL().Add(std::string("/*") + ClassName() + ".SelectPayments*/SELECT * FROM Countries" + LockSQL());
-  SelectSQL().Add("INNER JOIN Ware WITH (NOLOCK) ON Countries.CountryNumber=Ware.CountryNumber AND Ware.CountryNumber>0");
-  SelectSQL().Add("INNER JOIN WareGroups WITH (NOLOCK) ON Ware.WareGroupNumber=WareGroups.WareGroupNumber AND "
-                  "WareGroups.Payment=1/*wgtPayment*/");
+  SelectSQL().Add(
+      "INNER JOIN Ware WITH (NOLOCK) ON Countries.CountryNumber=Ware.CountryNumber AND Ware.CountryNumber>0");
+  SelectSQL().Add(
+      "INNER JOIN WareGroups WITH (NOLOCK) ON Ware.WareGroupNumber=WareGroups.WareGroupNumber AND "
+      "WareGroups.Payment=1/*wgtPayment*/");
 }
 
 void TCountryFX::SelectTemplateRel() {
   SelectSQL().Clear();
-  SelectSQL().Add(ClassName(), "SelectTemplateRel",
-                  "SELECT Countries.*, (SELECT COUNT(*) FROM Templates T WITH (NOLOCK) WHERE T.CountryNumber = "
-                  "Countries.CountryNumber) AS TemplateRelCount FROM Countries" +
-                      LockSQL());
+  SelectSQL().Add(
+      ClassName(), "SelectTemplateRel",
+      "SELECT Countries.*, (SELECT COUNT(*) FROM Templates T WITH (NOLOCK) WHERE T.CountryNumber = "
+      "Countries.CountryNumber) AS TemplateRelCount FROM Countries" +
+          LockSQL());
 }
 
 } // namespace kalvero

@@ -106,8 +106,8 @@ public:
 private:
   enum class TSharedKind : std::uint8_t { All, Active, Used, ByCode };
   static TCountryFX& SharedInstance(std::string_view AOperation, TSharedKind AKind);
-  static std::string GetCSVKeysForTable(TDbState* aXState, const TTableDef& ATable, std::string_view AKeyColumn,
-                                        int ATranslationType);
+  static std::string GetCSVKeysForTable(TDbState* aXState, const TTableDef& ATable,
+                                        std::string_view AKeyColumn, int ATranslationType);
 };
 
 } // namespace kalvero

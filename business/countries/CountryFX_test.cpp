@@ -25,21 +25,21 @@ TEST(CountryPhone, NumbersArePreparedAndMatchedOnTheirFirstFiveCharacters) {
   const Case Cases[] = {
       {"\\+\\4\\500 00 00 00", "+4512345678", true},
       {"\\+\\4\\500 00 00 00", "+4612345678", false},
-      {"\\+\\4\\5", "+45", true},       // the calling code alone matches exactly those characters
-      {"\\+\\4\\5", "+4512", false},    // ... and nothing longer
+      {"\\+\\4\\5", "+45", true},           // the calling code alone matches exactly those characters
+      {"\\+\\4\\5", "+4512", false},        // ... and nothing longer
       {"\\+\\4\\500 00", "+4512abc", true}, // decided by the first five characters
-      {"\\+\\4\\50", "+4512", false},     // four accepted of a longer number
-      {"\\+\\4\\500", "+45", false},    // the number ends before the mask
+      {"\\+\\4\\50", "+4512", false},       // four accepted of a longer number
+      {"\\+\\4\\500", "+45", false},        // the number ends before the mask
       {"\\+\\4\\5", "+4", false},
-      {"", "+45", false},               // an empty mask never matches
-      {"\\+\\4\\", "+44", false},       // a trailing escape has nothing to compare
+      {"", "+45", false},         // an empty mask never matches
+      {"\\+\\4\\", "+44", false}, // a trailing escape has nothing to compare
       {"99000", "12345", true},
-      {"9\\+00", "+12", true},          // an optional digit that is not there
-      {"9000", "123", false},           // a number used up before the mask
-      {"9\\a000", "A123", true},        // ... and step aside for a literal, compared without case
-      {"__\\+\\4\\4", "+44", true},     // blanks of the mask are skipped
+      {"9\\+00", "+12", true},      // an optional digit that is not there
+      {"9000", "123", false},       // a number used up before the mask
+      {"9\\a000", "A123", true},    // ... and step aside for a literal, compared without case
+      {"__\\+\\4\\4", "+44", true}, // blanks of the mask are skipped
       {"0", "x", false},
-      {"xyz", "abc", true},             // any other mask character accepts anything
+      {"xyz", "abc", true}, // any other mask character accepts anything
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(std::string(C.Mask) + " / " + C.Number);
@@ -58,8 +58,9 @@ protected:
     Old = Country("YU", "Yugoslavia", "YU", "YUG", "YUD", 1, Variant("sr"), "\\+\\3\\8", 3, true);
     It = Country("I", "Italy", "IT", "ITA", "EUR", 7.45, Variant("it"), "", 1, false);
   }
-  int Country(const char* ACode, const char* AName, const char* AISO2, const char* AISO3, const char* ACurrency,
-              double AProduct, const Variant& ALanguage, const char* AMask, int ASort, bool ADeleted) {
+  int Country(const char* ACode, const char* AName, const char* AISO2, const char* AISO3,
+              const char* ACurrency, double AProduct, const Variant& ALanguage, const char* AMask, int ASort,
+              bool ADeleted) {
     return Add("Countries", {{"CountryCode", Variant(ACode)},
                              {"CountryName", Variant(AName)},
                              {"ISO_3166_A2", Variant(AISO2)},
@@ -160,10 +161,12 @@ TEST_F(CountryTest, PhoneNumbersFindTheFirstActiveCountryWhoseMaskMatches) {
 TEST_F(CountryTest, ACountryCanBeDeletedOnlyWhenItExistsAndNothingRefersToIt) {
   EXPECT_TRUE(TCountryFX::CanBeDeleted(It));
   EXPECT_FALSE(TCountryFX::CanBeDeleted(999)) << "no such country";
-  Add("Customer", {{"CustomerNumber", Variant(5)}, {"CountryNumber", Variant(It)}, {"LASTNAME", Variant("Rossi")}});
+  Add("Customer",
+      {{"CustomerNumber", Variant(5)}, {"CountryNumber", Variant(It)}, {"LASTNAME", Variant("Rossi")}});
   EXPECT_FALSE(TCountryFX::CanBeDeleted(It));
   EXPECT_TRUE(TCountryFX::CanBeDeleted(Gb));
-  Add("Reservations", {{"ReferenceNumber", Variant(1)}, {"GuestNumber", Variant(1)},
+  Add("Reservations", {{"ReferenceNumber", Variant(1)},
+                       {"GuestNumber", Variant(1)},
                        {"FK_CurrencyCountryNumber", Variant(Gb)}});
   EXPECT_FALSE(TCountryFX::CanBeDeleted(Gb));
   Add("ZipCodes", {{"ZipCode", Variant("1000")}, {"CountryNumber", Variant(De)}});
@@ -178,8 +181,10 @@ TEST_F(CountryTest, SelectBuildersChooseTheirRows) {
   }
   {
     TCountryFX Q(nullptr);
-    Q.SelectWithCSV(std::to_string(Gb) + ",x," + std::to_string(Dk) + "," + std::to_string(Old) + ") OR (1=1");
-    EXPECT_EQ(Names(Q), "Denmark,United Kingdom") << "entries that are no number become -1; deleted ones drop out";
+    Q.SelectWithCSV(std::to_string(Gb) + ",x," + std::to_string(Dk) + "," + std::to_string(Old) +
+                    ") OR (1=1");
+    EXPECT_EQ(Names(Q), "Denmark,United Kingdom")
+        << "entries that are no number become -1; deleted ones drop out";
   }
   {
     TCountryFX Q(nullptr);
@@ -226,12 +231,51 @@ TEST_F(CountryTest, CountriesWithTranslationsOfAKindAreListedOnce) {
   EXPECT_EQ(TCountryFX::GetCSVKeysForRoomTypes(State), "");
 
   Add("Waregroups", {{"WareGroupNumber", Variant(3)}, {"Payment", Variant(1)}});
-  Add("Ware", {{"WareNumber", Variant(11)}, {"WareGroupNumber", Variant(3)}, {"AllowFilterKalveroOnline", Variant(1)}});
-  Add("Ware", {{"WareNumber", Variant(12)}, {"WareGroupNumber", Variant(3)}, {"AllowFilterKalveroOnline", Variant(0)}});
+  Add("Ware", {{"WareNumber", Variant(11)},
+               {"WareGroupNumber", Variant(3)},
+               {"AllowFilterKalveroOnline", Variant(1)}});
+  Add("Ware", {{"WareNumber", Variant(12)},
+               {"WareGroupNumber", Variant(3)},
+               {"AllowFilterKalveroOnline", Variant(0)}});
   Add("Translation", {{"CountryNumber", Variant(It)}, {"Type", Variant(1)}, {"ObjectNumber", Variant(11)}});
   Add("Translation", {{"CountryNumber", Variant(Gb)}, {"Type", Variant(1)}, {"ObjectNumber", Variant(12)}});
   EXPECT_EQ(TCountryFX::GetCSVKeysForWareGroup(State, 3), std::to_string(It)) << "only wares offered online";
   EXPECT_EQ(TCountryFX::GetCSVKeysForWareGroup(State, 4), "");
+}
+
+} // namespace
+} // namespace kalvero
+
+namespace kalvero {
+namespace {
+
+class CountryTextTest : public testing::RecordedTest {
+protected:
+  template <class F> static std::string Text(F ABuild) {
+    TCountryFX Q(nullptr);
+    ABuild(Q);
+    Q.CreateSQL();
+    return Q.SQLText();
+  }
+};
+
+TEST_F(CountryTextTest, SelectBuildersWriteTheirStatements) {
+  EXPECT_EQ(Text([](TCountryFX& Q) { Q.SelectUsed(); }),
+            "/*TCountryFX.SelectUsedCountries*/SELECT Distinct Countries.CountryCode, Countries.CountryName, "
+            "Countries.CountryNumber, Countries.SortNumber FROM Countries WITH (NOLOCK)  inner join "
+            "RESERVATIONADDRESS r  WITH (NOLOCK)  on r.CountryNumber= Countries.CountryNumber \nWHERE "
+            "MarkAsDeleted = 0");
+  EXPECT_EQ(Text([](TCountryFX& Q) { Q.SelectWithCSV("5,x"); }),
+            "/*TCountryFX.SelectWithCSV*/SELECT CountryNumber, CountryName FROM Countries   WITH (NOLOCK) \n"
+            "WHERE MarkAsDeleted=0\nAND CountryNumber IN (5,-1)\nORDER BY CountryName");
+  EXPECT_EQ(Text([](TCountryFX& Q) { Q.SelectActive(); }),
+            "/*TCountryFX.SelectActive*/SELECT * FROM Countries   WITH (NOLOCK) \nWHERE MarkAsDeleted = 0");
+  EXPECT_EQ(
+      Text([](TCountryFX& Q) { Q.SelectPayments(); }),
+      "/*TCountryFX.SelectPayments*/SELECT * FROM Countries WITH (NOLOCK) \n"
+      "INNER JOIN Ware WITH (NOLOCK) ON Countries.CountryNumber=Ware.CountryNumber AND Ware.CountryNumber>0\n"
+      "INNER JOIN WareGroups WITH (NOLOCK) ON Ware.WareGroupNumber=WareGroups.WareGroupNumber AND "
+      "WareGroups.Payment=1/*wgtPayment*/");
 }
 
 } // namespace

@@ -20,9 +20,12 @@ protected:
     THotelSetupMX::SetCacheActive(false);
     PointOfSalesFX::Initialization();
     Add("System", {{"Number", Variant(1)}, {"SystemDate", Variant("20240601")}});
-    Add("IdentityFields", {{"DBTableName", Variant(std::string(IdentityTypeText[TIdentityType::idtCustomer]))},
-                           {"HotelCustomerNumber", Variant(-1)}, {"IdentityField", Variant(500)},
-                           {"FkDepartment", Variant(-1)}, {"ChangeDate", Variant("2024-06-01 00:00:00.000")}});
+    Add("IdentityFields",
+        {{"DBTableName", Variant(std::string(IdentityTypeText[TIdentityType::idtCustomer]))},
+         {"HotelCustomerNumber", Variant(-1)},
+         {"IdentityField", Variant(500)},
+         {"FkDepartment", Variant(-1)},
+         {"ChangeDate", Variant("2024-06-01 00:00:00.000")}});
     Add("PointOfSales", {{"Number", Variant(3)}, {"Text", Variant("Shop")}, {"MarkAsDeleted", Variant(0)}});
     Add("PointOfSales", {{"Number", Variant(4)}, {"Text", Variant("Spa")}, {"MarkAsDeleted", Variant(0)}});
   }
@@ -41,8 +44,10 @@ protected:
     TXState::Drop(State, true);
   }
   std::vector<std::vector<Variant>> Contacts() {
-    return Rows("SELECT CustomerNumber, CustomerTypeNumber, ExternalID, FIRSTNAME, MiddleName, LASTNAME, PHONENUMBER, "
-                "PointOfSaleNumber, ESTABLISHDATE, ArchiveDate, MARKASDELETED FROM Customer ORDER BY CustomerNumber");
+    return Rows(
+        "SELECT CustomerNumber, CustomerTypeNumber, ExternalID, FIRSTNAME, MiddleName, LASTNAME, "
+        "PHONENUMBER, "
+        "PointOfSaleNumber, ESTABLISHDATE, ArchiveDate, MARKASDELETED FROM Customer ORDER BY CustomerNumber");
   }
 };
 
@@ -50,7 +55,8 @@ TEST_F(HalvornTest, AnInsertDrawsTheNextCustomerNumberAndStoresTheContactPerson)
   const std::string Phone31(31, '7');
   // The number is drawn on a state of its own, which SQLite's single writer makes wait for a unit of work
   // that has written already: one insert per unit of work here.
-  Import([&](TCustomerFX& Q) { Q.HalvornInsert("EXT-1", "Anna", "M", "Berg", Phone31, "Spa", "True", true); });
+  Import(
+      [&](TCustomerFX& Q) { Q.HalvornInsert("EXT-1", "Anna", "M", "Berg", Phone31, "Spa", "True", true); });
   Import([](TCustomerFX& Q) { Q.HalvornInsert("EXT-2", "Bo", "", "Ek", "+45 12", "Nowhere", "", true); });
   Import([](TCustomerFX& Q) { Q.HalvornInsert("EXT-3", "Cy", "", "Lund", "", "Nowhere", "", false); });
   const auto R = Contacts();
@@ -66,19 +72,29 @@ TEST_F(HalvornTest, AnInsertDrawsTheNextCustomerNumberAndStoresTheContactPerson)
   EXPECT_EQ(R[0][7].AsInteger(), 4);
   EXPECT_EQ(R[0][8].AsString(), "20240601");
   EXPECT_EQ(R[0][9].AsString(), "20240601");
-  EXPECT_TRUE(VarIsNull(R[0][10]) || R[0][10].AsInteger() == 0) << "a new contact person is never marked as deleted";
+  EXPECT_TRUE(VarIsNull(R[0][10]) || R[0][10].AsInteger() == 0)
+      << "a new contact person is never marked as deleted";
   EXPECT_EQ(R[1][7].AsInteger(), -1) << "unknown point of sale: the default setting";
   EXPECT_TRUE(VarIsNull(R[2][7])) << "unknown point of sale without the default: not set";
 }
 
 TEST_F(HalvornTest, AnUpdateChangesEveryRowOfTheIdentifierAndOnlyEverSetsTheDeletedMark) {
   for (int N : {1, 2})
-    Add("Customer", {{"CustomerNumber", Variant(N)}, {"CustomerTypeNumber", Variant(8)}, {"ExternalID", Variant("EXT-1")},
-                     {"LASTNAME", Variant("Old")}, {"MARKASDELETED", Variant(0)}});
-  Add("Customer", {{"CustomerNumber", Variant(3)}, {"CustomerTypeNumber", Variant(8)}, {"ExternalID", Variant("EXT-9")},
-                   {"LASTNAME", Variant("Other")}, {"MARKASDELETED", Variant(1)}});
-  Add("Customer", {{"CustomerNumber", Variant(4)}, {"CustomerTypeNumber", Variant(1)}, {"ExternalID", Variant("")},
-                   {"LASTNAME", Variant("Guest")}, {"MARKASDELETED", Variant(0)}});
+    Add("Customer", {{"CustomerNumber", Variant(N)},
+                     {"CustomerTypeNumber", Variant(8)},
+                     {"ExternalID", Variant("EXT-1")},
+                     {"LASTNAME", Variant("Old")},
+                     {"MARKASDELETED", Variant(0)}});
+  Add("Customer", {{"CustomerNumber", Variant(3)},
+                   {"CustomerTypeNumber", Variant(8)},
+                   {"ExternalID", Variant("EXT-9")},
+                   {"LASTNAME", Variant("Other")},
+                   {"MARKASDELETED", Variant(1)}});
+  Add("Customer", {{"CustomerNumber", Variant(4)},
+                   {"CustomerTypeNumber", Variant(1)},
+                   {"ExternalID", Variant("")},
+                   {"LASTNAME", Variant("Guest")},
+                   {"MARKASDELETED", Variant(0)}});
   Import([](TCustomerFX& Q) {
     Q.HalvornUpdate("EXT-1", "Anna", "", "New", "123", "Shop", "tRuE", false);
     Q.HalvornUpdate("EXT-9", "Eve", "", "Other", "", "", "False", false);

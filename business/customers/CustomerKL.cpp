@@ -11,73 +11,47 @@ namespace {
 
 // The unit's string resources (identifiers 24100-24299) with their English texts.
 constexpr TResStringRec SCustomerStatus[] = {
-    {24100, "None"}, {24101, "Potential"}, {24102, "Pending"}, {24103, "Previous"}, {24104, "Current"}, {24105, "Future"},
+    {24100, "None"},     {24101, "Potential"}, {24102, "Pending"},
+    {24103, "Previous"}, {24104, "Current"},   {24105, "Future"},
 };
 constexpr TResStringRec SCursorStart[] = {
-    {24110, "Company"},     {24111, "Contact person"}, {24112, "Agency"},
-    {24113, "CPR/Card no."}, {24114, "Lastname / Company name"}, {24115, "Firstname"},
-    {24116, "Agent"},       {24117, "Company Corp"},   {24118, "Phone"},
-    {24119, "Customer no"}, {24120, "IATA no."},       {24121, "SE no."},
+    {24110, "Company"},
+    {24111, "Contact person"},
+    {24112, "Agency"},
+    {24113, "CPR/Card no."},
+    {24114, "Lastname / Company name"},
+    {24115, "Firstname"},
+    {24116, "Agent"},
+    {24117, "Company Corp"},
+    {24118, "Phone"},
+    {24119, "Customer no"},
+    {24120, "IATA no."},
+    {24121, "SE no."},
 };
 constexpr TResStringRec SSearchMode[] = {
-    {24130, "Kalvero"}, {24131, "Eniro"}, {24132, "Tallgrove Reward"}, {24133, "Tallgrove Corporate"}, {24134, "Brindle"},
+    {24130, "Kalvero"}, {24131, "Eniro"}, {24132, "Tallgrove Reward"}, {24133, "Tallgrove Corporate"},
+    {24134, "Brindle"},
 };
 constexpr TResStringRec STgrNone{24140, "<None>"};
 constexpr TResStringRec SMailAddressType[] = {
-    {24150, "DefaultMail"},      {24151, "PrivateMail"},     {24152, "InvoiceMail"},
-    {24153, "VoucherMail"},      {24154, "DirectMail"},      {24155, "ConfirmationMail"},
-    {24156, "CertificateMail"},  {24157, "AutoMail2"},       {24158, "SystemMail"},
+    {24150, "DefaultMail"},     {24151, "PrivateMail"}, {24152, "InvoiceMail"},
+    {24153, "VoucherMail"},     {24154, "DirectMail"},  {24155, "ConfirmationMail"},
+    {24156, "CertificateMail"}, {24157, "AutoMail2"},   {24158, "SystemMail"},
 };
 constexpr TResStringRec SCustomer{24160, "Customer"};
 constexpr TResStringRec SGridCaption[] = {
-    {24200, "Active"},
-    {24201, "Link no."},
-    {24202, "Level"},
-    {24203, "Cust. no."},
-    {24204, "Type"},
-    {24205, "Full Name"},
-    {24206, "Title"},
-    {24207, "First Name"},
-    {24208, "Last Name"},
-    {24209, "Address1"},
-    {24210, "Address2"},
-    {24211, "Address3"},
-    {24212, "Zip"},
-    {24213, "City"},
-    {24214, "Country"},
-    {24215, "Country Name"},
-    {24216, "Phone"},
-    {24217, "Mobile"},
-    {24218, "Mail"},
-    {24219, "Web"},
-    {24220, "SE no."},
-    {24221, "IATA no."},
-    {24222, "EAN no."},
-    {24223, "Debitor no."},
-    {24224, "Split bill"},
-    {24225, "Payment"},
-    {24226, "Salesman"},
-    {24227, "FlagA"},
-    {24228, "FlagB"},
-    {24229, "FlagC"},
-    {24230, "FlagD"},
-    {24231, "Card No."},
-    {24232, "Bonus Card"},
-    {24233, "Owner Room"},
-    {24234, "Segment"},
-    {24235, "P.O.S."},
-    {24236, "Purpose"},
-    {24237, "Guest Type"},
-    {24238, "Note1"},
-    {24239, "Note2"},
-    {24240, "Note3"},
-    {24241, "InetLogin"},
-    {24242, "InetPassword"},
-    {24243, "NBDate"},
-    {24244, "Fax"},
-    {24245, "GDPR mail sent"},
-    {24246, "GDPR action"},
-    {24247, "Anonym."},
+    {24200, "Active"},     {24201, "Link no."},       {24202, "Level"},        {24203, "Cust. no."},
+    {24204, "Type"},       {24205, "Full Name"},      {24206, "Title"},        {24207, "First Name"},
+    {24208, "Last Name"},  {24209, "Address1"},       {24210, "Address2"},     {24211, "Address3"},
+    {24212, "Zip"},        {24213, "City"},           {24214, "Country"},      {24215, "Country Name"},
+    {24216, "Phone"},      {24217, "Mobile"},         {24218, "Mail"},         {24219, "Web"},
+    {24220, "SE no."},     {24221, "IATA no."},       {24222, "EAN no."},      {24223, "Debitor no."},
+    {24224, "Split bill"}, {24225, "Payment"},        {24226, "Salesman"},     {24227, "FlagA"},
+    {24228, "FlagB"},      {24229, "FlagC"},          {24230, "FlagD"},        {24231, "Card No."},
+    {24232, "Bonus Card"}, {24233, "Owner Room"},     {24234, "Segment"},      {24235, "P.O.S."},
+    {24236, "Purpose"},    {24237, "Guest Type"},     {24238, "Note1"},        {24239, "Note2"},
+    {24240, "Note3"},      {24241, "InetLogin"},      {24242, "InetPassword"}, {24243, "NBDate"},
+    {24244, "Fax"},        {24245, "GDPR mail sent"}, {24246, "GDPR action"},  {24247, "Anonym."},
 };
 static_assert(std::size(SGridCaption) == SearchFieldPropertiesCustomerCount);
 
@@ -142,8 +116,8 @@ constexpr TGridColumn GridColumns[] = {
 static_assert(std::size(GridColumns) == SearchFieldPropertiesCustomerCount);
 
 // The translatable states of the chain membership; the others are fixed.
-constexpr std::array<std::string_view, 6> TgrFixedStates{"Active", "Inactive", "Pending", "Merged", "Restricted",
-                                                         "Temporary"};
+constexpr std::array<std::string_view, 6> TgrFixedStates{"Active", "Inactive",   "Pending",
+                                                         "Merged", "Restricted", "Temporary"};
 
 std::string FCustomerText;
 
@@ -169,7 +143,9 @@ void TCustomerRAH::LoadTranslation() {
 
 namespace CustomerKL {
 
-std::string CustomerText() { return FCustomerText.empty() ? LoadResString(&SCustomer) : FCustomerText; }
+std::string CustomerText() {
+  return FCustomerText.empty() ? LoadResString(&SCustomer) : FCustomerText;
+}
 
 void Initialization() {
   for (std::size_t I = 0; I < SearchFieldPropertiesCustomerCount; ++I) {

@@ -20,14 +20,15 @@ inline constexpr TEnumArray<TChosenType, std::string_view, TChosenTypeCount> Cho
      "Contact person", "Not defined"}};
 static_assert(AllTextsSet(ChosenTypeStrings));
 
-inline constexpr std::array<std::string_view, 7> CGenderTitle{"Hr.", "Fru", "Frk.", "Mr.", "Mrs.", "Ms.", "Miss"};
+inline constexpr std::array<std::string_view, 7> CGenderTitle{"Hr.",  "Fru", "Frk.", "Mr.",
+                                                              "Mrs.", "Ms.", "Miss"};
 static_assert(AllTextsSet(CGenderTitle));
 
 inline constexpr std::string_view ZUFullNameFormat = "L, F";
 
 inline constexpr std::array<std::string_view, 16> TReportLayoutFieldsStr{
-    "Customer Nr.", "FirstName", "LastName", "Full name", "Title",   "Address 1", "Address 2", "Address 3",
-    "Country code", "Country name", "Zipcode", "City",    "Phone", "Email",     "WebSite",   "[Blank]"};
+    "Customer Nr.", "FirstName",    "LastName", "Full name", "Title", "Address 1", "Address 2", "Address 3",
+    "Country code", "Country name", "Zipcode",  "City",      "Phone", "Email",     "WebSite",   "[Blank]"};
 static_assert(AllTextsSet(TReportLayoutFieldsStr));
 
 // Translatable, indexed by the customer status 0-5.

@@ -32,7 +32,9 @@ TLoginCrashReport& Instance() {
 
 } // namespace
 
-void LoginCrashReport::Register() { CrashReportLogin::Register(&Instance()); }
+void LoginCrashReport::Register() {
+  CrashReportLogin::Register(&Instance());
+}
 
 void LoginCrashReport::Unregister() {
   if (CrashReportLogin::Get() == &Instance()) CrashReportLogin::Register(nullptr);

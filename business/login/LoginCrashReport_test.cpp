@@ -22,7 +22,8 @@ protected:
   }
   std::vector<std::string> Notes() {
     std::vector<std::string> R;
-    for (const auto& Row : Rows("SELECT Note FROM ErrorLog ORDER BY ErrorLogNumber")) R.push_back(Row[0].AsString());
+    for (const auto& Row : Rows("SELECT Note FROM ErrorLog ORDER BY ErrorLogNumber"))
+      R.push_back(Row[0].AsString());
     return R;
   }
 };
@@ -38,8 +39,9 @@ TEST_F(LoginCrashReportTest, ReportsShowTheSignedInUserOfTheLoginService) {
   const std::vector<std::string> N = Notes();
   ASSERT_EQ(N.size(), 2u);
   EXPECT_EQ(N[0].find("0.1 UserIDCode"), std::string::npos) << "nobody signed in yet";
-  for (const std::string Line : {"  0.0 Hotelname          : Hotel One\r\n", "  0.1 UserIDCode         : SYSTEM\r\n",
-                                 "  0.2 Name               : FirstSYSTEM LastSYSTEM\r\n"})
+  for (const std::string Line :
+       {"  0.0 Hotelname          : Hotel One\r\n", "  0.1 UserIDCode         : SYSTEM\r\n",
+        "  0.2 Name               : FirstSYSTEM LastSYSTEM\r\n"})
     EXPECT_NE(N[1].find(Line), std::string::npos) << Line << N[1];
   EXPECT_NE(N[1].find("  0.3 Terminal name      : " + Service().Terminal() + "\r\n"), std::string::npos);
 
@@ -51,7 +53,8 @@ TEST_F(LoginCrashReportTest, ReportsShowTheSignedInUserOfTheLoginService) {
 }
 
 TEST_F(LoginCrashReportTest, ASubscriberFailureIsStoredWhereTheProgramCarriesTheHandler) {
-  for (const auto& [Variant, Stored] : {std::pair{TProgramVariant::None, 1u}, std::pair{TProgramVariant::Formloader, 0u}}) {
+  for (const auto& [Variant, Stored] :
+       {std::pair{TProgramVariant::None, 1u}, std::pair{TProgramVariant::Formloader, 0u}}) {
     SCOPED_TRACE(static_cast<int>(Variant));
     Db.ExecuteNative("DELETE FROM ErrorLog");
     SetProgramVariant(Variant);

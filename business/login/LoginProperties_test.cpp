@@ -24,8 +24,10 @@ protected:
     ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 0, false), TLoginError::erNone);
   }
   int Box(const char* AName, int AHotel = 1001, int ADepartment = 5) {
-    return Add("CashBox", {{"Name", Variant(AName)}, {"FK_CustomerHotel", Variant(AHotel)},
-                           {"FK_Department", Variant(ADepartment)}, {"Amount", Variant(Currency::FromInt(0))}});
+    return Add("CashBox", {{"Name", Variant(AName)},
+                           {"FK_CustomerHotel", Variant(AHotel)},
+                           {"FK_Department", Variant(ADepartment)},
+                           {"Amount", Variant(Currency::FromInt(0))}});
   }
   void TerminalLink(int ABox, int ATerminal) {
     Add("CashBoxTerminalXTab", {{"FkCashBox", Variant(ABox)}, {"FkTerminal", Variant(ATerminal)}});
@@ -97,12 +99,20 @@ TEST_F(LoginPropertiesTest, UserNameFromPasswordNamesOnlyASingleUserOfTheDepartm
   Link(13, 5);
   AddUser(14, "CARL", "bo-pw", 1, 4);
   Link(14, 6);
-  Add("Personel", {{"UserIDNumber", Variant(15)}, {"UserIDCode", Variant("DORA")}, {"PasswordHash", Variant("plain-pw")},
-                   {"UserTypeNumber", Variant(1)}, {"UserGroup", Variant(4)}, {"ActivePerson", Variant(1)},
+  Add("Personel", {{"UserIDNumber", Variant(15)},
+                   {"UserIDCode", Variant("DORA")},
+                   {"PasswordHash", Variant("plain-pw")},
+                   {"UserTypeNumber", Variant(1)},
+                   {"UserGroup", Variant(4)},
+                   {"ActivePerson", Variant(1)},
                    {"MarkAsDeleted", Variant(0)}});
   Link(15, 5);
-  Add("Departments", {{"PK_Department", Variant(6)}, {"DepartmentNumber", Variant("2")}, {"Name", Variant("Bar")},
-                      {"HotelNumber", Variant(1)}, {"Autocharge", Variant(0)}, {"MarkAsDeleted", Variant(0)}});
+  Add("Departments", {{"PK_Department", Variant(6)},
+                      {"DepartmentNumber", Variant("2")},
+                      {"Name", Variant("Bar")},
+                      {"HotelNumber", Variant(1)},
+                      {"Autocharge", Variant(0)},
+                      {"MarkAsDeleted", Variant(0)}});
   struct Case {
     const char* Code;
     std::string Password;
@@ -111,10 +121,10 @@ TEST_F(LoginPropertiesTest, UserNameFromPasswordNamesOnlyASingleUserOfTheDepartm
   };
   const Case Cases[] = {
       {"", "anna-pw", 5, "ANNA"},
-      {"ANNA", "ANNA-PW", 5, "ANNA"},       // typed passwords ignore case
-      {"", "anna-pw", 6, ""},               // not in that department
-      {"", "bo-pw", 5, "BO"},               // CARL shares the password in another department
-      {"", "plain-pw", 5, "DORA"},          // a plain password still stored
+      {"ANNA", "ANNA-PW", 5, "ANNA"}, // typed passwords ignore case
+      {"", "anna-pw", 6, ""},         // not in that department
+      {"", "bo-pw", 5, "BO"},         // CARL shares the password in another department
+      {"", "plain-pw", 5, "DORA"},    // a plain password still stored
       {"", "wrong", 5, ""},
       {"", "", 5, ""},
       {"", TString::MakePasswordHash("anna-pw"), 5, ""}, // the stored hash typed in
@@ -127,7 +137,8 @@ TEST_F(LoginPropertiesTest, UserNameFromPasswordNamesOnlyASingleUserOfTheDepartm
                    "' WHERE UserIDNumber = 13");
   LoginSMX::Finalization(); // the staff list is read once per service
   LoginSMX::Initialization();
-  EXPECT_EQ(Service().GetUserNameFromPassword(Booking, "BO", "anna-pw", 5, 1), "") << "two users of the department";
+  EXPECT_EQ(Service().GetUserNameFromPassword(Booking, "BO", "anna-pw", 5, 1), "")
+      << "two users of the department";
 }
 
 TEST_F(LoginPropertiesTest, SystemInfoTextNamesTheUserOrTheAutomationUser) {

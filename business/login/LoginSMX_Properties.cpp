@@ -40,7 +40,8 @@ void FreeCashBoxLinks() {
 
 TDepartmentFX& TLoginSMX::Department() {
   TDepartmentFX& D = TDepartmentFX::Shared();
-  if (D.Properties().GetPK_Department() != FLoginInfo.DepartmentId()) D.FindPKDepartmentNumber(FLoginInfo.DepartmentId());
+  if (D.Properties().GetPK_Department() != FLoginInfo.DepartmentId())
+    D.FindPKDepartmentNumber(FLoginInfo.DepartmentId());
   return D;
 }
 
@@ -58,7 +59,9 @@ std::string TLoginSMX::DepartmentName() {
   return Name;
 }
 
-std::string TLoginSMX::DepartmentNumber() { return Department().Properties().GetDepartmentNumber(); }
+std::string TLoginSMX::DepartmentNumber() {
+  return Department().Properties().GetDepartmentNumber();
+}
 
 std::string TLoginSMX::CashBoxName() {
   std::lock_guard<std::recursive_mutex> Guard(FCriticalSection);
@@ -66,17 +69,24 @@ std::string TLoginSMX::CashBoxName() {
   if (Desk < 0) return {};
   TBasicClient& C = TCashBoxFX::Shared().GetClient();
   C.First();
-  std::string Name = C.Locate(TCashBoxDef::PK_CashBox, Variant(Desk)) ? C.FieldByName(TCashBoxDef::Name).AsString()
-                                                                        : std::string();
+  std::string Name = C.Locate(TCashBoxDef::PK_CashBox, Variant(Desk))
+                         ? C.FieldByName(TCashBoxDef::Name).AsString()
+                         : std::string();
   CheckSignedIn("TLoginSMX.GetCashDeskName: Trying to read CashDesk name while not logged in.");
   return Name;
 }
 
-bool TLoginSMX::LoginByPin() { return Department().LoginByPin(); }
+bool TLoginSMX::LoginByPin() {
+  return Department().LoginByPin();
+}
 
-bool TLoginSMX::ForceUponOperator() { return Department().ForceUponOperator(); }
+bool TLoginSMX::ForceUponOperator() {
+  return Department().ForceUponOperator();
+}
 
-bool TLoginSMX::UseOneClickPosting() { return Department().OneClickPosting(); }
+bool TLoginSMX::UseOneClickPosting() {
+  return Department().OneClickPosting();
+}
 
 bool TLoginSMX::QuickLogin() {
   const bool Tablet = TerminalIsTablet();
@@ -93,7 +103,9 @@ bool TLoginSMX::QuickUserChangeSelector() {
   return Department().QuickUserChangeSelector(Tablet);
 }
 
-bool TLoginSMX::TerminalIsTablet() { return TTerminalFX::Shared().IsTablet(FLoginInfo.Terminal()); }
+bool TLoginSMX::TerminalIsTablet() {
+  return TTerminalFX::Shared().IsTablet(FLoginInfo.Terminal());
+}
 
 bool TLoginSMX::NoteOnFolioOpen() {
   TDepartmentFX& D = Department();
@@ -157,9 +169,9 @@ TBasicClient* TLoginSMX::CashBoxCD() {
   return nullptr;
 }
 
-std::string TLoginSMX::GetUserNameFromPassword(TSelectorAreaFunctions /*AModule*/, std::string_view AUserIDCode,
-                                               std::string_view APassword, int APK_Department,
-                                               int /*AHotelNumber*/) {
+std::string TLoginSMX::GetUserNameFromPassword(TSelectorAreaFunctions /*AModule*/,
+                                               std::string_view AUserIDCode, std::string_view APassword,
+                                               int APK_Department, int /*AHotelNumber*/) {
   // An empty password would name every user whose password was never set.
   if (APassword.empty()) return {};
   // The rows are compared here rather than through a filter text: the password never becomes part of an
@@ -170,7 +182,8 @@ std::string TLoginSMX::GetUserNameFromPassword(TSelectorAreaFunctions /*AModule*
   int Count = 0;
   for (C.First(); !C.Eof(); C.Next()) {
     if (C.FieldByName("PK_Department").AsInteger() != APK_Department) continue;
-    if (!TString::VerifyStoredPassword(C.FieldByName(TPersonelDef::PasswordHash).AsString(), APassword)) continue;
+    if (!TString::VerifyStoredPassword(C.FieldByName(TPersonelDef::PasswordHash).AsString(), APassword))
+      continue;
     ++Count;
     const std::string Code = C.FieldByName(TPersonelDef::UserIDCode).AsString();
     if (Found.empty()) Found = Code;
@@ -187,11 +200,13 @@ std::string TLoginSMX::GetSystemInfoText() {
     if (S->SignedIn()) {
       const TUserType Type = S->FLoginInfo.UserType();
       if (Type == TUserType::utAutoDay) Name = THotelSetupTX::Setting(TSetting::hsReportAutomationUserName2);
-      if (Type == TUserType::utAutoNight) Name = THotelSetupTX::Setting(TSetting::hsReportAutomationUserName1);
+      if (Type == TUserType::utAutoNight)
+        Name = THotelSetupTX::Setting(TSetting::hsReportAutomationUserName1);
     }
   }
-  return Format(LoadResString(&SSystemInfo), {Name, FormatDateTime(ZUScrDateFormat, THotelSetupTX::SystemDateGet()),
-                                                FormatDateTime(ZUTimeFormat, Now())});
+  return Format(LoadResString(&SSystemInfo),
+                {Name, FormatDateTime(ZUScrDateFormat, THotelSetupTX::SystemDateGet()),
+                 FormatDateTime(ZUTimeFormat, Now())});
 }
 
 } // namespace kalvero
