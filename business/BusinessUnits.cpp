@@ -3,6 +3,7 @@
 #include "business/cashbox/CashBoxFX.h"
 #include "business/crash/MadExceptDebugHandler.h"
 #include "business/customers/CustomerFX.h"
+#include "business/customers/CustomerKL.h"
 #include "business/economy/EconomyKL.h"
 #include "business/folios/FolioKL.h"
 #include "business/login/LoginSMX.h"
@@ -36,6 +37,7 @@ std::vector<TUnit> BusinessUnits() {
       RoomKLUnit,
       FolioKLUnit,
       PersonelKLUnit,
+      CustomerKLUnit,
       CashBoxFXUnit,
       PointOfSalesFXUnit,
       ProjectCodesFXUnit,

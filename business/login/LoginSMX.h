@@ -23,7 +23,9 @@
 
 namespace kalvero {
 
+class TBasicClient;
 class TDbState;
+class TDepartmentFX;
 class TPersonnelFX;
 class TStateObserver;
 
@@ -129,6 +131,35 @@ public:
   static std::string BuildParamList(std::string_view AUser, std::string_view APassword, int APK_Department,
                                     int AHotelNumber, std::string_view ATerminal, int AProjectID);
   static TSelectorAreaFunctions ProgramPartToSelectorArea(TProgramPart AModule);
+
+  // --- Derived from the department, terminal, cash-box and staff lists (LoginSMX_Properties.cpp) ----------
+  std::string DepartmentName();
+  std::string DepartmentNumber();
+  std::string CashBoxName();
+  // The shared department list on the record's department, resp. the previous one.
+  TDepartmentFX& Department();
+  TDepartmentFX& DepartmentOld();
+  bool LoginByPin();
+  bool ForceUponOperator();
+  bool UseOneClickPosting();
+  bool QuickLogin();
+  bool QuickUserChange();
+  bool QuickUserChangeSelector();
+  bool TerminalIsTablet();
+  bool NoteOnFolioOpen();
+  bool EnableTimeRegistration();
+  bool GetOneClickPaymentOverride(bool AMultiple);
+  // The cash desk linked to this terminal in the login's hotel, else the user's in the login's department;
+  // -1 when none or more than one.
+  int GetCashBox();
+  // The rows GetCashBox read last (the staff link's when it exists); null when there are none.
+  TBasicClient* CashBoxCD();
+  // The user of the department whose password it is, when exactly one is; AModule and AHotelNumber are
+  // not used. A password typed in is always hashed before it meets a stored hash.
+  std::string GetUserNameFromPassword(TSelectorAreaFunctions AModule, std::string_view AUserIDCode,
+                                      std::string_view APassword, int APK_Department, int AHotelNumber);
+  // "<user> <business date> kl. <time>".
+  static std::string GetSystemInfoText();
 
   // --- What the core and the settings read ----------------------------------------------------------------
   bool LoggedIn() override { return SignedIn(); }
