@@ -1,5 +1,6 @@
 #include "business/departments/DepartmentFX.h"
 #include "business/login/LoginTestSupport.h"
+#include "core/FileLog.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,31 @@ TEST_F(LoginPropertiesTest, SystemInfoTextNamesTheUserOrTheAutomationUser) {
   ASSERT_EQ(Service().Login(TSelectorAreaFunctions::afExecDummy, "AUTODAY", "day-pw", 5, 1, 0, false),
             TLoginError::erNone);
   EXPECT_TRUE(TLoginSMX::GetSystemInfoText().starts_with("Day Robot ")) << TLoginSMX::GetSystemInfoText();
+}
+
+class CaptureLog : public TLogBase {
+public:
+  using TLogBase::Add;
+  void Add(TLogEntryType AType, std::string_view AString, std::string_view AParamNames,
+           std::span<const TVarRec> AConstArray, TParamPrintStyle AStyle) override {
+    Lines.push_back(std::to_string(static_cast<int>(AType)) + "|" + std::string(AString) + "|" +
+                    LogParamsToText(AParamNames, AConstArray, AStyle));
+  }
+  std::vector<std::string> Lines;
+};
+
+TEST_F(LoginPropertiesTest, PinpadAvailabilityIsStoredAndEachChangeLogged) {
+  EXPECT_FALSE(Service().WifiPinpadIsAvailable());
+  Service().SetWifiPinpadIsAvailable(true); // no logger: stored all the same
+  EXPECT_TRUE(Service().WifiPinpadIsAvailable());
+  auto Capture = std::make_unique<CaptureLog>();
+  CaptureLog* Lines = Capture.get();
+  std::unique_ptr<TLogBase> Saved = std::exchange(Log, std::move(Capture));
+  Service().SetWifiPinpadIsAvailable(false);
+  const std::vector<std::string> Written = Lines->Lines;
+  Log = std::move(Saved);
+  EXPECT_FALSE(Service().WifiPinpadIsAvailable());
+  EXPECT_EQ(Written, std::vector<std::string>{"1|TLoginSMX.SetWifiPinpadIsAvailable Value|Old=True; New=False"});
 }
 
 } // namespace

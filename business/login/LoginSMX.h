@@ -93,6 +93,9 @@ public:
   // Above 0 the project's colour is looked up in the shared project list.
   void SetLoggedInProjectNumberPK(int Value);
   int LoggedInProjectColor() const noexcept { return FLoggedInProjectColor; }
+  // Whether the cashier's payment terminal is reachable; a change is logged with its old and new value.
+  bool WifiPinpadIsAvailable() const noexcept { return FWifiPinpadIsAvailable; }
+  void SetWifiPinpadIsAvailable(bool Value);
   // Whether the signed-in user may work at the hotel of that hotel customer (through the departments).
   bool CanUserLoginAtHotel(int AHotelCustomerNumber);
 

@@ -6,6 +6,7 @@
 #include "business/staff/PersonnelFX.h"
 #include "business/terminals/TerminalFX.h"
 #include "core/DateTimeKL.h"
+#include "core/FileLog.h"
 #include "core/StringCL.h"
 #include "core/TranslationTL.h"
 #include "platform/rtl/DateUtils.h"
@@ -207,6 +208,13 @@ std::string TLoginSMX::GetSystemInfoText() {
   return Format(LoadResString(&SSystemInfo),
                 {Name, FormatDateTime(ZUScrDateFormat, THotelSetupTX::SystemDateGet()),
                  FormatDateTime(ZUTimeFormat, Now())});
+}
+
+void TLoginSMX::SetWifiPinpadIsAvailable(bool Value) {
+  if (Log)
+    Log->Add(TLogEntryType::letInfo, std::string(ClassName()) + ".SetWifiPinpadIsAvailable Value", "Old;New",
+             {TVarRec(FWifiPinpadIsAvailable), TVarRec(Value)}, TParamPrintStyle::ppsBasic);
+  FWifiPinpadIsAvailable = Value;
 }
 
 } // namespace kalvero
