@@ -4,6 +4,7 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
@@ -222,25 +223,11 @@ void Pad(std::string& AOut, int AValue, int AWidth, char AFill = '0') {
 
 void Decode(const Stamp& S, int& Y, int& M, int& D) { DecodeDate(static_cast<TDateTime>(S.Day), Y, M, D); }
 
-// The one stored form of TsqlDates.h: "yyyy-mm-dd hh:mi:ss.mmm".
+// The one stored form of TsqlDates.h: "yyyy-mm-dd hh:mi:ss.mmm". Before 1899-12-30 a TDateTime keeps a
+// positive time part, so the time is subtracted there.
 std::string StoredForm(const Stamp& S) {
-  int Y = 0, M = 0, D = 0;
-  Decode(S, Y, M, D);
-  std::string R;
-  Pad(R, Y, 4);
-  R += '-';
-  Pad(R, M, 2);
-  R += '-';
-  Pad(R, D, 2);
-  R += ' ';
-  Pad(R, S.Ms / 3600000, 2);
-  R += ':';
-  Pad(R, S.Ms / 60000 % 60, 2);
-  R += ':';
-  Pad(R, S.Ms / 1000 % 60, 2);
-  R += '.';
-  Pad(R, S.Ms % 1000, 3);
-  return R;
+  const double Time = S.Ms / 86400000.0;
+  return FormatSqlDateTime(S.Day < 0 ? static_cast<double>(S.Day) - Time : static_cast<double>(S.Day) + Time);
 }
 
 const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

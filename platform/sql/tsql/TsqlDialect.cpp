@@ -434,6 +434,7 @@ private:
     if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return {};
     return ColumnStartingAt(AOpen + 1, End);
   }
+  // The parenthesis closing the one at AOpen, or E.
   std::size_t CloseOf(std::size_t AOpen, std::size_t E) const {
     int Depth = 0;
     for (std::size_t K = AOpen; K < E; ++K)
@@ -522,14 +523,9 @@ private:
   // ---- operand extents, for the arithmetic operators that become functions ----
 
   std::size_t MatchForward(std::size_t I, std::size_t E, std::string_view AText) const {
-    int Depth = 0;
-    for (std::size_t J = I; J < E; ++J) {
-      if (IsPunct(J, '('))
-        ++Depth;
-      else if (IsPunct(J, ')') && --Depth == 0)
-        return J;
-    }
-    Refuse("unbalanced parentheses", AText);
+    const std::size_t Close = CloseOf(I, E);
+    if (Close == E) Refuse("unbalanced parentheses", AText);
+    return Close;
   }
   std::size_t MatchBackward(std::size_t J, std::size_t B, std::string_view AText) const {
     int Depth = 0;
