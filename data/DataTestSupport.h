@@ -2,6 +2,7 @@
 // file and SQLite database, and a recording connection that can be made to fail or to lose its server.
 #pragma once
 
+#include "core/FileLog.h"
 #include "core/SystemKL.h"
 #include "data/DbAdaptDBX.h"
 #include "data/KalveroBroadcaster.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +41,19 @@ class TempDir : public TTempDir {
 public:
   TempDir() : TTempDir("kalvero_data_") {}
   std::string Str() const { return TTempDir::Str() + "/"; }
+};
+
+// Keeps the text and values of every log line, as "method|text|values".
+class CaptureLog : public TLogBase {
+public:
+  using TLogBase::Add;
+  void Add(TLogEntryType, std::string_view AMethodName, std::string_view AString,
+           std::string_view AParamNames, std::span<const TVarRec> AConstArray,
+           TParamPrintStyle AStyle) override {
+    Lines.push_back(std::string(AMethodName) + "|" + std::string(AString) + "|" +
+                    LogParamsToText(AParamNames, AConstArray, AStyle));
+  }
+  std::vector<std::string> Lines;
 };
 
 // A connection that records what it is sent. It answers @@trancount and @@spid like a server, fails

@@ -9,29 +9,21 @@
 namespace kalvero {
 namespace {
 
+using testing::CaptureLog;
 using testing::DataTest;
-
-// Keeps the text and values of every log line.
-class CaptureLog : public TLogBase {
-public:
-  using TLogBase::Add;
-  void Add(TLogEntryType, std::string_view AMethodName, std::string_view AString, std::string_view AParamNames,
-           std::span<const TVarRec> AConstArray, TParamPrintStyle AStyle) override {
-    Lines.push_back(std::string(AMethodName) + "|" + std::string(AString) + "|" +
-                    LogParamsToText(AParamNames, AConstArray, AStyle));
-  }
-  std::vector<std::string> Lines;
-};
 
 class ExtStoredProcTest : public DataTest {
 protected:
   void SetUp() override {
     DataTest::SetUp();
-    sql::SqliteConnection::RegisterProcedure(
-        {"KalveroTestAddOne", {"@A", "@Password", "@B"}, [](sql::SqliteConnection&, std::vector<Variant>& Args) {
-           if (Args.at(0).AsInteger() < 0) throw sql::EDatabaseError("Lock request time out period exceeded.");
-           Args.at(2) = Args.at(0).AsInteger() + 1;
-         }});
+    sql::SqliteConnection::RegisterProcedure({"KalveroTestAddOne",
+                                              {"@A", "@Password", "@B"},
+                                              [](sql::SqliteConnection&, std::vector<Variant>& Args) {
+                                                if (Args.at(0).AsInteger() < 0)
+                                                  throw sql::EDatabaseError(
+                                                      "Lock request time out period exceeded.");
+                                                Args.at(2) = Args.at(0).AsInteger() + 1;
+                                              }});
     MakeDatabase("kalvero.db", "CREATE TABLE T (A INTEGER);");
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
@@ -54,8 +46,9 @@ TEST_F(ExtStoredProcTest, CallsWithInputsAndOutputsAndLogsMasked) {
   P.AddParam("@A", TFieldType::ftInteger, TParamType::ptInput).Value = 41;
   P.AddParam("@Password", TFieldType::ftString, TParamType::ptInput, 20).Value = "hunter2";
   P.AddParam("@B", TFieldType::ftInteger, TParamType::ptOutput);
-  EXPECT_EQ(P.CallSQL(), "/*TExtStoredProc.ExecProc*/DECLARE @B INT\r\nEXEC dbo.KalveroTestAddOne :A, :Password, "
-                         "@B OUTPUT\r\nSELECT @B");
+  EXPECT_EQ(P.CallSQL(),
+            "/*TExtStoredProc.ExecProc*/DECLARE @B INT\r\nEXEC dbo.KalveroTestAddOne :A, :Password, "
+            "@B OUTPUT\r\nSELECT @B");
   P.ExecProc();
   EXPECT_EQ(P.ParamByName("B").Value.AsInteger(), 42);
   EXPECT_GT(P.ExecuteEnd(), 0);

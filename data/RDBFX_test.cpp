@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -744,25 +745,38 @@ protected:
   void SetUp() override {
     DataTest::SetUp();
     R::ResetUnitState();
-    MakeDatabase("kalvero.db",
-                 "CREATE TABLE HotelSetup (SearchKey varchar(50), KeyValue varchar(50));"
-                 "INSERT INTO HotelSetup VALUES ('WebupdateInTransaction', '1');"
-                 "CREATE TABLE ScriptsOnce (FileName varchar(50) COLLATE NOCASE NOT NULL, Done datetime "
-                 "NOT NULL);"
-                 "CREATE TABLE T (A INTEGER)");
+    // No ScriptsOnce: the tests that need it make it.
+    MakeDatabase("kalvero.db", "CREATE TABLE HotelSetup (SearchKey varchar(50), KeyValue varchar(50));"
+                               "INSERT INTO HotelSetup VALUES ('WebupdateInTransaction', '1');"
+                               "CREATE TABLE T (A INTEGER)");
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
     S = TXState::Get("TMSSQLRDBFXSqliteTest");
   }
   void TearDown() override {
     R::ResetUnitState();
+    Log.reset();
     if (S) TXState::Drop(S, false);
     DataTest::TearDown();
+  }
+  // Whether a table of that name is there, for the caller's state (inside its transaction) or for anyone.
+  bool TableExists(const std::string& AName) {
+    TBaseQuery Q(nullptr, S);
+    Q.SQL().Add("SELECT COUNT(*) FROM SysObjects WHERE Name = :Name AND XType = 'U'");
+    Q.ParamByName("Name") = AName;
+    Q.Open();
+    sql::SqliteConnection C;
+    C.SetParam("Database", Dir.Str() + "kalvero.db");
+    C.Open();
+    const sql::TExecResult Committed = C.ExecuteNative(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {Variant(AName)});
+    return Q.Fields(0).AsInteger() > 0 || Committed.Result.Rows.at(0).at(0).AsInteger() > 0;
   }
   TDbState* S = nullptr;
 };
 
 TEST_F(RDBFXSqliteTest, ScriptsRunAndAreRecorded) {
+  S->Execute("CREATE TABLE ScriptsOnce (FileName varchar(50) NOT NULL, Done datetime NOT NULL)");
   TStringList Script;
   Script.AddStrings({"INSERT INTO T (A) VALUES (1)", " go ", "INSERT INTO T (A) VALUES (2)",
                      "INSERT INTO T (A) VALUES (3)"});
@@ -785,6 +799,91 @@ TEST_F(RDBFXSqliteTest, ScriptsRunAndAreRecorded) {
   Q.Open();
   ASSERT_FALSE(Q.IsEmpty());
   EXPECT_EQ(Q.Fields(0).AsString(), "a.sql") << "the list keeps the name as written";
+}
+
+// SQL Server's own DDL never runs half on the embedded database: each operation gets an error naming the
+// construct, through the dialog event where the operation has one, and leaves no table behind.
+TEST_F(RDBFXSqliteTest, ServerOnlyDdlIsRefusedByName) {
+  struct TCase {
+    std::string Operation, Construct, NoTable;
+    std::function<std::string()> Run; // the message the caller gets
+  };
+  auto Refusal = [](const std::function<void()>& AWork) {
+    try {
+      AWork();
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return std::string("(no error)");
+  };
+  // A dialog event that ignores the failure and keeps what it was told.
+  auto Ignoring = [](std::string& ADescription) -> TDialogEvent {
+    return [&ADescription](int& AModalResult, const std::string&, const std::string& ADesc, int) {
+      ADescription += ADesc;
+      AModalResult = mrIgnore;
+    };
+  };
+  const std::vector<TCase> Cases{
+      {"CreateTable", "ON [PRIMARY]", "New",
+       [&] {
+         auto Table = Rows({{"Name", TFieldType::ftString}}, {{"New"}});
+         auto Cols = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "Varchar", 20}});
+         auto Defs = Defaults({{"DF", "Name", "('')"}});
+         std::string Told;
+         EXPECT_FALSE(R::CreateTable(Ignoring(Told), S, *Table, *Cols, Defs.get()));
+         return Told;
+       }},
+      {"ExecFileScript", "ALTER DATABASE", "",
+       [&] {
+         TStringList Script;
+         Script.AddStrings(
+             {"ALTER DATABASE [kalvero.db] SET RECOVERY SIMPLE", "GO", "INSERT INTO T (A) VALUES (7)"});
+         std::string Told;
+         EXPECT_TRUE(R::ExecFileScript(Ignoring(Told), S, Script, "db.sql"));
+         return Told;
+       }},
+      // The statement is sent as the server takes it, wrapped in EXEC.
+      {"UpdateSingleMode", "EXEC", "", [&] { return Refusal([&] { R::UpdateSingleMode(S, true); }); }},
+      {"MakeScriptList", "OBJECT_ID", "ScriptsOnce",
+       [&] {
+         TStringList List;
+         return Refusal([&] { R::MakeScriptList(S, List); });
+       }},
+  };
+  for (const TCase& C : Cases) {
+    const std::string Message = C.Run();
+    EXPECT_TRUE(Message.starts_with("T-SQL construct not supported on SQLite: "))
+        << C.Operation << ": " << Message;
+    EXPECT_NE(Message.find(C.Construct), std::string::npos) << C.Operation << ": " << Message;
+    if (!C.NoTable.empty()) {
+      EXPECT_FALSE(TableExists(C.NoTable)) << C.Operation;
+    }
+  }
+  // The script went on after the refused batch.
+  TBaseQuery Q(nullptr, S);
+  Q.SQL().Add("SELECT COUNT(*) FROM T WHERE A = 7");
+  Q.Open();
+  EXPECT_EQ(Q.Fields(0).AsInteger(), 1);
+}
+
+TEST_F(RDBFXSqliteTest, SessionControlAnswersWithoutAServer) {
+  // The mode cannot be read here, and not knowing reads as single-user.
+  TMSSQLRDBFX Mode(nullptr, S);
+  Mode.SelectMode();
+  try {
+    Mode.Open();
+    FAIL() << "the mode was read";
+  } catch (const sql::EDatabaseError& E) {
+    EXPECT_TRUE(E.Message().starts_with("T-SQL construct not supported on SQLite: ")) << E.Message();
+  }
+  EXPECT_TRUE(R::GetSingleMode(S));
+
+  // The process list is empty: nothing to kill, and nothing failed on the way.
+  auto Capture = std::make_unique<testing::CaptureLog>();
+  const std::vector<std::string>& Lines = Capture->Lines;
+  Log = std::move(Capture);
+  R::DisconnectDbAllSessions(S, "kalvero.db", 0);
+  EXPECT_TRUE(Lines.empty()) << ::testing::PrintToString(Lines);
 }
 
 } // namespace
