@@ -5,6 +5,8 @@
 #include "business/customers/CustomerFX.h"
 #include "business/economy/EconomyKL.h"
 #include "business/folios/FolioKL.h"
+#include "business/login/LoginSMX.h"
+#include "business/notify/NotificationSMX.h"
 #include "business/products/ProductTL.h"
 #include "business/reportautomation/ReportAutomationKL.h"
 #include "business/reportautomation/ReportAutomationTL.h"
@@ -35,6 +37,8 @@ std::vector<TUnit> BusinessUnits() {
       CashBoxFXUnit,
       CustomerFXUnit,
       TemplateFXUnit,
+      NotificationSMXUnit,
+      LoginSMXUnit,
       MadExceptDebugHandlerUnit,
   };
   // clang-format on
