@@ -2,6 +2,7 @@
 
 #include "platform/ui/Screen.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -50,7 +51,13 @@ THinterWindow& HinterWindow() {
 }
 
 namespace CaptionButton {
-void Finalization() { GHinter.reset(); }
+void Finalization() {
+  // A widget must not be deleted once the toolkit has ended; at the program's end the process takes it back.
+  if (QApplication::instance())
+    GHinter.reset();
+  else
+    static_cast<void>(GHinter.release());
+}
 } // namespace CaptionButton
 
 const TUnit CaptionButtonUnit{"CaptionButton", nullptr, CaptionButton::Finalization};
