@@ -4,6 +4,7 @@
 // program's peak resident memory (wait4's ru_maxrss), and checks that both wrote the same hashes.
 //
 // Targets: Keymender takes at most 1.3 times the baseline's time, and its peak memory is at most 64 MB.
+#include "bench/WholeRun.h"
 #include "tests/support/ProductFolder.h"
 #include "tests/support/TempDir.h"
 
@@ -18,7 +19,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using kalvero::bench::Median;
+using kalvero::bench::Timed;
+using kalvero::bench::TTimed;
 using kalvero::testing::RunProgram;
 using kalvero::testing::TProductFolder;
 using kalvero::testing::TRunOptions;
@@ -33,31 +36,10 @@ constexpr int Rounds = 3;
 constexpr double TimeTarget = 1.3;
 constexpr double MemoryTargetMb = 64;
 
-struct TTimed {
-  double Seconds;
-  long PeakKb;
-};
-
-TTimed Timed(const TRunOptions& AOptions, const char* AWhat) {
-  const auto start = Clock::now();
-  const TRunResult run = RunProgram(AOptions);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (run.ExitCode != 0) {
-    std::fprintf(stderr, "%s failed (%d): %s\n", AWhat, run.ExitCode, run.Stderr.c_str());
-    std::exit(1);
-  }
-  return {seconds, run.PeakKb};
-}
-
 std::string Hashes(const fs::path& ADb) {
   return TSqliteFile(ADb)
       .Value("SELECT group_concat(PasswordHash, ',') FROM (SELECT PasswordHash FROM Personel ORDER BY UserIDNumber)")
       .value_or("");
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 } // namespace

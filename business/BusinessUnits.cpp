@@ -3,11 +3,14 @@
 #include "business/cashbox/CashBoxFX.h"
 #include "business/crash/MadExceptDebugHandler.h"
 #include "business/customers/CustomerFX.h"
+#include "business/customers/CustomerKL.h"
 #include "business/economy/EconomyKL.h"
 #include "business/folios/FolioKL.h"
 #include "business/login/LoginSMX.h"
 #include "business/notify/NotificationSMX.h"
+#include "business/pointofsale/PointOfSalesFX.h"
 #include "business/products/ProductTL.h"
+#include "business/projects/ProjectCodesFX.h"
 #include "business/reportautomation/ReportAutomationKL.h"
 #include "business/reportautomation/ReportAutomationTL.h"
 #include "business/reservations/ReservationTL.h"
@@ -34,7 +37,10 @@ std::vector<TUnit> BusinessUnits() {
       RoomKLUnit,
       FolioKLUnit,
       PersonelKLUnit,
+      CustomerKLUnit,
       CashBoxFXUnit,
+      PointOfSalesFXUnit,
+      ProjectCodesFXUnit,
       CustomerFXUnit,
       TemplateFXUnit,
       NotificationSMXUnit,

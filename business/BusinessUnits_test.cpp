@@ -1,6 +1,7 @@
 // The business units as a program starts them: after the core's units, in the order of BusinessUnits().
 #include "business/BusinessUnits.h"
 #include "business/captions/CaptionTest.h"
+#include "business/customers/CustomerKL.h"
 #include "business/folios/FolioKL.h"
 #include "business/products/ProductTL.h"
 #include "business/reportautomation/ReportAutomationKL.h"
@@ -23,10 +24,11 @@ TEST_F(BusinessUnitsTest, ConstantUnitsStartAfterTheCoreAndEndWithTheProgram) {
   std::optional<TUnitRunner> Runner(std::in_place, Units);
 
   const TRessourceHandlerList& Handlers = TRessourceHandlerList::Shared();
-  ASSERT_EQ(Handlers.Count(), 3u);
+  ASSERT_EQ(Handlers.Count(), 4u);
   EXPECT_NE(dynamic_cast<TDateTimeRAH*>(Handlers.Items(0)), nullptr);
   EXPECT_NE(dynamic_cast<TSystemRAH*>(Handlers.Items(1)), nullptr);
   EXPECT_NE(dynamic_cast<TFolioRAH*>(Handlers.Items(2)), nullptr) << "FolioKL's handler comes third";
+  EXPECT_NE(dynamic_cast<TCustomerRAH*>(Handlers.Items(3)), nullptr);
 
   EXPECT_EQ(ResultCodeFolioText[8], "The customer does not exist.");
   EXPECT_EQ(SearchFieldsPropertiesInvoice[1].FieldName, "BillNumber");
@@ -45,6 +47,7 @@ TEST_F(BusinessUnitsTest, ConstantUnitsStartAfterTheCoreAndEndWithTheProgram) {
   EXPECT_EQ(SearchFieldsPropertiesInvoice[1].Caption, "");
   EXPECT_EQ(ReportAutomationReportText[TReportAutomationReport::rarDebtor], "");
   EXPECT_EQ(CommissionTypeText[0], "");
+  EXPECT_EQ(MailAddressTypeText[0], "");
   EXPECT_EQ(ReservationListComparer, nullptr);
   EXPECT_EQ(HistoryListComparer, nullptr);
   EXPECT_EQ(RoomlineListComparer, nullptr);

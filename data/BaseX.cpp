@@ -25,12 +25,19 @@ std::map<std::string, bool> GFieldCache;
 
 } // namespace
 
+template <class F> decltype(auto) TBaseQuery::WithSQLText(F&& AUse) const {
+  // One line (a script added whole, the usual statement) goes as it is, without a joined copy.
+  if (FSQL.Count() == 1) return AUse(std::string_view(FSQL.At(0)));
+  const std::string Joined = SQLText();
+  return AUse(std::string_view(Joined));
+}
+
 TBaseQuery::TBaseQuery(TComponent* AOwner) : TBaseQuery(AOwner, nullptr) {}
 
 TBaseQuery::TBaseQuery(TComponent* AOwner, TDbState* AState) : TComponent(AOwner) {
   FSQL.OnChange = [this](TStringList&) {
     Close();
-    FParams.Reshape(sql::ParamNamesOf(SQLText()));
+    FParams.Reshape(WithSQLText([](std::string_view ASql) { return sql::ParamNamesOf(ASql); }));
   };
   SetState(AState != nullptr ? AState : TXState::GetDefaultState());
 }
@@ -79,7 +86,8 @@ void TBaseQuery::Bind() {
 
 void TBaseQuery::RunOpen() {
   Bind();
-  sql::TResultSet R = FConnection->Execute(SQLText(), FParams).Result;
+  sql::TResultSet R =
+      WithSQLText([&](std::string_view ASql) { return std::move(FConnection->Execute(ASql, FParams).Result); });
   FResult = std::move(R);
   FRecNo = 0;
   FOpen = true;
@@ -89,8 +97,18 @@ std::int64_t TBaseQuery::RunExec(bool ExecDirect) {
   Bind();
   FOpen = false;
   FResult = sql::TResultSet{};
-  FRowsAffected = ExecDirect ? FConnection->ExecuteDirect(SQLText())
-                             : FConnection->Execute(SQLText(), FParams).RowsAffected;
+  FRowsAffected = WithSQLText([&](std::string_view ASql) {
+    return ExecDirect ? FConnection->ExecuteDirect(ASql) : FConnection->Execute(ASql, FParams).RowsAffected;
+  });
+  return FRowsAffected;
+}
+
+std::int64_t TBaseQuery::ExecDirect(std::string_view ABatch) {
+  if (FAborted) return 0;
+  Bind();
+  FOpen = false;
+  FResult = sql::TResultSet{};
+  FRowsAffected = FConnection->ExecuteDirect(ABatch);
   return FRowsAffected;
 }
 
@@ -128,7 +146,9 @@ const Variant& TBaseQuery::FieldByName(std::string_view AName) const {
 
 const Variant& TBaseQuery::Fields(int AIndex) const {
   if (Eof()) throw sql::EDatabaseError("No current record");
-  return FResult.Rows[static_cast<std::size_t>(FRecNo)].at(static_cast<std::size_t>(AIndex));
+  const std::vector<Variant>& Row = FResult.Rows[static_cast<std::size_t>(FRecNo)];
+  if (Row.empty()) throw sql::EDatabaseError("No current record (a forward-only query has let go of it)");
+  return Row.at(static_cast<std::size_t>(AIndex));
 }
 
 // --- Worker thread ----------------------------------------------------------------------------------------

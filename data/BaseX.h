@@ -64,6 +64,9 @@ public:
   // Runs the SQL; ExecDirect sends it as one batch without parameters. The rows affected (0 when the work
   // went to a worker thread or was abandoned).
   virtual std::int64_t ExecSQL(bool ExecDirect = false);
+  // Runs ABatch as ExecSQL(true) runs the SQL, in the calling thread, without copying it into SQL(): a long
+  // script is handed over as it stands. The rows affected.
+  std::int64_t ExecDirect(std::string_view ABatch);
   std::int64_t RowsAffected() const noexcept { return FRowsAffected; }
 
   // The rows of the last open.
@@ -71,8 +74,13 @@ public:
   bool IsEmpty() const noexcept { return !FOpen || FResult.Rows.empty(); }
   void First() noexcept { FRecNo = 0; }
   void Next() noexcept {
-    if (!Eof()) ++FRecNo;
+    if (Eof()) return;
+    if (FForwardOnly) std::vector<Variant>().swap(FResult.Rows[static_cast<std::size_t>(FRecNo)]);
+    ++FRecNo;
   }
+  // Forward only: Next lets go of the row it leaves, so that a long result read once is not held whole
+  // (First cannot bring those rows back). Off unless set.
+  void SetForwardOnly(bool Value) noexcept { FForwardOnly = Value; }
   int RecordCount() const noexcept { return FOpen ? static_cast<int>(FResult.Rows.size()) : 0; }
   int RecNo() const noexcept { return FRecNo + 1; }
   int FieldCount() const noexcept { return static_cast<int>(FResult.Columns.size()); }
@@ -122,6 +130,8 @@ public:
 
 private:
   void Bind();
+  // The SQL as one text: the single line itself, or the lines joined by "\n".
+  template <class F> decltype(auto) WithSQLText(F&& AUse) const;
   void RunOpen();
   std::int64_t RunExec(bool ExecDirect);
   void StartWorker(bool AExec, bool ExecDirect);
@@ -134,6 +144,7 @@ private:
   sql::Connection* FConnection = nullptr;
   sql::TResultSet FResult;
   bool FOpen = false;
+  bool FForwardOnly = false;
   int FRecNo = 0;
   std::int64_t FRowsAffected = 0;
 

@@ -1,5 +1,6 @@
 #include "programs/FrameworkUnits.h"
 
+#include "business/BusinessUnits.h"
 #include "core/CoreUnits.h"
 #include "data/DataUnits.h"
 #include "schema/KalveroFX.h"
@@ -10,6 +11,12 @@ std::vector<TUnit> FrameworkUnits() {
   std::vector<TUnit> units = CoreUnits();
   units.push_back(KalveroFXUnit);
   for (const TUnit& unit : DataUnits()) units.push_back(unit);
+  return units;
+}
+
+std::vector<TUnit> FrameworkAndBusinessUnits() {
+  std::vector<TUnit> units = FrameworkUnits();
+  for (const TUnit& unit : BusinessUnits()) units.push_back(unit);
   return units;
 }
 

@@ -10,5 +10,7 @@
 namespace kalvero {
 
 std::vector<TUnit> FrameworkUnits();
+// The same followed by the business objects' units, for a program that signs in and uses them.
+std::vector<TUnit> FrameworkAndBusinessUnits();
 
 } // namespace kalvero

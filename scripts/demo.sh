@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# The main job on the embedded default database: builds Keymender, makes a demo product folder with a SQLite
-# product database and a few staff rows that still hold plain passwords, runs Keymender on it and shows what
-# changed. Safe to run again: the demo folder (out/demo) is made anew each time.
+# The main job on the embedded default database: builds Formloader and Keymender, makes a demo product folder
+# with a SQLite product database (the rows the system sign-in needs, resource templates whose document is still
+# empty, a few staff rows that still hold plain passwords) and a "Templates" folder with the templates' RTF
+# files, runs Formloader and then Keymender on it and shows what changed. Safe to run again: the demo folder
+# (out/demo) is made anew each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 # The same build folder and flags as scripts/test.sh, so that neither rebuilds what the other built.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVERO_WERROR=ON >/dev/null
-cmake --build build -j "$(nproc)" --target keymender make-product-db
+cmake --build build -j "$(nproc)" --target formloader keymender make-product-db
 
 demo="$PWD/out/demo"
 rm -rf "$demo"
 mkdir -p "$demo"
-cp build/programs/keymender/Keymender "$demo/"
+cp build/programs/formloader/Formloader build/programs/keymender/Keymender "$demo/"
 build/tools/make-product-db "$demo/Product.db" >/dev/null
 printf '[Database]\r\nDriver=SQLite\r\nServerName=localhost\r\nDatabaseName=Product.db\r\nUserName=kalvero\r\n' \
   > "$demo/UserId.Sys"
 printf '[Installation]\n' > "$demo/kalvero.conf"
+
+show_templates() {
+  python3 - "$demo/Product.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for number, name, size in db.execute(
+        "SELECT TemplateNumber, Name, length(Blob) FROM Templates WHERE TemplateGroup = 3 ORDER BY TemplateNumber"):
+    print(f"  {number:>3}  {name!r:<16} document={'NULL' if size is None else str(size) + ' bytes'}")
+PY
+  for folder in "$demo/Templates" "$demo/Templates/Templates_Transferred_To_Database"; do
+    if [ -d "$folder" ]; then
+      echo "  ${folder#"$demo/"}/: $(cd "$folder" && find . -maxdepth 1 -type f -printf '%f\n' | sort | tr '\n' ' ')"
+    fi
+  done
+}
 
 show() {
   python3 - "$demo/Product.db" <<'PY'
@@ -29,10 +46,26 @@ for number, name, plain, digest in db.execute(
 PY
 }
 
-# An older database still has the plain-password column; four rows wait for their hash, one has it already.
+# What the system sign-in needs (a hotel, its automatic-charge department, an active system user with a
+# password hash and the business date), and two resource templates whose document is still empty; the second
+# name ends in a blank, its file does not. An older database still has the plain-password column; four staff
+# rows wait for their hash, one has it already.
 python3 - "$demo/Product.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, FIRSTNAME, "
+           "MARKASDELETED, CountryNumber) VALUES (100, 7, 1, 1, 'Demo Hotel', '', 0, 45)")
+db.execute("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, MarkAsDeleted) "
+           "VALUES (1, 'A', 'Reception', 1, 1, 0)")
+db.execute("INSERT INTO Personel (UserIDNumber, UserIDCode, UserTypeNumber, UserGroup, ActivePerson, MarkAsDeleted, "
+           "FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter, PasswordHash) VALUES "
+           "(100, 'SYSTEM', 2, 2, 1, 0, 'System', 'User', 9, 0, "
+           "'1B7129ACC64F3067CDD9E9FB739B23E0A1C2930CE695DEB151529B0A568FD9B5')")
+db.execute("INSERT INTO PersonelDepartmentsXtab (FK_Department, UserIDNumber) VALUES (1, 100)")
+db.execute("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('CountryCode', '45')")
+db.execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20180612')")
+db.executemany("INSERT INTO Templates (TemplateNumber, TemplateGroup, Name, FkTemplateMaster, Active, Blob) "
+               "VALUES (?, 3, ?, NULL, 1, NULL)", [(1, "Confirmation"), (2, "Invoice ")])
 db.execute("ALTER TABLE Personel ADD COLUMN Obsolete_Passwd varchar(10)")
 db.executemany("INSERT INTO Personel (UserIDNumber, FirstName, Obsolete_Passwd, PasswordHash) VALUES (?,?,?,?)", [
     (1, "Kåre", "Blåbær", ""),
@@ -44,15 +77,31 @@ db.executemany("INSERT INTO Personel (UserIDNumber, FirstName, Obsolete_Passwd, 
 db.commit()
 PY
 
+mkdir "$demo/Templates"
+printf '{\\rtf1\\ansi Dear guest, we confirm your booking.\\par }\n' > "$demo/Templates/Confirmation.rtf"
+printf '{\\rtf1\\ansi Invoice\\par }\n' > "$demo/Templates/Invoice.rtf"
+
+export KALVERO_CONFIG="$demo/kalvero.conf" KALVERO_REGISTRY="$demo/registry"
 echo "Demo product folder: $demo"
-echo "Before:"
+echo
+echo "Templates before Formloader:"
+show_templates
+set +e
+(cd "$demo" && ./Formloader)
+loader=$?
+set -e
+echo "Formloader exit code: $loader"
+echo "Templates after Formloader:"
+show_templates
+echo
+echo "Staff before Keymender:"
 show
 set +e
-(cd "$demo" && KALVERO_CONFIG="$demo/kalvero.conf" KALVERO_REGISTRY="$demo/registry" ./Keymender)
+(cd "$demo" && ./Keymender)
 code=$?
 set -e
 echo "Keymender exit code: $code"
-echo "After:"
+echo "Staff after Keymender:"
 show
 python3 - "$demo/Product.db" <<'PY'
 import sqlite3, sys
@@ -64,15 +113,15 @@ PY
 # ---- Formsmith ------------------------------------------------------------------------------------------
 # Formsmith stores the report layouts (".RTM") beside it as template rows, for each name that has a section in
 # "Formsmith.ini" and is not stored yet. The demo writes two small layouts of its own (one in the binary, one
-# in the text form), the settings file, the driver's marker file and the rows the system sign-in reads (a
-# hotel in country 45, its department, the system user), runs Formsmith and shows the stored rows.
+# in the text form), the settings file and the driver's marker file; the system sign-in uses the rows made
+# above (a hotel in country 45, its department, the system user). Then it runs Formsmith and shows the rows.
 cmake --build build -j "$(nproc)" --target formsmith
 cp build/programs/formsmith/Formsmith "$demo/"
 : > "$demo/dbexpsda40.dll"
 printf '[RegistrationCard]\r\nTemplateGroup=1\r\nUserCreated=1\r\nTemplateType=4\r\nHotelNumber=1\r\n[NameTag]\r\n' \
   > "$demo/Formsmith.ini"
 python3 - "$demo" <<'PY'
-import sqlite3, sys
+import sys
 demo = sys.argv[1]
 def short(text):
     return bytes([len(text)]) + text.encode()
@@ -83,22 +132,9 @@ binary = (b"TPF0" + short("TppReport") + short("ppReport") + short("Units") + b"
 open(f"{demo}/RegistrationCard.RTM", "wb").write(binary)
 open(f"{demo}/NameTag.RTM", "wb").write(b"object ppReport: TppReport\r\n  Units = utMM\r\n"
                                          b"  object ppLabel1: TppLabel\r\n    Caption = 'Name'\r\n  end\r\nend\r\n")
-db = sqlite3.connect(f"{demo}/Product.db")
-db.execute("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, FIRSTNAME,"
-           " CountryNumber, MARKASDELETED) VALUES (100, 7, 1, 1, 'Demo Hotel', '', 45, 0)")
-db.execute("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, MarkAsDeleted)"
-           " VALUES (1, 'A', 'Reception', 1, 1, 0)")
-db.execute("INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, UserTypeNumber, UserGroup, ActivePerson,"
-           " MarkAsDeleted, FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter) VALUES (100, 'SYSTEM',"
-           " '1B7129ACC64F3067CDD9E9FB739B23E0A1C2930CE695DEB151529B0A568FD9B5', 2, 2, 1, 0, 'System', 'User', 9, 0)")
-db.execute("INSERT INTO PersonelDepartmentsXtab (FK_Department, UserIDNumber) VALUES (1, 100)")
-db.executemany("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES (?, ?)",
-               [("CountryCode", "45"), ("CentralBookingType", "0")])
-db.execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20180612')")
-db.commit()
 PY
 set +e
-(cd "$demo" && KALVERO_CONFIG="$demo/kalvero.conf" KALVERO_REGISTRY="$demo/registry" KALVERO_NONINTERACTIVE=1 ./Formsmith)
+(cd "$demo" && KALVERO_NONINTERACTIVE=1 ./Formsmith)
 fscode=$?
 set -e
 echo "Formsmith exit code: $fscode"
@@ -108,7 +144,8 @@ import sqlite3, sys
 demo = sys.argv[1]
 db = sqlite3.connect(f"{demo}/Product.db")
 for row in db.execute("SELECT TemplateNumber, Name, TemplateGroup, TemplateType, UserCreated, HotelNumber,"
-                      " CountryNumber, length(Blob), Blob FROM Templates ORDER BY TemplateNumber"):
+                      " CountryNumber, length(Blob), Blob FROM Templates WHERE Name IN ('RegistrationCard', 'NameTag')"
+                      " ORDER BY TemplateNumber"):
     number, name, group, kind, user, hotel, country, size, blob = row
     same = blob == open(f"{demo}/{name}.RTM", "rb").read()
     print(f"  {number:>3}  {name:<17} group={group} type={kind} user={user} hotel={hotel} country={country}"
@@ -117,4 +154,5 @@ PY
 if [ "$code" -eq 0 ]; then code=$fscode; fi
 # ---- end of Formsmith ------------------------------------------------------------------------------------
 
+if [ "$loader" -ne 0 ]; then exit "$loader"; fi
 exit "$code"

@@ -3,6 +3,7 @@
 
 namespace kalvero {
 
+
 TBaseCardFX::TBaseCardFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName)
     : TExtQuery(AOwner, AState, AClassName) {
   SetTableDef(Kalvero->Card);
@@ -10,15 +11,6 @@ TBaseCardFX::TBaseCardFX(TComponent* AOwner, TDbState* AState, std::string_view 
 }
 
 TBaseCardFX::~TBaseCardFX() = default;
-
-TBasePersonnelCardXTabFX::TBasePersonnelCardXTabFX(TComponent* AOwner, TDbState* AState,
-                                                   std::string_view AClassName)
-    : TExtQuery(AOwner, AState, AClassName) {
-  SetTableDef(Kalvero->PersonnelCardXTab);
-  FProperties = std::make_unique<TPersonnelCardXTabAccess>(this);
-}
-
-TBasePersonnelCardXTabFX::~TBasePersonnelCardXTabFX() = default;
 
 TBaseCardTypeXTabFX::TBaseCardTypeXTabFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName)
     : TExtQuery(AOwner, AState, AClassName) {

@@ -33,8 +33,7 @@ public:
 
 class TBaseCardFX : public TExtQuery {
 public:
-  explicit TBaseCardFX(TComponent* AOwner, TDbState* AState = nullptr)
-      : TBaseCardFX(AOwner, AState, "TBaseCardFX") {}
+  explicit TBaseCardFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseCardFX(AOwner, AState, "TBaseCardFX") {}
   ~TBaseCardFX() override;
   const char* ClassName() const noexcept override { return "TBaseCardFX"; }
 
@@ -45,39 +44,6 @@ protected:
 
 private:
   std::unique_ptr<TCardAccess> FProperties;
-};
-
-class TPersonnelCardXTabAccess : public TTableAccess {
-public:
-  using TTableAccess::TTableAccess;
-  int GetFK_Card() const { return FExtQuery->GetAsInteger(TPersonnelCardXTabDef::FK_Card); }
-  void SetFK_Card(int Value) { FExtQuery->SetAsInteger(TPersonnelCardXTabDef::FK_Card, Value); }
-  int GetLogNumberCreate() const { return FExtQuery->GetAsInteger(TPersonnelCardXTabDef::LogNumberCreate); }
-  void SetLogNumberCreate(int Value) {
-    FExtQuery->SetAsInteger(TPersonnelCardXTabDef::LogNumberCreate, Value);
-  }
-  int GetLogNumberDelete() const { return FExtQuery->GetAsInteger(TPersonnelCardXTabDef::LogNumberDelete); }
-  void SetLogNumberDelete(int Value) {
-    FExtQuery->SetAsInteger(TPersonnelCardXTabDef::LogNumberDelete, Value);
-  }
-  int GetUserIDNumber() const { return FExtQuery->GetAsInteger(TPersonnelCardXTabDef::UserIDNumber); }
-  void SetUserIDNumber(int Value) { FExtQuery->SetAsInteger(TPersonnelCardXTabDef::UserIDNumber, Value); }
-};
-
-class TBasePersonnelCardXTabFX : public TExtQuery {
-public:
-  explicit TBasePersonnelCardXTabFX(TComponent* AOwner, TDbState* AState = nullptr)
-      : TBasePersonnelCardXTabFX(AOwner, AState, "TBasePersonnelCardXTabFX") {}
-  ~TBasePersonnelCardXTabFX() override;
-  const char* ClassName() const noexcept override { return "TBasePersonnelCardXTabFX"; }
-
-  TPersonnelCardXTabAccess& Properties() noexcept { return *FProperties; }
-
-protected:
-  TBasePersonnelCardXTabFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName);
-
-private:
-  std::unique_ptr<TPersonnelCardXTabAccess> FProperties;
 };
 
 class TCardTypeXTabAccess : public TTableAccess {
@@ -91,8 +57,7 @@ public:
 
 class TBaseCardTypeXTabFX : public TExtQuery {
 public:
-  explicit TBaseCardTypeXTabFX(TComponent* AOwner, TDbState* AState = nullptr)
-      : TBaseCardTypeXTabFX(AOwner, AState, "TBaseCardTypeXTabFX") {}
+  explicit TBaseCardTypeXTabFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseCardTypeXTabFX(AOwner, AState, "TBaseCardTypeXTabFX") {}
   ~TBaseCardTypeXTabFX() override;
   const char* ClassName() const noexcept override { return "TBaseCardTypeXTabFX"; }
 
@@ -122,8 +87,7 @@ public:
 
 class TBaseCardTypeFX : public TExtQuery {
 public:
-  explicit TBaseCardTypeFX(TComponent* AOwner, TDbState* AState = nullptr)
-      : TBaseCardTypeFX(AOwner, AState, "TBaseCardTypeFX") {}
+  explicit TBaseCardTypeFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseCardTypeFX(AOwner, AState, "TBaseCardTypeFX") {}
   ~TBaseCardTypeFX() override;
   const char* ClassName() const noexcept override { return "TBaseCardTypeFX"; }
 

@@ -4,6 +4,25 @@
 
 namespace kalvero {
 
+namespace {
+
+// A typed number as a LIKE literal: the pattern characters of the server stand for themselves.
+std::string LikeLiteral(std::string_view AText) {
+  std::string R;
+  for (char C : AText) {
+    if (C == '%' || C == '_' || C == '[') {
+      R += '[';
+      R += C;
+      R += ']';
+    } else {
+      R += C;
+    }
+  }
+  return R;
+}
+
+} // namespace
+
 int TCardFX::CardAdd(TDbState* aState, std::string_view aCardString, int aLogNumber) {
   TCardFX Q(nullptr, aState);
   Q.Insert();
@@ -53,20 +72,90 @@ bool TCardFX::GetCardString(int PK_Card, std::string& CardString) {
   return true;
 }
 
+void TCardFX::SelectBonusCardStringByNumber(std::string_view aCardNo) {
+  const std::string No = LikeLiteral(aCardNo);
+  SelectSQL().Clear();
+  SelectSQL().Add("SELECT CardString FROM dbo.Card WITH (NOLOCK)");
+  WhereSQL().Clear();
+  WhereSQL().Add("AND (CardString LIKE :pCaretNumber OR CardString LIKE :pAmpersandNumber) AND ((CardString "
+                 "LIKE ' %' AND CardString LIKE '% ' AND CardString LIKE '%wrxq%') OR CardString LIKE '%WRXQ%')");
+  SetOrderBySQL(TTrustedSql("order by LogNumber desc"));
+  CreateSQL();
+  ParamByName("pCaretNumber") = Variant("%^%" + No + "%");
+  ParamByName("pAmpersandNumber") = Variant(" %& " + No + "?% ");
+}
+
+bool TCardFX::GetCardStringByCardNo(std::string_view aCardNo, std::string& CardString) {
+  CardString.clear();
+  TCardFX Q(nullptr);
+  Q.SelectBonusCardStringByNumber(aCardNo);
+  Q.Open();
+  if (Q.IsEmpty()) return false;
+  CardString = Q.FieldByName(TCardDef::CardString).AsString();
+  return true;
+}
+
+TPersonnelCardXTabFX::TPersonnelCardXTabFX(TComponent* AOwner, TDbState* AState)
+    : TBaseCardXTabFX(AOwner, AState, "TPersonnelCardXTabFX") {
+  SetTableDef(Kalvero->PersonnelCardXTab);
+}
+
+std::unique_ptr<TCardXTabAccess> TPersonnelCardXTabFX::CreateProperties() {
+  auto R = std::make_unique<TPersonnelCardXTabAccess>(this);
+  // The key's first column is the card; the owner that a card string leads to is the user.
+  R->ChangePrimaryKeyNames(TPersonnelCardXTabDef::UserIDNumber, TPersonnelCardXTabDef::FK_Card);
+  return R;
+}
+
+int TPersonnelCardXTabAccess::GetUserIDNumber() const {
+  return FExtQuery->GetAsInteger(TPersonnelCardXTabDef::UserIDNumber);
+}
+
+void TPersonnelCardXTabAccess::SetUserIDNumber(int Value) {
+  FExtQuery->SetAsInteger(TPersonnelCardXTabDef::UserIDNumber, Value);
+}
+
+void TPersonnelCardXTabFX::GenericSelectSQL(bool AValue) {
+  TBaseCardXTabFX::GenericSelectSQL(AValue);
+  const std::string Hint = LockSQL();
+  // The card and its type: a search by card string restricts on the one and reports the other.
+  SelectSQL().Add(ClassName(), "GenericSelectSQL",
+                  "SELECT PersonnelCardXTab.*, CT.Type AS Type FROM PersonnelCardXTab" + Hint + "INNER JOIN Card" +
+                      Hint + "ON Card.PK_Card = PersonnelCardXTab.FK_Card LEFT JOIN CardTypeXTab CTX" + Hint +
+                      "ON CTX.FK_Card = Card.PK_Card LEFT JOIN CardType CT" + Hint +
+                      "ON CT.PK_CardType = CTX.FK_CardType");
+}
+
+void TPersonnelCardXTabFX::SelectLoginLinks(std::string_view AColumns) {
+  const std::string Hint = LockSQL();
+  SelectSQL().Clear();
+  SelectSQL().Add(ClassName(), "OpenByPrimaryKey",
+                  "SELECT " + std::string(AColumns) + " FROM Personel P" + Hint + "INNER JOIN PersonnelCardXTab PCX" +
+                      Hint + "ON PCX.UserIDNumber = P.UserIDNumber AND PCX.LogNumberDelete IS NULL INNER JOIN Card" +
+                      Hint + "ON PCX.FK_Card = Card.PK_Card INNER JOIN CardTypeXTab CTX" + Hint +
+                      "ON Card.PK_Card = CTX.FK_Card INNER JOIN CardType CT" + Hint +
+                      "ON CTX.FK_CardType = CT.PK_CardType AND CT.Enabled = 1");
+}
+
+void TPersonnelCardXTabFX::OpenByPrimaryKey(TDataSet& AClientDataset) {
+  SelectLoginLinks("PCX.*, P.UserIDCode, P.PasswordHash, Card.CardString, CT.Type");
+  if (!AClientDataset.IsEmpty()) {
+    AClientDataset.First();
+    WhereSQL().Add("AND ((1=2)");
+    for (; !AClientDataset.Eof(); AClientDataset.Next())
+      WhereSQL().Add("OR (P." + std::string(TPersonelDef::UserIDNumber) + "=" +
+                     std::to_string(AClientDataset.Fields(0).AsInteger()) + ")");
+    WhereSQL().Add(")");
+  }
+  GetClient().Open();
+}
+
 bool TPersonnelCardXTabFX::GetUserInfoFromCard(int FK_Card, TCardType ACardType, std::string& AUserIDCode,
                                                std::string& APassword) {
   AUserIDCode.clear();
   APassword.clear();
   TPersonnelCardXTabFX Q(nullptr);
-  const std::string Hint = Q.LockSQL();
-  Q.SelectSQL().Clear();
-  Q.SelectSQL().Add(
-      Q.ClassName(), "OpenByPrimaryKey",
-      "SELECT P.UserIDCode, P.PasswordHash FROM Personel P" + Hint + "INNER JOIN PersonnelCardXTab PCX" +
-          Hint + "ON PCX.UserIDNumber = P.UserIDNumber AND PCX.LogNumberDelete IS NULL INNER JOIN Card" +
-          Hint + "ON PCX.FK_Card = Card.PK_Card INNER JOIN CardTypeXTab CTX" + Hint +
-          "ON Card.PK_Card = CTX.FK_Card INNER JOIN CardType CT" + Hint +
-          "ON CTX.FK_CardType = CT.PK_CardType AND CT.Enabled = 1");
+  Q.SelectLoginLinks("P.UserIDCode, P.PasswordHash");
   Q.WhereSQL().Clear();
   Q.WhereSQL().Add("AND PCX." + std::string(TPersonnelCardXTabDef::FK_Card) + " = " +
                    std::to_string(FK_Card));

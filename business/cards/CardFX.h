@@ -2,15 +2,13 @@
 // through which a user signs in with a card.
 #pragma once
 
+#include "business/cards/BaseCardXTabFX.h"
 #include "business/cards/CardAccess.h"
 
 #include <string>
 #include <string_view>
 
 namespace kalvero {
-
-// The kind of a card type (CardType.Type); the other ordinals name cards of other owners.
-enum class TCardType : std::uint8_t { ctUnknown = 0, ctLogin = 4 };
 
 class TCardFX : public TBaseCardFX {
 public:
@@ -23,15 +21,38 @@ public:
   static bool CardExist(std::string_view aCardString, int& PK_Card);
   static void CardUpdate(TDbState* aState, int PK_Card, std::string_view aCardString);
   static bool GetCardString(int PK_Card, std::string& CardString);
+  // The bonus card of that number whose card has the newest log number; false and empty when none.
+  static bool GetCardStringByCardNo(std::string_view aCardNo, std::string& CardString);
 
   void SelectLastUsed(std::string_view aCardString);
+  // Bonus cards (marked "wrxq") whose read-out carries the number after a caret, or after "& " and before
+  // a "?"; the number is bound, never pasted.
+  void SelectBonusCardStringByNumber(std::string_view aCardNo);
 };
 
-class TPersonnelCardXTabFX : public TBasePersonnelCardXTabFX {
+// The staff card links' view of the link accessor.
+class TPersonnelCardXTabAccess : public TCardXTabAccess {
 public:
-  explicit TPersonnelCardXTabFX(TComponent* AOwner, TDbState* AState = nullptr)
-      : TBasePersonnelCardXTabFX(AOwner, AState, "TPersonnelCardXTabFX") {}
+  using TCardXTabAccess::TCardXTabAccess;
+  int GetUserIDNumber() const;
+  void SetUserIDNumber(int Value);
+};
+
+class TPersonnelCardXTabFX : public TBaseCardXTabFX {
+public:
+  explicit TPersonnelCardXTabFX(TComponent* AOwner, TDbState* AState = nullptr);
   const char* ClassName() const noexcept override { return "TPersonnelCardXTabFX"; }
+
+  TPersonnelCardXTabAccess& Properties() {
+    return static_cast<TPersonnelCardXTabAccess&>(TBaseCardXTabFX::Properties());
+  }
+  // The links with their card and its card type ("Type").
+  void GenericSelectSQL(bool AValue) override;
+  TCardXTabPrimaryKeySet PrimaryKeySet() const override { return TCardXTabPrimaryKeySet::pksOne; }
+  using TBaseCardXTabFX::OpenByPrimaryKey;
+  // The active card links of the users in the first column of AClientDataset's rows; of every user when
+  // it has none.
+  void OpenByPrimaryKey(TDataSet& AClientDataset) override;
 
   // The active staff owner of the card when the card carries an enabled card type of ACardType: the login
   // name and the stored password hash (for the login service only; never logged or shown).
@@ -44,9 +65,14 @@ public:
   static bool PersonnelCardExists(int AUserIDNumber, int& FK_Card);
   static bool PersonnelCardAssigned(int FK_Card, int& UserIDNumber);
 
+protected:
+  std::unique_ptr<TCardXTabAccess> CreateProperties() override;
+
 private:
   // The first active link of the open rows; false when none.
   bool LocateActive();
+  // The select of a user's active links over enabled card types, one line, with AColumns.
+  void SelectLoginLinks(std::string_view AColumns);
 };
 
 } // namespace kalvero

@@ -1,6 +1,7 @@
 #include "business/crash/MadExceptDebugHandler.h"
 
 #include "business/logs/ErrorLogFX.h"
+#include "business/notify/NotificationSMX.h"
 #include "business/settings/HotelSetupTX.h"
 #include "core/FileCL.h"
 #include "core/FileLog.h"
@@ -138,6 +139,11 @@ void WriteLostReport(std::string_view AWhy, const std::string& AReport) {
     Log->Add(TLogEntryType::letError, "TMadExceptDebugHandler.SaveToDb", std::string(AWhy) + "\r" + AReport);
 }
 
+} // namespace
+
+namespace {
+// The notification bus's silent report: the exception as it is, without extra text.
+void ReportSilently(Exception* AException) { TMadExceptDebugHandler::InvokeSilently(AException); }
 } // namespace
 
 namespace CrashReportLogin {
@@ -449,9 +455,12 @@ void TMadExceptDebugHandler::Initialization() {
   }
   // Formloader's build carries no handler; Formsmith's reports what nobody caught.
   if (GetProgramVariant() == TProgramVariant::Formsmith) Install();
+  // A failing bus subscriber is reported without a dialog wherever the handler is carried.
+  if (GetProgramVariant() != TProgramVariant::Formloader) TNotificationSMX::SetSilentReport(&ReportSilently);
 }
 
 void TMadExceptDebugHandler::Finalization() {
+  TNotificationSMX::SetSilentReport(nullptr);
   if (GetProgramVariant() == TProgramVariant::Formsmith) Uninstall();
   std::lock_guard<std::recursive_mutex> guard(GLock);
   GReport.clear();

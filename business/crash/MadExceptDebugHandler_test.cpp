@@ -187,7 +187,11 @@ TEST_F(CrashReportTest, ReportWithFixedFactsEqualsTheGoldenTextAndIsStoredOnce) 
 }
 
 TEST_F(CrashReportTest, SignedInUserLinesAndVariantLines) {
-  CrashReportLogin::Register(new TLogin); // lives for the process, as the login service does
+  TLogin Login;
+  CrashReportLogin::Register(&Login);
+  struct Unregister {
+    ~Unregister() { CrashReportLogin::Register(nullptr); }
+  } Done;
   Facts.Disk = false;
   Facts.Params = {"/password:top", "-PASSWORD=x", "/PasswordFile", "/User:SYS"};
   TMadExceptDebugHandler::ExceptionEvent(std::make_exception_ptr(EKalveroException("", "", "Boom")),

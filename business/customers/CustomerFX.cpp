@@ -1,6 +1,8 @@
 // The single-customer lookups of the customer object.
 #include "business/customers/CustomerFX.h"
 
+#include "business/customers/CustomerKL.h"
+
 #include "data/Poolable.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Numbers.h"
@@ -229,7 +231,7 @@ std::unique_ptr<TStringList> TCustomerFX::GetMemberCardSiblings(int AID, std::st
       const int Number = Q.Properties().GetCustomerNumber();
       if (Number == AID) continue;
       if (!Result) Result = std::make_unique<TStringList>();
-      Result->Add("Customer " + std::to_string(Number) + ", " +
+      Result->Add(CustomerKL::CustomerText() + " " + std::to_string(Number) + ", " +
                   Trim(Q.Properties().GetFIRSTNAME() + " " + Q.Properties().GetLASTNAME()));
     }
   };

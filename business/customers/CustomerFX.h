@@ -153,6 +153,14 @@ public:
   static void AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue);
   static void AlterGDPRMailBlocked(TDbState* AState, int ACustomerNumber, bool AValue);
   void SelectContactPersonsHalvorn();
+  // One contact person of the import (the object must be on a writable unit of work; it is reset first).
+  void HalvornInsert(std::string_view aExternalID, std::string_view aFirstname, std::string_view aMiddlename,
+                     std::string_view aLastname, std::string_view aPhoneNumber, std::string_view aPOS,
+                     std::string_view aDeleted, bool aUseDefaultPOS);
+  // Every customer with that external identifier; an empty identifier changes nothing.
+  void HalvornUpdate(std::string_view aExternalID, std::string_view aFirstname, std::string_view aMiddlename,
+                     std::string_view aLastname, std::string_view aPhoneNumber, std::string_view aPOS,
+                     std::string_view aDeleted, bool aUseDefaultPOS);
   static void CopyAllotments(TDbState* AState, int ABaseCustomer, int ATargetCustomer, int AHotelNumber);
   static void CopyAttachments(TDbState* AState, int ABaseCustomer, int ATargetCustomer);
   static TDeleteInfo DeleteOldCustomers(TDbState* AState, TProgramPart ADeletedBy);

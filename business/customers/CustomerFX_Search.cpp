@@ -2,6 +2,8 @@
 // procedures.
 #include "business/customers/CustomerFX.h"
 
+#include "business/numbers/IdentityFX.h"
+#include "business/pointofsale/PointOfSalesFX.h"
 #include "business/settings/HotelSetupTX.h"
 #include "data/ExtStoredProc.h"
 #include "platform/rtl/DateUtils.h"
@@ -93,6 +95,59 @@ void TCustomerFX::SelectContactPersonsHalvorn() {
        "M.MAILADDRESSTYPE = 0",
        "                         LEFT JOIN POINTOFSALES P (NOLOCK) ON P.NUMBER = C.POINTOFSALENUMBER ",
        "WHERE C.CustomerTypeNumber = 8", "  AND ISNULL(C.EXTERNALID, '') <> ''"});
+}
+
+namespace {
+
+constexpr int HalvornPhoneLength = 30;
+
+// The names, the phone number and the point of sale of an imported contact person.
+void SetHalvornValues(TCustomerAccess& P, std::string_view aFirstname, std::string_view aMiddlename,
+                      std::string_view aLastname, std::string_view aPhoneNumber, std::string_view aPOS,
+                      bool aUseDefaultPOS) {
+  P.SetFIRSTNAME(aFirstname);
+  P.SetMiddleName(aMiddlename);
+  P.SetLASTNAME(aLastname);
+  P.SetPHONENUMBER(LeftStr(aPhoneNumber, HalvornPhoneLength));
+  const int POS = TPointOfSalesFX::GetNumberFromText(aPOS);
+  if (POS >= 0)
+    P.SetPointOfSaleNumber(POS);
+  else if (aUseDefaultPOS)
+    P.SetPointOfSaleNumber(THotelSetupTX::SettingInt(TSetting::hsDefaultPOS));
+}
+
+} // namespace
+
+void TCustomerFX::HalvornInsert(std::string_view aExternalID, std::string_view aFirstname,
+                                std::string_view aMiddlename, std::string_view aLastname,
+                                std::string_view aPhoneNumber, std::string_view aPOS, std::string_view /*aDeleted*/,
+                                bool aUseDefaultPOS) {
+  Reset();
+  Insert();
+  TCustomerAccess& P = Properties();
+  P.SetCustomerNumber(TIdentityFX::GetNext(TIdentityType::idtCustomer, 1, -1, -1, 0, nullptr));
+  const std::string Today = FormatDateTime("yyyymmdd", THotelSetupTX::SystemDateGet());
+  P.SetESTABLISHDATE(Today);
+  P.SetArchiveDate(Today);
+  P.SetCustomerTypeNumber(static_cast<int>(TChosenType::ctContactPerson));
+  P.SetExternalID(aExternalID);
+  SetHalvornValues(P, aFirstname, aMiddlename, aLastname, aPhoneNumber, aPOS, aUseDefaultPOS);
+  ExecSQL(false, true);
+}
+
+void TCustomerFX::HalvornUpdate(std::string_view aExternalID, std::string_view aFirstname,
+                                std::string_view aMiddlename, std::string_view aLastname,
+                                std::string_view aPhoneNumber, std::string_view aPOS, std::string_view aDeleted,
+                                bool aUseDefaultPOS) {
+  Reset();
+  // The identifier is the whole condition: an empty one would rewrite every customer that has none.
+  if (aExternalID.empty()) return;
+  TCustomerAccess& P = Properties();
+  P.SetExternalID(aExternalID);
+  Edit();
+  SetHalvornValues(P, aFirstname, aMiddlename, aLastname, aPhoneNumber, aPOS, aUseDefaultPOS);
+  if (SameText(aDeleted, "True")) P.SetMARKASDELETED(1);
+  ExecSQL(false, true);
 }
 
 void TCustomerFX::CopyAllotments(TDbState* AState, int ABaseCustomer, int ATargetCustomer, int AHotelNumber) {

@@ -4,25 +4,12 @@
 #pragma once
 
 #include "business/access/TableAccess.h"
+#include "business/customers/CustomerTL.h"
 
 #include <string>
 #include <string_view>
 
 namespace kalvero {
-
-// Customer.CustomerTypeNumber (unit CustomerTL).
-enum class TChosenType : std::uint8_t {
-  ctDummy = 0,
-  ctGuest = 1,
-  ctCompany = 2,
-  ctAgency = 3,
-  ctCompanyCorp = 4,
-  ctAgencyCorp = 5,
-  ctAgent = 6,
-  ctSalesChannel = 7,
-  ctContactPerson = 8,
-  ctNotDefined = 9
-};
 
 class TGDPRApproveFX : public TBaseGDPRApproveFX {
 public:

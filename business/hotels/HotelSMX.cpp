@@ -1,7 +1,9 @@
 #include "business/hotels/HotelSMX.h"
 
+#include "business/countries/CountryFX.h"
 #include "business/customers/CustomerFX.h"
 #include "business/hotels/CentralOfficeSMX.h"
+#include "business/mail/MailAddressesFX.h"
 #include "business/settings/HotelSetupTX.h"
 #include "platform/rtl/Numbers.h"
 
@@ -36,21 +38,12 @@ bool HotelFigure(int AHotelNumber, TSetting ASetting, int& AValue) {
   return TryStrToInt(Text, AValue);
 }
 
-// A column of the country of that number; empty when there is no such country.
+// A column of the country of that number in the shared list ordered by code; empty when there is no such
+// country or the column is NULL.
 std::string CountryColumn(int ACountryNumber, std::string_view AColumn) {
-  TBaseCountriesFX Q(nullptr);
-  Q.Properties().SetCountryNumber(ACountryNumber);
-  Q.Open();
-  return Q.IsEmpty() ? std::string() : Q.FieldByName(AColumn).AsString();
-}
-
-// The customer's main mail address (type 0); empty when there is none.
-std::string DefaultMailAddress(int ACustomerNumber) {
-  TBaseMailAddressesFX Q(nullptr);
-  Q.Properties().SetCustomerNumber(ACustomerNumber);
-  Q.Properties().SetMailAddressType(0);
-  Q.Open();
-  return Q.IsEmpty() ? std::string() : Q.FieldByName(TMailAddressesDef::MailAddress).AsString();
+  const Variant V = TCountryFX::SharedByCode().GetClient().Lookup(TCountriesDef::CountryNumber,
+                                                                  Variant(ACountryNumber), AColumn);
+  return VarIsNull(V) || VarIsEmpty(V) ? std::string() : V.AsString();
 }
 
 } // namespace
@@ -97,7 +90,8 @@ std::string THotelSMX::EmailAddress(int AHotelNumber, bool ARelaxed) {
   TCustomerFX& Hotels = TCustomerFX::SharedHotels();
   std::string Mail;
   if (Hotels.LocateHotel(AHotelNumber))
-    Mail = DefaultMailAddress(Hotels.Client().FieldByName(TCustomerDef::CustomerNumber).AsInteger());
+    Mail = TMailAddressesFX::GetMailAddress(Hotels.Client().FieldByName(TCustomerDef::CustomerNumber).AsInteger(),
+                                            TMailAddressType::maDefaultMail);
   if (ARelaxed && Mail.empty()) Mail = THotelSetupTX::Setting(TSetting::hsEMail);
   return Mail;
 }

@@ -74,5 +74,32 @@ TEST_F(HotelServiceTest, CountryAndFiguresFollowTheCentralBookingType) {
   EXPECT_EQ(THotelSMX::JournalNumber(77), "");
 }
 
+TEST_F(HotelServiceTest, MailAddressOfAHotelIsItsCustomersDefaultMailWithTheSettingAsFallback) {
+  Setting("EMail", "desk@setting.example");
+  Add("MailAddresses", {{"CustomerNumber", Variant(1001)}, {"MailAddressType", Variant(2)},
+                        {"MailAddress", Variant("invoice@one.example")}});
+  CentralBookingType(TCentralOfficeType::cotMPMS);
+  EXPECT_EQ(THotelSMX::EmailAddress(1, false), "") << "an invoice address is not the default one";
+  Add("MailAddresses", {{"CustomerNumber", Variant(1001)}, {"MailAddressType", Variant(0)},
+                        {"MailAddress", Variant("one@one.example")}});
+  EXPECT_EQ(THotelSMX::EmailAddress(1, false), "one@one.example");
+  EXPECT_EQ(THotelSMX::EmailAddress(2, false), "");
+  EXPECT_EQ(THotelSMX::EmailAddress(2, true), "desk@setting.example");
+  EXPECT_EQ(THotelSMX::EmailAddress(77, true), "desk@setting.example") << "a hotel not in the list";
+  CentralBookingType(TCentralOfficeType::cotNone);
+  EXPECT_EQ(THotelSMX::EmailAddress(1, false), "desk@setting.example");
+}
+
+TEST_F(HotelServiceTest, CountryAndCurrencyCodesComeFromTheCountryListOrderedByCode) {
+  Add("Countries", {{"CountryNumber", Variant(47)}, {"CountryCode", Variant("N")}, {"CurrencyCode", Null()}});
+  Db.ExecuteNative("UPDATE Customer SET CountryNumber = 47 WHERE CustomerNumber = 1002");
+  CentralBookingType(TCentralOfficeType::cotMPMS);
+  EXPECT_EQ(THotelSMX::CountryCode(2), "N");
+  EXPECT_EQ(THotelSMX::CurrencyCode(2), "") << "a country without a currency";
+  EXPECT_EQ(THotelSMX::CountryCode(77), "") << "a hotel not in the list has country 0";
+  CentralBookingType(TCentralOfficeType::cotNone);
+  EXPECT_EQ(THotelSMX::CountryCode(2), "") << "one hotel: country 45 of the setting, which the list lacks";
+}
+
 } // namespace
 } // namespace kalvero

@@ -4,7 +4,9 @@
 #include "business/customers/CustomerFX.h"
 #include "business/departments/CurrentModuleCL.h"
 #include "business/departments/DepartmentFX.h"
+#include "business/gdpr/GDPRApproveFX.h"
 #include "business/hotels/HotelSMX.h"
+#include "business/login/LoginCrashReport.h"
 #include "business/notify/NotificationSMX.h"
 #include "business/settings/HotelSetupTX.h"
 #include "business/staff/PersonelKL.h"
@@ -53,16 +55,6 @@ public:
   TLogMethod& operator=(const TLogMethod&) = delete;
 };
 
-// Whether the staff login has a database login of its own (a SQL login in sys.database_principals).
-bool DbUserExists(std::string_view AUserIdCode) {
-  TBaseQuery Q(nullptr);
-  Q.SQL().Add("/*TGDPRApproveFX.DbUserExists*/SELECT COUNT(*) AS CNT FROM sys.database_principals");
-  Q.SQL().Add("WHERE Type = 'S' AND Name = :Name");
-  Q.ParamByName("Name") = Variant(std::string(AUserIdCode));
-  Q.Open();
-  return !Q.IsEmpty() && Q.Fields(0).AsInteger() > 0;
-}
-
 std::string DepartmentName(int ADepartmentId) {
   if (ADepartmentId <= 0) return {};
   TDepartmentFX& D = TDepartmentFX::Shared();
@@ -75,6 +67,8 @@ namespace LoginSMXDetail {
 // The state observer of the session rows (LoginSMX_Session.cpp).
 void AttachStateObserver();
 void DetachStateObserver();
+// The cash-box link queries of GetCashBox (LoginSMX_Properties.cpp).
+void FreeCashBoxLinks();
 } // namespace LoginSMXDetail
 
 // --- The one instance ----------------------------------------------------------------------------------------
@@ -439,8 +433,8 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, std::string_view 
 
   FillRecord(AModule, AUserName, APassword, AProjectID);
   if (IsFormloader()) {
-    FLoginInfo.SetGDPRAvailable(DbUserExists(FRow.UserIDCode));
-  } else if (FRow.Found && DbUserExists(FRow.UserIDCode) && FLoginInfo.Old()->DepartmentId() < 1) {
+    FLoginInfo.SetGDPRAvailable(TGDPRApproveFX::DbUserExists(FRow.UserIDCode));
+  } else if (FRow.Found && TGDPRApproveFX::DbUserExists(FRow.UserIDCode) && FLoginInfo.Old()->DepartmentId() < 1) {
     PoolableState::StatePool()->UpdateSystemUser(FLoginInfo.UserLogin());
   }
   SetLoggedInProjectNumberPK(AProjectID);
@@ -535,7 +529,7 @@ void TLoginSMX::Announce() {
   TLoginInfoClass* O = R.Old();
   auto Entry = [](std::string_view AText, const TLoginInfoClass& AR) {
     Log->Add(TLogEntryType::letInfo, AText, "UserId;DepartmentId;Department;HCN;HotelNumber;Hotel",
-             {AR.UserLogin(), AR.DepartmentId(), DepartmentName(AR.DepartmentId()), AR.HotelId(), AR.HotelNumber(),
+             {AR.UserLogin(), AR.DepartmentId(), kalvero::DepartmentName(AR.DepartmentId()), AR.HotelId(), AR.HotelNumber(),
               AR.HotelName()},
              TParamPrintStyle::ppsBasic);
   };
@@ -688,9 +682,12 @@ void TLoginSMX::LoadLastLoginInfo() {
 void LoginSMX::Initialization() {
   Finalization();
   LoginSMXDetail::AttachStateObserver();
+  LoginCrashReport::Register();
 }
 
 void LoginSMX::Finalization() {
+  LoginCrashReport::Unregister();
+  LoginSMXDetail::FreeCashBoxLinks();
   // The observer goes first: it may still need the service while the pool says goodbye.
   LoginSMXDetail::DetachStateObserver();
   TLoginSMX* Service = nullptr;

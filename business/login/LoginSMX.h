@@ -23,7 +23,9 @@
 
 namespace kalvero {
 
+class TBasicClient;
 class TDbState;
+class TDepartmentFX;
 class TPersonnelFX;
 class TStateObserver;
 
@@ -88,7 +90,14 @@ public:
   TLoginInfoClass& Info() noexcept { return FLoginInfo; }
 
   int LoggedInProjectNumberPK() const noexcept { return FLoggedProjectNumberPK; }
-  void SetLoggedInProjectNumberPK(int Value) noexcept { FLoggedProjectNumberPK = Value; }
+  // Above 0 the project's colour is looked up in the shared project list.
+  void SetLoggedInProjectNumberPK(int Value);
+  int LoggedInProjectColor() const noexcept { return FLoggedInProjectColor; }
+  // Whether the cashier's payment terminal is reachable; a change is logged with its old and new value.
+  bool WifiPinpadIsAvailable() const noexcept { return FWifiPinpadIsAvailable; }
+  void SetWifiPinpadIsAvailable(bool Value);
+  // Whether the signed-in user may work at the hotel of that hotel customer (through the departments).
+  bool CanUserLoginAtHotel(int AHotelCustomerNumber);
 
   // The previous login of this process (the current one while there was none); the registry is not read.
   static void GetLastLoginInfo(std::string& APassword, std::string& AUserName, int& APK_Department,
@@ -125,6 +134,35 @@ public:
   static std::string BuildParamList(std::string_view AUser, std::string_view APassword, int APK_Department,
                                     int AHotelNumber, std::string_view ATerminal, int AProjectID);
   static TSelectorAreaFunctions ProgramPartToSelectorArea(TProgramPart AModule);
+
+  // --- Derived from the department, terminal, cash-box and staff lists (LoginSMX_Properties.cpp) ----------
+  std::string DepartmentName();
+  std::string DepartmentNumber();
+  std::string CashBoxName();
+  // The shared department list on the record's department, resp. the previous one.
+  TDepartmentFX& Department();
+  TDepartmentFX& DepartmentOld();
+  bool LoginByPin();
+  bool ForceUponOperator();
+  bool UseOneClickPosting();
+  bool QuickLogin();
+  bool QuickUserChange();
+  bool QuickUserChangeSelector();
+  bool TerminalIsTablet();
+  bool NoteOnFolioOpen();
+  bool EnableTimeRegistration();
+  bool GetOneClickPaymentOverride(bool AMultiple);
+  // The cash desk linked to this terminal in the login's hotel, else the user's in the login's department;
+  // -1 when none or more than one.
+  int GetCashBox();
+  // The rows GetCashBox read last (the staff link's when it exists); null when there are none.
+  TBasicClient* CashBoxCD();
+  // The user of the department whose password it is, when exactly one is; AModule and AHotelNumber are
+  // not used. A password typed in is always hashed before it meets a stored hash.
+  std::string GetUserNameFromPassword(TSelectorAreaFunctions AModule, std::string_view AUserIDCode,
+                                      std::string_view APassword, int APK_Department, int AHotelNumber);
+  // "<user> <business date> kl. <time>".
+  static std::string GetSystemInfoText();
 
   // --- What the core and the settings read ----------------------------------------------------------------
   bool LoggedIn() override { return SignedIn(); }
@@ -202,6 +240,9 @@ private:
   bool FAppParamListRead = false;
   bool FWifiPinpadIsAvailable = false;
   TStaffRow FRow;
+  // The hotel numbers of FHotelListUserId's departments; -1: no list yet.
+  std::vector<std::string> FHotelList;
+  int FHotelListUserId = -1;
 };
 
 namespace LoginSMX {

@@ -1,5 +1,7 @@
 #include "business/settings/HotelSetupMX.h"
 
+#include "business/settings/HotelSetupKeyValueSqlite.h"
+
 #include "business/logs/LogKalveroFX.h"
 #include "business/session/SignedInUser.h"
 #include "data/Poolable.h"
@@ -46,6 +48,11 @@ void THotelSetupMX::SetCacheActive(bool AValue) noexcept {
 
 void HotelSetupMX::Initialization() {
   FCacheActive = true;
+  // The embedded database has no product functions: the per-hotel read is emulated on every connection.
+  sql::SqliteConnection::RegisterFunction(
+      {"GetHotelSetupKeyValue", 2, [](sql::SqliteConnection& AConnection, const std::vector<Variant>& A) {
+         return GetHotelSetupKeyValueSqlite(AConnection, A[0], A[1]);
+       }});
 }
 
 const TUnit HotelSetupMXUnit{"HotelSetupMX", &HotelSetupMX::Initialization, nullptr};

@@ -129,27 +129,12 @@ public:
   int Id = 7;
 };
 
-void KeyValueFunction(sqlite3_context* C, int, sqlite3_value** V) {
-  auto* Conn = static_cast<sql::SqliteConnection*>(sqlite3_user_data(C));
-  const auto Arg = [&](int I) {
-    return sqlite3_value_type(V[I]) == SQLITE_NULL
-               ? Null()
-               : Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(V[I]))));
-  };
-  const Variant R = GetHotelSetupKeyValueSqlite(*Conn, Arg(0), Variant(sqlite3_value_int(V[1])));
-  if (R.Kind() == TVarKind::Null)
-    sqlite3_result_null(C);
-  else {
-    const std::string S = R.AsString();
-    sqlite3_result_text(C, S.c_str(), static_cast<int>(S.size()), SQLITE_TRANSIENT);
-  }
-}
-
 class HotelSetupTest : public DataTest {
 protected:
   void SetUp() override {
     DataTest::SetUp();
     HotelSetupKL::Initialization();
+    HotelSetupMX::Initialization(); // the per-hotel read's emulation on the embedded database
     THotelSetupMX::SetCacheActive(true);
     THotelSetupFX::ReloadSystemDate();
     Path = Dir.Str() + "kalvero.db";
@@ -171,11 +156,6 @@ protected:
     Add("HotelSetup", {{"SearchKey", Variant("Address")}, {"KeyValue", Variant("")}}); // empty
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
-    auto* Conn = dynamic_cast<sql::SqliteConnection*>(TXState::GetDefaultState()->GetSQLConnection());
-    ASSERT_NE(Conn, nullptr);
-    // The driver registers the emulation itself once it knows the function; until then the test does.
-    sqlite3_create_function_v2(Conn->Handle(), "GetHotelSetupKeyValue", 2, SQLITE_UTF8, Conn,
-                               KeyValueFunction, nullptr, nullptr, nullptr);
     THotelSetupMX::CacheClear();
     SignedInUser::Register(&TheUser);
   }

@@ -428,6 +428,21 @@ TEST_P(SqlLayer, LongScriptRunsAsReadAndAllOrNothing) {
     }
   }
 
+  // A script with transaction statements of its own runs as the server runs it, whether they are met before
+  // or after an error: its BEGIN TRAN is the only one @@TRANCOUNT counts, and an error keeps what ran before.
+  C->Execute("UPDATE Personel SET PasswordHash = '', Obsolete_Passwd = ''");
+  C->Execute("DELETE FROM LogNoIdentity");
+  EXPECT_EQ(C->ExecuteDirect(Updates + "BEGIN TRAN\r\nINSERT INTO LogNoIdentity (A) SELECT @@TRANCOUNT\r\nCOMMIT TRAN"),
+            N + 1);
+  EXPECT_EQ(Count(*C, "SELECT MAX(A) FROM LogNoIdentity"), 1) << "@@TRANCOUNT";
+  EXPECT_EQ(Untouched(), 0);
+  EXPECT_FALSE(C->InTransaction());
+  C->Execute("UPDATE Personel SET PasswordHash = ''");
+  EXPECT_THROW(C->ExecuteDirect(Updates + "UPDATE dbo.Personel SET NoSuchColumn = 1\r\nBEGIN TRAN\r\nCOMMIT TRAN"),
+               EDatabaseError);
+  EXPECT_EQ(Untouched(), 0) << "the statements before the error stay, as on the server";
+  EXPECT_FALSE(C->InTransaction());
+
   // Literals that the translation binds in another order than they are written are never taken over.
   std::string Positions;
   for (int I = 1; I <= N; ++I) {

@@ -12,11 +12,15 @@
 #include "platform/rtl/Unicode.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace kalvero {
@@ -81,6 +85,25 @@ bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::
   }
 }
 
+// Room for one UPDATE of the script; the reserve is only touched as far as it is written.
+constexpr std::size_t ScriptBytesPerRow = 160;
+constexpr std::size_t RowsPerTrim = 16384;
+
+// Appends "UPDATE dbo.Personel SET PasswordHash='<hash>' WHERE UserIDNumber=<number>" and CR LF, the hash
+// quoted as QuotedStr quotes it.
+void AppendUpdate(std::string& AScript, std::string_view AHash, std::int64_t ANumber) {
+  AScript += "UPDATE dbo.Personel SET PasswordHash='";
+  for (const char c : AHash) {
+    AScript += c;
+    if (c == '\'') AScript += '\'';
+  }
+  AScript += "' WHERE UserIDNumber=";
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, ANumber).ptr;
+  AScript.append(digits, end);
+  AScript += "\r\n";
+}
+
 // The logon file the run uses when the given one is not taken.
 std::string FallbackText() {
   const std::string used = TDbUserSys::GetDbUserFilename("");
@@ -122,22 +145,29 @@ int UpdatePasswordHashes() {
         query.SQL().Clear();
         query.SQL().Add("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash='' AND "
                         "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>'' ");
+        query.SetForwardOnly(true); // each row goes once its statement is written
         query.Open();
         // One batch, one round trip: each hash is a quoted literal with its quotes doubled, the number an
         // integer literal, so no value can change what the statements do.
         std::string script;
+        script.reserve(static_cast<std::size_t>(query.RecordCount()) * ScriptBytesPerRow);
+        std::string hash;
+        std::size_t written = 0;
         for (; !query.Eof(); query.Next()) {
-          const std::string hash = TString::MakePasswordHash(query.Fields(1).AsString());
-          script += "UPDATE dbo.Personel SET PasswordHash=" + QuotedStr(hash) +
-                    " WHERE UserIDNumber=" + std::to_string(query.Fields(0).AsInt64()) + "\r\n";
+          const Variant& plain = query.Fields(1);
+          if (plain.Kind() == TVarKind::String)
+            TString::MakePasswordHash(plain.Get<std::string>(), hash);
+          else
+            TString::MakePasswordHash(plain.AsString(), hash);
+          AppendUpdate(script, hash, query.Fields(0).AsInt64());
+          // The rows let go of are small blocks that the allocator keeps; hand their pages back now and
+          // then, so that the rows and the script are not held whole at the same time.
+          if (++written % RowsPerTrim == 0) ::malloc_trim(0);
         }
-        query.Close();
-        if (!script.empty()) {
-          // The script goes in whole, CR LF and all, as one batch (not split into a line per statement).
-          query.SQL().Clear();
-          query.SQL().Add(script);
-          query.ExecSQL(true);
-        }
+        query.Close(); // the rows go before the script runs
+        // The script goes in whole, CR LF and all, as one batch (not split into a line per statement), and
+        // without a copy.
+        if (!script.empty()) query.ExecDirect(script);
       }
     } // the query goes before the commit gives its state back
     work.Commit();

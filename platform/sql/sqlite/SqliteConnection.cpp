@@ -53,6 +53,63 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
+std::vector<SqliteFunction>& Functions() {
+  static std::vector<SqliteFunction> List;
+  return List;
+}
+
+Variant ArgumentValue(sqlite3_value* V) {
+  switch (sqlite3_value_type(V)) {
+  case SQLITE_NULL:
+    return Null();
+  case SQLITE_INTEGER: {
+    const std::int64_t N = sqlite3_value_int64(V);
+    return N >= INT32_MIN && N <= INT32_MAX ? Variant(static_cast<int>(N)) : Variant(static_cast<long long>(N));
+  }
+  case SQLITE_FLOAT:
+    return Variant(sqlite3_value_double(V));
+  case SQLITE_TEXT:
+    return Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(V)),
+                               static_cast<std::size_t>(sqlite3_value_bytes(V))));
+  default: {
+    const auto* B = static_cast<const std::uint8_t*>(sqlite3_value_blob(V));
+    return Variant::FromBytes(std::vector<std::uint8_t>(B, B + sqlite3_value_bytes(V)));
+  }
+  }
+}
+
+void ResultValue(sqlite3_context* Ctx, const Variant& V) {
+  switch (V.Kind()) {
+  case TVarKind::Unassigned:
+  case TVarKind::Null:
+    return sqlite3_result_null(Ctx);
+  case TVarKind::Boolean:
+    return sqlite3_result_int(Ctx, V.Get<bool>() ? 1 : 0);
+  case TVarKind::Integer:
+    return sqlite3_result_int(Ctx, V.Get<std::int32_t>());
+  case TVarKind::Int64:
+    return sqlite3_result_int64(Ctx, V.Get<std::int64_t>());
+  case TVarKind::Double:
+    return sqlite3_result_double(Ctx, V.Get<double>());
+  case TVarKind::Currency:
+    return sqlite3_result_double(Ctx, static_cast<double>(V.Get<Currency>().Scaled) / 10000.0);
+  case TVarKind::Date: {
+    const std::string T = FormatSqlDateTime(V.Get<Variant::DateValue>().Value);
+    return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
+  }
+  case TVarKind::String: {
+    const std::string& T = V.Get<std::string>();
+    return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
+  }
+  case TVarKind::Bytes: {
+    const auto& B = V.Get<Variant::BytesValue>().Data;
+    return sqlite3_result_blob(Ctx, B.data(), static_cast<int>(B.size()), SQLITE_TRANSIENT);
+  }
+  case TVarKind::Array:
+    return sqlite3_result_error(Ctx, "An array cannot be a function result", -1);
+  }
+}
+
 // ---- values ----
 
 Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
@@ -137,6 +194,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   sqlite3* Db = nullptr;
   int LockTimeoutMs = -1;
   SqliteFaults Faults;
+  int Running = 0; // statements stepping now (an emulated function's statements run inside another's step)
   std::unordered_map<std::string, StmtPtr> Cache;
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   // Inserts into the main database seen by the update hook during the running statement.
@@ -220,7 +278,8 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
     StmtPtr P(Raw);
     if (!P) throw EDatabaseError("Empty statement", 0, "42000", Backend, AStatement);
-    if (Cache.size() >= StatementCacheMaxEntries) Cache.clear();
+    // An emulated function runs statements while the calling one steps: never finalize that one under it.
+    if (Cache.size() >= StatementCacheMaxEntries && Running == 0) Cache.clear();
     return Cache.emplace(ASql, std::move(P)).first->second.get();
   }
 
@@ -284,6 +343,11 @@ struct SqliteConnection::Impl : TsqlRunner {
     sqlite3_stmt* St = Prepare(ASql, AStatement);
     for (std::size_t I = 0; I < AValues.size(); ++I)
       BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
+    ++Running;
+    struct Leave {
+      int& N;
+      ~Leave() { --N; }
+    } Left{Running};
     Pending.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
@@ -376,6 +440,10 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Schema) Schema->Forget();
   }
 
+  std::string DeclaredColumnType(std::string_view AColumn) override {
+    return Schema ? Schema->DeclaredType(AColumn) : std::string();
+  }
+
   void BeforeStatement(std::string_view AStatement) override {
     if (Faults.FailStatement > 0 && --Faults.FailStatement == 0)
       throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);
@@ -404,6 +472,34 @@ struct SqliteConnection::Impl : TsqlRunner {
     Fn("like", 2, LikeFunction);
     Fn("like", 3, LikeFunction);
     Schema = RegisterSqliteFunctions(Db);
+    std::vector<SqliteFunction> Emulated;
+    {
+      std::lock_guard<std::mutex> Lock(ProceduresLock);
+      Emulated = Functions();
+    }
+    for (SqliteFunction& E : Emulated) {
+      struct Data {
+        Impl* Self;
+        SqliteFunction Fn;
+      };
+      const std::string Name = E.Name; // a failed registration frees D
+      auto* D = new Data{this, std::move(E)};
+      const int Rc = sqlite3_create_function_v2(
+          Db, Name.c_str(), D->Fn.Arguments, SQLITE_UTF8, D,
+          [](sqlite3_context* C, int Argc, sqlite3_value** Argv) {
+            auto* X = static_cast<Data*>(sqlite3_user_data(C));
+            try {
+              std::vector<Variant> Args;
+              Args.reserve(static_cast<std::size_t>(Argc));
+              for (int I = 0; I < Argc; ++I) Args.push_back(ArgumentValue(Argv[I]));
+              ResultValue(C, X->Fn.Body(X->Self->Owner, Args));
+            } catch (const std::exception& Ex) {
+              sqlite3_result_error(C, Ex.what(), -1);
+            }
+          },
+          nullptr, nullptr, [](void* P) { delete static_cast<Data*>(P); });
+      if (Rc != SQLITE_OK) Fail(Rc, Name);
+    }
   }
 
   void CreateCompatibilityObjects(const std::string& ADatabaseName) {
@@ -469,6 +565,13 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::RegisterProcedure(SqliteProcedure AProcedure) {
   std::lock_guard<std::mutex> Lock(ProceduresLock);
   Procedures().push_back(std::move(AProcedure));
+}
+
+void SqliteConnection::RegisterFunction(SqliteFunction AFunction) {
+  std::lock_guard<std::mutex> Lock(ProceduresLock);
+  std::vector<SqliteFunction>& List = Functions();
+  std::erase_if(List, [&](const SqliteFunction& F) { return SameWord(F.Name, AFunction.Name); });
+  List.push_back(std::move(AFunction));
 }
 
 void SqliteConnection::Open() {

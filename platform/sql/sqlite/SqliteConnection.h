@@ -44,6 +44,13 @@ struct SqliteProcedure {
   std::function<void(SqliteConnection&, std::vector<Variant>&)> Body;
 };
 
+// An emulated server function ("dbo.Name(a, b)" in a statement), called for each row with its arguments.
+struct SqliteFunction {
+  std::string Name; // without schema, e.g. "GetHotelSetupKeyValue"
+  int Arguments = 0;
+  std::function<Variant(SqliteConnection&, const std::vector<Variant>&)> Body;
+};
+
 class SqliteConnection final : public Connection {
 public:
   SqliteConnection();
@@ -78,6 +85,8 @@ public:
 
   // The procedures every connection offers (dbo.GetNextNumber and the ones added here).
   static void RegisterProcedure(SqliteProcedure AProcedure);
+  // The functions every connection opened from now on offers; registering a name again replaces it.
+  static void RegisterFunction(SqliteFunction AFunction);
 
   sqlite3* Handle() const;
 

@@ -192,6 +192,29 @@ TEST_F(SqliteDb, ReadOnlyDatabaseLeavesNoFilesBehind) {
   EXPECT_EQ(Left, std::vector<std::string>{"Product.db"});
 }
 
+// An emulated product function runs its own statement for every row while the calling statement steps, even
+// when that statement fills the statement cache; its error becomes the statement's error.
+TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
+  SqliteConnection::RegisterFunction({"TemplateNameLength", 1, [](SqliteConnection& C, const std::vector<Variant>& A) {
+    if (VarIsNull(A[0])) throw std::runtime_error("no template number");
+    const TExecResult R = C.ExecuteNative("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
+    return R.Result.Rows.empty() ? Null() : R.Result.Rows[0][0];
+  }});
+  auto C = Connect();
+  for (int I = 0; I < 600; ++I) C->ExecuteNative("SELECT " + std::to_string(I)); // the cache is full
+  const TResultSet R =
+      C->Query("SELECT Name, dbo.TemplateNameLength(TemplateNumber) FROM Templates ORDER BY TemplateNumber");
+  ASSERT_EQ(R.Rows.size(), 3u);
+  EXPECT_EQ(R.Rows[0][1].AsInteger(), 7);  // Invoice
+  EXPECT_EQ(R.Rows[2][1].AsInteger(), 8);  // Reminder
+  try {
+    C->Query("SELECT dbo.TemplateNameLength(NULL)");
+    FAIL();
+  } catch (const EDatabaseError& E) {
+    EXPECT_NE(E.Message().find("no template number"), std::string::npos) << E.Message();
+  }
+}
+
 TEST_F(SqliteDb, LastIdentityAndLockTimeoutAreTheSessionsValues) {
   auto C = Connect();
   EXPECT_FALSE(C->LastIdentity());

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -146,10 +148,14 @@ std::uint8_t WordClass(std::string_view AWord) {
     for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) Add(W, KwClause);
     return A;
   }();
+  if (AWord.empty() || AWord.size() >= 32) return 0;
+  const char First = static_cast<char>(AWord[0] & ~0x20);
+  if (First < 'A' || First > 'Z') return 0;
+  const Bucket& B = Classes[static_cast<std::size_t>(First - 'A') * 32 + AWord.size()];
+  if (B.empty()) return 0; // most names of a script: no keyword has their first letter and length
   char Buf[32];
   const std::string_view U = UpperShort(AWord, Buf);
-  if (U.empty() || U.size() >= 32 || U[0] < 'A' || U[0] > 'Z') return 0;
-  for (const auto& [Word, Class] : Classes[static_cast<std::size_t>(U[0] - 'A') * 32 + U.size()])
+  for (const auto& [Word, Class] : B)
     if (Word == U) return Class;
   return 0;
 }
@@ -167,19 +173,15 @@ constexpr std::array<std::string_view, 12> HarmlessOptions = {
 
 class Translator {
 public:
-  Translator(std::string_view ASql, bool ANative) : S(ASql), T(TokenizeTsql(ASql, false)), Native(ANative) {
-    // Each word is classified once; the parser and the rewriter ask about it several times.
-    Kw.assign(T.size(), 0);
-    for (std::size_t I = 0; I < T.size(); ++I)
-      if (Tok(I).Kind == TokKind::Word) Kw[I] = WordClass(Text(I));
-  }
+  Translator(std::string_view ASql, const TsqlTarget& ATarget)
+      : S(ASql), Lexer(ASql, false), Native(ATarget.ServerFunctions), ColumnType(ATarget.ColumnType) {}
 
   TsqlBatch Run() {
     TsqlBatch B;
-    B.Nodes.reserve(T.size() / 12 + 1);
     SkipSemicolons();
-    while (P < T.size()) {
+    while (Has(P)) {
       B.Nodes.push_back(ParseNode());
+      Forget(P);
       SkipSemicolons();
     }
     return B;
@@ -188,9 +190,11 @@ public:
   // The next node of the batch into AOut, which holds the one before: a statement that differs from it only in
   // its literals keeps its translation and takes the new values. False at the end.
   bool NextNode(TsqlNode& AOut) {
+    Forget(Reusable ? PrevB : P);
     SkipSemicolons();
-    if (P >= T.size()) return false;
-    const bool Plain = !IsWord(P, "IF") && !IsWord(P, "BEGIN") && !IsWord(P, "ELSE") && !IsWord(P, "END");
+    if (!Has(P)) return false;
+    const bool Plain = !Is(P, KwStarter) ||
+                       (!IsWord(P, "IF") && !IsWord(P, "BEGIN") && !IsWord(P, "ELSE") && !IsWord(P, "END"));
     if (!Plain) {
       AOut = ParseNode();
       Reusable = false;
@@ -212,10 +216,15 @@ public:
 
 private:
   std::string_view S;
-  std::vector<Token> T;
+  // The significant tokens are read as the parser reaches them; a batch read node by node keeps only those of
+  // the statements at hand. T[0] is token number Base.
+  mutable TsqlLexer Lexer;
+  mutable std::vector<Token> T;
+  mutable std::vector<std::uint8_t> Kw; // word classes (KwStarter, ...) per token, given as it is read
+  mutable bool Lexed = false;           // the text is read to its end
+  std::size_t Base = 0;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
-  std::vector<std::uint8_t> Kw;             // word classes (KwStarter, ...) per significant token
   // The statement NextNode gave last, and whether its translation serves for one that differs only in literals.
   std::size_t PrevB = 0, PrevE = 0;
   bool Reusable = false;
@@ -247,15 +256,28 @@ private:
     return true;
   }
 
-  // The same tokens, the same blanks between them, and the same text but in literals.
+  // The same tokens, the same blanks between them, and the same text but in literals: the tokens are
+  // compared by kind and place, the text from one literal to the next in one piece.
   bool SameShape(std::size_t AB, std::size_t AE, std::size_t B, std::size_t E) const {
-    if (AE - AB != E - B) return false;
+    if (AE - AB != E - B || E == B) return false;
+    std::size_t RunA = Tok(AB).Pos, RunB = Tok(B).Pos; // where the text since the last literal starts
+    const auto SameRun = [&](std::size_t AEndA, std::size_t AEndB) {
+      return AEndA - RunA == AEndB - RunB &&
+             std::memcmp(S.data() + RunA, S.data() + RunB, AEndB - RunB) == 0;
+    };
     for (std::size_t I = 0; I < E - B; ++I) {
       const Token &X = Tok(AB + I), &Y = Tok(B + I);
-      if (X.Kind != Y.Kind || (I > 0 && Adjacent(AB + I) != Adjacent(B + I))) return false;
-      if (!IsLiteral(B + I) && Text(AB + I) != Text(B + I)) return false;
+      if (X.Kind != Y.Kind) return false;
+      if (IsLiteral(B + I)) {
+        if (!SameRun(X.Pos, Y.Pos)) return false;
+        RunA = X.Pos + X.Len;
+        RunB = Y.Pos + Y.Len;
+      } else if (X.Len != Y.Len || X.Pos - RunA != Y.Pos - RunB) {
+        return false;
+      }
     }
-    return true;
+    const Token &LastA = Tok(AE - 1), &LastB = Tok(E - 1);
+    return SameRun(LastA.Pos + LastA.Len, LastB.Pos + LastB.Len);
   }
 
   // Whether every literal of the statement was bound, in the order of its tokens: then a statement of the same
@@ -288,6 +310,8 @@ private:
   // ---- the server's semantics: the statement's tables and the shape of its expressions ----
 
   bool Native = true;         // the connection has the functions and collations of SqliteFunctions.h
+  std::function<std::string(std::string_view)> ColumnType; // TsqlTarget::ColumnType
+  bool SawDdl = false; // the batch changes the schema: the types read before may not hold for what follows
   bool Semantics = false;     // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
   std::vector<std::pair<std::string, std::string>> Aliases; // alias and its table, in lower case
@@ -295,7 +319,7 @@ private:
   std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
 
   bool InWords(std::size_t I, const auto& AList) const {
-    if (I >= T.size() || Tok(I).Kind != TokKind::Word) return false;
+    if (!Has(I) || Tok(I).Kind != TokKind::Word) return false;
     for (std::string_view W : AList)
       if (SameWord(Text(I), W)) return true;
     return false;
@@ -380,13 +404,13 @@ private:
   }
 
   bool IsArithAt(std::size_t I) const {
-    if (I >= T.size() || Tok(I).Kind != TokKind::Punct) return false;
+    if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
     const std::string_view X = Text(I);
     return X == "+" || X == "-" || X == "*" || X == "/" || X == "%" || X == "||" || X == "&" || X == "|" ||
            X == "^";
   }
   bool IsComparisonAt(std::size_t I) const {
-    if (I >= T.size() || Tok(I).Kind != TokKind::Punct) return false;
+    if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
     const std::string_view X = Text(I);
     return X == "=" || X == "<>" || X == "!=" || X == "<" || X == ">" || X == "<=" || X == ">=" || X == "!<" ||
            X == "!>";
@@ -422,7 +446,7 @@ private:
 
   // The column reference ending at J (nothing but an operator or a clause before it), or empty.
   std::string ColumnEndingAt(std::size_t J, std::size_t B) const {
-    if (J > B && J < T.size() && IsPunct(J, ')')) {
+    if (J > B && Has(J) && IsPunct(J, ')')) {
       int Depth = 0;
       for (std::size_t K = J + 1; K-- > B;)
         if (IsPunct(K, ')'))
@@ -431,7 +455,7 @@ private:
           return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumn(K, J) : std::string();
       return {};
     }
-    if (J < B || J >= T.size() || !IsNameToken(J)) return {};
+    if (J < B || !Has(J) || !IsNameToken(J)) return {};
     std::size_t Start = J;
     while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
     if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return {};
@@ -442,7 +466,7 @@ private:
   // text columns of product databases) and keeps using the column's index, which an explicit COLLATE on an
   // integer column would forbid.
   bool BareColumnEndsAt(std::size_t J, std::size_t B) const {
-    if (J < B || J >= T.size() || !IsNameToken(J) || IsPunct(J + 1, '(')) return false;
+    if (J < B || !Has(J) || !IsNameToken(J) || IsPunct(J + 1, '(')) return false;
     std::size_t Start = J;
     while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
     return !(Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.')));
@@ -539,7 +563,7 @@ private:
   }
 
   bool IsOperandEnd(std::size_t I) const {
-    if (I >= T.size()) return false;
+    if (!Has(I)) return false;
     switch (Tok(I).Kind) {
     case TokKind::Word:
       return IsWord(I, "END") || IsWord(I, "NULL") || !InWords(I, NotOperands);
@@ -643,25 +667,53 @@ private:
     return E;
   }
 
-  bool Is(std::size_t I, std::uint8_t AClass) const { return I < Kw.size() && (Kw[I] & AClass) != 0; }
+  // Whether token I exists, reading on as far as it.
+  bool Has(std::size_t I) const { return I < Base + T.size() || ReadTo(I); }
+  bool ReadTo(std::size_t I) const {
+    while (!Lexed && I >= Base + T.size()) {
+      const std::size_t From = T.size();
+      Lexed = !Lexer.Read(T, 64); // a statement's worth at a time
+      // Each word is classified once; the parser and the rewriter ask about it several times.
+      for (std::size_t K = From; K < T.size(); ++K)
+        Kw.push_back(T[K].Kind == TokKind::Word ? WordClass(T[K].Text(S)) : 0);
+    }
+    return I < Base + T.size();
+  }
+  // The number of tokens of the whole text (read to its end).
+  std::size_t Count() const {
+    ReadTo(SIZE_MAX - 1);
+    return Base + T.size();
+  }
+  // The tokens before AKeep are not looked at again (a few are kept for looking back one or two tokens).
+  void Forget(std::size_t AKeep) {
+    constexpr std::size_t Margin = 16;
+    if (AKeep < Base + Margin) return;
+    const std::size_t Drop = std::min(AKeep - Margin - Base, T.size());
+    if (Drop < 1024 || Drop * 2 < T.size()) return; // dropped in runs, so each token is moved about once
+    T.erase(T.begin(), T.begin() + static_cast<std::ptrdiff_t>(Drop));
+    Kw.erase(Kw.begin(), Kw.begin() + static_cast<std::ptrdiff_t>(Drop));
+    Base += Drop;
+  }
 
-  const Token& Tok(std::size_t I) const { return T[I]; }
+  bool Is(std::size_t I, std::uint8_t AClass) const { return Has(I) && (Kw[I - Base] & AClass) != 0; }
+
+  const Token& Tok(std::size_t I) const { return T[I - Base]; }
   std::string_view Text(std::size_t I) const { return Tok(I).Text(S); }
   bool IsWord(std::size_t I, std::string_view W) const {
-    return I < T.size() && Tok(I).Kind == TokKind::Word && SameWord(Text(I), W);
+    return Has(I) && Tok(I).Kind == TokKind::Word && SameWord(Text(I), W);
   }
   bool IsPunct(std::size_t I, char C) const {
-    if (I >= T.size()) return false;
+    if (!Has(I)) return false;
     const Token& K = Tok(I);
     return K.Kind == TokKind::Punct && K.Len == 1 && S[K.Pos] == C;
   }
   bool IsIdent(std::size_t I) const {
-    if (I >= T.size()) return false;
+    if (!Has(I)) return false;
     const TokKind K = Tok(I).Kind;
     return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
   }
   // Tokens I-1 and I touch (no blank or comment between them).
-  bool Adjacent(std::size_t I) const { return I > 0 && T[I - 1].Pos + T[I - 1].Len == T[I].Pos; }
+  bool Adjacent(std::size_t I) const { return I > 0 && Tok(I - 1).Pos + Tok(I - 1).Len == Tok(I).Pos; }
   std::string_view StatementText(std::size_t B, std::size_t E) const {
     if (B >= E) return {};
     const std::size_t From = Tok(B).Pos;
@@ -693,9 +745,11 @@ private:
   std::size_t FindEnd(std::size_t AStart) const {
     std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
     bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
+    bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
     int Depth = 0, CaseDepth = 0;
     bool SeenSet = false, SeenValues = false;
-    for (std::size_t I = AStart + 1; I < T.size(); ++I) {
+    std::size_t I = AStart + 1;
+    for (; Has(I); ++I) {
       const Token& K = Tok(I);
       if (K.Kind == TokKind::Punct) {
         if (IsPunct(I, '('))
@@ -706,7 +760,7 @@ private:
           return I;
         continue;
       }
-      if (K.Kind != TokKind::Word || Depth > 0 || Kw[I] == 0) continue;
+      if (K.Kind != TokKind::Word || Depth > 0 || Kw[I - Base] == 0) continue;
       const std::string_view W = Text(I);
       if (SameWord(W, "CASE")) {
         ++CaseDepth;
@@ -719,27 +773,30 @@ private:
       if (CaseDepth > 0) continue;
       if (Cte && (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") || SameWord(W, "DELETE"))) {
         Lead = W;
+        LeadInsert = SameWord(Lead, "INSERT");
+        LeadUpdate = SameWord(Lead, "UPDATE");
         Cte = false;
         continue;
       }
       if (SameWord(W, "WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
-      if (SameWord(Lead, "INSERT") && !SeenValues && (SameWord(W, "VALUES") || SameWord(W, "SELECT"))) {
+      if (LeadInsert && !SeenValues && (SameWord(W, "VALUES") || SameWord(W, "SELECT"))) {
         SeenValues = true;
         continue;
       }
-      if (SameWord(Lead, "UPDATE") && !SeenSet && SameWord(W, "SET")) {
+      if (LeadUpdate && !SeenSet && SameWord(W, "SET")) {
         SeenSet = true;
         continue;
       }
       if (IsStarterAt(I, Lead, SeenSet, SeenValues)) return I;
     }
-    return T.size();
+    return I;
   }
 
   // End of an IF condition: the first statement keyword outside parentheses and CASE.
   std::size_t FindConditionEnd(std::size_t AStart) const {
     int Depth = 0, CaseDepth = 0;
-    for (std::size_t I = AStart; I < T.size(); ++I) {
+    std::size_t I = AStart;
+    for (; Has(I); ++I) {
       if (IsPunct(I, '('))
         ++Depth;
       else if (IsPunct(I, ')'))
@@ -753,15 +810,15 @@ private:
           return I;
       }
     }
-    return T.size();
+    return I;
   }
 
   TsqlNode ParseNode() {
     const std::size_t Start = P;
     if (IsWord(P, "IF")) {
       const std::size_t CondEnd = FindConditionEnd(P + 1);
-      if (CondEnd >= T.size() || CondEnd == P + 1)
-        Refuse("IF without a condition and a statement", StatementText(Start, T.size()));
+      if (!Has(CondEnd) || CondEnd == P + 1)
+        Refuse("IF without a condition and a statement", StatementText(Start, Count()));
       TsqlNode N;
       N.NodeKind = TsqlNode::Kind::If;
       N.Stmt.Text = StatementText(P, CondEnd);
@@ -787,16 +844,16 @@ private:
       N.NodeKind = TsqlNode::Kind::Block;
       ++P;
       SkipSemicolons();
-      while (P < T.size() && !IsWord(P, "END")) {
+      while (Has(P) && !IsWord(P, "END")) {
         N.Children.push_back(ParseNode());
         SkipSemicolons();
       }
-      if (P >= T.size()) Refuse("BEGIN without END", StatementText(Start, T.size()));
+      if (!Has(P)) Refuse("BEGIN without END", StatementText(Start, Count()));
       ++P;
       return N;
     }
-    if (IsWord(P, "ELSE")) Refuse("ELSE without IF", StatementText(P, T.size()));
-    if (IsWord(P, "END")) Refuse("END without BEGIN", StatementText(P, T.size()));
+    if (IsWord(P, "ELSE")) Refuse("ELSE without IF", StatementText(P, Count()));
+    if (IsWord(P, "END")) Refuse("END without BEGIN", StatementText(P, Count()));
     const std::size_t End = FindEnd(P);
     TsqlNode N;
     N.Stmt = Statement(P, End);
@@ -968,6 +1025,7 @@ private:
     St.Text = StatementText(B, E);
     const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
     Semantics = Native && !(Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP");
+    SawDdl = SawDdl || Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
     UpdateSetList = false;
     InsertColumns.clear();
     CollectScope(B, E);
@@ -1246,8 +1304,20 @@ private:
     return 0;
   }
 
+  // Whether the column ("table|column") may be one that reads a text literal as a date: unless its declared
+  // type is known, and its first word (the rule of FnColumnValue) is none of the date types.
+  bool MayHoldDates(const std::string& AColumn) const {
+    if (!ColumnType || SawDdl) return true;
+    const std::string Type = ColumnType(AColumn);
+    if (Type.empty()) return true;
+    std::string_view Name = Type;
+    Name = Name.substr(0, std::min(Name.find('('), Name.find(' ')));
+    return SameWord(Name, "DATETIME") || SameWord(Name, "DATETIME2") || SameWord(Name, "SMALLDATETIME") ||
+           SameWord(Name, "DATE");
+  }
+
   bool IsTextOperand(std::size_t I) const {
-    return I < T.size() && (Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString);
+    return Has(I) && (Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString);
   }
 
   static void TrimOut(std::string& Out) {
@@ -1327,7 +1397,8 @@ private:
           I = Alias(Out, I, E, ABinds, AText);
           break;
         }
-        const std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
+        std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
+        if (!Column.empty() && !MayHoldDates(Column)) Column.clear();
         if (!Column.empty()) {
           Out += FnColumnValue;
           Out += "(" + SqlText(Column) + ", ";
@@ -1867,7 +1938,7 @@ struct TsqlBatchReader::Impl {
   std::string_view Sql;
   Translator Reader;
   TsqlNode Node;
-  Impl(std::string_view ASql, const TsqlTarget& ATarget) : Sql(ASql), Reader(ASql, ATarget.ServerFunctions) {}
+  Impl(std::string_view ASql, const TsqlTarget& ATarget) : Sql(ASql), Reader(ASql, ATarget) {}
 };
 
 TsqlBatchReader::TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget) {
@@ -1894,7 +1965,7 @@ TsqlBatch TranslateTsql(std::string_view ASql) { return TranslateTsql(ASql, Tsql
 
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget) {
   try {
-    return Translator(ASql, ATarget.ServerFunctions).Run();
+    return Translator(ASql, ATarget).Run();
   } catch (EDatabaseError& E) {
     if (E.Statement().empty()) E.SetStatement(ASql);
     throw;

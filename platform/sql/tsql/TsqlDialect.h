@@ -8,6 +8,7 @@
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,6 +100,10 @@ TsqlBatch TranslateTsql(std::string_view ASql);
 // driver (the SQLite ODBC driver) gets SQLite's own operators and comparisons.
 struct TsqlTarget {
   bool ServerFunctions = true;
+  // The declared type of a column given as "table|column" (see FnColumnValue), empty when unknown. With it,
+  // a text literal stored into or compared with a column that is known not to hold dates is bound as it
+  // stands instead of going through FnColumnValue, which would give it back unchanged row by row.
+  std::function<std::string(std::string_view AColumn)> ColumnType = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
 

@@ -3,6 +3,7 @@
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 
@@ -16,39 +17,81 @@ constexpr std::size_t CachedSqlMaxLength = 4096;
 
 std::atomic<int> NextSpid{51};
 
-// Whether the native statement starts with the word AWord (after blanks and line breaks).
-bool StartsWithWord(std::string_view S, std::string_view AWord) {
-  while (!S.empty() && (S.front() == ' ' || S.front() == '\n' || S.front() == '\r' || S.front() == '\t'))
-    S.remove_prefix(1);
-  return S.size() >= AWord.size() && SameWord(S.substr(0, AWord.size()), AWord) &&
-         (S.size() == AWord.size() || S[AWord.size()] == ' ' || S[AWord.size()] == '(' ||
-          S[AWord.size()] == '\n' || S[AWord.size()] == '\r' || S[AWord.size()] == '\t');
+// What a native statement does, by its first word (after blanks and line breaks).
+struct NativeKind {
+  bool Insert = false;  // INSERT or REPLACE
+  bool Changes = false; // INSERT, REPLACE, UPDATE or DELETE: the rows it changed are counted
+  bool Ddl = false;     // CREATE, DROP or ALTER
+};
+
+NativeKind KindOf(std::string_view S) {
+  std::size_t I = 0;
+  while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
+  std::size_t J = I;
+  while (J < S.size() && S[J] != ' ' && S[J] != '(' && S[J] != '\n' && S[J] != '\r' && S[J] != '\t') ++J;
+  const std::string_view W = S.substr(I, J - I);
+  NativeKind K;
+  K.Insert = SameWord(W, "INSERT") || SameWord(W, "REPLACE");
+  K.Changes = K.Insert || SameWord(W, "UPDATE") || SameWord(W, "DELETE");
+  K.Ddl = !K.Changes && (SameWord(W, "CREATE") || SameWord(W, "DROP") || SameWord(W, "ALTER"));
+  return K;
 }
 
 // The savepoint around a batch that is run as it is read; no client names a savepoint so.
 constexpr const char* BatchSavepoint = "tsql_batch_savepoint";
 
 // Whether the text has a word that may belong to a transaction statement (BEGIN TRAN, COMMIT, ROLLBACK, SAVE
-// TRANSACTION); a word inside a literal only costs the batch being translated whole first.
+// TRANSACTION); a word inside a literal only costs the batch being translated whole first. Every byte of a
+// long script passes here, so the classes are a table and only words that start like one of these are
+// compared.
 bool MayHoldTransactionStatements(std::string_view S) {
-  const auto WordChar = [](unsigned char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '@' ||
-           C == '#' || C == '$' || C >= 0x80;
-  };
+  static constexpr auto Classes = [] {
+    // 1: a character of a word; 2: also the first letter of one of the words looked for.
+    std::array<unsigned char, 256> A{};
+    for (int C = 0; C < 256; ++C)
+      A[static_cast<std::size_t>(C)] = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
+                                               C == '_' || C == '@' || C == '#' || C == '$' || C >= 0x80
+                                           ? 1
+                                           : 0;
+    for (const char C : {'T', 't', 'C', 'c', 'R', 'r', 'S', 's'}) A[static_cast<unsigned char>(C)] = 3;
+    return A;
+  }();
+  const auto* P = reinterpret_cast<const unsigned char*>(S.data());
+  const std::size_t N = S.size();
   std::size_t I = 0;
-  while (I < S.size()) {
-    if (!WordChar(static_cast<unsigned char>(S[I]))) {
+  while (I < N) {
+    const unsigned char First = Classes[P[I]];
+    if (First == 0) {
       ++I;
       continue;
     }
     const std::size_t Start = I;
-    while (I < S.size() && WordChar(static_cast<unsigned char>(S[I]))) ++I;
+    while (++I < N && Classes[P[I]] != 0) {
+    }
+    if (First != 3) continue;
     const std::string_view W = S.substr(Start, I - Start);
     if (W.size() >= 4 && W.size() <= 11 &&
         (SameWord(W, "TRAN") || SameWord(W, "TRANSACTION") || SameWord(W, "COMMIT") || SameWord(W, "ROLLBACK") ||
          SameWord(W, "SAVE")))
       return true;
   }
+  return false;
+}
+
+bool HasTransactionStatement(const TsqlNode& N) {
+  switch (N.Stmt.Action) {
+  case TsqlAction::BeginTran:
+  case TsqlAction::Commit:
+  case TsqlAction::Rollback:
+  case TsqlAction::Savepoint:
+  case TsqlAction::RollbackToSavepoint:
+    if (N.NodeKind == TsqlNode::Kind::Statement) return true;
+    break;
+  default:
+    break;
+  }
+  for (const TsqlNode& C : N.Children)
+    if (HasTransactionStatement(C)) return true;
   return false;
 }
 
@@ -67,13 +110,18 @@ std::string QuotedName(std::string_view AName) {
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   if (ASql.size() > CachedSqlMaxLength) {
-    if (MayHoldTransactionStatements(ASql)) {
-      // Its own transaction statements must not run inside the batch's savepoint: translated whole first.
-      const TsqlBatch Batch = TranslateTsql(ASql, FTarget);
-      RunBatch(Batch, AParams, AOut);
-    } else {
-      RunAsRead(ASql, AParams, AOut);
-    }
+    const auto Identity = FIdentity;
+    const auto RowCount = FRowCount;
+    const auto LastError = FLastError;
+    if (RunAsRead(ASql, AParams, AOut)) return;
+    // Its own transaction statements must not run inside the batch's savepoint: what ran of it is undone
+    // and it runs again, translated whole first, as if the first attempt had never been.
+    FIdentity = Identity;
+    FRowCount = RowCount;
+    FLastError = LastError;
+    AOut = TExecResult{};
+    const TsqlBatch Batch = TranslateTsql(ASql, FTarget);
+    RunBatch(Batch, AParams, AOut);
     return;
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
@@ -98,7 +146,9 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TE
 
 // A long script runs statement by statement as it is translated, inside a transaction or savepoint of its own
 // that the client does not see (@@TRANCOUNT stays), so that a refusal or an error halfway leaves nothing done.
-void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+// False, with nothing done, for a script with transaction statements of its own (found as they come, or by
+// a look at its words after an error): it must be run translated whole instead.
+bool TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   TsqlBatchReader Reader(ASql, FTarget);
   FVars.clear();
   const bool Own = !InTran();
@@ -109,9 +159,13 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
     FSavepoints.push_back(BatchSavepoint);
   }
   FBatchTransaction = Own;
+  FReadingBatch = true;
+  FBatchWriteLock = false;
   const auto End = [&](bool ADone) {
     const bool Open = !FBroken && HandleOpen() && EngineInTransaction();
     FBatchTransaction = false;
+    FReadingBatch = false;
+    FBatchWriteLock = false;
     if (!Own) FSavepoints.pop_back();
     if (ADone)
       NativeExec(Own ? std::string("COMMIT") : std::string("RELEASE ") + BatchSavepoint, ASql);
@@ -122,17 +176,28 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
       NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
     }
   };
-  try {
-    while (const TsqlNode* N = Reader.Next()) ExecNode(*N, AParams, AOut);
-  } catch (const EDatabaseError&) {
+  const auto Undo = [&] {
     try {
       End(false);
+      return true;
     } catch (const EDatabaseError&) {
-      // The batch's error is the one to report.
+      return false; // the batch's error is the one to report
     }
+  };
+  bool Whole = false;
+  try {
+    while (const TsqlNode* N = Reader.Next()) {
+      if ((Whole = HasTransactionStatement(*N))) break;
+      ExecNode(*N, AParams, AOut);
+    }
+  } catch (const EDatabaseError&) {
+    // A script with transaction statements further on runs whole, where this error comes again in its place
+    // (or a refusal of a later statement comes first, before anything runs).
+    if (Undo() && !FBroken && HandleOpen() && MayHoldTransactionStatements(ASql)) return false;
     throw;
   }
-  End(true);
+  End(!Whole);
+  return !Whole;
 }
 
 void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
@@ -248,9 +313,7 @@ void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const V
 
 void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
                      std::string_view AStatement) {
-  const bool Insert = StartsWithWord(ASql, "INSERT") || StartsWithWord(ASql, "REPLACE");
-  const bool Changes = Insert || StartsWithWord(ASql, "UPDATE") || StartsWithWord(ASql, "DELETE");
-  const bool Ddl = StartsWithWord(ASql, "CREATE") || StartsWithWord(ASql, "DROP") || StartsWithWord(ASql, "ALTER");
+  const auto [Insert, Changes, Ddl] = KindOf(ASql);
   std::int64_t Rows = 0;
   try {
     if (Changes || Ddl) TakeWriteLock(AStatement);
@@ -272,6 +335,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   }
   if (Ddl) {
     FIdentityTables.clear();
+    FTranslations.clear(); // they may depend on the columns' types
     SchemaChanged();
   }
 }
@@ -333,7 +397,12 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
 // a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
 // (nothing was written, so every one of them is the transaction's start).
 void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
-  if (!(InTran() || FBatchTransaction) || EngineHoldsWriteLock()) return;
+  if (FBatchWriteLock) return; // a batch that is run as it is read holds it until it ends
+  if (!(InTran() || FBatchTransaction)) return;
+  if (EngineHoldsWriteLock()) {
+    FBatchWriteLock = FReadingBatch;
+    return;
+  }
   const auto Restart = [&](const char* ABegin) {
     NativeExec(ABegin, AStatement);
     for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + QuotedName(Name), AStatement);
@@ -341,6 +410,7 @@ void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
   NativeExec("COMMIT", AStatement);
   try {
     Restart("BEGIN IMMEDIATE");
+    FBatchWriteLock = FReadingBatch;
   } catch (const EDatabaseError&) {
     if (!FBroken && HandleOpen() && !EngineInTransaction()) Restart("BEGIN"); // the transaction stays open
     throw;

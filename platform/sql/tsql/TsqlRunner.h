@@ -32,7 +32,9 @@ struct TsqlInsert {
 class TsqlRunner {
 public:
   // ATarget: what the connection offers the translation (the SQLite ODBC driver lacks our functions).
-  explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {}) : FBackend(ABackend), FTarget(ATarget) {}
+  explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {}) : FBackend(ABackend), FTarget(ATarget) {
+    FTarget.ColumnType = [this](std::string_view AColumn) { return DeclaredColumnType(AColumn); };
+  }
   virtual ~TsqlRunner() = default;
   TsqlRunner(const TsqlRunner&) = delete;
   TsqlRunner& operator=(const TsqlRunner&) = delete;
@@ -99,6 +101,8 @@ protected:
   virtual void BeforeStatement(std::string_view) {}
   // After DDL: what the driver keeps about the schema is stale.
   virtual void SchemaChanged() {}
+  // The declared type of a column ("table|column"), empty when the driver does not know it.
+  virtual std::string DeclaredColumnType(std::string_view) { return {}; }
 
   // A native statement without values or result.
   void NativeExec(const std::string& ASql, std::string_view AStatement);
@@ -121,6 +125,9 @@ private:
   std::vector<std::string> FSavepoints;
   // A batch run as it is read has begun the engine's transaction itself (hidden from @@TRANCOUNT).
   bool FBatchTransaction = false;
+  // A batch is being run as it is read, and the engine's write lock is known to be held until it ends.
+  bool FReadingBatch = false;
+  bool FBatchWriteLock = false;
   // Translations of the short statements the connection runs again and again (the same generated INSERT or
   // UPDATE for every row of an apply); each keeps its own copy of the text its views point into.
   struct TTranslation {
@@ -130,7 +137,7 @@ private:
   std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> FTranslations;
 
   void RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut);
-  void RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
+  bool RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
   void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
   void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut, std::string_view AStatement);

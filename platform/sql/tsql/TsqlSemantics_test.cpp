@@ -187,6 +187,17 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
   // The one stored form, readable by any tool.
   const TExecResult Raw = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = 4");
   EXPECT_EQ(VarToStr(Raw.Result.Rows.at(0).at(0)), "text:2023-12-31 23:59:59.997");
+
+  // A literal stored into a text column is bound as it stands (the column's type is read from the schema);
+  // a batch that makes the column a date column before storing reads it as a date, and so does the same
+  // statement run again afterwards.
+  C.Execute("CREATE TABLE Moved (D varchar(20))");
+  const std::string Store = "INSERT INTO Moved (D) VALUES ('20240315')";
+  C.Execute(Store);
+  C.Execute("DROP TABLE Moved\r\nCREATE TABLE Moved (D datetime)\r\n" + Store);
+  C.Execute(Store);
+  const TExecResult Stored = C.ExecuteNative("SELECT group_concat(typeof(D) || ':' || D, ';') FROM Moved");
+  EXPECT_EQ(VarToStr(Stored.Result.Rows.at(0).at(0)), "text:2024-03-15 00:00:00.000;text:2024-03-15 00:00:00.000");
 }
 
 TEST_F(Semantics, ErrorsCarryTheServersNumbers) {

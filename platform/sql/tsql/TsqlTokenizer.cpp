@@ -3,6 +3,7 @@
 #include "platform/sql/DatabaseError.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 namespace kalvero::sql {
@@ -54,22 +55,18 @@ std::size_t SkipQuoted(std::string_view S, std::size_t AFrom, char AClose, const
 
 } // namespace
 
-std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
+TsqlLexer::TsqlLexer(std::string_view ASql, bool AKeepTrivia) : S(ASql), KeepTrivia(AKeepTrivia) {
   if (S.size() > std::numeric_limits<std::uint32_t>::max())
     throw EDatabaseError("Statement text longer than 4 GB", NativeNotSupported, "42000", "SQLite");
-  std::vector<Token> Out;
-  Out.reserve(S.size() / (AKeepTrivia ? 3 : 6) + 4);
-  std::size_t I = 0;
+}
+
+bool TsqlLexer::Next(Token& AToken) {
   const std::size_t N = S.size();
-  auto Push = [&](TokKind K, std::size_t Start, std::size_t End) {
-    if (!AKeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
-      return;
-    Out.push_back(Token{K, static_cast<std::uint32_t>(Start), static_cast<std::uint32_t>(End - Start)});
-  };
   while (I < N) {
     const std::size_t Start = I;
     const unsigned char C = static_cast<unsigned char>(S[I]);
     const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
+    TokKind K;
     if (C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v' ||
         (C == 0xC2 && Next == 0xA0)) {
       while (I < N) {
@@ -81,10 +78,10 @@ std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
         else
           break;
       }
-      Push(TokKind::Space, Start, I);
+      K = TokKind::Space;
     } else if (C == '-' && Next == '-') {
       while (I < N && S[I] != '\n' && S[I] != '\r') ++I;
-      Push(TokKind::LineComment, Start, I);
+      K = TokKind::LineComment;
     } else if (C == '/' && Next == '*') {
       int Depth = 0;
       while (true) {
@@ -99,23 +96,23 @@ std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
           ++I;
         }
       }
-      Push(TokKind::BlockComment, Start, I);
+      K = TokKind::BlockComment;
     } else if (C == '\'') {
       I = SkipQuoted(S, I + 1, '\'', "string literal");
-      Push(TokKind::String, Start, I);
+      K = TokKind::String;
     } else if ((C == 'N' || C == 'n') && Next == '\'') {
       I = SkipQuoted(S, I + 2, '\'', "string literal");
-      Push(TokKind::NString, Start, I);
+      K = TokKind::NString;
     } else if (C == '"') {
       I = SkipQuoted(S, I + 1, '"', "quoted name");
-      Push(TokKind::QuotedIdent, Start, I);
+      K = TokKind::QuotedIdent;
     } else if (C == '[') {
       I = SkipQuoted(S, I + 1, ']', "bracketed name");
-      Push(TokKind::BracketIdent, Start, I);
+      K = TokKind::BracketIdent;
     } else if (C == '0' && (Next == 'x' || Next == 'X')) {
       I += 2;
       while (I < N && IsHex(static_cast<unsigned char>(S[I]))) ++I;
-      Push(TokKind::Number, Start, I);
+      K = TokKind::Number;
     } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
       while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
       if (I < N && S[I] == '.') {
@@ -130,23 +127,23 @@ std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
           while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
         }
       }
-      Push(TokKind::Number, Start, I);
+      K = TokKind::Number;
     } else if (IsWordStart(C)) {
       while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
-      Push(TokKind::Word, Start, I);
+      K = TokKind::Word;
     } else if (C == '@') {
       const bool Sys = Next == '@';
       I += Sys ? 2 : 1;
       while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
-      Push(Sys ? TokKind::SysVariable : TokKind::Variable, Start, I);
+      K = Sys ? TokKind::SysVariable : TokKind::Variable;
     } else if (C == ':' && Next != ':' && IsWordChar(Next)) {
       ++I;
       while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
-      Push(TokKind::Param, Start, I);
+      K = TokKind::Param;
     } else if (C == ':' && Next == ':') {
       // "::" is a literal colon in the client's parameter syntax, never a parameter.
       I += 2;
-      Push(TokKind::Punct, Start, I);
+      K = TokKind::Punct;
     } else {
       // Two-character operators: <> != >= <= !< !> || += -= *= /=
       std::size_t Len = 1;
@@ -158,8 +155,32 @@ std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
       if (C >= 0x80) // a stray continuation byte; keep the whole sequence together
         while (I + Len < N && (static_cast<unsigned char>(S[I + Len]) & 0xC0) == 0x80) ++Len;
       I += Len;
-      Push(TokKind::Punct, Start, I);
+      K = TokKind::Punct;
     }
+    if (!KeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
+      continue;
+    AToken = Token{K, static_cast<std::uint32_t>(Start), static_cast<std::uint32_t>(I - Start)};
+    return true;
+  }
+  return false;
+}
+
+bool TsqlLexer::Read(std::vector<Token>& AInto, std::size_t ACount) {
+  for (std::size_t K = 0; K < ACount; ++K) {
+    // Read in place: the token is not copied through a local.
+    if (!Next(AInto.emplace_back())) {
+      AInto.pop_back();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
+  TsqlLexer Lexer(S, AKeepTrivia);
+  std::vector<Token> Out;
+  Out.reserve(S.size() / (AKeepTrivia ? 3 : 6) + 4);
+  while (Lexer.Read(Out, SIZE_MAX)) {
   }
   return Out;
 }

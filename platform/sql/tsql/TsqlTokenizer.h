@@ -38,13 +38,30 @@ struct Token {
   }
 };
 
-// Splits the text into tokens. Unterminated literals, quoted names and comments raise EDatabaseError.
-// Without AKeepTrivia, blanks and comments are checked but not returned.
+// Reads the text one token at a time, so that a long script need not be held as tokens whole. Unterminated
+// literals, quoted names and comments raise EDatabaseError when they are reached. Without AKeepTrivia,
+// blanks and comments are checked but not returned.
+class TsqlLexer {
+public:
+  explicit TsqlLexer(std::string_view ASql, bool AKeepTrivia = true);
+  // The next token into AToken; false at the end of the text.
+  bool Next(Token& AToken);
+  // Up to ACount more tokens added to AInto; false when the text has ended.
+  bool Read(std::vector<Token>& AInto, std::size_t ACount);
+
+private:
+  std::string_view S;
+  std::size_t I = 0;
+  bool KeepTrivia;
+};
+
+// Splits the text into tokens (TsqlLexer's tokens, all of them).
 std::vector<Token> TokenizeTsql(std::string_view ASql, bool AKeepTrivia = true);
 
 // Keywords and names compare folding A-Z only, as the server compares them (the platform's SameText).
 inline bool SameWord(std::string_view A, std::string_view B) noexcept {
-  return SameText(A, B);
+  // Length and first letter first: most words of a script are compared with keywords they are not.
+  return A.size() == B.size() && (A.empty() || ((A[0] ^ B[0]) & ~0x20) == 0) && SameText(A, B);
 }
 inline std::string UpperAscii(std::string_view S) {
   return UpperCase(S);
