@@ -349,8 +349,7 @@ private:
       const std::size_t start = FPos++;
       while (FPos < FText.size() && (std::isxdigit(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' ||
                                      ((FText[FPos] == '-' || FText[FPos] == '+') &&
-                                      (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E')) ||
-                                     FText[FPos] == 's' || FText[FPos] == 'c' || FText[FPos] == 'd'))
+                                      (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
         ++FPos;
       FKind = TKind::Number;
       FToken.assign(FText.substr(start, FPos - start));
