@@ -1757,7 +1757,7 @@ std::string TString::MIMEEncode(PMimeBytes P, int ASize) {
   }
 }
 
-std::vector<std::uint8_t> TString::MIMEDeCode(std::string_view ACode, int& ADiscard) {
+std::vector<std::uint8_t> TString::MIMEDeCodeBytes(std::string_view ACode, int& ADiscard) {
   const std::size_t n = ACode.size();
   int discard = 0;
   if (n == 1) {
@@ -1798,6 +1798,11 @@ std::vector<std::uint8_t> TString::MIMEDeCode(std::string_view ACode, int& ADisc
   }
   // An incomplete last group (one to three characters) is ignored.
   return r;
+}
+
+std::unique_ptr<TMemoryStream> TString::MIMEDeCode(std::string_view ACode, int& ADiscard) {
+  // Decoded first, so an invalid code leaves no stream behind.
+  return std::make_unique<TMemoryStream>(MIMEDeCodeBytes(ACode, ADiscard));
 }
 
 // Characters above U+00FF go out as their percent-encoded UTF-8 bytes: a raw one is no valid URL. Those from

@@ -13,10 +13,12 @@
 #include "core/SystemTL.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/Types.h"
 #include "platform/rtl/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -234,7 +236,9 @@ public:
   // The decoded bytes, three for every group of four characters, padding bytes included: the caller drops
   // the last ADiscard. Raises EMimeError "Invalid Mime Code" for "=" followed by another character at the
   // end.
-  static std::vector<std::uint8_t> MIMEDeCode(std::string_view ACode, int& ADiscard);
+  static std::vector<std::uint8_t> MIMEDeCodeBytes(std::string_view ACode, int& ADiscard);
+  // The same bytes in a new memory stream (the caller's), positioned at 0.
+  static std::unique_ptr<TMemoryStream> MIMEDeCode(std::string_view ACode, int& ADiscard);
   static std::string ConvertParam(std::string_view AParam);
   // One byte per character (not UTF-8): its GSM 7-bit code, else the low 8 bits of its code point.
   static std::string ConvertTo7Bit(std::string_view AText);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
   // Any text decodes or is refused with EMimeError; whole groups only.
   int discard = -1;
   try {
-    const std::vector<std::uint8_t> bytes = TString::MIMEDeCode(text, discard);
+    const std::vector<std::uint8_t> bytes = TString::MIMEDeCodeBytes(text, discard);
     Check(bytes.size() % 3 == 0 && discard >= 0 && discard <= 2);
   } catch (const EMimeError&) {
   }
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
   // Encoding and decoding give the bytes back.
   const std::string code = TString::MIMEEncode(AData, static_cast<int>(ASize));
   Check(code.size() == (ASize + 2) / 3 * 4);
-  std::vector<std::uint8_t> back = TString::MIMEDeCode(code, discard);
+  std::vector<std::uint8_t> back = TString::MIMEDeCodeBytes(code, discard);
   Check(static_cast<std::size_t>(discard) <= back.size());
   back.resize(back.size() - static_cast<std::size_t>(discard));
   Check(back == std::vector<std::uint8_t>(AData, AData + ASize));

@@ -341,7 +341,7 @@ TEST(Clean, InvalidUtf8NeverBreaksAHelper) {
     TString::ConvertParam(in);
     EXPECT_EQ(TString::ConvertTo7Bit(in).size(), static_cast<std::size_t>(Length(in)));
     try {
-      TString::MIMEDeCode(in, discard);
+      TString::MIMEDeCodeBytes(in, discard);
     } catch (const EMimeError&) {
     }
   }
@@ -1079,7 +1079,7 @@ std::string Encode(std::string_view ABytes) {
 }
 
 std::string Decode(std::string_view ACode, int& ADiscard) {
-  const std::vector<std::uint8_t> bytes = TString::MIMEDeCode(ACode, ADiscard);
+  const std::vector<std::uint8_t> bytes = TString::MIMEDeCodeBytes(ACode, ADiscard);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -1118,6 +1118,17 @@ TEST(Encoding, Base64) {
   } catch (const EMimeError& e) {
     EXPECT_STREQ(e.what(), "Invalid Mime Code");
   }
+}
+
+TEST(Encoding, Base64StreamFormIsPositionedAtTheStartAndRefusesLikeTheByteForm) {
+  int discard = -1;
+  const std::unique_ptr<TMemoryStream> s = TString::MIMEDeCode("TWE=", discard);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Position(), 0);
+  EXPECT_EQ(s->AsText(), std::string("Ma\0", 3));
+  EXPECT_EQ(discard, 1);
+  EXPECT_EQ(TString::MIMEDeCode("", discard)->Size(), 0);
+  EXPECT_THROW(TString::MIMEDeCode("TQ=x", discard), EMimeError);
 }
 
 TEST(Encoding, Base64RoundTrip) {

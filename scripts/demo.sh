@@ -109,5 +109,50 @@ db = sqlite3.connect(sys.argv[1])
 n = db.execute("SELECT COUNT(*) FROM Personel WHERE UserIDNumber BETWEEN 1 AND 4 AND PasswordHash <> ''").fetchone()[0]
 print(f"Rows hashed: {n} of 4 waiting")
 PY
+
+# ---- Formsmith ------------------------------------------------------------------------------------------
+# Formsmith stores the report layouts (".RTM") beside it as template rows, for each name that has a section in
+# "Formsmith.ini" and is not stored yet. The demo writes two small layouts of its own (one in the binary, one
+# in the text form), the settings file and the driver's marker file; the system sign-in uses the rows made
+# above (a hotel in country 45, its department, the system user). Then it runs Formsmith and shows the rows.
+cmake --build build -j "$(nproc)" --target formsmith
+cp build/programs/formsmith/Formsmith "$demo/"
+: > "$demo/dbexpsda40.dll"
+printf '[RegistrationCard]\r\nTemplateGroup=1\r\nUserCreated=1\r\nTemplateType=4\r\nHotelNumber=1\r\n[NameTag]\r\n' \
+  > "$demo/Formsmith.ini"
+python3 - "$demo" <<'PY'
+import sys
+demo = sys.argv[1]
+def short(text):
+    return bytes([len(text)]) + text.encode()
+# The report with one label whose text event names one of Formsmith's handlers.
+binary = (b"TPF0" + short("TppReport") + short("ppReport") + short("Units") + b"\x07" + short("utMM") + b"\x00"
+          + short("TppLabel") + short("ppLabel1") + short("OnGetText") + b"\x07" + short("ppLabel1GetText")
+          + b"\x00\x00\x00")
+open(f"{demo}/RegistrationCard.RTM", "wb").write(binary)
+open(f"{demo}/NameTag.RTM", "wb").write(b"object ppReport: TppReport\r\n  Units = utMM\r\n"
+                                         b"  object ppLabel1: TppLabel\r\n    Caption = 'Name'\r\n  end\r\nend\r\n")
+PY
+set +e
+(cd "$demo" && KALVERO_NONINTERACTIVE=1 ./Formsmith)
+fscode=$?
+set -e
+echo "Formsmith exit code: $fscode"
+echo "Stored templates:"
+python3 - "$demo" <<'PY'
+import sqlite3, sys
+demo = sys.argv[1]
+db = sqlite3.connect(f"{demo}/Product.db")
+for row in db.execute("SELECT TemplateNumber, Name, TemplateGroup, TemplateType, UserCreated, HotelNumber,"
+                      " CountryNumber, length(Blob), Blob FROM Templates WHERE Name IN ('RegistrationCard', 'NameTag')"
+                      " ORDER BY TemplateNumber"):
+    number, name, group, kind, user, hotel, country, size, blob = row
+    same = blob == open(f"{demo}/{name}.RTM", "rb").read()
+    print(f"  {number:>3}  {name:<17} group={group} type={kind} user={user} hotel={hotel} country={country}"
+          f" bytes={size} same-as-file={same}")
+PY
+if [ "$code" -eq 0 ]; then code=$fscode; fi
+# ---- end of Formsmith ------------------------------------------------------------------------------------
+
 if [ "$loader" -ne 0 ]; then exit "$loader"; fi
 exit "$code"

@@ -222,13 +222,13 @@ void TCustomIniFile::Sync() {
   if (!FData->ReadError.empty()) throw EIniFileException(FData->ReadError);
 }
 
-void TCustomIniFile::Save() {
+void TCustomIniFile::Save(bool AKeepData) {
   std::string bytes = Encode(FData->Text(), FData->Encoding);
   try {
     WriteFileAtomic(FFileName, bytes);
   } catch (const EInOutError&) {
     // Forget the change: the next read sees the file as it is on disk.
-    Load();
+    if (!AKeepData) Load();
     throw EIniFileException("Unable to write to " + FFileName);
   }
   struct stat st;
@@ -436,8 +436,19 @@ TMemIniFile::TMemIniFile(std::string AFileName) : TCustomIniFile(std::move(AFile
 
 void TMemIniFile::UpdateFile() {
   std::lock_guard lock(FLock);
-  Save();
+  Save(true);
   FModified = false;
+}
+
+void TMemIniFile::Rename(std::string AFileName) {
+  std::lock_guard lock(FLock);
+  FFileName = std::move(AFileName);
+}
+
+void TMemIniFile::Clear() {
+  std::lock_guard lock(FLock);
+  FData->Lines.clear();
+  FModified = true;
 }
 
 void TMemIniFile::Reload() {

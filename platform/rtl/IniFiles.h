@@ -86,8 +86,9 @@ protected:
   // Called after a change of the data.
   virtual void Changed() = 0;
   virtual bool StripQuotes() const noexcept = 0;
-  // Writes the data to FileName safely; raises EIniFileException.
-  void Save();
+  // Writes the data to FileName safely; raises EIniFileException. A failed write re-reads the file unless
+  // AKeepData says the data in memory is still wanted.
+  void Save(bool AKeepData = false);
   void Load();
 
   std::string FFileName;
@@ -109,7 +110,12 @@ protected:
 class TMemIniFile : public TCustomIniFile {
 public:
   explicit TMemIniFile(std::string AFileName);
+  // Writes the whole content; a failed write keeps the content in memory as it was.
   void UpdateFile() override;
+  // The next UpdateFile writes to AFileName; nothing is read from it.
+  void Rename(std::string AFileName);
+  // Empties the content in memory.
+  void Clear();
   // Drops unsaved changes and reads the file again.
   void Reload();
   bool Modified() const noexcept { return FModified; }

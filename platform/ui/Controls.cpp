@@ -9,19 +9,6 @@
 namespace kalvero::ui {
 namespace {
 
-QColor ToQColor(TColor AColor) {
-  const TColor c = ResolveColor(AColor);
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-QFont ToQFont(const TFont& AFont) {
-  // A font that is not installed falls back to the nearest match without complaint.
-  QFont f(QString::fromStdString(AFont.Name));
-  f.setPixelSize(AFont.Height < 0 ? -AFont.Height : (AFont.Height > 0 ? AFont.Height : 11));
-  f.setBold(AFont.Bold);
-  return f;
-}
-
 void Paint(QWidget* AWidget, QPalette::ColorRole ARole, TColor AColor) {
   QPalette p = AWidget->palette();
   p.setColor(ARole, ToQColor(AColor));
@@ -30,12 +17,26 @@ void Paint(QWidget* AWidget, QPalette::ColorRole ARole, TColor AColor) {
 
 } // namespace
 
+QColor ToQColor(TColor AColor) {
+  const TColor c = ResolveColor(AColor);
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QFont ToQFont(const TFont& AFont) {
+  QFont f(QString::fromStdString(AFont.Name));
+  f.setPixelSize(AFont.Height < 0 ? -AFont.Height : (AFont.Height > 0 ? AFont.Height : 11));
+  f.setBold(AFont.Bold);
+  return f;
+}
+
 TColor ResolveColor(TColor AColor) {
+  if (AColor == clDefault) return 0xF0F0F0; // a control left at its default shows the button face
   if ((AColor >> 24) != 0xFF) return AColor & 0xFFFFFF;
   switch (AColor & 0xFF) {
   case 0x08: return 0x000000;  // window text
   case 0x0F: return 0xF0F0F0;  // button face
   case 0x05: return 0xFFFFFF;  // window
+  case 0x02: return 0xD1B499;  // active caption
   default: return 0x000000;
   }
 }
@@ -50,18 +51,31 @@ int TControl::Top() const { return FWidget->y(); }
 int TControl::Width() const { return FWidget->width(); }
 int TControl::Height() const { return FWidget->height(); }
 void TControl::SetHint(const std::string& AHint) { FWidget->setToolTip(QString::fromStdString(AHint)); }
+void TControl::SetVisible(bool AVisible) { FWidget->setVisible(AVisible); }
+bool TControl::Visible() const { return !FWidget->isHidden(); }
 
 TLabel::TLabel(QWidget* AParent) : TControl(new QLabel(AParent)) {}
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(FWidget); }
 void TLabel::SetCaption(const std::string& ACaption) {
   Label()->setText(QString::fromStdString(ACaption));
-  Label()->adjustSize();
+  if (!FWordWrap) Label()->adjustSize();
 }
 std::string TLabel::Caption() const { return Label()->text().toStdString(); }
 void TLabel::SetFont(const TFont& AFont) {
+  FFont = AFont;
   Label()->setFont(ToQFont(AFont));
   Paint(Label(), QPalette::WindowText, AFont.Color);
-  Label()->adjustSize();
+  if (!FWordWrap) Label()->adjustSize();
+}
+void TLabel::SetColor(TColor AColor) {
+  FColor = AColor;
+  Label()->setAutoFillBackground(AColor != clDefault);
+  if (AColor != clDefault) Paint(Label(), QPalette::Window, AColor);
+}
+void TLabel::SetWordWrap(bool AWordWrap) {
+  FWordWrap = AWordWrap;
+  Label()->setWordWrap(AWordWrap);
+  Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 TPanel::TPanel(QWidget* AParent) : TControl(new QFrame(AParent)) {
@@ -71,11 +85,20 @@ TPanel::TPanel(QWidget* AParent) : TControl(new QFrame(AParent)) {
   FCaption = new QLabel(frame);
 }
 
-void TPanel::SetColor(TColor AColor) { Paint(FWidget, QPalette::Window, AColor); }
+void TPanel::SetColor(TColor AColor) {
+  FColor = AColor;
+  Paint(FWidget, QPalette::Window, AColor);
+}
 
 void TPanel::SetBorderWidth(int AWidth) { FBorderWidth = AWidth; }
 
+void TPanel::SetCaption(const std::string& ACaption) { SetCaption(ACaption, FAlignment, FFont); }
+std::string TPanel::Caption() const { return FCaption->text().toStdString(); }
+void TPanel::SetFont(const TFont& AFont) { SetCaption(Caption(), FAlignment, AFont); }
+
 void TPanel::SetCaption(const std::string& ACaption, TAlignment AAlignment, const TFont& AFont) {
+  FAlignment = AAlignment;
+  FFont = AFont;
   FCaption->setText(QString::fromStdString(ACaption));
   FCaption->setFont(ToQFont(AFont));
   Paint(FCaption, QPalette::WindowText, AFont.Color);
@@ -106,6 +129,33 @@ void TForm::SetColor(TColor AColor) {
   Paint(FWindow.get(), QPalette::Window, AColor);
 }
 void TForm::SetFont(const TFont& AFont) { FWindow->setFont(ToQFont(AFont)); }
-void TForm::Show() { FWindow->show(); }
+void TForm::Show() {
+  DoShow();
+  FWindow->show();
+}
+void TForm::Hide() { FWindow->hide(); }
+void TForm::Close() {
+  FWindow->hide();
+  DoClose();
+}
+bool TForm::Visible() const { return FWindow->isVisible(); }
+void TForm::Update() { FWindow->repaint(); }
+void TForm::SetPosition(int ALeft, int ATop) { FWindow->move(ALeft, ATop); }
+int TForm::Left() const { return FWindow->x(); }
+int TForm::Top() const { return FWindow->y(); }
+void TForm::SetBorderStyle(TFormBorderStyle AStyle) {
+  FBorderStyle = AStyle;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (AStyle) {
+  case TFormBorderStyle::bsNone: flags |= Qt::FramelessWindowHint; break;
+  case TFormBorderStyle::bsToolWindow:
+  case TFormBorderStyle::bsSizeToolWin: flags = Qt::Tool; break;
+  case TFormBorderStyle::bsDialog: flags = Qt::Dialog; break;
+  default: break;
+  }
+  const bool shown = FWindow->isVisible();
+  FWindow->setWindowFlags(flags); // hides a shown window
+  if (shown) FWindow->show();
+}
 
 } // namespace kalvero::ui

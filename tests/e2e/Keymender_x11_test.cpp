@@ -1,6 +1,7 @@
 // Keymender on a real X server (Xvfb) with a window manager, as a user sees it: a screenshot taken while it
 // works on a large table must show the window painted (the orange caption strip, the line of text) at its
 // designed client size.
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvVar.h"
 #include "tests/support/ProductFolder.h"
 #include "tests/support/TempDir.h"
@@ -31,69 +32,11 @@ using kalvero::testing::TEnvVar;
 using kalvero::testing::TProductFolder;
 using kalvero::testing::TSqliteFile;
 using kalvero::testing::TTempDir;
+using kalvero::testing::Capture;
+using kalvero::testing::Field;
+using kalvero::testing::TChild;
 
 namespace {
-
-// A child process, ended (SIGTERM) and reaped at scope end.
-class TChild {
-public:
-  TChild(const std::vector<std::string>& AArgs, const std::map<std::string, std::string>& AEnv) {
-    FPid = fork();
-    if (FPid == 0) {
-      for (const auto& [name, value] : AEnv) setenv(name.c_str(), value.c_str(), 1);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-      std::vector<char*> argv;
-      for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~TChild() {
-    if (FPid > 0 && !FDone) {
-      kill(FPid, SIGTERM);
-      waitpid(FPid, nullptr, 0);
-    }
-  }
-  // True while it runs.
-  bool Running() {
-    if (FDone) return false;
-    int status = 0;
-    if (waitpid(FPid, &status, WNOHANG) == FPid) {
-      FDone = true;
-      FExit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    return !FDone;
-  }
-  int Wait() {
-    while (Running()) std::this_thread::sleep_for(10ms);
-    return FExit;
-  }
-
-private:
-  pid_t FPid = -1;
-  bool FDone = false;
-  int FExit = -1;
-};
-
-// The output of a shell command.
-std::string Capture(const std::string& ACommand) {
-  std::string out;
-  if (FILE* p = popen(ACommand.c_str(), "r")) {
-    char buf[512];
-    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
-int Field(const std::string& AInfo, const std::string& AName) {
-  std::smatch m;
-  if (!std::regex_search(AInfo, m, std::regex(AName + ":\\s+(-?\\d+)"))) return -1;
-  return std::stoi(m[1]);
-}
 
 TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
   ASSERT_EQ(system("command -v Xvfb >/dev/null && command -v twm >/dev/null && command -v xwininfo >/dev/null"), 0)

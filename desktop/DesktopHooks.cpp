@@ -1,0 +1,78 @@
+#include "desktop/DesktopHooks.h"
+
+#include "desktop/KalveroSplashUnit.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScreenGrab.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace kalvero {
+namespace {
+
+// The progress form behind the core's interface.
+class TSplashProgress : public IProgress {
+public:
+  TSplashProgress() : FForm(TFormKalvero::Create<TKalveroSplash>()) {}
+  void SetCenterOver(void* AForm) override { FForm->SetCenterOver(static_cast<ui::TForm*>(AForm)); }
+  void SetCaption(std::string_view ACaption) override { FForm->SetCaption(std::string(ACaption)); }
+  void SetCurrentPosition(int APosition) override { FForm->SetCurrentPosition(APosition); }
+  void SetMaxPosition(int AMax) override { FForm->SetMaxPosition(AMax); }
+  void SetCurrentItem(std::string_view AItem) override { FForm->SetCurrentItem(std::string(AItem)); }
+  void StepIt(int AStep) override { FForm->StepIt(AStep); }
+  void Show() override { FForm->Show(); }
+  void Close() override { FForm->Close(); }
+
+private:
+  std::unique_ptr<TKalveroSplash> FForm;
+};
+
+} // namespace
+
+void TDesktopUiHooks::MessageBox(std::string_view AText, TMsgDlgType AType) {
+  if (ui::NonInteractive()) {
+    IUiHooks::MessageBox(AText, AType);
+    return;
+  }
+  const QString text = QString::fromUtf8(AText.data(), static_cast<int>(AText.size()));
+  const QString title = QApplication::applicationName();
+  switch (AType) {
+  case TMsgDlgType::mtError: QMessageBox::critical(nullptr, title, text); break;
+  case TMsgDlgType::mtWarning: QMessageBox::warning(nullptr, title, text); break;
+  default: QMessageBox::information(nullptr, title, text); break;
+  }
+}
+
+bool TDesktopUiHooks::ProcessMessages() {
+  ui::Application().ProcessMessages();
+  return !ui::Application().Terminated();
+}
+
+int TDesktopUiHooks::ScreenColorDepth() {
+  if (!QApplication::instance()) return 0;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 0;
+}
+
+bool TDesktopUiHooks::BrowseForFolder(std::string_view ACaption, std::string& AFolder) {
+  if (ui::NonInteractive()) return false;
+  const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString::fromUtf8(ACaption.data(), static_cast<int>(ACaption.size())),
+                                                           QString::fromStdString(AFolder));
+  if (chosen.isEmpty()) return false;
+  AFolder = chosen.toStdString();
+  return true;
+}
+
+std::unique_ptr<IProgress> TDesktopUiHooks::CreateProgress() {
+  if (!QApplication::instance()) return IUiHooks::CreateProgress();
+  return std::make_unique<TSplashProgress>();
+}
+
+bool TDesktopUiHooks::GrabActiveWindow(crash::TRgbImage& AImage) { return ui::GrabActiveWindow(AImage); }
+
+TDesktopHooksRegistration::TDesktopHooksRegistration() { SetUiHooks(&FHooks); }
+TDesktopHooksRegistration::~TDesktopHooksRegistration() { SetUiHooks(nullptr); }
+
+} // namespace kalvero

@@ -1,0 +1,32 @@
+// What the core asks of the desktop (message boxes, letting the loop run, the colour depth, a folder
+// browser, the progress form and the window image), answered by the window layer. A GUI program registers
+// these at start, before its units run, and takes them back before it ends.
+#pragma once
+
+#include "core/UiHooks.h"
+
+namespace kalvero {
+
+class TDesktopUiHooks : public IUiHooks {
+public:
+  void MessageBox(std::string_view AText, TMsgDlgType AType) override;
+  bool ProcessMessages() override;
+  int ScreenColorDepth() override;
+  bool BrowseForFolder(std::string_view ACaption, std::string& AFolder) override;
+  std::unique_ptr<IProgress> CreateProgress() override;
+  bool GrabActiveWindow(crash::TRgbImage& AImage) override;
+};
+
+// Registers the desktop's hooks for the scope (SetUiHooks), and restores the defaults at its end.
+class TDesktopHooksRegistration {
+public:
+  TDesktopHooksRegistration();
+  ~TDesktopHooksRegistration();
+  TDesktopHooksRegistration(const TDesktopHooksRegistration&) = delete;
+  TDesktopHooksRegistration& operator=(const TDesktopHooksRegistration&) = delete;
+
+private:
+  TDesktopUiHooks FHooks;
+};
+
+} // namespace kalvero

@@ -1,0 +1,10 @@
+#include "desktop/DesktopUnits.h"
+
+#include "desktop/CaptionButton.h"
+#include "desktop/PlumecCompGlobalCfg.h"
+
+namespace kalvero {
+
+std::vector<TUnit> DesktopUnits() { return {PlumecCompGlobalCfgUnit, CaptionButtonUnit}; }
+
+} // namespace kalvero

@@ -1,0 +1,67 @@
+// Unit FormCL: class operations on forms that any code may use: centring, fitting, tab order, focus, text
+// width, paint locking and bringing a window to the front. The arithmetic is kept apart from the windows
+// (the *Box and TabOrder functions), so it can be checked without a display.
+//
+// The window layer has no MDI frames and no forms inside other controls, so the form operations always
+// take the plain-window branch of each rule; the MDI branches exist as arithmetic for the caller that has
+// the rectangles.
+#pragma once
+
+#include "core/BaseCL.h"
+#include "core/ColorCL.h"
+#include "platform/ui/Controls.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalvero {
+
+// A form's place and size.
+struct TFormBox {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TFormBox&) const = default;
+};
+
+class TTForm : public TBaseCL {
+public:
+  // --- arithmetic
+  // Centring over a parent: AReference is the parent's client (MDI frame) or bounds (form inside a
+  // control) rectangle in screen coordinates when AOverParent, else the desktop's rectangle.
+  static TFormBox CenterOverParentBox(bool AOverParent, TRect AReference, int AParentWidth, int AParentHeight,
+                                      TFormBox AChild);
+  // Centring over an MDI client rectangle given in screen coordinates.
+  static TFormBox CenterOverMDIAreaBox(TRect AScreenClient, TFormBox AChild);
+  // Centring over and clipping to the MDI client rectangle (client coordinates) of a frame at AParentLeft,
+  // AParentTop.
+  static TFormBox CenterOverParentMDIFormBox(int AParentLeft, int AParentTop, TRect AClient, TFormBox AChild);
+  // The bounds a child gets from Maximize, or nothing when its own client rectangle already matches.
+  static std::optional<TFormBox> MaximizeBox(bool AChildIsMDIChild, bool AParentIsMDIForm, TPoint AClientOrigin,
+                                             TRect AParentClient, TRect AChildClient);
+  // Whether the child (null: none) fits the main form's MDI client area.
+  static bool ChildFitInMainClientRectBox(const TFormBox* AChild, int AClientWidth, int AClientHeight);
+  // The tab order of controls at these top-left corners (indices in tab order): row by row, or with
+  // ALeftFirst column by column; controls at the same place keep their order.
+  static std::vector<std::size_t> TabOrder(const std::vector<TPoint>& ATopLefts, bool ALeftFirst);
+
+  // --- forms
+  // Centres CForm on the desktop (see above); nothing when either is null.
+  static void CenterOverParent(ui::TForm* PForm, ui::TForm* CForm);
+  // Puts the window in front of the others; no synthetic input is sent.
+  static void RwBringToFront(ui::TForm* AForm);
+  // Raises and activates the window; true when it became the active window.
+  static bool ForceForegroundWindow(ui::TForm* AForm);
+  static int GetTextWidth(const std::string& AText, const ui::TFont& AFont);
+  // Focuses the control only when it can take the focus and its form is visible and enabled.
+  static void SetControlFocus(ui::TControl* ACtrl);
+  static void SetChildTaborders(ui::TForm& AParent);
+  static void SetChildTabordersLEFT(ui::TForm& AParent);
+  // True locks the control's painting; false unlocks it and repaints it with its children.
+  static void LockControlPaint(ui::TControl* ACntrl, bool ABlnLockStatus);
+};
+
+} // namespace kalvero

@@ -1,0 +1,186 @@
+#include "programs/formsmith/FormsmithUnit.h"
+
+#include "business/hotels/HotelSMX.h"
+#include "business/login/LoginSMX.h"
+#include "business/templates/TemplateFX.h"
+#include "data/ConnectionPoolComponent.h"
+#include "data/XState.h"
+#include "platform/os/Console.h"
+#include "platform/os/Files.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Unicode.h"
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace kalvero {
+namespace {
+
+constexpr const char* SettingsFileName = "Formsmith.ini";
+
+// Frees the template query, then ends the unit of work with commit while its transaction is open.
+void EndRun(std::unique_ptr<TTemplateFX>& AQuery, TDbState* AState) {
+  AQuery.reset();
+  if (AState && AState->InTransaction()) TXState::Drop(AState, true, false);
+}
+
+} // namespace
+
+int FormsmithSystemSignIn() {
+  TLoginSMX& login = LoginSMX::Login();
+  login.SystemLogin(TUserType::utSystem, -1);
+  return THotelSMX::CountryNumber(login.HotelNumber());
+}
+
+TReportHost FormsmithReportHost() {
+  return {{"ppDBProvisionPipeline", "ppDBPipelineCourseCertificate", "ppDBPipelineNameListBillHall",
+           "ppDBPipelineNameListBillRoom", "ppDBPipelineAccReceivable", "DBProvisionPipeline",
+           "PipelineCourseCertificate", "DBPipelineNameListBillHall", "DBPipelineNameListBillRoom",
+           "DBPipelineAccReceivable"},
+          {"HotNameGetText", "ppDBNumberOfDaysGetText", "ppLabel1GetText", "ppLabel2GetText", "CardTextGetText",
+           "RoomTextGetText"}};
+}
+
+std::vector<std::string> TemplateFiles(const std::string& AFolder) {
+  std::vector<std::pair<std::string, std::string>> found; // folded name, name
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(AFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError) || !EndsText(".rtm", name)) continue;
+    found.emplace_back(AnsiLowerCase(name), name);
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (auto& [folded, name] : found) names.push_back(std::move(name));
+  return names;
+}
+
+TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTemplate& AReport,
+                                const TFormsmithSignIn& ASignIn) {
+  TFormsmithResult result;
+  const std::string iniName = os::FindNoCase(AProgramFolder, SettingsFileName);
+  if (iniName.empty()) return result;
+  const std::vector<std::string> files = TemplateFiles(AProgramFolder);
+  if (files.empty()) return result;
+
+  TIniFile ini(iniName);
+  ConnectionPool = std::make_unique<TConnectionPool>(10, "", 2000, TPoolType::ptNormal);
+  TDbState* state = TXState::Get("TFormsmithForm.DoIt", nullptr, true, false);
+  auto query = std::make_unique<TTemplateFX>(nullptr, state);
+  try {
+    const int country = ASignIn();
+    for (const std::string& file : files) {
+      const std::string base = ChangeFileExt(file, "");
+      query->Properties().SetName(base);
+      TBasicClient& client = query->GetClient();
+      client.Open();
+      // A file that would be skipped is not loaded: a broken one must not end the run.
+      if (!client.IsEmpty() || !ini.SectionExists(base)) {
+        result.Skipped.push_back(base);
+        client.Close();
+        continue;
+      }
+      try {
+        AReport.LoadFromFile(IncludeTrailingPathDelimiter(AProgramFolder) + file);
+      } catch (const EReportTemplateInvalid& e) {
+        // A file that is no layout is left out; the others are still stored.
+        os::WriteError("Formsmith", std::string(e.what()) + "; skipped");
+        result.Skipped.push_back(base);
+        client.Close();
+        continue;
+      }
+      for (const std::string& warning : AReport.Check().Warnings) os::WriteError("Formsmith", file + ": " + warning);
+      AReport.DatabaseSettings.Name = base;
+      AReport.DatabaseSettings.NameField = "Name";
+      AReport.DatabaseSettings.TemplateField = "Blob";
+      client.Append();
+      client.FieldByName("TemplateGroup").SetAsInteger(ini.ReadInteger(base, "TemplateGroup", 3));
+      client.FieldByName("Name").SetAsString(base);
+      client.FieldByName("UserCreated").SetAsInteger(ini.ReadInteger(base, "UserCreated", 2));
+      client.FieldByName("CountryNumber").SetAsInteger(country);
+      client.FieldByName("TemplateType").SetAsInteger(ini.ReadInteger(base, "TemplateType", 0));
+      client.FieldByName("HotelNumber").SetAsInteger(ini.ReadInteger(base, "HotelNumber", -1));
+      client.Post();
+      AReport.SaveToDatabase(client);
+      // One INSERT with the layout; the new row's number comes back with it.
+      if (client.ApplyUpdates(0) != 0)
+        throw EReportTemplateError("The template \"" + base + "\" was not stored: " + client.ReconciledError());
+      result.Stored.push_back(base);
+      client.Close();
+    }
+  } catch (...) {
+    EndRun(query, state);
+    throw;
+  }
+  EndRun(query, state);
+  return result;
+}
+
+TFormsmithForm::TFormsmithForm() : ppReportTemplate(FormsmithReportHost()) {
+  SetCaption("Update Template");
+  SetClientSize(385, 246);
+  SetColor(ui::clBtnFace);
+  SetFont(ui::TFont{"Tahoma", -11, ui::clWindowText, false});
+
+  pnlCaption = Make<ui::TPanel>();
+  pnlCaption->SetBounds(7, 7, 371, 23);
+  pnlCaption->SetBorderWidth(5);
+  pnlCaption->SetColor(ui::RGB(255, 128, 64));
+  pnlCaption->SetCaption("Kalvero WEB Update", ui::TAlignment::taLeftJustify,
+                         ui::TFont{"MS Sans Serif", -16, ui::clWhite, true});
+  // Nothing writes to these; they sit beyond the panel's right edge.
+  ArrDayLabel = Make<ui::TLabel>(pnlCaption);
+  ArrDayLabel->SetBounds(385, 5, 0, 13);
+  lblProgress = Make<ui::TLabel>(pnlCaption);
+  lblProgress->SetBounds(395, 5, 0, 13);
+  imgResStatus = Make<ui::TImage>(pnlCaption);
+  imgResStatus->SetBounds(340, 0, 34, 24);
+  imgResStatus->SetStretch(true);
+  imgResStatus->SetHint("");
+
+  Label1 = Make<ui::TLabel>();
+  Label1->SetFont(ui::TFont{"Arial", -16, ui::clBlack, false});
+  Label1->SetCaption("Updating Templates");
+  Label1->SetBounds(10, 40, Label1->Width(), Label1->Height());
+
+  Timer1.SetInterval(200);
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer1.SetEnabled(true);
+}
+
+void TFormsmithForm::FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder) {
+  FTemplateNumber = -1;
+  ProgramFolder = AProgramFolder;
+  try {
+    // The argument and the name are joined as they are: a folder must end with its separator.
+    const std::string source = (AArgs.empty() ? std::string() : AArgs[0]) + "UserId.Sys";
+    std::string target = os::FindNoCase(AProgramFolder, "UserId.Sys");
+    if (target.empty()) target = IncludeTrailingPathDelimiter(AProgramFolder) + "UserId.Sys";
+    // Refused (and so ignored) when source and target are the same file: copying a file onto itself would
+    // empty it.
+    os::SafeCopyFile(source, target, true);
+  } catch (...) {
+  }
+}
+
+void TFormsmithForm::Timer1Timer() {
+  Timer1.SetEnabled(false);
+  ui::TApplication& app = ui::Application();
+  // The run holds the loop: what is waiting to be painted is painted first.
+  app.ProcessMessages();
+  try {
+    DoIt();
+  } catch (...) {
+    app.ExitCode = 1;
+    app.Terminate();
+    throw; // to the application's error handling (the crash report)
+  }
+  app.Terminate();
+}
+
+void TFormsmithForm::DoIt() { StoreTemplates(ProgramFolder, ppReportTemplate, SignIn); }
+
+} // namespace kalvero

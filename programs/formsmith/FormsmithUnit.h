@@ -1,0 +1,63 @@
+// Formsmith's one window and its run: shortly after start it stores every report template beside the
+// program whose name is not yet a template in the database and has a section in "Formsmith.ini", then ends.
+#pragma once
+
+#include "platform/report/ReportTemplate.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Timer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kalvero {
+
+// The sign-in of the run: signs in as the system user and answers the country of the signed-in hotel.
+using TFormsmithSignIn = std::function<int()>;
+int FormsmithSystemSignIn();
+
+// The template files of AFolder: regular files ending in ".rtm" in any letter case, in case-folded name
+// order (the order of the original's file system).
+std::vector<std::string> TemplateFiles(const std::string& AFolder);
+
+// What a run did.
+struct TFormsmithResult {
+  std::vector<std::string> Stored;  // names of the new rows
+  std::vector<std::string> Skipped; // names skipped (already stored, no section, no layout)
+};
+
+// The run (Qt-free): stores the templates of AProgramFolder and commits once at the end, also when an error
+// ends the loop; the error then passes to the caller. A file that is no report layout is skipped with a line
+// on stderr, as are warnings about references a layout makes.
+TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTemplate& AReport,
+                                const TFormsmithSignIn& ASignIn);
+
+class TFormsmithForm : public ui::TForm {
+public:
+  TFormsmithForm();
+
+  // Copies "<first argument>UserId.Sys" (the argument is a folder given with its trailing separator) over the
+  // one beside the program; any failure is ignored.
+  void FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder);
+  // The run, then the application ends; exit code 1 when the run ended in an error (which then goes on to the
+  // application's error handling).
+  void Timer1Timer();
+  void DoIt();
+
+  std::string ProgramFolder;
+  TFormsmithSignIn SignIn = FormsmithSystemSignIn;
+  int FTemplateNumber = -1;
+
+  ui::TLabel* Label1;
+  ui::TPanel* pnlCaption;
+  ui::TLabel* ArrDayLabel;
+  ui::TLabel* lblProgress;
+  ui::TImage* imgResStatus;
+  ui::TTimer Timer1;
+  TReportTemplate ppReportTemplate;
+};
+
+// The pipelines and text-event handlers a layout may name.
+TReportHost FormsmithReportHost();
+
+} // namespace kalvero

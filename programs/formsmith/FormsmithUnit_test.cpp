@@ -1,0 +1,106 @@
+#include "programs/formsmith/FormsmithUnit.h"
+
+#include "business/querytools/ProductDbTest.h"
+#include "platform/ui/Application.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kalvero {
+namespace {
+
+TEST(FormsmithForm, LooksAsDesigned) {
+  ui::Application().Initialize("formsmith_tests");
+  {
+    TFormsmithForm form;
+    form.Timer1.SetEnabled(false);
+    EXPECT_EQ(form.Caption(), "Update Template");
+    EXPECT_EQ(form.Label1->Caption(), "Updating Templates");
+    EXPECT_EQ(form.Timer1.Interval(), 200);
+    const QImage image = form.Widget()->grab().toImage();
+    EXPECT_EQ(image.width(), 385);
+    EXPECT_EQ(image.height(), 246);
+    EXPECT_EQ(image.pixelColor(7 + 300, 7 + 12), QColor(255, 128, 64)) << "the orange caption strip";
+    EXPECT_EQ(image.pixelColor(200, 200), QColor(240, 240, 240)) << "the form's face";
+    int dark = 0;
+    for (int x = 10; x < 200; ++x)
+      for (int y = 40; y < 60; ++y)
+        if (image.pixelColor(x, y).lightness() < 100) ++dark;
+    EXPECT_GT(dark, 50) << "the line \"Updating Templates\"";
+  }
+  ui::Application().Shutdown();
+}
+
+class FormsmithRun : public testing::ProductDbTest {
+protected:
+  void SetUp() override {
+    ProductDbTest::SetUp();
+    Folder = Dir.Str() + "prog";
+    std::filesystem::create_directory(Folder);
+    // The row must reach the server whole: an update after the insert would be refused here.
+    Db.ExecuteNative("CREATE TRIGGER no_update BEFORE UPDATE ON Templates BEGIN SELECT RAISE(ABORT, 'updated'); END");
+    Db.ExecuteNative("CREATE TRIGGER whole_insert AFTER INSERT ON Templates WHEN NEW.Blob IS NULL "
+                     "BEGIN SELECT RAISE(ABORT, 'inserted without its layout'); END");
+  }
+  void Write(const std::string& AName, const std::string& AText) {
+    std::ofstream(Folder + "/" + AName, std::ios::binary) << AText;
+  }
+  std::string Folder;
+};
+
+const char* Layout = "object ppReport: TppReport\n  Units = utMM\nend\n";
+
+TEST_F(FormsmithRun, EachNewTemplateIsOneInsertWithItsLayout) {
+  Write("card.rtm", Layout);
+  Write("Empty.RTM", Layout);
+  Write("NoSection.RTM", "not even a layout");
+  Write("Formsmith.ini", "[Card]\r\nTemplateGroup=7\r\nHotelNumber=2\r\n[Empty]\r\n[Broken]\r\n");
+  Write("Broken.RTM", "{\\rtf1 no layout}");
+  TReportTemplate report(FormsmithReportHost());
+  const TFormsmithResult result = StoreTemplates(Folder, report, [] { return 45; });
+  EXPECT_EQ(result.Stored, (std::vector<std::string>{"card", "Empty"}));
+  EXPECT_EQ(result.Skipped, (std::vector<std::string>{"Broken", "NoSection"}));
+  const auto rows = Rows("SELECT Name, TemplateGroup, UserCreated, TemplateType, HotelNumber, CountryNumber, Blob, "
+                         "Active FROM Templates ORDER BY TemplateNumber");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0].AsString(), "card");
+  EXPECT_EQ(rows[0][1].AsInteger(), 7);
+  EXPECT_EQ(rows[0][4].AsInteger(), 2);
+  EXPECT_EQ(rows[1][0].AsString(), "Empty");
+  EXPECT_EQ(rows[1][1].AsInteger(), 3) << "the defaults of a section without keys";
+  EXPECT_EQ(rows[1][2].AsInteger(), 2);
+  EXPECT_EQ(rows[1][3].AsInteger(), 0);
+  EXPECT_EQ(rows[1][4].AsInteger(), -1);
+  EXPECT_EQ(rows[1][5].AsInteger(), 45);
+  EXPECT_EQ(rows[1][6].AsString(), Layout);
+  EXPECT_TRUE(VarIsNull(rows[1][7])) << "Active is never written";
+}
+
+TEST_F(FormsmithRun, AnErrorEndsTheLoopAndWhatWasStoredBeforeIsCommitted) {
+  Write("Formsmith.ini", "[A]\n[B]\n[C]\n");
+  Write("a.RTM", Layout);
+  Write("B.RTM", Layout);
+  Write("c.RTM", Layout);
+  Db.ExecuteNative("CREATE TRIGGER refuse BEFORE INSERT ON Templates WHEN NEW.Name = 'B' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  TReportTemplate report(FormsmithReportHost());
+  EXPECT_ANY_THROW(StoreTemplates(Folder, report, [] { return 45; }));
+  const auto rows = Rows("SELECT Name FROM Templates");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0].AsString(), "a");
+}
+
+TEST(FormsmithFiles, OnlyRegularTemplateFilesInCaseFoldedOrder) {
+  testing::TTempDir dir;
+  for (const char* name : {"b.RTM", "A.rtm", "c.Rtm", "note.txt", "x.rtm.bak"}) std::ofstream(dir / name) << "x";
+  std::filesystem::create_directory(dir / "folder.RTM");
+  EXPECT_EQ(TemplateFiles(dir.Str()), (std::vector<std::string>{"A.rtm", "b.RTM", "c.Rtm"}));
+  EXPECT_TRUE(TemplateFiles(dir.Str() + "/missing").empty());
+}
+
+} // namespace
+} // namespace kalvero

@@ -1,0 +1,146 @@
+// Formsmith run as a user runs it (offscreen): the program copied into a product folder with "Formsmith.ini",
+// report layouts and a SQLite product database; then the rows, the stored bytes and the exit code checked.
+#include "tests/support/FormsmithFolder.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using kalvero::testing::AddSignInRows;
+using kalvero::testing::BinaryLayout;
+using kalvero::testing::TextLayout;
+using kalvero::testing::TProductFolder;
+using kalvero::testing::TSqliteFile;
+using kalvero::testing::TTempDir;
+using kalvero::testing::WriteFile;
+
+class FormsmithRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TSqliteFile db(Product.Database());
+    AddSignInRows(db);
+    WriteFile(Folder / "dbexpsda40.dll", "");
+  }
+  TSqliteFile Db() { return TSqliteFile(Product.Database()); }
+  std::string Value(const std::string& ASql) { return Db().Value(ASql).value_or("<null>"); }
+
+  TTempDir Temp{"formsmith-e2e-"};
+  TProductFolder Product{Temp.Path(), FORMSMITH_BIN, MAKE_PRODUCT_DB_BIN};
+  const fs::path Folder = Product.Folder();
+};
+
+TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) {
+  WriteFile(Folder / "Formsmith.ini",
+            "[RegistrationCard]\r\nTemplateGroup=1\r\nUserCreated=5\r\nTemplateType=4\r\nHotelNumber=1\r\n"
+            "[NameTag]\r\n[Invoice]\r\n[Broken]\r\n");
+  WriteFile(Folder / "RegistrationCard.RTM", BinaryLayout("ppReport"));
+  WriteFile(Folder / "nametag.rtm", TextLayout("ppReport"));
+  WriteFile(Folder / "Invoice.RTM", BinaryLayout("other"));   // the name exists already
+  WriteFile(Folder / "Unlisted.RTM", BinaryLayout("ppReport")); // no section
+  WriteFile(Folder / "Broken.RTM", "{\\rtf1 this is no layout}");
+  Db().Exec("INSERT INTO Templates (Name, TemplateGroup, Blob) VALUES ('invoice', 3, x'01')");
+
+  const auto run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(run.Stderr.find("Broken.RTM\" is no report template"), std::string::npos) << run.Stderr;
+
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
+  EXPECT_EQ(Value("SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
+                  "CountryNumber FROM Templates WHERE Name = 'RegistrationCard'"),
+            "1,5,4,1,45");
+  EXPECT_EQ(Value("SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
+                  "CountryNumber FROM Templates WHERE Name = 'nametag'"),
+            "3,2,0,-1,45")
+      << "a section without keys stores the defaults";
+  EXPECT_EQ(Value("SELECT hex(Blob) FROM Templates WHERE Name = 'RegistrationCard'"),
+            Value("SELECT hex(CAST(X'" + [] {
+              std::string hex;
+              for (unsigned char c : BinaryLayout("ppReport")) {
+                static const char* digits = "0123456789ABCDEF";
+                hex += digits[c >> 4];
+                hex += digits[c & 15];
+              }
+              return hex;
+            }() + "' AS BLOB))"))
+      << "the file's bytes, unchanged";
+  EXPECT_EQ(Value("SELECT CAST(Blob AS TEXT) FROM Templates WHERE Name = 'nametag'"), TextLayout("ppReport"));
+  EXPECT_EQ(Value("SELECT hex(Blob) FROM Templates WHERE Name = 'invoice'"), "01") << "an existing row is left alone";
+  EXPECT_EQ(Value("SELECT Active FROM Templates WHERE Name = 'nametag'"), "<null>");
+
+  // A second run finds every name stored and changes nothing.
+  const auto again = Product.Run();
+  EXPECT_EQ(again.ExitCode, 0) << again.Stderr;
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
+}
+
+TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
+  WriteFile(Folder / "Card.RTM", BinaryLayout("ppReport"));
+  auto run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  WriteFile(Folder / "formsmith.INI", "[Card]\n");
+  fs::remove(Folder / "Card.RTM");
+  fs::create_directory(Folder / "Folder.RTM"); // a folder is no layout file
+  run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "0");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "0");
+}
+
+TEST_F(FormsmithRun, AFailedSignInEndsTheRunWithExitCode1AndACrashReport) {
+  Db().Exec("DELETE FROM Personel");
+  WriteFile(Folder / "Formsmith.ini", "[Card]\n");
+  WriteFile(Folder / "Card.RTM", BinaryLayout("ppReport"));
+  const auto run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "0");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "1") << run.Stderr;
+  EXPECT_NE(Value("SELECT Note FROM ErrorLog").find("not logged in"), std::string::npos) << Value("SELECT Note FROM ErrorLog");
+}
+
+TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLogonFile) {
+  // Started three folders below the marker's folder: found, no message.
+  fs::create_directories(Folder / "a/b/c");
+  WriteFile(Folder / "Formsmith.ini", "[Card]\n");
+  WriteFile(Folder / "Card.RTM", BinaryLayout("ppReport"));
+  auto env = Product.Environment();
+  kalvero::testing::TRunOptions options;
+  options.Args = {Product.Program().string()};
+  options.Env = env;
+  options.WorkDir = Folder / "a/b/c";
+  auto run = kalvero::testing::RunProgram(options);
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("Error updateing Templates"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "1");
+
+  // Without the marker the message says so and the run still goes on. A given folder's logon file (names a
+  // second database) is copied beside the program first; the folder is given with its separator.
+  fs::remove(Folder / "dbexpsda40.dll");
+  const fs::path other = Temp.Path() / "other";
+  fs::create_directory(other);
+  fs::copy_file(Product.Database(), other / "Second.db");
+  TSqliteFile(other / "Second.db").Exec("DELETE FROM Templates");
+  TProductFolder::WriteLogonFile(other, (other / "Second.db").string());
+  options.Args = {Product.Program().string(), other.string() + "/"};
+  options.WorkDir = Folder;
+  run = kalvero::testing::RunProgram(options);
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(run.Stderr.find("Error updateing Templates"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(TSqliteFile(other / "Second.db").Value("SELECT COUNT(*) FROM Templates"), "1");
+
+  // The folder without its separator names "otherUserId.Sys", which does not exist: the logon file beside the
+  // program stays as it is.
+  TProductFolder::WriteLogonFile(Folder, "Product.db");
+  WriteFile(other / "UserId.Sys", "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=/nowhere.db\r\n");
+  options.Args = {Product.Program().string(), other.string()};
+  run = kalvero::testing::RunProgram(options);
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(kalvero::testing::ReadText(Folder / "UserId.Sys").find("DatabaseName=Product.db"), std::string::npos);
+}
+
+} // namespace
