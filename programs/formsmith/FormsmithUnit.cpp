@@ -1,5 +1,7 @@
 #include "programs/formsmith/FormsmithUnit.h"
 
+#include "programs/LogonFileCopy.h"
+
 #include "business/hotels/HotelSMX.h"
 #include "business/login/LoginSMX.h"
 #include "business/templates/TemplateFX.h"
@@ -83,15 +85,9 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
         client.Close();
         continue;
       }
-      try {
-        AReport.LoadFromFile(IncludeTrailingPathDelimiter(AProgramFolder) + file);
-      } catch (const EReportTemplateInvalid& e) {
-        // A file that is no layout is left out; the others are still stored.
-        os::WriteError("Formsmith", std::string(e.what()) + "; skipped");
-        result.Skipped.push_back(base);
-        client.Close();
-        continue;
-      }
+      // A file that cannot be loaded (unreadable, or no layout) ends the loop like any other error; what was
+      // stored before it is still committed.
+      AReport.LoadFromFile(IncludeTrailingPathDelimiter(AProgramFolder) + file);
       for (const std::string& warning : AReport.Check().Warnings) os::WriteError("Formsmith", file + ": " + warning);
       AReport.DatabaseSettings.Name = base;
       AReport.DatabaseSettings.NameField = "Name";
@@ -160,8 +156,9 @@ void TFormsmithForm::FormCreate(const std::vector<std::string>& AArgs, const std
     std::string target = os::FindNoCase(AProgramFolder, "UserId.Sys");
     if (target.empty()) target = IncludeTrailingPathDelimiter(AProgramFolder) + "UserId.Sys";
     // Refused (and so ignored) when source and target are the same file: copying a file onto itself would
-    // empty it.
-    os::SafeCopyFile(source, target, true);
+    // empty it. A relative SQLite database name keeps naming the database beside the copied file.
+    std::string error;
+    CopyLogonFile(source, target, error);
   } catch (...) {
   }
 }

@@ -23,7 +23,7 @@ std::vector<std::string> TemplateFiles(const std::string& AFolder);
 // What a run did.
 struct TFormsmithResult {
   std::vector<std::string> Stored;  // names of the new rows
-  std::vector<std::string> Skipped; // names skipped (already stored, no section, no layout)
+  std::vector<std::string> Skipped; // names skipped (already stored, no section)
 };
 
 // The run (Qt-free): stores the templates of AProgramFolder and commits once at the end, also when an error

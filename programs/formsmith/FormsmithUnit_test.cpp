@@ -58,12 +58,11 @@ TEST_F(FormsmithRun, EachNewTemplateIsOneInsertWithItsLayout) {
   Write("card.rtm", Layout);
   Write("Empty.RTM", Layout);
   Write("NoSection.RTM", "not even a layout");
-  Write("Formsmith.ini", "[Card]\r\nTemplateGroup=7\r\nHotelNumber=2\r\n[Empty]\r\n[Broken]\r\n");
-  Write("Broken.RTM", "{\\rtf1 no layout}");
+  Write("Formsmith.ini", "[Card]\r\nTemplateGroup=7\r\nHotelNumber=2\r\n[Empty]\r\n");
   TReportTemplate report(FormsmithReportHost());
   const TFormsmithResult result = StoreTemplates(Folder, report, [] { return 45; });
   EXPECT_EQ(result.Stored, (std::vector<std::string>{"card", "Empty"}));
-  EXPECT_EQ(result.Skipped, (std::vector<std::string>{"Broken", "NoSection"}));
+  EXPECT_EQ(result.Skipped, (std::vector<std::string>{"NoSection"})) << "no section: not even loaded";
   const auto rows = Rows("SELECT Name, TemplateGroup, UserCreated, TemplateType, HotelNumber, CountryNumber, Blob, "
                          "Active FROM Templates ORDER BY TemplateNumber");
   ASSERT_EQ(rows.size(), 2u);
@@ -92,6 +91,12 @@ TEST_F(FormsmithRun, AnErrorEndsTheLoopAndWhatWasStoredBeforeIsCommitted) {
   const auto rows = Rows("SELECT Name FROM Templates");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][0].AsString(), "a");
+
+  // A file that is no layout is such an error too.
+  Db.ExecuteNative("DROP TRIGGER refuse");
+  Write("B.RTM", "{\\rtf1 no layout}");
+  EXPECT_THROW(StoreTemplates(Folder, report, [] { return 45; }), EReportTemplateInvalid);
+  EXPECT_EQ(Rows("SELECT Name FROM Templates").size(), 1u) << "c comes after B and is not reached";
 }
 
 TEST(FormsmithFiles, OnlyRegularTemplateFilesInCaseFoldedOrder) {

@@ -1,5 +1,7 @@
 #include "programs/keymender/PasswordHashJob.h"
 
+#include "programs/LogonFileCopy.h"
+
 #include "core/StringCL.h"
 #include "data/BaseX.h"
 #include "data/DBState.h"
@@ -31,58 +33,6 @@ constexpr const char* LogonFileName = "UserId.Sys";
 std::string LogonFileIn(const std::string& AFolder) {
   const std::string found = os::FindNoCase(AFolder, LogonFileName);
   return found.empty() ? IncludeTrailingPathDelimiter(AFolder) + LogonFileName : found;
-}
-
-// The keys that name a database; with the SQLite driver each is a file relative to the logon file's folder.
-struct TDatabaseKey {
-  const char* Section;
-  const char* Ident;
-};
-constexpr TDatabaseKey DatabaseKeys[] = {
-    {"Database", "DatabaseName"}, {"Database", "IntDatabaseName"}, {"Online", "DatabaseName"}};
-
-// The relative SQLite database names of ASource, each as the absolute path it stands for.
-std::vector<std::pair<TDatabaseKey, std::string>> AbsoluteDatabaseNames(const std::string& ASource) {
-  std::vector<std::pair<TDatabaseKey, std::string>> result;
-  TIniFile ini(ASource); // raises for a file that cannot be read (FIFO, device, too large, ...)
-  if (!SameText(ini.ReadString("Database", "Driver", "ODBC"), "SQLite")) return result;
-  const std::string folder = std::filesystem::absolute(ExtractFilePath(ASource)).lexically_normal().string();
-  for (const TDatabaseKey& key : DatabaseKeys) {
-    std::string name = ini.ReadString(key.Section, key.Ident, "");
-    std::erase(name, '[');
-    std::erase(name, ']');
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (!name.empty() && name.front() != '/')
-      result.emplace_back(key, IncludeTrailingPathDelimiter(folder) + name);
-  }
-  return result;
-}
-
-// Copies ASource over ATarget with the database names made absolute, all or nothing; false and AError when it
-// could not be done.
-bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError) {
-  try {
-    const auto names = AbsoluteDatabaseNames(ASource);
-    if (names.empty()) return os::SafeCopyFile(ASource, ATarget, true, &AError);
-    const std::string temp = ExtractFilePath(ATarget) + ".UserId.Sys.keymender";
-    if (!os::SafeCopyFile(ASource, temp, true, &AError)) return false;
-    try {
-      TIniFile copy(temp);
-      for (const auto& [key, name] : names) copy.WriteString(key.Section, key.Ident, name);
-    } catch (...) {
-      ::unlink(temp.c_str());
-      throw;
-    }
-    if (::rename(temp.c_str(), ATarget.c_str()) != 0) {
-      AError = SysErrorMessage(errno);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    return true;
-  } catch (const std::exception& e) {
-    AError = e.what();
-    return false;
-  }
 }
 
 // Room for one UPDATE of the script; the reserve is only touched as far as it is written.

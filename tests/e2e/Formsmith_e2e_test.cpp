@@ -38,17 +38,19 @@ protected:
 TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) {
   WriteFile(Folder / "Formsmith.ini",
             "[RegistrationCard]\r\nTemplateGroup=1\r\nUserCreated=5\r\nTemplateType=4\r\nHotelNumber=1\r\n"
-            "[NameTag]\r\n[Invoice]\r\n[Broken]\r\n");
+            "[NameTag]\r\n[Invoice]\r\n[ZBroken]\r\n");
   WriteFile(Folder / "RegistrationCard.RTM", BinaryLayout("ppReport"));
   WriteFile(Folder / "nametag.rtm", TextLayout("ppReport"));
   WriteFile(Folder / "Invoice.RTM", BinaryLayout("other"));   // the name exists already
   WriteFile(Folder / "Unlisted.RTM", BinaryLayout("ppReport")); // no section
-  WriteFile(Folder / "Broken.RTM", "{\\rtf1 this is no layout}");
+  WriteFile(Folder / "ZBroken.RTM", "{\\rtf1 this is no layout}"); // last in name order: ends the loop
   Db().Exec("INSERT INTO Templates (Name, TemplateGroup, Blob) VALUES ('invoice', 3, x'01')");
 
+  // The file that is no layout ends the run in an error; what was stored before it is committed.
   const auto run = Product.Run();
-  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
-  EXPECT_NE(run.Stderr.find("Broken.RTM\" is no report template"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+  EXPECT_NE(Value("SELECT Note FROM ErrorLog").find("ZBroken.RTM\" is no report template"), std::string::npos)
+      << Value("SELECT Note FROM ErrorLog");
 
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
   EXPECT_EQ(Value("SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
@@ -73,9 +75,9 @@ TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) 
   EXPECT_EQ(Value("SELECT hex(Blob) FROM Templates WHERE Name = 'invoice'"), "01") << "an existing row is left alone";
   EXPECT_EQ(Value("SELECT Active FROM Templates WHERE Name = 'nametag'"), "<null>");
 
-  // A second run finds every name stored and changes nothing.
+  // A second run finds every name stored and changes nothing (the broken file still ends it).
   const auto again = Product.Run();
-  EXPECT_EQ(again.ExitCode, 0) << again.Stderr;
+  EXPECT_EQ(again.ExitCode, 1) << again.Stderr;
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
 }
 
@@ -125,7 +127,7 @@ TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLog
   fs::create_directory(other);
   fs::copy_file(Product.Database(), other / "Second.db");
   TSqliteFile(other / "Second.db").Exec("DELETE FROM Templates");
-  TProductFolder::WriteLogonFile(other, (other / "Second.db").string());
+  TProductFolder::WriteLogonFile(other, "Second.db"); // relative: beside that logon file
   options.Args = {Product.Program().string(), other.string() + "/"};
   options.WorkDir = Folder;
   run = kalvero::testing::RunProgram(options);
