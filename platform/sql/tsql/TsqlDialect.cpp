@@ -200,10 +200,25 @@ public:
       Reusable = false;
       return true;
     }
-    const std::size_t End = FindEnd(P);
-    if (Reusable && SameShape(PrevB, PrevE, P, End) && TakeLiterals(P, End, AOut.Stmt.Expr.Literals)) {
+    // A statement of the previous one's shape is that long: its scan for the end went through the same
+    // tokens and words, so it stands where the previous one's stood at its end, and only the token after it
+    // is left to look at. (A WITH looks two tokens ahead, past the end: such a statement is scanned whole.)
+    std::size_t End = 0;
+    bool Same = false;
+    if (Reusable && PrevScanResumable) {
+      const std::size_t Len = PrevE - PrevB;
+      if (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len)) {
+        EndScan Scan = PrevScan;
+        Scan.Lead = Text(P); // the same word, in this statement's text
+        Same = ScanToEnd(P + Len, Scan) == P + Len;
+        if (Same) End = P + Len;
+      }
+    }
+    if (Same && TakeLiterals(P, End, AOut.Stmt.Expr.Literals)) {
       AOut.Stmt.Text = StatementText(P, End);
     } else {
+      End = FindEnd(P, PrevScan);
+      PrevScanResumable = Tok(P).Kind == TokKind::Word && !AnyWord(P, End, "WITH");
       AOut = TsqlNode{};
       AOut.Stmt = Statement(P, End);
       Reusable = LiteralsInOrder(P, End, AOut.Stmt);
@@ -225,9 +240,27 @@ private:
   std::size_t Base = 0;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
+  // Where FindEnd's scan stands before a token: what it has seen of the statement so far.
+  struct EndScan {
+    std::string_view Lead;
+    bool Cte = false, LeadInsert = false, LeadUpdate = false;
+    int Depth = 0, CaseDepth = 0;
+    bool SeenSet = false, SeenValues = false;
+  };
+
   // The statement NextNode gave last, and whether its translation serves for one that differs only in literals.
   std::size_t PrevB = 0, PrevE = 0;
   bool Reusable = false;
+  // Where FindEnd's scan of that statement stood at its end, and whether a statement of its shape may take
+  // that over instead of being scanned again.
+  EndScan PrevScan;
+  bool PrevScanResumable = false;
+
+  bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
+    for (std::size_t I = B; I < E; ++I)
+      if (Tok(I).Kind == TokKind::Word && SameWord(Text(I), W)) return true;
+    return false;
+  }
 
   bool IsLiteral(std::size_t I) const {
     const Token& K = Tok(I);
@@ -743,12 +776,25 @@ private:
 
   // End (exclusive) of the simple statement starting at AStart.
   std::size_t FindEnd(std::size_t AStart) const {
-    std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
-    bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
-    bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
-    int Depth = 0, CaseDepth = 0;
-    bool SeenSet = false, SeenValues = false;
-    std::size_t I = AStart + 1;
+    EndScan Scan;
+    return FindEnd(AStart, Scan);
+  }
+  // The same, leaving in AScan where the scan stood before the token that ends the statement.
+  std::size_t FindEnd(std::size_t AStart, EndScan& AScan) const {
+    AScan = EndScan{};
+    AScan.Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+    AScan.Cte = SameWord(AScan.Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
+    AScan.LeadInsert = SameWord(AScan.Lead, "INSERT");
+    AScan.LeadUpdate = SameWord(AScan.Lead, "UPDATE");
+    return ScanToEnd(AStart + 1, AScan);
+  }
+  // FindEnd's scan from token AFrom on, with AScan as it stood before that token.
+  std::size_t ScanToEnd(std::size_t AFrom, EndScan& AScan) const {
+    std::string_view& Lead = AScan.Lead;
+    bool &Cte = AScan.Cte, &LeadInsert = AScan.LeadInsert, &LeadUpdate = AScan.LeadUpdate;
+    int &Depth = AScan.Depth, &CaseDepth = AScan.CaseDepth;
+    bool &SeenSet = AScan.SeenSet, &SeenValues = AScan.SeenValues;
+    std::size_t I = AFrom;
     for (; Has(I); ++I) {
       const Token& K = Tok(I);
       if (K.Kind == TokKind::Punct) {

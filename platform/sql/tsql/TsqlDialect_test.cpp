@@ -160,6 +160,42 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
   EXPECT_EQ(L[1].AsInteger(), 2);
 }
 
+// Read node by node, a statement that starts as the one before it (same words, other literals) is taken over
+// only when it also ends where that one ended: the reader gives the statements, texts and values that the
+// whole translation gives.
+TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
+  const char* Scripts[] = {
+      // the second statement goes on past the first one's length
+      "UPDATE T SET A = 1 WHERE B = 2\r\nUPDATE T SET A = 3 WHERE B = 4 AND C = 5\r\nUPDATE T SET A = 6 WHERE B = 7",
+      "UPDATE T SET A = 1 WHERE B = 2\r\nUPDATE T SET A = 3 WHERE B = 4 + 1\r\nDELETE FROM T WHERE B = 8",
+      // a semicolon, and a statement that ends the text
+      "UPDATE T SET A = 'x' WHERE B = 2;UPDATE T SET A = 'y' WHERE B = 3;UPDATE T SET A = 'z' WHERE B = 4",
+      // one shape, then the same words with a literal of another kind
+      "INSERT INTO T (A) VALUES (1)\nINSERT INTO T (A) VALUES ('1')\nINSERT INTO T (A) VALUES (2) SELECT 1",
+      // a WITH that looks past the end of the statement before it
+      "UPDATE T SET A = 1 WHERE B = 2\nWITH C AS (SELECT 1 AS X) SELECT X FROM C\nWITH C AS (SELECT 2 AS X) SELECT X "
+      "FROM C\nUPDATE T SET A = 3 WHERE B = 4",
+  };
+  for (const char* Script : Scripts) {
+    SCOPED_TRACE(Script);
+    const TsqlBatch Whole = TranslateTsql(Script, TsqlTarget{false});
+    TsqlBatchReader Reader(Script, TsqlTarget{false});
+    std::size_t K = 0;
+    while (const TsqlNode* N = Reader.Next()) {
+      ASSERT_LT(K, Whole.Nodes.size());
+      const TsqlStatement& W = Whole.Nodes[K++].Stmt;
+      EXPECT_EQ(N->Stmt.Text, W.Text);
+      EXPECT_EQ(N->Stmt.Expr.Sql, W.Expr.Sql);
+      ASSERT_EQ(N->Stmt.Expr.Literals.size(), W.Expr.Literals.size());
+      for (std::size_t I = 0; I < W.Expr.Literals.size(); ++I) {
+        EXPECT_EQ(N->Stmt.Expr.Literals[I].Kind(), W.Expr.Literals[I].Kind());
+        EXPECT_EQ(VarToStr(N->Stmt.Expr.Literals[I]), VarToStr(W.Expr.Literals[I]));
+      }
+    }
+    EXPECT_EQ(K, Whole.Nodes.size());
+  }
+}
+
 TEST(TsqlBatch, SessionStatementsBecomeActions) {
   const TsqlBatch B = TranslateTsql(
       "/*TPSQLConnection.SetLockTimeOut*/SET LOCK_TIMEOUT 2000\r"
