@@ -207,6 +207,7 @@ public:
     bool Same = false;
     if (Reusable && PrevScanResumable) {
       const std::size_t Len = PrevE - PrevB;
+      FollowPrevious();
       if (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len)) {
         EndScan Scan = PrevScan;
         Scan.Lead = Text(P); // the same word, in this statement's text
@@ -255,6 +256,57 @@ private:
   // that over instead of being scanned again.
   EndScan PrevScan;
   bool PrevScanResumable = false;
+
+  // The tokens of a statement that repeats the previous one's text but in its literals, placed without
+  // reading the text token by token: the text between literals is compared byte for byte, each literal read
+  // where the previous one had its own. Tokens read from the same bytes from the same start are the same
+  // tokens, so this gives what reading would; SameShape then checks the statement as ever. Nothing is placed
+  // (and reading goes on as usual) unless the text is read exactly to the statement's first token and every
+  // literal of the previous statement stood apart from a word or number before it (a number written right
+  // after a word would be read as part of it).
+  bool FollowPrevious() {
+    const std::size_t Len = PrevE - PrevB;
+    if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len) return false;
+    if (Tok(P).Kind != Tok(PrevB).Kind || Tok(P).Len != Tok(PrevB).Len) return false;
+    const std::size_t From = T.size();
+    const auto GiveUp = [&] {
+      T.resize(From);
+      Kw.resize(From);
+      Lexer.MoveTo(Tok(P).Pos + Tok(P).Len);
+      return false;
+    };
+    // Offset of the current statement's bytes from the previous one's, since the last literal.
+    std::size_t RunPrev = Tok(PrevB).Pos, RunCur = Tok(P).Pos;
+    for (std::size_t K = 1; K < Len; ++K) {
+      const Token X = Tok(PrevB + K); // by value: T grows below
+      if (!IsLiteral(PrevB + K)) {
+        const std::size_t At = RunCur + (X.Pos - RunPrev);
+        T.push_back(Token{X.Kind, static_cast<std::uint32_t>(At), X.Len});
+        Kw.push_back(Kw[PrevB + K - Base]);
+        continue;
+      }
+      const Token& Before = Tok(PrevB + K - 1);
+      if (Before.Pos + Before.Len == X.Pos &&
+          (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number || Before.Kind == TokKind::Variable ||
+           Before.Kind == TokKind::SysVariable || Before.Kind == TokKind::Param))
+        return GiveUp();
+      // The text from the last literal up to this one is the same, then the literal is read in place.
+      const std::size_t Gap = X.Pos - RunPrev, At = RunCur + Gap;
+      if (At > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return GiveUp();
+      Lexer.MoveTo(At);
+      Token Y{};
+      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind) return GiveUp();
+      T.push_back(Y);
+      Kw.push_back(0);
+      RunPrev = X.Pos + X.Len;
+      RunCur = Y.Pos + Y.Len;
+    }
+    const Token& Last = Tok(PrevE - 1);
+    const std::size_t Tail = Last.Pos + Last.Len - RunPrev;
+    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0) return GiveUp();
+    Lexer.MoveTo(RunCur + Tail);
+    return true;
+  }
 
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
     for (std::size_t I = B; I < E; ++I)
@@ -705,7 +757,9 @@ private:
   bool ReadTo(std::size_t I) const {
     while (!Lexed && I >= Base + T.size()) {
       const std::size_t From = T.size();
-      Lexed = !Lexer.Read(T, 64); // a statement's worth at a time
+      // A statement's worth at a time; one at a time while statements may repeat the previous one's text
+      // (FollowPrevious places those tokens without reading them).
+      Lexed = !Lexer.Read(T, Reusable ? 1 : 64);
       // Each word is classified once; the parser and the rewriter ask about it several times.
       for (std::size_t K = From; K < T.size(); ++K)
         Kw.push_back(T[K].Kind == TokKind::Word ? WordClass(T[K].Text(S)) : 0);
