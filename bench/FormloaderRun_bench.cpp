@@ -36,7 +36,7 @@ TTimed Timed(const TRunOptions& AOptions, const char* AWhat) { return kalvero::b
 constexpr int Templates = 1000;
 constexpr int FewTemplates = 100;
 constexpr std::size_t TemplateBytes = 1 << 20;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 constexpr double TimeTarget = 1.3;
 
 // A product folder with ACount waiting templates and their files of TemplateBytes each.
@@ -82,7 +82,7 @@ int main() {
   TTempDir root("formloader-bench-");
   const fs::path master = root.Path() / "master";
   MakeFolder(master, Templates);
-  std::vector<double> ours, raw;
+  std::vector<double> ours, raw, oursCpu, rawCpu;
   long firstKb = 0, secondKb = 0, rawKb = 0;
   double second = 0;
   for (int round = 0; round < Rounds; ++round) {
@@ -101,6 +101,8 @@ int main() {
       f = Timed(FormloaderIn(mine), "Formloader");
     }
     ours.push_back(f.Seconds);
+    oursCpu.push_back(f.CpuSeconds);
+    rawCpu.push_back(b.CpuSeconds);
     raw.push_back(b.Seconds);
     firstKb = std::max(firstKb, f.PeakKb);
     rawKb = std::max(rawKb, b.PeakKb);
@@ -131,5 +133,8 @@ int main() {
               Templates, TemplateBytes, Rounds, a, firstKb / 1024.0, b, rawKb / 1024.0, ratio, TimeTarget,
               ratio <= TimeTarget ? "met" : "missed", firstKb / 1024.0, secondKb / 1024.0, second, FewTemplates,
               small.PeakKb / 1024.0);
+  // CPU time (user + system) as a second view: on a loaded machine it moves less than wall time.
+  std::printf("CPU time: Formloader %.3f s, baseline %.3f s, ratio %.2f\n", Median(oursCpu), Median(rawCpu),
+              Median(oursCpu) / Median(rawCpu));
   return 0;
 }

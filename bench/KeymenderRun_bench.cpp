@@ -32,7 +32,7 @@ using kalvero::testing::TTempDir;
 namespace {
 
 constexpr int Rows = 100000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 constexpr double TimeTarget = 1.3;
 constexpr double MemoryTargetMb = 64;
 
@@ -52,7 +52,7 @@ int main() {
     TProductFolder product(master, KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN);
     TSqliteFile(product.Database()).AddWaitingStaff(Rows);
   }
-  std::vector<double> ours, raw;
+  std::vector<double> ours, raw, oursCpu, rawCpu;
   long oursKb = 0, rawKb = 0;
   for (int round = 0; round < Rounds; ++round) {
     const fs::path dir = root.Path() / ("run" + std::to_string(round));
@@ -77,6 +77,8 @@ int main() {
       k = Timed(keymender, "Keymender");
     }
     ours.push_back(k.Seconds);
+    oursCpu.push_back(k.CpuSeconds);
+    rawCpu.push_back(b.CpuSeconds);
     raw.push_back(b.Seconds);
     oursKb = std::max(oursKb, k.PeakKb);
     rawKb = std::max(rawKb, b.PeakKb);
@@ -94,5 +96,8 @@ int main() {
               "Keymender peak memory: %.1f MB (target at most %.0f MB: %s)\n",
               Rows, Rounds, a, peakMb, b, rawKb / 1024.0, ratio, TimeTarget, ratio <= TimeTarget ? "met" : "missed",
               peakMb, MemoryTargetMb, peakMb <= MemoryTargetMb ? "met" : "missed");
+  // CPU time (user + system) as a second view: on a loaded machine it moves less than wall time.
+  std::printf("CPU time: Keymender %.3f s, baseline %.3f s, ratio %.2f\n", Median(oursCpu), Median(rawCpu),
+              Median(oursCpu) / Median(rawCpu));
   return 0;
 }

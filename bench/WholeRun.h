@@ -9,24 +9,36 @@
 #include <cstdlib>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace kalvero::bench {
 
 struct TTimed {
   double Seconds;
   long PeakKb;
+  double CpuSeconds; // user + system time of the child: steadier than wall time on a loaded machine
 };
+
+inline double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 // Runs the program and times it; a failed run (exit code, or anything on stderr when AQuiet) ends the
 // benchmark, since its figures would mean nothing.
 inline TTimed Timed(const testing::TRunOptions& AOptions, const char* AWhat, bool AQuiet = false) {
+  const double cpuBefore = ChildrenCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const testing::TRunResult run = testing::RunProgram(AOptions);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = ChildrenCpuSeconds() - cpuBefore;
   if (run.ExitCode != 0 || (AQuiet && !run.Stderr.empty())) {
     std::fprintf(stderr, "%s failed (%d): %s\n", AWhat, run.ExitCode, run.Stderr.c_str());
     std::exit(1);
   }
-  return {seconds, run.PeakKb};
+  return {seconds, run.PeakKb, cpu};
 }
 
 inline double Median(std::vector<double> v) {

@@ -130,7 +130,7 @@ void TBaseQuery::SetActive(bool Value) {
 std::int64_t TBaseQuery::ExecSQL(bool ExecDirect) {
   if (FAborted) return 0;
   if (FAsync == TAsynchronMode::amNone || FInProgress) return RunExec(ExecDirect);
-  StartWorker(true, false);
+  StartWorker(true, ExecDirect);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -181,6 +182,9 @@ TEST(ValidateDataSetTest, ErrorRows) {
   EXPECT_EQ(V.Fields(), "Name");
 }
 
+// How many parameters the last statement of a SlowConnection came with: a direct batch comes with none.
+std::atomic<std::size_t> LastParamCount{0};
+
 // A connection whose statements take a while, for the worker-thread modes.
 class SlowConnection final : public sql::Connection {
 public:
@@ -193,8 +197,9 @@ public:
   void Commit() override {}
   void Rollback() override {}
   bool InTransaction() const override { return false; }
-  sql::TExecResult Execute(std::string_view ASql, const sql::TParamList& = {}) override {
+  sql::TExecResult Execute(std::string_view ASql, const sql::TParamList& AParams = {}) override {
     sql::TExecResult R;
+    LastParamCount = AParams.Count();
     if (ASql.find("@@trancount") != std::string_view::npos) {
       R.Result.Columns.push_back({"", ""});
       R.Result.Rows.push_back({Variant(0)});
@@ -248,6 +253,21 @@ TEST_F(AsyncQueryTest, WaitModeRunsInAWorkerAndReportsItsEnd) {
   Q.SQL().Add("UPDATE fail");
   EXPECT_THROW(Q.ExecSQL(), sql::EDatabaseError);
   EXPECT_FALSE(Q.InProgress());
+}
+
+// ExecSQL(true) runs the text as a direct batch (without the parameters) in a worker as in the calling thread.
+TEST_F(AsyncQueryTest, ADirectBatchStaysDirectInAWorker) {
+  for (const TAsynchronMode Mode : {TAsynchronMode::amNone, TAsynchronMode::amWait}) {
+    TBaseQuery Q(nullptr, TXState::Get("Async", nullptr, false));
+    Q.SQL().Add("UPDATE T SET A = :A");
+    Q.ParamByName("A") = 1;
+    Q.SetAsync(Mode);
+    LastParamCount = 99;
+    Q.ExecSQL(true);
+    EXPECT_EQ(LastParamCount, 0u) << "direct, mode " << static_cast<int>(Mode);
+    Q.ExecSQL(false);
+    EXPECT_EQ(LastParamCount, 1u) << "with parameters, mode " << static_cast<int>(Mode);
+  }
 }
 
 TEST_F(AsyncQueryTest, AbortEndsTheWaitAndNoWaitReturnsAtOnce) {

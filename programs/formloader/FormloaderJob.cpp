@@ -13,6 +13,8 @@
 #include "platform/rtl/IOUtils.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <malloc.h>
+
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -203,6 +205,11 @@ void TFormloader::TransferTemplates(TDbState* AState, std::vector<std::pair<std:
 }
 
 int RunFormloader() {
+  // Each document passes through a few buffers of its size. Kept on the heap and not handed back to the
+  // system between documents, they are reused by the next one instead of being mapped and faulted in anew for
+  // every copy; the peak stays that of one document's buffers.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   try {
     TFormloader Loader(nullptr);
     Loader.DoIt();

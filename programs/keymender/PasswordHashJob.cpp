@@ -43,9 +43,16 @@ constexpr std::size_t RowsPerTrim = 16384;
 // quoted as QuotedStr quotes it.
 void AppendUpdate(std::string& AScript, std::string_view AHash, std::int64_t ANumber) {
   AScript += "UPDATE dbo.Personel SET PasswordHash='";
-  for (const char c : AHash) {
-    AScript += c;
-    if (c == '\'') AScript += '\'';
+  // A made hash has no quote; only a stored value taken over as a hash might.
+  for (std::size_t from = 0;;) {
+    const std::size_t quote = AHash.find('\'', from);
+    if (quote == std::string_view::npos) {
+      AScript.append(AHash.substr(from));
+      break;
+    }
+    AScript.append(AHash.substr(from, quote + 1 - from));
+    AScript += '\'';
+    from = quote + 1;
   }
   AScript += "' WHERE UserIDNumber=";
   char digits[24];

@@ -200,10 +200,26 @@ public:
       Reusable = false;
       return true;
     }
-    const std::size_t End = FindEnd(P);
-    if (Reusable && SameShape(PrevB, PrevE, P, End) && TakeLiterals(P, End, AOut.Stmt.Expr.Literals)) {
+    // A statement of the previous one's shape is that long: its scan for the end went through the same
+    // tokens and words, so it stands where the previous one's stood at its end, and only the token after it
+    // is left to look at. (A WITH looks two tokens ahead, past the end: such a statement is scanned whole.)
+    std::size_t End = 0;
+    bool Same = false;
+    if (Reusable && PrevScanResumable) {
+      const std::size_t Len = PrevE - PrevB;
+      FollowPrevious();
+      if (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len)) {
+        EndScan Scan = PrevScan;
+        Scan.Lead = Text(P); // the same word, in this statement's text
+        Same = ScanToEnd(P + Len, Scan) == P + Len;
+        if (Same) End = P + Len;
+      }
+    }
+    if (Same && TakeLiterals(P, End, AOut.Stmt.Expr.Literals)) {
       AOut.Stmt.Text = StatementText(P, End);
     } else {
+      End = FindEnd(P, PrevScan);
+      PrevScanResumable = Tok(P).Kind == TokKind::Word && !AnyWord(P, End, "WITH");
       AOut = TsqlNode{};
       AOut.Stmt = Statement(P, End);
       Reusable = LiteralsInOrder(P, End, AOut.Stmt);
@@ -225,9 +241,78 @@ private:
   std::size_t Base = 0;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
+  // Where FindEnd's scan stands before a token: what it has seen of the statement so far.
+  struct EndScan {
+    std::string_view Lead;
+    bool Cte = false, LeadInsert = false, LeadUpdate = false;
+    int Depth = 0, CaseDepth = 0;
+    bool SeenSet = false, SeenValues = false;
+  };
+
   // The statement NextNode gave last, and whether its translation serves for one that differs only in literals.
   std::size_t PrevB = 0, PrevE = 0;
   bool Reusable = false;
+  // Where FindEnd's scan of that statement stood at its end, and whether a statement of its shape may take
+  // that over instead of being scanned again.
+  EndScan PrevScan;
+  bool PrevScanResumable = false;
+
+  // The tokens of a statement that repeats the previous one's text but in its literals, placed without
+  // reading the text token by token: the text between literals is compared byte for byte, each literal read
+  // where the previous one had its own. Tokens read from the same bytes from the same start are the same
+  // tokens, so this gives what reading would; SameShape then checks the statement as ever. Nothing is placed
+  // (and reading goes on as usual) unless the text is read exactly to the statement's first token and every
+  // literal of the previous statement stood apart from a word or number before it (a number written right
+  // after a word would be read as part of it).
+  bool FollowPrevious() {
+    const std::size_t Len = PrevE - PrevB;
+    if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len) return false;
+    if (Tok(P).Kind != Tok(PrevB).Kind || Tok(P).Len != Tok(PrevB).Len) return false;
+    const std::size_t From = T.size();
+    const auto GiveUp = [&] {
+      T.resize(From);
+      Kw.resize(From);
+      Lexer.MoveTo(Tok(P).Pos + Tok(P).Len);
+      return false;
+    };
+    // Offset of the current statement's bytes from the previous one's, since the last literal.
+    std::size_t RunPrev = Tok(PrevB).Pos, RunCur = Tok(P).Pos;
+    for (std::size_t K = 1; K < Len; ++K) {
+      const Token X = Tok(PrevB + K); // by value: T grows below
+      if (!IsLiteral(PrevB + K)) {
+        const std::size_t At = RunCur + (X.Pos - RunPrev);
+        T.push_back(Token{X.Kind, static_cast<std::uint32_t>(At), X.Len});
+        Kw.push_back(Kw[PrevB + K - Base]);
+        continue;
+      }
+      const Token& Before = Tok(PrevB + K - 1);
+      if (Before.Pos + Before.Len == X.Pos &&
+          (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number || Before.Kind == TokKind::Variable ||
+           Before.Kind == TokKind::SysVariable || Before.Kind == TokKind::Param))
+        return GiveUp();
+      // The text from the last literal up to this one is the same, then the literal is read in place.
+      const std::size_t Gap = X.Pos - RunPrev, At = RunCur + Gap;
+      if (At > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return GiveUp();
+      Lexer.MoveTo(At);
+      Token Y{};
+      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind) return GiveUp();
+      T.push_back(Y);
+      Kw.push_back(0);
+      RunPrev = X.Pos + X.Len;
+      RunCur = Y.Pos + Y.Len;
+    }
+    const Token& Last = Tok(PrevE - 1);
+    const std::size_t Tail = Last.Pos + Last.Len - RunPrev;
+    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0) return GiveUp();
+    Lexer.MoveTo(RunCur + Tail);
+    return true;
+  }
+
+  bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
+    for (std::size_t I = B; I < E; ++I)
+      if (Tok(I).Kind == TokKind::Word && SameWord(Text(I), W)) return true;
+    return false;
+  }
 
   bool IsLiteral(std::size_t I) const {
     const Token& K = Tok(I);
@@ -668,7 +753,9 @@ private:
   bool ReadTo(std::size_t I) const {
     while (!Lexed && I >= Base + T.size()) {
       const std::size_t From = T.size();
-      Lexed = !Lexer.Read(T, 64); // a statement's worth at a time
+      // A statement's worth at a time; one at a time while statements may repeat the previous one's text
+      // (FollowPrevious places those tokens without reading them).
+      Lexed = !Lexer.Read(T, Reusable ? 1 : 64);
       // Each word is classified once; the parser and the rewriter ask about it several times.
       for (std::size_t K = From; K < T.size(); ++K)
         Kw.push_back(T[K].Kind == TokKind::Word ? WordClass(T[K].Text(S)) : 0);
@@ -739,12 +826,25 @@ private:
 
   // End (exclusive) of the simple statement starting at AStart.
   std::size_t FindEnd(std::size_t AStart) const {
-    std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
-    bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
-    bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
-    int Depth = 0, CaseDepth = 0;
-    bool SeenSet = false, SeenValues = false;
-    std::size_t I = AStart + 1;
+    EndScan Scan;
+    return FindEnd(AStart, Scan);
+  }
+  // The same, leaving in AScan where the scan stood before the token that ends the statement.
+  std::size_t FindEnd(std::size_t AStart, EndScan& AScan) const {
+    AScan = EndScan{};
+    AScan.Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+    AScan.Cte = SameWord(AScan.Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
+    AScan.LeadInsert = SameWord(AScan.Lead, "INSERT");
+    AScan.LeadUpdate = SameWord(AScan.Lead, "UPDATE");
+    return ScanToEnd(AStart + 1, AScan);
+  }
+  // FindEnd's scan from token AFrom on, with AScan as it stood before that token.
+  std::size_t ScanToEnd(std::size_t AFrom, EndScan& AScan) const {
+    std::string_view& Lead = AScan.Lead;
+    bool &Cte = AScan.Cte, &LeadInsert = AScan.LeadInsert, &LeadUpdate = AScan.LeadUpdate;
+    int &Depth = AScan.Depth, &CaseDepth = AScan.CaseDepth;
+    bool &SeenSet = AScan.SeenSet, &SeenValues = AScan.SeenValues;
+    std::size_t I = AFrom;
     for (; Has(I); ++I) {
       const Token& K = Tok(I);
       if (K.Kind == TokKind::Punct) {
