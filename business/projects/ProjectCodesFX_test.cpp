@@ -1,5 +1,5 @@
 #include "business/projects/ProjectCodesFX.h"
-#include "business/departments/BusinessTestSupport.h"
+#include "business/projects/ProjectCodesTestSupport.h"
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupMX.h"
 #include "business/settings/HotelSetupTX.h"
@@ -10,10 +10,10 @@
 namespace kalvero {
 namespace {
 
-class ProjectCodesTest : public testing::ProductDbTest {
+class ProjectCodesTest : public testing::ProjectCodesDbTest {
 protected:
   void SetUp() override {
-    ProductDbTest::SetUp();
+    ProjectCodesDbTest::SetUp();
     HotelSetupKL::Initialization();
     OpenProductDb({"ProjectCodes", "ReservationMain", "Reservations", "IdentityFields", "HotelSetup",
                    "HotelSetupLog", "LogKalvero", "System"});
@@ -24,14 +24,7 @@ protected:
   }
   void TearDown() override {
     ProjectCodesFX::Finalization();
-    ProductDbTest::TearDown();
-  }
-  void Project(int APk, const char* AName, int AColor) {
-    Add("ProjectCodes", {{"PK_ProjectCode", Variant(APk)},
-                         {"Number", Variant("P" + std::to_string(APk))},
-                         {"Name", Variant(AName)},
-                         {"Color", Variant(AColor)},
-                         {"Period", Variant(0)}});
+    ProjectCodesDbTest::TearDown();
   }
   // A reservation of the project whose main guest (and one other guest) have the given statuses.
   void Reservation(int AReference, int AProject, int AMainStatus, int AOtherStatus) {
