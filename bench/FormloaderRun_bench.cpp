@@ -31,7 +31,9 @@ using kalvero::bench::TTimed;
 namespace {
 
 // Formloader must say nothing on stderr: a line there is a skipped template.
-TTimed Timed(const TRunOptions& AOptions, const char* AWhat) { return kalvero::bench::Timed(AOptions, AWhat, true); }
+TTimed Timed(const TRunOptions& AOptions, const char* AWhat) {
+  return kalvero::bench::Timed(AOptions, AWhat, true);
+}
 
 constexpr int Templates = 1000;
 constexpr int FewTemplates = 100;
@@ -71,8 +73,9 @@ TRunOptions FormloaderIn(const fs::path& AFolder) {
 std::string Digest(const fs::path& ADb) {
   // The stored documents' sizes and a cheap checksum per row, in key order.
   return TSqliteFile(ADb)
-      .Value("SELECT group_concat(x, ',') FROM (SELECT TemplateNumber || ':' || length(Blob) || ':' || "
-             "hex(substr(Blob, 1, 16)) || hex(substr(Blob, -16)) AS x FROM Templates ORDER BY TemplateNumber)")
+      .Value(
+          "SELECT group_concat(x, ',') FROM (SELECT TemplateNumber || ':' || length(Blob) || ':' || "
+          "hex(substr(Blob, 1, 16)) || hex(substr(Blob, -16)) AS x FROM Templates ORDER BY TemplateNumber)")
       .value_or("");
 }
 
@@ -131,8 +134,8 @@ int main() {
               "Formloader peak memory: first run %.1f MB, second run over stored documents %.1f MB (%.3f s), "
               "first run over %d templates %.1f MB\n",
               Templates, TemplateBytes, Rounds, a, firstKb / 1024.0, b, rawKb / 1024.0, ratio, TimeTarget,
-              ratio <= TimeTarget ? "met" : "missed", firstKb / 1024.0, secondKb / 1024.0, second, FewTemplates,
-              small.PeakKb / 1024.0);
+              ratio <= TimeTarget ? "met" : "missed", firstKb / 1024.0, secondKb / 1024.0, second,
+              FewTemplates, small.PeakKb / 1024.0);
   // CPU time (user + system) as a second view: on a loaded machine it moves less than wall time.
   std::printf("CPU time: Formloader %.3f s, baseline %.3f s, ratio %.2f\n", Median(oursCpu), Median(rawCpu),
               Median(oursCpu) / Median(rawCpu));

@@ -38,7 +38,8 @@ constexpr double MemoryTargetMb = 64;
 
 std::string Hashes(const fs::path& ADb) {
   return TSqliteFile(ADb)
-      .Value("SELECT group_concat(PasswordHash, ',') FROM (SELECT PasswordHash FROM Personel ORDER BY UserIDNumber)")
+      .Value("SELECT group_concat(PasswordHash, ',') FROM (SELECT PasswordHash FROM Personel ORDER BY "
+             "UserIDNumber)")
       .value_or("");
 }
 
@@ -94,8 +95,9 @@ int main() {
               "baseline (raw sqlite3 + OpenSSL): %.3f s, peak %.1f MB\n"
               "time ratio: %.2f (target at most %.1f: %s)\n"
               "Keymender peak memory: %.1f MB (target at most %.0f MB: %s)\n",
-              Rows, Rounds, a, peakMb, b, rawKb / 1024.0, ratio, TimeTarget, ratio <= TimeTarget ? "met" : "missed",
-              peakMb, MemoryTargetMb, peakMb <= MemoryTargetMb ? "met" : "missed");
+              Rows, Rounds, a, peakMb, b, rawKb / 1024.0, ratio, TimeTarget,
+              ratio <= TimeTarget ? "met" : "missed", peakMb, MemoryTargetMb,
+              peakMb <= MemoryTargetMb ? "met" : "missed");
   // CPU time (user + system) as a second view: on a loaded machine it moves less than wall time.
   std::printf("CPU time: Keymender %.3f s, baseline %.3f s, ratio %.2f\n", Median(oursCpu), Median(rawCpu),
               Median(oursCpu) / Median(rawCpu));

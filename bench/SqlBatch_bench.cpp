@@ -1,8 +1,8 @@
 // Keymender's batch: 10,000 UPDATE statements separated by CR LF, run in one call through the SQL layer
 // (tokenized, then translated and run statement by statement inside a savepoint, a statement that differs
 // from the one before only in its literals taking over its translation), against the same updates through the
-// raw sqlite3 API with one prepared statement. Both run inside a transaction that is rolled back, so every run
-// starts equal. Target: Layer/Raw at most 1.5 (Release build).
+// raw sqlite3 API with one prepared statement. Both run inside a transaction that is rolled back, so every
+// run starts equal. Target: Layer/Raw at most 1.5 (Release build).
 #include "platform/sql/sqlite/SqliteConnection.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 

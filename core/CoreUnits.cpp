@@ -14,8 +14,8 @@
 namespace kalvero {
 
 std::vector<TUnit> CoreUnits() {
-  return {TranslationTLUnit, FileLogUnit,    SystemCLUnit,     FileCLUnit,     ColorKLUnit,
-          ColorCLUnit,       DateTimeKLUnit, SystemKLUnit,     CreditCardKLUnit, CurrencyKLUnit};
+  return {TranslationTLUnit, FileLogUnit,    SystemCLUnit, FileCLUnit,       ColorKLUnit,
+          ColorCLUnit,       DateTimeKLUnit, SystemKLUnit, CreditCardKLUnit, CurrencyKLUnit};
 }
 
 } // namespace kalvero

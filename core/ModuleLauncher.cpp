@@ -179,8 +179,7 @@ struct TLauncher {
       const std::string params = ModuleLauncher::BuildParamLines(
           login->GetUserName(), login->GetPassword(), login->GetPK_Department(), login->GetHotelNumber(),
           login->GetTerminal(), 0);
-      StartModule(programFile, folder.empty() ? std::string() : ExcludeTrailingPathDelimiter(folder),
-                  params);
+      StartModule(programFile, folder.empty() ? std::string() : ExcludeTrailingPathDelimiter(folder), params);
     }
     int counter = 0;
     while (Windows.MainWindow.empty()) {

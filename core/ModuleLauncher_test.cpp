@@ -12,10 +12,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,8 +221,8 @@ TEST_F(LauncherTest, StartsTheModuleWithParametersOffTheCommandLine) {
   Login.Signed = true;
   os::ForceDirectories(Dir + "/bin");
   const std::string module = Dir + "/bin/Cashier";
-  WriteFileAtomic(
-      module, "#!/bin/sh\ncat <&3 > params.tmp && mv params.tmp params.txt\necho \"$@\" > args.txt\n");
+  WriteFileAtomic(module,
+                  "#!/bin/sh\ncat <&3 > params.tmp && mv params.tmp params.txt\necho \"$@\" > args.txt\n");
   chmod(module.c_str(), 0755);
   ModuleLauncher::SetPauseFunction(&PauseUntilModuleUp);
   TModuleMessage message;

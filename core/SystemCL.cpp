@@ -157,16 +157,15 @@ int TSystemCL::ExecuteFile(std::string_view FileName, std::string_view Params, s
 
 void TSystemCL::ExecuteSysNativeFile(std::string_view FileName, std::string_view Params, int ShowCmd,
                                      HWND AHandle) {
-  ZUExecuteFile(FileName, Params, ExcludeTrailingPathDelimiter(ExtractFilePath(FileName)), ShowCmd,
-                AHandle, true);
+  ZUExecuteFile(FileName, Params, ExcludeTrailingPathDelimiter(ExtractFilePath(FileName)), ShowCmd, AHandle,
+                true);
 }
 
 int TSystemCL::ShellExec(std::string_view op, std::string_view fn, std::string_view par, std::string_view dir,
                          std::uint16_t /*Show*/, bool Wait) {
   if (!IsOpenVerb(op)) return -1;
   std::string file(fn);
-  if (!file.empty() && file.front() != '/' && !dir.empty())
-    file = IncludeTrailingPathDelimiter(dir) + file;
+  if (!file.empty() && file.front() != '/' && !dir.empty()) file = IncludeTrailingPathDelimiter(dir) + file;
   if (file.empty() || !Exists(file)) return -1;
   std::vector<std::string> argv;
   if (os::IsExecutableFile(file)) {

@@ -86,8 +86,8 @@ void TBaseQuery::Bind() {
 
 void TBaseQuery::RunOpen() {
   Bind();
-  sql::TResultSet R =
-      WithSQLText([&](std::string_view ASql) { return std::move(FConnection->Execute(ASql, FParams).Result); });
+  sql::TResultSet R = WithSQLText(
+      [&](std::string_view ASql) { return std::move(FConnection->Execute(ASql, FParams).Result); });
   FResult = std::move(R);
   FRecNo = 0;
   FOpen = true;

@@ -7,8 +7,8 @@
 // The SQL is a list of lines, sent joined by "\n". Results are fetched whole on open; Eof/Next walk them.
 #pragma once
 
-#include "data/XState.h"
 #include "data/SQLTL.h"
+#include "data/XState.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Variant.h"

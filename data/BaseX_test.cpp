@@ -255,7 +255,8 @@ TEST_F(AsyncQueryTest, WaitModeRunsInAWorkerAndReportsItsEnd) {
   EXPECT_FALSE(Q.InProgress());
 }
 
-// ExecSQL(true) runs the text as a direct batch (without the parameters) in a worker as in the calling thread.
+// ExecSQL(true) runs the text as a direct batch (without the parameters) in a worker as in the calling
+// thread.
 TEST_F(AsyncQueryTest, ADirectBatchStaysDirectInAWorker) {
   for (const TAsynchronMode Mode : {TAsynchronMode::amNone, TAsynchronMode::amWait}) {
     TBaseQuery Q(nullptr, TXState::Get("Async", nullptr, false));

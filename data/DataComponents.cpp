@@ -2,10 +2,10 @@
 
 #include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
-#include "schema/KalveroFX.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Numbers.h"
 #include "platform/rtl/StrUtils.h"
+#include "schema/KalveroFX.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,11 +46,17 @@ std::size_t FindWord(std::string_view S, std::string_view AWord) {
   return std::string::npos;
 }
 
-bool HasValue(const Variant& V) { return !VarIsNull(V) && !VarIsEmpty(V); }
+bool HasValue(const Variant& V) {
+  return !VarIsNull(V) && !VarIsEmpty(V);
+}
 
-std::string IntText(long long V) { return std::to_string(V); }
+std::string IntText(long long V) {
+  return std::to_string(V);
+}
 
-void DefaultSleep(int AMilliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(AMilliseconds)); }
+void DefaultSleep(int AMilliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(AMilliseconds));
+}
 
 } // namespace
 
@@ -230,7 +236,8 @@ void TExtQuery::Reset() {
 std::string TExtQuery::LockSQL() const {
   std::string Parts;
   if (FTableHintSet.Contains(TSQLTableHint::sthReadCommitted)) {
-    if (FTableHintSet.Contains(TSQLTableHint::sthNoLock) || FTableHintSet.Contains(TSQLTableHint::sthReadPast))
+    if (FTableHintSet.Contains(TSQLTableHint::sthNoLock) ||
+        FTableHintSet.Contains(TSQLTableHint::sthReadPast))
       Parts = "READPAST,";
     Parts += "READCOMMITTED";
     if (FTableHintSet.Contains(TSQLTableHint::sthRowLock)) Parts += ",UPDLOCK,ROWLOCK";
@@ -293,7 +300,8 @@ std::string TExtQuery::InList(const TAttribute& A) const {
   std::size_t Start = 0;
   while (true) {
     const std::size_t End = Text.find(',', Start);
-    const std::string Item = Trim(std::string_view(Text).substr(Start, End == std::string::npos ? End : End - Start));
+    const std::string Item =
+        Trim(std::string_view(Text).substr(Start, End == std::string::npos ? End : End - Start));
     long long V = 0;
     const char* First = Item.data();
     const char* Last = First + Item.size();
@@ -331,10 +339,17 @@ int TExtQuery::CreateParamSQL() {
     const std::string Ref = PrefixField(A);
     std::string Line;
     switch (A.FieldNull) {
-    case N::niwOR: Line = (Written == 0 ? "WHERE " : " OR ") + Ref + " IS NULL"; break;
-    case N::niwNAND: Line = (Written == 0 ? "WHERE  NOT " : " AND NOT ") + Ref + " IS NULL"; break;
-    case N::niwAND: Line = (Written == 0 ? "WHERE  " : " AND ") + Ref + " IS NULL"; break;
-    default: return;
+    case N::niwOR:
+      Line = (Written == 0 ? "WHERE " : " OR ") + Ref + " IS NULL";
+      break;
+    case N::niwNAND:
+      Line = (Written == 0 ? "WHERE  NOT " : " AND NOT ") + Ref + " IS NULL";
+      break;
+    case N::niwAND:
+      Line = (Written == 0 ? "WHERE  " : " AND ") + Ref + " IS NULL";
+      break;
+    default:
+      return;
     }
     AddLine(Line);
     ++Written;
@@ -364,12 +379,20 @@ int TExtQuery::CreateParamSQL() {
       continue;
     }
     switch (A->FieldNull) {
-    case N::niwNone: Write(Ref + OperatorAsStr(A->FieldOperator, Param)); break;
-    case N::niwOR: Write("IsNull(" + Ref + ", " + Param + ") = " + Param); break;
-    case N::niwNOR: Write("IsNull(" + Ref + ", " + Param + ") <> " + Param); break;
+    case N::niwNone:
+      Write(Ref + OperatorAsStr(A->FieldOperator, Param));
+      break;
+    case N::niwOR:
+      Write("IsNull(" + Ref + ", " + Param + ") = " + Param);
+      break;
+    case N::niwNOR:
+      Write("IsNull(" + Ref + ", " + Param + ") <> " + Param);
+      break;
     // niwAND with a value writes the equality too: a key condition must never be dropped silently.
     case N::niwNAND:
-    case N::niwAND: Write(Ref + "=" + Param); break;
+    case N::niwAND:
+      Write(Ref + "=" + Param);
+      break;
     }
     ParamByNameVariant(Name, A->DataType, A->FieldValue);
   }
@@ -427,14 +450,16 @@ void TExtQuery::CreateSQL() {
     SQL().Assign(FSelectSQL);
   } else if (FTableDef && FExecSQLMode == TExecSQLMode::esqlNone) {
     SQL().Clear();
-    SQL().Add(Format("/*%s.CreateSQL*/ SELECT * FROM dbo.%s%s", {ClassName(), FTableDef->TableName(), LockSQL()}));
+    SQL().Add(
+        Format("/*%s.CreateSQL*/ SELECT * FROM dbo.%s%s", {ClassName(), FTableDef->TableName(), LockSQL()}));
   }
   int Written = 0;
   if (Values) {
     if (FTableDef)
       for (const TAttribute* A : *FTableDef) {
         if (!HasValue(A->FieldValue)) continue;
-        const bool Renamed = std::find(FRenamedSet.begin(), FRenamedSet.end(), A->FieldName) != FRenamedSet.end();
+        const bool Renamed =
+            std::find(FRenamedSet.begin(), FRenamedSet.end(), A->FieldName) != FRenamedSet.end();
         ParamByNameVariant(Renamed ? A->FieldName + "_New" : A->FieldName, A->DataType, A->FieldValue);
       }
   } else {
@@ -496,7 +521,8 @@ void TExtQuery::OpenWithRecovery() {
       CreateSQL();
     } else if ((Code == 1200 || Code == -1) && ReconnectEnabled) {
       if (Log)
-        Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".SetActive.HandleException and Reconnect", "",
+        Log->Add(TLogEntryType::letError,
+                 std::string(ClassName()) + ".SetActive.HandleException and Reconnect", "",
                  "SQLError;RowLock;Msg", {Code, RowLock, std::string(E.what())}, TParamPrintStyle::ppsBasic);
       TXState::Reconnect(S);
       SetState(S);
@@ -506,10 +532,10 @@ void TExtQuery::OpenWithRecovery() {
     try {
       TBaseQuery::SetActive(true);
     } catch (const std::exception& E2) {
-      throw EKalveroException(
-          ClassName(), "SetActive",
-          Format("(After recovery attempt)\rParams: %s\rOriginal SQL Error (code=%d): %s",
-                 {FTableDef ? FTableDef->GetAssignedFieldValues() : std::string(), Code, std::string(E2.what())}));
+      throw EKalveroException(ClassName(), "SetActive",
+                              Format("(After recovery attempt)\rParams: %s\rOriginal SQL Error (code=%d): %s",
+                                     {FTableDef ? FTableDef->GetAssignedFieldValues() : std::string(), Code,
+                                      std::string(E2.what())}));
     }
   }
 }
@@ -537,14 +563,16 @@ void TExtQuery::SetValues(std::string_view AFieldName, const Variant& Value) {
   FSqlChanged = !FPrepared;
   if (!FTableDef) return;
   if (FTableDef->Exist(AFieldName) < 0)
-    throw Exception(Format("%s.SetValues: Attribute '%s' doesn't exist! (Value = %s)",
-                           {ClassName(), std::string(AFieldName), VarIsNull(Value) ? std::string() : Value.AsString()}));
+    throw Exception(
+        Format("%s.SetValues: Attribute '%s' doesn't exist! (Value = %s)",
+               {ClassName(), std::string(AFieldName), VarIsNull(Value) ? std::string() : Value.AsString()}));
   TAttribute& A = FTableDef->GetItem(AFieldName);
   A.FieldValue = Value;
   if (FPrepared && Params().Contains(AFieldName)) ParamByNameVariant(AFieldName, A.DataType, Value);
 }
 
-void TExtQuery::ParamByNameVariant(std::string_view AParamName, TFieldType AFieldType, const Variant& AValue) {
+void TExtQuery::ParamByNameVariant(std::string_view AParamName, TFieldType AFieldType,
+                                   const Variant& AValue) {
   using F = TFieldType;
   if (!HasValue(AValue)) return;
   Variant& P = ParamByName(AParamName);
@@ -556,24 +584,37 @@ void TExtQuery::ParamByNameVariant(std::string_view AParamName, TFieldType AFiel
   case F::ftString:
   case F::ftMemo:
   case F::ftWideString:
-  case F::ftWideMemo: P = Variant(AValue.AsString()); return;
+  case F::ftWideMemo:
+    P = Variant(AValue.AsString());
+    return;
   case F::ftSmallint:
   case F::ftInteger:
   case F::ftWord:
   case F::ftAutoInc:
   case F::ftLargeint:
-  case F::ftByte: P = Variant(AValue.AsInteger()); return;
-  case F::ftBoolean: P = Variant(AValue.AsBoolean()); return;
+  case F::ftByte:
+    P = Variant(AValue.AsInteger());
+    return;
+  case F::ftBoolean:
+    P = Variant(AValue.AsBoolean());
+    return;
   // Floats reach the server with at most four decimals, as currency values do.
-  case F::ftFloat: P = Variant(DoubleToCurr(AValue.AsDouble())); return;
+  case F::ftFloat:
+    P = Variant(DoubleToCurr(AValue.AsDouble()));
+    return;
   case F::ftCurrency:
   case F::ftBCD:
-  case F::ftFMTBcd: P = Variant(AValue.AsCurrency()); return;
+  case F::ftFMTBcd:
+    P = Variant(AValue.AsCurrency());
+    return;
   case F::ftDate:
   case F::ftTime:
   case F::ftDateTime:
-  case F::ftTimeStamp: P = Variant::FromDateTime(AValue.AsDateTime()); return;
-  default: break;
+  case F::ftTimeStamp:
+    P = Variant::FromDateTime(AValue.AsDateTime());
+    return;
+  default:
+    break;
   }
   throw EKalveroException(
       ClassName(), "CreateParamSQL",
@@ -598,7 +639,10 @@ void TExtQuery::SelectCount() {
   if (!FTableDef || FTableDef->TableName().empty()) return;
   FSelectSQL.Clear();
   std::string S = "/*";
-  S.append(ClassName()).append(".SelectCount*/ SELECT COUNT(*) FROM ").append(FTableDef->TableName()).append(LockSQL());
+  S.append(ClassName())
+      .append(".SelectCount*/ SELECT COUNT(*) FROM ")
+      .append(FTableDef->TableName())
+      .append(LockSQL());
   FSelectSQL.Add(S);
 }
 
@@ -625,9 +669,10 @@ void TExtQuery::SelectFieldExist(std::string_view ATableName, std::string_view A
   FSelectSQL.Clear();
   std::string S = "/*";
   S.append(ClassName())
-      .append(".SelectFieldExist*/SELECT DISTINCT SysColumns.Name FROM SysColumns WITH (NOLOCK) INNER JOIN "
-              "SysObjects WITH (NOLOCK) ON SysColumns.ID = SysObjects.ID WHERE SysObjects.Name = :TableName AND "
-              "SysColumns.Name = :FieldName");
+      .append(
+          ".SelectFieldExist*/SELECT DISTINCT SysColumns.Name FROM SysColumns WITH (NOLOCK) INNER JOIN "
+          "SysObjects WITH (NOLOCK) ON SysColumns.ID = SysObjects.ID WHERE SysObjects.Name = :TableName AND "
+          "SysColumns.Name = :FieldName");
   FSelectSQL.Add(S);
   CreateSQL();
   ParamByName("TableName") = std::string(ATableName);
@@ -652,8 +697,8 @@ void TExtQuery::AddMappingField(std::string_view ALookUpField) {
       break;
     }
   FTableDef->Add("VirtMapping", TFieldType::ftInteger, 0, false, true, false, 0, 0, "", "", "", "");
-  FTableDef->Add("TABLE_MAPPING", TFieldType::ftString, 4095, false, true, false, 0, 0, "VirtMapping", FirstKey,
-                 FTableDef->TableName(), ALookUpField);
+  FTableDef->Add("TABLE_MAPPING", TFieldType::ftString, 4095, false, true, false, 0, 0, "VirtMapping",
+                 FirstKey, FTableDef->TableName(), ALookUpField);
   FSelectMode.Include(TSelectMode::smAuto);
   FSelectSQL.Clear();
   FSelectSQL.Add(Format("/*%s.AddMappingField*/ SELECT *, NULL AS VirtMapping FROM dbo.%s%s",
@@ -719,14 +764,17 @@ void TExtQuery::Edit() {
   if (FTableDef) FTableDef->ClearAttrValues(false);
 }
 
-bool TExtQuery::HasCondition() const { return FConditionLines > 0 || FWhereSQL.Count() > 0; }
+bool TExtQuery::HasCondition() const {
+  return FConditionLines > 0 || FWhereSQL.Count() > 0;
+}
 
 void TExtQuery::BuildWrite() {
   if (!FTableDef) return;
   const std::string& Table = FTableDef->TableName();
   switch (FExecSQLMode) {
   case TExecSQLMode::esqlDelete:
-    SQL().Insert(0, Format("/*%s.ExecSQLBuild*/ DELETE FROM dbo.%s /* WITH (ROWLOCK)*/", {ClassName(), Table}));
+    SQL().Insert(0,
+                 Format("/*%s.ExecSQLBuild*/ DELETE FROM dbo.%s /* WITH (ROWLOCK)*/", {ClassName(), Table}));
     FSqlChanged = true;
     return;
   case TExecSQLMode::esqlInsert: {
@@ -761,7 +809,8 @@ void TExtQuery::BuildWrite() {
         FRenamedSet.push_back(N);
       }
       if (SQLText().find("*/ UPDATE dbo.") == std::string::npos)
-        SQL().Insert(0, Format("/*%s.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.%s SET %s=:%s", {ClassName(), Table, N, P}));
+        SQL().Insert(0, Format("/*%s.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.%s SET %s=:%s",
+                               {ClassName(), Table, N, P}));
       else
         SQL().Insert(1, "," + N + "=:" + P);
     }
@@ -771,7 +820,8 @@ void TExtQuery::BuildWrite() {
     FCustomHaving = true;
     break;
   }
-  default: return;
+  default:
+    return;
   }
   FSqlChanged = true;
   FExecSQLMode = TExecSQLMode::esqlValues;
@@ -796,8 +846,7 @@ std::int64_t TExtQuery::ExecSQL(bool ExecDirect, bool ADoReset) {
   } ResetAfter{this, ADoReset};
   if (Mode == TExecSQLMode::esqlDelete) {
     if (FSqlChanged) CreateSQL();
-    if (!HasCondition())
-      throw EKalveroException(ClassName(), "ExecSQL", "DELETE without condition refused");
+    if (!HasCondition()) throw EKalveroException(ClassName(), "ExecSQL", "DELETE without condition refused");
   } else if (Mode != TExecSQLMode::esqlUpdate && FSqlChanged) {
     // An UPDATE needs no condition: an Edit without key values changes every row on purpose.
     CreateSQL();
@@ -937,7 +986,8 @@ void TExtQuery::SetAsString(std::string_view AFieldName, std::string_view Value)
     return;
   }
   if (!Active() && !FTableDef) return;
-  if (!Active()) FTableDef->GetItem(AFieldName).FieldOperator = TOperatorInWhereSet{TOperatorInWhere::oiwEquals};
+  if (!Active())
+    FTableDef->GetItem(AFieldName).FieldOperator = TOperatorInWhereSet{TOperatorInWhere::oiwEquals};
   SetValues(AFieldName, Variant(std::string(Value)));
 }
 
@@ -1027,7 +1077,9 @@ bool TExtQuery::GetDSFieldCSV(std::string_view AFieldName, std::string& ACSV) {
 
 // --- Client dataset --------------------------------------------------------------------------------------
 
-TBasicClient* TExtQuery::CreateClient() { return new TBasicClient(this); } // owned by the query
+TBasicClient* TExtQuery::CreateClient() {
+  return new TBasicClient(this);
+} // owned by the query
 
 void TExtQuery::SetProviderFlags(TFieldDefs& ADefs) const {
   for (int I = 0; I < ADefs.Count(); ++I) ADefs[I].ProviderFlags = 0;
@@ -1055,7 +1107,8 @@ TBasicClient& TExtQuery::GetClient() {
     FProvider->UpdateMode = TUpdateMode::upWhereKeyOnly;
     FProvider->OnGetTableName = [this] { return FTableDef ? FTableDef->TableName() : std::string(); };
     FProvider->OnGetConnection = [this]() -> sql::Connection* {
-      if (State() == nullptr) throw EKalveroException(ClassName(), "GetClient", "The query has no database state");
+      if (State() == nullptr)
+        throw EKalveroException(ClassName(), "GetClient", "The query has no database state");
       return State()->GetSQLConnection();
     };
     FProvider->OnGetData = [this]() {
@@ -1115,7 +1168,9 @@ std::string TExtQuery::GetFieldValueAsCSV(std::string_view AFieldName) {
 
 namespace {
 
-TExtQuery* DetailOf(const TAttribute& A) { return dynamic_cast<TExtQuery*>(A.BasicTab); }
+TExtQuery* DetailOf(const TAttribute& A) {
+  return dynamic_cast<TExtQuery*>(A.BasicTab);
+}
 
 } // namespace
 
@@ -1152,7 +1207,8 @@ void TExtQuery::Syncronize(TAttribute& AAttribute) {
   TBasicClient* MasterClient = FClient;
   TBasicClient* DetailClient = Detail->FClient;
   const bool MasterOpen = MasterClient ? MasterClient->Active() : Active();
-  const bool MasterAtEnd = MasterOpen && (MasterClient ? MasterClient->Eof() && MasterClient->IsEmpty() : Eof());
+  const bool MasterAtEnd =
+      MasterOpen && (MasterClient ? MasterClient->Eof() && MasterClient->IsEmpty() : Eof());
   auto DetailActive = [&] { return DetailClient ? DetailClient->Active() : Detail->Active(); };
   auto DetailSet = [&](bool AOpen) {
     if (DetailClient)
@@ -1207,11 +1263,13 @@ void TExtQuery::Syncronize(TAttribute& AAttribute) {
             if (MasterClient) {
               const int Keep = MasterClient->RecNo();
               for (MasterClient->First(); !MasterClient->Eof(); MasterClient->Next())
-                Values.AddInt(MasterClient->FieldByName(K).AsString(), MasterClient->FieldByName(K).AsInteger());
+                Values.AddInt(MasterClient->FieldByName(K).AsString(),
+                              MasterClient->FieldByName(K).AsInteger());
               if (Keep > 0) MasterClient->SetRecNo(Keep);
             } else {
               const int Keep = RecNo();
-              for (First(); !Eof(); Next()) Values.AddInt(FieldByName(K).AsString(), FieldByName(K).AsInteger());
+              for (First(); !Eof(); Next())
+                Values.AddInt(FieldByName(K).AsString(), FieldByName(K).AsInteger());
               First();
               for (int N = 1; N < Keep; ++N) Next();
             }
@@ -1293,14 +1351,16 @@ void TExtQuery::CreateCustomFields(bool ClientOnly) {
                          A->Required, A->FieldSize);
       }
     } catch (const Exception& E) {
-      throw Exception(std::string(E.what()) + Format(" (Field: %s. Size: %d. DataType: %d.)",
-                                                     {A->FieldName, A->FieldSize, static_cast<int>(A->DataType)}));
+      throw Exception(std::string(E.what()) +
+                      Format(" (Field: %s. Size: %d. DataType: %d.)",
+                             {A->FieldName, A->FieldSize, static_cast<int>(A->DataType)}));
     }
   }
   C.Notify(21);
 }
 
-TField& CreateField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, int ASize, bool ARequired) {
+TField& CreateField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, int ASize,
+                    bool ARequired) {
   using F = TFieldType;
   if (TField* Existing = ADataSet.FindField(AFieldName)) return *Existing;
   F Type = AFieldType;
@@ -1313,17 +1373,44 @@ TField& CreateField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType 
     else
       throw Exception("DataComponents.CreateField: ftAutoInc. Unknown size (" + std::to_string(ASize) + "!");
     break;
-  case F::ftString: case F::ftSmallint: case F::ftInteger: case F::ftWord: case F::ftBoolean: case F::ftFloat:
-  case F::ftCurrency: case F::ftBCD: case F::ftDate: case F::ftTime: case F::ftDateTime: case F::ftBytes:
-  case F::ftVarBytes: case F::ftBlob: case F::ftMemo: case F::ftGraphic: case F::ftWideString: case F::ftLargeint:
-  case F::ftADT: case F::ftArray: case F::ftReference: case F::ftDataSet: case F::ftVariant: case F::ftInterface:
-  case F::ftIDispatch: case F::ftGuid: case F::ftTimeStamp: case F::ftFMTBcd: case F::ftWideMemo: case F::ftByte:
+  case F::ftString:
+  case F::ftSmallint:
+  case F::ftInteger:
+  case F::ftWord:
+  case F::ftBoolean:
+  case F::ftFloat:
+  case F::ftCurrency:
+  case F::ftBCD:
+  case F::ftDate:
+  case F::ftTime:
+  case F::ftDateTime:
+  case F::ftBytes:
+  case F::ftVarBytes:
+  case F::ftBlob:
+  case F::ftMemo:
+  case F::ftGraphic:
+  case F::ftWideString:
+  case F::ftLargeint:
+  case F::ftADT:
+  case F::ftArray:
+  case F::ftReference:
+  case F::ftDataSet:
+  case F::ftVariant:
+  case F::ftInterface:
+  case F::ftIDispatch:
+  case F::ftGuid:
+  case F::ftTimeStamp:
+  case F::ftFMTBcd:
+  case F::ftWideMemo:
+  case F::ftByte:
     break;
   default:
-    throw Exception("DataComponents.CreateField: Unknown DataType (" + std::to_string(static_cast<int>(AFieldType)) + "!");
+    throw Exception("DataComponents.CreateField: Unknown DataType (" +
+                    std::to_string(static_cast<int>(AFieldType)) + "!");
   }
-  const bool NoSize = Type == F::ftSmallint || Type == F::ftInteger || Type == F::ftBoolean || Type == F::ftFloat ||
-                      Type == F::ftCurrency || Type == F::ftTimeStamp || Type == F::ftByte;
+  const bool NoSize = Type == F::ftSmallint || Type == F::ftInteger || Type == F::ftBoolean ||
+                      Type == F::ftFloat || Type == F::ftCurrency || Type == F::ftTimeStamp ||
+                      Type == F::ftByte;
   TField& Fd = ADataSet.AddField(std::string(AFieldName), Type, NoSize ? 0 : ASize);
   if (Type == F::ftFMTBcd) Fd.Precision = 19;
   Fd.Required = ARequired;
@@ -1331,16 +1418,17 @@ TField& CreateField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType 
   return Fd;
 }
 
-TField& AddField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, bool AVisible, int ASize,
-                 bool ARequired, bool AKeyField) {
+TField& AddField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, bool AVisible,
+                 int ASize, bool ARequired, bool AKeyField) {
   (void)AVisible;
   (void)AKeyField;
   return CreateField(ADataSet, AFieldName, AFieldType, ASize, ARequired);
 }
 
 TField& AddLookupField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType,
-                       std::string_view AKeyFields, TDataSet& ALookupDataSet, std::string_view ALookupKeyFields,
-                       std::string_view ALookupResultField, bool ARequired, int ASize) {
+                       std::string_view AKeyFields, TDataSet& ALookupDataSet,
+                       std::string_view ALookupKeyFields, std::string_view ALookupResultField, bool ARequired,
+                       int ASize) {
   if (ASize == -666) {
     if (!ALookupDataSet.Active()) ALookupDataSet.Open();
     const TFieldDef* D = ALookupDataSet.FieldDefs().Find(ALookupResultField);
@@ -1403,7 +1491,9 @@ TBasicClient::~TBasicClient() {
   OnDestroy = nullptr;
 }
 
-TExtQuery* TBasicClient::Query() const noexcept { return dynamic_cast<TExtQuery*>(Owner()); }
+TExtQuery* TBasicClient::Query() const noexcept {
+  return dynamic_cast<TExtQuery*>(Owner());
+}
 
 void TBasicClient::SetActive(bool AValue) {
   if (!AValue && !IndexName().empty()) SetIndexName({});
@@ -1460,7 +1550,8 @@ int TBasicClient::ApplyUpdates(int /*AMaxErrors*/) {
     } else {
       TXState::Reconnect(S);
       if (S->InTransaction())
-        throw EBrokenConnectionException(ClassName(), "ApplyUpdates", "Broken connection (Command failed)\r" + Text);
+        throw EBrokenConnectionException(ClassName(), "ApplyUpdates",
+                                         "Broken connection (Command failed)\r" + Text);
       FReconciledError.clear();
       const int Failed = TClientDataSet::ApplyUpdates(0);
       if (Failed > 0 && ReRaiseReconcileError)
@@ -1501,7 +1592,8 @@ void TBasicClient::DeleteAll() {
 }
 
 void TBasicClient::UpdateSortNumber(int ADragNumber, int ADropNumber) {
-  if (SortNumberFieldName.empty() || ADragNumber <= 0 || ADropNumber <= 0 || FindField(SortNumberFieldName) == nullptr)
+  if (SortNumberFieldName.empty() || ADragNumber <= 0 || ADropNumber <= 0 ||
+      FindField(SortNumberFieldName) == nullptr)
     return;
   if (!Locate(SortNumberFieldName, Variant(ADragNumber))) return;
   Edit();
@@ -1533,11 +1625,11 @@ bool TBasicClient::LocateByRecNo(int ARecNo, std::string_view AFunction) {
   if (RecNo() == ARecNo) return !IsEmpty();
   const TComponent* O = Owner();
   const TExtQuery* Q = Query();
-  throw Exception(Format("%s.LocateByRecNo: %s: Unable to find %d RecId in %s dataset with %d records.\r(Filtered: "
-                         "%d Filter= \"%s\")\r\r%s",
-                         {ClassName(), std::string(AFunction), ARecNo,
-                          std::string(Q ? Q->ClassName() : (O ? "TComponent" : "")), RecordCount(),
-                          Filtered() ? 1 : 0, Filter(), Kept}));
+  throw Exception(Format(
+      "%s.LocateByRecNo: %s: Unable to find %d RecId in %s dataset with %d records.\r(Filtered: "
+      "%d Filter= \"%s\")\r\r%s",
+      {ClassName(), std::string(AFunction), ARecNo, std::string(Q ? Q->ClassName() : (O ? "TComponent" : "")),
+       RecordCount(), Filtered() ? 1 : 0, Filter(), Kept}));
 }
 
 void TBasicClient::CreateFieldDefs(bool DoCreateSQL) {
@@ -1568,7 +1660,8 @@ void TBasicClient::AssignClientDataset(TDataSet& ASource) {
   if (!ASource.Active()) return;
   for (ASource.First(); !ASource.Eof(); ASource.Next()) {
     Append();
-    for (int I = 0; I < FieldCount() && I < ASource.FieldCount(); ++I) Fields(I).SetValue(ASource.Fields(I).Value());
+    for (int I = 0; I < FieldCount() && I < ASource.FieldCount(); ++I)
+      Fields(I).SetValue(ASource.Fields(I).Value());
     Post();
   }
   if (Keep > 0) ASource.SetRecNo(Keep);

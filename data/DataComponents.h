@@ -107,28 +107,62 @@ public:
   void CreateFieldDefs(bool DoCreateSQL);
   const std::string& ReconciledError() const noexcept { return FReconciledError; }
 
-  void DoAfterCancel() override { Relay(1, [this] { TClientDataSet::DoAfterCancel(); }); }
-  void DoAfterClose() override { Relay(2, [this] { TClientDataSet::DoAfterClose(); }); }
-  void DoAfterDelete() override { Relay(3, [this] { TClientDataSet::DoAfterDelete(); }); }
-  void DoAfterEdit() override { Relay(4, [this] { TClientDataSet::DoAfterEdit(); }); }
-  void DoAfterInsert() override { Relay(5, [this] { TClientDataSet::DoAfterInsert(); }); }
-  void DoAfterOpen() override { Relay(6, [this] { TClientDataSet::DoAfterOpen(); }); }
-  void DoAfterPost() override { Relay(7, [this] { TClientDataSet::DoAfterPost(); }); }
-  void DoAfterRefresh() override { Relay(8, [this] { TClientDataSet::DoAfterRefresh(); }); }
+  void DoAfterCancel() override {
+    Relay(1, [this] { TClientDataSet::DoAfterCancel(); });
+  }
+  void DoAfterClose() override {
+    Relay(2, [this] { TClientDataSet::DoAfterClose(); });
+  }
+  void DoAfterDelete() override {
+    Relay(3, [this] { TClientDataSet::DoAfterDelete(); });
+  }
+  void DoAfterEdit() override {
+    Relay(4, [this] { TClientDataSet::DoAfterEdit(); });
+  }
+  void DoAfterInsert() override {
+    Relay(5, [this] { TClientDataSet::DoAfterInsert(); });
+  }
+  void DoAfterOpen() override {
+    Relay(6, [this] { TClientDataSet::DoAfterOpen(); });
+  }
+  void DoAfterPost() override {
+    Relay(7, [this] { TClientDataSet::DoAfterPost(); });
+  }
+  void DoAfterRefresh() override {
+    Relay(8, [this] { TClientDataSet::DoAfterRefresh(); });
+  }
   void DoAfterScroll() override;
   void DoBeforeCancel() override {
     Notify(10);
     TClientDataSet::DoBeforeCancel();
   }
-  void DoBeforeClose() override { Relay(11, [this] { TClientDataSet::DoBeforeClose(); }); }
-  void DoBeforeDelete() override { Relay(12, [this] { TClientDataSet::DoBeforeDelete(); }); }
-  void DoBeforeEdit() override { Relay(13, [this] { TClientDataSet::DoBeforeEdit(); }); }
-  void DoBeforeInsert() override { Relay(14, [this] { TClientDataSet::DoBeforeInsert(); }); }
-  void DoBeforeOpen() override { Relay(15, [this] { TClientDataSet::DoBeforeOpen(); }); }
-  void DoBeforePost() override { Relay(16, [this] { TClientDataSet::DoBeforePost(); }); }
-  void DoBeforeRefresh() override { Relay(17, [this] { TClientDataSet::DoBeforeRefresh(); }); }
-  void DoBeforeScroll() override { Relay(18, [this] { TClientDataSet::DoBeforeScroll(); }); }
-  void DoOnCalcFields() override { Relay(19, [this] { TClientDataSet::DoOnCalcFields(); }); }
+  void DoBeforeClose() override {
+    Relay(11, [this] { TClientDataSet::DoBeforeClose(); });
+  }
+  void DoBeforeDelete() override {
+    Relay(12, [this] { TClientDataSet::DoBeforeDelete(); });
+  }
+  void DoBeforeEdit() override {
+    Relay(13, [this] { TClientDataSet::DoBeforeEdit(); });
+  }
+  void DoBeforeInsert() override {
+    Relay(14, [this] { TClientDataSet::DoBeforeInsert(); });
+  }
+  void DoBeforeOpen() override {
+    Relay(15, [this] { TClientDataSet::DoBeforeOpen(); });
+  }
+  void DoBeforePost() override {
+    Relay(16, [this] { TClientDataSet::DoBeforePost(); });
+  }
+  void DoBeforeRefresh() override {
+    Relay(17, [this] { TClientDataSet::DoBeforeRefresh(); });
+  }
+  void DoBeforeScroll() override {
+    Relay(18, [this] { TClientDataSet::DoBeforeScroll(); });
+  }
+  void DoOnCalcFields() override {
+    Relay(19, [this] { TClientDataSet::DoOnCalcFields(); });
+  }
   void DoOnNewRecord() override;
   void Notify(int AMsg) {
     if (FEventSubject.Enabled) FEventSubject.Notify(AMsg, this);
@@ -283,7 +317,9 @@ public:
   bool ClientAssigned() const noexcept { return FClient != nullptr; }
   TDataSetProvider* Provider() const noexcept { return FProvider; }
   // The open client, else null (then the query itself is the target).
-  TBasicClient* OpenClient() const noexcept { return FClient != nullptr && FClient->Active() ? FClient : nullptr; }
+  TBasicClient* OpenClient() const noexcept {
+    return FClient != nullptr && FClient->Active() ? FClient : nullptr;
+  }
   bool GetActive() const noexcept { return OpenClient() != nullptr || Active(); }
   // The client has changes not yet applied (a row being edited is posted first).
   virtual bool GetModified() { return FClient != nullptr && FClient->UpdatesPending(); }
@@ -414,13 +450,15 @@ protected:
 };
 
 // Generated fields of a dataset (closed datasets only). An existing field of that name is used again.
-TField& CreateField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, int ASize, bool ARequired);
-TField& AddField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, bool AVisible, int ASize,
-                 bool ARequired, bool AKeyField);
+TField& CreateField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, int ASize,
+                    bool ARequired);
+TField& AddField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType, bool AVisible,
+                 int ASize, bool ARequired, bool AKeyField);
 // A lookup field; ASize -666 takes the size of the result field of the lookup dataset.
 TField& AddLookupField(TDataSet& ADataSet, std::string_view AFieldName, TFieldType AFieldType,
-                       std::string_view AKeyFields, TDataSet& ALookupDataSet, std::string_view ALookupKeyFields,
-                       std::string_view ALookupResultField, bool ARequired, int ASize);
+                       std::string_view AKeyFields, TDataSet& ALookupDataSet,
+                       std::string_view ALookupKeyFields, std::string_view ALookupResultField, bool ARequired,
+                       int ASize);
 // The currency display and precision of an entry that carries a display rule.
 void NumericAsSpecial(TField& AField, const TAttribute& AAttribute);
 

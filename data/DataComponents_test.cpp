@@ -40,9 +40,10 @@ class ExtQueryTest : public DataTest {
 protected:
   void SetUp() override {
     DataTest::SetUp();
-    MakeDatabase("kalvero.db", "CREATE TABLE T (K INTEGER PRIMARY KEY AUTOINCREMENT, A INTEGER, "
-                               "B TEXT COLLATE NOCASE, C REAL);"
-                               "INSERT INTO T (A, B, C) VALUES (1, 'one', 1.5), (2, 'two', 2.5), (3, NULL, 3.5);");
+    MakeDatabase("kalvero.db",
+                 "CREATE TABLE T (K INTEGER PRIMARY KEY AUTOINCREMENT, A INTEGER, "
+                 "B TEXT COLLATE NOCASE, C REAL);"
+                 "INSERT INTO T (A, B, C) VALUES (1, 'one', 1.5), (2, 'two', 2.5), (3, NULL, 3.5);");
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
   }
@@ -95,12 +96,18 @@ TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
        },
        {Select, "WHERE dbo.T.K=:K", "AND A = 1"},
        {{"K", 1}}},
-      {"where line without AND", [](TExtQuery& Q) { Q.WhereSQL().Add("Active >= 1"); },
-       {Select, "WHERE Active >= 1"}, {}},
-      {"AND inside a name stays", [](TExtQuery& Q) { Q.WhereSQL().Add("Standard = 1 AND x = 2"); },
-       {Select, "WHERE Standard = 1 AND x = 2"}, {}},
-      {"leading blanks and lower case", [](TExtQuery& Q) { Q.WhereSQL().Add("  and x = 1"); },
-       {Select, "  WHERE x = 1"}, {}},
+      {"where line without AND",
+       [](TExtQuery& Q) { Q.WhereSQL().Add("Active >= 1"); },
+       {Select, "WHERE Active >= 1"},
+       {}},
+      {"AND inside a name stays",
+       [](TExtQuery& Q) { Q.WhereSQL().Add("Standard = 1 AND x = 2"); },
+       {Select, "WHERE Standard = 1 AND x = 2"},
+       {}},
+      {"leading blanks and lower case",
+       [](TExtQuery& Q) { Q.WhereSQL().Add("  and x = 1"); },
+       {Select, "  WHERE x = 1"},
+       {}},
       {"greater or equal",
        [](TExtQuery& Q) {
          Q.SetAsInteger("A", 5);
@@ -143,11 +150,13 @@ TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
        },
        {Select, "WHERE dbo.T.B=:B"},
        {{"B", "A%"}}},
-      {"empty operator set", [](TExtQuery& Q) {
+      {"empty operator set",
+       [](TExtQuery& Q) {
          Q.SetAsInteger("A", 5);
          Q.SetOperator("A", {});
        },
-       {Select, "WHERE dbo.T.A:A"}, {{"A", 5}}},
+       {Select, "WHERE dbo.T.A:A"},
+       {{"A", 5}}},
       {"value or NULL",
        [](TExtQuery& Q) {
          Q.SetAsInteger("A", 5);
@@ -169,8 +178,10 @@ TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
        },
        {Select, "WHERE dbo.T.A=:A"},
        {{"A", 5}}},
-      {"IS NOT NULL first", [](TExtQuery& Q) { Q.SetAsNULL("A", N::niwNAND); },
-       {Select, "WHERE  NOT dbo.T.A IS NULL"}, {}},
+      {"IS NOT NULL first",
+       [](TExtQuery& Q) { Q.SetAsNULL("A", N::niwNAND); },
+       {Select, "WHERE  NOT dbo.T.A IS NULL"},
+       {}},
       {"IS NULL modes further",
        [](TExtQuery& Q) {
          Q.SetAsInteger("K", 1);
@@ -178,11 +189,17 @@ TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
          Q.SetAsNULL("B", N::niwOR);
          Q.SetAsNULL("C", N::niwAND);
        },
-       {Select, "WHERE dbo.T.K=:K", " AND NOT dbo.T.A IS NULL", " OR dbo.T.B IS NULL", " AND dbo.T.C IS NULL"},
+       {Select, "WHERE dbo.T.K=:K", " AND NOT dbo.T.A IS NULL", " OR dbo.T.B IS NULL",
+        " AND dbo.T.C IS NULL"},
        {{"K", 1}}},
-      {"IS NULL first", [](TExtQuery& Q) { Q.SetAsNULL("B", N::niwOR); }, {Select, "WHERE dbo.T.B IS NULL"}, {}},
-      {"niwAND NULL first", [](TExtQuery& Q) { Q.SetAsNULL("B", N::niwAND); },
-       {Select, "WHERE  dbo.T.B IS NULL"}, {}},
+      {"IS NULL first",
+       [](TExtQuery& Q) { Q.SetAsNULL("B", N::niwOR); },
+       {Select, "WHERE dbo.T.B IS NULL"},
+       {}},
+      {"niwAND NULL first",
+       [](TExtQuery& Q) { Q.SetAsNULL("B", N::niwAND); },
+       {Select, "WHERE  dbo.T.B IS NULL"},
+       {}},
       {"a mode that writes nothing leaves no dangling AND",
        [](TExtQuery& Q) {
          Q.SetAsNULL("A", N::niwNOR);
@@ -208,16 +225,20 @@ TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
        },
        {Select, "ORDER BY B", "HAVING COUNT(*) > 1", "OPTION (RECOMPILE)"},
        {}},
-      {"option fast", [](TExtQuery& Q) {
+      {"option fast",
+       [](TExtQuery& Q) {
          Q.SetOptionSQL(TTrustedSql("OPTION (RECOMPILE)"));
          Q.SetOptionFast(10);
        },
-       {Select, "OPTION (FAST 10)"}, {}},
-      {"prefix", [](TExtQuery& Q) {
+       {Select, "OPTION (FAST 10)"},
+       {}},
+      {"prefix",
+       [](TExtQuery& Q) {
          Q.TableDef()->GetItem("A").FieldNamePrefix = "x";
          Q.SetAsInteger("A", 5);
        },
-       {Select, "WHERE x.A=:A"}, {{"A", 5}}},
+       {Select, "WHERE x.A=:A"},
+       {{"A", 5}}},
       {"values list",
        [](TExtQuery& Q) {
          TStringList L;
@@ -227,7 +248,10 @@ TEST_F(ExtQueryTest, WritesTheSelectFromPendingValuesModesOperatorsAndSort) {
        },
        {Select, "WHERE dbo.T.A in (1,22)"},
        {}},
-      {"comma list", [](TExtQuery& Q) { Q.SetAsCSV("A", "1, 2,+3"); }, {Select, "WHERE dbo.T.A in (1,2,3)"}, {}},
+      {"comma list",
+       [](TExtQuery& Q) { Q.SetAsCSV("A", "1, 2,+3"); },
+       {Select, "WHERE dbo.T.A in (1,2,3)"},
+       {}},
       {"relation entries never write",
        [](TExtQuery& Q) { Q.TableDef()->GetItem("Rel").FieldValue = 4; },
        {Select},
@@ -314,8 +338,9 @@ TEST_F(ExtQueryTest, BindsByColumnType) {
     Q.ParamByNameVariant("P", TFieldType::ftBlob, 7);
     FAIL() << "no error";
   } catch (const EKalveroException& E) {
-    EXPECT_STREQ(E.what(), "TExtQuery.CreateParamSQL: : Variant Field \"P\" Value of type \"Integer\" does not "
-                           "match the original Field DataType \"ftBlob\"");
+    EXPECT_STREQ(E.what(),
+                 "TExtQuery.CreateParamSQL: : Variant Field \"P\" Value of type \"Integer\" does not "
+                 "match the original Field DataType \"ftBlob\"");
   }
   EXPECT_THROW(Q.ParamByNameVariant("Nope", TFieldType::ftInteger, 1), sql::EDatabaseError);
 }
@@ -427,16 +452,18 @@ TEST_F(ExtQueryTest, AuxiliarySelectTexts) {
   Q.SetTableDef(&Def);
   Q.SelectHandleDuplicateKey(TTrustedSql("A = 1"));
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQL().ToVector(), Lines{"/*TExtQuery.HandleDuplicateKey*/SELECT * FROM dbo.T (NOLOCK) WHERE A = 1"});
+  EXPECT_EQ(Q.SQL().ToVector(),
+            Lines{"/*TExtQuery.HandleDuplicateKey*/SELECT * FROM dbo.T (NOLOCK) WHERE A = 1"});
   Q.AddMappingFieldStr();
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQL().ToVector(),
-            Lines{"/*TExtQuery.AddMappingFieldStr*/ SELECT *,SPACE(4095) AS TABLE_MAPPING FROM dbo.T WITH (NOLOCK) "});
+  EXPECT_EQ(Q.SQL().ToVector(), Lines{"/*TExtQuery.AddMappingFieldStr*/ SELECT *,SPACE(4095) AS "
+                                      "TABLE_MAPPING FROM dbo.T WITH (NOLOCK) "});
   Q.SelectFieldExist("T", "A");
-  EXPECT_EQ(Q.SQL().ToVector(),
-            Lines{"/*TExtQuery.SelectFieldExist*/SELECT DISTINCT SysColumns.Name FROM SysColumns WITH (NOLOCK) "
-                  "INNER JOIN SysObjects WITH (NOLOCK) ON SysColumns.ID = SysObjects.ID WHERE SysObjects.Name = "
-                  ":TableName AND SysColumns.Name = :FieldName"});
+  EXPECT_EQ(
+      Q.SQL().ToVector(),
+      Lines{"/*TExtQuery.SelectFieldExist*/SELECT DISTINCT SysColumns.Name FROM SysColumns WITH (NOLOCK) "
+            "INNER JOIN SysObjects WITH (NOLOCK) ON SysColumns.ID = SysObjects.ID WHERE SysObjects.Name = "
+            ":TableName AND SysColumns.Name = :FieldName"});
   EXPECT_EQ(Q.ParamByName("TableName").AsString(), "T");
 
   Q.DeleteAttributes("B;Rel");
@@ -489,8 +516,8 @@ TEST_F(ExtQueryWriteTest, InsertUpdateAndDeleteByKey) {
   Q.SetAsInteger("A", 8);
   Q.SetAsString("B", "y");
   EXPECT_EQ(Q.ExecSQL(false, false), 1);
-  EXPECT_EQ(Q.SQL().ToVector(), (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET A=:A", ",B=:B",
-                                       "WHERE dbo.T.K=:K"}));
+  EXPECT_EQ(Q.SQL().ToVector(), (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET A=:A",
+                                       ",B=:B", "WHERE dbo.T.K=:K"}));
   EXPECT_EQ(Q.ParamByName("K").AsInteger(), 4);
   EXPECT_EQ(Rows("K = 4 AND A = 8 AND B = 'y'"), 1);
   Q.Reset();
@@ -500,8 +527,8 @@ TEST_F(ExtQueryWriteTest, InsertUpdateAndDeleteByKey) {
   Q.Edit();
   Q.SetAsInteger("K", 40);
   EXPECT_EQ(Q.ExecSQL(false, false), 1);
-  EXPECT_EQ(Q.SQL().ToVector(),
-            (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET K=:K_New", "WHERE dbo.T.K=:K"}));
+  EXPECT_EQ(Q.SQL().ToVector(), (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET K=:K_New",
+                                       "WHERE dbo.T.K=:K"}));
   EXPECT_EQ(Rows("K = 40"), 1);
   Q.Reset();
 
@@ -636,7 +663,9 @@ protected:
     DataTest::SetUp();
     sql::TProductTable T{"Templates", {}};
     for (const TAttribute* A : *Kalvero->Templates)
-      if (A->Original) T.Columns.push_back({A->FieldName, A->DataType, A->DataType == TFieldType::ftString ? A->FieldSize : 0, A->KeyField});
+      if (A->Original)
+        T.Columns.push_back(
+            {A->FieldName, A->DataType, A->DataType == TFieldType::ftString ? A->FieldSize : 0, A->KeyField});
     sql::CreateProductDatabase(Dir.Str() + "kalvero.db", {T});
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
@@ -666,7 +695,8 @@ TEST_F(ExtClientTest, RoundTripWithTemporaryKeysAndABigBlob) {
   TBasicClient& C = Q.GetClient();
   EXPECT_EQ(&Q.GetClient(), &C);
   std::vector<int> Messages;
-  auto Watch = C.EventSubject().CreateAttached([&](TzuObserver*, int Msg, TObject*) { Messages.push_back(Msg); });
+  auto Watch =
+      C.EventSubject().CreateAttached([&](TzuObserver*, int Msg, TObject*) { Messages.push_back(Msg); });
   C.Open();
   EXPECT_TRUE(Q.GetActive());
   const std::vector<std::uint8_t> Blob = BigBlob();
@@ -745,8 +775,9 @@ TEST_F(ExtClientTest, ApplyRefusalsAndErrors) {
     const std::string M = E.what();
     EXPECT_TRUE(M.starts_with("TBasicClient.ApplyUpdates: ")) << M;
     EXPECT_NE(M.find("\rTemplates params: "), std::string::npos) << M;
-    EXPECT_NE(M.find("\rTExtQuery.SQL (may be incorrect SQL): /*TExtQuery.CreateSQL*/ SELECT * FROM dbo.Templates"),
-              std::string::npos)
+    EXPECT_NE(
+        M.find("\rTExtQuery.SQL (may be incorrect SQL): /*TExtQuery.CreateSQL*/ SELECT * FROM dbo.Templates"),
+        std::string::npos)
         << M;
   }
   EXPECT_TRUE(C.UpdatesPending()) << "the failed row keeps its change";
@@ -757,7 +788,8 @@ TEST_F(ExtClientTest, FieldDefinitionsAndCopies) {
   Q.SetTableDef(Kalvero->Templates);
   TBasicClient& C = Q.GetClient();
   std::vector<int> Messages;
-  auto Watch = C.EventSubject().CreateAttached([&](TzuObserver*, int Msg, TObject*) { Messages.push_back(Msg); });
+  auto Watch =
+      C.EventSubject().CreateAttached([&](TzuObserver*, int Msg, TObject*) { Messages.push_back(Msg); });
   C.CreateFieldDefs(true);
   EXPECT_EQ(Messages, std::vector<int>{21});
   ASSERT_NE(C.FindField("TemplateNumber"), nullptr);
@@ -808,8 +840,9 @@ TEST_F(ExtClientTest, NestedDetailClientsReportTheMissingDataSetField) {
     Detail.GetClient().Open();
     FAIL() << "no error";
   } catch (const Exception& E) {
-    EXPECT_TRUE(std::string(E.what()).ends_with("\rExtQuery cannot field DataSetField ExtQuery\rTDataSetFieldClient."
-                                                 "SetActive(Value: Boolean)"))
+    EXPECT_TRUE(
+        std::string(E.what()).ends_with("\rExtQuery cannot field DataSetField ExtQuery\rTDataSetFieldClient."
+                                        "SetActive(Value: Boolean)"))
         << E.what();
   }
   Master.GetClient().FieldDefs().Add("ExtQuery", TFieldType::ftInteger);
@@ -936,7 +969,8 @@ TEST_F(ExtRelationTest, DetailFollowsTheMasterRow) {
   ASSERT_EQ(MC.RecordCount(), 3);
   // The NULL key sorts first: no detail rows.
   EXPECT_EQ(DC.RecordCount(), 0);
-  EXPECT_EQ(D->SQL().ToVector(), (Lines{"/*TExtQuery.CreateSQL*/ SELECT * FROM dbo.D WITH (NOLOCK) ", "WHERE 1=2"}));
+  EXPECT_EQ(D->SQL().ToVector(),
+            (Lines{"/*TExtQuery.CreateSQL*/ SELECT * FROM dbo.D WITH (NOLOCK) ", "WHERE 1=2"}));
   MC.Next();
   EXPECT_EQ(D->GetFieldValueAsCSV("Txt"), "a,b");
   MC.Next();

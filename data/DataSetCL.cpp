@@ -35,8 +35,10 @@ bool Exported(TFieldType T) {
   case F::ftLongWord:
   case F::ftShortint:
   case F::ftByte:
-  case F::ftExtended: return true;
-  default: return false;
+  case F::ftExtended:
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -115,7 +117,7 @@ void TTDataSet::ToCSVFieldStrings(TDataSet& ADataSet, TStrings& AStrings, std::s
         if (I > 0) Line.append(ASeparator);
         const TField& F = ADataSet.FieldByName(Names[I]);
         Line += F.DataType() == TFieldType::ftBoolean ? std::string(F.AsBoolean() ? "True" : "False")
-                                                       : Trim(F.AsString());
+                                                      : Trim(F.AsString());
       }
       AStrings.Add(Line);
     }
@@ -140,7 +142,8 @@ std::string TTDataSet::ToString(TDataSet& ADataSet, std::string_view AFieldName)
 }
 
 std::string TTDataSet::ToStringByHelper(TDataSet& ADataSet, TDataSet& AHelper, std::string_view FKFieldName,
-                                        std::string_view HelperPKFieldName, std::string_view HelperResultFieldName) {
+                                        std::string_view HelperPKFieldName,
+                                        std::string_view HelperResultFieldName) {
   if (!ADataSet.Active()) return {};
   std::string R;
   for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next())

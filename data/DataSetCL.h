@@ -53,7 +53,8 @@ public:
   static void ToFileAsCsvStrings(TDataSet& ADataSet, const std::string& AFileName);
   static std::string ToString(TDataSet& ADataSet, std::string_view AFieldName);
   static std::string ToStringByHelper(TDataSet& ADataSet, TDataSet& AHelper, std::string_view FKFieldName,
-                                      std::string_view HelperPKFieldName, std::string_view HelperResultFieldName);
+                                      std::string_view HelperPKFieldName,
+                                      std::string_view HelperResultFieldName);
   static std::unique_ptr<TStringList> ToStringList(TDataSet& ADataSet, std::string_view AKeyField,
                                                    std::string_view AResultField, bool AFromFirst);
   static void ToStrings(const TToStringsParams& AParams);

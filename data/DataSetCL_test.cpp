@@ -53,7 +53,8 @@ TEST_F(DataSetCLTest, StringListsWithSpecialEntriesSortPrefixAndKeys) {
   P.ResultField = "Name";
   P.SortFieldName = "Sort";
   P.ResultField2 = "Note";
-  P.Types = AsStringsType(TExtQueryAsStringsType::eqastNone) | AsStringsType(TExtQueryAsStringsType::eqastAll);
+  P.Types =
+      AsStringsType(TExtQueryAsStringsType::eqastNone) | AsStringsType(TExtQueryAsStringsType::eqastAll);
   TTDataSet::ToStrings(P);
   ASSERT_EQ(L.Count(), 5);
   EXPECT_EQ(L.IntObjects(0), -1);

@@ -7,6 +7,8 @@
 
 namespace kalvero {
 
-std::vector<TUnit> DataUnits() { return {KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit, RDBFXUnit}; }
+std::vector<TUnit> DataUnits() {
+  return {KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit, RDBFXUnit};
+}
 
 } // namespace kalvero

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "data/XState.h"
-#include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Types.h"
 #include "platform/rtl/Variant.h"
+#include "platform/sql/FieldType.h"
 #include "platform/sql/SqlConnection.h"
 
 #include <atomic>

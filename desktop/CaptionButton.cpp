@@ -23,7 +23,9 @@ THinterWindow::THinterWindow() : FWindow(std::make_unique<QLabel>(nullptr, Qt::T
   FTimer.OnTimer = [this] { HideTime(); };
 }
 
-THinterWindow::~THinterWindow() { FTimer.OnTimer = nullptr; }
+THinterWindow::~THinterWindow() {
+  FTimer.OnTimer = nullptr;
+}
 
 void THinterWindow::DoActivateHint(int /*AActiveItemIndex*/, const std::string& Text) {
   if (FTimer.Enabled()) return; // a hint is shown
@@ -43,7 +45,9 @@ void THinterWindow::HideTime() {
   FTimer.SetEnabled(false);
 }
 
-bool THinterWindow::Showing() const { return FWindow->isVisible(); }
+bool THinterWindow::Showing() const {
+  return FWindow->isVisible();
+}
 
 THinterWindow& HinterWindow() {
   if (!GHinter) GHinter = std::make_unique<THinterWindow>();

@@ -39,9 +39,15 @@ void TDesktopUiHooks::MessageBox(std::string_view AText, TMsgDlgType AType) {
   const QString text = QString::fromUtf8(AText.data(), static_cast<int>(AText.size()));
   const QString title = QApplication::applicationName();
   switch (AType) {
-  case TMsgDlgType::mtError: QMessageBox::critical(nullptr, title, text); break;
-  case TMsgDlgType::mtWarning: QMessageBox::warning(nullptr, title, text); break;
-  default: QMessageBox::information(nullptr, title, text); break;
+  case TMsgDlgType::mtError:
+    QMessageBox::critical(nullptr, title, text);
+    break;
+  case TMsgDlgType::mtWarning:
+    QMessageBox::warning(nullptr, title, text);
+    break;
+  default:
+    QMessageBox::information(nullptr, title, text);
+    break;
   }
 }
 
@@ -58,8 +64,9 @@ int TDesktopUiHooks::ScreenColorDepth() {
 
 bool TDesktopUiHooks::BrowseForFolder(std::string_view ACaption, std::string& AFolder) {
   if (ui::NonInteractive()) return false;
-  const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString::fromUtf8(ACaption.data(), static_cast<int>(ACaption.size())),
-                                                           QString::fromStdString(AFolder));
+  const QString chosen = QFileDialog::getExistingDirectory(
+      nullptr, QString::fromUtf8(ACaption.data(), static_cast<int>(ACaption.size())),
+      QString::fromStdString(AFolder));
   if (chosen.isEmpty()) return false;
   AFolder = chosen.toStdString();
   return true;
@@ -70,9 +77,15 @@ std::unique_ptr<IProgress> TDesktopUiHooks::CreateProgress() {
   return std::make_unique<TSplashProgress>();
 }
 
-bool TDesktopUiHooks::GrabActiveWindow(crash::TRgbImage& AImage) { return ui::GrabActiveWindow(AImage); }
+bool TDesktopUiHooks::GrabActiveWindow(crash::TRgbImage& AImage) {
+  return ui::GrabActiveWindow(AImage);
+}
 
-TDesktopHooksRegistration::TDesktopHooksRegistration() { SetUiHooks(&FHooks); }
-TDesktopHooksRegistration::~TDesktopHooksRegistration() { SetUiHooks(nullptr); }
+TDesktopHooksRegistration::TDesktopHooksRegistration() {
+  SetUiHooks(&FHooks);
+}
+TDesktopHooksRegistration::~TDesktopHooksRegistration() {
+  SetUiHooks(nullptr);
+}
 
 } // namespace kalvero

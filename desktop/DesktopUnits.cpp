@@ -5,6 +5,8 @@
 
 namespace kalvero {
 
-std::vector<TUnit> DesktopUnits() { return {PlumecCompGlobalCfgUnit, CaptionButtonUnit}; }
+std::vector<TUnit> DesktopUnits() {
+  return {PlumecCompGlobalCfgUnit, CaptionButtonUnit};
+}
 
 } // namespace kalvero

@@ -11,7 +11,9 @@
 namespace kalvero {
 namespace {
 
-TFormBox BoxOf(const ui::TForm& AForm) { return {AForm.Left(), AForm.Top(), AForm.ClientWidth(), AForm.ClientHeight()}; }
+TFormBox BoxOf(const ui::TForm& AForm) {
+  return {AForm.Left(), AForm.Top(), AForm.ClientWidth(), AForm.ClientHeight()};
+}
 
 void SetTabOrders(ui::TForm& AParent, bool ALeftFirst) {
   std::vector<QWidget*> widgets;
@@ -23,7 +25,8 @@ void SetTabOrders(ui::TForm& AParent, bool ALeftFirst) {
     corners.push_back({w->x(), w->y()});
   }
   const std::vector<std::size_t> order = TTForm::TabOrder(corners, ALeftFirst);
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(widgets[order[i - 1]], widgets[order[i]]);
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(widgets[order[i - 1]], widgets[order[i]]);
 }
 
 } // namespace
@@ -65,8 +68,8 @@ TFormBox TTForm::CenterOverParentMDIFormBox(int AParentLeft, int AParentTop, TRe
   return r;
 }
 
-std::optional<TFormBox> TTForm::MaximizeBox(bool AChildIsMDIChild, bool AParentIsMDIForm, TPoint AClientOrigin,
-                                            TRect AParentClient, TRect AChildClient) {
+std::optional<TFormBox> TTForm::MaximizeBox(bool AChildIsMDIChild, bool AParentIsMDIForm,
+                                            TPoint AClientOrigin, TRect AParentClient, TRect AChildClient) {
   const TPoint origin = (AChildIsMDIChild || !AParentIsMDIForm) ? TPoint{} : AClientOrigin;
   const TFormBox target{origin.X, origin.Y, AParentClient.Right - AParentClient.Left,
                         AParentClient.Bottom - AParentClient.Top};
@@ -104,7 +107,8 @@ void TTForm::CenterOverParent(ui::TForm* PForm, ui::TForm* CForm) {
   QScreen* screen = CForm->Widget()->screen();
   const QRect desk = screen ? screen->geometry() : QRect(0, 0, 0, 0);
   const TRect reference{desk.left(), desk.top(), desk.left() + desk.width(), desk.top() + desk.height()};
-  const TFormBox box = CenterOverParentBox(false, reference, PForm->ClientWidth(), PForm->ClientHeight(), BoxOf(*CForm));
+  const TFormBox box =
+      CenterOverParentBox(false, reference, PForm->ClientWidth(), PForm->ClientHeight(), BoxOf(*CForm));
   CForm->SetPosition(box.Left, box.Top);
 }
 
@@ -129,12 +133,17 @@ void TTForm::SetControlFocus(ui::TControl* ACtrl) {
   if (!ACtrl) return;
   QWidget* w = ACtrl->Widget();
   QWidget* form = w->window();
-  if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !form || !form->isVisible() || !form->isEnabled()) return;
+  if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !form || !form->isVisible() || !form->isEnabled())
+    return;
   w->setFocus();
 }
 
-void TTForm::SetChildTaborders(ui::TForm& AParent) { SetTabOrders(AParent, false); }
-void TTForm::SetChildTabordersLEFT(ui::TForm& AParent) { SetTabOrders(AParent, true); }
+void TTForm::SetChildTaborders(ui::TForm& AParent) {
+  SetTabOrders(AParent, false);
+}
+void TTForm::SetChildTabordersLEFT(ui::TForm& AParent) {
+  SetTabOrders(AParent, true);
+}
 
 void TTForm::LockControlPaint(ui::TControl* ACntrl, bool ABlnLockStatus) {
   if (!ACntrl) return;

@@ -40,8 +40,8 @@ public:
   // AParentTop.
   static TFormBox CenterOverParentMDIFormBox(int AParentLeft, int AParentTop, TRect AClient, TFormBox AChild);
   // The bounds a child gets from Maximize, or nothing when its own client rectangle already matches.
-  static std::optional<TFormBox> MaximizeBox(bool AChildIsMDIChild, bool AParentIsMDIForm, TPoint AClientOrigin,
-                                             TRect AParentClient, TRect AChildClient);
+  static std::optional<TFormBox> MaximizeBox(bool AChildIsMDIChild, bool AParentIsMDIForm,
+                                             TPoint AClientOrigin, TRect AParentClient, TRect AChildClient);
   // Whether the child (null: none) fits the main form's MDI client area.
   static bool ChildFitInMainClientRectBox(const TFormBox* AChild, int AClientWidth, int AClientHeight);
   // The tab order of controls at these top-left corners (indices in tab order): row by row, or with

@@ -8,11 +8,15 @@ namespace {
 TEST(FormArithmetic, Centring) {
   const TFormBox child{1, 2, 320, 166};
   // Over a parent: the parent's size, the child's frame allowance (6 wide, 44 high) and the reference corner.
-  EXPECT_EQ(TTForm::CenterOverParentBox(true, {100, 50, 900, 650}, 800, 600, child), (TFormBox{337, 245, 320, 166}));
+  EXPECT_EQ(TTForm::CenterOverParentBox(true, {100, 50, 900, 650}, 800, 600, child),
+            (TFormBox{337, 245, 320, 166}));
   // On the desktop: the desktop's rectangle alone; div rounds towards zero.
-  EXPECT_EQ(TTForm::CenterOverParentBox(false, {0, 0, 1025, 768}, 10, 10, child), (TFormBox{349, 279, 320, 166}));
-  EXPECT_EQ(TTForm::CenterOverParentBox(false, {0, 0, 100, 100}, 10, 10, child), (TFormBox{-113, -55, 320, 166}));
-  EXPECT_EQ(TTForm::CenterOverMDIAreaBox({10, 20, 810, 620}, {0, 0, 200, 100}), (TFormBox{310, 270, 200, 100}));
+  EXPECT_EQ(TTForm::CenterOverParentBox(false, {0, 0, 1025, 768}, 10, 10, child),
+            (TFormBox{349, 279, 320, 166}));
+  EXPECT_EQ(TTForm::CenterOverParentBox(false, {0, 0, 100, 100}, 10, 10, child),
+            (TFormBox{-113, -55, 320, 166}));
+  EXPECT_EQ(TTForm::CenterOverMDIAreaBox({10, 20, 810, 620}, {0, 0, 200, 100}),
+            (TFormBox{310, 270, 200, 100}));
   // Centred over the MDI area; clipped to it where the child is larger.
   EXPECT_EQ(TTForm::CenterOverParentMDIFormBox(100, 100, {0, 0, 800, 600}, {0, 0, 200, 100}),
             (TFormBox{400, 350, 200, 100}));
@@ -23,7 +27,8 @@ TEST(FormArithmetic, Centring) {
 TEST(FormArithmetic, MaximizeAndFit) {
   // A child that already covers the client area stays; another gets the area from the right origin.
   EXPECT_FALSE(TTForm::MaximizeBox(true, true, {5, 5}, {0, 0, 800, 600}, {0, 0, 800, 600}));
-  EXPECT_EQ(TTForm::MaximizeBox(true, true, {5, 5}, {0, 0, 800, 600}, {0, 0, 10, 10}), (TFormBox{0, 0, 800, 600}));
+  EXPECT_EQ(TTForm::MaximizeBox(true, true, {5, 5}, {0, 0, 800, 600}, {0, 0, 10, 10}),
+            (TFormBox{0, 0, 800, 600}));
   EXPECT_EQ(TTForm::MaximizeBox(false, true, {5, 7}, {0, 0, 800, 600}, {}), (TFormBox{5, 7, 800, 600}));
   EXPECT_EQ(TTForm::MaximizeBox(false, false, {5, 7}, {0, 0, 800, 600}, {}), (TFormBox{0, 0, 800, 600}));
   EXPECT_TRUE(TTForm::ChildFitInMainClientRectBox(nullptr, 0, 0));

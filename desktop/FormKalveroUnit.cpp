@@ -42,7 +42,9 @@ private:
   TFormKalvero& FForm;
 };
 
-void TFormKalvero::SetHotelColorReader(TSettingReader AReader) { HotelColorReader() = std::move(AReader); }
+void TFormKalvero::SetHotelColorReader(TSettingReader AReader) {
+  HotelColorReader() = std::move(AReader);
+}
 
 TFormKalvero::TFormKalvero() {
   SetCaption("FormKalvero");
@@ -97,7 +99,8 @@ void TFormKalvero::SetCaptionColor(TColor AValue) {
 
 std::optional<TColor> TFormKalvero::CaptionPaintColor(bool ACaptionColorActive, TColor ACaptionColor,
                                                       bool AApplicationInFront) {
-  if (!ACaptionColorActive || ACaptionColor == 0xFFFFFFFF || ACaptionColor == 0 || ACaptionColor == ui::clActiveCaption)
+  if (!ACaptionColorActive || ACaptionColor == 0xFFFFFFFF || ACaptionColor == 0 ||
+      ACaptionColor == ui::clActiveCaption)
     return std::nullopt;
   return AApplicationInFront ? ACaptionColor : TColorCL::Lighter(ACaptionColor, 35);
 }

@@ -113,7 +113,8 @@ TEST_F(ProgressForm, LooksAsDesignedInTheProgramPartsColours) {
   EXPECT_EQ(image.width(), 320);
   EXPECT_EQ(image.height(), 166);
   EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 255, 255)) << "the white form";
-  EXPECT_EQ(image.pixelColor(8 + 280, 20 + 12), QColor(0, 120, 215)) << "the caption line in the part's colour";
+  EXPECT_EQ(image.pixelColor(8 + 280, 20 + 12), QColor(0, 120, 215))
+      << "the caption line in the part's colour";
   EXPECT_EQ(image.pixelColor(14 + 60, 89 + 8), QColor(0, 0, 255)) << "the filled half of the bar";
   EXPECT_EQ(image.pixelColor(14 + 220, 89 + 8), QColor(255, 255, 255)) << "the empty half";
   EXPECT_FALSE(splash->SplashCancelButton->Visible());

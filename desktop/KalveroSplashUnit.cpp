@@ -37,7 +37,9 @@ TKalveroSplash::TKalveroSplash() {
   Gauge1->SetBounds(14, 89, 290, 17);
 }
 
-TKalveroSplash::~TKalveroSplash() { ui::TScreen::SetCursor(FSaveCursor); }
+TKalveroSplash::~TKalveroSplash() {
+  ui::TScreen::SetCursor(FSaveCursor);
+}
 
 void TKalveroSplash::FormCreate() {
   ui::TFont font = SplashPanelCaption->Font();
@@ -58,33 +60,49 @@ void TKalveroSplash::DoShow() {
   TFormKalvero::DoShow();
 }
 
-void TKalveroSplash::DoClose() { ui::TScreen::SetCursor(FSaveCursor); }
+void TKalveroSplash::DoClose() {
+  ui::TScreen::SetCursor(FSaveCursor);
+}
 
 void TKalveroSplash::Repaint() {
   ++FRepaints;
   Update();
 }
 
-std::string TKalveroSplash::Caption() const { return Trim(SplashPanelCaption->Caption()); }
+std::string TKalveroSplash::Caption() const {
+  return Trim(SplashPanelCaption->Caption());
+}
 void TKalveroSplash::SetCaption(const std::string& AValue) {
   SplashPanelCaption->SetCaption(" " + AValue);
   Repaint();
 }
-std::string TKalveroSplash::CurrentItem() const { return SplashlblCurrentItem->Caption(); }
+std::string TKalveroSplash::CurrentItem() const {
+  return SplashlblCurrentItem->Caption();
+}
 void TKalveroSplash::SetCurrentItem(const std::string& AValue) {
   SplashlblCurrentItem->SetCaption(AValue);
   Repaint();
 }
-int TKalveroSplash::MaxPosition() const { return Gauge1->Max(); }
+int TKalveroSplash::MaxPosition() const {
+  return Gauge1->Max();
+}
 void TKalveroSplash::SetMaxPosition(int AValue) {
   if (AValue <= 0) return;
   Gauge1->SetMax(AValue);
   Gauge1->SetVisible(true);
 }
-int TKalveroSplash::CurrentPosition() const { return Gauge1->Position(); }
-void TKalveroSplash::SetCurrentPosition(int AValue) { Gauge1->SetPosition(AValue); }
-bool TKalveroSplash::ShowGauge() const { return Gauge1->Visible(); }
-void TKalveroSplash::SetShowGauge(bool AValue) { Gauge1->SetVisible(AValue); }
+int TKalveroSplash::CurrentPosition() const {
+  return Gauge1->Position();
+}
+void TKalveroSplash::SetCurrentPosition(int AValue) {
+  Gauge1->SetPosition(AValue);
+}
+bool TKalveroSplash::ShowGauge() const {
+  return Gauge1->Visible();
+}
+void TKalveroSplash::SetShowGauge(bool AValue) {
+  Gauge1->SetVisible(AValue);
+}
 
 void TKalveroSplash::SetOnCancel(TSplashCancel AHandler) {
   FOnCancel = std::move(AHandler);

@@ -14,16 +14,17 @@ TPlumecCompConfig& PlumecCompConfig() {
   return config;
 }
 
-const std::array<std::string_view, 5> DialogIconCaptions = {"", "Information", "Question", "Warning", "Error"};
+const std::array<std::string_view, 5> DialogIconCaptions = {"", "Information", "Question", "Warning",
+                                                            "Error"};
 const std::array<std::array<std::string_view, 3>, 6> DialogButtonCaptions = {{{"&Ok", "", ""},
                                                                               {"&Ok", "&Cancel", ""},
                                                                               {"&Yes", "&No", ""},
                                                                               {"&Yes", "&No", "&Cancel"},
                                                                               {"", "", ""},
                                                                               {"", "", ""}}};
-const std::array<std::string_view, 16> HtmlLabelTags = {"<B>",     "</B>",     "<I>",     "</I>",    "<U>",      "</U>",
-                                                        "<BIG>",   "</BIG>",   "<SMALL>", "</SMALL>", "<A",       "</A>",
-                                                        "<COLOR=", "</COLOR>", "<TAB>",   "<INDENT>"};
+const std::array<std::string_view, 16> HtmlLabelTags = {
+    "<B>",     "</B>",     "<I>", "</I>", "<U>",     "</U>",     "<BIG>", "</BIG>",
+    "<SMALL>", "</SMALL>", "<A",  "</A>", "<COLOR=", "</COLOR>", "<TAB>", "<INDENT>"};
 const std::array<std::string_view, 5> PictureKindNames = {"None", "Error", "BMP", "JPG", "PNG"};
 const std::array<TColorDefMap, 21> ColorDefMaps = {{{0x000000, "Black", "Black"},
                                                     {0x000080, "Maroon", "Maroon"},
@@ -46,9 +47,10 @@ const std::array<TColorDefMap, 21> ColorDefMaps = {{{0x000000, "Black", "Black"}
                                                     {0xF0FBFF, "Cream", "Cream"},
                                                     {0xA4A0A0, "MedGray", "Med Gray"},
                                                     {0x1FFFFFFF, "Custom...", "Custom..."}}};
-const std::array<TUISettingRecord, 3> UISettings = {{{"Cashier GUI Options", "TCashierGuiOptionsForm"},
-                                                     {"Cashier Invoice Resultlist", "TformSearchResultInvoice"},
-                                                     {"Cashier Invoices", "CachierInvoiceForm"}}};
+const std::array<TUISettingRecord, 3> UISettings = {
+    {{"Cashier GUI Options", "TCashierGuiOptionsForm"},
+     {"Cashier Invoice Resultlist", "TformSearchResultInvoice"},
+     {"Cashier Invoices", "CachierInvoiceForm"}}};
 
 int SearchPos(std::string_view SubStr, std::string_view S, int From, bool CaseSensitive) {
   if (From <= 0) From = 1;
@@ -64,8 +66,8 @@ int SearchPos(std::string_view SubStr, std::string_view S, int From, bool CaseSe
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-std::string ReplaceTextAll(std::string_view Find, std::string_view Replace, std::string_view S, bool CaseSensitive,
-                           bool All) {
+std::string ReplaceTextAll(std::string_view Find, std::string_view Replace, std::string_view S,
+                           bool CaseSensitive, bool All) {
   std::string result(S);
   if (Find.empty()) return result;
   int from = 1;
@@ -77,7 +79,9 @@ std::string ReplaceTextAll(std::string_view Find, std::string_view Replace, std:
   return result;
 }
 
-std::string AppDirectory() { return os::ProgramPath(); }
+std::string AppDirectory() {
+  return os::ProgramPath();
+}
 
 namespace PlumecCompGlobalCfg {
 
@@ -125,7 +129,9 @@ void Initialization() {
   c.RTFRepDlgCfg.LastLangVerIndex = -1;
 }
 
-void Finalization() { PlumecCompConfig() = TPlumecCompConfig{}; }
+void Finalization() {
+  PlumecCompConfig() = TPlumecCompConfig{};
+}
 
 } // namespace PlumecCompGlobalCfg
 

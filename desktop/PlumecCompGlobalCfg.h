@@ -130,8 +130,8 @@ extern const std::array<TUISettingRecord, 3> UISettings;
 // The 1-based position of SubStr in S at or after From (0 or less: 1); 0 when not found.
 int SearchPos(std::string_view SubStr, std::string_view S, int From, bool CaseSensitive);
 // Replaces the first (All: every) occurrence of Find; each search goes on after the inserted text.
-std::string ReplaceTextAll(std::string_view Find, std::string_view Replace, std::string_view S, bool CaseSensitive,
-                           bool All);
+std::string ReplaceTextAll(std::string_view Find, std::string_view Replace, std::string_view S,
+                           bool CaseSensitive, bool All);
 // The running program's folder, ending in "/". Its letter case is kept: the file system tells case apart.
 std::string AppDirectory();
 

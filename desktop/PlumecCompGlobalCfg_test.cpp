@@ -44,7 +44,8 @@ TEST(ComponentLibrary, TextHelpers) {
   EXPECT_EQ(SearchPos("B", "abcb", 1, false), 2);
   EXPECT_EQ(SearchPos("Å", "xxå", 1, false), 3);
   EXPECT_EQ(SearchPos("b", "abc", 9, true), 0);
-  EXPECT_EQ(ReplaceTextAll("a", "aa", "aXa", true, true), "aaXaa") << "a replacement holding the text does not loop";
+  EXPECT_EQ(ReplaceTextAll("a", "aa", "aXa", true, true), "aaXaa")
+      << "a replacement holding the text does not loop";
   EXPECT_EQ(ReplaceTextAll("a", "b", "aXa", true, false), "bXa");
   EXPECT_EQ(ReplaceTextAll("A", "-", "aXa", false, true), "-X-");
   EXPECT_EQ(ReplaceTextAll("A", "-", "aXa", true, true), "aXa");

@@ -14,8 +14,12 @@
 namespace kalvero {
 namespace {
 
-QRect ToQRect(TRect R) { return QRect(QPoint(R.Left, R.Top), QSize(R.Right - R.Left, R.Bottom - R.Top)); }
-TRect ToTRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
+QRect ToQRect(TRect R) {
+  return QRect(QPoint(R.Left, R.Top), QSize(R.Right - R.Left, R.Bottom - R.Top));
+}
+TRect ToTRect(const QRect& R) {
+  return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+}
 
 QFont ItemFont(const QFont& ABase, int AFontSize) {
   QFont F = ABase;
@@ -70,7 +74,8 @@ protected:
     Opt.currentIcon = QIcon();
     P.drawComplexControl(QStyle::CC_ComboBox, Opt);
     if (currentIndex() < 0) return;
-    const QRect Field = style()->subControlRect(QStyle::CC_ComboBox, &Opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect Field =
+        style()->subControlRect(QStyle::CC_ComboBox, &Opt, QStyle::SC_ComboBoxEditField, this);
     Draw(P, currentIndex(), ToTRect(Field), FontSize);
   }
   QSize sizeHint() const override {
@@ -84,7 +89,8 @@ private:
   class TDelegate : public QStyledItemDelegate {
   public:
     explicit TDelegate(TWidget* AOwner) : QStyledItemDelegate(AOwner), FOwner(AOwner) {}
-    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
+               const QModelIndex& AIndex) const override {
       FOwner->Draw(*APainter, AIndex.row(), ToTRect(AOption.rect), FOwner->FontSize);
     }
     QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex&) const override {
@@ -97,12 +103,24 @@ private:
 };
 
 TProjectComboBox::TProjectComboBox(QWidget* AParent) : TControl(new TWidget(AParent)) {}
-TProjectComboBox::TWidget* TProjectComboBox::Picker() const { return static_cast<TWidget*>(FWidget); }
-QComboBox* TProjectComboBox::Combo() const { return Picker(); }
-const std::vector<TProjectItem>& TProjectComboBox::Items() const { return Picker()->Items; }
-int TProjectComboBox::ItemIndex() const { return Picker()->currentIndex(); }
-void TProjectComboBox::SetItemIndex(int AIndex) { Picker()->setCurrentIndex(AIndex); }
-int TProjectComboBox::FontSize() const { return Picker()->FontSize; }
+TProjectComboBox::TWidget* TProjectComboBox::Picker() const {
+  return static_cast<TWidget*>(FWidget);
+}
+QComboBox* TProjectComboBox::Combo() const {
+  return Picker();
+}
+const std::vector<TProjectItem>& TProjectComboBox::Items() const {
+  return Picker()->Items;
+}
+int TProjectComboBox::ItemIndex() const {
+  return Picker()->currentIndex();
+}
+void TProjectComboBox::SetItemIndex(int AIndex) {
+  Picker()->setCurrentIndex(AIndex);
+}
+int TProjectComboBox::FontSize() const {
+  return Picker()->FontSize;
+}
 void TProjectComboBox::SetFontSize(int ASize) {
   Picker()->FontSize = ASize;
   Picker()->updateGeometry();

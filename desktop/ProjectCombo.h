@@ -31,8 +31,8 @@ private:
   class TWidget;
   TWidget* Picker() const;
   friend void SetupProjectCombo(TProjectComboBox& aCombobox);
-  friend void ProjectComboBoxDrawItem(const TProjectComboBox& Control, QPainter& ACanvas, int AIndex, TRect ARect,
-                                      int AFontSize);
+  friend void ProjectComboBoxDrawItem(const TProjectComboBox& Control, QPainter& ACanvas, int AIndex,
+                                      TRect ARect, int AFontSize);
 };
 
 // Fills the picker with the project codes, replacing what it held: "No project", then one item per project

@@ -1,5 +1,5 @@
-#include "desktop/ProjectCombo.h"
 #include "business/projects/ProjectCodesTestSupport.h"
+#include "desktop/ProjectCombo.h"
 #include "platform/ui/Application.h"
 
 #include <QAbstractItemView>
@@ -104,8 +104,8 @@ TEST_F(ProjectComboTest, ItemsAreDrawnInTheProjectColourWithContrastingText) {
     int OffsetX, OffsetY;
   };
   const TCase Cases[] = {
-      {0, 8, Qt::white, Qt::black, 2, 1},  // "No project": white, black text
-      {1, 8, Qt::black, Qt::white, 2, 1},  // black: white text
+      {0, 8, Qt::white, Qt::black, 2, 1},   // "No project": white, black text
+      {1, 8, Qt::black, Qt::white, 2, 1},   // black: white text
       {2, 15, Qt::yellow, Qt::black, 5, 5}, // light: black text; the large size's margins
       {1, 15, Qt::black, Qt::white, 5, 5},
   };

@@ -52,12 +52,18 @@ std::string ProgramFile() {
   return ec ? os::ProgramPath() + "program" : exe.string();
 }
 
-bool IsIntegerKind(TVarKind K) { return K == TVarKind::Integer || K == TVarKind::Int64; }
-bool IsFloatKind(TVarKind K) { return K == TVarKind::Double || K == TVarKind::Currency; }
+bool IsIntegerKind(TVarKind K) {
+  return K == TVarKind::Integer || K == TVarKind::Int64;
+}
+bool IsFloatKind(TVarKind K) {
+  return K == TVarKind::Double || K == TVarKind::Currency;
+}
 
 } // namespace
 
-TPropSaveFile::TPropSaveFile(TComponent* AOwner) : TComponent(AOwner) { LoadFile(""); }
+TPropSaveFile::TPropSaveFile(TComponent* AOwner) : TComponent(AOwner) {
+  LoadFile("");
+}
 
 TPropSaveFile::~TPropSaveFile() {
   if (IniFile && !DisableAll) SaveFile("");
@@ -77,25 +83,40 @@ bool TPropSaveFile::Save(const std::string& AFileName, bool ASilent) {
     IniFile->UpdateFile();
     return true;
   } catch (const std::exception&) {
-    if (!ASilent) UiHooks().MessageBox("Error during saving file \"" + IniFile->FileName() + "\".", TMsgDlgType::mtError);
+    if (!ASilent)
+      UiHooks().MessageBox("Error during saving file \"" + IniFile->FileName() + "\".", TMsgDlgType::mtError);
     return false;
   }
 }
 
-bool TPropSaveFile::SaveFile(const std::string& AFileName) { return Save(AFileName, false); }
-bool TPropSaveFile::SaveFileSilent(const std::string& AFileName) { return Save(AFileName, true); }
-std::string TPropSaveFile::GetFileName() const { return IniFile ? IniFile->FileName() : std::string(); }
+bool TPropSaveFile::SaveFile(const std::string& AFileName) {
+  return Save(AFileName, false);
+}
+bool TPropSaveFile::SaveFileSilent(const std::string& AFileName) {
+  return Save(AFileName, true);
+}
+std::string TPropSaveFile::GetFileName() const {
+  return IniFile ? IniFile->FileName() : std::string();
+}
 
-bool TPropSaveFile::SectionExists(const std::string& Section) { return IniFile->SectionExists(Section); }
+bool TPropSaveFile::SectionExists(const std::string& Section) {
+  return IniFile->SectionExists(Section);
+}
 bool TPropSaveFile::ValueExists(const std::string& Section, const std::string& Ident) {
   return IniFile->ValueExists(Section, Ident);
 }
 void TPropSaveFile::ReadSection(const std::string& Section, TStrings& Strings) {
   IniFile->ReadSectionValues(Section, Strings);
 }
-void TPropSaveFile::EraseSection(const std::string& Section) { IniFile->EraseSection(Section); }
-void TPropSaveFile::DeleteKey(const std::string& Section, const std::string& Ident) { IniFile->DeleteKey(Section, Ident); }
-void TPropSaveFile::Clear() { IniFile->Clear(); }
+void TPropSaveFile::EraseSection(const std::string& Section) {
+  IniFile->EraseSection(Section);
+}
+void TPropSaveFile::DeleteKey(const std::string& Section, const std::string& Ident) {
+  IniFile->DeleteKey(Section, Ident);
+}
+void TPropSaveFile::Clear() {
+  IniFile->Clear();
+}
 
 void TPropSaveFile::WriteSection(const std::string& Section, const TStrings& Strings) {
   for (int i = 0; i < Strings.Count(); ++i) {
@@ -125,7 +146,8 @@ std::string TPropSaveFile::GetSectionFromLine(std::string_view ALine) {
   return {};
 }
 
-Variant TPropSaveFile::ReadVariant(const std::string& Section, const std::string& Ident, const Variant& Default) {
+Variant TPropSaveFile::ReadVariant(const std::string& Section, const std::string& Ident,
+                                   const Variant& Default) {
   Variant value;
   const TVarKind kind = Default.Kind();
   if (IsIntegerKind(kind)) {
@@ -166,10 +188,12 @@ void TPropSaveFile::WriteVariant(const std::string& Section, const std::string& 
   }
 }
 
-std::string TPropSaveFile::ReadString(const std::string& Section, const std::string& Ident, const std::string& Default) {
+std::string TPropSaveFile::ReadString(const std::string& Section, const std::string& Ident,
+                                      const std::string& Default) {
   return VarToStr(ReadVariant(Section, Ident, Variant(Default)));
 }
-void TPropSaveFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
+void TPropSaveFile::WriteString(const std::string& Section, const std::string& Ident,
+                                const std::string& Value) {
   WriteVariant(Section, Ident, Variant(Value));
 }
 int TPropSaveFile::ReadInteger(const std::string& Section, const std::string& Ident, int Default) {
@@ -184,7 +208,8 @@ bool TPropSaveFile::ReadBool(const std::string& Section, const std::string& Iden
 void TPropSaveFile::WriteBool(const std::string& Section, const std::string& Ident, bool Value) {
   WriteVariant(Section, Ident, Variant(Value));
 }
-TDateTime TPropSaveFile::ReadDateTime(const std::string& Section, const std::string& Ident, TDateTime Default) {
+TDateTime TPropSaveFile::ReadDateTime(const std::string& Section, const std::string& Ident,
+                                      TDateTime Default) {
   return ReadVariant(Section, Ident, Variant::FromDateTime(Default)).AsDateTime();
 }
 void TPropSaveFile::WriteDateTime(const std::string& Section, const std::string& Ident, TDateTime Value) {
@@ -242,7 +267,8 @@ void TPropSaveFile::ReadFont(const std::string& Key, TPropFont& Font) {
 }
 
 void TPropSaveFile::DeleteFont(const std::string& Key) {
-  for (const char* ident : {"FontCharset", "FontColor", "FontName", "FontSize", "FontStyle"}) DeleteKey(Key, ident);
+  for (const char* ident : {"FontCharset", "FontColor", "FontName", "FontSize", "FontStyle"})
+    DeleteKey(Key, ident);
 }
 
 void TPropSaveFile::ReadIntoIniFile(const std::string& Key, const std::string& FileName) {

@@ -32,7 +32,8 @@ struct TPropFont {
 
 class TPropSaveFile : public TComponent {
 public:
-  using TReadValueEvent = std::function<void(const std::string& Section, const std::string& Ident, Variant& Value)>;
+  using TReadValueEvent =
+      std::function<void(const std::string& Section, const std::string& Ident, Variant& Value)>;
   using TWriteValueEvent = TReadValueEvent;
 
   explicit TPropSaveFile(TComponent* AOwner);

@@ -63,14 +63,17 @@ TEST_F(PropSave, EventsSeeAndChangeValues) {
   p->OnWriteValue = [](const std::string&, const std::string& AIdent, Variant& AValue) {
     if (AIdent == "Secret") AValue = Variant("hidden");
   };
-  p->OnReadValue = [](const std::string&, const std::string&, Variant& AValue) { AValue = Variant(VarToStr(AValue) + "!"); };
+  p->OnReadValue = [](const std::string&, const std::string&, Variant& AValue) {
+    AValue = Variant(VarToStr(AValue) + "!");
+  };
   p->WriteString("S", "Secret", "plain");
   EXPECT_EQ(p->ReadString("S", "Secret", ""), "hidden!");
 }
 
 TEST_F(PropSave, StreamsListsAndFonts) {
   auto p = Open();
-  for (std::string bytes : {std::string(""), std::string("M"), std::string("Ma"), std::string("Man\0\xFF", 5)}) {
+  for (std::string bytes :
+       {std::string(""), std::string("M"), std::string("Ma"), std::string("Man\0\xFF", 5)}) {
     TMemoryStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     p->WriteStream("B", "Data", in);
     TMemoryStream out(std::vector<std::uint8_t>{'x'});

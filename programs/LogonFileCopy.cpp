@@ -1,8 +1,8 @@
 #include "programs/LogonFileCopy.h"
 
 #include "platform/os/Files.h"
-#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/IOUtils.h"
+#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 
 namespace kalvero {
 
-// Copies ASource over ATarget, all or nothing, with relative SQLite database names written as the absolute paths
-// they stand for; false and AError when it could not be done.
+// Copies ASource over ATarget, all or nothing, with relative SQLite database names written as the absolute
+// paths they stand for; false and AError when it could not be done.
 bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError);
 
 } // namespace kalvero

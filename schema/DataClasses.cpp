@@ -10,7 +10,9 @@ namespace kalvero {
 namespace {
 
 // Catalogue names are compared folding only A to Z, so that the result never depends on the locale.
-bool SameName(std::string_view A, std::string_view B) noexcept { return SameText(A, B); }
+bool SameName(std::string_view A, std::string_view B) noexcept {
+  return SameText(A, B);
+}
 
 bool ContainsName(std::string_view AText, std::string_view APart) noexcept {
   if (APart.size() > AText.size()) return false;

@@ -7,9 +7,9 @@
 // order, by linear scan: definitions are small and a hash would cost more to build than it saves.
 #pragma once
 
-#include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
+#include "platform/sql/FieldType.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -9,8 +9,8 @@ TAttribute& TTableDef::AddLookup(std::string_view AFieldName, TDataSet& LookupDa
                                  std::string_view ALookupResultFieldName) {
   // Raises the dataset's field-not-found error before anything is added.
   const TField& Result = LookupDataSet.FieldByName(ALookupResultFieldName);
-  const int Index = Add(AFieldName, Result.DataType(), Result.Size(), false, true, false, 0, 0, AKeyFieldNames,
-                        ALookupKeyFieldNames, "virtuel", ALookupResultFieldName);
+  const int Index = Add(AFieldName, Result.DataType(), Result.Size(), false, true, false, 0, 0,
+                        AKeyFieldNames, ALookupKeyFieldNames, "virtuel", ALookupResultFieldName);
   TAttribute& Entry = *Items(Index);
   Entry.BasicTab = &LookupDataSet;
   Entry.Original = false;

@@ -4,8 +4,8 @@
 // code names columns through the catalogue and the compiler catches a misspelt one.
 #pragma once
 
-#include "platform/sql/FieldType.h"
 #include "platform/rtl/Units.h"
+#include "platform/sql/FieldType.h"
 #include "schema/DataClasses.h"
 
 #include <cstddef>

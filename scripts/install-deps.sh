@@ -11,6 +11,7 @@ packages=(
   libssl-dev libicu-dev libjpeg62-turbo-dev
   qt6-base-dev qt6-qpa-plugins
   xvfb twm x11-utils
+  clang-format
   python3
 )
 

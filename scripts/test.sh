@@ -8,6 +8,10 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
 
+# The sources stay in the .clang-format style.
+find bench business core data desktop platform programs schema tests tools -name '*.cpp' -o -name '*.h' |
+  xargs clang-format --dry-run --Werror
+
 # The same build folder and flags as scripts/demo.sh, so that neither rebuilds what the other built.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVERO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     // It takes no arguments: anything given is a mistake or a request for help.
     const bool help = std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h";
-    std::fputs("usage: catalogue-dump\n  writes one line per catalogue entry to stdout\n", help ? stdout : stderr);
+    std::fputs("usage: catalogue-dump\n  writes one line per catalogue entry to stdout\n",
+               help ? stdout : stderr);
     return help ? 0 : 2;
   }
   KalveroFX::Initialization();

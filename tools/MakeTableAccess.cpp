@@ -93,12 +93,12 @@ int main(int argc, char** argv) {
     // The blob helpers are defined once, in the shared pair; a component's own pair only declares them.
     if (std::string(argv[3]) == "business/access/TableAccess.h")
       S += "TField* AccessBlobField(const TExtQuery& AQuery, std::string_view AFieldName) {\n"
-         "  TBasicClient* Client = AQuery.OpenClient();\n"
-         "  return Client != nullptr ? &Client->FieldByName(AFieldName) : nullptr;\n}\n\n"
-         "void AccessSetBlob(TExtQuery& AQuery, std::string_view AFieldName, std::vector<std::uint8_t> "
-         "AValue) {\n"
-         "  if (TField* Field = AccessBlobField(AQuery, AFieldName)) "
-         "Field->SetAsBytes(std::move(AValue));\n}\n";
+           "  TBasicClient* Client = AQuery.OpenClient();\n"
+           "  return Client != nullptr ? &Client->FieldByName(AFieldName) : nullptr;\n}\n\n"
+           "void AccessSetBlob(TExtQuery& AQuery, std::string_view AFieldName, std::vector<std::uint8_t> "
+           "AValue) {\n"
+           "  if (TField* Field = AccessBlobField(AQuery, AFieldName)) "
+           "Field->SetAsBytes(std::move(AValue));\n}\n";
     for (int I = 4; I < argc; ++I) {
       const TTableDef* Table = Kalvero->TableByName(argv[I]);
       if (Table == nullptr) throw std::runtime_error(std::string("no table ") + argv[I]);

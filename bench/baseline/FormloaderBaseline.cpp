@@ -40,17 +40,19 @@ int main(int argc, char** argv) {
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* update = nullptr;
   std::vector<std::pair<int, std::string>> rows;
-  bool ok = Ok(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin") &&
-            Ok(sqlite3_prepare_v2(db,
-                                  "SELECT TemplateNumber, Name FROM Templates WHERE TemplateGroup IN (3) AND "
-                                  "FkTemplateMaster IS NULL AND Active >= 1 AND (Blob IS NULL OR length(Blob) = 0)",
-                                  -1, &select, nullptr),
-               db, "prepare select") &&
-            Ok(sqlite3_prepare_v2(db, "UPDATE Templates SET Blob = ?1 WHERE TemplateNumber = ?2", -1, &update,
-                                  nullptr),
-               db, "prepare update");
+  bool ok =
+      Ok(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin") &&
+      Ok(sqlite3_prepare_v2(db,
+                            "SELECT TemplateNumber, Name FROM Templates WHERE TemplateGroup IN (3) AND "
+                            "FkTemplateMaster IS NULL AND Active >= 1 AND (Blob IS NULL OR length(Blob) = 0)",
+                            -1, &select, nullptr),
+         db, "prepare select") &&
+      Ok(sqlite3_prepare_v2(db, "UPDATE Templates SET Blob = ?1 WHERE TemplateNumber = ?2", -1, &update,
+                            nullptr),
+         db, "prepare update");
   while (ok && sqlite3_step(select) == SQLITE_ROW)
-    rows.emplace_back(sqlite3_column_int(select, 0), reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
+    rows.emplace_back(sqlite3_column_int(select, 0),
+                      reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
   std::vector<std::string> stored;
   for (const auto& [number, name] : rows) {
     if (!ok) break;
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
   sqlite3_close(db);
   if (!ok) return 1;
   for (const std::string& name : stored)
-    if (std::rename((templates + "/" + name + ".rtf").c_str(), (transferred + "/" + name + "_20180612_000000.rtf").c_str()) != 0)
+    if (std::rename((templates + "/" + name + ".rtf").c_str(),
+                    (transferred + "/" + name + "_20180612_000000.rtf").c_str()) != 0)
       return 1;
   return 0;
 }

@@ -31,18 +31,20 @@ int main(int argc, char** argv) {
   if (!Ok(sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE, nullptr), db, "open")) return 1;
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* update = nullptr;
-  bool ok = Ok(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin") &&
-            Ok(sqlite3_prepare_v2(db,
-                                  "SELECT UserIDNumber, Obsolete_Passwd FROM Personel WHERE PasswordHash='' AND "
-                                  "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>''",
-                                  -1, &select, nullptr),
-               db, "prepare select") &&
-            Ok(sqlite3_prepare_v2(db, "UPDATE Personel SET PasswordHash=?1 WHERE UserIDNumber=?2", -1, &update,
-                                  nullptr),
-               db, "prepare update");
+  bool ok =
+      Ok(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin") &&
+      Ok(sqlite3_prepare_v2(db,
+                            "SELECT UserIDNumber, Obsolete_Passwd FROM Personel WHERE PasswordHash='' AND "
+                            "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>''",
+                            -1, &select, nullptr),
+         db, "prepare select") &&
+      Ok(sqlite3_prepare_v2(db, "UPDATE Personel SET PasswordHash=?1 WHERE UserIDNumber=?2", -1, &update,
+                            nullptr),
+         db, "prepare update");
   std::vector<std::pair<sqlite3_int64, std::string>> work;
   while (ok && sqlite3_step(select) == SQLITE_ROW)
-    work.emplace_back(sqlite3_column_int64(select, 0), reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
+    work.emplace_back(sqlite3_column_int64(select, 0),
+                      reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
   EVP_MD* sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   std::string wide;

@@ -34,21 +34,36 @@ const std::string& TCardXTabAccess::GetPrimaryKeyName(TPrimaryKey Ix) const {
   return Ix == TPrimaryKey::pkFirst ? FPrimaryKeyFirst : FPrimaryKeySecond;
 }
 
-int TCardXTabAccess::GetPrimaryKey(TPrimaryKey Ix) const { return FExtQuery->GetAsInteger(GetPrimaryKeyName(Ix)); }
+int TCardXTabAccess::GetPrimaryKey(TPrimaryKey Ix) const {
+  return FExtQuery->GetAsInteger(GetPrimaryKeyName(Ix));
+}
 
 void TCardXTabAccess::SetPrimaryKey(TPrimaryKey Ix, int Value) {
   FExtQuery->SetAsInteger(GetPrimaryKeyName(Ix), Value);
 }
 
-int TCardXTabAccess::GetFK_Card() const { return FExtQuery->GetAsInteger(X::FK_Card); }
-void TCardXTabAccess::SetFK_Card(int Value) { FExtQuery->SetAsInteger(X::FK_Card, Value); }
-int TCardXTabAccess::GetLogNumberCreate() const { return FExtQuery->GetAsInteger(X::LogNumberCreate); }
-void TCardXTabAccess::SetLogNumberCreate(int Value) { FExtQuery->SetAsInteger(X::LogNumberCreate, Value); }
-int TCardXTabAccess::GetLogNumberDelete() const { return FExtQuery->GetAsInteger(X::LogNumberDelete); }
-void TCardXTabAccess::SetLogNumberDelete(int Value) { FExtQuery->SetAsInteger(X::LogNumberDelete, Value); }
+int TCardXTabAccess::GetFK_Card() const {
+  return FExtQuery->GetAsInteger(X::FK_Card);
+}
+void TCardXTabAccess::SetFK_Card(int Value) {
+  FExtQuery->SetAsInteger(X::FK_Card, Value);
+}
+int TCardXTabAccess::GetLogNumberCreate() const {
+  return FExtQuery->GetAsInteger(X::LogNumberCreate);
+}
+void TCardXTabAccess::SetLogNumberCreate(int Value) {
+  FExtQuery->SetAsInteger(X::LogNumberCreate, Value);
+}
+int TCardXTabAccess::GetLogNumberDelete() const {
+  return FExtQuery->GetAsInteger(X::LogNumberDelete);
+}
+void TCardXTabAccess::SetLogNumberDelete(int Value) {
+  FExtQuery->SetAsInteger(X::LogNumberDelete, Value);
+}
 
 TCardType TCardXTabAccess::GetType() const {
-  if (TBasicClient* C = FExtQuery->OpenClient()) return static_cast<TCardType>(C->FieldByName(TypeField).AsInteger());
+  if (TBasicClient* C = FExtQuery->OpenClient())
+    return static_cast<TCardType>(C->FieldByName(TypeField).AsInteger());
   return static_cast<TCardType>(FExtQuery->FieldByName(TypeField).AsInteger());
 }
 

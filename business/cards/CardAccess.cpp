@@ -3,7 +3,6 @@
 
 namespace kalvero {
 
-
 TBaseCardFX::TBaseCardFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName)
     : TExtQuery(AOwner, AState, AClassName) {
   SetTableDef(Kalvero->Card);

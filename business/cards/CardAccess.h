@@ -33,7 +33,8 @@ public:
 
 class TBaseCardFX : public TExtQuery {
 public:
-  explicit TBaseCardFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseCardFX(AOwner, AState, "TBaseCardFX") {}
+  explicit TBaseCardFX(TComponent* AOwner, TDbState* AState = nullptr)
+      : TBaseCardFX(AOwner, AState, "TBaseCardFX") {}
   ~TBaseCardFX() override;
   const char* ClassName() const noexcept override { return "TBaseCardFX"; }
 
@@ -57,7 +58,8 @@ public:
 
 class TBaseCardTypeXTabFX : public TExtQuery {
 public:
-  explicit TBaseCardTypeXTabFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseCardTypeXTabFX(AOwner, AState, "TBaseCardTypeXTabFX") {}
+  explicit TBaseCardTypeXTabFX(TComponent* AOwner, TDbState* AState = nullptr)
+      : TBaseCardTypeXTabFX(AOwner, AState, "TBaseCardTypeXTabFX") {}
   ~TBaseCardTypeXTabFX() override;
   const char* ClassName() const noexcept override { return "TBaseCardTypeXTabFX"; }
 
@@ -87,7 +89,8 @@ public:
 
 class TBaseCardTypeFX : public TExtQuery {
 public:
-  explicit TBaseCardTypeFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseCardTypeFX(AOwner, AState, "TBaseCardTypeFX") {}
+  explicit TBaseCardTypeFX(TComponent* AOwner, TDbState* AState = nullptr)
+      : TBaseCardTypeFX(AOwner, AState, "TBaseCardTypeFX") {}
   ~TBaseCardTypeFX() override;
   const char* ClassName() const noexcept override { return "TBaseCardTypeFX"; }
 

@@ -77,8 +77,9 @@ void TCardFX::SelectBonusCardStringByNumber(std::string_view aCardNo) {
   SelectSQL().Clear();
   SelectSQL().Add("SELECT CardString FROM dbo.Card WITH (NOLOCK)");
   WhereSQL().Clear();
-  WhereSQL().Add("AND (CardString LIKE :pCaretNumber OR CardString LIKE :pAmpersandNumber) AND ((CardString "
-                 "LIKE ' %' AND CardString LIKE '% ' AND CardString LIKE '%wrxq%') OR CardString LIKE '%WRXQ%')");
+  WhereSQL().Add(
+      "AND (CardString LIKE :pCaretNumber OR CardString LIKE :pAmpersandNumber) AND ((CardString "
+      "LIKE ' %' AND CardString LIKE '% ' AND CardString LIKE '%wrxq%') OR CardString LIKE '%WRXQ%')");
   SetOrderBySQL(TTrustedSql("order by LogNumber desc"));
   CreateSQL();
   ParamByName("pCaretNumber") = Variant("%^%" + No + "%");
@@ -120,8 +121,9 @@ void TPersonnelCardXTabFX::GenericSelectSQL(bool AValue) {
   const std::string Hint = LockSQL();
   // The card and its type: a search by card string restricts on the one and reports the other.
   SelectSQL().Add(ClassName(), "GenericSelectSQL",
-                  "SELECT PersonnelCardXTab.*, CT.Type AS Type FROM PersonnelCardXTab" + Hint + "INNER JOIN Card" +
-                      Hint + "ON Card.PK_Card = PersonnelCardXTab.FK_Card LEFT JOIN CardTypeXTab CTX" + Hint +
+                  "SELECT PersonnelCardXTab.*, CT.Type AS Type FROM PersonnelCardXTab" + Hint +
+                      "INNER JOIN Card" + Hint +
+                      "ON Card.PK_Card = PersonnelCardXTab.FK_Card LEFT JOIN CardTypeXTab CTX" + Hint +
                       "ON CTX.FK_Card = Card.PK_Card LEFT JOIN CardType CT" + Hint +
                       "ON CT.PK_CardType = CTX.FK_CardType");
 }
@@ -130,8 +132,9 @@ void TPersonnelCardXTabFX::SelectLoginLinks(std::string_view AColumns) {
   const std::string Hint = LockSQL();
   SelectSQL().Clear();
   SelectSQL().Add(ClassName(), "OpenByPrimaryKey",
-                  "SELECT " + std::string(AColumns) + " FROM Personel P" + Hint + "INNER JOIN PersonnelCardXTab PCX" +
-                      Hint + "ON PCX.UserIDNumber = P.UserIDNumber AND PCX.LogNumberDelete IS NULL INNER JOIN Card" +
+                  "SELECT " + std::string(AColumns) + " FROM Personel P" + Hint +
+                      "INNER JOIN PersonnelCardXTab PCX" + Hint +
+                      "ON PCX.UserIDNumber = P.UserIDNumber AND PCX.LogNumberDelete IS NULL INNER JOIN Card" +
                       Hint + "ON PCX.FK_Card = Card.PK_Card INNER JOIN CardTypeXTab CTX" + Hint +
                       "ON Card.PK_Card = CTX.FK_Card INNER JOIN CardType CT" + Hint +
                       "ON CTX.FK_CardType = CT.PK_CardType AND CT.Enabled = 1");

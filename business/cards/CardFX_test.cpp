@@ -152,8 +152,8 @@ TEST_F(CardTest, OpenByPrimaryKeyListsActiveLinksOfTheGivenUsers) {
     std::vector<std::string> R;
     TBasicClient& L = Q.GetClient();
     for (L.First(); !L.Eof(); L.Next())
-      R.push_back(L.FieldByName("UserIDCode").AsString() + ":" + L.FieldByName("CardString").AsString() + ":" +
-                  L.FieldByName("Type").AsString() + ":" + L.FieldByName("PasswordHash").AsString());
+      R.push_back(L.FieldByName("UserIDCode").AsString() + ":" + L.FieldByName("CardString").AsString() +
+                  ":" + L.FieldByName("Type").AsString() + ":" + L.FieldByName("PasswordHash").AsString());
     std::sort(R.begin(), R.end());
     return R;
   };
@@ -179,7 +179,8 @@ TEST_F(CardTest, BonusCardsAreFoundByTheirNumber) {
       {" PER& 123?NAME wrxq", 12}, // lower-case marker without the closing blank
       {"Z^1%3 WRXQ", 3},           // a number with a pattern character
   };
-  for (const auto& [Text, Log] : Cards) Add("Card", {{"CardString", Variant(Text)}, {"LogNumber", Variant(Log)}});
+  for (const auto& [Text, Log] : Cards)
+    Add("Card", {{"CardString", Variant(Text)}, {"LogNumber", Variant(Log)}});
   std::string Found = "stale";
   EXPECT_TRUE(TCardFX::GetCardStringByCardNo("123", Found));
   EXPECT_EQ(Found, " PER& 123?NAME wrxq ");

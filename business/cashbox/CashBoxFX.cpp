@@ -18,9 +18,13 @@ constexpr std::string_view SystemName = "System";
 
 } // namespace
 
-void CashBoxFX::Initialization() { FCashBoxFX.reset(); }
+void CashBoxFX::Initialization() {
+  FCashBoxFX.reset();
+}
 
-void CashBoxFX::Finalization() { FCashBoxFX.reset(); }
+void CashBoxFX::Finalization() {
+  FCashBoxFX.reset();
+}
 
 const TUnit CashBoxFXUnit{"CashBoxFX", &CashBoxFX::Initialization, &CashBoxFX::Finalization};
 
@@ -41,16 +45,20 @@ int TCashBoxFX::GetSystemId() {
   return V.AsInteger();
 }
 
-bool TCashBoxFX::Valid(int ACashBox) { return ACashBox >= 1 && ACashBox != GetSystemId(); }
+bool TCashBoxFX::Valid(int ACashBox) {
+  return ACashBox >= 1 && ACashBox != GetSystemId();
+}
 
 int TCashBoxFX::GetIdByMarking(std::string_view AValue) {
-  const Variant V = Shared().GetClient().Lookup(C::CashRegisterMarking, Variant(std::string(AValue)), C::PK_CashBox);
+  const Variant V =
+      Shared().GetClient().Lookup(C::CashRegisterMarking, Variant(std::string(AValue)), C::PK_CashBox);
   return VarIsNull(V) || VarIsEmpty(V) ? 0 : V.AsInteger();
 }
 
 std::string TCashBoxFX::GetNameByMarking(std::string_view AValue) {
   if (AValue == SystemName) return std::string(AValue);
-  const Variant V = Shared().GetClient().Lookup(C::CashRegisterMarking, Variant(std::string(AValue)), C::Name);
+  const Variant V =
+      Shared().GetClient().Lookup(C::CashRegisterMarking, Variant(std::string(AValue)), C::Name);
   return VarIsNull(V) || VarIsEmpty(V) ? std::string() : V.AsString();
 }
 
@@ -80,18 +88,26 @@ void TCashBoxFX::Delete() {
   Client->Post();
 }
 
-bool TCashBoxFX::FindById(int AValue) { return GetClient().Locate(C::PK_CashBox, Variant(AValue)); }
+bool TCashBoxFX::FindById(int AValue) {
+  return GetClient().Locate(C::PK_CashBox, Variant(AValue));
+}
 
-void TCashBoxFX::SelectOnlyActive() { WhereSQL().Add("AND ISNULL(MarkAsDeleted, 0) = 0"); }
+void TCashBoxFX::SelectOnlyActive() {
+  WhereSQL().Add("AND ISNULL(MarkAsDeleted, 0) = 0");
+}
 
-void TCashBoxFX::ExcludeSystem() { WhereSQL().Add("AND Name <> 'System'"); }
+void TCashBoxFX::ExcludeSystem() {
+  WhereSQL().Add("AND Name <> 'System'");
+}
 
 void TCashBoxFX::SelectSelectable() {
-  WhereSQL().Add("AND CB.Name <> 'System' AND NOT CB.CashRegisterMarking IS NULL AND CB.MArkAsDeleted IS NULL");
+  WhereSQL().Add(
+      "AND CB.Name <> 'System' AND NOT CB.CashRegisterMarking IS NULL AND CB.MArkAsDeleted IS NULL");
 }
 
 void TCashBoxFX::SelectForDepartment(std::string_view APK_DepartmentCSV) {
-  if (!APK_DepartmentCSV.empty()) WhereSQL().Add("AND FK_Department IN (" + IntegerCsv(APK_DepartmentCSV) + ")");
+  if (!APK_DepartmentCSV.empty())
+    WhereSQL().Add("AND FK_Department IN (" + IntegerCsv(APK_DepartmentCSV) + ")");
 }
 
 void TCashBoxFX::Select4Edit() {

@@ -21,10 +21,10 @@ inline constexpr int CashBoxEventCount = 15;
 inline constexpr std::array<std::string_view, CashBoxEventCount> CashBoxEventTextAbb{
     "CIS", "CRS", "CRS", "CRS", "CDO", "PCC", "PCW", "PCP", "ZRP", "XRP", "ZRC", "CRC", "CRC", "PRO", "OS"};
 inline constexpr std::array<std::string_view, CashBoxEventCount> CashBoxEventText{
-    "Cash Incomplete Sales", "Cash Receipt Sales",   "Cash Receipt Sales",    "Cash Receipt Sales",
-    "Cash Drawer Opening",   "Petty Cash Change",    "Price Changed Ware",    "Price Changed Product",
-    "Z-Report Print",        "X-Report Print",       "Z-Report Copy",         "Cash Receipt Copy",
-    "Cash Receipt Copy",     "Cash Proforma",        "Other Sales"};
+    "Cash Incomplete Sales", "Cash Receipt Sales", "Cash Receipt Sales", "Cash Receipt Sales",
+    "Cash Drawer Opening",   "Petty Cash Change",  "Price Changed Ware", "Price Changed Product",
+    "Z-Report Print",        "X-Report Print",     "Z-Report Copy",      "Cash Receipt Copy",
+    "Cash Receipt Copy",     "Cash Proforma",      "Other Sales"};
 
 class TCashBoxFX : public TBaseCashBoxFX {
 public:

@@ -20,7 +20,8 @@ protected:
     ProductDbTest::SetUp();
     HotelSetupKL::Initialization();
     CashBoxFX::Finalization();
-    OpenProductDb({"CashBox", "CashBoxPersonelXTab", "CashBoxTerminalXTab", "Terminals", "Customer", "System"});
+    OpenProductDb(
+        {"CashBox", "CashBoxPersonelXTab", "CashBoxTerminalXTab", "Terminals", "Customer", "System"});
     Add("System", {{"Number", Variant(1)}, {"SystemDate", Variant("20180612")}});
     THotelSetupTX::SystemDateReload();
   }
@@ -74,9 +75,12 @@ TEST_F(CashBoxTest, WritesInTheCallersUnitOfWork) {
   EXPECT_TRUE(TCashBoxPersonelXTabFX::DeleteForPersonel(S, 0));
   EXPECT_TRUE(TCashBoxPersonelXTabFX::DeleteForPersonel(S, 12));
   TXState::Drop(S, true);
-  EXPECT_EQ(Scalar("SELECT OpenCount FROM CashBox WHERE PK_CashBox = " + std::to_string(Till)).AsInteger(), 5);
-  EXPECT_EQ(Scalar("SELECT OpenCount FROM CashBox WHERE PK_CashBox = " + std::to_string(Fresh)).AsInteger(), 1);
-  EXPECT_DOUBLE_EQ(Scalar("SELECT Amount FROM CashBox WHERE PK_CashBox = " + std::to_string(Till)).AsDouble(), 250.5);
+  EXPECT_EQ(Scalar("SELECT OpenCount FROM CashBox WHERE PK_CashBox = " + std::to_string(Till)).AsInteger(),
+            5);
+  EXPECT_EQ(Scalar("SELECT OpenCount FROM CashBox WHERE PK_CashBox = " + std::to_string(Fresh)).AsInteger(),
+            1);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT Amount FROM CashBox WHERE PK_CashBox = " + std::to_string(Till)).AsDouble(),
+                   250.5);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CashBoxPersonelXTab").AsInteger(), 1);
 }
 
@@ -171,8 +175,8 @@ std::size_t CountOf(const std::vector<std::string>& ALines, std::string_view ATe
 TEST_F(RecordedSqlTest, JournalStatementGoesToTheServerAsWritten) {
   EconomyKL::Initialization();
   TCashBoxFX Q(nullptr);
-  Q.SelectForJournalReport(EncodeDate(2018, 6, 1) + EncodeTime(13, 0, 0, 0), EncodeDate(2018, 6, 2), "", "", "",
-                           "", "", TReportGroupType::rgtNone, true);
+  Q.SelectForJournalReport(EncodeDate(2018, 6, 1) + EncodeTime(13, 0, 0, 0), EncodeDate(2018, 6, 2), "", "",
+                           "", "", "", TReportGroupType::rgtNone, true);
   auto L = Lines(Q.SQLText());
   ASSERT_GE(L.size(), 4u);
   EXPECT_EQ(L[0], "/*TCashBoxFX.SelectForJournalReport*/DECLARE @DateStart DATETIME, @DateEnd DATETIME");
@@ -182,7 +186,8 @@ TEST_F(RecordedSqlTest, JournalStatementGoesToTheServerAsWritten) {
   EXPECT_EQ(CountOf(L, "UNION"), 11u);
   std::size_t In = 0;
   for (const std::string& Line : L) In += Line.find(" IN (") != std::string::npos;
-  EXPECT_EQ(CountOf(L, "    AND T.Payment IN (2,3,4,6,15)") + CountOf(L, "  AND T.Payment IN (2,3,4,6,15)"), 3u);
+  EXPECT_EQ(CountOf(L, "    AND T.Payment IN (2,3,4,6,15)") + CountOf(L, "  AND T.Payment IN (2,3,4,6,15)"),
+            3u);
   // Besides the payment lists only the fixed sub-selects use IN.
   EXPECT_EQ(In, 3u + 3u) << Q.SQLText();
   EXPECT_EQ(Q.ParamByName("DateStart").AsDateTime(), EncodeDate(2018, 6, 1));
@@ -196,7 +201,8 @@ TEST_F(RecordedSqlTest, JournalStatementGoesToTheServerAsWritten) {
   EXPECT_EQ(L[2], "/*Cash Incomplete Sales*/SELECT 0 AS CBE");
   EXPECT_EQ(CountOf(L, "UNION"), 14u);
   EXPECT_EQ(L.back(), "ORDER BY CRM_OrderBy, LineDate, FolioNumber, OrderByField, Waregroup, TextOverwrite");
-  EXPECT_EQ(CountOf(L, "  AND C.CustomerNumber IN (1001,-1)"), 3u + 3u) << "sales branches and branches 8 to 10";
+  EXPECT_EQ(CountOf(L, "  AND C.CustomerNumber IN (1001,-1)"), 3u + 3u)
+      << "sales branches and branches 8 to 10";
   EXPECT_EQ(CountOf(L, "  AND WG.WareGroupNumber IN (7)"), 3u) << "article groups restrict the sales only";
   EXPECT_EQ(CountOf(L, "  AND T.FK_DepartmentNumber IN (4)"), 3u);
   EXPECT_EQ(CountOf(L, "AND I.FkDepartment IN (4)"), 3u);
@@ -216,20 +222,23 @@ TEST_F(RecordedSqlTest, CashBoxSelectTexts) {
   Q.SelectSelectable();
   Q.SelectForDepartment("3,x");
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQLText(), "/*TCashBoxFX.SelectWithHotelName*/SELECT CB.*, H.LastName FROM Cashbox CB  WITH (NOLOCK) \n"
-                         "  INNER JOIN Customer H WITH (NOLOCK) ON H.CustomerNumber = CB.Fk_CustomerHotel\n"
-                         "WHERE CB.Name <> 'System' AND NOT CB.CashRegisterMarking IS NULL AND CB.MArkAsDeleted IS "
-                         "NULL\nAND FK_Department IN (3,-1)\nORDER BY H.HotelNumber, CB.Name");
+  EXPECT_EQ(Q.SQLText(),
+            "/*TCashBoxFX.SelectWithHotelName*/SELECT CB.*, H.LastName FROM Cashbox CB  WITH (NOLOCK) \n"
+            "  INNER JOIN Customer H WITH (NOLOCK) ON H.CustomerNumber = CB.Fk_CustomerHotel\n"
+            "WHERE CB.Name <> 'System' AND NOT CB.CashRegisterMarking IS NULL AND CB.MArkAsDeleted IS "
+            "NULL\nAND FK_Department IN (3,-1)\nORDER BY H.HotelNumber, CB.Name");
   TDbState* S = TXState::Get("Recorded");
   TCashBoxPersonelXTabFX::DeleteForPersonel(S, 12);
   TXState::Drop(S, false);
-  EXPECT_TRUE(WasSent("/*TCashBoxPersonelXTabFX.DeleteForPersonel*/DELETE CashBoxPersonelXTab WHERE FK_Personel = 12"));
+  EXPECT_TRUE(WasSent(
+      "/*TCashBoxPersonelXTabFX.DeleteForPersonel*/DELETE CashBoxPersonelXTab WHERE FK_Personel = 12"));
 }
 
 // --- Terminals ---------------------------------------------------------------------------------------------
 
 TEST_F(CashBoxTest, TerminalFlagsAndOptions) {
-  Add("Terminals", {{"Name", Variant("DESK1")}, {"IsTablet", Variant(true)}, {"CalendarVisible", Variant(false)}});
+  Add("Terminals",
+      {{"Name", Variant("DESK1")}, {"IsTablet", Variant(true)}, {"CalendarVisible", Variant(false)}});
   Add("Terminals", {{"Name", Variant("DESK2")}, {"PaymentBarVisible", Variant(false)}});
   TTerminalFX& T = TTerminalFX::Shared();
   EXPECT_TRUE(T.IsTablet("desk1"));
@@ -246,8 +255,9 @@ TEST_F(CashBoxTest, TerminalFlagsAndOptions) {
   EXPECT_TRUE(TTerminalFX::SetNightAuditRunning(S, "DESK1", true));
   EXPECT_TRUE(TTerminalFX::IsNightAuditRunning(S));
   TXState::Drop(S, true);
-  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 1 AND TerminateOnce = 0").AsInteger(),
-            2);
+  EXPECT_EQ(
+      Scalar("SELECT COUNT(*) FROM Terminals WHERE NightAuditRunning = 1 AND TerminateOnce = 0").AsInteger(),
+      2);
   S = TXState::Get("TerminalTest");
   EXPECT_TRUE(TTerminalFX::SetNightAuditRunning(S, "ignored", false));
   TXState::Drop(S, true);

@@ -3,8 +3,8 @@
 #include "business/cashbox/CashBoxFX.h"
 
 #include "business/departments/IntegerCsv.h"
-#include "platform/rtl/DateUtils.h"
 #include "core/SystemKL.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Numbers.h"
 
 #include <algorithm>
@@ -30,25 +30,35 @@ int TCashBoxFX::Cbe2EventCodes(int AValue) {
   return AValue >= 0 && AValue < CashBoxEventCount ? Codes[static_cast<std::size_t>(AValue)] : 13999;
 }
 
-bool TCashBoxFX::IsCashTransaction(int AValue) { return AValue == 2 || AValue == 3; }
+bool TCashBoxFX::IsCashTransaction(int AValue) {
+  return AValue == 2 || AValue == 3;
+}
 
-bool TCashBoxFX::IsEvent(int Avalue) { return (Avalue >= 4 && Avalue <= 10) || Avalue == 12; }
+bool TCashBoxFX::IsEvent(int Avalue) {
+  return (Avalue >= 4 && Avalue <= 10) || Avalue == 12;
+}
 
 int TCashBoxFX::PaymentTypeCodes(TPaymentType APaymentType) {
   using P = TPaymentType;
   switch (APaymentType) {
   case P::ptLedger:
-  case P::ptVoucher: return 12004;
+  case P::ptVoucher:
+    return 12004;
   case P::ptCash:
-  case P::ptCurrency: return 12001;
-  case P::ptCreditCard: return 12003;
+  case P::ptCurrency:
+    return 12001;
+  case P::ptCreditCard:
+    return 12003;
   case P::ptCheckInDeposit:
   case P::ptWantedDeposit:
-  case P::ptReceivedDeposit: return 12008;
+  case P::ptReceivedDeposit:
+    return 12008;
   case P::ptGiftCertificateRedeem:
   case P::ptGiftCertificateCancel:
-  case P::ptGiftCertificateIssue: return 12005;
-  default: return 12999;
+  case P::ptGiftCertificateIssue:
+    return 12005;
+  default:
+    return 12999;
   }
 }
 
@@ -80,10 +90,11 @@ std::string TCashBoxFX::GetPaymentTypeCSV() const {
   return Result;
 }
 
-void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, std::string_view AHotelNumberCSV,
-                                        std::string_view ADepartmentCSV, std::string_view AUserIdNumberCSV,
-                                        std::string_view AWareGroupCSV, std::string_view AWareCSV,
-                                        TReportGroupType AGroupType, bool EJournalFile) {
+void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate,
+                                        std::string_view AHotelNumberCSV, std::string_view ADepartmentCSV,
+                                        std::string_view AUserIdNumberCSV, std::string_view AWareGroupCSV,
+                                        std::string_view AWareCSV, TReportGroupType AGroupType,
+                                        bool EJournalFile) {
   TStringListFX& S = SelectSQL();
   S.Clear();
   const std::string Hotels = IntegerCsv(AHotelNumberCSV);
@@ -129,7 +140,8 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
       S.Add(", CASE WHEN T.Pieces < 0 THEN ABS(T.PriceOverwrite) * -1 ELSE ABS(T.PriceOverwrite) END AS "
             "PriceOverwrite");
     else if (In(N, {6, 7}))
-      S.Add(", ISNULL(dbo.GetFieldValueByDataType(AT.SysObj_id, d.Col_Name, CAST(d.Old_Value AS VARCHAR)), 0) AS "
+      S.Add(", ISNULL(dbo.GetFieldValueByDataType(AT.SysObj_id, d.Col_Name, CAST(d.Old_Value AS VARCHAR)), "
+            "0) AS "
             "PriceOverwrite");
     else if (N == 5)
       S.Add(", CAST(d.New_Value AS MONEY) AS PriceOverwrite");
@@ -151,13 +163,14 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
       S.Add(", dbo.GetTaxAmount(T.TransactionNumber) AS Tax, T.VatValue AS TaxPercent, T.TextOverwrite, "
             "W.WareNumber, WG.Text AS Waregroup");
     } else if (In(N, {6, 7})) {
-      S.Add(", ISNULL(dbo.GetFieldValueByDataType(AT.SysObj_id, d.Col_Name, CAST(d.New_Value AS VARCHAR)), 0) AS "
+      S.Add(", ISNULL(dbo.GetFieldValueByDataType(AT.SysObj_id, d.Col_Name, CAST(d.New_Value AS VARCHAR)), "
+            "0) AS "
             "Tax, NULL AS TaxPercent");
       S.Add(N == 6 ? ", W.WareName AS TextOverwrite, W.WareNumber, WG.Text AS Waregroup"
                    : ", RT.Type AS TextOverwrite, NULL AS WareNumber, PR.ProductName AS Waregroup");
     } else {
-      S.Add(std::string(In(N, {2, 3, 12, 13}) ? ", BR.Tax" : ", NULL AS Tax") + ", NULL AS TaxPercent, '" + Text +
-            "' AS TextOverwrite, NULL AS WareNumber, NULL AS Waregroup");
+      S.Add(std::string(In(N, {2, 3, 12, 13}) ? ", BR.Tax" : ", NULL AS Tax") + ", NULL AS TaxPercent, '" +
+            Text + "' AS TextOverwrite, NULL AS WareNumber, NULL AS Waregroup");
     }
 
     if (Sales) {
@@ -168,13 +181,16 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
     } else if (N == 13) {
       S.Add(", I.PkInvoice AS OrderByField, I.ReceiptNumber AS CashId, I.PkInvoice AS PkInvoice, (");
       S.Add("  SELECT TOP 1 IT.FolioNumber FROM Transactions IT WITH (NOLOCK)");
-      S.Add("    INNER JOIN InvoiceTransactionXTab ITX WITH (NOLOCK) ON IT.TransactionNumber = ITX.FkTransaction");
+      S.Add("    INNER JOIN InvoiceTransactionXTab ITX WITH (NOLOCK) ON IT.TransactionNumber = "
+            "ITX.FkTransaction");
       S.Add("  WHERE ITX.FKInvoice = I.PkInvoice) AS FolioNumber");
     } else if (N == 11) {
-      S.Add(", I.BillNumber AS BillNumberOrderBy, CASE WHEN I.CashId IS NULL THEN I.BillNumber ELSE I.CashId END "
+      S.Add(", I.BillNumber AS BillNumberOrderBy, CASE WHEN I.CashId IS NULL THEN I.BillNumber ELSE I.CashId "
+            "END "
             "AS CashId, I.BillNumber AS PkInvoice, CONVERT(VARCHAR, F.FolioNumber) AS FolioNumber");
     } else if (In(N, {2, 3, 12})) {
-      S.Add(", I.PkInvoice AS OrderByField, CASE WHEN RF.CashId IS NULL THEN I.ReceiptNumber ELSE RF.CashId END "
+      S.Add(", I.PkInvoice AS OrderByField, CASE WHEN RF.CashId IS NULL THEN I.ReceiptNumber ELSE RF.CashId "
+            "END "
             "AS CashId, I.PkInvoice AS PkInvoice, CONVERT(VARCHAR, F.FolioNumber) AS FolioNumber");
     } else if (N == 6) {
       S.Add(", W.SortNumber AS OrderByField, W.SortNumber AS CashId, NULL AS PkInvoice, CONVERT(VARCHAR, "
@@ -199,8 +215,9 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
       S.Add(", CashBox.CashRegisterMarking AS CRM_OrderBy, CashBox.CashRegisterMarking, '' AS ManufactIdFCU");
 
     S.Add(In(N, {0, 1, 2, 3, 11, 12, 14}) ? ", F.ReferenceNumber, F.GuestNumber"
-                                           : ", NULL AS ReferenceNumber, NULL AS GuestNumber");
-    S.Add(In(N, {6, 7}) ? ", NULL AS CustomerNumber, NULL AS HotelName" : ", C.CustomerNumber, C.LastName AS HotelName");
+                                          : ", NULL AS ReferenceNumber, NULL AS GuestNumber");
+    S.Add(In(N, {6, 7}) ? ", NULL AS CustomerNumber, NULL AS HotelName"
+                        : ", C.CustomerNumber, C.LastName AS HotelName");
     S.Add(", P.UserIDCode, P.UserIDNumber");
   };
 
@@ -219,7 +236,8 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
           "T.TransactionNumber");
     S.Add("LEFT OUTER JOIN CashBox WITH (NOLOCK) ON CashBox.PK_CashBox = TransactionsRelation.FK_CashBox");
     if (N != 14) {
-      S.Add("LEFT OUTER JOIN TransactionsRelation TR WITH (NOLOCK) ON TR.FK_TransactionNumber = T.TransactionNumber");
+      S.Add("LEFT OUTER JOIN TransactionsRelation TR WITH (NOLOCK) ON TR.FK_TransactionNumber = "
+            "T.TransactionNumber");
       S.Add("LEFT OUTER JOIN CashBox CB WITH (NOLOCK) ON CB.PK_CashBox = TR.FK_CashBox");
     }
     S.Add("  WHERE T.DateStamp BETWEEN @DateStart AND @DateEnd");
@@ -229,7 +247,8 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
     S.Add("    SELECT ITX.FkTransaction FROM InvoiceTransactionXTab ITX WITH (NOLOCK)");
     S.Add("      LEFT JOIN Invoice I WITH (NOLOCK) ON ITX.FkInvoice = I.PkInvoice");
     if (N != 0) S.Add("      LEFT JOIN ReceiptFiscal RF WITH (NOLOCK) ON I.PkInvoice = RF.FkInvoice");
-    S.Add("    WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType in (1,2)");
+    S.Add("    WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType in "
+          "(1,2)");
     if (N == 1) S.Add("    AND NOT RF.PkReceiptFiscal IS NULL");
     if (N == 14) S.Add("    AND RF.PkReceiptFiscal IS NULL");
     S.Add("    )");
@@ -324,7 +343,8 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
       S.Add("WHERE AT.Audit_Log_Transaction_Id IN (");
       S.Add("  SELECT t.Audit_Log_Transaction_Id");
       S.Add("  FROM Audit_Log_Transactions t WITH (NOLOCK)");
-      S.Add("  INNER JOIN Audit_Log_Data d WITH (NOLOCK) ON d.Audit_Log_Transaction_Id = t.Audit_Log_Transaction_Id");
+      S.Add("  INNER JOIN Audit_Log_Data d WITH (NOLOCK) ON d.Audit_Log_Transaction_Id = "
+            "t.Audit_Log_Transaction_Id");
       S.Add("  AND t.Table_Name = 'CashBox'");
       S.Add("  AND d.Col_Name = 'Amount'");
       S.Add("  WHERE t.Modified_Date BETWEEN @DateStart AND @DateEnd");
@@ -379,7 +399,8 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
             "Xtab.FKAudit_Log_Transaction_Id2 = AT.Audit_Log_Transaction_Id");
       S.Add("INNER JOIN Audit_Log_Transactions t1 WITH (NOLOCK) ON t1.Audit_Log_Transaction_Id = "
             "xtab.FKAudit_Log_Transaction_Id1");
-      S.Add("INNER JOIN Audit_Log_Data d WITH (NOLOCK) ON d.Audit_Log_Transaction_Id = t1.Audit_Log_Transaction_Id");
+      S.Add("INNER JOIN Audit_Log_Data d WITH (NOLOCK) ON d.Audit_Log_Transaction_Id = "
+            "t1.Audit_Log_Transaction_Id");
       S.Add("  AND t1.Table_Name = 'IdentityFields'");
       S.Add("  AND d.Col_Name = 'IdentityField'");
       S.Add("  AND d.Key1 = '" + ZReport + "'");
@@ -437,7 +458,8 @@ void TCashBoxFX::SelectForJournalReport(TDateTime AFromDate, TDateTime AToDate, 
       S.Add("LEFT OUTER JOIN CashBox cb WITH (NOLOCK) ON cb.PK_CashBox = AT.FK_CashBox");
       S.Add(AuditPeriod);
       break;
-    default: break;
+    default:
+      break;
     }
   };
 

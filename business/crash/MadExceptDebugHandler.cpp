@@ -143,7 +143,9 @@ void WriteLostReport(std::string_view AWhy, const std::string& AReport) {
 
 namespace {
 // The notification bus's silent report: the exception as it is, without extra text.
-void ReportSilently(Exception* AException) { TMadExceptDebugHandler::InvokeSilently(AException); }
+void ReportSilently(Exception* AException) {
+  TMadExceptDebugHandler::InvokeSilently(AException);
+}
 } // namespace
 
 namespace CrashReportLogin {

@@ -87,7 +87,9 @@ TChosenType TCustomerFX::GetChosenType(int ANumber) noexcept {
   }
 }
 
-int TCustomerFX::GetCustomerSplitBill(int ACustomerNumber) { return GetCustomerSplitBill(nullptr, ACustomerNumber); }
+int TCustomerFX::GetCustomerSplitBill(int ACustomerNumber) {
+  return GetCustomerSplitBill(nullptr, ACustomerNumber);
+}
 
 int TCustomerFX::GetCustomerSplitBill(TDbState* AState, int ACustomerNumber) {
   auto Q = ByNumber(AState, ACustomerNumber);
@@ -114,7 +116,9 @@ int TCustomerFX::GetCompanyLinkNumber(int ACustomerNumber) {
   return ByNumber(nullptr, ACustomerNumber)->Properties().GetCompanyLinkNumber();
 }
 
-bool TCustomerFX::GetPDFConversion(int ANumber) { return ByNumber(nullptr, ANumber)->Properties().GetPDFConversion(); }
+bool TCustomerFX::GetPDFConversion(int ANumber) {
+  return ByNumber(nullptr, ANumber)->Properties().GetPDFConversion();
+}
 
 bool TCustomerFX::GetNotWanted(int ACustomerNumber) {
   auto Q = ByNumber(nullptr, ACustomerNumber);
@@ -200,9 +204,12 @@ TCustomerPhoneNumbers TCustomerFX::GetReservationAddressPhoneNumber(int AReferen
   TExtQuery Q(nullptr);
   Q.SQL().Add(Format(
       "SELECT ReservationAddress.Cell, ReservationAddress.Phone FROM Reservations WITH (NOLOCK) INNER JOIN "
-      "ReservationAddressXTab WITH (NOLOCK) ON (Reservations.ReferenceNumber = ReservationAddressXTab.ReferenceNumber) "
-      "AND (Reservations.GuestNumber = ReservationAddressXTab.GuestNumber) INNER JOIN ReservationAddress WITH (NOLOCK) "
-      "ON ReservationAddress.AddressNumber = ReservationAddressXTab.AddressNumber WHERE (Reservations.ReferenceNumber "
+      "ReservationAddressXTab WITH (NOLOCK) ON (Reservations.ReferenceNumber = "
+      "ReservationAddressXTab.ReferenceNumber) "
+      "AND (Reservations.GuestNumber = ReservationAddressXTab.GuestNumber) INNER JOIN ReservationAddress "
+      "WITH (NOLOCK) "
+      "ON ReservationAddress.AddressNumber = ReservationAddressXTab.AddressNumber WHERE "
+      "(Reservations.ReferenceNumber "
       "= %d) AND (Reservations.GuestNumber = %d) AND (ReservationAddressXTab.AddressTypeNumber = 1)",
       {AReferenceNumber, AGuestNumber}));
   Q.TBaseQuery::Open();
@@ -254,8 +261,9 @@ int TCustomerFX::GetBonusPaymentNumber(int ACustomerNumber, int /*AHotelNumber*/
   if (!Q->Prepared()) Q->Prepare();
   Q->Properties().SetCustomerNumber(ACustomerNumber);
   Q->Open();
-  const int Result =
-      Q->IsEmpty() || !Q->FieldExist(TCustomerDef::BonusPaymentNumber) ? 0 : Q->Properties().GetBonusPaymentNumber();
+  const int Result = Q->IsEmpty() || !Q->FieldExist(TCustomerDef::BonusPaymentNumber)
+                         ? 0
+                         : Q->Properties().GetBonusPaymentNumber();
   Q->Close();
   return Result;
 }
@@ -275,7 +283,8 @@ std::string TCustomerFX::GetFullName(int ASwitchFirstLastAttentionName) {
   if (First.empty()) {
     const std::size_t Comma = Last.find(',');
     if (ASwitchFirstLastAttentionName != 0 && Comma != std::string::npos)
-      return Trim(std::string_view(Last).substr(Comma + 1)) + " " + Trim(std::string_view(Last).substr(0, Comma));
+      return Trim(std::string_view(Last).substr(Comma + 1)) + " " +
+             Trim(std::string_view(Last).substr(0, Comma));
     return Last;
   }
   return ASwitchFirstLastAttentionName != 0 ? Last + ", " + First : First + " " + Last;
@@ -310,10 +319,16 @@ void TCustomerFX::SelectBonusPayment() {
                   Kalvero->Customer->TableName() + LockSQL());
 }
 
-void TCustomerFX::SelectPrepared() { Prepare(); }
+void TCustomerFX::SelectPrepared() {
+  Prepare();
+}
 
-void TCustomerFX::OrderByFlagD() { SetOrderBySQL(TTrustedSql("ORDER BY FlagD")); }
+void TCustomerFX::OrderByFlagD() {
+  SetOrderBySQL(TTrustedSql("ORDER BY FlagD"));
+}
 
-void TCustomerFX::OrderByLastName() { SetOrderBySQL(TTrustedSql("ORDER BY LastName")); }
+void TCustomerFX::OrderByLastName() {
+  SetOrderBySQL(TTrustedSql("ORDER BY LastName"));
+}
 
 } // namespace kalvero

@@ -35,7 +35,8 @@ public:
   static constexpr const char* StaticClassName() { return "TCustomerFX"; }
   const char* ClassName() const noexcept override { return StaticClassName(); }
 
-  // === Hotel rows ============================================================================================
+  // === Hotel rows
+  // ============================================================================================
   void SelectHotelsOnly();
   void SelectForSharedHotels();
   void SelectWithPersonelHotel(int AUserIdNumber);
@@ -73,14 +74,15 @@ public:
   static std::string GetLocalHotelName();
   // "FIRSTNAME, LASTNAME" with the hotel number of every hotel row.
   static void HotelsOnlyAsStrings(std::vector<std::pair<std::string, int>>& AHotelList);
-  static TCheckedHotelsClientDataset* CreateCheckedHotelDataset(TComponent* AOwner, std::string_view AHotelList,
-                                                               bool AShowAllHotels);
+  static TCheckedHotelsClientDataset*
+  CreateCheckedHotelDataset(TComponent* AOwner, std::string_view AHotelList, bool AShowAllHotels);
   static void ResetAllHotels(TDbState* AState);
   static bool AllowLocalHotelSetting(TChosenType ACustomerType);
   // The installation belongs to the Quarnsted chain in Sweden.
   static bool IsQuarnstedSweden();
 
-  // === Single-customer lookups ===============================================================================
+  // === Single-customer lookups
+  // ===============================================================================
   static bool Exists(int ACustomerNumber);
   static bool IsCustomerMarkedAsDeleted(int ACustomerNumber);
   static bool IsAnonymized(int ACustomerNumber);
@@ -126,7 +128,8 @@ public:
   void OrderByFlagD();
   void OrderByLastName();
 
-  // === Links =================================================================================================
+  // === Links
+  // =================================================================================================
   void SelectLink(int ACustomerNumber, TCustomerLinkType ALinkType);
   void SelectUpLinks(int ACustomerNumber);
   void SelectLinks(int ACustomerNumber, TCustomerLinkType ALinkType);
@@ -136,19 +139,22 @@ public:
   void SelectCustomersLinkedToMe(int ACustNo, TCustomerFieldTypeSet AFieldSet, TChosenType ACustType);
   void SelectCustomersLinkedToByMe(int ACustNo, TCustomerFieldTypeSet AFieldSet, TChosenType ACustType);
   void SelectMyCompanies(int ACustNo, TCustomerFieldTypeSet AFieldSet, TCustomerSelectOptionSet AOptions);
-  void SelectMyContactPersons(int ACustNo, TCustomerFieldTypeSet AFieldSet, TCustomerSelectOptionSet AOptions);
+  void SelectMyContactPersons(int ACustNo, TCustomerFieldTypeSet AFieldSet,
+                              TCustomerSelectOptionSet AOptions);
   void SelectCustomersWhereIAmContactPerson(int ACustNo, TCustomerFieldTypeSet AFieldSet);
   static void LinkInfo(int ACustomerNumber, std::string& AIATA, std::string& APhone);
   static int LinkNumber(int ACustomerNumber);
 
-  // === Search, updates and maintenance =======================================================================
+  // === Search, updates and maintenance
+  // =======================================================================
   void Search(TDbState* AState, std::uint8_t AIncludeDeleted, std::uint8_t AIncludeLinkRecords,
               std::uint8_t AExcludeSalesChannels, std::uint8_t ASwitchNameOrder, std::uint8_t ACustomerType,
               int ARoomNumber, int ACustomerNumber, int AHostelID, std::string_view AFirstName,
               std::string_view ALastName, std::string_view APhone, std::string_view AMobile,
-              std::string_view AMemberCard, std::string_view AMemberCardEncrypted, std::string_view AIATANumber,
-              std::string_view ACompanyNumber, std::string_view ADebtorAccount, std::string_view AMailAddress,
-              std::string_view AEAN, std::string_view ACardString, std::string_view ACriteria);
+              std::string_view AMemberCard, std::string_view AMemberCardEncrypted,
+              std::string_view AIATANumber, std::string_view ACompanyNumber, std::string_view ADebtorAccount,
+              std::string_view AMailAddress, std::string_view AEAN, std::string_view ACardString,
+              std::string_view ACriteria);
   static void AlterStatus(TDbState* AState, int ACustomerNumber, int AValue);
   static void AlterAddressHidden(TDbState* AState, int ACustomerNumber, bool AValue);
   static void AlterGDPRMailBlocked(TDbState* AState, int ACustomerNumber, bool AValue);
@@ -168,7 +174,8 @@ public:
   static bool BlockDeletion(int AHotelNumber);
   static bool AllowChangeOfStatus(int ANumber, bool AIsMasterLogin);
 
-  // === List and report selects ===============================================================================
+  // === List and report selects
+  // ===============================================================================
   void SelectAllActive();
   void SelectWithGeographic();
   void SelectGeographics(std::string_view AGeographics);

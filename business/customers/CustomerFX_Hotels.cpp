@@ -17,7 +17,9 @@ namespace {
 constexpr const char* SharedHotelsName = "TCustomerFX_SharedHotels";
 constexpr const char* SharedHotelsLoginName = "TCustomerFX_SharedHotelsLogin";
 
-std::string Num(int AValue) { return std::to_string(AValue); }
+std::string Num(int AValue) {
+  return std::to_string(AValue);
+}
 
 // The hotel rows of the wider definition: any customer type.
 constexpr const char* HotelBasicsWhere =
@@ -103,8 +105,9 @@ void TCustomerFX::SelectHotelsExtended() {
     SelectSQL().Add(std::string("  ISNULL(CustomerFieldsPerHotel.") + PerHotel[I].first + ", 0) AS " +
                     PerHotel[I].second + (I + 1 < std::size(PerHotel) ? "," : ""));
   SelectSQL().Add("FROM Customer WITH (NOLOCK) ");
-  SelectSQL().Add("  LEFT JOIN CustomerFieldsPerHotel WITH (NOLOCK) ON CustomerFieldsPerHotel.CustomerNumber = "
-                  "Customer.CustomerNumber AND CustomerFieldsPerHotel.HotelNumber = Customer.HotelNumber ");
+  SelectSQL().Add(
+      "  LEFT JOIN CustomerFieldsPerHotel WITH (NOLOCK) ON CustomerFieldsPerHotel.CustomerNumber = "
+      "Customer.CustomerNumber AND CustomerFieldsPerHotel.HotelNumber = Customer.HotelNumber ");
   SelectSQL().Add(HotelBasicsWhere);
 }
 
@@ -114,9 +117,10 @@ void TCustomerFX::SelectWithHotelsChecked(std::string_view AHotelList, int AUser
   SelectSQL().Add(std::string("/*") + ClassName() +
                   ".SelectWithHotelsChecked*/SELECT DISTINCT HotelNumber, CustomerNumber, LastName AS Name,");
   // The list travels as a bound parameter, never inside the statement.
-  SelectSQL().Add(std::string(AHotelList.empty() ? "0"
-                                                 : "CASE WHEN dbo.IsHotelInHotelList(HotelNumber, :HotelList) = 1 "
-                                                   "THEN 1 ELSE 0 END") +
+  SelectSQL().Add(std::string(AHotelList.empty()
+                                  ? "0"
+                                  : "CASE WHEN dbo.IsHotelInHotelList(HotelNumber, :HotelList) = 1 "
+                                    "THEN 1 ELSE 0 END") +
                   " AS Checked FROM dbo.Customer" + LockSQL());
   SelectWithPersonelHotel(AUserIdNumber);
   SelectHotelsOnly();
@@ -129,9 +133,10 @@ void TCustomerFX::SelectWithHotelsCheckedSortedByName(std::string_view AHotelLis
   SetSelectMode({TSelectMode::smCustom});
   SelectSQL().Clear();
   SelectSQL().Add("SELECT HotelNumber, CustomerNumber, LastName AS Name,");
-  SelectSQL().Add(std::string(AHotelList.empty() ? "0"
-                                                 : "CASE WHEN dbo.IsHotelInHotelList(HotelNumber, :HotelList) = 1 "
-                                                   "THEN 1 ELSE 0 END") +
+  SelectSQL().Add(std::string(AHotelList.empty()
+                                  ? "0"
+                                  : "CASE WHEN dbo.IsHotelInHotelList(HotelNumber, :HotelList) = 1 "
+                                    "THEN 1 ELSE 0 END") +
                   " AS Checked FROM dbo.Customer" + LockSQL());
   SelectHotelsOnly();
   SetOrderBySQL(TTrustedSql("ORDER By Customer.HotelNumber"));
@@ -156,7 +161,8 @@ TCustomerFX& TCustomerFX::SharedHotelsLogin() {
   return SharedList(SharedHotelsLoginName, [](TCustomerFX& Q) {
     ISignedInUser* User = SignedInUser::Get();
     if (User == nullptr || !User->LoggedIn())
-      throw EKalveroException("TLoginSMX", "GetUserIDNumber", "Trying to read UserID number while not logged in.");
+      throw EKalveroException("TLoginSMX", "GetUserIDNumber",
+                              "Trying to read UserID number while not logged in.");
     Q.SelectForSharedHotels();
     Q.SelectWithPersonelHotel(User->UserIdNumber());
     Q.SelectHotelsOnly();
@@ -179,7 +185,8 @@ bool TCustomerFX::ShowAllInHotelList() {
 std::vector<int> TCustomerFX::SharedHotelCustomerNumbers() {
   TBasicClient& C = SharedHotels().Client();
   std::vector<int> Numbers;
-  for (C.First(); !C.Eof(); C.Next()) Numbers.push_back(C.FieldByName(TCustomerDef::CustomerNumber).AsInteger());
+  for (C.First(); !C.Eof(); C.Next())
+    Numbers.push_back(C.FieldByName(TCustomerDef::CustomerNumber).AsInteger());
   return Numbers;
 }
 
@@ -198,14 +205,15 @@ bool TCustomerFX::LocateByHotelCustomerNumber(int AHotelCustomerNumber) {
   return LocateTarget(TCustomerDef::CustomerNumber, Variant(AHotelCustomerNumber));
 }
 
-bool TCustomerFX::LocateById(int AValue) { return LocateTarget(TCustomerDef::CustomerNumber, Variant(AValue)); }
+bool TCustomerFX::LocateById(int AValue) {
+  return LocateTarget(TCustomerDef::CustomerNumber, Variant(AValue));
+}
 
 int TCustomerFX::HotelNumberByCustomerNumber(int AHotelCustomerNumber) {
   TBasicClient* C = OpenClient();
   if (C == nullptr) return -1;
-  return TInteger::VarToIntDef(C->Lookup(TCustomerDef::CustomerNumber, Variant(AHotelCustomerNumber),
-                                         TCustomerDef::HotelNumber),
-                               -1);
+  return TInteger::VarToIntDef(
+      C->Lookup(TCustomerDef::CustomerNumber, Variant(AHotelCustomerNumber), TCustomerDef::HotelNumber), -1);
 }
 
 void TCustomerFX::InsertAllItem() {
@@ -235,7 +243,8 @@ bool SharedHotelsRead(std::string_view AKeyField, int AKey, std::string_view ARe
 } // namespace
 
 bool TCustomerFX::GetCustomerNumberFromHotelNumber(int AHotelNumber, int& ACustomerNumber) {
-  return SharedHotelsRead(TCustomerDef::HotelNumber, AHotelNumber, TCustomerDef::CustomerNumber, ACustomerNumber);
+  return SharedHotelsRead(TCustomerDef::HotelNumber, AHotelNumber, TCustomerDef::CustomerNumber,
+                          ACustomerNumber);
 }
 
 bool TCustomerFX::GetHotelNumberFromCustomerNumber(int ACustomerHotelNumber, int& AHotelNumber) {
@@ -253,8 +262,9 @@ bool TCustomerFX::GetLocalGiftTokenNumberFromHotelNumber(int AHotelNumber, int& 
 }
 
 std::string TCustomerFX::GetHotelNameFromHotelNumber(int AHotelNumber) {
-  return TString::VarToStrDef(
-      SharedHotels().Client().Lookup(TCustomerDef::HotelNumber, Variant(AHotelNumber), TCustomerDef::LASTNAME), "");
+  return TString::VarToStrDef(SharedHotels().Client().Lookup(TCustomerDef::HotelNumber, Variant(AHotelNumber),
+                                                             TCustomerDef::LASTNAME),
+                              "");
 }
 
 std::string TCustomerFX::GetCustomerNumbersFromHotelNumbers(std::string_view AHotelNumbers) {
@@ -303,7 +313,8 @@ std::string TCustomerFX::GetLocalHotelName() {
   Q.Properties().SetLocalHotel(true);
   Q.Open();
   if (Q.IsEmpty()) return {};
-  return Trim(Q.FieldByName(TCustomerDef::FIRSTNAME).AsString() + Q.FieldByName(TCustomerDef::LASTNAME).AsString());
+  return Trim(Q.FieldByName(TCustomerDef::FIRSTNAME).AsString() +
+              Q.FieldByName(TCustomerDef::LASTNAME).AsString());
 }
 
 void TCustomerFX::HotelsOnlyAsStrings(std::vector<std::pair<std::string, int>>& AHotelList) {
@@ -317,8 +328,8 @@ void TCustomerFX::HotelsOnlyAsStrings(std::vector<std::pair<std::string, int>>& 
                             Q.FieldByName(TCustomerDef::HotelNumber).AsInteger());
 }
 
-TCheckedHotelsClientDataset* TCustomerFX::CreateCheckedHotelDataset(TComponent* AOwner, std::string_view AHotelList,
-                                                                   bool AShowAllHotels) {
+TCheckedHotelsClientDataset*
+TCustomerFX::CreateCheckedHotelDataset(TComponent* AOwner, std::string_view AHotelList, bool AShowAllHotels) {
   auto Result = std::make_unique<TCheckedHotelsClientDataset>(AOwner);
   TBasicClient& Source = (AShowAllHotels ? SharedHotels() : SharedHotelsLogin()).Client();
   const std::string List = "," + std::string(AHotelList) + ",";
@@ -326,7 +337,8 @@ TCheckedHotelsClientDataset* TCustomerFX::CreateCheckedHotelDataset(TComponent* 
     const int Hotel = Source.FieldByName(TCustomerDef::HotelNumber).AsInteger();
     Result->Append();
     Result->FieldByName("HotelNumber").SetAsInteger(Hotel);
-    Result->FieldByName("CustomerNumber").SetAsInteger(Source.FieldByName(TCustomerDef::CustomerNumber).AsInteger());
+    Result->FieldByName("CustomerNumber")
+        .SetAsInteger(Source.FieldByName(TCustomerDef::CustomerNumber).AsInteger());
     Result->FieldByName("Name").SetAsString(Source.FieldByName(TCustomerDef::LASTNAME).AsString());
     Result->FieldByName("Checked").SetAsInteger(TString::PosCSV(Num(Hotel), List, 0, ",") > 0 ? 1 : 0);
     Result->Post();
@@ -365,7 +377,8 @@ int HotelCount(std::string_view ACountColumn, std::initializer_list<std::string_
 
 bool TCustomerFX::AllowLocalHotelSetting(TChosenType ACustomerType) {
   if (ACustomerType != TChosenType::ctSalesChannel) return false;
-  return HotelCount("", {"  AND LOCALHOTEL = 1 ", "  AND MARKASDELETED = 0 ", "  AND ISNULL(HOTELNUMBER, 0) >= 0 "}) == 0;
+  return HotelCount("", {"  AND LOCALHOTEL = 1 ", "  AND MARKASDELETED = 0 ",
+                         "  AND ISNULL(HOTELNUMBER, 0) >= 0 "}) == 0;
 }
 
 // The chain test has no deletion condition (a marked row counts) and leaves the name to the server's
@@ -376,9 +389,13 @@ bool TCustomerFX::IsQuarnstedSweden() {
 
 // --- unit --------------------------------------------------------------------------------------------------
 
-void CustomerFX::Initialization() { HotelSetupMX::SetSharedHotels(&TCustomerFX::SharedHotelCustomerNumbers); }
+void CustomerFX::Initialization() {
+  HotelSetupMX::SetSharedHotels(&TCustomerFX::SharedHotelCustomerNumbers);
+}
 
-void CustomerFX::Finalization() noexcept { HotelSetupMX::SetSharedHotels(nullptr); }
+void CustomerFX::Finalization() noexcept {
+  HotelSetupMX::SetSharedHotels(nullptr);
+}
 
 const TUnit CustomerFXUnit{"CustomerFX", &CustomerFX::Initialization, &CustomerFX::Finalization};
 

@@ -84,8 +84,9 @@ TEST_F(HotelRowsTest, SharedHotelsHoldsTheHotelRowsAndIsReadOnceUntilReset) {
             std::to_string(Three) + "," + std::to_string(Nine));
   EXPECT_EQ(TCustomerFX::GetCustomerNumbersFromHotelNumbers(""), "");
   EXPECT_THROW(TCustomerFX::GetCustomerNumbersFromHotelNumbers("3,,9"), EConvertError);
-  EXPECT_EQ(TCustomerFX::GetHotelNumbersFromCustomerNumbers(std::to_string(Nine) + "," + std::to_string(Three)),
-            "9,3");
+  EXPECT_EQ(
+      TCustomerFX::GetHotelNumbersFromCustomerNumbers(std::to_string(Nine) + "," + std::to_string(Three)),
+      "9,3");
   EXPECT_EQ(TCustomerFX::GetHotelNumbersFromCustomerNumbers("1,2"), "") << "not a lone comma";
   EXPECT_EQ(TCustomerFX::GetHotelNameFromHotelNumber(3), "Three");
   EXPECT_EQ(TCustomerFX::GetHotelNameFromHotelNumber(5), "");
@@ -101,7 +102,8 @@ TEST_F(HotelRowsTest, CheckedHotelsMatchWholeNumbersOfTheList) {
                                       {"", {0, 0, 0, 0}},
                                       {"2,112", {0, 1, 0, 1}}}) {
     SCOPED_TRACE(List);
-    std::unique_ptr<TCheckedHotelsClientDataset> D(TCustomerFX::CreateCheckedHotelDataset(nullptr, List, true));
+    std::unique_ptr<TCheckedHotelsClientDataset> D(
+        TCustomerFX::CreateCheckedHotelDataset(nullptr, List, true));
     std::vector<int> Got;
     for (D->First(); !D->Eof(); D->Next()) Got.push_back(D->FieldByName("Checked").AsInteger());
     EXPECT_EQ(Got, Checked);
@@ -150,13 +152,14 @@ TEST_F(HotelRowsTextTest, StatementsAsSent) {
   // The hotel list of the pickers is a bound parameter, never part of the text.
   TCustomerFX Q(nullptr);
   Q.SelectWithHotelsChecked("1,2'; DROP TABLE Customer --", 12);
-  EXPECT_EQ(Q.SQLText(), "/*TCustomerFX.SelectWithHotelsChecked*/SELECT DISTINCT HotelNumber, CustomerNumber, "
-                         "LastName AS Name,\nCASE WHEN dbo.IsHotelInHotelList(HotelNumber, :HotelList) = 1 THEN 1 "
-                         "ELSE 0 END AS Checked FROM dbo.Customer WITH (NOLOCK) \n"
-                         "INNER JOIN PersonelHotelXTab WITH (NOLOCK) ON PersonelHotelXTab.FK_HotelCustomerNumber = "
-                         "Customer.CustomerNumber\n  AND PersonelHotelXTab.FK_UserIdNumber = 12\n"
-                         "WHERE (Customer.CustomerTypeNumber=7)\nAND (Customer.HotelNumber>0 OR LocalHotel=1)\n"
-                         "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\nORDER By Customer.HotelNumber");
+  EXPECT_EQ(Q.SQLText(),
+            "/*TCustomerFX.SelectWithHotelsChecked*/SELECT DISTINCT HotelNumber, CustomerNumber, "
+            "LastName AS Name,\nCASE WHEN dbo.IsHotelInHotelList(HotelNumber, :HotelList) = 1 THEN 1 "
+            "ELSE 0 END AS Checked FROM dbo.Customer WITH (NOLOCK) \n"
+            "INNER JOIN PersonelHotelXTab WITH (NOLOCK) ON PersonelHotelXTab.FK_HotelCustomerNumber = "
+            "Customer.CustomerNumber\n  AND PersonelHotelXTab.FK_UserIdNumber = 12\n"
+            "WHERE (Customer.CustomerTypeNumber=7)\nAND (Customer.HotelNumber>0 OR LocalHotel=1)\n"
+            "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\nORDER By Customer.HotelNumber");
   EXPECT_EQ(Q.ParamByName("HotelList").AsString(), "1,2'; DROP TABLE Customer --");
 }
 

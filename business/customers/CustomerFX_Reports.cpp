@@ -21,7 +21,9 @@ std::string IntegerListCSV(std::string_view AList) {
 
 namespace {
 
-std::string Num(int AValue) { return std::to_string(AValue); }
+std::string Num(int AValue) {
+  return std::to_string(AValue);
+}
 
 } // namespace
 
@@ -45,19 +47,23 @@ void TCustomerFX::SelectGeographics(std::string_view AGeographics) {
 
 void TCustomerFX::SelectTallgrove(int ACustomerNumber) {
   SelectSQL().AddStrings({"/*TCustomerFX.SelectTallgrove*/ ", "SELECT Customer.*, Tallgrove.*, ",
-                          "  Regions.RegionAbbreviation, Regions.RegionName, ", "  Countries.CountryCode, Countries.CountryName ",
+                          "  Regions.RegionAbbreviation, Regions.RegionName, ",
+                          "  Countries.CountryCode, Countries.CountryName ",
                           "FROM Customer WITH (NOLOCK) JOIN Tallgrove WITH (NOLOCK) ",
                           "  ON Tallgrove.TGR_ID = Customer.Tallgrove "});
   SelectSQL().Add("    AND Customer.CustomerNumber = " + Num(ACustomerNumber));
-  SelectSQL().AddStrings({"  LEFT JOIN Regions WITH (NOLOCK)ON Regions.ID = Customer.RegionID ",
-                          "  LEFT JOIN Countries WITH (NOLOCK)ON Countries.CountryNumber = Customer.CountryNumber "});
+  SelectSQL().AddStrings(
+      {"  LEFT JOIN Regions WITH (NOLOCK)ON Regions.ID = Customer.RegionID ",
+       "  LEFT JOIN Countries WITH (NOLOCK)ON Countries.CountryNumber = Customer.CountryNumber "});
 }
 
 void TCustomerFX::SelectTallgrove(int AReferenceNumber, int AGuestNumber) {
-  SelectSQL().AddStrings({"/*TCustomerFX.SelectTallgrove*/ ", "SELECT RESERVATIONADDRESS.*, Tallgrove.*, ",
-                          "  Regions.RegionAbbreviation, Regions.RegionName, ", "  Countries.CountryCode, Countries.CountryName ",
-                          "FROM RESERVATIONADDRESS WITH (NOLOCK) ", "       JOIN RESERVATIONADDRESSXTAB WITH (NOLOCK) ON ",
-                          "         RESERVATIONADDRESS.ADDRESSNUMBER = RESERVATIONADDRESSXTAB.ADDRESSNUMBER AND "});
+  SelectSQL().AddStrings(
+      {"/*TCustomerFX.SelectTallgrove*/ ", "SELECT RESERVATIONADDRESS.*, Tallgrove.*, ",
+       "  Regions.RegionAbbreviation, Regions.RegionName, ",
+       "  Countries.CountryCode, Countries.CountryName ", "FROM RESERVATIONADDRESS WITH (NOLOCK) ",
+       "       JOIN RESERVATIONADDRESSXTAB WITH (NOLOCK) ON ",
+       "         RESERVATIONADDRESS.ADDRESSNUMBER = RESERVATIONADDRESSXTAB.ADDRESSNUMBER AND "});
   SelectSQL().Add("         RESERVATIONADDRESSXTAB.REFERENCENUMBER = " + Num(AReferenceNumber) + " AND ");
   SelectSQL().Add("         RESERVATIONADDRESSXTAB.GUESTNUMBER = " + Num(AGuestNumber) + " ");
   SelectSQL().AddStrings(
@@ -68,12 +74,15 @@ void TCustomerFX::SelectTallgrove(int AReferenceNumber, int AGuestNumber) {
 
 void TCustomerFX::SelectForFollowupBox(int AFollowupNumber, int ACustomerNumber) {
   SelectSQL().AddStrings(
-      {"SELECT Customer.Customernumber, Customer.CustomerTypeNumber, RTRIM(LTRIM(ISNULL(Customer.FirstName, '') + ' '+ "
+      {"SELECT Customer.Customernumber, Customer.CustomerTypeNumber, RTRIM(LTRIM(ISNULL(Customer.FirstName, "
+       "'') + ' '+ "
        "Customer.LastName)) AS FullName, ",
        "  Customer.PhoneNumber, Customer.Address1, Customer.Address2, Customer.Address3, ",
        "  RTRIM(LTRIM(Customer.ZipCodeOverwrite + ' '+ Customer.CityOverWrite)) AS PostBy, ",
-       "  Customer.PhoneNumber, MailAddresses.MailAddress EMail ", "FROM Customer  WITH (NOLOCK) LEFT JOIN MailAddresses WITH (NOLOCK) ",
-       " ON MailAddresses.CustomerNumber = Customer.CustomerNumber AND", "    MailAddresses.MailAddressType = 0"});
+       "  Customer.PhoneNumber, MailAddresses.MailAddress EMail ",
+       "FROM Customer  WITH (NOLOCK) LEFT JOIN MailAddresses WITH (NOLOCK) ",
+       " ON MailAddresses.CustomerNumber = Customer.CustomerNumber AND",
+       "    MailAddresses.MailAddressType = 0"});
   if (AFollowupNumber > 0) {
     SelectSQL().Add("  JOIN CustomerXTABFollowUP WITH (NOLOCK) on Customer.Customernumber = "
                     "CustomerXTABFollowUP.Customernumber ");
@@ -87,15 +96,20 @@ void TCustomerFX::SelectForCustomerReport() {
   SQL().Clear();
   SQL().AddStrings(
       {"/*TCustomerFX.SelectForCustomerReport*/",
-       "SELECT Customer.FirstName, Customer.LastName, Customer.Address1, Customer.Address2, Customer.Address3, ",
-       "  Customer.CustomerTypeNumber, Customer.CustomerNumber, Customer.PhoneNumber, Customer.CellPhoneNumber, ",
-       "  Customer.WWWAddress, Customer.ZipCodeOverWrite, Customer.CityOverWrite AS City, Countries.CountryCode, ",
+       "SELECT Customer.FirstName, Customer.LastName, Customer.Address1, Customer.Address2, "
+       "Customer.Address3, ",
+       "  Customer.CustomerTypeNumber, Customer.CustomerNumber, Customer.PhoneNumber, "
+       "Customer.CellPhoneNumber, ",
+       "  Customer.WWWAddress, Customer.ZipCodeOverWrite, Customer.CityOverWrite AS City, "
+       "Countries.CountryCode, ",
        "  Segments.Text AS SegmentText, PointOfSales.Text AS POSText, PurposeCodes.Text AS PurposeText, ",
-       "  GuestTypes.Text AS GuesttypeText, MailAddresses.MailAddress AS EMail ", "FROM CUSTOMER WITH (NOLOCK) ",
+       "  GuestTypes.Text AS GuesttypeText, MailAddresses.MailAddress AS EMail ",
+       "FROM CUSTOMER WITH (NOLOCK) ",
        "  LEFT JOIN COUNTRIES ON CUSTOMER.CountryNumber = COUNTRIES.CountryNumber",
        "  LEFT JOIN SEGMENTS WITH (NOLOCK) ON CUSTOMER.SegmentNumber = SEGMENTS.NUMBER",
        "  LEFT JOIN POINTOFSALES WITH (NOLOCK) ON CUSTOMER.PointOfSaleNumber = POINTOFSALES.Number",
-       "  LEFT JOIN PURPOSECODES WITH (NOLOCK) ON CUSTOMER.PurposeCodeNumber = PURPOSECODES.PurposeCodeNumber",
+       "  LEFT JOIN PURPOSECODES WITH (NOLOCK) ON CUSTOMER.PurposeCodeNumber = "
+       "PURPOSECODES.PurposeCodeNumber",
        "  LEFT JOIN GUESTTYPES WITH (NOLOCK) ON CUSTOMER.GuestTypeNumber = GUESTTYPES.TypeNumber",
        "  LEFT JOIN PERSONEL WITH (NOLOCK) ON CUSTOMER.SalesManNumber = PERSONEL.UserIDNumber",
        "  LEFT JOIN MailAddresses WITH (NOLOCK) ON MailAddresses.CustomerNumber = Customer.CustomerNumber ",
@@ -112,15 +126,16 @@ void TCustomerFX::SelectForGDPRReport(TDateTime AFromDate, TDateTime AToDate, in
   SelectSQL().Add("FROM CustomerHidden WITH (NOLOCK)");
   SelectSQL().Add("WHERE DateStamp BETWEEN CONVERT(DATETIME, " +
                   QuotedStr(FormatDateTime("yyyymmdd", AFromDate) + " 00:00:00:000") + ")");
-  SelectSQL().Add("  AND CONVERT(DATETIME, " + QuotedStr(FormatDateTime("yyyymmdd", AToDate) + " 23:59:59:997") +
-                  ")");
+  SelectSQL().Add("  AND CONVERT(DATETIME, " +
+                  QuotedStr(FormatDateTime("yyyymmdd", AToDate) + " 23:59:59:997") + ")");
   if (AReportSortMode == TReportSortMode::rsmCustomerNumber) SelectSQL().Add("ORDER BY FKCustomerNumber");
   if (AReportSortMode == TReportSortMode::rsmDateStamp) SelectSQL().Add("ORDER BY DateStamp");
 }
 
 void TCustomerFX::SelectOwnerCustomer(std::string_view ARoomNumbers, int AHotelNumber) {
   SelectSQL().Clear();
-  SelectSQL().Add("SELECT Customer.*, Rooms.Number, Rooms.RoomNumber AS RoomNumberKey FROM dbo.Customer " + LockSQL());
+  SelectSQL().Add("SELECT Customer.*, Rooms.Number, Rooms.RoomNumber AS RoomNumberKey FROM dbo.Customer " +
+                  LockSQL());
   SelectSQL().Add("INNER JOIN dbo.Rooms " + LockSQL() + " ON Rooms.CustomerNumber = Customer.CustomerNumber");
   WhereSQL().Clear();
   if (!ARoomNumbers.empty()) WhereSQL().Add("AND Rooms.Number IN (" + IntegerListCSV(ARoomNumbers) + ")");
@@ -168,13 +183,15 @@ bool TCustomerFX::CustomerHasSignatureFile(int ACustomerNumber) {
 
 std::string TCustomerFX::GetCustomerOnAllotment(int AAllotmentNumber, int AHotelNumber) {
   TCustomerFX Q(nullptr);
-  Q.SelectSQL().AddStrings({"/*TCustomerFX.GetCustomerOnAllotment*/ ", "SELECT Customer.CustomerNumber, Customer.LastName ",
-                            "FROM Customer WITH (NOLOCK) ",
-                            "  JOIN CustomerAllotmentsXTab WITH (NOLOCK) ON CustomerAllotmentsXTab.CustomerNumber = "
-                            "Customer.CustomerNumber ",
-                            "WHERE ISNULL(Customer.MarkAsDeleted, 0) = 0 "});
+  Q.SelectSQL().AddStrings(
+      {"/*TCustomerFX.GetCustomerOnAllotment*/ ", "SELECT Customer.CustomerNumber, Customer.LastName ",
+       "FROM Customer WITH (NOLOCK) ",
+       "  JOIN CustomerAllotmentsXTab WITH (NOLOCK) ON CustomerAllotmentsXTab.CustomerNumber = "
+       "Customer.CustomerNumber ",
+       "WHERE ISNULL(Customer.MarkAsDeleted, 0) = 0 "});
   Q.SelectSQL().Add("  AND CustomerAllotmentsXTab.AllotmentNumber = " + Num(AAllotmentNumber) + " ");
-  if (AHotelNumber >= 0) Q.SelectSQL().Add("  AND CustomerAllotmentsXTab.HotelNumber = " + Num(AHotelNumber) + " ");
+  if (AHotelNumber >= 0)
+    Q.SelectSQL().Add("  AND CustomerAllotmentsXTab.HotelNumber = " + Num(AHotelNumber) + " ");
   TBasicClient& C = Q.GetClient();
   C.Open();
   if (C.IsEmpty()) return {};
@@ -183,8 +200,9 @@ std::string TCustomerFX::GetCustomerOnAllotment(int AAllotmentNumber, int AHotel
 
 bool TCustomerFX::NotAllCheckedOut(TDbState* AState, int ACustomerNumber) {
   TCustomerFX Q(nullptr, AState);
-  Q.SelectSQL().AddStrings({"SELECT COUNT (*) ", "FROM RESERVATIONADDRESS RA (NOLOCK) ",
-                            "  JOIN RESERVATIONADDRESSXTAB RAX (NOLOCK) ON RA.ADDRESSNUMBER = RAX.ADDRESSNUMBER "});
+  Q.SelectSQL().AddStrings(
+      {"SELECT COUNT (*) ", "FROM RESERVATIONADDRESS RA (NOLOCK) ",
+       "  JOIN RESERVATIONADDRESSXTAB RAX (NOLOCK) ON RA.ADDRESSNUMBER = RAX.ADDRESSNUMBER "});
   Q.SelectSQL().Add("    AND RA.ADDRESSTYPE = 1 AND ISNULL(RA.LINK, 0) = " + Num(ACustomerNumber));
   Q.SelectSQL().AddStrings({"  JOIN RESERVATIONS R (NOLOCK) ON RAX.REFERENCENUMBER = R.REFERENCENUMBER ",
                             "    AND RAX.GUESTNUMBER = R.GUESTNUMBER AND R.STATUS < 6 "});

@@ -12,18 +12,20 @@
 namespace kalvero {
 
 void TCustomerFX::Search(TDbState* /*AState*/, std::uint8_t AIncludeDeleted, std::uint8_t AIncludeLinkRecords,
-                         std::uint8_t AExcludeSalesChannels, std::uint8_t ASwitchNameOrder, std::uint8_t ACustomerType,
-                         int ARoomNumber, int ACustomerNumber, int AHostelID, std::string_view AFirstName,
-                         std::string_view ALastName, std::string_view APhone, std::string_view AMobile,
-                         std::string_view AMemberCard, std::string_view AMemberCardEncrypted,
-                         std::string_view AIATANumber, std::string_view ACompanyNumber,
-                         std::string_view ADebtorAccount, std::string_view AMailAddress, std::string_view AEAN,
-                         std::string_view ACardString, std::string_view ACriteria) {
+                         std::uint8_t AExcludeSalesChannels, std::uint8_t ASwitchNameOrder,
+                         std::uint8_t ACustomerType, int ARoomNumber, int ACustomerNumber, int AHostelID,
+                         std::string_view AFirstName, std::string_view ALastName, std::string_view APhone,
+                         std::string_view AMobile, std::string_view AMemberCard,
+                         std::string_view AMemberCardEncrypted, std::string_view AIATANumber,
+                         std::string_view ACompanyNumber, std::string_view ADebtorAccount,
+                         std::string_view AMailAddress, std::string_view AEAN, std::string_view ACardString,
+                         std::string_view ACriteria) {
   ClearSQL(false);
-  SelectSQL().Add("EXEC GettingCustomerSearchResult :IncludeDeleted, :IncludeLinkRecords, :ExcludeSalesChannels, "
-                  ":SwitchNameOrder,  :RoomNumber, :CustomerType, :CustomerNumber, :HostelID, :FirstName, :LastName, "
-                  ":Phone, :Mobile, :MemberCard, :MemberCardEncrypted, :IATANumber, :CompanyNumber, :DebtorAccount, "
-                  ":MailAddress, :EAN, :CardString, :Criteria ");
+  SelectSQL().Add(
+      "EXEC GettingCustomerSearchResult :IncludeDeleted, :IncludeLinkRecords, :ExcludeSalesChannels, "
+      ":SwitchNameOrder,  :RoomNumber, :CustomerType, :CustomerNumber, :HostelID, :FirstName, :LastName, "
+      ":Phone, :Mobile, :MemberCard, :MemberCardEncrypted, :IATANumber, :CompanyNumber, :DebtorAccount, "
+      ":MailAddress, :EAN, :CardString, :Criteria ");
   CreateSQL();
   const std::pair<const char*, Variant> Values[] = {
       {"IncludeDeleted", Variant(static_cast<int>(AIncludeDeleted))},
@@ -91,7 +93,8 @@ void TCustomerFX::SelectContactPersonsHalvorn() {
       {"/*TCustomerFX.SelectHalvorn*/ ",
        "SELECT C.EXTERNALID, C.FIRSTNAME, C.MIDDLENAME, C.LASTNAME, C.PHONENUMBER, M.MAILADDRESS, P.TEXT, ",
        "CASE WHEN ISNULL(C.MARKASDELETED, 0) = 0 THEN 'False' ELSE 'True' END AS Deleted ",
-       "FROM CUSTOMER C (NOLOCK) LEFT JOIN MAILADDRESSES M (NOLOCK) ON M.CUSTOMERNUMBER = C.CUSTOMERNUMBER AND "
+       "FROM CUSTOMER C (NOLOCK) LEFT JOIN MAILADDRESSES M (NOLOCK) ON M.CUSTOMERNUMBER = C.CUSTOMERNUMBER "
+       "AND "
        "M.MAILADDRESSTYPE = 0",
        "                         LEFT JOIN POINTOFSALES P (NOLOCK) ON P.NUMBER = C.POINTOFSALENUMBER ",
        "WHERE C.CustomerTypeNumber = 8", "  AND ISNULL(C.EXTERNALID, '') <> ''"});
@@ -120,8 +123,8 @@ void SetHalvornValues(TCustomerAccess& P, std::string_view aFirstname, std::stri
 
 void TCustomerFX::HalvornInsert(std::string_view aExternalID, std::string_view aFirstname,
                                 std::string_view aMiddlename, std::string_view aLastname,
-                                std::string_view aPhoneNumber, std::string_view aPOS, std::string_view /*aDeleted*/,
-                                bool aUseDefaultPOS) {
+                                std::string_view aPhoneNumber, std::string_view aPOS,
+                                std::string_view /*aDeleted*/, bool aUseDefaultPOS) {
   Reset();
   Insert();
   TCustomerAccess& P = Properties();
@@ -137,8 +140,8 @@ void TCustomerFX::HalvornInsert(std::string_view aExternalID, std::string_view a
 
 void TCustomerFX::HalvornUpdate(std::string_view aExternalID, std::string_view aFirstname,
                                 std::string_view aMiddlename, std::string_view aLastname,
-                                std::string_view aPhoneNumber, std::string_view aPOS, std::string_view aDeleted,
-                                bool aUseDefaultPOS) {
+                                std::string_view aPhoneNumber, std::string_view aPOS,
+                                std::string_view aDeleted, bool aUseDefaultPOS) {
   Reset();
   // The identifier is the whole condition: an empty one would rewrite every customer that has none.
   if (aExternalID.empty()) return;
@@ -213,7 +216,8 @@ TDeleteInfo TCustomerFX::DeleteInvalidCustomers(TDbState* AState) {
 
 bool TCustomerFX::BlockDeletion(int AHotelNumber) {
   TCustomerFX Q(nullptr);
-  Q.SelectSQL().AddStrings({"SELECT COUNT (*) RESCOUNT ", "FROM RESERVATIONMAIN (NOLOCK) JOIN RESERVATIONS (NOLOCK) ",
+  Q.SelectSQL().AddStrings({"SELECT COUNT (*) RESCOUNT ",
+                            "FROM RESERVATIONMAIN (NOLOCK) JOIN RESERVATIONS (NOLOCK) ",
                             "  ON RESERVATIONS.REFERENCENUMBER = RESERVATIONMAIN.REFERENCENUMBER "});
   Q.SelectSQL().Add("    AND RESERVATIONS.ARRIVALDATE >=  '" +
                     FormatDateTime("yyyymmdd", THotelSetupTX::SystemDateGet()) + "'");
@@ -227,7 +231,8 @@ bool TCustomerFX::AllowChangeOfStatus(int ANumber, bool AIsMasterLogin) {
   Q.Properties().SetCustomerNumber(ANumber);
   Q.Open();
   if (Q.IsEmpty()) return false;
-  if (Q.Properties().GetCustomerTypeNumber() != static_cast<int>(Ord(TChosenType::ctSalesChannel))) return true;
+  if (Q.Properties().GetCustomerTypeNumber() != static_cast<int>(Ord(TChosenType::ctSalesChannel)))
+    return true;
   return AIsMasterLogin && !Q.Properties().GetLocalHotel() && !BlockDeletion(Q.Properties().GetHotelNumber());
 }
 

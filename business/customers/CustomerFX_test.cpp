@@ -49,8 +49,10 @@ TEST_F(CustomerTest, SingleCustomerLookups) {
 }
 
 TEST(CustomerNames, DisplayNamesAndTypeSets) {
-  EXPECT_EQ(TCustomerFX::CSV2CustomerTypeSet("1,8"), (TChosenTypeSet{TChosenType::ctGuest, TChosenType::ctContactPerson}));
-  EXPECT_EQ(TCustomerFX::CSV2CustomerTypeSet("10"), (TChosenTypeSet{TChosenType::ctDummy, TChosenType::ctGuest}));
+  EXPECT_EQ(TCustomerFX::CSV2CustomerTypeSet("1,8"),
+            (TChosenTypeSet{TChosenType::ctGuest, TChosenType::ctContactPerson}));
+  EXPECT_EQ(TCustomerFX::CSV2CustomerTypeSet("10"),
+            (TChosenTypeSet{TChosenType::ctDummy, TChosenType::ctGuest}));
   EXPECT_TRUE(TCustomerFX::CSV2CustomerTypeSet("").Empty());
   EXPECT_EQ(IntegerListCSV(" 3, 12 "), "3,12");
   EXPECT_THROW(IntegerListCSV("3,1) OR (1=1"), EConvertError);
@@ -83,7 +85,8 @@ TEST_F(CustomerTest, AFlagThatWasNeverSetCanBeSetButLockedCustomersStayUnchanged
   TCustomerFX::AlterGDPRMailBlocked(State, 1, true);
   TCustomerFX::AlterStatus(State, 1, 1);
   TXState::Drop(State, true);
-  const auto R = Rows("SELECT AddressHidden, GDPRMailBlocked, MARKASDELETED FROM Customer ORDER BY CustomerNumber");
+  const auto R =
+      Rows("SELECT AddressHidden, GDPRMailBlocked, MARKASDELETED FROM Customer ORDER BY CustomerNumber");
   EXPECT_TRUE(R[0][0].AsBoolean());
   EXPECT_TRUE(R[0][1].AsBoolean());
   EXPECT_EQ(R[0][2].AsInteger(), 1);
@@ -120,7 +123,8 @@ TEST_F(CustomerTextTest, ValuesTravelAsParametersAndRepairedStatements) {
   EXPECT_NE(S.find("AND C2.CustomerNumber <> 5"), std::string::npos);
   EXPECT_EQ(S.find("CONVERT(VARCHAR,"), std::string::npos) << "names are not cut to 30 characters";
 
-  Q.SelectForGDPRReport(EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 1), 0, TReportSortMode::rsmReferenceNumber);
+  Q.SelectForGDPRReport(EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 1), 0,
+                        TReportSortMode::rsmReferenceNumber);
   Q.CreateSQL();
   EXPECT_EQ(Q.SQLText(), "/*TCustomerFX.SelectForGDPRReport*/SELECT\nDateStamp, FKCustomerNumber\n"
                          "FROM CustomerHidden WITH (NOLOCK)\n"

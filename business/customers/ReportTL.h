@@ -5,6 +5,11 @@
 
 namespace kalvero {
 
-enum class TReportSortMode : std::uint8_t { rsmNone = 0, rsmReferenceNumber = 1, rsmCustomerNumber = 2, rsmDateStamp = 3 };
+enum class TReportSortMode : std::uint8_t {
+  rsmNone = 0,
+  rsmReferenceNumber = 1,
+  rsmCustomerNumber = 2,
+  rsmDateStamp = 3
+};
 
 } // namespace kalvero

@@ -33,7 +33,9 @@ protected:
   std::int64_t Add(const std::string& ATable, const sql::TParamList& AValues) {
     return sql::AddProductRow(Db, ATable, AValues).value_or(0);
   }
-  std::vector<std::vector<Variant>> Rows(const std::string& ASql) { return Db.ExecuteNative(ASql).Result.Rows; }
+  std::vector<std::vector<Variant>> Rows(const std::string& ASql) {
+    return Db.ExecuteNative(ASql).Result.Rows;
+  }
   Variant Scalar(const std::string& ASql) {
     const auto R = Rows(ASql);
     return R.empty() || R.front().empty() ? Null() : R.front().front();

@@ -21,7 +21,9 @@ char CodeAt(int APosition) {
   return TDepartmentFX::Alphabet[static_cast<std::size_t>(APosition - 1)];
 }
 
-char FirstChar(const std::string& S) { return S.empty() ? '\0' : S.front(); }
+char FirstChar(const std::string& S) {
+  return S.empty() ? '\0' : S.front();
+}
 
 } // namespace
 
@@ -73,28 +75,27 @@ int TDepartmentFX::ValidateStr(std::string& Departments, std::string_view AValid
 // --- Shared lookups ---------------------------------------------------------------------------------------
 
 char TDepartmentFX::DepartmentNumberById(int ADepartmentId) {
-  const Variant V = Shared().GetClient().Lookup(D::PK_Department, Variant(ADepartmentId), D::DepartmentNumber);
+  const Variant V =
+      Shared().GetClient().Lookup(D::PK_Department, Variant(ADepartmentId), D::DepartmentNumber);
   return VarIsNull(V) || VarIsEmpty(V) ? '\0' : FirstChar(V.AsString());
 }
 
 int TDepartmentFX::DepartmentNumberToPK_Department(std::string_view ADepartmentNumber, int AHotelNumber) {
   TBasicClient& C = Shared().GetClient();
   const Variant Code{std::string(ADepartmentNumber)};
-  const bool Found =
-      AHotelNumber < 0
-          ? C.Locate(D::DepartmentNumber, Code)
-          : C.Locate(std::string(D::DepartmentNumber) + ";" + std::string(D::HotelNumber),
-                     Variant::FromArray({Code, Variant(AHotelNumber)}));
+  const bool Found = AHotelNumber < 0
+                         ? C.Locate(D::DepartmentNumber, Code)
+                         : C.Locate(std::string(D::DepartmentNumber) + ";" + std::string(D::HotelNumber),
+                                    Variant::FromArray({Code, Variant(AHotelNumber)}));
   return Found ? C.FieldByName(D::PK_Department).AsInteger() : 0;
 }
 
 std::string TDepartmentFX::PK_DepartmentToDepartmentNumber(int APK_Department, int AHotelNumber) {
   TBasicClient& C = Shared().GetClient();
-  const bool Found =
-      AHotelNumber < 0
-          ? C.Locate(D::PK_Department, Variant(APK_Department))
-          : C.Locate(std::string(D::PK_Department) + ";" + std::string(D::HotelNumber),
-                     Variant::FromArray({Variant(APK_Department), Variant(AHotelNumber)}));
+  const bool Found = AHotelNumber < 0
+                         ? C.Locate(D::PK_Department, Variant(APK_Department))
+                         : C.Locate(std::string(D::PK_Department) + ";" + std::string(D::HotelNumber),
+                                    Variant::FromArray({Variant(APK_Department), Variant(AHotelNumber)}));
   return Found ? C.FieldByName(D::DepartmentNumber).AsString() : std::string();
 }
 
@@ -103,8 +104,9 @@ std::string TDepartmentFX::PK_DepartmentToDepartmentNumber(int APK_Department, i
 bool TDepartmentFX::IsDepartmentInHotel(std::string_view ADepartmentNumber, int AHotelNumber) {
   TBaseQuery Q(nullptr);
   Q.SQL().Add("SELECT Count(*) FROM Departments WITH (NOLOCK)");
-  Q.SQL().Add("WHERE Departmentnumber = :pDepartmentnumber AND ((HotelNumber = :pHotelNumber) OR (HotelNumber IS "
-              "NULL))");
+  Q.SQL().Add(
+      "WHERE Departmentnumber = :pDepartmentnumber AND ((HotelNumber = :pHotelNumber) OR (HotelNumber IS "
+      "NULL))");
   Q.ParamByName("pDepartmentNumber") = Variant(std::string(ADepartmentNumber));
   Q.ParamByName("pHotelNumber") = Variant(AHotelNumber);
   Q.Open();
@@ -181,16 +183,23 @@ TDepartmentFX& TDepartmentFX::SharedNamed(const char* AName, bool AOnlyActive) {
   return *Result;
 }
 
-TDepartmentFX& TDepartmentFX::Shared() { return SharedNamed(SharedName, true); }
+TDepartmentFX& TDepartmentFX::Shared() {
+  return SharedNamed(SharedName, true);
+}
 
-TDepartmentFX& TDepartmentFX::SharedInclDisabled() { return SharedNamed(SharedInclDisabledName, false); }
+TDepartmentFX& TDepartmentFX::SharedInclDisabled() {
+  return SharedNamed(SharedInclDisabledName, false);
+}
 
 // --- Select builders --------------------------------------------------------------------------------------
 
-void TDepartmentFX::SelectOnlyActive() { WhereSQL().Add("AND IsNull(Departments.MarkAsDeleted, 0) = 0"); }
+void TDepartmentFX::SelectOnlyActive() {
+  WhereSQL().Add("AND IsNull(Departments.MarkAsDeleted, 0) = 0");
+}
 
 void TDepartmentFX::SelectForHotel(std::string_view AHotelNumberCSV) {
-  if (!AHotelNumberCSV.empty()) WhereSQL().Add("AND Departments.HotelNumber IN (" + IntegerCsv(AHotelNumberCSV) + ")");
+  if (!AHotelNumberCSV.empty())
+    WhereSQL().Add("AND Departments.HotelNumber IN (" + IntegerCsv(AHotelNumberCSV) + ")");
 }
 
 void TDepartmentFX::SelectUserRelated(int AUserNumber) {
@@ -216,9 +225,10 @@ void TDepartmentFX::SelectLoginDepartments() {
 
 void TDepartmentFX::SelectWithHotels(std::string_view AHotelNumberList, bool AOnlyActive) {
   SelectSQL().Clear();
-  SelectSQL().Add("SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS HotelName "
-                  "FROM Departments" +
-                  LockSQL());
+  SelectSQL().Add(
+      "SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS HotelName "
+      "FROM Departments" +
+      LockSQL());
   SelectSQL().Add("  LEFT JOIN Customer" + LockSQL() + " ON Departments.HotelNumber = Customer.HotelNumber");
   WhereSQL().Clear();
   if (AOnlyActive) {
@@ -269,15 +279,17 @@ void TDepartmentFX::SelectWithChecked(std::string_view AHotelCSV) {
 }
 
 void TDepartmentFX::SelectWithUserIdNumber(int APK_UserIdNumber) {
-  WhereSQL().Add("AND PK_Department IN (SELECT FK_Department FROM PersonelDepartmentsXtab WITH (NOLOCK) WHERE "
-                 "UserIdNumber=" +
-                 std::to_string(APK_UserIdNumber) + ")");
+  WhereSQL().Add(
+      "AND PK_Department IN (SELECT FK_Department FROM PersonelDepartmentsXtab WITH (NOLOCK) WHERE "
+      "UserIdNumber=" +
+      std::to_string(APK_UserIdNumber) + ")");
 }
 
 void TDepartmentFX::SelectWithWareDepartments(int AWareNumber) {
-  WhereSQL().Add("AND PK_Department IN (SELECT FK_Department FROM WareDepartmentsXtab WITH (NOLOCK) WHERE Type = 1 "
-                 "AND WareNumber=" +
-                 std::to_string(AWareNumber) + ")");
+  WhereSQL().Add(
+      "AND PK_Department IN (SELECT FK_Department FROM WareDepartmentsXtab WITH (NOLOCK) WHERE Type = 1 "
+      "AND WareNumber=" +
+      std::to_string(AWareNumber) + ")");
 }
 
 void TDepartmentFX::OrderByDepartmentNumber(bool Value) {
@@ -314,7 +326,9 @@ bool TDepartmentFX::FindName(std::string_view Value) {
   return GetClient().Locate(D::Name, Variant(std::string(Value)), loCaseInsensitive);
 }
 
-bool TDepartmentFX::FindPKDepartmentNumber(int Value) { return GetClient().Locate(D::PK_Department, Variant(Value)); }
+bool TDepartmentFX::FindPKDepartmentNumber(int Value) {
+  return GetClient().Locate(D::PK_Department, Variant(Value));
+}
 
 bool TDepartmentFX::FindDepartmentNumber(char Value) {
   return GetClient().Locate(D::DepartmentNumber, Variant(std::string(1, Value)), loCaseInsensitive);
@@ -418,7 +432,8 @@ std::string TDepartmentFX::GetNextValid(int LastHotelNumber) {
       throw Exception(std::string("There is no department code after ") + Last);
     return std::string(1, Alphabet[Position + 1]);
   } catch (const std::exception& E) {
-    throw Exception(std::string("TDepartmentFX.GetNextValid (Current department = ") + Last + ")\r" + E.what());
+    throw Exception(std::string("TDepartmentFX.GetNextValid (Current department = ") + Last + ")\r" +
+                    E.what());
   }
 }
 
@@ -458,9 +473,13 @@ int TDepartmentFX::BarPaymentWidth() const {
   return HasField(D::BarPaymentWidth) ? Access().GetBarPaymentWidth() : -1;
 }
 
-int TDepartmentFX::BarWareWidth() const { return HasField(D::BarWareWidth) ? Access().GetBarWareWidth() : -1; }
+int TDepartmentFX::BarWareWidth() const {
+  return HasField(D::BarWareWidth) ? Access().GetBarWareWidth() : -1;
+}
 
-bool TDepartmentFX::LoginByPin() const { return HasField(D::PinpadLogin) && Access().GetPinpadLogin(); }
+bool TDepartmentFX::LoginByPin() const {
+  return HasField(D::PinpadLogin) && Access().GetPinpadLogin();
+}
 
 bool TDepartmentFX::EnterGuestCountAtCheckin() const {
   return HasField(D::EnterGuestCountAtCheckin) && Access().GetEnterGuestCountAtCheckin();
@@ -494,6 +513,8 @@ char TDepartmentFX::DepartmentNumber() const {
   return S.empty() || S.front() == ' ' ? '\0' : S.front();
 }
 
-void TDepartmentFX::SetDepartmentNumber(char Value) { Access().SetDepartmentNumber(std::string(1, Value)); }
+void TDepartmentFX::SetDepartmentNumber(char Value) {
+  Access().SetDepartmentNumber(std::string(1, Value));
+}
 
 } // namespace kalvero

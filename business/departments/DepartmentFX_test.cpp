@@ -47,8 +47,9 @@ TEST(CurrentModule, ProgramPartFollowsTheProgramVariant) {
     TCurrentModuleCL::ProgramPart();
     ADD_FAILURE() << "no exception";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), "TCurrentModuleCL.ProgramPart: CurrentProgramPart not initialized in CurrentModuleKL\r\n"
-                           " Compiler directive is missing!");
+    EXPECT_EQ(E.Message(),
+              "TCurrentModuleCL.ProgramPart: CurrentProgramPart not initialized in CurrentModuleKL\r\n"
+              " Compiler directive is missing!");
   }
   SetProgramVariant(TProgramVariant::Formsmith);
   EXPECT_EQ(TCurrentModuleCL::ProgramPart(), TProgramPart::ppSelector);
@@ -75,7 +76,8 @@ protected:
                      {"LocalHotel", Variant(0)},
                      {"MarkAsDeleted", Variant(0)}});
   }
-  void Department(int APk, const char* ACode, const Variant& AHotel, bool AAutocharge, bool ADeleted = false) {
+  void Department(int APk, const char* ACode, const Variant& AHotel, bool AAutocharge,
+                  bool ADeleted = false) {
     Add("Departments", {{"PK_Department", Variant(APk)},
                         {"DepartmentNumber", Variant(ACode)},
                         {"Name", Variant("Dep " + std::string(ACode))},
@@ -145,7 +147,8 @@ TEST_F(DepartmentTest, NextValidCodeFollowsTheLastCodeOfTheHotel) {
     Q.GetNextValid(0);
     ADD_FAILURE() << "no exception";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message().rfind("TDepartmentFX.GetNextValid (Current department = Z)\r", 0), 0u) << E.Message();
+    EXPECT_EQ(E.Message().rfind("TDepartmentFX.GetNextValid (Current department = Z)\r", 0), 0u)
+        << E.Message();
   }
   // A new row without a hotel takes the hotel given; a hotel without departments starts at "1".
   Q.GetClient().Append();
@@ -225,14 +228,15 @@ TEST_F(DepartmentTest, FlagsAndColumnsThatMayBeMissing) {
 TEST_F(RecordedSqlTest, DepartmentStatementsOfTheSignIn) {
   int Hotel = -1;
   TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true);
-  EXPECT_TRUE(WasSent("SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS "
-                      "HotelName FROM Departments WITH (NOLOCK) \n"
-                      "  LEFT JOIN Customer WITH (NOLOCK)  ON Departments.HotelNumber = Customer.HotelNumber\n"
-                      "WHERE dbo.Departments.Autocharge=:Autocharge\n"
-                      "AND IsNull(Departments.MarkAsDeleted, 0) = 0\n"
-                      "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\n"
-                      "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
-                      "ORDER BY dbo.Departments.HotelNumber,dbo.Departments.DepartmentNumber"))
+  EXPECT_TRUE(
+      WasSent("SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS "
+              "HotelName FROM Departments WITH (NOLOCK) \n"
+              "  LEFT JOIN Customer WITH (NOLOCK)  ON Departments.HotelNumber = Customer.HotelNumber\n"
+              "WHERE dbo.Departments.Autocharge=:Autocharge\n"
+              "AND IsNull(Departments.MarkAsDeleted, 0) = 0\n"
+              "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\n"
+              "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
+              "ORDER BY dbo.Departments.HotelNumber,dbo.Departments.DepartmentNumber"))
       << ::testing::PrintToString(Statements());
   TDepartmentFX::Shared();
   EXPECT_TRUE(WasSent("/*TDepartmentFX.CreateSQL*/ SELECT * FROM dbo.Departments WITH (NOLOCK) \n"
@@ -241,12 +245,13 @@ TEST_F(RecordedSqlTest, DepartmentStatementsOfTheSignIn) {
   TDepartmentFX Q(nullptr);
   Q.SelectWithHotels("5,x", false);
   Q.CreateSQL();
-  EXPECT_EQ(Q.SQLText(), "SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS "
-                         "HotelName FROM Departments WITH (NOLOCK) \n"
-                         "  LEFT JOIN Customer WITH (NOLOCK)  ON Departments.HotelNumber = Customer.HotelNumber\n"
-                         " WHERE (\nDepartments.HotelNumber =5 OR \nDepartments.HotelNumber =-1)\n"
-                         "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
-                         "ORDER BY dbo.Departments.DepartmentNumber");
+  EXPECT_EQ(Q.SQLText(),
+            "SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS "
+            "HotelName FROM Departments WITH (NOLOCK) \n"
+            "  LEFT JOIN Customer WITH (NOLOCK)  ON Departments.HotelNumber = Customer.HotelNumber\n"
+            " WHERE (\nDepartments.HotelNumber =5 OR \nDepartments.HotelNumber =-1)\n"
+            "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
+            "ORDER BY dbo.Departments.DepartmentNumber");
 }
 
 } // namespace

@@ -28,9 +28,9 @@ bool TCentralOfficeSMX::ExportOnTamoki(int ACustomerNumber) {
 
 int TCentralOfficeSMX::HotelNumberLocal() {
   if (CentralBookingType() != TCentralOfficeType::cotMPMS) return 0;
-  return TInteger::VarToIntDef(
-      TCustomerFX::SharedHotels().Client().Lookup(TCustomerDef::LocalHotel, Variant(true), TCustomerDef::HotelNumber),
-      0);
+  return TInteger::VarToIntDef(TCustomerFX::SharedHotels().Client().Lookup(
+                                   TCustomerDef::LocalHotel, Variant(true), TCustomerDef::HotelNumber),
+                               0);
 }
 
 } // namespace kalvero

@@ -11,7 +11,9 @@ namespace kalvero {
 
 namespace {
 
-bool IsMPMS() { return TCentralOfficeSMX::CentralBookingType() == TCentralOfficeType::cotMPMS; }
+bool IsMPMS() {
+  return TCentralOfficeSMX::CentralBookingType() == TCentralOfficeType::cotMPMS;
+}
 
 // The column of the hotel's row in the shared hotel list; empty when the hotel is not there.
 std::string HotelColumn(int AHotelNumber, std::string_view AColumn) {
@@ -34,7 +36,8 @@ bool HotelFigure(int AHotelNumber, TSetting ASetting, int& AValue) {
   TCustomerFX& Hotels = TCustomerFX::SharedHotels();
   std::string Text;
   if (Hotels.LocateHotel(AHotelNumber))
-    Text = THotelSetupTX::Setting(ASetting, Hotels.Client().FieldByName(TCustomerDef::CustomerNumber).AsInteger());
+    Text = THotelSetupTX::Setting(ASetting,
+                                  Hotels.Client().FieldByName(TCustomerDef::CustomerNumber).AsInteger());
   return TryStrToInt(Text, AValue);
 }
 
@@ -90,8 +93,9 @@ std::string THotelSMX::EmailAddress(int AHotelNumber, bool ARelaxed) {
   TCustomerFX& Hotels = TCustomerFX::SharedHotels();
   std::string Mail;
   if (Hotels.LocateHotel(AHotelNumber))
-    Mail = TMailAddressesFX::GetMailAddress(Hotels.Client().FieldByName(TCustomerDef::CustomerNumber).AsInteger(),
-                                            TMailAddressType::maDefaultMail);
+    Mail = TMailAddressesFX::GetMailAddress(
+        Hotels.Client().FieldByName(TCustomerDef::CustomerNumber).AsInteger(),
+        TMailAddressType::maDefaultMail);
   if (ARelaxed && Mail.empty()) Mail = THotelSetupTX::Setting(TSetting::hsEMail);
   return Mail;
 }
@@ -107,7 +111,9 @@ std::string THotelSMX::JournalNumber(int AHotelNumber) {
 int THotelSMX::CountryNumber(int AHotelNumber) {
   if (!IsMPMS()) return THotelSetupTX::SettingInt(TSetting::hsCountryCode);
   TCustomerFX& Hotels = TCustomerFX::SharedHotels();
-  return Hotels.LocateHotel(AHotelNumber) ? Hotels.Client().FieldByName(TCustomerDef::CountryNumber).AsInteger() : 0;
+  return Hotels.LocateHotel(AHotelNumber)
+             ? Hotels.Client().FieldByName(TCustomerDef::CountryNumber).AsInteger()
+             : 0;
 }
 
 std::string THotelSMX::CountryCode(int AHotelNumber) {

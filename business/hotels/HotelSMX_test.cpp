@@ -19,12 +19,21 @@ protected:
     Setting("CountryCode", "45");
     Setting("HotelName", "The Setting Hotel");
     Setting("HotelCurrency", "-1");
-    Add("Customer", {{"CustomerNumber", Variant(1001)}, {"CustomerTypeNumber", Variant(7)}, {"HotelNumber", Variant(1)},
-                     {"LocalHotel", Variant(1)}, {"LASTNAME", Variant("Hotel One")}, {"CountryNumber", Variant(46)},
+    Add("Customer", {{"CustomerNumber", Variant(1001)},
+                     {"CustomerTypeNumber", Variant(7)},
+                     {"HotelNumber", Variant(1)},
+                     {"LocalHotel", Variant(1)},
+                     {"LASTNAME", Variant("Hotel One")},
+                     {"CountryNumber", Variant(46)},
                      {"MARKASDELETED", Variant(0)}});
-    Add("Customer", {{"CustomerNumber", Variant(1002)}, {"CustomerTypeNumber", Variant(7)}, {"HotelNumber", Variant(2)},
-                     {"LocalHotel", Variant(0)}, {"LASTNAME", Variant("Hotel Two")}, {"MARKASDELETED", Variant(0)}});
-    Add("Countries", {{"CountryNumber", Variant(46)}, {"CountryCode", Variant("SE")}, {"CurrencyCode", Variant("SEK")}});
+    Add("Customer", {{"CustomerNumber", Variant(1002)},
+                     {"CustomerTypeNumber", Variant(7)},
+                     {"HotelNumber", Variant(2)},
+                     {"LocalHotel", Variant(0)},
+                     {"LASTNAME", Variant("Hotel Two")},
+                     {"MARKASDELETED", Variant(0)}});
+    Add("Countries",
+        {{"CountryNumber", Variant(46)}, {"CountryCode", Variant("SE")}, {"CurrencyCode", Variant("SEK")}});
   }
   void TearDown() override {
     THotelSetupMX::SetCacheActive(true);
@@ -76,11 +85,13 @@ TEST_F(HotelServiceTest, CountryAndFiguresFollowTheCentralBookingType) {
 
 TEST_F(HotelServiceTest, MailAddressOfAHotelIsItsCustomersDefaultMailWithTheSettingAsFallback) {
   Setting("EMail", "desk@setting.example");
-  Add("MailAddresses", {{"CustomerNumber", Variant(1001)}, {"MailAddressType", Variant(2)},
+  Add("MailAddresses", {{"CustomerNumber", Variant(1001)},
+                        {"MailAddressType", Variant(2)},
                         {"MailAddress", Variant("invoice@one.example")}});
   CentralBookingType(TCentralOfficeType::cotMPMS);
   EXPECT_EQ(THotelSMX::EmailAddress(1, false), "") << "an invoice address is not the default one";
-  Add("MailAddresses", {{"CustomerNumber", Variant(1001)}, {"MailAddressType", Variant(0)},
+  Add("MailAddresses", {{"CustomerNumber", Variant(1001)},
+                        {"MailAddressType", Variant(0)},
                         {"MailAddress", Variant("one@one.example")}});
   EXPECT_EQ(THotelSMX::EmailAddress(1, false), "one@one.example");
   EXPECT_EQ(THotelSMX::EmailAddress(2, false), "");

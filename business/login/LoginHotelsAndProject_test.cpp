@@ -16,10 +16,16 @@ protected:
     LoginRoadTest::SetUp();
     ProjectCodesFX::Initialization();
     // A second hotel with a department that only BO works in.
-    Add("Customer", {{"CustomerNumber", Variant(1002)}, {"CustomerTypeNumber", Variant(7)}, {"HotelNumber", Variant(2)},
-                     {"LASTNAME", Variant("Hotel Two")}, {"MARKASDELETED", Variant(0)}});
-    Add("Departments", {{"PK_Department", Variant(6)}, {"DepartmentNumber", Variant("1")}, {"Name", Variant("Front")},
-                        {"HotelNumber", Variant(2)}, {"MarkAsDeleted", Variant(0)}});
+    Add("Customer", {{"CustomerNumber", Variant(1002)},
+                     {"CustomerTypeNumber", Variant(7)},
+                     {"HotelNumber", Variant(2)},
+                     {"LASTNAME", Variant("Hotel Two")},
+                     {"MARKASDELETED", Variant(0)}});
+    Add("Departments", {{"PK_Department", Variant(6)},
+                        {"DepartmentNumber", Variant("1")},
+                        {"Name", Variant("Front")},
+                        {"HotelNumber", Variant(2)},
+                        {"MarkAsDeleted", Variant(0)}});
     AddUser(13, "BO", "bo-pw", 1, 4);
     Link(13, 6);
     AddUser(20, "WEB", "web-pw", 5, 4);
@@ -58,8 +64,11 @@ TEST_F(LoginHotelsTest, HotelsFollowTheSignedInUsersDepartments) {
 }
 
 TEST_F(LoginHotelsTest, SignedInProjectGivesItsColour) {
-  Add("ProjectCodes", {{"PK_ProjectCode", Variant(3)}, {"Number", Variant("P3")}, {"Name", Variant("Fair")},
-                       {"Color", Variant(0x00FFFF)}, {"Period", Variant(0)}});
+  Add("ProjectCodes", {{"PK_ProjectCode", Variant(3)},
+                       {"Number", Variant("P3")},
+                       {"Name", Variant("Fair")},
+                       {"Color", Variant(0x00FFFF)},
+                       {"Period", Variant(0)}});
   ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 3, false), erNone);
   EXPECT_EQ(Service().LoggedInProjectNumberPK(), 3);
   EXPECT_EQ(Service().LoggedInProjectColor(), 0x00FFFF);

@@ -51,8 +51,10 @@ public:
   // Null in a record made without it, and always in Old itself.
   TLoginInfoClass* Old() const noexcept { return FOld.get(); }
 
-#define KALVERO_LOGIN_FIELD(Type, Name)                                                                          \
-  Type Name() const { return F##Name; }                                                                          \
+#define KALVERO_LOGIN_FIELD(Type, Name)                                                                      \
+  Type Name() const {                                                                                        \
+    return F##Name;                                                                                          \
+  }                                                                                                          \
   void Set##Name(Type Value)
   KALVERO_LOGIN_FIELD(std::int32_t, UserId);
   KALVERO_LOGIN_FIELD(std::string, UserLogin);
@@ -92,7 +94,9 @@ public:
 private:
   // Stores AValue in AField after copying the current value into Old's field when ACopy holds.
   template <class T> void Assign(T TLoginInfoClass::*AField, T AValue, bool ACopy);
-  template <class T> void AssignAlways(T TLoginInfoClass::*AField, T AValue) { Assign(AField, std::move(AValue), true); }
+  template <class T> void AssignAlways(T TLoginInfoClass::*AField, T AValue) {
+    Assign(AField, std::move(AValue), true);
+  }
 
   std::unique_ptr<TLoginInfoClass> FOld;
   std::int32_t FUserId = 0;

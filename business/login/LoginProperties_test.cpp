@@ -179,7 +179,8 @@ TEST_F(LoginPropertiesTest, PinpadAvailabilityIsStoredAndEachChangeLogged) {
   const std::vector<std::string> Written = Lines->Lines;
   Log = std::move(Saved);
   EXPECT_FALSE(Service().WifiPinpadIsAvailable());
-  EXPECT_EQ(Written, std::vector<std::string>{"1|TLoginSMX.SetWifiPinpadIsAvailable Value|Old=True; New=False"});
+  EXPECT_EQ(Written,
+            std::vector<std::string>{"1|TLoginSMX.SetWifiPinpadIsAvailable Value|Old=True; New=False"});
 }
 
 } // namespace

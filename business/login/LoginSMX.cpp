@@ -40,7 +40,9 @@ using PD = TPersonelDef;
 std::recursive_mutex GInstanceLock;
 TLoginSMX* GInstance = nullptr;
 
-bool IsFormloader() { return GetProgramVariant() == TProgramVariant::Formloader; }
+bool IsFormloader() {
+  return GetProgramVariant() == TProgramVariant::Formloader;
+}
 
 // Method entry and exit of the logger, the exit also when the sign-in raises.
 class TLogMethod {
@@ -71,7 +73,8 @@ void DetachStateObserver();
 void FreeCashBoxLinks();
 } // namespace LoginSMXDetail
 
-// --- The one instance ----------------------------------------------------------------------------------------
+// --- The one instance
+// ----------------------------------------------------------------------------------------
 
 TLoginSMX::TLoginSMX() : TComponent(nullptr) {
   FLoginInfo.SetTerminal(TWin32CL::GetTerminal("", true));
@@ -139,11 +142,13 @@ template <class T> T TLoginSMX::Guarded(const char* AMessage, T (TLoginInfoClass
 }
 
 int TLoginSMX::UserIDNumber() {
-  return Guarded("TLoginSMX.GetUserIDNumber: Trying to read UserID number while not logged in.", &TLoginInfoClass::UserId);
+  return Guarded("TLoginSMX.GetUserIDNumber: Trying to read UserID number while not logged in.",
+                 &TLoginInfoClass::UserId);
 }
 
 std::string TLoginSMX::Password() {
-  return Guarded("TLoginSMX.GetPassword: Trying to read user password while not logged in.", &TLoginInfoClass::UserPassword);
+  return Guarded("TLoginSMX.GetPassword: Trying to read user password while not logged in.",
+                 &TLoginInfoClass::UserPassword);
 }
 
 std::string TLoginSMX::Firstname() {
@@ -151,7 +156,8 @@ std::string TLoginSMX::Firstname() {
 }
 
 std::string TLoginSMX::Lastname() {
-  return Guarded("TLoginSMX.GetLastName: Trying to read user lastname while not logged in.", &TLoginInfoClass::UserLastName);
+  return Guarded("TLoginSMX.GetLastName: Trying to read user lastname while not logged in.",
+                 &TLoginInfoClass::UserLastName);
 }
 
 std::string TLoginSMX::FullName() {
@@ -161,7 +167,8 @@ std::string TLoginSMX::FullName() {
 }
 
 TUserGroup TLoginSMX::UserGroup() {
-  return Guarded("TLoginSMX.GetUserGroup: Trying to read user group while not logged in.", &TLoginInfoClass::UserGroup);
+  return Guarded("TLoginSMX.GetUserGroup: Trying to read user group while not logged in.",
+                 &TLoginInfoClass::UserGroup);
 }
 
 TUserType TLoginSMX::UserType() {
@@ -173,7 +180,8 @@ std::string TLoginSMX::FDI() {
 }
 
 int TLoginSMX::PK_Department() {
-  return Guarded("TLoginSMX.GetPK_Department: Trying to read PK_Department while not logged in.", &TLoginInfoClass::DepartmentId);
+  return Guarded("TLoginSMX.GetPK_Department: Trying to read PK_Department while not logged in.",
+                 &TLoginInfoClass::DepartmentId);
 }
 
 int TLoginSMX::HotelNumber() {
@@ -199,7 +207,8 @@ int TLoginSMX::ExpiresIn() {
 }
 
 int TLoginSMX::PreferredLanguageID() {
-  return Guarded("TLoginSMX.GetPreferredLanguageID: Trying to read PreferredLanguageID while not logged in.", &TLoginInfoClass::PreferredLanguageId);
+  return Guarded("TLoginSMX.GetPreferredLanguageID: Trying to read PreferredLanguageID while not logged in.",
+                 &TLoginInfoClass::PreferredLanguageId);
 }
 
 TSelectorAreaFunctions TLoginSMX::Area() {
@@ -207,7 +216,8 @@ TSelectorAreaFunctions TLoginSMX::Area() {
 }
 
 int TLoginSMX::CashBox() {
-  return Guarded("TLoginSMX.GetCashDesk: Trying to read CashDesk number while not logged in.", &TLoginInfoClass::CashDeskId);
+  return Guarded("TLoginSMX.GetCashDesk: Trying to read CashDesk number while not logged in.",
+                 &TLoginInfoClass::CashDeskId);
 }
 
 int TLoginSMX::LocalGiftTokenHotelId() {
@@ -228,7 +238,8 @@ void TLoginSMX::GetCurrentLoginInfo(std::string& APassword, std::string& AUserNa
 void TLoginSMX::GetLastLoginInfo(std::string& APassword, std::string& AUserName, int& APK_Department,
                                  int& AHotelNumber, bool Complete) {
   TLoginInfoClass* O = LoginSMX::Login().Old();
-  if (O->HotelNumber() == -1) return GetCurrentLoginInfo(APassword, AUserName, APK_Department, AHotelNumber, Complete);
+  if (O->HotelNumber() == -1)
+    return GetCurrentLoginInfo(APassword, AUserName, APK_Department, AHotelNumber, Complete);
   APassword = O->UserPassword();
   AUserName = O->UserLogin();
   APK_Department = O->DepartmentId();
@@ -289,7 +300,8 @@ TLoginError TLoginSMX::DoCanLogin(TSelectorAreaFunctions AModule, std::string_vi
       else
         Log->Add(TLogEntryType::letError, std::string(ClassName()) + "CanLogin Exception",
                  "UserID;PK_Department;HotelNumber;Exception",
-                 {std::string(AUserName), APK_Department, AHotelNumber, E.Message()}, TParamPrintStyle::ppsBasic);
+                 {std::string(AUserName), APK_Department, AHotelNumber, E.Message()},
+                 TParamPrintStyle::ppsBasic);
     }
     return TLoginError::erUnspecifiedError;
   }
@@ -315,7 +327,8 @@ TLoginError TLoginSMX::CanLoginSteps(TSelectorAreaFunctions AModule, std::string
     FRow.LastName = C.FieldByName(PD::LastName).AsString();
     FRow.LanguageIDPrefered = C.FieldByName(PD::LanguageIDPrefered).AsInteger();
     FRow.FDI = C.FieldByName(PD::FDI).AsString();
-    FRow.PK_Department = C.FieldByName("Pk_Department").IsNull() ? -1 : C.FieldByName("Pk_Department").AsInteger();
+    FRow.PK_Department =
+        C.FieldByName("Pk_Department").IsNull() ? -1 : C.FieldByName("Pk_Department").AsInteger();
     FRow.HotelNumber = C.FieldByName("HotelNumber").IsNull() ? -1 : C.FieldByName("HotelNumber").AsInteger();
   };
 
@@ -329,19 +342,22 @@ TLoginError TLoginSMX::CanLoginSteps(TSelectorAreaFunctions AModule, std::string
     if (FRow.Found) {
       TBasicClient& D = TDepartmentFX::Shared().GetClient();
       for (D.First(); !D.Eof() && !DepartmentOk; D.Next())
-        DepartmentOk = D.FieldByName(TDepartmentsDef::PK_Department).AsInteger() == APK_Department &&
-                       (AHotelNumber == -1 || D.FieldByName(TDepartmentsDef::HotelNumber).AsInteger() == AHotelNumber);
+        DepartmentOk =
+            D.FieldByName(TDepartmentsDef::PK_Department).AsInteger() == APK_Department &&
+            (AHotelNumber == -1 || D.FieldByName(TDepartmentsDef::HotelNumber).AsInteger() == AHotelNumber);
     }
     if (!DepartmentOk && !IsMasterName) return TLoginError::erInvalidLogin;
     // A support login whose name is not in the staff list counts as a system user: only the support password
     // passes then, and no other user's row is read.
     const TUserType Type = FRow.Found ? FRow.Type : TUserType::utSystem;
-    const bool MasterPassword = ACredential == TCredential::TrustedMaster
-                                    ? PersonelKL::MasterPasswordConfigured()
-                                    : ACredential == TCredential::Typed && PersonelKL::IsMasterPassword(APassword);
+    const bool MasterPassword =
+        ACredential == TCredential::TrustedMaster
+            ? PersonelKL::MasterPasswordConfigured()
+            : ACredential == TCredential::Typed && PersonelKL::IsMasterPassword(APassword);
     const bool RowPassword = PasswordMatches(APassword, ACredential);
     if (IsFormloader()) {
-      if (Type < TUserType::utSystem && RowPassword && HasExpired(false)) return TLoginError::erPasswordExpired;
+      if (Type < TUserType::utSystem && RowPassword && HasExpired(false))
+        return TLoginError::erPasswordExpired;
       if (MasterPassword) return TLoginError::erNone;
       if (AModule == TSelectorAreaFunctions::afExecDummy && RowPassword) return TLoginError::erNone;
       return TLoginError::erInvalidLogin;
@@ -414,16 +430,16 @@ bool TLoginSMX::DirectLoginDepartment(TLoginError& AResult) {
 }
 
 TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, std::string_view AUserName,
-                               std::string_view APassword, int APK_Department, int AHotelNumber, int AProjectID,
-                               bool ConfirmLogin, TCredential ACredential) {
+                               std::string_view APassword, int APK_Department, int AHotelNumber,
+                               int AProjectID, bool ConfirmLogin, TCredential ACredential) {
   TLogMethod Method("TLoginSMX.Login");
   TLoginError Result = DoCanLogin(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential);
   if (ConfirmLogin) Result = TLoginError::erInvalidLogin;
   if (APK_Department > 0) FLoginInfo.SetDepartmentId(APK_Department);
   if (Result != TLoginError::erNone) {
     // The cheap tests come first: asking for the program part raises in a program that fixes none.
-    if (!IsFormloader() && AUserName.empty() && APassword.empty() && APK_Department == 0 && AHotelNumber == 0 &&
-        TCurrentModuleCL::ProgramPart() == TProgramPart::ppCashier) {
+    if (!IsFormloader() && AUserName.empty() && APassword.empty() && APK_Department == 0 &&
+        AHotelNumber == 0 && TCurrentModuleCL::ProgramPart() == TProgramPart::ppCashier) {
       DirectLoginDepartment(Result);
       return Result;
     }
@@ -434,14 +450,16 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, std::string_view 
   FillRecord(AModule, AUserName, APassword, AProjectID);
   if (IsFormloader()) {
     FLoginInfo.SetGDPRAvailable(TGDPRApproveFX::DbUserExists(FRow.UserIDCode));
-  } else if (FRow.Found && TGDPRApproveFX::DbUserExists(FRow.UserIDCode) && FLoginInfo.Old()->DepartmentId() < 1) {
+  } else if (FRow.Found && TGDPRApproveFX::DbUserExists(FRow.UserIDCode) &&
+             FLoginInfo.Old()->DepartmentId() < 1) {
     PoolableState::StatePool()->UpdateSystemUser(FLoginInfo.UserLogin());
   }
   SetLoggedInProjectNumberPK(AProjectID);
   if (Log) Log->SetUserNumber(FLoginInfo.UserId());
   FLoginInfo.SetIsMasterLogin(ACredential == TCredential::TrustedMaster
                                   ? PersonelKL::MasterPasswordConfigured()
-                                  : ACredential == TCredential::Typed && TPersonnelFX::IsMasterLogin(AUserName, APassword));
+                                  : ACredential == TCredential::Typed &&
+                                        TPersonnelFX::IsMasterLogin(AUserName, APassword));
   PlaceHotelAndDepartment(AModule, APK_Department, AHotelNumber);
 
   int HCN = -1;
@@ -462,15 +480,15 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, std::string_view 
   }
   // An empty password passes the checks without signing in (the support login without a password); the
   // console program signs in all the same.
-  const bool HasPassword = ACredential == TCredential::TrustedMaster ? PersonelKL::MasterPasswordConfigured()
-                                                                       : !APassword.empty();
+  const bool HasPassword =
+      ACredential == TCredential::TrustedMaster ? PersonelKL::MasterPasswordConfigured() : !APassword.empty();
   if (HasPassword || IsFormloader()) SetLoginState(TLoginState::lsLoggedIn);
   Announce();
   return Result;
 }
 
-void TLoginSMX::FillRecord(TSelectorAreaFunctions AModule, std::string_view AUserName, std::string_view APassword,
-                           int AProjectID) {
+void TLoginSMX::FillRecord(TSelectorAreaFunctions AModule, std::string_view AUserName,
+                           std::string_view APassword, int AProjectID) {
   TLoginInfoClass& R = FLoginInfo;
   R.SetArea(AModule);
   if (FRow.Found) {
@@ -497,7 +515,8 @@ void TLoginSMX::FillRecord(TSelectorAreaFunctions AModule, std::string_view AUse
   R.ProjectID = AProjectID;
 }
 
-void TLoginSMX::PlaceHotelAndDepartment(TSelectorAreaFunctions AModule, int APK_Department, int AHotelNumber) {
+void TLoginSMX::PlaceHotelAndDepartment(TSelectorAreaFunctions AModule, int APK_Department,
+                                        int AHotelNumber) {
   TLoginInfoClass& R = FLoginInfo;
   if (R.IsMasterLogin() || AModule == TSelectorAreaFunctions::afExecDummy) {
     TCustomerFX& Hotels = TCustomerFX::SharedHotels();
@@ -529,8 +548,8 @@ void TLoginSMX::Announce() {
   TLoginInfoClass* O = R.Old();
   auto Entry = [](std::string_view AText, const TLoginInfoClass& AR) {
     Log->Add(TLogEntryType::letInfo, AText, "UserId;DepartmentId;Department;HCN;HotelNumber;Hotel",
-             {AR.UserLogin(), AR.DepartmentId(), kalvero::DepartmentName(AR.DepartmentId()), AR.HotelId(), AR.HotelNumber(),
-              AR.HotelName()},
+             {AR.UserLogin(), AR.DepartmentId(), kalvero::DepartmentName(AR.DepartmentId()), AR.HotelId(),
+              AR.HotelNumber(), AR.HotelName()},
              TParamPrintStyle::ppsBasic);
   };
   if (O->DepartmentId() < 1) {
@@ -554,11 +573,12 @@ TLoginError TLoginSMX::SignInAsRow(TPersonnelFX& AQuery, int AHotelNumber, bool 
   const TCredential Credential =
       AMasterRule && Code == PersonelKL::MasterLogin ? TCredential::TrustedMaster : TCredential::TrustedRow;
   // The stored value stands in for the password: it is what the sign-in records, never what it compares.
-  const std::string Password = Credential == TCredential::TrustedMaster ? std::string()
-                                                                         : C.FieldByName(PD::PasswordHash).AsString();
+  const std::string Password =
+      Credential == TCredential::TrustedMaster ? std::string() : C.FieldByName(PD::PasswordHash).AsString();
   const int D = TDepartmentFX::GetDefaultAutoChargeDepartment(AHotelNumber, true);
   const int Project = IsFormloader() ? -1 : 0;
-  return DoLogin(TSelectorAreaFunctions::afExecDummy, Code, Password, D, AHotelNumber, Project, false, Credential);
+  return DoLogin(TSelectorAreaFunctions::afExecDummy, Code, Password, D, AHotelNumber, Project, false,
+                 Credential);
 }
 
 TLoginError TLoginSMX::SystemLogin(TUserType AUserType, int AHotelNumber) {

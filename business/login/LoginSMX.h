@@ -84,7 +84,9 @@ public:
   bool WebUpdate() const { return FLoginInfo.Webupdate(); }
   bool IsMasterLogin() const { return FLoginInfo.IsMasterLogin(); }
   bool GDPRAvailable() const { return FLoginInfo.GDPRAvailable(); }
-  bool IsVendruneLogin() const { return FLoginState == TLoginState::lsLoggedIn && FLoginInfo.IsMasterLogin(); }
+  bool IsVendruneLogin() const {
+    return FLoginState == TLoginState::lsLoggedIn && FLoginInfo.IsMasterLogin();
+  }
   TLoginInfoClass* Old() const noexcept { return FLoginInfo.Old(); }
   // The record itself (tests and the unit's own helpers).
   TLoginInfoClass& Info() noexcept { return FLoginInfo; }
@@ -206,8 +208,9 @@ private:
   TLoginError DoLogin(TSelectorAreaFunctions AModule, std::string_view AUserName, std::string_view APassword,
                       int APK_Department, int AHotelNumber, int AProjectID, bool ConfirmLogin,
                       TCredential ACredential);
-  TLoginError DoCanLogin(TSelectorAreaFunctions AModule, std::string_view AUserName, std::string_view APassword,
-                         int APK_Department, int AHotelNumber, TCredential ACredential);
+  TLoginError DoCanLogin(TSelectorAreaFunctions AModule, std::string_view AUserName,
+                         std::string_view APassword, int APK_Department, int AHotelNumber,
+                         TCredential ACredential);
   TLoginError CanLoginSteps(TSelectorAreaFunctions AModule, std::string_view AUserName,
                             std::string_view APassword, int APK_Department, int AHotelNumber,
                             TCredential ACredential);

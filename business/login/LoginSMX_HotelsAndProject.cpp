@@ -13,7 +13,8 @@ void TLoginSMX::SetLoggedInProjectNumberPK(int Value) {
   FLoggedProjectNumberPK = Value;
   if (Value <= 0) return;
   TBasicClient& Projects = TProjectCodesFX::SharedProjectCode().GetClient();
-  const Variant Color = Projects.Lookup(TProjectCodesDef::PK_ProjectCode, Variant(Value), TProjectCodesDef::Color);
+  const Variant Color =
+      Projects.Lookup(TProjectCodesDef::PK_ProjectCode, Variant(Value), TProjectCodesDef::Color);
   if (!VarIsNull(Color)) FLoggedInProjectColor = Color.AsInteger();
 }
 
@@ -27,8 +28,8 @@ bool TLoginSMX::CanUserLoginAtHotel(int AHotelCustomerNumber) {
   if (!SignedIn()) return false;
   if (FHotelListUserId != FLoginInfo.UserId()) {
     TStringList List;
-    List.SetCommaText(
-        TPersonelDepartmentsXtabFX::GetHotelNumbersFromUserIDNumber(FLoginInfo.UserId(), FLoginInfo.IsMasterLogin()));
+    List.SetCommaText(TPersonelDepartmentsXtabFX::GetHotelNumbersFromUserIDNumber(
+        FLoginInfo.UserId(), FLoginInfo.IsMasterLogin()));
     FHotelList.clear();
     for (int I = 0; I < List.Count(); ++I) FHotelList.push_back(List.Get(I));
     FHotelListUserId = FLoginInfo.UserId();

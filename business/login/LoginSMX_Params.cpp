@@ -44,7 +44,9 @@ TDateTime ParseRunScheduled(std::string_view AValue) {
   return Result;
 }
 
-std::string_view ParamName(TCommandLineParam AParam) { return PersonelKL::CommandLineParamText[AParam]; }
+std::string_view ParamName(TCommandLineParam AParam) {
+  return PersonelKL::CommandLineParamText[AParam];
+}
 
 } // namespace
 
@@ -187,8 +189,8 @@ TLoginError TLoginSMX::LoginViaParams(TSelectorAreaFunctions AModule) {
     Failure = std::current_exception();
   }
   const bool Confirm = AppParamList().empty() && TCurrentModuleCL::ProgramPart() != TProgramPart::ppCashier;
-  const TLoginError Result =
-      Login(AModule, Info.UserLogin, Info.UserPassword, Info.DepartmentId, Info.HotelNumber, Info.ProjectID, Confirm);
+  const TLoginError Result = Login(AModule, Info.UserLogin, Info.UserPassword, Info.DepartmentId,
+                                   Info.HotelNumber, Info.ProjectID, Confirm);
   if (Failure) std::rethrow_exception(Failure);
   return Result;
 }

@@ -71,8 +71,8 @@ bool TLoginSMX::ChangePersonnelLogInfo(int AOldUserIdNumber, int ANewUserIdNumbe
   TBaseQuery Q(nullptr, Work.State());
   Q.SQL().Add("/*TLoginSMX.ChangePersonnelLogInfo*/UPDATE PersonnelLogInfo SET FK_UserIdNumber = " +
               std::to_string(ANewUserIdNumber));
-  Q.SQL().Add("WHERE pid = " + std::to_string(apid) + " AND TerminalName = :TerminalName AND FK_UserIdNumber = " +
-              std::to_string(AOldUserIdNumber));
+  Q.SQL().Add("WHERE pid = " + std::to_string(apid) +
+              " AND TerminalName = :TerminalName AND FK_UserIdNumber = " + std::to_string(AOldUserIdNumber));
   Q.ParamByName("TerminalName") = Variant(TerminalNameOf(AComputerName));
   Q.ExecSQL();
   Work.Commit();
@@ -137,7 +137,9 @@ std::unique_ptr<TStateObserver> GObserver;
 } // namespace
 
 namespace LoginSMXDetail {
-void AttachStateObserver() { GObserver = std::make_unique<TStateObserver>(); }
+void AttachStateObserver() {
+  GObserver = std::make_unique<TStateObserver>();
+}
 
 void DetachStateObserver() {
   if (GObserver && GetProgramVariant() == TProgramVariant::Formloader)

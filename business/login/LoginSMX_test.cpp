@@ -17,11 +17,13 @@ constexpr auto Booking = TSelectorAreaFunctions::afExecBooking;
 
 std::string LastLoginValue(const std::string& AName) {
   os::TRegistry Reg;
-  if (!Reg.OpenKey("Software\\Kalvero\\kalvero.db\\" + LoginSMX::Login().Terminal(), false)) return "<no key>";
+  if (!Reg.OpenKey("Software\\Kalvero\\kalvero.db\\" + LoginSMX::Login().Terminal(), false))
+    return "<no key>";
   return Reg.ValueExists(AName) ? Reg.ReadString(AName) : "<none>";
 }
 
-// --- The login record -----------------------------------------------------------------------------------------
+// --- The login record
+// -----------------------------------------------------------------------------------------
 
 TEST(LoginRecord, EachSetterKeepsThePreviousValueByItsOwnRule) {
   TLoginInfoClass R(true);
@@ -65,7 +67,8 @@ TEST(LoginRecord, EachSetterKeepsThePreviousValueByItsOwnRule) {
   EXPECT_EQ(R.Old()->DepartmentId(), -1);
 }
 
-// --- The service object --------------------------------------------------------------------------------------
+// --- The service object
+// --------------------------------------------------------------------------------------
 
 TEST_F(LoginRoadTest, OneServiceWhoseReadersRefuseWhileNobodyIsSignedIn) {
   TLoginSMX& A = LoginSMX::Login();
@@ -74,9 +77,11 @@ TEST_F(LoginRoadTest, OneServiceWhoseReadersRefuseWhileNobodyIsSignedIn) {
   EXPECT_EQ(Subscriber->Got, (std::vector<TNotificationType>{ntLogout})) << "the creation signs out";
   EXPECT_EQ(A.UserName(), "");
   const std::vector<std::pair<std::function<void()>, std::string>> Readers{
-      {[&] { A.UserIDNumber(); }, "TLoginSMX.GetUserIDNumber: Trying to read UserID number while not logged in."},
+      {[&] { A.UserIDNumber(); },
+       "TLoginSMX.GetUserIDNumber: Trying to read UserID number while not logged in."},
       {[&] { A.Password(); }, "TLoginSMX.GetPassword: Trying to read user password while not logged in."},
-      {[&] { A.PK_Department(); }, "TLoginSMX.GetPK_Department: Trying to read PK_Department while not logged in."},
+      {[&] { A.PK_Department(); },
+       "TLoginSMX.GetPK_Department: Trying to read PK_Department while not logged in."},
       {[&] { A.FullName(); }, "Trying to read user fullname while not logged in."},
       {[&] { A.CashBox(); }, "TLoginSMX.GetCashDesk: Trying to read CashDesk number while not logged in."},
       {[&] { A.HotelNumber(); }, "Trying to read hotel number while not logged in."}};
@@ -91,7 +96,8 @@ TEST_F(LoginRoadTest, OneServiceWhoseReadersRefuseWhileNobodyIsSignedIn) {
   EXPECT_FALSE(A.IsVendruneLogin());
 }
 
-// --- The system sign-in --------------------------------------------------------------------------------------
+// --- The system sign-in
+// --------------------------------------------------------------------------------------
 
 TEST_F(LoginRoadTest, SystemUserSignsInAtTheAutoChargeDepartment) {
   {
@@ -116,7 +122,8 @@ TEST_F(LoginRoadTest, SystemUserSignsInAtTheAutoChargeDepartment) {
     EXPECT_FALSE(Service().GDPRAvailable()) << "SYSTEM has no database login of its own";
     EXPECT_EQ(Service().Info().ProjectID, Variant == TProgramVariant::Formloader ? -1 : 0);
     // After the sign-out of a department-bound sign-in, the next one is a user change.
-    EXPECT_EQ(Subscriber->Got, (std::vector<TNotificationType>{Variant == TProgramVariant::Formsmith ? ntLogin : ntUserChange}));
+    EXPECT_EQ(Subscriber->Got, (std::vector<TNotificationType>{
+                                   Variant == TProgramVariant::Formsmith ? ntLogin : ntUserChange}));
     EXPECT_EQ(LastLoginValue("LastUserName"), "SYSTEM");
     EXPECT_EQ(LastLoginValue("LastDepartment"), "5");
     EXPECT_EQ(LastLoginValue("LastHotelNumber"), "1");
@@ -130,7 +137,8 @@ TEST_F(LoginRoadTest, SystemSignInRefusals) {
   EXPECT_EQ(Service().SystemLogin(TUserType::utOrdinary, -1), erInvalidLogin);
 
   Db.ExecuteNative("UPDATE Departments SET Autocharge = 0");
-  EXPECT_EQ(Service().SystemLogin(TUserType::utSystem, -1), erInvalidLogin) << "no automatic-charge department";
+  EXPECT_EQ(Service().SystemLogin(TUserType::utSystem, -1), erInvalidLogin)
+      << "no automatic-charge department";
   EXPECT_EQ(Subscriber->Got.back(), ntLoginFailed);
   Db.ExecuteNative("UPDATE Departments SET Autocharge = 1");
 
@@ -148,7 +156,8 @@ TEST_F(LoginRoadTest, TheFirstSystemUserIsTheLowestKey) {
 
 TEST_F(LoginRoadTest, SystemUserNamedLikeTheSupportLogin) {
   Db.ExecuteNative("UPDATE Personel SET UserIDCode = 'VENDRUNE' WHERE UserIDNumber = 2");
-  EXPECT_EQ(Service().SystemLogin(TUserType::utSystem, -1), erInvalidLogin) << "no support password configured";
+  EXPECT_EQ(Service().SystemLogin(TUserType::utSystem, -1), erInvalidLogin)
+      << "no support password configured";
 
   Configure("MasterPasswordHash=" + TString::MakePasswordHash("Support-Pw") + "\n");
   ASSERT_EQ(Service().SystemLogin(TUserType::utSystem, -1), erNone);
@@ -167,13 +176,16 @@ TEST_F(LoginRoadTest, SystemUserNamedLikeTheSupportLogin) {
   EXPECT_EQ(Service().HotelNumber(), 1) << "the checks passed: the hotel is readable";
 }
 
-// --- Typed passwords -----------------------------------------------------------------------------------------
+// --- Typed passwords
+// -----------------------------------------------------------------------------------------
 
 TEST_F(LoginRoadTest, TypedSignInChecks) {
   Configure("MasterPasswordHash=" + TString::MakePasswordHash("Support-Pw") + "\n");
-  Add("PersonelAccess", {{"UserIdNumber", Variant(12)}, {"AreaNumber", Variant(10)},
-                         {"AreaFunctionNumber", Variant(static_cast<int>(TSelectorAreaFunctions::afExecCashier))},
-                         {"Access", Variant(2)}});
+  Add("PersonelAccess",
+      {{"UserIdNumber", Variant(12)},
+       {"AreaNumber", Variant(10)},
+       {"AreaFunctionNumber", Variant(static_cast<int>(TSelectorAreaFunctions::afExecCashier))},
+       {"Access", Variant(2)}});
   const std::string AnnaHash = TString::MakePasswordHash("anna-pw");
   struct TCase {
     TSelectorAreaFunctions Module;
@@ -238,7 +250,8 @@ TEST_F(LoginRoadTest, AnnouncementsAndTheDepartmentOfAFailedSignIn) {
   ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 0, false), erNone);
   Service().Logout();
   ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 0, false), erNone);
-  EXPECT_EQ(Subscriber->Got, (std::vector<TNotificationType>{ntLoginFailed, ntLogin, ntLogin, ntLogout, ntUserChange}));
+  EXPECT_EQ(Subscriber->Got,
+            (std::vector<TNotificationType>{ntLoginFailed, ntLogin, ntLogin, ntLogout, ntUserChange}));
   EXPECT_EQ(Service().FullName(), "FirstANNA LastANNA");
   EXPECT_EQ(Service().PK_Department(), 5);
 }
@@ -258,11 +271,13 @@ TEST_F(LoginRoadTest, ChangedPasswordIsStoredAsItsHash) {
   EXPECT_EQ(Service().CanLogin(Booking, "ANNA", "NEW-secret", 5, 1), erNone);
 }
 
-// --- Start parameters ----------------------------------------------------------------------------------------
+// --- Start parameters
+// ----------------------------------------------------------------------------------------
 
 TEST(LoginParams, ExtractCommandLineParams) {
   TLoginInfo I;
-  EXPECT_TRUE(TLoginSMX::ExtractCommandLineParams({"/user:anna", "/Password:Se cret:x", "-Hotel:0", "/Department:0"}, I));
+  EXPECT_TRUE(TLoginSMX::ExtractCommandLineParams(
+      {"/user:anna", "/Password:Se cret:x", "-Hotel:0", "/Department:0"}, I));
   EXPECT_EQ(I.UserLogin, "ANNA");
   EXPECT_EQ(I.UserPassword, "Se cret:x");
   EXPECT_EQ(I.HotelNumber, 0);
@@ -279,10 +294,12 @@ TEST(LoginParams, ExtractCommandLineParams) {
   EXPECT_EQ(I.ProjectID, 4);
   EXPECT_TRUE(TLoginSMX::ExtractCommandLineParams({"abc", "/User:ANNA"}, I));
   EXPECT_FALSE(TLoginSMX::ExtractCommandLineParams({"/User:ANNA", "abc"}, I));
-  EXPECT_EQ(TLoginSMX::BuildParamList("ANNA", "pw", 3, 1, "", 0), "/User:ANNA /Password:pw /Department:3 /Hotel:1 /Project:0");
+  EXPECT_EQ(TLoginSMX::BuildParamList("ANNA", "pw", 3, 1, "", 0),
+            "/User:ANNA /Password:pw /Department:3 /Hotel:1 /Project:0");
   EXPECT_EQ(TLoginSMX::BuildParamList("ANNA", "pw", 3, 1, "T1", 0),
             "/User:ANNA /Password:pw /Department:3 /Hotel:1 /Project:0 /Terminal:T1");
-  EXPECT_EQ(TLoginSMX::ProgramPartToSelectorArea(TProgramPart::ppNightAuditStub), TSelectorAreaFunctions::afExecNightAudit);
+  EXPECT_EQ(TLoginSMX::ProgramPartToSelectorArea(TProgramPart::ppNightAuditStub),
+            TSelectorAreaFunctions::afExecNightAudit);
   EXPECT_EQ(TLoginSMX::ProgramPartToSelectorArea(TProgramPart::ppSelector), Dummy);
 }
 

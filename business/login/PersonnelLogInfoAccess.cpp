@@ -3,8 +3,8 @@
 
 namespace kalvero {
 
-
-TBasePersonnelLogInfoFX::TBasePersonnelLogInfoFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName)
+TBasePersonnelLogInfoFX::TBasePersonnelLogInfoFX(TComponent* AOwner, TDbState* AState,
+                                                 std::string_view AClassName)
     : TExtQuery(AOwner, AState, AClassName) {
   SetTableDef(Kalvero->PersonnelLogInfo);
   FProperties = std::make_unique<TPersonnelLogInfoAccess>(this);

@@ -24,7 +24,9 @@ public:
   int GetFK_CashBox() const { return FExtQuery->GetAsInteger(TPersonnelLogInfoDef::FK_CashBox); }
   void SetFK_CashBox(int Value) { FExtQuery->SetAsInteger(TPersonnelLogInfoDef::FK_CashBox, Value); }
   int GetFK_UserIdNumber() const { return FExtQuery->GetAsInteger(TPersonnelLogInfoDef::FK_UserIdNumber); }
-  void SetFK_UserIdNumber(int Value) { FExtQuery->SetAsInteger(TPersonnelLogInfoDef::FK_UserIdNumber, Value); }
+  void SetFK_UserIdNumber(int Value) {
+    FExtQuery->SetAsInteger(TPersonnelLogInfoDef::FK_UserIdNumber, Value);
+  }
   int GetId() const { return FExtQuery->GetAsInteger(TPersonnelLogInfoDef::Id); }
   void SetId(int Value) { FExtQuery->SetAsInteger(TPersonnelLogInfoDef::Id, Value); }
   int Getpid() const { return FExtQuery->GetAsInteger(TPersonnelLogInfoDef::pid); }
@@ -34,12 +36,15 @@ public:
   int Getspid() const { return FExtQuery->GetAsInteger(TPersonnelLogInfoDef::spid); }
   void Setspid(int Value) { FExtQuery->SetAsInteger(TPersonnelLogInfoDef::spid, Value); }
   std::string GetTerminalName() const { return FExtQuery->GetAsString(TPersonnelLogInfoDef::TerminalName); }
-  void SetTerminalName(std::string_view Value) { FExtQuery->SetAsString(TPersonnelLogInfoDef::TerminalName, Value); }
+  void SetTerminalName(std::string_view Value) {
+    FExtQuery->SetAsString(TPersonnelLogInfoDef::TerminalName, Value);
+  }
 };
 
 class TBasePersonnelLogInfoFX : public TExtQuery {
 public:
-  explicit TBasePersonnelLogInfoFX(TComponent* AOwner, TDbState* AState = nullptr) : TBasePersonnelLogInfoFX(AOwner, AState, "TBasePersonnelLogInfoFX") {}
+  explicit TBasePersonnelLogInfoFX(TComponent* AOwner, TDbState* AState = nullptr)
+      : TBasePersonnelLogInfoFX(AOwner, AState, "TBasePersonnelLogInfoFX") {}
   ~TBasePersonnelLogInfoFX() override;
   const char* ClassName() const noexcept override { return "TBasePersonnelLogInfoFX"; }
 

@@ -14,11 +14,16 @@ constexpr auto Booking = TSelectorAreaFunctions::afExecBooking;
 
 class SessionRowsTest : public LoginRoadTest {
 protected:
-  void SignInAnna() { ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 0, false), TLoginError::erNone); }
+  void SignInAnna() {
+    ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 0, false), TLoginError::erNone);
+  }
   int SessionRows() { return Count("SELECT COUNT(*) FROM PersonnelLogInfo"); }
   void Seed(int APid, const std::string& ATerminal, int AUser) {
-    Add("PersonnelLogInfo", {{"spid", Variant(1)}, {"pid", Variant(APid)}, {"FK_UserIdNumber", Variant(AUser)},
-                             {"FK_CashBox", Variant(-1)}, {"ProgramPart", Variant(10)},
+    Add("PersonnelLogInfo", {{"spid", Variant(1)},
+                             {"pid", Variant(APid)},
+                             {"FK_UserIdNumber", Variant(AUser)},
+                             {"FK_CashBox", Variant(-1)},
+                             {"ProgramPart", Variant(10)},
                              {"TerminalName", Variant(ATerminal)}});
   }
   int InUse() {
@@ -32,7 +37,8 @@ protected:
 TEST_F(SessionRowsTest, ANewConnectionOfAnOrdinaryUserWritesOneRow) {
   SignInAnna();
   TDbState* A = TXState::Get("UnitA", nullptr, false);
-  const auto R = Rows("SELECT spid, pid, FK_UserIdNumber, FK_CashBox, ProgramPart, TerminalName FROM PersonnelLogInfo");
+  const auto R =
+      Rows("SELECT spid, pid, FK_UserIdNumber, FK_CashBox, ProgramPart, TerminalName FROM PersonnelLogInfo");
   ASSERT_EQ(R.size(), 1u);
   EXPECT_EQ(R[0][0].AsInteger(), A->GetSPID());
   EXPECT_EQ(R[0][1].AsInteger(), 4242);

@@ -4,8 +4,8 @@
 #include "core/SystemClassComponent.h"
 
 #include <atomic>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <mutex>
 #include <typeinfo>
 
@@ -93,15 +93,15 @@ void TNotificationSMX::DoNotify(TObject* Sender, TNotificationType NotifyEvent, 
     if (!BusExists()) throw;
     const bool EqualCount = FList.size() == Names;
     EKalveroException Report =
-        EqualCount
-            ? EKalveroException::CreateFmt(
-                  ClassName(), "DoNotify EqualCount Problem in NotifyEvent Handler",
-                  "Subscriber.ClassName = '%s'; NotifyEvent = '%s'; EqualCount = '%d'; Exception: %s",
-                  {Name, EventName, Count(), E.Message()})
-            : EKalveroException::CreateFmt(ClassName(), "DoNotify DiffCount",
-                                           "Subscriber.ClassName = '%s'; NotifyEvent = '%s' ListsInfo at ix = "
-                                           "%d Instance vs Name = %d vs %d; Exception: %s",
-                                           {Name, EventName, I, Count(), static_cast<int>(Names), E.Message()});
+        EqualCount ? EKalveroException::CreateFmt(
+                         ClassName(), "DoNotify EqualCount Problem in NotifyEvent Handler",
+                         "Subscriber.ClassName = '%s'; NotifyEvent = '%s'; EqualCount = '%d'; Exception: %s",
+                         {Name, EventName, Count(), E.Message()})
+                   : EKalveroException::CreateFmt(
+                         ClassName(), "DoNotify DiffCount",
+                         "Subscriber.ClassName = '%s'; NotifyEvent = '%s' ListsInfo at ix = "
+                         "%d Instance vs Name = %d vs %d; Exception: %s",
+                         {Name, EventName, I, Count(), static_cast<int>(Names), E.Message()});
     if (TSilentReport Report_ = GSilentReport.load()) Report_(&Report);
     // Only when both lists agree is the failing position known to be the subscriber named.
     if (EqualCount && I >= 0 && I < Count()) {
@@ -131,6 +131,7 @@ void NotificationSMX::Finalization() {
   TNotificationSMXAccess::Free(Bus);
 }
 
-const TUnit NotificationSMXUnit{"NotificationSMX", NotificationSMX::Initialization, NotificationSMX::Finalization};
+const TUnit NotificationSMXUnit{"NotificationSMX", NotificationSMX::Initialization,
+                                NotificationSMX::Finalization};
 
 } // namespace kalvero

@@ -63,7 +63,8 @@ TEST_F(NotificationBusTest, ARaisingSubscriberIsReportedOnceAndDropped) {
   EXPECT_NO_THROW(Bus().DoNotify(nullptr, ntLogin, nullptr));
   EXPECT_TRUE(Low.Got.empty()) << "the delivery ended at the failure";
   EXPECT_EQ(GReports, 1);
-  EXPECT_NE(GReportText.find("Subscriber.ClassName = 'TRecordingSubscriber'; NotifyEvent = 'ntLogin'"), std::string::npos)
+  EXPECT_NE(GReportText.find("Subscriber.ClassName = 'TRecordingSubscriber'; NotifyEvent = 'ntLogin'"),
+            std::string::npos)
       << GReportText;
   Bus().DoNotify(nullptr, ntLogin, nullptr);
   EXPECT_EQ(Faulty.Got.size(), 1u) << "dropped";

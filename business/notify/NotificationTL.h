@@ -39,11 +39,27 @@ using TNotificationSet = TSet<TNotificationType, 32>;
 enum class TNotificationResult : std::uint8_t { nrPassOn, nrProcessed };
 
 inline constexpr TEnumArray<TNotificationType, std::string_view, TNotificationTypeCount> NotificationTypeName{
-    {"ntLogin", "ntLogout", "ntUserChange", "ntLoginFailed", "ntLanguageChanged", "ntNightAuditStarted",
-     "ntCardReadStart", "ntCardReadCancel", "ntCardReadDone", "ntCardReadError", "ntProjectChange",
-     "ntProjectChangeFolioOnly", "ntProjectChangeEntireApplication", "ntProjectChangeCancel",
-     "ntTGOTAInterfaceRunning", "ntTGOTAInterfaceError", "ntReservationClosePlan", "ntReservationClose",
-     "ntBasePriceClose", "ntUpdateMaxCount", "ntProgress"}};
+    {"ntLogin",
+     "ntLogout",
+     "ntUserChange",
+     "ntLoginFailed",
+     "ntLanguageChanged",
+     "ntNightAuditStarted",
+     "ntCardReadStart",
+     "ntCardReadCancel",
+     "ntCardReadDone",
+     "ntCardReadError",
+     "ntProjectChange",
+     "ntProjectChangeFolioOnly",
+     "ntProjectChangeEntireApplication",
+     "ntProjectChangeCancel",
+     "ntTGOTAInterfaceRunning",
+     "ntTGOTAInterfaceError",
+     "ntReservationClosePlan",
+     "ntReservationClose",
+     "ntBasePriceClose",
+     "ntUpdateMaxCount",
+     "ntProgress"}};
 static_assert(AllTextsSet(NotificationTypeName));
 
 } // namespace kalvero

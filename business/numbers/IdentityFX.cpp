@@ -25,7 +25,9 @@ constexpr const char* NightAuditProcName = "TIdentityFX_NightAuditGetNextNumber"
 // Formloader's build draws one number at a time.
 std::mutex FMonitor;
 
-std::string SeriesName(TIdentityType AType) { return std::string(IdentityTypeText[AType]); }
+std::string SeriesName(TIdentityType AType) {
+  return std::string(IdentityTypeText[AType]);
+}
 
 // "yyyymmdd"; no date (below 1) is 1 January 1900.
 std::string ChangeDateText(TDateTime AChangeDate) {
@@ -110,7 +112,8 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
     if (!TXState::GetDefaultStateAssigned())
       throw Exception(std::string(StaticClassName()) + ".GetNextNumber: No state available!");
     if (AState != nullptr && AState == TXState::GetDefaultState())
-      throw Exception(std::string(StaticClassName()) + ".GetNextNumber: Not permitted on Default Readonly state!");
+      throw Exception(std::string(StaticClassName()) +
+                      ".GetNextNumber: Not permitted on Default Readonly state!");
   }
   TDbState* State = AState;
   bool Reserved = false;
@@ -142,10 +145,10 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
   using T = TIdentityType;
   const bool ByProc = AIdentityType == T::idtBill || AIdentityType == T::idtInvoice ||
                       AIdentityType == T::idtPrebill || AIdentityType == T::idtCash;
-  const int Result = ByProc ? Q->GetNextByProc(AIdentityType, AIncrease, AHotelCustomerNumber,
-                                               ALoginPkDepartment, AChangeDate)
-                            : Q->GetNext_(AIdentityType, AIncrease, AHotelCustomerNumber, ALoginPkDepartment,
-                                          AChangeDate);
+  const int Result =
+      ByProc
+          ? Q->GetNextByProc(AIdentityType, AIncrease, AHotelCustomerNumber, ALoginPkDepartment, AChangeDate)
+          : Q->GetNext_(AIdentityType, AIncrease, AHotelCustomerNumber, ALoginPkDepartment, AChangeDate);
   if (Result < 1)
     throw Exception(std::string(StaticClassName()) + ".GetNextNumber: Result is less than 1 (" +
                     std::to_string(Result) + ")!\r\r" + Q->SQLText());
@@ -211,7 +214,8 @@ int TIdentityFX::NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTabl
 std::string TIdentityFX::SeriesCSV(TIdentityType AIdentityType) {
   (void)AIdentityType;
   // The central-office booking type as the central-office service reads it.
-  if (THotelSetupTX::SettingInt(TSetting::hsCentralBookingType, 0) == static_cast<int>(TCentralOfficeType::cotMPMS) ||
+  if (THotelSetupTX::SettingInt(TSetting::hsCentralBookingType, 0) ==
+          static_cast<int>(TCentralOfficeType::cotMPMS) ||
       !THotelSetupTX::SettingBool(TSetting::hsSeparateEconomyByStaffDep))
     return {};
   TComponent* Root = Context::Nexus();
@@ -236,23 +240,26 @@ std::string TIdentityFX::SeriesCSV(TIdentityType AIdentityType) {
 void TIdentityFX::SelectIdentity(TIdentityTypeSet AIdentityTypeSet) {
   (void)AIdentityTypeSet;
   SelectSQL().Clear();
-  SelectSQL().Add(ClassName(), "SelectIdentity",
-                  "SELECT II.DBTableName, II.IdentityField, CASE WHEN II.HotelCustomerNumber = -1 THEN NULL ELSE "
-                  "C.LastName END AS LastName, C.HotelNumber, II.HotelCustomerNumber");
+  SelectSQL().Add(
+      ClassName(), "SelectIdentity",
+      "SELECT II.DBTableName, II.IdentityField, CASE WHEN II.HotelCustomerNumber = -1 THEN NULL ELSE "
+      "C.LastName END AS LastName, C.HotelNumber, II.HotelCustomerNumber");
   SelectSQL().Add("FROM IdentityInvoice II WITH (NOLOCK)");
   SelectSQL().Add("  INNER JOIN Customer C WITH (NOLOCK) ON C.CustomerNumber = II.HotelCustomerNumber AND "
                   "C.CustomerTypeNumber = 7 AND ISNULL(C.HotelNumber, 0) >= 0");
   SelectSQL().Add("WHERE II.DBTableName IN ('BILLIDENTITY', 'INVOICEIDENTITY')");
   SelectSQL().Add("UNION");
-  SelectSQL().Add("SELECT IFS.DBTableName, IFS.IdentityField, CASE WHEN IFS.HotelCustomerNumber = -1 THEN NULL "
-                  "ELSE C.LastName END AS LastName, C.HotelNumber, IFS.HotelCustomerNumber");
+  SelectSQL().Add(
+      "SELECT IFS.DBTableName, IFS.IdentityField, CASE WHEN IFS.HotelCustomerNumber = -1 THEN NULL "
+      "ELSE C.LastName END AS LastName, C.HotelNumber, IFS.HotelCustomerNumber");
   SelectSQL().Add("FROM IdentityFields IFS WITH (NOLOCK)");
   SelectSQL().Add("  INNER JOIN Customer C WITH (NOLOCK) ON C.HotelNumber = IFS.HotelCustomerNumber AND "
                   "C.CustomerTypeNumber = 7 AND ISNULL(C.HotelNumber, 0) >= 0");
   SelectSQL().Add("WHERE IFS.DBTableName IN ('CANCELLATIONIDENTITY', 'RESERVATIONIDENTITY')");
   SelectSQL().Add("UNION");
-  SelectSQL().Add("SELECT IFS.DBTableName, IFS.IdentityField, CASE WHEN IFS.HotelCustomerNumber = -1 THEN NULL "
-                  "ELSE C.LastName END AS LastName, C.HotelNumber, IFS.HotelCustomerNumber");
+  SelectSQL().Add(
+      "SELECT IFS.DBTableName, IFS.IdentityField, CASE WHEN IFS.HotelCustomerNumber = -1 THEN NULL "
+      "ELSE C.LastName END AS LastName, C.HotelNumber, IFS.HotelCustomerNumber");
   SelectSQL().Add("FROM IdentityFields IFS WITH (NOLOCK)");
   SelectSQL().Add("  INNER JOIN Customer C WITH (NOLOCK) ON C.CustomerNumber = IFS.HotelCustomerNumber AND "
                   "C.CustomerTypeNumber = 7 AND ISNULL(C.HotelNumber, 0) >= 0");

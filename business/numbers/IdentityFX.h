@@ -20,12 +20,13 @@ public:
   const char* ClassName() const noexcept override { return StaticClassName(); }
 
   // The new number; AState null: a reserved state of its own.
-  static int GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
-                     TDateTime AChangeDate, TDbState* AState);
+  static int GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber,
+                     int ALoginPkDepartment, TDateTime AChangeDate, TDbState* AState);
   // Creates a missing series at 1, then draws the next number.
   static int GetNextAutoCreate(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
   static bool IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber);
-  static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom, TDbState* AState);
+  static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom,
+                             TDbState* AState);
   static int NightAuditGetNextNumber(TDbState* AState, TIdentityType TheTable, int Increase,
                                      int AHotelCustomerNumber);
   // The departments of the per-department bill series, when the economy is separated by department.
@@ -37,8 +38,8 @@ public:
   TExtStoredProc& NextSP() noexcept { return *FNextSP; }
 
 private:
-  int GetNextByProc(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
-                    TDateTime AChangeDate);
+  int GetNextByProc(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber,
+                    int ALoginPkDepartment, TDateTime AChangeDate);
   int GetNext_(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
                TDateTime AChangeDate);
   TExtStoredProc* FNextSP; // owned by the query

@@ -54,7 +54,8 @@ TEST_F(NumberSeriesTest, BothRoutesDrawFromTheSeries) {
     TIdentityFX::GetNext(TIdentityType::idtReservation, 1, 1001, -1, 0, nullptr);
     ADD_FAILURE() << "no exception";
   } catch (const Exception& E) {
-    EXPECT_EQ(E.Message().rfind("TIdentityFX.GetNextNumber: Result is less than 1 (0)!\r\r", 0), 0u) << E.Message();
+    EXPECT_EQ(E.Message().rfind("TIdentityFX.GetNextNumber: Result is less than 1 (0)!\r\r", 0), 0u)
+        << E.Message();
   }
 }
 
@@ -96,8 +97,10 @@ TEST_F(RecordedSqlTest, NumberSeriesRouteAndCallText) {
                Exception);
   const auto After = Statements();
   bool Proc = false;
-  for (std::size_t I = Before; I < After.size(); ++I) Proc = Proc || After[I].find("EXEC dbo.GetNextNumber") == 0 ||
-                                                          After[I].find("\nEXEC dbo.GetNextNumber :TableName, :Increase, @Identity OUTPUT, :HotelCustomerNumber, :PkDepartment, :AChangeDate") != std::string::npos;
+  for (std::size_t I = Before; I < After.size(); ++I)
+    Proc = Proc || After[I].find("EXEC dbo.GetNextNumber") == 0 ||
+           After[I].find("\nEXEC dbo.GetNextNumber :TableName, :Increase, @Identity OUTPUT, "
+                         ":HotelCustomerNumber, :PkDepartment, :AChangeDate") != std::string::npos;
   EXPECT_TRUE(Proc) << ::testing::PrintToString(After);
   EXPECT_EQ(Q->NextSP().ParamByName("AChangeDate").Value.AsString(), "20180612");
 }

@@ -16,7 +16,9 @@ public:
   using C = TPointOfSalesDef;
   std::string GetDescription() const { return FExtQuery->GetAsString(C::Description); }
   void SetDescription(std::string_view Value) { FExtQuery->SetAsString(C::Description, Value); }
-  std::string GetExternalAccommodationType() const { return FExtQuery->GetAsString(C::ExternalAccommodationType); }
+  std::string GetExternalAccommodationType() const {
+    return FExtQuery->GetAsString(C::ExternalAccommodationType);
+  }
   void SetExternalAccommodationType(std::string_view Value) {
     FExtQuery->SetAsString(C::ExternalAccommodationType, Value);
   }

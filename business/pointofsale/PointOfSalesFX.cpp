@@ -2,8 +2,8 @@
 
 #include "data/ExtStoredProc.h"
 #include "data/XState.h"
-#include "platform/rtl/Numbers.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Numbers.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <vector>
@@ -32,11 +32,16 @@ std::vector<int> ProductNumbers(std::string_view ACsv) {
 
 } // namespace
 
-void PointOfSalesFX::Initialization() { FPointOfSalesFX.reset(); }
+void PointOfSalesFX::Initialization() {
+  FPointOfSalesFX.reset();
+}
 
-void PointOfSalesFX::Finalization() { FPointOfSalesFX.reset(); }
+void PointOfSalesFX::Finalization() {
+  FPointOfSalesFX.reset();
+}
 
-const TUnit PointOfSalesFXUnit{"PointOfSalesFX", &PointOfSalesFX::Initialization, &PointOfSalesFX::Finalization};
+const TUnit PointOfSalesFXUnit{"PointOfSalesFX", &PointOfSalesFX::Initialization,
+                               &PointOfSalesFX::Finalization};
 
 TPointOfSalesFX::TPointOfSalesFX(TComponent* AOwner, TDbState* AState)
     : TProductBaseFX(AOwner, AState, StaticClassName()) {
@@ -59,12 +64,15 @@ void TPointOfSalesFX::SelectForSetup() {
   SelectSQL().Add("/*TPointOfSalesFX.SelectForSetup*/");
   SelectSQL().Add("SELECT Number, Text, VATcode, Description, CAST(ISNULL(MarkAsDeleted, 0) AS BIT) AS "
                   "MarkAsDeleted, SortNumber,");
-  SelectSQL().Add(std::string(C::RogerKeyCardAddKeyAction) + ", " + std::string(C::RogerKeyCardCheckOutAction));
+  SelectSQL().Add(std::string(C::RogerKeyCardAddKeyAction) + ", " +
+                  std::string(C::RogerKeyCardCheckOutAction));
   SelectSQL().Add("FROM PointOfSales" + LockSQL());
   IncludeMarkAsDeleted(true);
 }
 
-void TPointOfSalesFX::SelectOnlyActive() { WhereSQL().Add("AND ISNULL(MarkAsDeleted, 0) = 0"); }
+void TPointOfSalesFX::SelectOnlyActive() {
+  WhereSQL().Add("AND ISNULL(MarkAsDeleted, 0) = 0");
+}
 
 void TPointOfSalesFX::SelectForReceptionDropDown(std::string_view AProductNumberCSV, int ASegmentNumber,
                                                  bool AOnePos, bool AFilterOnSegment) {
@@ -79,9 +87,9 @@ void TPointOfSalesFX::SelectForReceptionDropDown(std::string_view AProductNumber
                            {Kalvero->SegmentPointOfSaleXTab->TableName(), C::Number, SX::PointOfSaleNumber,
                             SX::SegmentNumber, ASegmentNumber}));
   if (Products.size() == 1) {
-    SelectSQL().Add(Format("INNER JOIN %s posx (NOLOCK) ON pos.%s = posx.%s AND posx.%s = %s",
-                           {ProductPos, C::Number, PX::PointOfSaleNumber, PX::ProductNumber,
-                            std::to_string(Products.front())}));
+    SelectSQL().Add(Format(
+        "INNER JOIN %s posx (NOLOCK) ON pos.%s = posx.%s AND posx.%s = %s",
+        {ProductPos, C::Number, PX::PointOfSaleNumber, PX::ProductNumber, std::to_string(Products.front())}));
   } else if (Products.size() > 1) {
     WhereSQL().Clear();
     WhereSQL().Add(Format("WHERE pos.%s IN (", {C::Number}));

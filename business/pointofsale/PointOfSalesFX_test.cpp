@@ -1,5 +1,5 @@
-#include "business/pointofsale/PointOfSalesFX.h"
 #include "business/departments/BusinessTestSupport.h"
+#include "business/pointofsale/PointOfSalesFX.h"
 #include "data/XState.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ protected:
     PointOfSalesFX::Initialization();
     // Number, text, sort number, deletion mark.
     const std::tuple<int, const char*, int, Variant> Rows[] = {
-        {1, "Bar", 30, Variant(0)},  {2, "Restaurant", 10, Null()}, {3, "Shop", 20, Variant(0)},
+        {1, "Bar", 30, Variant(0)},    {2, "Restaurant", 10, Null()}, {3, "Shop", 20, Variant(0)},
         {4, "Old bar", 5, Variant(1)}, {5, "Spa", 40, Variant(0)},
     };
     for (const auto& [Number, Text, Sort, Deleted] : Rows)
@@ -85,9 +85,10 @@ TEST_F(PointOfSalesTest, CountsAndLookups) {
   EXPECT_EQ(TPointOfSalesFX::PointOfSalesText(4), "") << "marked";
   EXPECT_EQ(TPointOfSalesFX::PointOfSalesText(99), "");
 
-  const std::pair<const char*, int> Texts[] = {
-      {"Shop", 3}, {"SHOP ", 3}, {"Old bar", -1}, {"Restaurant", -1}, {"Nowhere", -1}, {"x' OR '1'='1", -1}};
-  for (const auto& [Text, Number] : Texts) EXPECT_EQ(TPointOfSalesFX::GetNumberFromText(Text), Number) << Text;
+  const std::pair<const char*, int> Texts[] = {{"Shop", 3},        {"SHOP ", 3},    {"Old bar", -1},
+                                               {"Restaurant", -1}, {"Nowhere", -1}, {"x' OR '1'='1", -1}};
+  for (const auto& [Text, Number] : Texts)
+    EXPECT_EQ(TPointOfSalesFX::GetNumberFromText(Text), Number) << Text;
 }
 
 TEST_F(PointOfSalesTest, ReceptionDropDown) {
@@ -98,14 +99,14 @@ TEST_F(PointOfSalesTest, ReceptionDropDown) {
     std::vector<int> Expected;
   };
   const TCase Cases[] = {
-      {"", 0, true, true, {4, 2, 3, 1, 5}},       // everything, marked rows too
-      {"12,14", 0, true, false, {3, 1}},          // sold both
-      {"12, 14", 0, true, false, {3, 1}},         //
-      {"12", 0, true, false, {4, 3, 1}},          // the join form
+      {"", 0, true, true, {4, 2, 3, 1, 5}},        // everything, marked rows too
+      {"12,14", 0, true, false, {3, 1}},           // sold both
+      {"12, 14", 0, true, false, {3, 1}},          //
+      {"12", 0, true, false, {4, 3, 1}},           // the join form
       {"12,14", 0, false, false, {4, 2, 3, 1, 5}}, // products ignored
-      {"", 7, true, true, {4, 1, 5}},             // the segment
-      {"", 7, true, false, {4, 2, 3, 1, 5}},      // segment ignored
-      {"14", 7, true, true, {1, 5}},              // both
+      {"", 7, true, true, {4, 1, 5}},              // the segment
+      {"", 7, true, false, {4, 2, 3, 1, 5}},       // segment ignored
+      {"14", 7, true, true, {1, 5}},               // both
   };
   for (const TCase& C : Cases) {
     TPointOfSalesFX Q(nullptr);
@@ -177,12 +178,14 @@ TEST_F(PointOfSalesRecordedTest, InactivateRunsTheProcedureWithOldAndNewInThatOr
   TPointOfSalesFX::Inactivate(nullptr, 4, 9);
   const std::vector<std::string> Expected = {
       "BEGIN TRANSACTION",
-      "/*TStoredProcCL.StoredProcExists*/SELECT COUNT(*) FROM SysObjects WITH (NOLOCK) WHERE Name = :Name AND Type = "
+      "/*TStoredProcCL.StoredProcExists*/SELECT COUNT(*) FROM SysObjects WITH (NOLOCK) WHERE Name = :Name "
+      "AND Type = "
       "'p'",
       "/*TExtStoredProc.ExecProc*/EXEC dbo.InactivatePOS :OldPOS, :NewPOS", "COMMIT TRANSACTION"};
   EXPECT_EQ(Work(C), Expected);
-  const auto Exec = std::find_if(C.Calls().begin(), C.Calls().end(),
-                                 [](const sql::FakeCall& F) { return F.Sql.find("EXEC ") != std::string::npos; });
+  const auto Exec = std::find_if(C.Calls().begin(), C.Calls().end(), [](const sql::FakeCall& F) {
+    return F.Sql.find("EXEC ") != std::string::npos;
+  });
   ASSERT_NE(Exec, C.Calls().end());
   ASSERT_EQ(Exec->Params.Items().size(), 2u);
   EXPECT_EQ(Exec->Params.Items()[0].Name, "OldPOS");
@@ -216,12 +219,13 @@ TEST_F(PointOfSalesRecordedTest, StatementTexts) {
   TPointOfSalesFX Setup(nullptr);
   Setup.SelectForSetup();
   Setup.CreateSQL();
-  EXPECT_EQ(Setup.SQLText(), "/*TPointOfSalesFX.SelectForSetup*/\n"
-                             "SELECT Number, Text, VATcode, Description, CAST(ISNULL(MarkAsDeleted, 0) AS BIT) AS "
-                             "MarkAsDeleted, SortNumber,\n"
-                             "RogerKeyCardAddKeyAction, RogerKeyCardCheckOutAction\n"
-                             "FROM PointOfSales WITH (NOLOCK) \n"
-                             "ORDER BY dbo.PointOfSales.SortNumber");
+  EXPECT_EQ(Setup.SQLText(),
+            "/*TPointOfSalesFX.SelectForSetup*/\n"
+            "SELECT Number, Text, VATcode, Description, CAST(ISNULL(MarkAsDeleted, 0) AS BIT) AS "
+            "MarkAsDeleted, SortNumber,\n"
+            "RogerKeyCardAddKeyAction, RogerKeyCardCheckOutAction\n"
+            "FROM PointOfSales WITH (NOLOCK) \n"
+            "ORDER BY dbo.PointOfSales.SortNumber");
   TPointOfSalesFX Two(nullptr);
   Two.SelectForReceptionDropDown("12,14", 7, true, true);
   Two.CreateSQL();
@@ -239,10 +243,11 @@ TEST_F(PointOfSalesRecordedTest, StatementTexts) {
   TPointOfSalesFX One(nullptr);
   One.SelectForReceptionDropDown("12", 0, true, true);
   One.CreateSQL();
-  EXPECT_EQ(One.SQLText(), "SELECT * FROM PointOfSales pos (NOLOCK)\n"
-                           "INNER JOIN ProductPOSXtab posx (NOLOCK) ON pos.Number = posx.PointOfSaleNumber AND "
-                           "posx.ProductNumber = 12\n"
-                           "ORDER BY SortNumber");
+  EXPECT_EQ(One.SQLText(),
+            "SELECT * FROM PointOfSales pos (NOLOCK)\n"
+            "INNER JOIN ProductPOSXtab posx (NOLOCK) ON pos.Number = posx.PointOfSaleNumber AND "
+            "posx.ProductNumber = 12\n"
+            "ORDER BY SortNumber");
 }
 
 } // namespace

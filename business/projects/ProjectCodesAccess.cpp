@@ -3,7 +3,6 @@
 
 namespace kalvero {
 
-
 TBaseProjectCodesFX::TBaseProjectCodesFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName)
     : TExtQuery(AOwner, AState, AClassName) {
   SetTableDef(Kalvero->ProjectCodes);

@@ -37,7 +37,8 @@ public:
 
 class TBaseProjectCodesFX : public TExtQuery {
 public:
-  explicit TBaseProjectCodesFX(TComponent* AOwner, TDbState* AState = nullptr) : TBaseProjectCodesFX(AOwner, AState, "TBaseProjectCodesFX") {}
+  explicit TBaseProjectCodesFX(TComponent* AOwner, TDbState* AState = nullptr)
+      : TBaseProjectCodesFX(AOwner, AState, "TBaseProjectCodesFX") {}
   ~TBaseProjectCodesFX() override;
   const char* ClassName() const noexcept override { return "TBaseProjectCodesFX"; }
 

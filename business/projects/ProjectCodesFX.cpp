@@ -22,11 +22,16 @@ constexpr TColor White = 0xFFFFFF;
 
 const TResStringRec SNoProject{23600, "No project"};
 
-void ProjectCodesFX::Initialization() { FProjectCodesFX.reset(); }
+void ProjectCodesFX::Initialization() {
+  FProjectCodesFX.reset();
+}
 
-void ProjectCodesFX::Finalization() { FProjectCodesFX.reset(); }
+void ProjectCodesFX::Finalization() {
+  FProjectCodesFX.reset();
+}
 
-const TUnit ProjectCodesFXUnit{"ProjectCodesFX", &ProjectCodesFX::Initialization, &ProjectCodesFX::Finalization};
+const TUnit ProjectCodesFXUnit{"ProjectCodesFX", &ProjectCodesFX::Initialization,
+                               &ProjectCodesFX::Finalization};
 
 TProjectCodesFX& TProjectCodesFX::SharedProjectCode() {
   if (!FProjectCodesFX) {
@@ -57,7 +62,8 @@ void TProjectCodesFX::Select4View() {
   SelectSQL().Add("SELECT * FROM ProjectCodes (NOLOCK) WHERE PK_ProjectCode IN (");
   SelectSQL().Add("  SELECT PK_ProjectCode FROM ProjectCodes PC (nolock)");
   SelectSQL().Add("    LEFT JOIN ReservationMain RM (nolock) ON PC.PK_ProjectCode = RM.FK_ProjectCode");
-  SelectSQL().Add("    LEFT JOIN Reservations R (nolock) ON RM.ReferenceNumber = R.ReferenceNumber AND R.GuestNumber = 0");
+  SelectSQL().Add("    LEFT JOIN Reservations R (nolock) ON RM.ReferenceNumber = R.ReferenceNumber AND "
+                  "R.GuestNumber = 0");
   SelectSQL().Add("  WHERE @Active = 0 OR R.Status <= 5 )");
   CreateSQL();
 }
@@ -81,14 +87,15 @@ std::vector<TProjectItem> TProjectCodesFX::ProjectItems() {
   std::vector<TProjectItem> Items{{LoadResString(&SNoProject), std::nullopt}};
   for (C.First(); !C.Eof(); C.Next()) {
     const int Color = C.FieldByName(P::Color).AsInteger();
-    Items.push_back({std::to_string(Color),
-                     TProjectObject{static_cast<TColor>(Color), C.FieldByName(P::Name).AsString(),
-                                    C.FieldByName(P::PK_ProjectCode).AsInteger()}});
+    Items.push_back(
+        {std::to_string(Color), TProjectObject{static_cast<TColor>(Color), C.FieldByName(P::Name).AsString(),
+                                               C.FieldByName(P::PK_ProjectCode).AsInteger()}});
   }
   return Items;
 }
 
-TProjectItemDrawing TProjectCodesFX::ProjectItemDrawing(const TProjectItem& AItem, TRect ARect, int AFontSize) {
+TProjectItemDrawing TProjectCodesFX::ProjectItemDrawing(const TProjectItem& AItem, TRect ARect,
+                                                        int AFontSize) {
   TProjectItemDrawing D;
   D.Frame = ARect;
   D.Inner = TRect{ARect.Left + 1, ARect.Top + 1, ARect.Right - 1, ARect.Bottom - 1};

@@ -29,9 +29,11 @@ protected:
   // A reservation of the project whose main guest (and one other guest) have the given statuses.
   void Reservation(int AReference, int AProject, int AMainStatus, int AOtherStatus) {
     Add("ReservationMain", {{"REFERENCENUMBER", Variant(AReference)}, {"FK_ProjectCode", Variant(AProject)}});
-    Add("Reservations", {{"ReferenceNumber", Variant(AReference)}, {"GuestNumber", Variant(0)},
+    Add("Reservations", {{"ReferenceNumber", Variant(AReference)},
+                         {"GuestNumber", Variant(0)},
                          {"Status", Variant(AMainStatus)}});
-    Add("Reservations", {{"ReferenceNumber", Variant(AReference)}, {"GuestNumber", Variant(1)},
+    Add("Reservations", {{"ReferenceNumber", Variant(AReference)},
+                         {"GuestNumber", Variant(1)},
                          {"Status", Variant(AOtherStatus)}});
   }
 };
@@ -66,13 +68,14 @@ TEST_F(ProjectCodesTest, PickerDrawingRules) {
     const char* Text;
   };
   const TCase Cases[] = {
-      {{"No project", std::nullopt}, 8, 0xFFFFFF, 0x000000, 13, 22, "No project"}, // not a number: white
-      {{"0", TProjectObject{0, "Summit", 1}}, 8, 0x000000, 0xFFFFFF, 13, 22, "Summit"},   // black: white text
+      {{"No project", std::nullopt}, 8, 0xFFFFFF, 0x000000, 13, 22, "No project"},      // not a number: white
+      {{"0", TProjectObject{0, "Summit", 1}}, 8, 0x000000, 0xFFFFFF, 13, 22, "Summit"}, // black: white text
       {{"65535", TProjectObject{65535, "Fair", 2}}, 15, 0x00FFFF, 0x000000, 16, 26, "Fair"}, // yellow: black
       {{"255", TProjectObject{255, "Red", 3}}, 15, 0x0000FF, 0xFFFFFF, 16, 26, "Red"},
   };
   for (const TCase& C : Cases) {
-    const TProjectItemDrawing D = TProjectCodesFX::ProjectItemDrawing(C.Item, TRect{10, 20, 110, 40}, C.FontSize);
+    const TProjectItemDrawing D =
+        TProjectCodesFX::ProjectItemDrawing(C.Item, TRect{10, 20, 110, 40}, C.FontSize);
     EXPECT_EQ(D.Brush, C.Brush) << C.Text;
     EXPECT_EQ(D.FontColor, C.Font) << C.Text;
     EXPECT_EQ(D.FontSize, C.FontSize);
@@ -109,19 +112,21 @@ TEST_F(ProjectCodesTest, ViewListWithAndWithoutActiveReservations) {
 
   TProjectCodesFX Q(nullptr);
   Q.Select4View();
-  EXPECT_EQ(Q.SQLText(), "/*TProjectCodesFX.Select4View*/DECLARE @Active BIT\n"
-                         "SET @Active =:Active\n"
-                         "SELECT * FROM ProjectCodes (NOLOCK) WHERE PK_ProjectCode IN (\n"
-                         "  SELECT PK_ProjectCode FROM ProjectCodes PC (nolock)\n"
-                         "    LEFT JOIN ReservationMain RM (nolock) ON PC.PK_ProjectCode = RM.FK_ProjectCode\n"
-                         "    LEFT JOIN Reservations R (nolock) ON RM.ReferenceNumber = R.ReferenceNumber AND "
-                         "R.GuestNumber = 0\n"
-                         "  WHERE @Active = 0 OR R.Status <= 5 )");
+  EXPECT_EQ(Q.SQLText(),
+            "/*TProjectCodesFX.Select4View*/DECLARE @Active BIT\n"
+            "SET @Active =:Active\n"
+            "SELECT * FROM ProjectCodes (NOLOCK) WHERE PK_ProjectCode IN (\n"
+            "  SELECT PK_ProjectCode FROM ProjectCodes PC (nolock)\n"
+            "    LEFT JOIN ReservationMain RM (nolock) ON PC.PK_ProjectCode = RM.FK_ProjectCode\n"
+            "    LEFT JOIN Reservations R (nolock) ON RM.ReferenceNumber = R.ReferenceNumber AND "
+            "R.GuestNumber = 0\n"
+            "  WHERE @Active = 0 OR R.Status <= 5 )");
   TProjectCodesFX A(nullptr);
   A.GetActiveProject(EncodeDate(2020, 1, 1));
   A.CreateSQL();
-  EXPECT_EQ(A.SQLText(), "/*TProjectCodesFX.GetActiveProject)*/\n SELECT PK_ProjectCode\n   ,Name\n   ,Number\n"
-                         "   ,Color\n FROM ProjectCodes WITH (NOLOCK) ");
+  EXPECT_EQ(A.SQLText(),
+            "/*TProjectCodesFX.GetActiveProject)*/\n SELECT PK_ProjectCode\n   ,Name\n   ,Number\n"
+            "   ,Color\n FROM ProjectCodes WITH (NOLOCK) ");
 }
 
 TEST_F(ProjectCodesTest, ANewRowTakesTheSeriesNumberAndTheBusinessDate) {
@@ -133,7 +138,8 @@ TEST_F(ProjectCodesTest, ANewRowTakesTheSeriesNumberAndTheBusinessDate) {
     Q.GetClient().Open();
     Q.GetClient().Append();
     const int Pk = Q.Properties().GetPK_ProjectCode();
-    EXPECT_EQ(Pk, Scalar("SELECT MAX(IdentityField) FROM IdentityFields").AsInteger()) << "drawn from the series";
+    EXPECT_EQ(Pk, Scalar("SELECT MAX(IdentityField) FROM IdentityFields").AsInteger())
+        << "drawn from the series";
     EXPECT_GT(Pk, Previous);
     Previous = Pk;
     EXPECT_EQ(Q.Properties().GetPeriod(), 0);

@@ -31,7 +31,9 @@ protected:
   int Add(const std::string& ATable, const sql::TParamList& AValues) {
     return static_cast<int>(sql::AddProductRow(Db, ATable, AValues).value_or(0));
   }
-  std::vector<std::vector<Variant>> Rows(const std::string& ASql) { return Db.ExecuteNative(ASql).Result.Rows; }
+  std::vector<std::vector<Variant>> Rows(const std::string& ASql) {
+    return Db.ExecuteNative(ASql).Result.Rows;
+  }
 
   sql::SqliteConnection Db;
 

@@ -10,7 +10,8 @@ namespace kalvero {
 bool LocateInTarget(TExtQuery& AQuery, std::string_view AKeyFields, const Variant& AKeyValues,
                     bool ACaseInsensitive) {
   if (TBasicClient* C = AQuery.OpenClient())
-    return C->Locate(AKeyFields, AKeyValues, ACaseInsensitive ? TLocateOptions{loCaseInsensitive} : TLocateOptions{0});
+    return C->Locate(AKeyFields, AKeyValues,
+                     ACaseInsensitive ? TLocateOptions{loCaseInsensitive} : TLocateOptions{0});
   if (!AQuery.Active()) return false;
   std::vector<std::string> Fields;
   for (std::string_view Rest = AKeyFields;;) {

@@ -223,8 +223,10 @@ TEST_F(HotelSetupTest, BreakOnFirstDiffDefaultWalksTheSharedHotelsInOrder) {
   CustomerFX::Initialization(); // the hotel list of the customer object
   const auto Row = Add("HotelSetup", {{"SearchKey", Variant("NoOfBeds")}, {"KeyValue", Variant("0")}});
   for (int Customer : {1001, 1002, 1003}) {
-    Add("Customer", {{"CustomerNumber", Variant(Customer)}, {"CustomerTypeNumber", Variant(7)},
-                     {"HotelNumber", Variant(Customer - 1000)}, {"LocalHotel", Variant(0)}});
+    Add("Customer", {{"CustomerNumber", Variant(Customer)},
+                     {"CustomerTypeNumber", Variant(7)},
+                     {"HotelNumber", Variant(Customer - 1000)},
+                     {"LocalHotel", Variant(0)}});
     if (Customer == 1001) continue; // the first hotel keeps the default
     const auto Value = Add("HotelSetupValue", {{"KeyValue", Variant(std::to_string(Customer - 880))}});
     Add("HotelSetupValueXTab", {{"HotelSetupNumber", Variant(static_cast<int>(Row))},
@@ -232,7 +234,8 @@ TEST_F(HotelSetupTest, BreakOnFirstDiffDefaultWalksTheSharedHotelsInOrder) {
                                 {"FK_ValueNumber", Variant(static_cast<int>(Value))}});
   }
   THotelSetupTX::CacheClear();
-  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 0, {TSettingOption::shoBreakOnFirstDiffDefault}), "122");
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 0, {TSettingOption::shoBreakOnFirstDiffDefault}),
+            "122");
   CustomerFX::Finalization();
   EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 0, {TSettingOption::shoBreakOnFirstDiffDefault}), "")
       << "without a hotel list there is no hotel";

@@ -50,14 +50,15 @@ bool TPersonelDepartmentsXtabFX::GetDepartmentNumbers(int AUserIDNumber, std::st
   TPersonelDepartmentsXtabFX Q(nullptr);
   const std::string Link = Q.TableDef()->TableName();
   Q.SelectSQL().Clear();
-  Q.SelectSQL().Add("SELECT D." + std::string(D::DepartmentNumber) + " FROM " + Kalvero->Departments->TableName() +
-                    " D  WITH (NOLOCK)");
+  Q.SelectSQL().Add("SELECT D." + std::string(D::DepartmentNumber) + " FROM " +
+                    Kalvero->Departments->TableName() + " D  WITH (NOLOCK)");
   Q.SelectSQL().Add("INNER JOIN " + Link + " PDX ON PDX." + std::string(X::FK_Department) + " = D." +
                     std::string(D::PK_Department));
   Q.SelectSQL().Add("INNER JOIN " + Kalvero->Personel->TableName() + " P ON P." +
                     std::string(TPersonelDef::UserIDNumber) + " = PDX." + std::string(X::UserIDNumber));
   Q.WhereSQL().Clear();
-  Q.WhereSQL().Add("AND P." + std::string(TPersonelDef::UserIDNumber) + " = " + std::to_string(AUserIDNumber));
+  Q.WhereSQL().Add("AND P." + std::string(TPersonelDef::UserIDNumber) + " = " +
+                   std::to_string(AUserIDNumber));
   Q.WhereSQL().Add("AND IsNull(D." + std::string(D::MarkAsDeleted) + ", 0) = 0");
   Q.Open();
   bool Any = false;
@@ -68,16 +69,20 @@ bool TPersonelDepartmentsXtabFX::GetDepartmentNumbers(int AUserIDNumber, std::st
   return Any;
 }
 
-std::string TPersonelDepartmentsXtabFX::GetHotelNumbersFromUserIDNumber(int AUserIDNumber, bool IsVendruneMaster) {
+std::string TPersonelDepartmentsXtabFX::GetHotelNumbersFromUserIDNumber(int AUserIDNumber,
+                                                                        bool IsVendruneMaster) {
   TPersonelDepartmentsXtabFX Q(nullptr);
   Q.SelectSQL().Clear();
-  Q.SelectSQL().Add(std::string("/*") + StaticClassName() +
-                    ".GetHotelNumbersFromUserIDNumber*/DECLARE @UserIdNumber INT SET @UserIdNumber = :UserIDNumber");
   Q.SelectSQL().Add(
-      "SELECT DISTINCT C.HotelNumber FROM Personel P WITH (NOLOCK) INNER JOIN PersonelDepartmentsXTab PDX WITH "
-      "(NOLOCK) ON PDX.UserIDNumber = P.UserIDNumber AND (@UserIdNumber = 0 OR P.UserIdNumber = @UserIdNumber)"
-      "INNER JOIN Departments D WITH (NOLOCK) ON D.PK_Department = PDX.FK_Department INNER JOIN Customer C WITH "
-      "(NOLOCK) ON C.CustomerTypeNumber = 7 AND  C.HotelNumber = D.HotelNumber");
+      std::string("/*") + StaticClassName() +
+      ".GetHotelNumbersFromUserIDNumber*/DECLARE @UserIdNumber INT SET @UserIdNumber = :UserIDNumber");
+  Q.SelectSQL().Add("SELECT DISTINCT C.HotelNumber FROM Personel P WITH (NOLOCK) INNER JOIN "
+                    "PersonelDepartmentsXTab PDX WITH "
+                    "(NOLOCK) ON PDX.UserIDNumber = P.UserIDNumber AND (@UserIdNumber = 0 OR P.UserIdNumber "
+                    "= @UserIdNumber)"
+                    "INNER JOIN Departments D WITH (NOLOCK) ON D.PK_Department = PDX.FK_Department INNER "
+                    "JOIN Customer C WITH "
+                    "(NOLOCK) ON C.CustomerTypeNumber = 7 AND  C.HotelNumber = D.HotelNumber");
   Q.CreateSQL();
   // The support login sees the hotels of every user's departments.
   Q.ParamByName(X::UserIDNumber) = Variant(IsVendruneMaster ? 0 : AUserIDNumber);

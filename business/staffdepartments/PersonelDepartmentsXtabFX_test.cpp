@@ -1,5 +1,5 @@
-#include "business/staffdepartments/PersonelDepartmentsXtabFX.h"
 #include "business/staff/StaffTestSupport.h"
+#include "business/staffdepartments/PersonelDepartmentsXtabFX.h"
 
 #include <gtest/gtest.h>
 
@@ -102,17 +102,18 @@ TEST_F(StaffDepartmentTextTest, StatementTexts) {
   const auto S = Sent(); // the connection's own settings first, then the two selects
   ASSERT_GE(S.size(), 2u);
   EXPECT_EQ(S[S.size() - 2], "SELECT D.DepartmentNumber FROM Departments D  WITH (NOLOCK)\n"
-                  "INNER JOIN PersonelDepartmentsXtab PDX ON PDX.FK_Department = D.PK_Department\n"
-                  "INNER JOIN Personel P ON P.UserIDNumber = PDX.UserIDNumber\n"
-                  "WHERE P.UserIDNumber = 12\n"
-                  "AND IsNull(D.MarkAsDeleted, 0) = 0");
-  EXPECT_EQ(S.back(), "/*TPersonelDepartmentsXtabFX.GetHotelNumbersFromUserIDNumber*/DECLARE @UserIdNumber INT SET "
-                  "@UserIdNumber = :UserIDNumber\n"
-                  "SELECT DISTINCT C.HotelNumber FROM Personel P WITH (NOLOCK) INNER JOIN PersonelDepartmentsXTab "
-                  "PDX WITH (NOLOCK) ON PDX.UserIDNumber = P.UserIDNumber AND (@UserIdNumber = 0 OR "
-                  "P.UserIdNumber = @UserIdNumber)INNER JOIN Departments D WITH (NOLOCK) ON D.PK_Department = "
-                  "PDX.FK_Department INNER JOIN Customer C WITH (NOLOCK) ON C.CustomerTypeNumber = 7 AND  "
-                  "C.HotelNumber = D.HotelNumber");
+                             "INNER JOIN PersonelDepartmentsXtab PDX ON PDX.FK_Department = D.PK_Department\n"
+                             "INNER JOIN Personel P ON P.UserIDNumber = PDX.UserIDNumber\n"
+                             "WHERE P.UserIDNumber = 12\n"
+                             "AND IsNull(D.MarkAsDeleted, 0) = 0");
+  EXPECT_EQ(S.back(),
+            "/*TPersonelDepartmentsXtabFX.GetHotelNumbersFromUserIDNumber*/DECLARE @UserIdNumber INT SET "
+            "@UserIdNumber = :UserIDNumber\n"
+            "SELECT DISTINCT C.HotelNumber FROM Personel P WITH (NOLOCK) INNER JOIN PersonelDepartmentsXTab "
+            "PDX WITH (NOLOCK) ON PDX.UserIDNumber = P.UserIDNumber AND (@UserIdNumber = 0 OR "
+            "P.UserIdNumber = @UserIdNumber)INNER JOIN Departments D WITH (NOLOCK) ON D.PK_Department = "
+            "PDX.FK_Department INNER JOIN Customer C WITH (NOLOCK) ON C.CustomerTypeNumber = 7 AND  "
+            "C.HotelNumber = D.HotelNumber");
 }
 
 } // namespace

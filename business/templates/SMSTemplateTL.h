@@ -25,7 +25,7 @@ inline constexpr TSMSTemplateTypeSet ManualSMSTemplateTypes{
     TSMSTemplateType::smsManual, TSMSTemplateType::smsManualReservation, TSMSTemplateType::smsManualGuest,
     TSMSTemplateType::smsManualGroup};
 inline constexpr TSMSTemplateTypeSet AutoSMSTemplateTypes{
-    TSMSTemplateType::smsAutoConfirmation, TSMSTemplateType::smsAutoArrival, TSMSTemplateType::smsAutoDeparture,
-    TSMSTemplateType::smsAutoReminder};
+    TSMSTemplateType::smsAutoConfirmation, TSMSTemplateType::smsAutoArrival,
+    TSMSTemplateType::smsAutoDeparture, TSMSTemplateType::smsAutoReminder};
 
 } // namespace kalvero

@@ -30,7 +30,9 @@ template <class E, std::size_t N> std::string OrdinalsCSV(TSet<E, N> ASet) {
   return R;
 }
 
-std::string Num(int AValue) { return std::to_string(AValue); }
+std::string Num(int AValue) {
+  return std::to_string(AValue);
+}
 
 // The one line of the view types that restrict on PrinterTypeTemplateXtab's printer types.
 constexpr const char* BillPrinters =
@@ -43,13 +45,16 @@ constexpr const char* KitchenPrinters =
 // The template group condition of the view types that show one group.
 std::string GroupCondition(TSupportedTemplateViewType AType) {
   switch (AType) {
-  case TSupportedTemplateViewType::sttReport: return "AND Templategroup=1";
+  case TSupportedTemplateViewType::sttReport:
+    return "AND Templategroup=1";
   case TSupportedTemplateViewType::sttGiftCertificate:
     return "AND Templategroup = " + Num(Ord(TTemplateGroup::tgGiftCertificate));
-  case TSupportedTemplateViewType::sttConfirmationLetter: return "AND Templategroup = 3";
+  case TSupportedTemplateViewType::sttConfirmationLetter:
+    return "AND Templategroup = 3";
   case TSupportedTemplateViewType::sttCourseCertificate:
     return "AND Templategroup = " + Num(Ord(TTemplateGroup::tgCourseCertificate));
-  default: return {};
+  default:
+    return {};
   }
 }
 
@@ -70,11 +75,17 @@ void TTemplateFX::SelectTemplateByGroup(TTemplateGroupSet ATemplateGroupSet) {
   WhereSQL().Add("AND TemplateGroup IN (" + TemplateGroupSetAsCSV(ATemplateGroupSet) + ")");
 }
 
-void TTemplateFX::SelectMaster() { WhereSQL().Add("AND FkTemplateMaster IS NULL"); }
+void TTemplateFX::SelectMaster() {
+  WhereSQL().Add("AND FkTemplateMaster IS NULL");
+}
 
-void TTemplateFX::SelectChild() { WhereSQL().Add("AND NOT FkTemplateMaster IS NULL"); }
+void TTemplateFX::SelectChild() {
+  WhereSQL().Add("AND NOT FkTemplateMaster IS NULL");
+}
 
-void TTemplateFX::SelectActive(bool AOnlyActive) { WhereSQL().Add(std::string("AND ACTIVE >= ") + (AOnlyActive ? "1" : "0")); }
+void TTemplateFX::SelectActive(bool AOnlyActive) {
+  WhereSQL().Add(std::string("AND ACTIVE >= ") + (AOnlyActive ? "1" : "0"));
+}
 
 void TTemplateFX::SelectByTemplateTypeGiftCertificate(TTemplateTypeGiftCertificateSet ASet) {
   if (!ASet.Empty()) WhereSQL().Add("AND TemplateType IN (" + GiftCertificvateTypeSetAsCSV(ASet) + ")");
@@ -90,7 +101,8 @@ void TTemplateFX::SelectByCourseCertificateType(TTemplateTypeCourseCertificate A
 void TTemplateFX::SelectForReservation(int ATemplateNumber) {
   SelectSQL().Clear();
   SelectSQL().Add("/*TTemplateFX.SelectForReservation*/ ");
-  SelectSQL().Add("SELECT TemplateNumber, Name, CountryNumber, TemplateType, HotelNumber, SubjectLine, Invoice ");
+  SelectSQL().Add(
+      "SELECT TemplateNumber, Name, CountryNumber, TemplateType, HotelNumber, SubjectLine, Invoice ");
   SelectSQL().Add("FROM TEMPLATES (NOLOCK) ");
   WhereSQL().Clear();
   WhereSQL().Add("  AND TemplateGroup = " + Num(Ord(TTemplateGroup::tgRes)));
@@ -141,35 +153,45 @@ void EditorSelect(TTemplateFX& AQuery, std::initializer_list<std::string_view> A
 } // namespace
 
 void TTemplateFX::SelectConfirmationTemplatesForEditor() {
-  EditorSelect(*this, {"SELECT Invoice, Active, Templategroup, TemplateNumber, Name, CountryNumber, TemplateType, "
-                       "HotelNumber, SubjectLine, ",
-                       "  CASE ", "    WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, BLOB)), '') = ''", "    THEN NULL ",
-                       "    ELSE '<Template loaded to database>'", "  END BLOB "});
+  EditorSelect(*this,
+               {"SELECT Invoice, Active, Templategroup, TemplateNumber, Name, CountryNumber, TemplateType, "
+                "HotelNumber, SubjectLine, ",
+                "  CASE ", "    WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, BLOB)), '') = ''",
+                "    THEN NULL ", "    ELSE '<Template loaded to database>'", "  END BLOB "});
 }
 
 void TTemplateFX::SelectConfirmationTemplatesForEditor2() {
-  EditorSelect(*this, {"SELECT Invoice, Active, TemplateNumber, Name, CountryNumber, TemplateType, HotelNumber, "
-                       "SubjectLine, ",
-                       " CAST (NULL AS IMAGE) BLOB "});
+  EditorSelect(*this,
+               {"SELECT Invoice, Active, TemplateNumber, Name, CountryNumber, TemplateType, HotelNumber, "
+                "SubjectLine, ",
+                " CAST (NULL AS IMAGE) BLOB "});
 }
 
 void TTemplateFX::SelectTemplateType(TSupportedTemplateViewType ATemplateType, bool WithEmptyBlob) {
   using V = TSupportedTemplateViewType;
-  const std::string Columns = WithEmptyBlob ? "Templates.TemplateNumber, Templates.Name, Templates.TemplateGroup, "
-                                              "Templates.CountryNumber, CAST(NULL AS IMAGE) AS Blob"
-                                            : "Templates.*";
+  const std::string Columns = WithEmptyBlob
+                                  ? "Templates.TemplateNumber, Templates.Name, Templates.TemplateGroup, "
+                                    "Templates.CountryNumber, CAST(NULL AS IMAGE) AS Blob"
+                                  : "Templates.*";
   SelectSQL().Clear();
   SelectSQL().Add(ClassName(), "SelectTemplateType", "SELECT " + Columns);
   SelectSQL().Add("FROM Templates" + LockSQL());
   WhereSQL().Clear();
   switch (ATemplateType) {
-  case V::sttAll: break;
-  case V::sttBill: WhereSQL().Add(BillPrinters); break;
-  case V::sttKitchen: WhereSQL().Add(KitchenPrinters); break;
+  case V::sttAll:
+    break;
+  case V::sttBill:
+    WhereSQL().Add(BillPrinters);
+    break;
+  case V::sttKitchen:
+    WhereSQL().Add(KitchenPrinters);
+    break;
   case V::sttReport:
   case V::sttGiftCertificate:
   case V::sttConfirmationLetter:
-  case V::sttCourseCertificate: WhereSQL().Add(GroupCondition(ATemplateType)); break;
+  case V::sttCourseCertificate:
+    WhereSQL().Add(GroupCondition(ATemplateType));
+    break;
   case V::sttCashier:
     WhereSQL().Add(Format("  AND ((Templategroup in (%d,%d) OR TemplateNumber IN (SELECT TemplateNumber FROM "
                           "dbo.PrinterTypeTemplateXtab WITH (NOLOCK) WHERE PrinterTypeNumber in "
@@ -191,14 +213,21 @@ void TTemplateFX::SelectType(TSupportedTemplateViewType ATemplateType) {
                   "PrinterTypeTemplateXTab.TemplateNumber");
   WhereSQL().Clear();
   switch (ATemplateType) {
-  case V::sttBill: WhereSQL().Add("AND PrintertypeNumber in (1,5,6)"); break;
-  case V::sttKitchen: WhereSQL().Add("AND PrintertypeNumber=4"); break;
+  case V::sttBill:
+    WhereSQL().Add("AND PrintertypeNumber in (1,5,6)");
+    break;
+  case V::sttKitchen:
+    WhereSQL().Add("AND PrintertypeNumber=4");
+    break;
   case V::sttReport:
   case V::sttGiftCertificate:
   case V::sttConfirmationLetter:
-  case V::sttCourseCertificate: WhereSQL().Add(GroupCondition(ATemplateType)); break;
+  case V::sttCourseCertificate:
+    WhereSQL().Add(GroupCondition(ATemplateType));
+    break;
   case V::sttAll:
-  case V::sttCashier: break;
+  case V::sttCashier:
+    break;
   }
   SetOrderBySQL(TTrustedSql("ORDER BY Templates.Name"));
 }
@@ -217,24 +246,29 @@ void TTemplateFX::SelectAutoSMSTemplates() {
 
 // --- look-ups ----------------------------------------------------------------------------------------------
 
-bool TTemplateFX::LocateTarget(std::string_view AKeyFields, const Variant& AKeyValues, bool ACaseInsensitive) {
+bool TTemplateFX::LocateTarget(std::string_view AKeyFields, const Variant& AKeyValues,
+                               bool ACaseInsensitive) {
   return LocateInTarget(*this, AKeyFields, AKeyValues, ACaseInsensitive);
 }
 
-bool TTemplateFX::Find(int ATemplatePk) { return LocateTarget(TTemplatesDef::TemplateNumber, Variant(ATemplatePk)); }
+bool TTemplateFX::Find(int ATemplatePk) {
+  return LocateTarget(TTemplatesDef::TemplateNumber, Variant(ATemplatePk));
+}
 
 bool TTemplateFX::LocateByName(std::string_view AName) {
   return LocateTarget(TTemplatesDef::Name, Variant(AName), true);
 }
 
 bool TTemplateFX::LocateByGroupAndType(TTemplateGroup AGroup, TTemplateTypeReport AType) {
-  return LocateTarget(std::string(TTemplatesDef::TemplateGroup) + ";" + std::string(TTemplatesDef::TemplateType),
-                      VarArrayOf({Variant(static_cast<int>(Ord(AGroup))), Variant(static_cast<int>(Ord(AType)))}));
+  return LocateTarget(
+      std::string(TTemplatesDef::TemplateGroup) + ";" + std::string(TTemplatesDef::TemplateType),
+      VarArrayOf({Variant(static_cast<int>(Ord(AGroup))), Variant(static_cast<int>(Ord(AType)))}));
 }
 
 bool TTemplateFX::LocateByCountry(int ATemplateMasterPk, int ACountryPk) {
   if (ACountryPk <= 0) return LocateTarget(TTemplatesDef::TemplateNumber, Variant(ATemplateMasterPk));
-  return LocateTarget(std::string(TTemplatesDef::FkTemplateMaster) + ";" + std::string(TTemplatesDef::CountryNumber),
+  return LocateTarget(std::string(TTemplatesDef::FkTemplateMaster) + ";" +
+                          std::string(TTemplatesDef::CountryNumber),
                       VarArrayOf({Variant(ATemplateMasterPk), Variant(ACountryPk)}));
 }
 
@@ -243,7 +277,8 @@ bool TTemplateFX::LocateByPrinterTypeAndCountry(int APrinterTypeNumber, int /*AC
   if (!LocateTarget("PrinterTypeNumber", Variant(APrinterTypeNumber))) return false;
   if (ALoginHotelNumber > 0) {
     // The hotel's own copy is numbered by the hotel number followed by the master's number.
-    const std::string Number = std::to_string(ALoginHotelNumber) + std::to_string(GetAsInteger(TTemplatesDef::TemplateNumber));
+    const std::string Number =
+        std::to_string(ALoginHotelNumber) + std::to_string(GetAsInteger(TTemplatesDef::TemplateNumber));
     LocateTarget(TTemplatesDef::TemplateNumber, Variant(StrToIntDef(Number, 0)));
   }
   return true;
@@ -335,7 +370,8 @@ void TTemplateFX::SetTemplate(const std::string& AFileName, int ATemplateNumber)
 
 void TTemplateFX::SetTemplateFromStream(std::istream* AStream, int ATemplateNumber) {
   TBasicClient& C = GetClient();
-  if (!C.Active() || !C.Locate(TTemplatesDef::TemplateNumber, Variant(ATemplateNumber)) || AStream == nullptr) return;
+  if (!C.Active() || !C.Locate(TTemplatesDef::TemplateNumber, Variant(ATemplateNumber)) || AStream == nullptr)
+    return;
   AStream->clear();
   AStream->seekg(0);
   C.Edit();
@@ -363,7 +399,8 @@ bool TTemplateFX::GetTemplateAutomisedMail(int AReferenceNumber, int AGuestNumbe
     Q.SelectSQL().Clear();
     Q.WhereSQL().Clear();
     TStringListFX& S = Q.SelectSQL();
-    S.Add(AStatementB ? "/*TTemplateFX.GetTemplateAutomisedMail_B*/" : "/*TTemplateFX.GetTemplateAutomisedMail_A*/");
+    S.Add(AStatementB ? "/*TTemplateFX.GetTemplateAutomisedMail_B*/"
+                      : "/*TTemplateFX.GetTemplateAutomisedMail_A*/");
     S.Add("SELECT T.TEMPLATENUMBER, RRL.PRODUCTNUMBER, P.PRODUCTNAME, P.DESCRIPTION ");
     if (Guest)
       S.Add(AStatementB ? "FROM Reservations RRL (NOLOCK) " : "FROM RESERVATIONS RRL (NOLOCK) ");
@@ -428,8 +465,9 @@ template <class F> TTemplateFX* UnitShared(TTemplateFX*& AVariable, F ASetup) {
 } // namespace
 
 TTemplateFX* TTemplateFX::SharedCashier() {
-  return UnitShared(FSharedCashier,
-                    [](TTemplateFX& Q) { Q.SelectTemplateType(TSupportedTemplateViewType::sttCashier, true); });
+  return UnitShared(FSharedCashier, [](TTemplateFX& Q) {
+    Q.SelectTemplateType(TSupportedTemplateViewType::sttCashier, true);
+  });
 }
 
 TTemplateFX* TTemplateFX::SharedConfirmation() {
@@ -455,7 +493,9 @@ void TTemplateFX::FreeShared() noexcept {
   }
 }
 
-void TemplateFX::Finalization() noexcept { TTemplateFX::FreeShared(); }
+void TemplateFX::Finalization() noexcept {
+  TTemplateFX::FreeShared();
+}
 
 const TUnit TemplateFXUnit{"TemplateFX", nullptr, &TemplateFX::Finalization};
 

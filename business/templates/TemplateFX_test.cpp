@@ -9,7 +9,9 @@
 namespace kalvero {
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view S) { return {S.begin(), S.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view S) {
+  return {S.begin(), S.end()};
+}
 
 class TemplateStoreTest : public testing::ProductDbTest {
 protected:
@@ -73,8 +75,8 @@ TEST_F(TemplateStoreTest, AnEditedBlobIsAppliedAndACleared_OneWritesNull) {
     EXPECT_EQ(C.ApplyUpdates(0), 0);
   }
   TXState::Drop(State, true);
-  const auto R = Rows("SELECT TemplateNumber, Blob FROM Templates WHERE TemplateNumber IN (" + std::to_string(Confirm) +
-                      "," + std::to_string(Done) + ") ORDER BY TemplateNumber");
+  const auto R = Rows("SELECT TemplateNumber, Blob FROM Templates WHERE TemplateNumber IN (" +
+                      std::to_string(Confirm) + "," + std::to_string(Done) + ") ORDER BY TemplateNumber");
   ASSERT_EQ(R.size(), 2u);
   EXPECT_EQ(R[0][1].AsBytes(), Bytes("{\\rtf1 letter}"));
   EXPECT_TRUE(VarIsNull(R[1][1]));
@@ -128,12 +130,18 @@ TEST_F(TemplateStoreTest, SetsBecomeOrdinalListsAndProvisionReportsListTheExport
 }
 
 TEST_F(TemplateStoreTest, EveryViewTypeSelectsWithThePrinterTypeJoin) {
-  Add("PrinterTypeTemplateXtab", {{"TemplateNumber", Variant(Done)}, {"PrinterTypeNumber", Variant(4)}, {"FkCustomerHotel", Variant(1)}});
+  Add("PrinterTypeTemplateXtab", {{"TemplateNumber", Variant(Done)},
+                                  {"PrinterTypeNumber", Variant(4)},
+                                  {"FkCustomerHotel", Variant(1)}});
   using V = TSupportedTemplateViewType;
-  const std::pair<V, std::size_t> Cases[] = {{V::sttAll, 5},          {V::sttBill, 0},
-                                             {V::sttKitchen, 1},      {V::sttReport, 1},
-                                             {V::sttGiftCertificate, 0}, {V::sttConfirmationLetter, 4},
-                                             {V::sttCourseCertificate, 0}, {V::sttCashier, 5}};
+  const std::pair<V, std::size_t> Cases[] = {{V::sttAll, 5},
+                                             {V::sttBill, 0},
+                                             {V::sttKitchen, 1},
+                                             {V::sttReport, 1},
+                                             {V::sttGiftCertificate, 0},
+                                             {V::sttConfirmationLetter, 4},
+                                             {V::sttCourseCertificate, 0},
+                                             {V::sttCashier, 5}};
   for (const auto& [Type, Count] : Cases) {
     SCOPED_TRACE(static_cast<int>(Type));
     TTemplateFX Q(nullptr);
@@ -149,9 +157,11 @@ TEST_F(TemplateStoreTest, EveryViewTypeSelectsWithThePrinterTypeJoin) {
 }
 
 TEST_F(TemplateStoreTest, LocatesOnTheOpenRows) {
-  Add("Templates", {{"TemplateNumber", Variant(34)}, {"Name", Variant("Bill")}, {"TemplateGroup", Variant(2)}});
+  Add("Templates",
+      {{"TemplateNumber", Variant(34)}, {"Name", Variant("Bill")}, {"TemplateGroup", Variant(2)}});
   Add("Templates", {{"TemplateNumber", Variant(1234)}, {"Name", Variant("Bill hotel 12")}});
-  Add("PrinterTypeTemplateXtab", {{"TemplateNumber", Variant(34)}, {"PrinterTypeNumber", Variant(1)}, {"FkCustomerHotel", Variant(1)}});
+  Add("PrinterTypeTemplateXtab",
+      {{"TemplateNumber", Variant(34)}, {"PrinterTypeNumber", Variant(1)}, {"FkCustomerHotel", Variant(1)}});
   TTemplateFX Q(nullptr);
   Q.SelectType(TSupportedTemplateViewType::sttAll);
   Q.Open(); // the query's own rows: no client dataset

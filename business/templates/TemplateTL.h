@@ -46,12 +46,21 @@ inline constexpr std::size_t TTemplateTypeReportCount = 13;
 using TTemplateTypeReportSet = TSet<TTemplateTypeReport, TTemplateTypeReportCount>;
 
 // Types within tgGiftCertificate.
-enum class TTemplateTypeGiftCertificate : std::uint8_t { ttgcUnknown = 0, ttgcGenerateId = 1, ttgcPrint = 2, ttgcPDF = 3 };
+enum class TTemplateTypeGiftCertificate : std::uint8_t {
+  ttgcUnknown = 0,
+  ttgcGenerateId = 1,
+  ttgcPrint = 2,
+  ttgcPDF = 3
+};
 inline constexpr std::size_t TTemplateTypeGiftCertificateCount = 4;
 using TTemplateTypeGiftCertificateSet = TSet<TTemplateTypeGiftCertificate, TTemplateTypeGiftCertificateCount>;
 
 // Types within tgCourseCertificate.
-enum class TTemplateTypeCourseCertificate : std::uint8_t { ttccUnknown = 0, ttccGenerateId = 1, ttccPrint = 2 };
+enum class TTemplateTypeCourseCertificate : std::uint8_t {
+  ttccUnknown = 0,
+  ttccGenerateId = 1,
+  ttccPrint = 2
+};
 
 enum class TSupportedTemplateViewType : std::uint8_t {
   sttAll = 0,
@@ -66,9 +75,12 @@ enum class TSupportedTemplateViewType : std::uint8_t {
 
 // The provision exports among the report types.
 inline constexpr TTemplateTypeReportSet ProvisionExportTemplateTypes{
-    TTemplateTypeReport::ttrProvisionExportExpedia,        TTemplateTypeReport::ttrProvisionExportJacobTravel,
-    TTemplateTypeReport::ttrProvisionExportGullivers,      TTemplateTypeReport::ttrProvisionExportState,
-    TTemplateTypeReport::ttrProvisionExportTouricoHolidays, TTemplateTypeReport::ttrProvisionExportStateHall,
+    TTemplateTypeReport::ttrProvisionExportExpedia,
+    TTemplateTypeReport::ttrProvisionExportJacobTravel,
+    TTemplateTypeReport::ttrProvisionExportGullivers,
+    TTemplateTypeReport::ttrProvisionExportState,
+    TTemplateTypeReport::ttrProvisionExportTouricoHolidays,
+    TTemplateTypeReport::ttrProvisionExportStateHall,
     TTemplateTypeReport::ttrProvisionExportSKI};
 
 } // namespace kalvero

@@ -52,8 +52,9 @@ bool TTerminalFX::IsNightAuditRunning(TDbState* AState) {
 }
 
 bool TTerminalFX::GetTerminateAll(sql::Connection* ASQLConnection) {
-  const std::string Sql = std::string("/*") + TBaseQuery::StaticClassName() +
-                          ".GetTerminateAll*/SELECT COUNT (*) FROM Terminals  WITH (NOLOCK) WHERE TerminateAll>0";
+  const std::string Sql =
+      std::string("/*") + TBaseQuery::StaticClassName() +
+      ".GetTerminateAll*/SELECT COUNT (*) FROM Terminals  WITH (NOLOCK) WHERE TerminateAll>0";
   if (ASQLConnection != nullptr) {
     const sql::TResultSet R = ASQLConnection->Query(Sql, {});
     return !R.Rows.empty() && !R.Rows.front().empty() && R.Rows.front().front().AsInteger() > 0;
@@ -116,7 +117,9 @@ bool TTerminalFX::IsPaymentBarVisible(std::string_view ATerminalName) {
   return VisibleFlag(ATerminalName, T::PaymentBarVisible);
 }
 
-bool TTerminalFX::GotoTerminateAll() { return GetClient().Locate(T::TerminateAll, Variant(true)); }
+bool TTerminalFX::GotoTerminateAll() {
+  return GetClient().Locate(T::TerminateAll, Variant(true));
+}
 
 void TTerminalFX::ConnectTerminal(std::string_view ATerminalName, bool ATerminateOnce) {
   Close();
@@ -130,13 +133,15 @@ void TTerminalFX::ConnectTerminal(std::string_view ATerminalName, bool ATerminat
   }
 }
 
-void TTerminalFX::UpdateTerminalProperties(std::string_view ATerminalName, bool aIsTabletNew, bool aIsTabletOld,
-                                           bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld,
-                                           bool aCalendarVisibleNew, bool aCalendarVisibleOld) {
+void TTerminalFX::UpdateTerminalProperties(std::string_view ATerminalName, bool aIsTabletNew,
+                                           bool aIsTabletOld, bool aPaymentBarVisibleNew,
+                                           bool aPaymentBarVisibleOld, bool aCalendarVisibleNew,
+                                           bool aCalendarVisibleOld) {
   Properties().SetName(ATerminalName);
   Edit();
   if (aIsTabletNew != aIsTabletOld) Properties().SetIsTablet(aIsTabletNew);
-  if (aPaymentBarVisibleNew != aPaymentBarVisibleOld) Properties().SetPaymentBarVisible(aPaymentBarVisibleNew);
+  if (aPaymentBarVisibleNew != aPaymentBarVisibleOld)
+    Properties().SetPaymentBarVisible(aPaymentBarVisibleNew);
   if (aCalendarVisibleNew != aCalendarVisibleOld) Properties().SetCalendarVisible(aCalendarVisibleNew);
 }
 

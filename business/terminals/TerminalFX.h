@@ -34,8 +34,8 @@ public:
   bool GotoTerminateAll();
   void ConnectTerminal(std::string_view ATerminalName, bool ATerminateOnce);
   void UpdateTerminalProperties(std::string_view ATerminalName, bool aIsTabletNew, bool aIsTabletOld,
-                                bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld, bool aCalendarVisibleNew,
-                                bool aCalendarVisibleOld);
+                                bool aPaymentBarVisibleNew, bool aPaymentBarVisibleOld,
+                                bool aCalendarVisibleNew, bool aCalendarVisibleOld);
   void Select4Edit();
 
 private:

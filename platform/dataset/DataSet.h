@@ -16,10 +16,10 @@
 //   touch the whole table.
 #pragma once
 
-#include "platform/sql/FieldType.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/FieldType.h"
 #include "platform/sql/SqlConnection.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// Error lines of the programs on stderr. The system's error texts break lines with a bare CR (as message boxes
-// did); on a terminal that would overwrite the line, so there a CR is shown as a line break. Texts can carry
-// values read from files: a very long line is cut (its length is said) and a NUL is shown, not let through to
-// end the text early.
+// Error lines of the programs on stderr. The system's error texts break lines with a bare CR (as message
+// boxes did); on a terminal that would overwrite the line, so there a CR is shown as a line break. Texts can
+// carry values read from files: a very long line is cut (its length is said) and a NUL is shown, not let
+// through to end the text early.
 #pragma once
 
 #include <cstddef>

@@ -20,9 +20,13 @@ struct TInvalid {
   std::string Reason;
 };
 
-[[noreturn]] void Invalid(std::string AReason) { throw TInvalid{std::move(AReason)}; }
+[[noreturn]] void Invalid(std::string AReason) {
+  throw TInvalid{std::move(AReason)};
+}
 
-bool IsReportClass(std::string_view AClass) { return SameText(AClass, "TppReport"); }
+bool IsReportClass(std::string_view AClass) {
+  return SameText(AClass, "TppReport");
+}
 
 // The last part of a dotted property name ("Band.DataPipeline" -> "DataPipeline").
 std::string_view LastPart(std::string_view AName) {
@@ -39,12 +43,12 @@ public:
     const std::string_view last = LastPart(AProperty);
     if (SameText(last, "DataPipeline") || SameText(last, "DataPipelineName")) {
       if (!AValue.empty() && !Offered(FHost.Pipelines, AValue))
-        FWarnings.push_back("unknown data pipeline \"" + std::string(AValue) + "\" in " + std::string(AObject) +
-                            "." + std::string(AProperty));
+        FWarnings.push_back("unknown data pipeline \"" + std::string(AValue) + "\" in " +
+                            std::string(AObject) + "." + std::string(AProperty));
     } else if (AIdent && last.size() > 2 && StartsText("On", last)) {
       if (!Offered(FHost.EventHandlers, AValue))
-        FWarnings.push_back("unknown event handler \"" + std::string(AValue) + "\" in " + std::string(AObject) +
-                            "." + std::string(AProperty));
+        FWarnings.push_back("unknown event handler \"" + std::string(AValue) + "\" in " +
+                            std::string(AObject) + "." + std::string(AProperty));
     }
   }
 
@@ -56,7 +60,8 @@ private:
   std::vector<std::string>& FWarnings;
 };
 
-// --- binary form: "TPF0", then the root object --------------------------------------------------------------
+// --- binary form: "TPF0", then the root object
+// --------------------------------------------------------------
 
 class TBinaryReader {
 public:
@@ -72,7 +77,8 @@ public:
 
 private:
   void Need(std::size_t ACount) {
-    if (ACount > FBytes.size() - FPos) Invalid("the stream ends inside a value (offset " + std::to_string(FPos) + ")");
+    if (ACount > FBytes.size() - FPos)
+      Invalid("the stream ends inside a value (offset " + std::to_string(FPos) + ")");
   }
   std::uint8_t Byte() {
     Need(1);
@@ -138,19 +144,35 @@ private:
       while (Peek() != 0) Value(AObject, AProperty, ADepth + 1);
       Byte();
       return;
-    case 2: Skip(1); return;
-    case 3: Skip(2); return;
-    case 4: Skip(4); return;
-    case 5: Skip(10); return;
-    case 6: FRefs.Property(AObject, AProperty, ShortString(), false); return;
-    case 7: FRefs.Property(AObject, AProperty, ShortString(), true); return;
-    case 10: Skip(Int32()); return;
+    case 2:
+      Skip(1);
+      return;
+    case 3:
+      Skip(2);
+      return;
+    case 4:
+      Skip(4);
+      return;
+    case 5:
+      Skip(10);
+      return;
+    case 6:
+      FRefs.Property(AObject, AProperty, ShortString(), false);
+      return;
+    case 7:
+      FRefs.Property(AObject, AProperty, ShortString(), true);
+      return;
+    case 10:
+      Skip(Int32());
+      return;
     case 11: // set: names until an empty one
       while (!ShortString().empty()) {
       }
       return;
     case 12:
-    case 20: FRefs.Property(AObject, AProperty, Text(Int32()), false); return;
+    case 20:
+      FRefs.Property(AObject, AProperty, Text(Int32()), false);
+      return;
     case 14: // collection: items of properties, each with an optional order value
       while (Peek() != 0) {
         if (Peek() >= 2 && Peek() <= 4) Value("", "", ADepth + 1);
@@ -163,14 +185,19 @@ private:
       }
       Byte();
       return;
-    case 15: Skip(4); return;
+    case 15:
+      Skip(4);
+      return;
     case 16:
     case 17:
     case 19:
-    case 21: Skip(8); return;
+    case 21:
+      Skip(8);
+      return;
     case 18: {
       const std::uint32_t chars = Int32();
-      if (chars > (FBytes.size() - FPos) / 2) Invalid("the stream ends inside a value (offset " + std::to_string(FPos) + ")");
+      if (chars > (FBytes.size() - FPos) / 2)
+        Invalid("the stream ends inside a value (offset " + std::to_string(FPos) + ")");
       Skip(std::size_t(chars) * 2);
       return;
     }
@@ -185,7 +212,8 @@ private:
   std::size_t FPos = 0;
 };
 
-// --- text form: "object Name: TppReport ... end" ------------------------------------------------------------
+// --- text form: "object Name: TppReport ... end"
+// ------------------------------------------------------------
 
 class TTextReader {
 public:
@@ -196,14 +224,16 @@ public:
     Next();
     if (!IsObjectKeyword()) Invalid("no component stream (neither \"TPF0\" nor \"object\")");
     Object(0);
-    if (FKind != TKind::End) Invalid("text after the end of the root object (line " + std::to_string(FLine) + ")");
+    if (FKind != TKind::End)
+      Invalid("text after the end of the root object (line " + std::to_string(FLine) + ")");
   }
 
 private:
   enum class TKind { End, Ident, Number, String, Symbol, Hex };
 
   bool IsObjectKeyword() const {
-    return FKind == TKind::Ident && (SameText(FToken, "object") || SameText(FToken, "inherited") || SameText(FToken, "inline"));
+    return FKind == TKind::Ident &&
+           (SameText(FToken, "object") || SameText(FToken, "inherited") || SameText(FToken, "inline"));
   }
   bool IsSymbol(char C) const { return FKind == TKind::Symbol && FToken.size() == 1 && FToken[0] == C; }
   [[noreturn]] void Unexpected() const {
@@ -283,7 +313,8 @@ private:
     case TKind::Ident: {
       const std::string ident = FToken;
       Next();
-      if (!SameText(ident, "True") && !SameText(ident, "False") && !SameText(ident, "nil") && !SameText(ident, "Null"))
+      if (!SameText(ident, "True") && !SameText(ident, "False") && !SameText(ident, "nil") &&
+          !SameText(ident, "Null"))
         FRefs.Property(AObject, AProperty, ident, true);
       return;
     }
@@ -296,8 +327,10 @@ private:
       Next();
       while (!IsSymbol(']')) {
         Ident();
-        if (IsSymbol(',')) Next();
-        else if (!IsSymbol(']')) Unexpected();
+        if (IsSymbol(','))
+          Next();
+        else if (!IsSymbol(']'))
+          Unexpected();
       }
       Next();
     } else if (IsSymbol('(')) { // a list
@@ -338,18 +371,22 @@ private:
       break;
     }
     const char c = FText[FPos];
-    auto isIdent = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || (C & 0x80); };
+    auto isIdent = [](char C) {
+      return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || (C & 0x80);
+    };
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80)) {
       const std::size_t start = FPos;
       while (FPos < FText.size() && (isIdent(FText[FPos]) || FText[FPos] == '.')) ++FPos;
       FKind = TKind::Ident;
       FToken.assign(FText.substr(start, FPos - start));
     } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '$' ||
-               (c == '+' && FPos + 1 < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos + 1])))) {
+               (c == '+' && FPos + 1 < FText.size() &&
+                std::isdigit(static_cast<unsigned char>(FText[FPos + 1])))) {
       const std::size_t start = FPos++;
-      while (FPos < FText.size() && (std::isxdigit(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' ||
-                                     ((FText[FPos] == '-' || FText[FPos] == '+') &&
-                                      (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
+      while (FPos < FText.size() &&
+             (std::isxdigit(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' ||
+              ((FText[FPos] == '-' || FText[FPos] == '+') &&
+               (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
         ++FPos;
       FKind = TKind::Number;
       FToken.assign(FText.substr(start, FPos - start));
@@ -366,7 +403,8 @@ private:
         } else {
           ++FPos;
           for (;;) {
-            if (FPos >= FText.size() || FText[FPos] == '\n') Invalid("a string without its end in line " + std::to_string(FLine));
+            if (FPos >= FText.size() || FText[FPos] == '\n')
+              Invalid("a string without its end in line " + std::to_string(FLine));
             if (FText[FPos] == '\'') {
               if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
                 FToken += '\'';
@@ -424,7 +462,8 @@ TTemplateCheck CheckReportTemplate(const std::vector<std::uint8_t>& ABytes, cons
       check.Format = TTemplateFormat::ftASCII;
       std::string_view text(reinterpret_cast<const char*>(ABytes.data()), ABytes.size());
       if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-      if (text.find('\0') != std::string_view::npos) Invalid("no component stream (neither \"TPF0\" nor \"object\")");
+      if (text.find('\0') != std::string_view::npos)
+        Invalid("no component stream (neither \"TPF0\" nor \"object\")");
       TTextReader(text, check, refs).Run();
     }
     check.Valid = true;
@@ -452,7 +491,8 @@ void TReportTemplate::LoadFromFile() {
 void TReportTemplate::SaveToDatabase(TDataSet& ADataSet) {
   if (!FLoaded) throw EReportTemplateError("No report template is loaded");
   if (!ADataSet.Active()) throw EReportTemplateError("The template's dataset is not open");
-  if (ADataSet.State() == TDataSetState::dsEdit || ADataSet.State() == TDataSetState::dsInsert) ADataSet.Post();
+  if (ADataSet.State() == TDataSetState::dsEdit || ADataSet.State() == TDataSetState::dsInsert)
+    ADataSet.Post();
   if (ADataSet.Locate(DatabaseSettings.NameField, Variant(DatabaseSettings.Name))) {
     ADataSet.Edit();
   } else {

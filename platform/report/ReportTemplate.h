@@ -34,7 +34,7 @@ struct TReportHost {
 // The result of checking a stream.
 struct TTemplateCheck {
   bool Valid = false;
-  std::string Error;                 // why it is not valid
+  std::string Error; // why it is not valid
   TTemplateFormat Format = TTemplateFormat::ftBinary;
   std::string RootClass;
   std::string RootName;

@@ -47,21 +47,35 @@ private:
 
 // A report with a band, a label with a text event, a data field on a pipeline, a set, a collection and a
 // font list: the shapes a designed layout has.
-Bytes ValidBinary(std::string_view AHandler = "ppLabel1GetText", std::string_view APipeline = "ppDBProvisionPipeline") {
+Bytes ValidBinary(std::string_view AHandler = "ppLabel1GetText",
+                  std::string_view APipeline = "ppDBProvisionPipeline") {
   TStreamWriter w;
   w.Begin("TppReport", "ppReport").Int("PrinterSetup.PaperHeight", 297).Str("Template.FileName", "x.rtm");
   w.Short("Units").Byte(11).Short("utMM").Short("").Byte(0); // a set, then the end of the properties
   w.Begin("TppDetailBand", "ppDetailBand1").Int("mmHeight", 1200);
   w.Short("Columns").Byte(14).Byte(1).Str("Caption", "A").End().End(); // one collection item
   w.End();
-  w.Begin("TppLabel", "ppLabel1").Ident("OnGetText", AHandler).Binary("Glyph", std::string("\0\1\2", 3)).End().End();
-  w.Begin("TppDBText", "ppDBText1").Ident("DataPipeline", APipeline).Short("Font.Style").Byte(1).Byte(8).Byte(0).End().End();
+  w.Begin("TppLabel", "ppLabel1")
+      .Ident("OnGetText", AHandler)
+      .Binary("Glyph", std::string("\0\1\2", 3))
+      .End()
+      .End();
+  w.Begin("TppDBText", "ppDBText1")
+      .Ident("DataPipeline", APipeline)
+      .Short("Font.Style")
+      .Byte(1)
+      .Byte(8)
+      .Byte(0)
+      .End()
+      .End();
   w.End(); // the band's children
   w.End(); // the report's children
   return w.Out();
 }
 
-Bytes Text(std::string_view S) { return Bytes(S.begin(), S.end()); }
+Bytes Text(std::string_view S) {
+  return Bytes(S.begin(), S.end());
+}
 
 const char* ValidText =
     "object ppReport: TppReport\r\n"
@@ -71,13 +85,15 @@ const char* ValidText =
     "  Widths = (1 2.5 -3 1.5E10)\r\n"
     "  object ppDetailBand1: TppDetailBand\r\n"
     "    Columns = <\r\n      item\r\n        Caption = 'A'\r\n      end>\r\n"
-    "    object ppLabel2: TppLabel\r\n      OnGetText = ppLabel2GetText\r\n      Transparent = True\r\n    end\r\n"
+    "    object ppLabel2: TppLabel\r\n      OnGetText = ppLabel2GetText\r\n      Transparent = True\r\n    "
+    "end\r\n"
     "    object ppDBText1: TppDBText\r\n      DataPipeline = DBPipelineAccReceivable\r\n    end\r\n"
     "  end\r\n"
     "end\r\n";
 
 TReportHost Host() {
-  return {{"ppDBProvisionPipeline", "DBProvisionPipeline", "ppDBPipelineAccReceivable", "DBPipelineAccReceivable"},
+  return {{"ppDBProvisionPipeline", "DBProvisionPipeline", "ppDBPipelineAccReceivable",
+           "DBPipelineAccReceivable"},
           {"ppLabel1GetText", "ppLabel2GetText"}};
 }
 
@@ -117,7 +133,8 @@ TEST(ReportTemplateCheck, TellsLayoutsFromEverythingElse) {
       {"text without end", Text("object R: TppReport\n  Left = 1\n"), false, TTemplateFormat::ftASCII},
       {"text after the end", Text("object R: TppReport\nend\nobject X: TppReport\nend\n"), false,
        TTemplateFormat::ftASCII},
-      {"unterminated string", Text("object R: TppReport\n  Caption = 'abc\nend\n"), false, TTemplateFormat::ftASCII},
+      {"unterminated string", Text("object R: TppReport\n  Caption = 'abc\nend\n"), false,
+       TTemplateFormat::ftASCII},
       {"RTF is no layout", Text("{\\rtf1 hello}"), false, TTemplateFormat::ftASCII},
   };
   for (const auto& c : cases) {
@@ -148,8 +165,8 @@ TEST(ReportTemplateCheck, UnknownHandlersAndPipelinesAreWarningsOnly) {
   ASSERT_EQ(binary.Warnings.size(), 2u);
   EXPECT_NE(binary.Warnings[0].find("\"NoSuchHandler\""), std::string::npos) << binary.Warnings[0];
   EXPECT_NE(binary.Warnings[1].find("\"NoSuchPipeline\""), std::string::npos) << binary.Warnings[1];
-  const TTemplateCheck text =
-      CheckReportTemplate(Text("object R: TppReport\n  OnStartPage = Elsewhere\n  DataPipelineName = 'X'\nend\n"), Host());
+  const TTemplateCheck text = CheckReportTemplate(
+      Text("object R: TppReport\n  OnStartPage = Elsewhere\n  DataPipelineName = 'X'\nend\n"), Host());
   EXPECT_TRUE(text.Valid) << text.Error;
   EXPECT_EQ(text.Warnings.size(), 2u);
 }
@@ -171,7 +188,8 @@ protected:
   }
   std::string Write(const std::string& AName, const Bytes& AData) {
     const std::string path = Dir + "/" + AName;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(AData.data()), static_cast<std::streamsize>(AData.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(AData.data()), static_cast<std::streamsize>(AData.size()));
     return path;
   }
 };

@@ -7,10 +7,7 @@
 
 namespace kalvero {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void RaiseListIndexError(int AIndex) {
   throw EListError("List index out of bounds (" + std::to_string(AIndex) + ")");

@@ -40,11 +40,11 @@ private:
 };
 
 // Declares an exception class that adds nothing but its own name.
-#define KALVERO_EXCEPTION_CLASS(Name, Base)                                                                      \
-  class Name : public Base {                                                                                     \
-  public:                                                                                                        \
-    using Base::Base;                                                                                            \
-    const char* ClassName() const noexcept override { return #Name; }                                            \
+#define KALVERO_EXCEPTION_CLASS(Name, Base)                                                                  \
+  class Name : public Base {                                                                                 \
+  public:                                                                                                    \
+    using Base::Base;                                                                                        \
+    const char* ClassName() const noexcept override { return #Name; }                                        \
   }
 
 KALVERO_EXCEPTION_CLASS(EConvertError, Exception);

@@ -11,8 +11,9 @@ namespace {
 
 const std::array<std::string, 12> EnShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const std::array<std::string, 12> EnLongMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
+const std::array<std::string, 12> EnLongMonths = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 const std::array<std::string, 7> EnShortDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const std::array<std::string, 7> EnLongDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                "Thursday", "Friday", "Saturday"};
@@ -146,15 +147,22 @@ int LocaleIdFromName(std::string_view AName) {
 
 TFormatSettings TFormatSettings::ForLocale(int ALocaleId) {
   switch (ALocaleId) {
-  case 1053: return Swedish();
-  case 1044: return Norwegian();
-  case 1033: return English(true);
-  case 2057: return English(false);
-  default: return Danish();
+  case 1053:
+    return Swedish();
+  case 1044:
+    return Norwegian();
+  case 1033:
+    return English(true);
+  case 2057:
+    return English(false);
+  default:
+    return Danish();
   }
 }
 
-TFormatSettings TFormatSettings::ForLocale(std::string_view AName) { return ForLocale(LocaleIdFromName(AName)); }
+TFormatSettings TFormatSettings::ForLocale(std::string_view AName) {
+  return ForLocale(LocaleIdFromName(AName));
+}
 
 TFormatSettings TFormatSettings::Invariant() {
   TFormatSettings s = English(true);

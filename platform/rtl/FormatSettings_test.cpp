@@ -13,9 +13,12 @@ TEST(FormatSettings, LocaleTable) {
     const char* shortDate;
   };
   const Case cases[] = {
-      {"da-DK", 1030, U',', U'.', U'-', "dd-MM-yyyy"},  {"sv_SE.UTF-8", 1053, U',', U'\u00A0', U'-', "yyyy-MM-dd"},
-      {"nb-NO", 1044, U',', U'\u00A0', U'.', "dd.MM.yyyy"}, {"en-US", 1033, U'.', U',', U'/', "M/d/yyyy"},
-      {"en_GB", 2057, U'.', U',', U'/', "dd/MM/yyyy"},  {"C", 1030, U',', U'.', U'-', "dd-MM-yyyy"},
+      {"da-DK", 1030, U',', U'.', U'-', "dd-MM-yyyy"},
+      {"sv_SE.UTF-8", 1053, U',', U'\u00A0', U'-', "yyyy-MM-dd"},
+      {"nb-NO", 1044, U',', U'\u00A0', U'.', "dd.MM.yyyy"},
+      {"en-US", 1033, U'.', U',', U'/', "M/d/yyyy"},
+      {"en_GB", 2057, U'.', U',', U'/', "dd/MM/yyyy"},
+      {"C", 1030, U',', U'.', U'-', "dd-MM-yyyy"},
   };
   for (const auto& c : cases) {
     const auto s = TFormatSettings::ForLocale(c.name);

@@ -1,5 +1,6 @@
-// Whole files: reading a file at once and replacing one safely. They sit at the bottom of the platform so that
-// the text units (INI files, string lists) and the file layer above them share one careful implementation.
+// Whole files: reading a file at once and replacing one safely. They sit at the bottom of the platform so
+// that the text units (INI files, string lists) and the file layer above them share one careful
+// implementation.
 //
 // A file read whole must be an existing regular file: it is opened without blocking (a FIFO without a writer
 // would otherwise hang the open for ever) and checked with fstat before a byte is read, so a FIFO, a device,

@@ -207,7 +207,8 @@ void TCustomIniFile::Load() {
       std::string text = DecodeTextFile(bytes);
       // A NUL would silently cut a name or value where it reaches the system: such a file is not text.
       if (text.find('\0') != std::string::npos)
-        data->ReadError = "Cannot open file \"" + FFileName + "\". Not a text file (it holds a NUL character)";
+        data->ReadError =
+            "Cannot open file \"" + FFileName + "\". Not a text file (it holds a NUL character)";
       else
         data->Parse(text);
     }

@@ -14,8 +14,9 @@
 //    'Cannot open file "<file>". <reason>'.
 // Files are read as UTF-8 with or without BOM, UTF-16 with BOM, else Windows-1252 (the product's files come
 // from Windows), and a rewrite keeps the file's encoding (Windows-1252 only while every character fits, else
-// UTF-8 with BOM) and its line breaks. Every write rewrites the whole file safely (temporary file, flush, rename): a failed write
-// raises EIniFileException "Unable to write to <file>" and leaves the old file as it was.
+// UTF-8 with BOM) and its line breaks. Every write rewrites the whole file safely (temporary file, flush,
+// rename): a failed write raises EIniFileException "Unable to write to <file>" and leaves the old file as it
+// was.
 //
 // Each operation holds the object's lock, so one object may be shared between threads.
 //

@@ -272,7 +272,8 @@ TEST_F(IniTest, AnEntryThatCannotBeReadIsAnErrorThatNamesIt) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "expected every operation to raise: " << expected;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "expected every operation to raise: " << expected;
   }
   // Nothing was replaced: the FIFO is still a FIFO, the folder a folder, the huge file as large.
   struct stat st;

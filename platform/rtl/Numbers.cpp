@@ -77,8 +77,7 @@ std::string UnsignedToText(std::uint64_t AValue, int ABase) {
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, AValue, ABase);
   std::string s(buf, r.ptr);
-  if (ABase == 16)
-    std::transform(s.begin(), s.end(), s.begin(), AsciiUpperChar);
+  if (ABase == 16) std::transform(s.begin(), s.end(), s.begin(), AsciiUpperChar);
   return s;
 }
 

@@ -54,8 +54,12 @@ std::string TrimRight(std::string_view S);
 char32_t UpCase(char32_t C);
 // One byte with A-Z folded; every other byte (those of UTF-8 sequences too) stays. The one place for
 // comparisons that fold only A to Z.
-constexpr char AsciiUpperChar(char C) noexcept { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; }
-constexpr char AsciiLowerChar(char C) noexcept { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + 32) : C; }
+constexpr char AsciiUpperChar(char C) noexcept {
+  return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C;
+}
+constexpr char AsciiLowerChar(char C) noexcept {
+  return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + 32) : C;
+}
 std::string UpperCase(std::string_view S);
 std::string LowerCase(std::string_view S);
 // Ordinal comparisons (<0, 0, >0); CompareText folds A-Z only.

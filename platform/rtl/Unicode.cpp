@@ -30,11 +30,16 @@ template <typename F> std::string MapCodePoints(std::string_view S, F AMap) {
 
 const char* CollatorLocale(int ALocaleId) {
   switch (ALocaleId) {
-  case 1053: return "sv";
-  case 1044: return "nb";
-  case 1033: return "en_US";
-  case 2057: return "en_GB";
-  default: return "da";
+  case 1053:
+    return "sv";
+  case 1044:
+    return "nb";
+  case 1033:
+    return "en_US";
+  case 2057:
+    return "en_GB";
+  default:
+    return "da";
   }
 }
 
@@ -57,9 +62,10 @@ icu::Collator* CollatorFor(int ALocaleId, bool AIgnoreCase) {
 int Collate(std::string_view S1, std::string_view S2, int ALocaleId, bool AIgnoreCase) {
   icu::Collator* coll = CollatorFor(ALocaleId, AIgnoreCase);
   UErrorCode status = U_ZERO_ERROR;
-  const auto r = coll ? coll->compareUTF8(icu::StringPiece(S1.data(), static_cast<int32_t>(S1.size())),
-                                          icu::StringPiece(S2.data(), static_cast<int32_t>(S2.size())), status)
-                      : UCOL_EQUAL;
+  const auto r = coll
+                     ? coll->compareUTF8(icu::StringPiece(S1.data(), static_cast<int32_t>(S1.size())),
+                                         icu::StringPiece(S2.data(), static_cast<int32_t>(S2.size())), status)
+                     : UCOL_EQUAL;
   if (U_FAILURE(status) || !coll) return S1.compare(S2) < 0 ? -1 : (S1 == S2 ? 0 : 1);
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
@@ -92,11 +98,19 @@ std::string Utf16ToUtf8(std::string_view ABytes, bool ALittleEndian) {
 
 } // namespace
 
-char32_t AnsiLowerChar(char32_t C) { return C <= 0xFFFF ? static_cast<char32_t>(u_tolower(static_cast<UChar32>(C))) : C; }
-char32_t AnsiUpperChar(char32_t C) { return C <= 0xFFFF ? static_cast<char32_t>(u_toupper(static_cast<UChar32>(C))) : C; }
+char32_t AnsiLowerChar(char32_t C) {
+  return C <= 0xFFFF ? static_cast<char32_t>(u_tolower(static_cast<UChar32>(C))) : C;
+}
+char32_t AnsiUpperChar(char32_t C) {
+  return C <= 0xFFFF ? static_cast<char32_t>(u_toupper(static_cast<UChar32>(C))) : C;
+}
 
-std::string AnsiLowerCase(std::string_view S) { return MapCodePoints(S, AnsiLowerChar); }
-std::string AnsiUpperCase(std::string_view S) { return MapCodePoints(S, AnsiUpperChar); }
+std::string AnsiLowerCase(std::string_view S) {
+  return MapCodePoints(S, AnsiLowerChar);
+}
+std::string AnsiUpperCase(std::string_view S) {
+  return MapCodePoints(S, AnsiUpperChar);
+}
 
 bool AnsiSameText(std::string_view S1, std::string_view S2) {
   std::size_t i = 0, j = 0;
@@ -134,8 +148,12 @@ std::string Utf8ToUtf16LE(std::string_view S) {
   return out;
 }
 
-std::string Utf16LEToUtf8(std::string_view ABytes) { return Utf16ToUtf8(ABytes, true); }
-std::string Utf16BEToUtf8(std::string_view ABytes) { return Utf16ToUtf8(ABytes, false); }
+std::string Utf16LEToUtf8(std::string_view ABytes) {
+  return Utf16ToUtf8(ABytes, true);
+}
+std::string Utf16BEToUtf8(std::string_view ABytes) {
+  return Utf16ToUtf8(ABytes, false);
+}
 
 std::string Cp1252ToUtf8(std::string_view ABytes) {
   std::string out;

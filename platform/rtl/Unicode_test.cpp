@@ -27,11 +27,18 @@ TEST(Unicode, LocaleOrdering) {
 }
 
 TEST(Unicode, Encodings) {
-  EXPECT_EQ(Utf8ToUtf16LE("åsa"), std::string("\xE5\x00s\x00" "a\x00", 6));
+  EXPECT_EQ(Utf8ToUtf16LE("åsa"), std::string("\xE5\x00s\x00"
+                                              "a\x00",
+                                              6));
   EXPECT_EQ(Utf16LEToUtf8(Utf8ToUtf16LE("Ærø \xF0\x9F\x98\x80")), "Ærø \xF0\x9F\x98\x80");
-  EXPECT_EQ(Cp1252ToUtf8("Bl\xE5" "b\xE6r \x80"), "Blåbær €");
-  EXPECT_EQ(Utf8ToCp1252("Blåbær € ł"), "Bl\xE5" "b\xE6r \x80 ?");
-  EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBF" "å"), "å");
+  EXPECT_EQ(Cp1252ToUtf8("Bl\xE5"
+                         "b\xE6r \x80"),
+            "Blåbær €");
+  EXPECT_EQ(Utf8ToCp1252("Blåbær € ł"), "Bl\xE5"
+                                        "b\xE6r \x80 ?");
+  EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBF"
+                           "å"),
+            "å");
   EXPECT_EQ(DecodeTextFile(std::string("\xFF\xFE\xE5\x00", 4)), "å");
   EXPECT_EQ(DecodeTextFile("\xE5"), "å");
   EXPECT_EQ(DecodeTextFile("å"), "å");

@@ -15,12 +15,14 @@ TEST(Utf8, CountsCodePointsAndSurvivesInvalidBytes) {
       {"", 0, true},
       {"blåbær", 6, true},
       {"Straße", 6, true},
-      {"\xF0\x90\x90\x80", 1, true},  // outside the BMP: one character
-      {"a\xFF" "b", 3, false},        // stray byte
-      {"\xC3", 1, false},             // cut sequence at the end
-      {"\xC0\xAF", 2, false},         // overlong "/"
-      {"\xED\xA0\x80", 3, false},     // surrogate
-      {"\xEF\xBF\xBD", 1, true},      // a real U+FFFD
+      {"\xF0\x90\x90\x80", 1, true}, // outside the BMP: one character
+      {"a\xFF"
+       "b",
+       3, false},                 // stray byte
+      {"\xC3", 1, false},         // cut sequence at the end
+      {"\xC0\xAF", 2, false},     // overlong "/"
+      {"\xED\xA0\x80", 3, false}, // surrogate
+      {"\xEF\xBF\xBD", 1, true},  // a real U+FFFD
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Count(c.text), c.count) << c.text;

@@ -196,14 +196,29 @@ std::int32_t Variant::AsInteger() const {
 // The value of every kind that has a plain numeric value (dates count as their day number).
 bool Variant::NumericValue(double& AValue) const {
   switch (Kind()) {
-  case TVarKind::Unassigned: AValue = 0; return true;
-  case TVarKind::Boolean: AValue = std::get<bool>(FValue) ? -1 : 0; return true;
-  case TVarKind::Integer: AValue = std::get<std::int32_t>(FValue); return true;
-  case TVarKind::Int64: AValue = static_cast<double>(std::get<std::int64_t>(FValue)); return true;
-  case TVarKind::Double: AValue = std::get<double>(FValue); return true;
-  case TVarKind::Currency: AValue = static_cast<double>(std::get<Currency>(FValue).Scaled) / 10000.0; return true;
-  case TVarKind::Date: AValue = std::get<DateValue>(FValue).Value; return true;
-  default: return false;
+  case TVarKind::Unassigned:
+    AValue = 0;
+    return true;
+  case TVarKind::Boolean:
+    AValue = std::get<bool>(FValue) ? -1 : 0;
+    return true;
+  case TVarKind::Integer:
+    AValue = std::get<std::int32_t>(FValue);
+    return true;
+  case TVarKind::Int64:
+    AValue = static_cast<double>(std::get<std::int64_t>(FValue));
+    return true;
+  case TVarKind::Double:
+    AValue = std::get<double>(FValue);
+    return true;
+  case TVarKind::Currency:
+    AValue = static_cast<double>(std::get<Currency>(FValue).Scaled) / 10000.0;
+    return true;
+  case TVarKind::Date:
+    AValue = std::get<DateValue>(FValue).Value;
+    return true;
+  default:
+    return false;
   }
 }
 

@@ -47,7 +47,8 @@ int TResultSet::FieldIndex(std::string_view AName) const {
 
 std::vector<std::string> ParamNamesOf(std::string_view ASql) {
   std::vector<std::string> Names;
-  if (ASql.find(':') == std::string_view::npos) return Names; // a long script without parameters is not scanned
+  if (ASql.find(':') == std::string_view::npos)
+    return Names; // a long script without parameters is not scanned
   for (const Token& T : TokenizeTsql(ASql)) {
     if (T.Kind != TokKind::Param) continue;
     const std::string_view Name = T.Text(ASql).substr(1);

@@ -3,8 +3,8 @@
 // capability flag; the per-driver test files keep what is their driver's own.
 #include "platform/sql/SqlConnection.h"
 
-#include "platform/sql/odbc/OdbcConnection.h"
 #include "platform/sql/SqlTestSupport.h"
+#include "platform/sql/odbc/OdbcConnection.h"
 #include "platform/sql/odbc/OdbcTestSupport.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
@@ -117,7 +117,8 @@ TEST_P(SqlLayer, ComparesTextInTheServersCollationWhereTheBackEndHasIt) {
   auto C = Connect();
   C->Execute("INSERT INTO Personel VALUES (7, 'Åse', 'ab')");
   // The server: equal (case folded beyond A-Z, trailing blanks ignored), and two texts concatenate.
-  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE Obsolete_Passwd = 'åse  '"), Q.ServerSemantics ? 1 : 0);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE Obsolete_Passwd = 'åse  '"),
+            Q.ServerSemantics ? 1 : 0);
   const TResultSet R = C->Query("SELECT Obsolete_Passwd + PasswordHash FROM Personel WHERE UserIDNumber = 7");
   EXPECT_EQ(VarToStr(R.Rows.at(0).at(0)), Q.ServerSemantics ? "Åseab" : "0");
 }
@@ -376,16 +377,17 @@ TEST_P(SqlLayer, ErrorInTheMiddleOfABatchChangesNothingAfterRollback) {
 }
 
 // A long script runs statement by statement as it is translated, each statement that differs from the one
-// before only in its literals taking its values; a refusal or an error anywhere leaves nothing of it done, and
-// the client's transaction (and @@TRANCOUNT) stay as they were.
+// before only in its literals taking its values; a refusal or an error anywhere leaves nothing of it done,
+// and the client's transaction (and @@TRANCOUNT) stay as they were.
 TEST_P(SqlLayer, LongScriptRunsAsReadAndAllOrNothing) {
   auto C = Connect();
   constexpr int N = 120;
   for (int I = 1; I <= N; ++I) C->Execute("INSERT INTO Personel VALUES (:I, '', '')", {{"I", Variant(I)}});
   std::string Updates;
   for (int I = 1; I <= N; ++I)
-    Updates += "UPDATE dbo.Personel SET PasswordHash = 'H" + std::to_string(I) + "', Obsolete_Passwd = " +
-               std::to_string(I * 2) + " WHERE UserIDNumber = " + std::to_string(I) + "\r\n";
+    Updates += "UPDATE dbo.Personel SET PasswordHash = 'H" + std::to_string(I) +
+               "', Obsolete_Passwd = " + std::to_string(I * 2) +
+               " WHERE UserIDNumber = " + std::to_string(I) + "\r\n";
   ASSERT_GT(Updates.size(), 4096u) << "longer than a statement the layer keeps translated";
   const auto Untouched = [&] { return Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = ''"); };
   struct Case {
@@ -393,7 +395,7 @@ TEST_P(SqlLayer, LongScriptRunsAsReadAndAllOrNothing) {
     bool InTransaction;
     bool Fails;
   } Cases[] = {
-      {"SELECT * FROM #Temp", false, true},                       // refused after the updates ran
+      {"SELECT * FROM #Temp", false, true}, // refused after the updates ran
       {"SELECT * FROM #Temp", true, true},
       {"UPDATE dbo.Personel SET NoSuchColumn = 1", false, true}, // SQLite's own error
       {"UPDATE dbo.Personel SET NoSuchColumn = 1", true, true},
@@ -432,14 +434,16 @@ TEST_P(SqlLayer, LongScriptRunsAsReadAndAllOrNothing) {
   // or after an error: its BEGIN TRAN is the only one @@TRANCOUNT counts, and an error keeps what ran before.
   C->Execute("UPDATE Personel SET PasswordHash = '', Obsolete_Passwd = ''");
   C->Execute("DELETE FROM LogNoIdentity");
-  EXPECT_EQ(C->ExecuteDirect(Updates + "BEGIN TRAN\r\nINSERT INTO LogNoIdentity (A) SELECT @@TRANCOUNT\r\nCOMMIT TRAN"),
+  EXPECT_EQ(C->ExecuteDirect(Updates +
+                             "BEGIN TRAN\r\nINSERT INTO LogNoIdentity (A) SELECT @@TRANCOUNT\r\nCOMMIT TRAN"),
             N + 1);
   EXPECT_EQ(Count(*C, "SELECT MAX(A) FROM LogNoIdentity"), 1) << "@@TRANCOUNT";
   EXPECT_EQ(Untouched(), 0);
   EXPECT_FALSE(C->InTransaction());
   C->Execute("UPDATE Personel SET PasswordHash = ''");
-  EXPECT_THROW(C->ExecuteDirect(Updates + "UPDATE dbo.Personel SET NoSuchColumn = 1\r\nBEGIN TRAN\r\nCOMMIT TRAN"),
-               EDatabaseError);
+  EXPECT_THROW(
+      C->ExecuteDirect(Updates + "UPDATE dbo.Personel SET NoSuchColumn = 1\r\nBEGIN TRAN\r\nCOMMIT TRAN"),
+      EDatabaseError);
   EXPECT_EQ(Untouched(), 0) << "the statements before the error stay, as on the server";
   EXPECT_FALSE(C->InTransaction());
 
@@ -448,8 +452,8 @@ TEST_P(SqlLayer, LongScriptRunsAsReadAndAllOrNothing) {
   for (int I = 1; I <= N; ++I) {
     const std::string Needle = "n" + std::to_string(I % 7);
     Positions += "UPDATE dbo.Personel SET Obsolete_Passwd = CHARINDEX('" + Needle + "', '" +
-                 std::string(static_cast<std::size_t>(I % 5), 'x') + Needle + "y') WHERE UserIDNumber = " +
-                 std::to_string(I) + "\r\n";
+                 std::string(static_cast<std::size_t>(I % 5), 'x') + Needle +
+                 "y') WHERE UserIDNumber = " + std::to_string(I) + "\r\n";
   }
   C->ExecuteDirect(Positions);
   for (const auto& Row : C->Query("SELECT UserIDNumber, Obsolete_Passwd FROM Personel").Rows)

@@ -66,7 +66,8 @@ void ChoosePlatform() {
   const char* chosen = std::getenv("QT_QPA_PLATFORM");
   if (chosen && *chosen) {
     const std::string list = chosen;
-    if (list.find("offscreen") == std::string::npos) setenv("QT_QPA_PLATFORM", (list + ";offscreen").c_str(), 1);
+    if (list.find("offscreen") == std::string::npos)
+      setenv("QT_QPA_PLATFORM", (list + ";offscreen").c_str(), 1);
     return;
   }
   if (EnvSet("WAYLAND_DISPLAY"))
@@ -94,7 +95,6 @@ public:
 private:
   std::function<void()> FPainted;
 };
-
 
 // Qt does not let an exception cross its event loop: one that leaves an event handler is reported here (the
 // crash-report handler, or stderr) and the event counts as not handled; the program goes on.
@@ -140,10 +140,13 @@ void TApplication::Initialize(const char* AProgramName) {
               << "\"; running on the offscreen platform" << std::endl;
     return;
   }
-  for (const auto& [type, text] : messages) QtMessageHandler(type, QMessageLogContext(), QString::fromStdString(text));
+  for (const auto& [type, text] : messages)
+    QtMessageHandler(type, QMessageLogContext(), QString::fromStdString(text));
 }
 
-void TApplication::Shutdown() { FApp.reset(); }
+void TApplication::Shutdown() {
+  FApp.reset();
+}
 
 int TApplication::Run(TForm& AMainForm) {
   if (!FApp) Initialize(nullptr);

@@ -24,7 +24,8 @@ public:
   // handler is reported through the crash hooks (platform/crash) and the loop goes on.
   void Initialize(const char* AProgramName);
   // Called whenever the loop has nothing else to do, from the moment the main form has been painted once (a
-  // handler that holds the loop then still leaves the form on screen); setting ADone waits for the next event.
+  // handler that holds the loop then still leaves the form on screen); setting ADone waits for the next
+  // event.
   std::function<void(bool& ADone)> OnIdle;
   // Shows AMainForm and runs the loop until Terminate. Returns the exit code.
   int Run(TForm& AMainForm);

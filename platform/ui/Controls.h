@@ -18,7 +18,9 @@ namespace kalvero::ui {
 
 using TColor = std::uint32_t;
 
-constexpr TColor RGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) { return R | (G << 8) | (TColor(B) << 16); }
+constexpr TColor RGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+  return R | (G << 8) | (TColor(B) << 16);
+}
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = 0xFF00000F;

@@ -15,7 +15,9 @@ Qt::CursorShape ShapeOf(TCursor ACursor) {
 
 } // namespace
 
-TCursor TScreen::Cursor() { return GCursor; }
+TCursor TScreen::Cursor() {
+  return GCursor;
+}
 
 void TScreen::SetCursor(TCursor ACursor) {
   if (ACursor == GCursor) return;

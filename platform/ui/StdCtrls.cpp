@@ -24,7 +24,8 @@ std::string CssColor(TColor AColor) {
 // Calls a function whenever the mouse moves over the widget.
 class TMouseMoveWatch : public QObject {
 public:
-  explicit TMouseMoveWatch(QObject* AParent, std::function<void()>& AHandler) : QObject(AParent), FHandler(AHandler) {}
+  explicit TMouseMoveWatch(QObject* AParent, std::function<void()>& AHandler)
+      : QObject(AParent), FHandler(AHandler) {}
   bool eventFilter(QObject*, QEvent* AEvent) override {
     if (AEvent->type() == QEvent::MouseMove && FHandler) FHandler();
     return false;
@@ -41,11 +42,21 @@ TProgressBar::TProgressBar(QWidget* AParent) : TControl(new QProgressBar(AParent
   Bar()->setValue(0);
   Bar()->setTextVisible(false);
 }
-QProgressBar* TProgressBar::Bar() const { return static_cast<QProgressBar*>(FWidget); }
-void TProgressBar::SetMax(int AMax) { Bar()->setMaximum(std::max(AMax, Bar()->minimum())); }
-int TProgressBar::Max() const { return Bar()->maximum(); }
-void TProgressBar::SetPosition(int APosition) { Bar()->setValue(std::clamp(APosition, Bar()->minimum(), Bar()->maximum())); }
-int TProgressBar::Position() const { return Bar()->value(); }
+QProgressBar* TProgressBar::Bar() const {
+  return static_cast<QProgressBar*>(FWidget);
+}
+void TProgressBar::SetMax(int AMax) {
+  Bar()->setMaximum(std::max(AMax, Bar()->minimum()));
+}
+int TProgressBar::Max() const {
+  return Bar()->maximum();
+}
+void TProgressBar::SetPosition(int APosition) {
+  Bar()->setValue(std::clamp(APosition, Bar()->minimum(), Bar()->maximum()));
+}
+int TProgressBar::Position() const {
+  return Bar()->value();
+}
 void TProgressBar::SetColors(TColor ABackground, TColor ABar) {
   FBackground = ABackground;
   FBarColor = ABar;
@@ -70,9 +81,15 @@ TBitBtn::TBitBtn(QWidget* AParent) : TControl(new QPushButton(AParent)) {
   Button()->setMouseTracking(true);
   Button()->installEventFilter(new TMouseMoveWatch(Button(), OnMouseMove));
 }
-QPushButton* TBitBtn::Button() const { return static_cast<QPushButton*>(FWidget); }
-void TBitBtn::SetCaption(const std::string& ACaption) { Button()->setText(QString::fromStdString(ACaption)); }
-std::string TBitBtn::Caption() const { return Button()->text().toStdString(); }
+QPushButton* TBitBtn::Button() const {
+  return static_cast<QPushButton*>(FWidget);
+}
+void TBitBtn::SetCaption(const std::string& ACaption) {
+  Button()->setText(QString::fromStdString(ACaption));
+}
+std::string TBitBtn::Caption() const {
+  return Button()->text().toStdString();
+}
 void TBitBtn::SetKind(TBitBtnKind AKind) {
   if (AKind == TBitBtnKind::bkCancel)
     Button()->setIcon(Button()->style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -84,10 +101,18 @@ void TBitBtn::Click() {
 }
 
 TCheckBox::TCheckBox(QWidget* AParent) : TControl(new QCheckBox(AParent)) {}
-QCheckBox* TCheckBox::Box() const { return static_cast<QCheckBox*>(FWidget); }
-void TCheckBox::SetCaption(const std::string& ACaption) { Box()->setText(QString::fromStdString(ACaption)); }
-void TCheckBox::SetChecked(bool AChecked) { Box()->setChecked(AChecked); }
-bool TCheckBox::Checked() const { return Box()->isChecked(); }
+QCheckBox* TCheckBox::Box() const {
+  return static_cast<QCheckBox*>(FWidget);
+}
+void TCheckBox::SetCaption(const std::string& ACaption) {
+  Box()->setText(QString::fromStdString(ACaption));
+}
+void TCheckBox::SetChecked(bool AChecked) {
+  Box()->setChecked(AChecked);
+}
+bool TCheckBox::Checked() const {
+  return Box()->isChecked();
+}
 void TCheckBox::SetColor(TColor AColor) {
   FColor = AColor;
   Box()->setAutoFillBackground(AColor != clDefault);
@@ -121,16 +146,24 @@ protected:
     }
     switch (Kind) {
     case TShapeType::stEllipse:
-    case TShapeType::stCircle: p.drawEllipse(r); break;
+    case TShapeType::stCircle:
+      p.drawEllipse(r);
+      break;
     case TShapeType::stRoundRect:
-    case TShapeType::stRoundSquare: p.drawRoundedRect(r, 4, 4); break;
-    default: p.drawRect(r); break;
+    case TShapeType::stRoundSquare:
+      p.drawRoundedRect(r, 4, 4);
+      break;
+    default:
+      p.drawRect(r);
+      break;
     }
   }
 };
 
 TShape::TShape(QWidget* AParent) : TControl(new TShapeWidget(AParent)) {}
-TShape::TShapeWidget* TShape::Shape() const { return static_cast<TShapeWidget*>(FWidget); }
+TShape::TShapeWidget* TShape::Shape() const {
+  return static_cast<TShapeWidget*>(FWidget);
+}
 void TShape::SetShape(TShapeType AShape) {
   Shape()->Kind = AShape;
   Shape()->update();
@@ -139,7 +172,9 @@ void TShape::SetBrushColor(TColor AColor) {
   Shape()->Brush = AColor;
   Shape()->update();
 }
-TColor TShape::BrushColor() const { return Shape()->Brush; }
+TColor TShape::BrushColor() const {
+  return Shape()->Brush;
+}
 void TShape::SetPenColor(TColor AColor) {
   Shape()->Pen = AColor;
   Shape()->update();

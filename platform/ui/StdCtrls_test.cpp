@@ -3,8 +3,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Timer.h"
 
-#include <QElapsedTimer>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>

@@ -11,14 +11,20 @@ TTimer::TTimer() : FTimer(std::make_unique<QTimer>()) {
   });
 }
 TTimer::~TTimer() = default;
-void TTimer::SetInterval(int AMilliseconds) { FTimer->setInterval(AMilliseconds); }
-int TTimer::Interval() const { return FTimer->interval(); }
+void TTimer::SetInterval(int AMilliseconds) {
+  FTimer->setInterval(AMilliseconds);
+}
+int TTimer::Interval() const {
+  return FTimer->interval();
+}
 void TTimer::SetEnabled(bool AEnabled) {
   if (AEnabled)
     FTimer->start();
   else
     FTimer->stop();
 }
-bool TTimer::Enabled() const { return FTimer->isActive(); }
+bool TTimer::Enabled() const {
+  return FTimer->isActive();
+}
 
 } // namespace kalvero::ui

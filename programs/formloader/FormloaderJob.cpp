@@ -34,7 +34,9 @@ constexpr const char* CRLF = "\r\n";
 // The image column's limit: a larger file cannot be a template.
 constexpr std::size_t MaxTemplateBytes = 0x7FFFFFFF;
 
-void ErrorBox(const std::string& AText) { UiHooks().MessageBox(AText, TMsgDlgType::mtError); }
+void ErrorBox(const std::string& AText) {
+  UiHooks().MessageBox(AText, TMsgDlgType::mtError);
+}
 
 // The folder without a trailing "/" (the root stays "/").
 std::string WithoutTrailingSlash(std::string APath) {
@@ -49,8 +51,8 @@ std::string ParentFolder(const std::string& AFolder) {
 
 // A name that, used as a file name, would leave the "Templates" folder or name no file of it.
 bool UnsafeTemplateName(const std::string& ATrimmedName) {
-  return ATrimmedName.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos || ATrimmedName == "." ||
-         ATrimmedName == "..";
+  return ATrimmedName.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos ||
+         ATrimmedName == "." || ATrimmedName == "..";
 }
 
 bool IsRegularFile(const std::string& APath) {
@@ -93,8 +95,8 @@ TFormloader::~TFormloader() {
 
 void TFormloader::DoIt() {
   if (!fExecDirectoryFound) {
-    os::WriteError("Formloader", "no product folder (Templates + userid.sys) found from " + fProgramDirectory +
-                                     " up 4 levels");
+    os::WriteError("Formloader", "no product folder (Templates + userid.sys) found from " +
+                                     fProgramDirectory + " up 4 levels");
     return;
   }
   // The product folder's own logon file is read where it lies: no copy is made beside the program (a copy
@@ -122,8 +124,8 @@ void TFormloader::DoIt() {
   try {
     if (!os::DirectoryExists(Transferred)) os::ForceDirectories(Transferred);
   } catch (const std::exception& E) {
-    ErrorBox(std::string("Could not create a backup directory for templates to be tranferred to database") + CRLF +
-             E.what());
+    ErrorBox(std::string("Could not create a backup directory for templates to be tranferred to database") +
+             CRLF + E.what());
   }
 
   std::vector<std::pair<std::string, std::string>> Moves;
@@ -158,7 +160,8 @@ void TFormloader::DoIt() {
   if (LoopError) std::rethrow_exception(LoopError);
 }
 
-void TFormloader::TransferTemplates(TDbState* AState, std::vector<std::pair<std::string, std::string>>& AMoves) {
+void TFormloader::TransferTemplates(TDbState* AState,
+                                    std::vector<std::pair<std::string, std::string>>& AMoves) {
   TTemplateFX Query(nullptr, AState);
   Query.SelectTemplateByGroup({TTemplateGroup::tgRes});
   Query.SelectMaster();

@@ -41,8 +41,8 @@ TReportHost FormsmithReportHost() {
            "ppDBPipelineNameListBillRoom", "ppDBPipelineAccReceivable", "DBProvisionPipeline",
            "PipelineCourseCertificate", "DBPipelineNameListBillHall", "DBPipelineNameListBillRoom",
            "DBPipelineAccReceivable"},
-          {"HotNameGetText", "ppDBNumberOfDaysGetText", "ppLabel1GetText", "ppLabel2GetText", "CardTextGetText",
-           "RoomTextGetText"}};
+          {"HotNameGetText", "ppDBNumberOfDaysGetText", "ppLabel1GetText", "ppLabel2GetText",
+           "CardTextGetText", "RoomTextGetText"}};
 }
 
 std::vector<std::string> TemplateFiles(const std::string& AFolder) {
@@ -88,7 +88,8 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       // A file that cannot be loaded (unreadable, or no layout) ends the loop like any other error; what was
       // stored before it is still committed.
       AReport.LoadFromFile(IncludeTrailingPathDelimiter(AProgramFolder) + file);
-      for (const std::string& warning : AReport.Check().Warnings) os::WriteError("Formsmith", file + ": " + warning);
+      for (const std::string& warning : AReport.Check().Warnings)
+        os::WriteError("Formsmith", file + ": " + warning);
       AReport.DatabaseSettings.Name = base;
       AReport.DatabaseSettings.NameField = "Name";
       AReport.DatabaseSettings.TemplateField = "Blob";
@@ -103,7 +104,8 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       AReport.SaveToDatabase(client);
       // One INSERT with the layout; the new row's number comes back with it.
       if (client.ApplyUpdates(0) != 0)
-        throw EReportTemplateError("The template \"" + base + "\" was not stored: " + client.ReconciledError());
+        throw EReportTemplateError("The template \"" + base +
+                                   "\" was not stored: " + client.ReconciledError());
       result.Stored.push_back(base);
       client.Close();
     }
@@ -178,6 +180,8 @@ void TFormsmithForm::Timer1Timer() {
   app.Terminate();
 }
 
-void TFormsmithForm::DoIt() { StoreTemplates(ProgramFolder, ppReportTemplate, SignIn); }
+void TFormsmithForm::DoIt() {
+  StoreTemplates(ProgramFolder, ppReportTemplate, SignIn);
+}
 
 } // namespace kalvero

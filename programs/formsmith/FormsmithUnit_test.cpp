@@ -42,7 +42,8 @@ protected:
     Folder = Dir.Str() + "prog";
     std::filesystem::create_directory(Folder);
     // The row must reach the server whole: an update after the insert would be refused here.
-    Db.ExecuteNative("CREATE TRIGGER no_update BEFORE UPDATE ON Templates BEGIN SELECT RAISE(ABORT, 'updated'); END");
+    Db.ExecuteNative(
+        "CREATE TRIGGER no_update BEFORE UPDATE ON Templates BEGIN SELECT RAISE(ABORT, 'updated'); END");
     Db.ExecuteNative("CREATE TRIGGER whole_insert AFTER INSERT ON Templates WHEN NEW.Blob IS NULL "
                      "BEGIN SELECT RAISE(ABORT, 'inserted without its layout'); END");
   }
@@ -63,8 +64,9 @@ TEST_F(FormsmithRun, EachNewTemplateIsOneInsertWithItsLayout) {
   const TFormsmithResult result = StoreTemplates(Folder, report, [] { return 45; });
   EXPECT_EQ(result.Stored, (std::vector<std::string>{"card", "Empty"}));
   EXPECT_EQ(result.Skipped, (std::vector<std::string>{"NoSection"})) << "no section: not even loaded";
-  const auto rows = Rows("SELECT Name, TemplateGroup, UserCreated, TemplateType, HotelNumber, CountryNumber, Blob, "
-                         "Active FROM Templates ORDER BY TemplateNumber");
+  const auto rows =
+      Rows("SELECT Name, TemplateGroup, UserCreated, TemplateType, HotelNumber, CountryNumber, Blob, "
+           "Active FROM Templates ORDER BY TemplateNumber");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][0].AsString(), "card");
   EXPECT_EQ(rows[0][1].AsInteger(), 7);
@@ -101,7 +103,8 @@ TEST_F(FormsmithRun, AnErrorEndsTheLoopAndWhatWasStoredBeforeIsCommitted) {
 
 TEST(FormsmithFiles, OnlyRegularTemplateFilesInCaseFoldedOrder) {
   testing::TTempDir dir;
-  for (const char* name : {"b.RTM", "A.rtm", "c.Rtm", "note.txt", "x.rtm.bak"}) std::ofstream(dir / name) << "x";
+  for (const char* name : {"b.RTM", "A.rtm", "c.Rtm", "note.txt", "x.rtm.bak"})
+    std::ofstream(dir / name) << "x";
   std::filesystem::create_directory(dir / "folder.RTM");
   EXPECT_EQ(TemplateFiles(dir.Str()), (std::vector<std::string>{"A.rtm", "b.RTM", "c.Rtm"}));
   EXPECT_TRUE(TemplateFiles(dir.Str() + "/missing").empty());

@@ -5,8 +5,8 @@
 #include "core/StringCL.h"
 #include "data/BaseX.h"
 #include "data/DBState.h"
-#include "data/XState.h"
 #include "data/DbUser.h"
+#include "data/XState.h"
 #include "platform/os/Console.h"
 #include "platform/os/Files.h"
 #include "platform/rtl/IniFiles.h"
@@ -14,9 +14,9 @@
 #include "platform/rtl/Unicode.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -94,8 +94,9 @@ int UpdatePasswordHashes() {
     TUnitOfWork work("Keymender");
     {
       TBaseQuery query(nullptr, work.State());
-      query.SQL().Add("SELECT SysColumns.Name FROM SysObjects INNER JOIN SysColumns ON SysColumns.Id = "
-                      "SysObjects.ID AND SysColumns.Name = 'Obsolete_Passwd' WHERE SysObjects.Name = 'Personel' ");
+      query.SQL().Add(
+          "SELECT SysColumns.Name FROM SysObjects INNER JOIN SysColumns ON SysColumns.Id = "
+          "SysObjects.ID AND SysColumns.Name = 'Obsolete_Passwd' WHERE SysObjects.Name = 'Personel' ");
       query.Open();
       if (!query.Eof()) {
         query.Close();

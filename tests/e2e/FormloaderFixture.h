@@ -22,12 +22,16 @@ inline constexpr const char* FixtureBusinessDate = "20180612";
 // The hotel, its automatic-charge department, the active system user with a password hash (of "system"), the
 // business date and the hotel's country.
 inline void AddSignInRows(TSqliteFile& ADb) {
-  ADb.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, FIRSTNAME, "
+  ADb.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, "
+           "FIRSTNAME, "
            "MARKASDELETED, CountryNumber) VALUES (100, 7, 1, 1, 'Demo Hotel', '', 0, 45)");
-  ADb.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, MarkAsDeleted) "
+  ADb.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, "
+           "MarkAsDeleted) "
            "VALUES (1, 'A', 'Reception', 1, 1, 0)");
-  ADb.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, UserTypeNumber, UserGroup, ActivePerson, MarkAsDeleted, "
-           "FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter, PASSWD, PasswordHash) VALUES (1, 'SYSTEM', "
+  ADb.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, UserTypeNumber, UserGroup, ActivePerson, "
+           "MarkAsDeleted, "
+           "FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter, PASSWD, PasswordHash) VALUES (1, "
+           "'SYSTEM', "
            "2, 2, 1, 0, 'System', 'User', 9, 0, '', "
            "'1B7129ACC64F3067CDD9E9FB739B23E0A1C2930CE695DEB151529B0A568FD9B5')");
   ADb.Exec("INSERT INTO PersonelDepartmentsXtab (FK_Department, UserIDNumber) VALUES (1, 1)");
@@ -41,10 +45,11 @@ inline void AddTemplate(TSqliteFile& ADb, int ANumber, const std::string& AName,
                         std::optional<std::string> ABlobHex = std::nullopt) {
   std::string Quoted;
   for (char C : AName) Quoted += C == '\'' ? std::string("''") : std::string(1, C);
-  ADb.Exec("INSERT INTO Templates (TemplateNumber, TemplateGroup, Name, FkTemplateMaster, Active, Blob) VALUES (" +
-           std::to_string(ANumber) + ", " + std::to_string(AGroup) + ", '" + Quoted + "', " +
-           (AMaster ? std::to_string(*AMaster) : "NULL") + ", " + std::to_string(AActive) + ", " +
-           (ABlobHex ? "X'" + *ABlobHex + "'" : "NULL") + ")");
+  ADb.Exec(
+      "INSERT INTO Templates (TemplateNumber, TemplateGroup, Name, FkTemplateMaster, Active, Blob) VALUES (" +
+      std::to_string(ANumber) + ", " + std::to_string(AGroup) + ", '" + Quoted + "', " +
+      (AMaster ? std::to_string(*AMaster) : "NULL") + ", " + std::to_string(AActive) + ", " +
+      (ABlobHex ? "X'" + *ABlobHex + "'" : "NULL") + ")");
 }
 
 inline void WriteFile(const std::filesystem::path& APath, const std::string& ABytes) {
@@ -62,7 +67,8 @@ inline std::optional<std::string> StoredBlob(const std::filesystem::path& ADatab
   sqlite3_open_v2(ADatabase.c_str(), &Db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* St = nullptr;
   std::optional<std::string> Result;
-  if (sqlite3_prepare_v2(Db, "SELECT Blob FROM Templates WHERE TemplateNumber = ?1", -1, &St, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(Db, "SELECT Blob FROM Templates WHERE TemplateNumber = ?1", -1, &St, nullptr) ==
+      SQLITE_OK) {
     sqlite3_bind_int(St, 1, ANumber);
     if (sqlite3_step(St) == SQLITE_ROW && sqlite3_column_type(St, 0) != SQLITE_NULL)
       Result = std::string(static_cast<const char*>(sqlite3_column_blob(St, 0)),
@@ -86,7 +92,8 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& AFolder) 
 // A product folder with Formloader in it (or below it), its database with the sign-in rows, and "Templates".
 class TFormloaderFolder {
 public:
-  TFormloaderFolder(const std::filesystem::path& AFolder, const std::string& AProgram, const std::string& AMakeDb)
+  TFormloaderFolder(const std::filesystem::path& AFolder, const std::string& AProgram,
+                    const std::string& AMakeDb)
       : Product(AFolder, AProgram, AMakeDb) {
     std::filesystem::rename(AFolder / "UserId.Sys", AFolder / "userid.sys"); // as the product spells it
     std::filesystem::create_directory(Templates());

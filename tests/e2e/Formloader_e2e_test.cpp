@@ -41,7 +41,9 @@ std::string Hex(const std::string& ABytes) {
   return R;
 }
 
-std::string Rtf(const std::string& AText) { return "{\\rtf1\\ansi " + AText + "\\par }"; }
+std::string Rtf(const std::string& AText) {
+  return "{\\rtf1\\ansi " + AText + "\\par }";
+}
 
 class FormloaderRun : public ::testing::Test {
 protected:
@@ -74,10 +76,10 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
   {
     TSqliteFile D = Db();
     AddTemplate(D, 1, "Confirmation");
-    AddTemplate(D, 2, "Invoice ");                                         // trailing blank: "Invoice.rtf"
-    AddTemplate(D, 3, " Lead");                                            // leading blank kept
-    AddTemplate(D, 4, "Upper");                                            // file "UPPER.RTF"
-    AddTemplate(D, 5, "ZeroBytes", 3, std::nullopt, 1, std::string());    // zero bytes count as empty
+    AddTemplate(D, 2, "Invoice ");                                           // trailing blank: "Invoice.rtf"
+    AddTemplate(D, 3, " Lead");                                              // leading blank kept
+    AddTemplate(D, 4, "Upper");                                              // file "UPPER.RTF"
+    AddTemplate(D, 5, "ZeroBytes", 3, std::nullopt, 1, std::string());       // zero bytes count as empty
     AddTemplate(D, 6, "Stored", 3, std::nullopt, 1, "FFFE00" + Hex("kept")); // stored (binary): left alone
     AddTemplate(D, 11, "StoredNul", 3, std::nullopt, 1, "00" + Hex("kept"));
     AddTemplate(D, 7, "Inactive", 3, std::nullopt, 0);
@@ -113,8 +115,9 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
   EXPECT_EQ(Moved(" Lead"), Lead);
   EXPECT_EQ(Moved("Upper"), Upper);
   EXPECT_EQ(Moved("ZeroBytes"), Zero);
-  EXPECT_EQ(FileNames(Product.Templates()),
-            (std::vector<std::string>{"Child.rtf", "Inactive.rtf", "Report.rtf", "Stored.rtf", "StoredNul.rtf"}));
+  EXPECT_EQ(
+      FileNames(Product.Templates()),
+      (std::vector<std::string>{"Child.rtf", "Inactive.rtf", "Report.rtf", "Stored.rtf", "StoredNul.rtf"}));
   // The product's logon file is read in place: unchanged, and no copy lies anywhere else.
   EXPECT_EQ(ReadFile(Product.Folder() / "userid.sys"), LogonFile);
   EXPECT_FALSE(fs::exists(Product.Folder() / "UserId.Sys"));
@@ -139,7 +142,7 @@ TEST_F(FormloaderRun, NamesAndFilesThatAreNoTemplateFileAreSkipped) {
       {"..\\Escape", "template \"..\\Escape\" skipped"},
       {"Sub/Nested", "template \"Sub/Nested\" skipped"},
       {"..", "template \"..\" skipped"},
-      {"Folder", ""},   // "Folder.rtf" is a folder
+      {"Folder", ""}, // "Folder.rtf" is a folder
       {"Empty", "is empty; skipped"},
   };
   {
@@ -173,7 +176,10 @@ TEST_F(FormloaderRun, NamesAndFilesThatAreNoTemplateFileAreSkipped) {
 // The product folder is the program's folder or one of the four above it; a folder on the way with a logon
 // file of its own (but no "Templates") keeps that file untouched.
 TEST_F(FormloaderRun, FindsTheProductFolderUpToFourLevelsAboveTheProgram) {
-  { TSqliteFile D = Db(); AddTemplate(D, 1, "Confirmation"); }
+  {
+    TSqliteFile D = Db();
+    AddTemplate(D, 1, "Confirmation");
+  }
   const std::string Confirmation = AddFile("Confirmation.rtf", "confirmation");
 
   const fs::path Five = Product.Folder() / "a" / "b" / "c" / "d" / "e";
@@ -188,7 +194,8 @@ TEST_F(FormloaderRun, FindsTheProductFolderUpToFourLevelsAboveTheProgram) {
 
   const fs::path Four = Five.parent_path();
   fs::copy_file(FORMLOADER_BIN, Four / "Formloader");
-  const std::string OwnLogonFile = "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=Missing.db\r\n";
+  const std::string OwnLogonFile =
+      "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=Missing.db\r\n";
   WriteFile(Four / "userid.sys", OwnLogonFile);
   const TRunResult Found = Product.Run(Four / "Formloader");
   EXPECT_EQ(Found.ExitCode, 0) << Found.Stderr;
@@ -214,12 +221,16 @@ TEST_F(FormloaderRun, ChainInstallationTouchesNothing) {
 
 // A file that cannot be moved stays in "Templates" with its template stored; the next run skips it.
 TEST_F(FormloaderRun, FileThatCannotBeMovedStaysAndItsTemplateStaysStored) {
-  { TSqliteFile D = Db(); AddTemplate(D, 1, "Confirmation"); }
+  {
+    TSqliteFile D = Db();
+    AddTemplate(D, 1, "Confirmation");
+  }
   const std::string Confirmation = AddFile("Confirmation.rtf", "confirmation");
   WriteFile(Product.Transferred(), "a file where the folder belongs");
   const TRunResult R = Product.Run();
   EXPECT_EQ(R.ExitCode, 0) << R.Stderr;
-  EXPECT_NE(R.Stderr.find("Could not transfer template file to a backup folder"), std::string::npos) << R.Stderr;
+  EXPECT_NE(R.Stderr.find("Could not transfer template file to a backup folder"), std::string::npos)
+      << R.Stderr;
   EXPECT_EQ(Blob(1), Confirmation);
   EXPECT_EQ(ReadFile(Product.Templates() / "Confirmation.rtf"), Confirmation);
 
@@ -229,9 +240,13 @@ TEST_F(FormloaderRun, FileThatCannotBeMovedStaysAndItsTemplateStaysStored) {
 }
 
 TEST_F(FormloaderRun, DatabaseThatCannotBeReachedEndsWithExitCodeOneAndKeepsTheFiles) {
-  { TSqliteFile D = Db(); AddTemplate(D, 1, "Confirmation"); }
+  {
+    TSqliteFile D = Db();
+    AddTemplate(D, 1, "Confirmation");
+  }
   const std::string Confirmation = AddFile("Confirmation.rtf", "confirmation");
-  WriteFile(Product.Folder() / "userid.sys", "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=Gone.db\r\n");
+  WriteFile(Product.Folder() / "userid.sys",
+            "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=Gone.db\r\n");
   const TRunResult R = Product.Run();
   EXPECT_EQ(R.ExitCode, 1);
   EXPECT_NE(R.Stderr.find("Formloader: "), std::string::npos) << R.Stderr;
@@ -290,7 +305,8 @@ TEST_F(FormloaderRun, KilledAtRandomMomentsNeverLosesATemplate) {
     for (int N = 1; N <= Count; ++N) {
       const std::string Base = "T" + std::to_string(N);
       AddTemplate(D, N, Base);
-      Bytes[static_cast<std::size_t>(N)] = AddFile(Base + ".rtf", std::string(2000, static_cast<char>('a' + N % 26)) + Base);
+      Bytes[static_cast<std::size_t>(N)] =
+          AddFile(Base + ".rtf", std::string(2000, static_cast<char>('a' + N % 26)) + Base);
     }
     D.Exec("COMMIT");
   }
@@ -337,7 +353,8 @@ TEST_F(FormloaderRun, KilledAtRandomMomentsNeverLosesATemplate) {
     const auto Start = std::chrono::steady_clock::now();
     ASSERT_EQ(RunProgram(Options(Whole.Path())).ExitCode, 0);
     SpanMs = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start)
+            .count());
     CheckNothingLost(Whole.Path(), "after a whole run");
     EXPECT_EQ(FileNames(Whole.Path() / "Templates"), std::vector<std::string>{});
   }
@@ -360,7 +377,8 @@ TEST_F(FormloaderRun, KilledAtRandomMomentsNeverLosesATemplate) {
     int Status = 0;
     ::waitpid(Pid, &Status, 0);
     if (WIFSIGNALED(Status)) ++Kills;
-    const std::string When = "round " + std::to_string(Round) + " killed after " + std::to_string(DelayMs) + " ms";
+    const std::string When =
+        "round " + std::to_string(Round) + " killed after " + std::to_string(DelayMs) + " ms";
     CheckNothingLost(Copy.Path(), When);
     if (HasFatalFailure()) return;
     const TRunResult Again = RunProgram(O);

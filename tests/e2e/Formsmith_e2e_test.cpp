@@ -41,8 +41,8 @@ TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) 
             "[NameTag]\r\n[Invoice]\r\n[ZBroken]\r\n");
   WriteFile(Folder / "RegistrationCard.RTM", BinaryLayout("ppReport"));
   WriteFile(Folder / "nametag.rtm", TextLayout("ppReport"));
-  WriteFile(Folder / "Invoice.RTM", BinaryLayout("other"));   // the name exists already
-  WriteFile(Folder / "Unlisted.RTM", BinaryLayout("ppReport")); // no section
+  WriteFile(Folder / "Invoice.RTM", BinaryLayout("other"));        // the name exists already
+  WriteFile(Folder / "Unlisted.RTM", BinaryLayout("ppReport"));    // no section
   WriteFile(Folder / "ZBroken.RTM", "{\\rtf1 this is no layout}"); // last in name order: ends the loop
   Db().Exec("INSERT INTO Templates (Name, TemplateGroup, Blob) VALUES ('invoice', 3, x'01')");
 
@@ -53,26 +53,33 @@ TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) 
       << Value("SELECT Note FROM ErrorLog");
 
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
-  EXPECT_EQ(Value("SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
-                  "CountryNumber FROM Templates WHERE Name = 'RegistrationCard'"),
-            "1,5,4,1,45");
-  EXPECT_EQ(Value("SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
-                  "CountryNumber FROM Templates WHERE Name = 'nametag'"),
-            "3,2,0,-1,45")
+  EXPECT_EQ(
+      Value(
+          "SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
+          "CountryNumber FROM Templates WHERE Name = 'RegistrationCard'"),
+      "1,5,4,1,45");
+  EXPECT_EQ(
+      Value(
+          "SELECT TemplateGroup || ',' || UserCreated || ',' || TemplateType || ',' || HotelNumber || ',' || "
+          "CountryNumber FROM Templates WHERE Name = 'nametag'"),
+      "3,2,0,-1,45")
       << "a section without keys stores the defaults";
   EXPECT_EQ(Value("SELECT hex(Blob) FROM Templates WHERE Name = 'RegistrationCard'"),
-            Value("SELECT hex(CAST(X'" + [] {
-              std::string hex;
-              for (unsigned char c : BinaryLayout("ppReport")) {
-                static const char* digits = "0123456789ABCDEF";
-                hex += digits[c >> 4];
-                hex += digits[c & 15];
-              }
-              return hex;
-            }() + "' AS BLOB))"))
+            Value("SELECT hex(CAST(X'" +
+                  [] {
+                    std::string hex;
+                    for (unsigned char c : BinaryLayout("ppReport")) {
+                      static const char* digits = "0123456789ABCDEF";
+                      hex += digits[c >> 4];
+                      hex += digits[c & 15];
+                    }
+                    return hex;
+                  }() +
+                  "' AS BLOB))"))
       << "the file's bytes, unchanged";
   EXPECT_EQ(Value("SELECT CAST(Blob AS TEXT) FROM Templates WHERE Name = 'nametag'"), TextLayout("ppReport"));
-  EXPECT_EQ(Value("SELECT hex(Blob) FROM Templates WHERE Name = 'invoice'"), "01") << "an existing row is left alone";
+  EXPECT_EQ(Value("SELECT hex(Blob) FROM Templates WHERE Name = 'invoice'"), "01")
+      << "an existing row is left alone";
   EXPECT_EQ(Value("SELECT Active FROM Templates WHERE Name = 'nametag'"), "<null>");
 
   // A second run finds every name stored and changes nothing (the broken file still ends it).
@@ -102,7 +109,8 @@ TEST_F(FormsmithRun, AFailedSignInEndsTheRunWithExitCode1AndACrashReport) {
   EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "0");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "1") << run.Stderr;
-  EXPECT_NE(Value("SELECT Note FROM ErrorLog").find("not logged in"), std::string::npos) << Value("SELECT Note FROM ErrorLog");
+  EXPECT_NE(Value("SELECT Note FROM ErrorLog").find("not logged in"), std::string::npos)
+      << Value("SELECT Note FROM ErrorLog");
 }
 
 TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLogonFile) {
@@ -138,11 +146,13 @@ TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLog
   // The folder without its separator names "otherUserId.Sys", which does not exist: the logon file beside the
   // program stays as it is.
   TProductFolder::WriteLogonFile(Folder, "Product.db");
-  WriteFile(other / "UserId.Sys", "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=/nowhere.db\r\n");
+  WriteFile(other / "UserId.Sys",
+            "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=/nowhere.db\r\n");
   options.Args = {Product.Program().string(), other.string()};
   run = kalvero::testing::RunProgram(options);
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
-  EXPECT_NE(kalvero::testing::ReadText(Folder / "UserId.Sys").find("DatabaseName=Product.db"), std::string::npos);
+  EXPECT_NE(kalvero::testing::ReadText(Folder / "UserId.Sys").find("DatabaseName=Product.db"),
+            std::string::npos);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ using namespace kalvero::testing;
 namespace {
 
 TEST(FormsmithOnX, WindowIsPaintedWhileItWorks) {
-  ASSERT_EQ(system("command -v Xvfb >/dev/null && command -v twm >/dev/null && command -v xwininfo >/dev/null"), 0)
+  ASSERT_EQ(
+      system("command -v Xvfb >/dev/null && command -v twm >/dev/null && command -v xwininfo >/dev/null"), 0)
       << "Xvfb, twm and xwininfo are needed (scripts/install-deps.sh installs them)";
   TTempDir temp("formsmith-x11-");
   TProductFolder product(temp.Path(), FORMSMITH_BIN, MAKE_PRODUCT_DB_BIN);
@@ -81,8 +82,10 @@ TEST(FormsmithOnX, WindowIsPaintedWhileItWorks) {
 
   EXPECT_EQ(Field(info, "Width"), 385);
   EXPECT_EQ(Field(info, "Height"), 246);
-  EXPECT_EQ(shot.pixelColor(7 + 300, 7 + 12), QColor(255, 128, 64)) << shot.pixelColor(7 + 300, 7 + 12).name().toStdString();
-  EXPECT_EQ(shot.pixelColor(200, 200), QColor(240, 240, 240)) << shot.pixelColor(200, 200).name().toStdString();
+  EXPECT_EQ(shot.pixelColor(7 + 300, 7 + 12), QColor(255, 128, 64))
+      << shot.pixelColor(7 + 300, 7 + 12).name().toStdString();
+  EXPECT_EQ(shot.pixelColor(200, 200), QColor(240, 240, 240))
+      << shot.pixelColor(200, 200).name().toStdString();
   int dark = 0;
   for (int px = 10; px < 200; ++px)
     for (int py = 40; py < 60; ++py)

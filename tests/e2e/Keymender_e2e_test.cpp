@@ -40,16 +40,19 @@ protected:
   }
 
   // An older database: the plain-password column still exists.
-  void AddPlainColumn() { Db(Folder / "Product.db").Exec("ALTER TABLE Personel ADD COLUMN Obsolete_Passwd varchar(10)"); }
+  void AddPlainColumn() {
+    Db(Folder / "Product.db").Exec("ALTER TABLE Personel ADD COLUMN Obsolete_Passwd varchar(10)");
+  }
 
   void AddStaff(int ANumber, const std::string& APlainSql, const std::string& AHashSql) {
     Db(Folder / "Product.db")
-        .Exec("INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (" + std::to_string(ANumber) +
-              ", " + APlainSql + ", " + AHashSql + ")");
+        .Exec("INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (" +
+              std::to_string(ANumber) + ", " + APlainSql + ", " + AHashSql + ")");
   }
 
   std::optional<std::string> HashOf(int ANumber) {
-    return Db(Folder / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=" + std::to_string(ANumber));
+    return Db(Folder / "Product.db")
+        .Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=" + std::to_string(ANumber));
   }
 
   int RunKeymender(const std::vector<std::string>& AArgs = {}) { return Product.Run(AArgs).ExitCode; }
@@ -58,12 +61,12 @@ protected:
 TEST_F(KeymenderRun, HashesEveryWaitingRowAndLeavesThePlainColumn) {
   AddPlainColumn();
   AddStaff(1, "'geheim'", "''");
-  AddStaff(2, "'GEHEIM'", "''");        // differs only in case: same hash
+  AddStaff(2, "'GEHEIM'", "''"); // differs only in case: same hash
   AddStaff(3, "'Blåbær'", "''");
-  AddStaff(4, "'O''Neil'", "''");       // a quote in the password
-  AddStaff(5, "'kept'", "'OLDHASH'");   // already has a hash: not touched
-  AddStaff(6, "'nullhash'", "NULL");    // NULL is not "no hash yet"
-  AddStaff(7, "''", "''");              // nothing to hash
+  AddStaff(4, "'O''Neil'", "''");     // a quote in the password
+  AddStaff(5, "'kept'", "'OLDHASH'"); // already has a hash: not touched
+  AddStaff(6, "'nullhash'", "NULL");  // NULL is not "no hash yet"
+  AddStaff(7, "''", "''");            // nothing to hash
   AddStaff(8, "NULL", "''");
   EXPECT_EQ(RunKeymender(), 0);
   EXPECT_EQ(HashOf(1), HashGeheim);
@@ -74,7 +77,8 @@ TEST_F(KeymenderRun, HashesEveryWaitingRowAndLeavesThePlainColumn) {
   EXPECT_EQ(HashOf(6), std::nullopt);
   EXPECT_EQ(HashOf(7), "");
   EXPECT_EQ(HashOf(8), "");
-  EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT Obsolete_Passwd FROM Personel WHERE UserIDNumber=3"), "Blåbær");
+  EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT Obsolete_Passwd FROM Personel WHERE UserIDNumber=3"),
+            "Blåbær");
   // Running again finds nothing waiting and changes nothing.
   EXPECT_EQ(RunKeymender(), 0);
   EXPECT_EQ(HashOf(1), HashGeheim);
@@ -90,7 +94,8 @@ TEST_F(KeymenderRun, HashFormPlainPasswordIsWrittenUnchangedWithItsQuoteDoubled)
 }
 
 TEST_F(KeymenderRun, DatabaseWithoutPlainColumnIsNoWork) {
-  Db(Folder / "Product.db").Exec("INSERT INTO Personel (UserIDNumber, PASSWD, PasswordHash) VALUES (1, 'geheim', '')");
+  Db(Folder / "Product.db")
+      .Exec("INSERT INTO Personel (UserIDNumber, PASSWD, PasswordHash) VALUES (1, 'geheim', '')");
   EXPECT_EQ(RunKeymender(), 0);
   EXPECT_EQ(HashOf(1), "");
 }
@@ -98,7 +103,8 @@ TEST_F(KeymenderRun, DatabaseWithoutPlainColumnIsNoWork) {
 TEST_F(KeymenderRun, MissingOrIncompleteLogonFileFailsAndChangesNothing) {
   AddPlainColumn();
   AddStaff(1, "'geheim'", "''");
-  std::ofstream(Folder / "UserId.Sys", std::ios::trunc) << "[Database]\r\nDriver=SQLite\r\nServerName=localhost\r\n";
+  std::ofstream(Folder / "UserId.Sys", std::ios::trunc)
+      << "[Database]\r\nDriver=SQLite\r\nServerName=localhost\r\n";
   EXPECT_EQ(RunKeymender(), 1);
   fs::remove(Folder / "UserId.Sys");
   EXPECT_EQ(RunKeymender(), 1);
@@ -127,7 +133,8 @@ TEST_F(KeymenderRun, UsesTheLogonFileOfTheGivenFolder) {
   fs::copy_file(Folder / "Product.db", other / "Product.db");
   WriteLogonFile(other, (other / "Product.db").string());
   EXPECT_EQ(RunKeymender({other.string()}), 0);
-  EXPECT_EQ(Db(other / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=1"), HashGeheim);
+  EXPECT_EQ(Db(other / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=1"),
+            HashGeheim);
   EXPECT_EQ(HashOf(1), "") << "the program's own database is not the one named now";
 }
 
@@ -153,12 +160,15 @@ TEST_F(KeymenderRun, GivenFolderWithRelativeSqliteDatabaseKeepsItsDatabase) {
   const TRunResult first = Product.Run({"out/demo"}); // relative to the current folder, as a user types it
   EXPECT_EQ(first.ExitCode, 0) << first.Stderr;
   EXPECT_EQ(first.Stderr.find("Keymender"), std::string::npos) << first.Stderr;
-  EXPECT_EQ(Db(demo / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=1"), HashGeheim);
+  EXPECT_EQ(Db(demo / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=1"),
+            HashGeheim);
   EXPECT_EQ(HashOf(1), "") << "the program folder's own database is not the one named";
   // A later run without an argument uses the copy, which still names the demo folder's database.
-  Db(demo / "Product.db").Exec("INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (2, 'Blåbær', '')");
+  Db(demo / "Product.db")
+      .Exec("INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (2, 'Blåbær', '')");
   EXPECT_EQ(RunKeymender(), 0);
-  EXPECT_EQ(Db(demo / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=2"), HashBlaabaer);
+  EXPECT_EQ(Db(demo / "Product.db").Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=2"),
+            HashBlaabaer);
   EXPECT_EQ(HashOf(1), "");
 }
 
@@ -169,8 +179,8 @@ TEST_F(KeymenderRun, FolderWithoutLogonFileIsNamedOnceOnStderr) {
   AddStaff(1, "'geheim'", "''");
   const TRunResult run = Product.Run({"--help"});
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.Stderr, "Keymender: \"--help\" holds no \"UserId.Sys\"; using \"" + (Folder / "UserId.Sys").string() +
-                            "\" instead\n");
+  EXPECT_EQ(run.Stderr, "Keymender: \"--help\" holds no \"UserId.Sys\"; using \"" +
+                            (Folder / "UserId.Sys").string() + "\" instead\n");
   EXPECT_EQ(HashOf(1), HashGeheim);
 }
 
@@ -188,9 +198,10 @@ TEST_F(KeymenderRun, HostileLogonFileBesideTheProgramIsAClearError) {
     const TRunResult run = Product.Run({}, {}, hostile.Kind == "unreadable");
     EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
     // A folder or a link loop is no file: the search passes it by and finds none.
-    const std::string expected = hostile.Kind == "directory" || hostile.Kind == "symlink loop"
-                                     ? "UserID.sys file not found in folder"
-                                     : "Cannot open file \"" + (Folder / "UserId.Sys").string() + "\". " + hostile.Reason;
+    const std::string expected =
+        hostile.Kind == "directory" || hostile.Kind == "symlink loop"
+            ? "UserID.sys file not found in folder"
+            : "Cannot open file \"" + (Folder / "UserId.Sys").string() + "\". " + hostile.Reason;
     EXPECT_NE(run.Stderr.find(expected), std::string::npos) << run.Stderr;
     EXPECT_LT(run.PeakKb, 512 * 1024) << "the read must stop at its cap";
     EXPECT_EQ(HashOf(1), "");
@@ -216,7 +227,8 @@ TEST_F(KeymenderRun, HostileLogonFileInTheGivenFolderIsNotCopied) {
     EXPECT_NE(run.Stderr.find("Keymender: \"" + (given / "UserId.Sys").string() + "\" cannot be copied ("),
               std::string::npos)
         << run.Stderr;
-    EXPECT_NE(run.Stderr.find("; using \"" + (Folder / "UserId.Sys").string() + "\" instead\n"), std::string::npos)
+    EXPECT_NE(run.Stderr.find("; using \"" + (Folder / "UserId.Sys").string() + "\" instead\n"),
+              std::string::npos)
         << run.Stderr;
     EXPECT_EQ(HashOf(number), HashGeheim);
   }
@@ -234,8 +246,9 @@ TEST_F(KeymenderRun, InstallationSettingsFileThatIsAFifoIsAClearError) {
   HostileFiles().front().Make(Folder / "fifo.conf");
   const TRunResult run = Product.Run({}, {{"KALVERO_CONFIG", (Folder / "fifo.conf").string()}});
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_NE(run.Stderr.find("Cannot open file \"" + (Folder / "fifo.conf").string() + "\". Not a regular file"),
-            std::string::npos)
+  EXPECT_NE(
+      run.Stderr.find("Cannot open file \"" + (Folder / "fifo.conf").string() + "\". Not a regular file"),
+      std::string::npos)
       << run.Stderr;
   EXPECT_EQ(HashOf(1), "");
 }

@@ -28,18 +28,19 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using kalvero::testing::Capture;
+using kalvero::testing::Field;
+using kalvero::testing::TChild;
 using kalvero::testing::TEnvVar;
 using kalvero::testing::TProductFolder;
 using kalvero::testing::TSqliteFile;
 using kalvero::testing::TTempDir;
-using kalvero::testing::Capture;
-using kalvero::testing::Field;
-using kalvero::testing::TChild;
 
 namespace {
 
 TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
-  ASSERT_EQ(system("command -v Xvfb >/dev/null && command -v twm >/dev/null && command -v xwininfo >/dev/null"), 0)
+  ASSERT_EQ(
+      system("command -v Xvfb >/dev/null && command -v twm >/dev/null && command -v xwininfo >/dev/null"), 0)
       << "Xvfb, twm and xwininfo are needed (scripts/install-deps.sh installs them)";
   TTempDir temp("keymender-x11-");
   TProductFolder product(temp.Path(), KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN);
@@ -94,7 +95,8 @@ TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
   EXPECT_GT(dark, 50) << "the text line is not on screen";
 
   EXPECT_EQ(keymender.Wait(), 0);
-  EXPECT_EQ(TSqliteFile(product.Database()).Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash=''"), "0");
+  EXPECT_EQ(TSqliteFile(product.Database()).Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash=''"),
+            "0");
 }
 
 } // namespace

@@ -37,7 +37,8 @@ inline std::string BinaryLayout(const std::string& AName) {
 
 // The same in the text form.
 inline std::string TextLayout(const std::string& AName) {
-  return "object " + AName + ": TppReport\r\n  Units = utMM\r\n  object ppLabel1: TppLabel\r\n    Caption = 'Name'\r\n"
+  return "object " + AName +
+         ": TppReport\r\n  Units = utMM\r\n  object ppLabel1: TppLabel\r\n    Caption = 'Name'\r\n"
          "    OnGetText = ppLabel1GetText\r\n  end\r\nend\r\n";
 }
 
@@ -52,13 +53,18 @@ inline std::string ReadText(const std::filesystem::path& APath) {
 
 // The rows the system sign-in needs, in an empty product database.
 inline void AddSignInRows(TSqliteFile& ADb) {
-  ADb.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, FIRSTNAME, "
+  ADb.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, "
+           "FIRSTNAME, "
            "CountryNumber, MARKASDELETED) VALUES (100, 7, 1, 1, 'Demo Hotel', '', 45, 0)");
-  ADb.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, MarkAsDeleted) "
+  ADb.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, "
+           "MarkAsDeleted) "
            "VALUES (1, 'A', 'Reception', 1, 1, 0)");
-  ADb.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, UserTypeNumber, UserGroup, ActivePerson, "
-           "MarkAsDeleted, FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter) VALUES (1, 'SYSTEM', "
-           "'1B7129ACC64F3067CDD9E9FB739B23E0A1C2930CE695DEB151529B0A568FD9B5', 2, 2, 1, 0, 'System', 'User', 9, 0)");
+  ADb.Exec(
+      "INSERT INTO Personel (UserIDNumber, UserIDCode, PasswordHash, UserTypeNumber, UserGroup, "
+      "ActivePerson, "
+      "MarkAsDeleted, FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter) VALUES (1, 'SYSTEM', "
+      "'1B7129ACC64F3067CDD9E9FB739B23E0A1C2930CE695DEB151529B0A568FD9B5', 2, 2, 1, 0, 'System', 'User', 9, "
+      "0)");
   ADb.Exec("INSERT INTO PersonelDepartmentsXtab (FK_Department, UserIDNumber) VALUES (1, 1)");
   ADb.Exec("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('CountryCode', '45')");
   ADb.Exec("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('CentralBookingType', '0')");

@@ -27,7 +27,8 @@ inline const std::vector<THostileFile>& HostileFiles() {
        [](const std::filesystem::path& P) { std::filesystem::create_symlink("/dev/zero", P); }},
       {"symlink loop", "Too many levels of symbolic links",
        [](const std::filesystem::path& P) { std::filesystem::create_symlink(P.filename(), P); }},
-      {"directory", "Is a directory", [](const std::filesystem::path& P) { std::filesystem::create_directory(P); }},
+      {"directory", "Is a directory",
+       [](const std::filesystem::path& P) { std::filesystem::create_directory(P); }},
       {"huge", "The file is larger than 4 MB",
        [](const std::filesystem::path& P) {
          std::ofstream(P) << "[Database]\r\nServerName=localhost\r\n";

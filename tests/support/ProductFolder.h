@@ -22,17 +22,17 @@ namespace kalvero::testing {
 
 // How a program run ended.
 struct TRunResult {
-  int ExitCode = -1;   // the exit code, or 128 + the signal
-  long PeakKb = 0;     // the process's peak resident memory (ru_maxrss)
-  std::string Stderr;  // what it wrote to stderr
+  int ExitCode = -1;  // the exit code, or 128 + the signal
+  long PeakKb = 0;    // the process's peak resident memory (ru_maxrss)
+  std::string Stderr; // what it wrote to stderr
 };
 
 struct TRunOptions {
   std::vector<std::string> Args; // Args[0] is the program
   std::map<std::string, std::string> Env;
-  std::filesystem::path WorkDir;  // empty: the current folder
-  bool DropRoot = false;          // run as "nobody" when started as root
-  unsigned TimeoutSeconds = 120;  // the program is killed after this (a hang is a failure, not a wait)
+  std::filesystem::path WorkDir; // empty: the current folder
+  bool DropRoot = false;         // run as "nobody" when started as root
+  unsigned TimeoutSeconds = 120; // the program is killed after this (a hang is a failure, not a wait)
 };
 
 // Runs a program as its own process and waits for it.
@@ -77,7 +77,8 @@ inline TRunResult RunProgram(const TRunOptions& AOptions) {
 class TSqliteFile {
 public:
   explicit TSqliteFile(const std::filesystem::path& APath) {
-    if (sqlite3_open(APath.c_str(), &FDb) != SQLITE_OK) throw std::runtime_error("cannot open " + APath.string());
+    if (sqlite3_open(APath.c_str(), &FDb) != SQLITE_OK)
+      throw std::runtime_error("cannot open " + APath.string());
   }
   ~TSqliteFile() { sqlite3_close(FDb); }
   TSqliteFile(const TSqliteFile&) = delete;
@@ -108,8 +109,9 @@ public:
     Exec("ALTER TABLE Personel ADD COLUMN Obsolete_Passwd varchar(20)");
     Exec("BEGIN");
     sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(FDb, "INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (?1, ?2, '')",
-                       -1, &ins, nullptr);
+    sqlite3_prepare_v2(
+        FDb, "INSERT INTO Personel (UserIDNumber, Obsolete_Passwd, PasswordHash) VALUES (?1, ?2, '')", -1,
+        &ins, nullptr);
     for (int i = 1; i <= ARows; ++i) {
       const std::string plain = "Secret" + std::to_string(i);
       sqlite3_bind_int(ins, 1, i);
@@ -133,12 +135,12 @@ public:
   enum TKeep { KeepDatabase };
 
   // AFolder must exist; AProgram is copied into it; AMakeProductDb makes the database.
-  TProductFolder(const std::filesystem::path& AFolder, const std::string& AProgram, const std::string& AMakeProductDb)
+  TProductFolder(const std::filesystem::path& AFolder, const std::string& AProgram,
+                 const std::string& AMakeProductDb)
       : TProductFolder(AFolder, AProgram, KeepDatabase) {
     TRunOptions make;
     make.Args = {AMakeProductDb, Database().string()};
-    if (RunProgram(make).ExitCode != 0)
-      throw std::runtime_error("the product database could not be made");
+    if (RunProgram(make).ExitCode != 0) throw std::runtime_error("the product database could not be made");
   }
   TProductFolder(const std::filesystem::path& AFolder, const std::string& AProgram, TKeep)
       : FFolder(AFolder), FProgram(AFolder / std::filesystem::path(AProgram).filename()) {
@@ -170,8 +172,8 @@ public:
   }
 
   // Runs the program in the folder with AArgs; AEnv adds to (or overrides) Environment().
-  TRunResult Run(const std::vector<std::string>& AArgs = {}, const std::map<std::string, std::string>& AEnv = {},
-                 bool ADropRoot = false) const {
+  TRunResult Run(const std::vector<std::string>& AArgs = {},
+                 const std::map<std::string, std::string>& AEnv = {}, bool ADropRoot = false) const {
     TRunOptions options;
     options.Args = {FProgram.string()};
     options.Args.insert(options.Args.end(), AArgs.begin(), AArgs.end());

@@ -4,9 +4,9 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/sql/odbc/OdbcConnectString.h"
 #include "platform/sql/tsql/CompatibilityViews.h"
-#include "platform/sql/tsql/TsqlRunner.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlRunner.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <atomic>
@@ -104,7 +104,8 @@ struct OdbcConnection::Impl : TsqlRunner {
   bool BracedValues = true;
   int ServerTranCount = 0; // the server's @@TRANCOUNT as last seen
 
-  Impl(OdbcConnection& AOwner, const OdbcApi& AApi) : TsqlRunner(Backend, TsqlTarget{false}), Owner(AOwner), Api(AApi) {}
+  Impl(OdbcConnection& AOwner, const OdbcApi& AApi)
+      : TsqlRunner(Backend, TsqlTarget{false}), Owner(AOwner), Api(AApi) {}
 
   // ---- errors ----
 
@@ -382,7 +383,8 @@ struct OdbcConnection::Impl : TsqlRunner {
     };
     const bool Money = SqlTypeNameIs(ATypeName, {"MONEY", "SMALLMONEY"});
     // SQLite's driver reports some declared types as text; the declared name tells what they hold.
-    if (Sqlite && SqlTypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"})) AType = SQL_LONGVARBINARY;
+    if (Sqlite && SqlTypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"}))
+      AType = SQL_LONGVARBINARY;
     if (Sqlite && SqlTypeNameIs(ATypeName, {"DECIMAL", "NUMERIC"})) AType = SQL_DECIMAL;
     if (!Money) {
       switch (AType) {
@@ -611,7 +613,8 @@ struct OdbcConnection::Impl : TsqlRunner {
     try {
       TExecResult R;
       ExecText("SELECT @@TRANCOUNT", {}, R);
-      if (!R.Result.Rows.empty() && !R.Result.Rows[0].empty()) ServerTranCount = R.Result.Rows[0][0].AsInteger();
+      if (!R.Result.Rows.empty() && !R.Result.Rows[0].empty())
+        ServerTranCount = R.Result.Rows[0][0].AsInteger();
     } catch (const EDatabaseError&) {
       // The caller's error is the one to report.
     }
@@ -721,8 +724,8 @@ struct OdbcConnection::Impl : TsqlRunner {
 
   bool HandleOpen() const override { return Linked; }
 
-  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
-                         std::string_view AStatement, bool AChanges) override {
+  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
+                         TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
     std::vector<const Variant*> Ordered;
     const std::string Text = ForDriver(ASql, AValues, AStatement, Ordered);
     const std::int64_t Before = AOut.RowsAffected;

@@ -36,10 +36,11 @@ protected:
 };
 
 TEST(ProductTableSql, DeclaresKeysIdentityAndCaseInsensitiveText) {
-  EXPECT_EQ(ProductTableSql(Tables[0]), "CREATE TABLE \"Templates\" (\"TemplateNumber\" INTEGER PRIMARY KEY "
-                                        "AUTOINCREMENT, \"Name\" varchar(50) "
-                                        "COLLATE NOCASE CONSTRAINT \"tsql_length_Name\" CHECK (length(\"Name\") <= 50), "
-                                        "\"Blob\" image, \"Active\" bit)");
+  EXPECT_EQ(ProductTableSql(Tables[0]),
+            "CREATE TABLE \"Templates\" (\"TemplateNumber\" INTEGER PRIMARY KEY "
+            "AUTOINCREMENT, \"Name\" varchar(50) "
+            "COLLATE NOCASE CONSTRAINT \"tsql_length_Name\" CHECK (length(\"Name\") <= 50), "
+            "\"Blob\" image, \"Active\" bit)");
   EXPECT_EQ(ProductTableSql(Tables[2]),
             "CREATE TABLE \"HotelSetup\" (\"SearchKey\" varchar(30) COLLATE NOCASE CONSTRAINT "
             "\"tsql_length_SearchKey\" CHECK (length(\"SearchKey\") <= 30) NOT NULL, \"HotelNumber\" "

@@ -64,7 +64,8 @@ Variant ArgumentValue(sqlite3_value* V) {
     return Null();
   case SQLITE_INTEGER: {
     const std::int64_t N = sqlite3_value_int64(V);
-    return N >= INT32_MIN && N <= INT32_MAX ? Variant(static_cast<int>(N)) : Variant(static_cast<long long>(N));
+    return N >= INT32_MIN && N <= INT32_MAX ? Variant(static_cast<int>(N))
+                                            : Variant(static_cast<long long>(N));
   }
   case SQLITE_FLOAT:
     return Variant(sqlite3_value_double(V));
@@ -121,8 +122,7 @@ Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
     if (!ADecl.empty()) {
       if (SqlTypeNameIs(ADecl, {"BIT"})) return Variant(V != 0);
       if (SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"})) return Variant(Currency::FromInt(V));
-      if (IsDateTypeName(ADecl) && V >= 10000101 &&
-          V <= 99991231) {
+      if (IsDateTypeName(ADecl) && V >= 10000101 && V <= 99991231) {
         TDateTime D = 0;
         std::string Text = std::to_string(V);
         Text = Text.substr(0, 4) + "-" + Text.substr(4, 2) + "-" + Text.substr(6, 2);
@@ -213,13 +213,14 @@ struct SqliteConnection::Impl : TsqlRunner {
       if (auto E = ServerErrorOf(Db, Rc, Msg, AStatement))
         throw EDatabaseError(E->Message, E->Native, E->SqlState, Backend, AStatement);
     if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED)
-      throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00", Backend,
-                           AStatement);
+      throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00",
+                           Backend, AStatement);
     // A file that cannot be read or written, is not a database or is damaged leaves nothing this session can
     // do: the framework treats it as the server's lost connection (reconnect, or give up with the reason).
     if (Primary == SQLITE_IOERR || Primary == SQLITE_CANTOPEN || Primary == SQLITE_NOTADB ||
         Primary == SQLITE_CORRUPT)
-      throw EDatabaseError("Connection failure" + Tail, NativeGeneralNetworkError, "08S01", Backend, AStatement);
+      throw EDatabaseError("Connection failure" + Tail, NativeGeneralNetworkError, "08S01", Backend,
+                           AStatement);
     throw EDatabaseError(Msg + " [SQLite " + std::to_string(Rc) + "]", Rc, "HY000", Backend, AStatement);
   }
 
@@ -338,8 +339,8 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   bool EngineInTransaction() const override { return Db && !sqlite3_get_autocommit(Db); }
 
-  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
-                         std::string_view AStatement, bool AChanges) override {
+  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
+                         TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
     sqlite3_stmt* St = Prepare(ASql, AStatement);
     for (std::size_t I = 0; I < AValues.size(); ++I)
       BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
@@ -388,7 +389,9 @@ struct SqliteConnection::Impl : TsqlRunner {
     return Changed;
   }
 
-  void CollectInserts(const std::string&, bool, std::vector<TsqlInsert>& AInto) override { AInto.swap(Pending); }
+  void CollectInserts(const std::string&, bool, std::vector<TsqlInsert>& AInto) override {
+    AInto.swap(Pending);
+  }
 
   static void UpdateHook(void* AArg, int AOp, const char* ADb, const char* ATable, sqlite3_int64 ARowId) {
     // Schema lookups are not allowed inside the hook: the runner asks about the tables afterwards.
@@ -421,7 +424,8 @@ struct SqliteConnection::Impl : TsqlRunner {
     ApplyBusyTimeout();
   }
 
-  void CallProcedure(const std::string& AName, std::vector<Variant>& AArgs, std::string_view AStatement) override {
+  void CallProcedure(const std::string& AName, std::vector<Variant>& AArgs,
+                     std::string_view AStatement) override {
     SqliteProcedure Proc;
     {
       std::lock_guard<std::mutex> Lock(ProceduresLock);
@@ -429,7 +433,8 @@ struct SqliteConnection::Impl : TsqlRunner {
         if (SameWord(P.Name, AName)) Proc = P;
     }
     if (!Proc.Body)
-      throw EDatabaseError("Could not find stored procedure '" + AName + "'.", 2812, "42000", Backend, AStatement);
+      throw EDatabaseError("Could not find stored procedure '" + AName + "'.", 2812, "42000", Backend,
+                           AStatement);
     const std::size_t Given = AArgs.size();
     AArgs.resize(std::max(Given, Proc.Parameters.size()), Null());
     Proc.Body(Owner, AArgs);
@@ -466,9 +471,12 @@ struct SqliteConnection::Impl : TsqlRunner {
         sqlite3_result_null(C);
     });
     Fn(FnSpid, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).Spid()); });
-    Fn(FnTranCount, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).TranCount()); });
-    Fn(FnRowCount, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int64(C, Of(C).RowCount()); });
-    Fn(FnError, 0, [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).LastError()); });
+    Fn(FnTranCount, 0,
+       [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).TranCount()); });
+    Fn(FnRowCount, 0,
+       [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int64(C, Of(C).RowCount()); });
+    Fn(FnError, 0,
+       [](sqlite3_context* C, int, sqlite3_value**) { sqlite3_result_int(C, Of(C).LastError()); });
     Fn("like", 2, LikeFunction);
     Fn("like", 3, LikeFunction);
     Schema = RegisterSqliteFunctions(Db);
@@ -511,7 +519,8 @@ struct SqliteConnection::Impl : TsqlRunner {
       ++Id;
       TExecResult Ignored;
       Variant IdV(Id), NameV(P.Name);
-      RunNative("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "", false);
+      RunNative("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "",
+                false);
       std::string Columns;
       for (const std::string& Param : P.Parameters) {
         if (!Columns.empty()) Columns += ", ";
@@ -520,8 +529,8 @@ struct SqliteConnection::Impl : TsqlRunner {
         Columns += "\" int(4)"; // listed in SysColumns as int, 4 bytes, nullable
       }
       if (!Columns.empty())
-        Raw(("CREATE TEMP TABLE IF NOT EXISTS \"" + std::string(ProcedureParamsTablePrefix) + std::to_string(Id) +
-             "\" (" + Columns + ")")
+        Raw(("CREATE TEMP TABLE IF NOT EXISTS \"" + std::string(ProcedureParamsTablePrefix) +
+             std::to_string(Id) + "\" (" + Columns + ")")
                 .c_str());
     }
   }

@@ -4,7 +4,8 @@
 //    "SQL Server does not exist or access denied", never silently created.
 //  - WAL journal; the busy time-out follows SET LOCK_TIMEOUT (-1, the server's default, waits without end);
 //    the first write of a transaction waits for the write lock up to that time-out.
-//  - Only an existing, non-empty regular file is opened; the -wal and -shm files made for a read-only file are
+//  - Only an existing, non-empty regular file is opened; the -wal and -shm files made for a read-only file
+//  are
 //    removed again when the connection closes.
 //  - Transactions and the server's rules for them are the T-SQL runner's (tsql/TsqlRunner.h).
 //  - Errors carry the server's phrases: a busy database is "Lock request time out period exceeded." (1222).

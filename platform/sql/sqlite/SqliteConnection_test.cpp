@@ -77,8 +77,7 @@ TEST_F(SqliteDb, WhatIsNotAProductDatabaseIsRefusedWithoutWriting) {
   std::ofstream(Junk) << "this is not a database, just some text that is long enough to have a header......";
   ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
   const bool DevJournalBefore = fs::exists("/dev/null-journal");
-  for (const fs::path& Path :
-       {Dir.Path / "Nowhere.db", Empty, Junk, Fifo, fs::path("/dev/null"), Dir.Path}) {
+  for (const fs::path& Path : {Dir.Path / "Nowhere.db", Empty, Junk, Fifo, fs::path("/dev/null"), Dir.Path}) {
     SqliteConnection C;
     C.SetParam("Database", Path.string());
     try {
@@ -108,8 +107,9 @@ class OtherWriter {
 public:
   OtherWriter(const std::string& AFile, int AHoldMs) {
     sqlite3_open_v2(AFile.c_str(), &FDb, SQLITE_OPEN_READWRITE, nullptr);
-    const int Rc = sqlite3_exec(FDb, "BEGIN IMMEDIATE; UPDATE Templates SET Active = 1 WHERE Name = 'Reminder'",
-                                nullptr, nullptr, nullptr);
+    const int Rc =
+        sqlite3_exec(FDb, "BEGIN IMMEDIATE; UPDATE Templates SET Active = 1 WHERE Name = 'Reminder'", nullptr,
+                     nullptr, nullptr);
     EXPECT_EQ(Rc, SQLITE_OK);
     FThread = std::thread([this, AHoldMs, Released = FRelease.get_future()] {
       Released.wait_for(std::chrono::milliseconds(AHoldMs));
@@ -195,18 +195,20 @@ TEST_F(SqliteDb, ReadOnlyDatabaseLeavesNoFilesBehind) {
 // An emulated product function runs its own statement for every row while the calling statement steps, even
 // when that statement fills the statement cache; its error becomes the statement's error.
 TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
-  SqliteConnection::RegisterFunction({"TemplateNameLength", 1, [](SqliteConnection& C, const std::vector<Variant>& A) {
-    if (VarIsNull(A[0])) throw std::runtime_error("no template number");
-    const TExecResult R = C.ExecuteNative("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
-    return R.Result.Rows.empty() ? Null() : R.Result.Rows[0][0];
-  }});
+  SqliteConnection::RegisterFunction(
+      {"TemplateNameLength", 1, [](SqliteConnection& C, const std::vector<Variant>& A) {
+         if (VarIsNull(A[0])) throw std::runtime_error("no template number");
+         const TExecResult R =
+             C.ExecuteNative("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
+         return R.Result.Rows.empty() ? Null() : R.Result.Rows[0][0];
+       }});
   auto C = Connect();
   for (int I = 0; I < 600; ++I) C->ExecuteNative("SELECT " + std::to_string(I)); // the cache is full
   const TResultSet R =
       C->Query("SELECT Name, dbo.TemplateNameLength(TemplateNumber) FROM Templates ORDER BY TemplateNumber");
   ASSERT_EQ(R.Rows.size(), 3u);
-  EXPECT_EQ(R.Rows[0][1].AsInteger(), 7);  // Invoice
-  EXPECT_EQ(R.Rows[2][1].AsInteger(), 8);  // Reminder
+  EXPECT_EQ(R.Rows[0][1].AsInteger(), 7); // Invoice
+  EXPECT_EQ(R.Rows[2][1].AsInteger(), 8); // Reminder
   try {
     C->Query("SELECT dbo.TemplateNameLength(NULL)");
     FAIL();

@@ -85,7 +85,9 @@ Raised ConversionFailed(std::string_view AText, const char* AType) {
                    AType + "."};
 }
 
-Raised Refusal(std::string AConstruct) { return {0, std::move(AConstruct)}; }
+Raised Refusal(std::string AConstruct) {
+  return {0, std::move(AConstruct)};
+}
 
 void SetError(sqlite3_context* Ctx, const Raised& E) {
   const std::string M = "tsql:" + std::to_string(E.Number) + ":" + E.Text;
@@ -157,8 +159,8 @@ bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
 enum class DateRead : std::uint8_t { Ok, NotAForm, OutOfRange };
 
 // The forms the system sends: "yyyymmdd" and "yyyy-mm-dd", each optionally followed by a blank (or "T" after
-// the ISO date) and "hh:mi[:ss[.fff | :mmm]]". Other forms the server reads by the session's language and date
-// format; they are not taken here.
+// the ISO date) and "hh:mi[:ss[.fff | :mmm]]". Other forms the server reads by the session's language and
+// date format; they are not taken here.
 DateRead ReadDate(std::string_view S, Stamp& AOut) {
   S = TrimBoth(S);
   int Y = 0, M = 0, D = 0;
@@ -221,7 +223,9 @@ void Pad(std::string& AOut, int AValue, int AWidth, char AFill = '0') {
   AOut += N;
 }
 
-void Decode(const Stamp& S, int& Y, int& M, int& D) { DecodeDate(static_cast<TDateTime>(S.Day), Y, M, D); }
+void Decode(const Stamp& S, int& Y, int& M, int& D) {
+  DecodeDate(static_cast<TDateTime>(S.Day), Y, M, D);
+}
 
 // The one stored form of TsqlDates.h: "yyyy-mm-dd hh:mi:ss.mmm". Before 1899-12-30 a TDateTime keeps a
 // positive time part, so the time is subtracted there.
@@ -323,8 +327,9 @@ bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
     AOut = RoundToDateTime(AOut);
     return true;
   case DateRead::OutOfRange:
-    AError = {242, "The conversion of a varchar data type to a datetime data type resulted in an out-of-range "
-                   "value."};
+    AError = {242,
+              "The conversion of a varchar data type to a datetime data type resulted in an out-of-range "
+              "value."};
     return false;
   case DateRead::NotAForm:
     break;
@@ -340,7 +345,18 @@ bool LooksStored(std::string_view S) {
 
 // ---- declared types ----
 
-enum class Kind : std::uint8_t { Unknown, Int, Bit, Real, Money, DateTime, SmallDateTime, Date, Text, Binary };
+enum class Kind : std::uint8_t {
+  Unknown,
+  Int,
+  Bit,
+  Real,
+  Money,
+  DateTime,
+  SmallDateTime,
+  Date,
+  Text,
+  Binary
+};
 
 struct TypeInfo {
   Kind K = Kind::Unknown;
@@ -382,7 +398,9 @@ TypeInfo TypeOf(std::string_view ADecl) {
   return T;
 }
 
-bool IsDateKind(Kind K) { return K == Kind::DateTime || K == Kind::SmallDateTime || K == Kind::Date; }
+bool IsDateKind(Kind K) {
+  return K == Kind::DateTime || K == Kind::SmallDateTime || K == Kind::Date;
+}
 
 Stamp FitDate(Stamp S, Kind K) {
   if (K == Kind::Date) S.Ms = 0;
@@ -397,7 +415,9 @@ Stamp FitDate(Stamp S, Kind K) {
   return S;
 }
 
-SqliteSchema& SchemaOf(sqlite3_context* Ctx) { return *static_cast<SqliteSchema*>(sqlite3_user_data(Ctx)); }
+SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
+  return *static_cast<SqliteSchema*>(sqlite3_user_data(Ctx));
+}
 
 TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* ASpec) {
   if (sqlite3_value_type(ASpec) != SQLITE_TEXT) return {};
@@ -445,8 +465,10 @@ bool IsTextType(const std::string& T) {
          T == "SYSNAME";
 }
 
-// CAST/CONVERT of V to AT; false with AError set when the server raises an error or the result is not certain.
-bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const TypeInfo& ASource, Raised& AError) {
+// CAST/CONVERT of V to AT; false with AError set when the server raises an error or the result is not
+// certain.
+bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const TypeInfo& ASource,
+             Raised& AError) {
   const int Vt = sqlite3_value_type(V);
   if (Vt == SQLITE_NULL) {
     sqlite3_result_null(Ctx);
@@ -454,16 +476,21 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
   }
   const std::string& T = AT.Type;
   if (T == "INT" || T == "INTEGER" || T == "BIGINT" || T == "SMALLINT" || T == "TINYINT" || T == "BIT") {
-    const char* Name = T == "BIT" ? "bit" : T == "BIGINT" ? "bigint" : T == "SMALLINT" ? "smallint" :
-                       T == "TINYINT" ? "tinyint" : "int";
+    const char* Name = T == "BIT"        ? "bit"
+                       : T == "BIGINT"   ? "bigint"
+                       : T == "SMALLINT" ? "smallint"
+                       : T == "TINYINT"  ? "tinyint"
+                                         : "int";
     std::int64_t N = 0;
     if (Vt == SQLITE_INTEGER) {
       N = sqlite3_value_int64(V);
     } else if (Vt == SQLITE_FLOAT) {
       const double D = sqlite3_value_double(V);
-      if (T == "BIT") N = D != 0;
+      if (T == "BIT")
+        N = D != 0;
       else if (std::fabs(D) >= 9.2e18) {
-        AError = {8115, std::string("Arithmetic overflow error converting expression to data type ") + Name + "."};
+        AError = {8115,
+                  std::string("Arithmetic overflow error converting expression to data type ") + Name + "."};
         return false;
       } else
         N = static_cast<std::int64_t>(D); // the server truncates toward zero
@@ -484,7 +511,8 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       AError = Refusal("CONVERT of binary data to a number");
       return false;
     }
-    if (T == "BIT") N = N != 0;
+    if (T == "BIT")
+      N = N != 0;
     else if ((T == "INT" || T == "INTEGER") && (N < INT32_MIN || N > INT32_MAX)) {
       AError = {8115, "Arithmetic overflow error converting expression to data type int."};
       return false;
@@ -584,7 +612,8 @@ bool AnyNull(int Argc, sqlite3_value** Argv) {
 }
 
 // A text beside a number is converted to the number's type, as the server's type precedence does.
-bool NumberFromText(sqlite3_value* AText, bool AAsInteger, sqlite3_int64& AInt, double& AReal, Raised& AError) {
+bool NumberFromText(sqlite3_value* AText, bool AAsInteger, sqlite3_int64& AInt, double& AReal,
+                    Raised& AError) {
   const std::string_view S = TextOf(AText);
   if (LooksStored(S)) {
     AError = Refusal("arithmetic on a date");
@@ -608,7 +637,8 @@ bool NumberFromText(sqlite3_value* AText, bool AAsInteger, sqlite3_int64& AInt, 
 }
 
 // The two operands of an arithmetic operator as numbers; AInts tells whether both are whole numbers.
-bool Operands(sqlite3_value** Argv, std::int64_t (&AInt)[2], double (&AReal)[2], bool& AInts, Raised& AError) {
+bool Operands(sqlite3_value** Argv, std::int64_t (&AInt)[2], double (&AReal)[2], bool& AInts,
+              Raised& AError) {
   const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
   const auto Numeric = [](int T) { return T == SQLITE_INTEGER || T == SQLITE_FLOAT; };
   if (!(Numeric(T0) || Numeric(T1)) || T0 == SQLITE_BLOB || T1 == SQLITE_BLOB) {
@@ -672,8 +702,12 @@ void DivideOrModulo(sqlite3_context* Ctx, sqlite3_value** Argv, bool AModulo) {
   sqlite3_result_int64(Ctx, AModulo ? I[0] % I[1] : I[0] / I[1]);
 }
 
-void Divide(sqlite3_context* Ctx, int, sqlite3_value** Argv) { DivideOrModulo(Ctx, Argv, false); }
-void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) { DivideOrModulo(Ctx, Argv, true); }
+void Divide(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  DivideOrModulo(Ctx, Argv, false);
+}
+void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  DivideOrModulo(Ctx, Argv, true);
+}
 
 Target TargetFor(const TypeInfo& AType) {
   switch (AType.K) {
@@ -711,7 +745,8 @@ void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 // A text literal stored into or compared with a column: a date column reads it as a date.
 void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const int Vt = sqlite3_value_type(Argv[1]);
-  if (Vt != SQLITE_TEXT && Vt != SQLITE_INTEGER && Vt != SQLITE_FLOAT) return sqlite3_result_value(Ctx, Argv[1]);
+  if (Vt != SQLITE_TEXT && Vt != SQLITE_INTEGER && Vt != SQLITE_FLOAT)
+    return sqlite3_result_value(Ctx, Argv[1]);
   const TypeInfo T = ColumnType(Ctx, Argv[0]);
   if (!IsDateKind(T.K)) return sqlite3_result_value(Ctx, Argv[1]);
   Stamp S;
@@ -763,7 +798,9 @@ void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   ResultText(Ctx, R);
 }
 
-std::int64_t FloorDiv(std::int64_t A, std::int64_t B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0))); }
+std::int64_t FloorDiv(std::int64_t A, std::int64_t B) {
+  return A / B - ((A % B != 0) && ((A < 0) != (B < 0)));
+}
 
 void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[1]) == SQLITE_NULL) return sqlite3_result_null(Ctx);
@@ -774,16 +811,26 @@ void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   int Y = 0, M = 0, D = 0;
   Decode(S, Y, M, D);
   std::int64_t R = 0;
-  if (Part == "year") R = Y;
-  else if (Part == "quarter") R = (M - 1) / 3 + 1;
-  else if (Part == "month") R = M;
-  else if (Part == "day") R = D;
-  else if (Part == "dayofyear") R = S.Day - static_cast<std::int64_t>(EncodeDate(Y, 1, 1)) + 1;
-  else if (Part == "hour") R = S.Ms / 3600000;
-  else if (Part == "minute") R = S.Ms / 60000 % 60;
-  else if (Part == "second") R = S.Ms / 1000 % 60;
-  else if (Part == "millisecond") R = S.Ms % 1000;
-  else return SetError(Ctx, Refusal("DATEPART(" + std::string(Part) + ")"));
+  if (Part == "year")
+    R = Y;
+  else if (Part == "quarter")
+    R = (M - 1) / 3 + 1;
+  else if (Part == "month")
+    R = M;
+  else if (Part == "day")
+    R = D;
+  else if (Part == "dayofyear")
+    R = S.Day - static_cast<std::int64_t>(EncodeDate(Y, 1, 1)) + 1;
+  else if (Part == "hour")
+    R = S.Ms / 3600000;
+  else if (Part == "minute")
+    R = S.Ms / 60000 % 60;
+  else if (Part == "second")
+    R = S.Ms / 1000 % 60;
+  else if (Part == "millisecond")
+    R = S.Ms % 1000;
+  else
+    return SetError(Ctx, Refusal("DATEPART(" + std::string(Part) + ")"));
   sqlite3_result_int64(Ctx, R);
 }
 
@@ -794,7 +841,8 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (!DateOf(Argv[2], S, E)) return SetError(Ctx, E);
   if (sqlite3_value_type(Argv[1]) != SQLITE_INTEGER && sqlite3_value_type(Argv[1]) != SQLITE_FLOAT)
     return SetError(Ctx, Refusal("DATEADD with a number that is not a number"));
-  const std::int64_t N = static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
+  const std::int64_t N =
+      static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
   const std::string_view Part = TextOf(Argv[0]);
   std::int64_t Ms = 0;
   if (Part == "year" || Part == "quarter" || Part == "month") {
@@ -809,13 +857,20 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     const int NewD = std::min(D, DaysInAMonth(static_cast<int>(NewY), NewM));
     S.Day = static_cast<std::int64_t>(EncodeDate(static_cast<int>(NewY), NewM, NewD));
   } else {
-    if (Part == "day" || Part == "dayofyear" || Part == "weekday") Ms = N * 86400000;
-    else if (Part == "week") Ms = N * 7 * 86400000;
-    else if (Part == "hour") Ms = N * 3600000;
-    else if (Part == "minute") Ms = N * 60000;
-    else if (Part == "second") Ms = N * 1000;
-    else if (Part == "millisecond") Ms = N;
-    else return SetError(Ctx, Refusal("DATEADD(" + std::string(Part) + ")"));
+    if (Part == "day" || Part == "dayofyear" || Part == "weekday")
+      Ms = N * 86400000;
+    else if (Part == "week")
+      Ms = N * 7 * 86400000;
+    else if (Part == "hour")
+      Ms = N * 3600000;
+    else if (Part == "minute")
+      Ms = N * 60000;
+    else if (Part == "second")
+      Ms = N * 1000;
+    else if (Part == "millisecond")
+      Ms = N;
+    else
+      return SetError(Ctx, Refusal("DATEADD(" + std::string(Part) + ")"));
     const std::int64_t Total = S.Day * 86400000 + S.Ms + Ms;
     S.Day = FloorDiv(Total, 86400000);
     S.Ms = static_cast<int>(Total - S.Day * 86400000);
@@ -840,16 +895,26 @@ void DateDiff(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   Decode(B, Yb, Mb, Db);
   const std::int64_t MsA = A.Day * 86400000 + A.Ms, MsB = B.Day * 86400000 + B.Ms;
   std::int64_t R = 0;
-  if (Part == "year") R = Yb - Ya;
-  else if (Part == "quarter") R = (Yb * 4 + (Mb - 1) / 3) - (Ya * 4 + (Ma - 1) / 3);
-  else if (Part == "month") R = (Yb * 12 + Mb) - (Ya * 12 + Ma);
-  else if (Part == "day" || Part == "dayofyear") R = B.Day - A.Day;
-  else if (Part == "week") R = FloorDiv(B.Day - 1, 7) - FloorDiv(A.Day - 1, 7); // weeks start on Sunday
-  else if (Part == "hour") R = FloorDiv(MsB, 3600000) - FloorDiv(MsA, 3600000);
-  else if (Part == "minute") R = FloorDiv(MsB, 60000) - FloorDiv(MsA, 60000);
-  else if (Part == "second") R = FloorDiv(MsB, 1000) - FloorDiv(MsA, 1000);
-  else if (Part == "millisecond") R = MsB - MsA;
-  else return SetError(Ctx, Refusal("DATEDIFF(" + std::string(Part) + ")"));
+  if (Part == "year")
+    R = Yb - Ya;
+  else if (Part == "quarter")
+    R = (Yb * 4 + (Mb - 1) / 3) - (Ya * 4 + (Ma - 1) / 3);
+  else if (Part == "month")
+    R = (Yb * 12 + Mb) - (Ya * 12 + Ma);
+  else if (Part == "day" || Part == "dayofyear")
+    R = B.Day - A.Day;
+  else if (Part == "week")
+    R = FloorDiv(B.Day - 1, 7) - FloorDiv(A.Day - 1, 7); // weeks start on Sunday
+  else if (Part == "hour")
+    R = FloorDiv(MsB, 3600000) - FloorDiv(MsA, 3600000);
+  else if (Part == "minute")
+    R = FloorDiv(MsB, 60000) - FloorDiv(MsA, 60000);
+  else if (Part == "second")
+    R = FloorDiv(MsB, 1000) - FloorDiv(MsA, 1000);
+  else if (Part == "millisecond")
+    R = MsB - MsA;
+  else
+    return SetError(Ctx, Refusal("DATEDIFF(" + std::string(Part) + ")"));
   if (R < INT32_MIN || R > INT32_MAX)
     return SetError(Ctx, {535, "The datediff function resulted in an overflow."});
   sqlite3_result_int64(Ctx, R);
@@ -885,24 +950,30 @@ void ConstraintColumns(std::string_view AMessage, std::string& ATable, std::vect
 std::string UniqueIndexOn(sqlite3* ADb, const std::string& ATable, const std::vector<std::string>& AColumns) {
   std::string Found;
   sqlite3_stmt* St = nullptr;
-  if (sqlite3_prepare_v2(ADb,
-                         "SELECT m.name, group_concat(i.name, ',') FROM sqlite_schema m, pragma_index_info(m.name) i "
-                         "WHERE m.type = 'index' AND m.sql IS NOT NULL AND m.tbl_name = ?1 GROUP BY m.name",
-                         -1, &St, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(
+          ADb,
+          "SELECT m.name, group_concat(i.name, ',') FROM sqlite_schema m, pragma_index_info(m.name) i "
+          "WHERE m.type = 'index' AND m.sql IS NOT NULL AND m.tbl_name = ?1 GROUP BY m.name",
+          -1, &St, nullptr) != SQLITE_OK)
     return Found;
   std::string Wanted;
   for (const std::string& C : AColumns) Wanted += (Wanted.empty() ? "" : ",") + LowerAscii(C);
   sqlite3_bind_text(St, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
   while (Found.empty() && sqlite3_step(St) == SQLITE_ROW)
-    if (LowerAscii(TextOf(sqlite3_column_value(St, 1))) == Wanted) Found = TextOf(sqlite3_column_value(St, 0));
+    if (LowerAscii(TextOf(sqlite3_column_value(St, 1))) == Wanted)
+      Found = TextOf(sqlite3_column_value(St, 0));
   sqlite3_finalize(St);
   return Found;
 }
 
 } // namespace
 
-int CompareServerEqual(std::string_view A, std::string_view B) { return EqualCompare(A, B); }
-int CompareServerOrder(std::string_view A, std::string_view B) { return OrderCompare(A, B); }
+int CompareServerEqual(std::string_view A, std::string_view B) {
+  return EqualCompare(A, B);
+}
+int CompareServerOrder(std::string_view A, std::string_view B) {
+  return OrderCompare(A, B);
+}
 
 const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
   auto It = FTypes.find(std::string(AColumn));
@@ -914,8 +985,9 @@ const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
     const std::string Column(AColumn.substr(Bar + 1));
     std::string_view Tables = AColumn.substr(0, Bar);
     sqlite3_stmt* St = nullptr;
-    if (sqlite3_prepare_v2(FDb, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2) OR '#' || cid = ?2", -1, &St,
-                           nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(
+            FDb, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2) OR '#' || cid = ?2",
+            -1, &St, nullptr) == SQLITE_OK) {
       while (!Tables.empty()) {
         const std::size_t Comma = Tables.find(',');
         const std::string Table(Tables.substr(0, Comma));
@@ -937,7 +1009,9 @@ const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
   return FTypes.emplace(std::string(AColumn), std::move(Type)).first->second;
 }
 
-void SqliteSchema::Forget() { FTypes.clear(); }
+void SqliteSchema::Forget() {
+  FTypes.clear();
+}
 
 std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   auto Schema = std::make_shared<SqliteSchema>(ADb);
@@ -949,14 +1023,21 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   Check(sqlite3_create_collation_v2(ADb, CollEqual, SQLITE_UTF8, nullptr, CollateEqual, nullptr), CollEqual);
   Check(sqlite3_create_collation_v2(ADb, CollOrder, SQLITE_UTF8, nullptr, CollateOrder, nullptr), CollOrder);
   using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
-  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {
-      {FnAdd, {2, Add}},           {FnDivide, {2, Divide}},       {FnModulo, {2, Modulo}},
-      {FnIsNull, {3, IsNull}},     {FnColumnValue, {2, ColumnValue}}, {FnConvert, {5, ConvertFn}},
-      {FnCharIndex, {2, CharIndex}}, {FnCharIndex, {3, CharIndex}}, {FnReplace, {3, Replace}},
-      {FnDatePart, {2, DatePart}}, {FnDateAdd, {3, DateAdd}},     {FnDateDiff, {3, DateDiff}}};
+  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {{FnAdd, {2, Add}},
+                                                                  {FnDivide, {2, Divide}},
+                                                                  {FnModulo, {2, Modulo}},
+                                                                  {FnIsNull, {3, IsNull}},
+                                                                  {FnColumnValue, {2, ColumnValue}},
+                                                                  {FnConvert, {5, ConvertFn}},
+                                                                  {FnCharIndex, {2, CharIndex}},
+                                                                  {FnCharIndex, {3, CharIndex}},
+                                                                  {FnReplace, {3, Replace}},
+                                                                  {FnDatePart, {2, DatePart}},
+                                                                  {FnDateAdd, {3, DateAdd}},
+                                                                  {FnDateDiff, {3, DateDiff}}};
   for (const auto& [Name, F] : Functions)
-    Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC, Schema.get(), F.second,
-                                     nullptr, nullptr, nullptr),
+    Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC, Schema.get(),
+                                     F.second, nullptr, nullptr, nullptr),
           Name);
   Check(sqlite3_exec(ADb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr), "foreign keys");
   return Schema;
@@ -973,9 +1054,11 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     Rest = Rest.substr(static_cast<std::size_t>(R.ptr - Rest.data()));
     if (!Rest.empty() && Rest.front() == ':') Rest.remove_prefix(1);
     if (N == 0)
-      return SqliteServerError{NativeNotSupported, "T-SQL construct not supported on SQLite: " + std::string(Rest),
-                               "42000"};
-    const char* State = N == 8134 ? "22012" : N == 8115 || N == 517 || N == 535 || N == 242 ? "22003" : "22018";
+      return SqliteServerError{NativeNotSupported,
+                               "T-SQL construct not supported on SQLite: " + std::string(Rest), "42000"};
+    const char* State = N == 8134                                       ? "22012"
+                        : N == 8115 || N == 517 || N == 535 || N == 242 ? "22003"
+                                                                        : "22018";
     return SqliteServerError{N, std::string(Rest), State};
   }
   std::string Table;
@@ -984,8 +1067,9 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
   switch (ARc) {
   case SQLITE_CONSTRAINT_NOTNULL:
     return SqliteServerError{515,
-                             "Cannot insert the value NULL into column '" + (Columns.empty() ? "" : Columns[0]) +
-                                 "', table '" + Table + "'; column does not allow nulls. " + Verb + " fails.",
+                             "Cannot insert the value NULL into column '" +
+                                 (Columns.empty() ? "" : Columns[0]) + "', table '" + Table +
+                                 "'; column does not allow nulls. " + Verb + " fails.",
                              "23000"};
   case SQLITE_CONSTRAINT_PRIMARYKEY:
   case SQLITE_CONSTRAINT_ROWID:
@@ -997,8 +1081,8 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     const std::string Index = UniqueIndexOn(ADb, Table, Columns);
     if (!Index.empty())
       return SqliteServerError{2601,
-                               "Cannot insert duplicate key row in object 'dbo." + Table + "' with unique index '" +
-                                   Index + "'.",
+                               "Cannot insert duplicate key row in object 'dbo." + Table +
+                                   "' with unique index '" + Index + "'.",
                                "23000"};
     return SqliteServerError{2627,
                              "Violation of UNIQUE KEY constraint 'UQ_" + Table +
@@ -1006,14 +1090,15 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
                              "23000"};
   }
   case SQLITE_CONSTRAINT_FOREIGNKEY:
-    return SqliteServerError{547, "The " + Verb + " statement conflicted with a FOREIGN KEY constraint.", "23000"};
+    return SqliteServerError{547, "The " + Verb + " statement conflicted with a FOREIGN KEY constraint.",
+                             "23000"};
   case SQLITE_CONSTRAINT_CHECK: {
     const std::size_t Colon = AMessage.find(": ");
     const std::string Name(Colon == std::string_view::npos ? std::string_view{} : AMessage.substr(Colon + 2));
     if (Name.rfind("tsql_length_", 0) == 0)
       return SqliteServerError{8152, "String or binary data would be truncated.", "22001"};
-    return SqliteServerError{547, "The " + Verb + " statement conflicted with the CHECK constraint \"" + Name + "\".",
-                             "23000"};
+    return SqliteServerError{
+        547, "The " + Verb + " statement conflicted with the CHECK constraint \"" + Name + "\".", "23000"};
   }
   default:
     break;
@@ -1021,7 +1106,8 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage.find("syntax error") != std::string_view::npos &&
       (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP"))
     return SqliteServerError{NativeNotSupported,
-                             "T-SQL construct not supported on SQLite: " + Lead + " statement in this form", "42000"};
+                             "T-SQL construct not supported on SQLite: " + Lead + " statement in this form",
+                             "42000"};
   return std::nullopt;
 }
 

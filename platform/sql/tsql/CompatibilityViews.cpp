@@ -56,7 +56,8 @@ CREATE TEMP VIEW IF NOT EXISTS SysColumns AS
   // read the columns of every table.
   if (AEmulatedProcedures) {
     sql += R"(
-    UNION ALL SELECT p.id, ')" + std::string(ProcedureParamsTablePrefix) + R"(' || p.id, 'temp' FROM temp.tsql_procedures p)";
+    UNION ALL SELECT p.id, ')" +
+           std::string(ProcedureParamsTablePrefix) + R"(' || p.id, 'temp' FROM temp.tsql_procedures p)";
   }
   sql += R"() o
   JOIN pragma_table_info(o.source, o.db) c;
@@ -66,7 +67,8 @@ CREATE TEMP VIEW IF NOT EXISTS master_sysprocesses AS
     '' AS cmd, '' AS loginame
   WHERE 0;
 CREATE TEMP VIEW IF NOT EXISTS master_sysdatabases AS
-  SELECT ')" + quoted + R"(' COLLATE NOCASE AS name, 5 AS dbid, 1 AS sid, 0 AS mode, 0 AS status,
+  SELECT ')" +
+         quoted + R"(' COLLATE NOCASE AS name, 5 AS dbid, 1 AS sid, 0 AS mode, 0 AS status,
     NULL AS crdate, 150 AS cmptlevel, '' AS filename;
 CREATE TEMP VIEW IF NOT EXISTS sys_database_principals AS
   SELECT 'dbo' COLLATE NOCASE AS name, 1 AS principal_id, 'S' AS type, 'SQL_USER' AS type_desc,

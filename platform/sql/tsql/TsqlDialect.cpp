@@ -104,27 +104,30 @@ constexpr std::array<std::string_view, 9> LiteralBlockers = {"CAST", "CONVERT", 
 // Words around which the server's semantics are rewritten: clauses that order or group, and operators that
 // compare.
 constexpr std::array<std::string_view, 25> SemanticWords = {
-    "BY",    "ASC",   "DESC",   "MIN",    "MAX",    "IN",        "BETWEEN", "NOT",    "SET",
-    "FROM",  "WHERE", "HAVING", "OPTION", "FOR",    "UNION",     "EXCEPT",  "SELECT", "INTERSECT",
-    "GROUP", "ORDER", "INTO",   "WITH",   "ON",     "PARTITION", "DISTINCT"};
+    "BY",    "ASC",   "DESC",   "MIN",    "MAX", "IN",        "BETWEEN", "NOT",    "SET",
+    "FROM",  "WHERE", "HAVING", "OPTION", "FOR", "UNION",     "EXCEPT",  "SELECT", "INTERSECT",
+    "GROUP", "ORDER", "INTO",   "WITH",   "ON",  "PARTITION", "DISTINCT"};
 
 // Words that end a select list item, an ORDER BY or GROUP BY list, or a table's alias.
 constexpr std::array<std::string_view, 31> ClauseWords = {
-    "FROM",  "INTO",   "WHERE",  "GROUP", "ORDER", "HAVING", "UNION", "EXCEPT", "INTERSECT", "OPTION", "FOR",
-    "ON",    "JOIN",   "INNER",  "LEFT",  "RIGHT", "FULL",   "CROSS", "OUTER",  "SET",       "WITH",   "VALUES",
-    "SELECT", "DEFAULT", "AND",  "OR",    "WHEN",  "THEN",   "ELSE",  "END",    "OUTPUT"};
+    "FROM",      "INTO",   "WHERE", "GROUP", "ORDER", "HAVING", "UNION",  "EXCEPT",
+    "INTERSECT", "OPTION", "FOR",   "ON",    "JOIN",  "INNER",  "LEFT",   "RIGHT",
+    "FULL",      "CROSS",  "OUTER", "SET",   "WITH",  "VALUES", "SELECT", "DEFAULT",
+    "AND",       "OR",     "WHEN",  "THEN",  "ELSE",  "END",    "OUTPUT"};
 
 // Words that end an ORDER BY or GROUP BY list.
-constexpr std::array<std::string_view, 11> ListEnders = {"HAVING", "ORDER", "OPTION", "FOR",   "UNION", "EXCEPT",
-                                                         "INTERSECT", "WITH", "FROM",  "WHERE", "INTO"};
+constexpr std::array<std::string_view, 11> ListEnders = {
+    "HAVING", "ORDER", "OPTION", "FOR", "UNION", "EXCEPT", "INTERSECT", "WITH", "FROM", "WHERE", "INTO"};
 
 // Words that are never an operand of an arithmetic operator, nor a column.
 constexpr std::array<std::string_view, 33> NotOperands = {
-    "SELECT", "WHERE", "AND",   "OR",    "NOT",    "ON",     "WHEN",  "THEN",   "ELSE",   "CASE",   "IN",
-    "IS",     "LIKE",  "BETWEEN", "AS",  "BY",     "SET",    "VALUES", "FROM",  "JOIN",   "HAVING", "DISTINCT",
-    "TOP",    "ALL",   "EXISTS", "RETURN", "INTO", "UNION",  "EXCEPT", "INTERSECT", "ESCAPE", "NULL", "COLLATE"};
+    "SELECT", "WHERE",  "AND",       "OR",       "NOT",     "ON",     "WHEN",   "THEN",   "ELSE",
+    "CASE",   "IN",     "IS",        "LIKE",     "BETWEEN", "AS",     "BY",     "SET",    "VALUES",
+    "FROM",   "JOIN",   "HAVING",    "DISTINCT", "TOP",     "ALL",    "EXISTS", "RETURN", "INTO",
+    "UNION",  "EXCEPT", "INTERSECT", "ESCAPE",   "NULL",    "COLLATE"};
 
-constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16, KwSemantic = 32;
+constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
+                       KwSemantic = 32;
 
 std::uint8_t WordClass(std::string_view AWord) {
   // Buckets by first letter and length: a word of a long script is classified with a compare or two.
@@ -187,8 +190,8 @@ public:
     return B;
   }
 
-  // The next node of the batch into AOut, which holds the one before: a statement that differs from it only in
-  // its literals keeps its translation and takes the new values. False at the end.
+  // The next node of the batch into AOut, which holds the one before: a statement that differs from it only
+  // in its literals keeps its translation and takes the new values. False at the end.
   bool NextNode(TsqlNode& AOut) {
     Forget(Reusable ? PrevB : P);
     SkipSemicolons();
@@ -249,7 +252,8 @@ private:
     bool SeenSet = false, SeenValues = false;
   };
 
-  // The statement NextNode gave last, and whether its translation serves for one that differs only in literals.
+  // The statement NextNode gave last, and whether its translation serves for one that differs only in
+  // literals.
   std::size_t PrevB = 0, PrevE = 0;
   bool Reusable = false;
   // Where FindEnd's scan of that statement stood at its end, and whether a statement of its shape may take
@@ -266,7 +270,8 @@ private:
   // after a word would be read as part of it).
   bool FollowPrevious() {
     const std::size_t Len = PrevE - PrevB;
-    if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len) return false;
+    if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len)
+      return false;
     if (Tok(P).Kind != Tok(PrevB).Kind || Tok(P).Len != Tok(PrevB).Len) return false;
     const std::size_t From = T.size();
     const auto GiveUp = [&] {
@@ -287,8 +292,9 @@ private:
       }
       const Token& Before = Tok(PrevB + K - 1);
       if (Before.Pos + Before.Len == X.Pos &&
-          (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number || Before.Kind == TokKind::Variable ||
-           Before.Kind == TokKind::SysVariable || Before.Kind == TokKind::Param))
+          (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number ||
+           Before.Kind == TokKind::Variable || Before.Kind == TokKind::SysVariable ||
+           Before.Kind == TokKind::Param))
         return GiveUp();
       // The text from the last literal up to this one is the same, then the literal is read in place.
       const std::size_t Gap = X.Pos - RunPrev, At = RunCur + Gap;
@@ -303,7 +309,8 @@ private:
     }
     const Token& Last = Tok(PrevE - 1);
     const std::size_t Tail = Last.Pos + Last.Len - RunPrev;
-    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0) return GiveUp();
+    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0)
+      return GiveUp();
     Lexer.MoveTo(RunCur + Tail);
     return true;
   }
@@ -347,8 +354,7 @@ private:
     if (AE - AB != E - B || E == B) return false;
     std::size_t RunA = Tok(AB).Pos, RunB = Tok(B).Pos; // where the text since the last literal starts
     const auto SameRun = [&](std::size_t AEndA, std::size_t AEndB) {
-      return AEndA - RunA == AEndB - RunB &&
-             std::memcmp(S.data() + RunA, S.data() + RunB, AEndB - RunB) == 0;
+      return AEndA - RunA == AEndB - RunB && std::memcmp(S.data() + RunA, S.data() + RunB, AEndB - RunB) == 0;
     };
     for (std::size_t I = 0; I < E - B; ++I) {
       const Token &X = Tok(AB + I), &Y = Tok(B + I);
@@ -365,9 +371,9 @@ private:
     return SameRun(LastA.Pos + LastA.Len, LastB.Pos + LastB.Len);
   }
 
-  // Whether every literal of the statement was bound, in the order of its tokens: then a statement of the same
-  // shape takes its literals' values in that order. Shown by values that match token by token and are all
-  // different (so no two literals could have changed places).
+  // Whether every literal of the statement was bound, in the order of its tokens: then a statement of the
+  // same shape takes its literals' values in that order. Shown by values that match token by token and are
+  // all different (so no two literals could have changed places).
   bool LiteralsInOrder(std::size_t B, std::size_t E, const TsqlStatement& St) const {
     if (St.Action != TsqlAction::Sql || St.Expr.Literals.empty()) return false;
     const std::vector<Variant>& L = St.Expr.Literals;
@@ -394,13 +400,13 @@ private:
 
   // ---- the server's semantics: the statement's tables and the shape of its expressions ----
 
-  bool Native = true;         // the connection has the functions and collations of SqliteFunctions.h
+  bool Native = true; // the connection has the functions and collations of SqliteFunctions.h
   std::function<std::string(std::string_view)> ColumnType; // TsqlTarget::ColumnType
-  bool SawDdl = false; // the batch changes the schema: the types read before may not hold for what follows
-  bool Semantics = false;     // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
+  bool SawDdl = false;    // the batch changes the schema: the types read before may not hold for what follows
+  bool Semantics = false; // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
-  std::vector<std::pair<std::string, std::string>> Aliases; // alias and its table, in lower case
-  std::string Tables;                                       // the tables the statement names: "a,b"
+  std::vector<std::pair<std::string, std::string>> Aliases;   // alias and its table, in lower case
+  std::string Tables;                                         // the tables the statement names: "a,b"
   std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
 
   bool InWords(std::size_t I, const auto& AList) const {
@@ -497,8 +503,8 @@ private:
   bool IsComparisonAt(std::size_t I) const {
     if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
     const std::string_view X = Text(I);
-    return X == "=" || X == "<>" || X == "!=" || X == "<" || X == ">" || X == "<=" || X == ">=" || X == "!<" ||
-           X == "!>";
+    return X == "=" || X == "<>" || X == "!=" || X == "<" || X == ">" || X == "<=" || X == ">=" ||
+           X == "!<" || X == "!>";
   }
 
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
@@ -568,7 +574,8 @@ private:
   std::string ColumnStartingAt(std::size_t I, std::size_t E) const {
     if (I + 1 < E && IsWord(I, "ISNULL") && IsPunct(I + 1, '(')) {
       const std::size_t Close = CloseOf(I + 1, E);
-      return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumn(I + 1, Close) : std::string();
+      return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumn(I + 1, Close)
+                                                                    : std::string();
     }
     if (I >= E || !IsIdent(I)) return {};
     std::size_t End = I + 1;
@@ -585,7 +592,8 @@ private:
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
   std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
     if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
-    if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE")))) return {};
+    if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
+      return {};
     if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
     if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
     std::size_t K = I;
@@ -682,7 +690,8 @@ private:
     } else {
       while (I >= B + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) I -= 2;
     }
-    while (I > B && (IsPunct(I - 1, '-') || IsPunct(I - 1, '+') || IsPunct(I - 1, '~')) && !IsBinaryAt(I - 1, B))
+    while (I > B && (IsPunct(I - 1, '-') || IsPunct(I - 1, '+') || IsPunct(I - 1, '~')) &&
+           !IsBinaryAt(I - 1, B))
       --I;
     return I;
   }
@@ -867,7 +876,8 @@ private:
         continue;
       }
       if (CaseDepth > 0) continue;
-      if (Cte && (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") || SameWord(W, "DELETE"))) {
+      if (Cte && (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") ||
+                  SameWord(W, "DELETE"))) {
         Lead = W;
         LeadInsert = SameWord(Lead, "INSERT");
         LeadUpdate = SameWord(Lead, "UPDATE");
@@ -967,7 +977,8 @@ private:
         ++Depth;
       else if (IsPunct(I, ')'))
         --Depth;
-      else if (IsWord(I, "ON") && IsIdent(I + 1) && SameWord(IdentName(S, Tok(I + 1)), "PRIMARY") && Depth == 0)
+      else if (IsWord(I, "ON") && IsIdent(I + 1) && SameWord(IdentName(S, Tok(I + 1)), "PRIMARY") &&
+               Depth == 0)
         Refuse(ALead + " ... ON [PRIMARY] (a filegroup)", AText);
       else if (IsWord(I, "TEXTIMAGE_ON") || IsWord(I, "FILLFACTOR") || IsWord(I, "CLUSTERED") ||
                IsWord(I, "NONCLUSTERED"))
@@ -1019,8 +1030,8 @@ private:
     const std::string Name = TableNameAt(Target, After);
     const std::size_t From = FindWord(After, E, "FROM");
     if (Name.empty() || From == E) return false;
-    St.Expr.Sql = "DELETE FROM " + QuoteIdent(TableOfAlias(Name)) + " WHERE rowid IN (SELECT " + QuoteIdent(Name) +
-                  ".rowid " + Rewrite(From, E, St.Expr.Binds, St.Text) + ")";
+    St.Expr.Sql = "DELETE FROM " + QuoteIdent(TableOfAlias(Name)) + " WHERE rowid IN (SELECT " +
+                  QuoteIdent(Name) + ".rowid " + Rewrite(From, E, St.Expr.Binds, St.Text) + ")";
     return true;
   }
 
@@ -1039,7 +1050,8 @@ private:
     if (IsWord(J, "AS")) ++J;
     if (IsIdent(J) && !IsClauseWord(J)) Alias = IdentName(S, Tok(J++));
     if (!SameWord(Alias, Target) && !SameWord(First, Target)) {
-      if (IsAliasName(LowerAscii(Target))) Refuse("UPDATE ... FROM where the updated table is not the first", St.Text);
+      if (IsAliasName(LowerAscii(Target)))
+        Refuse("UPDATE ... FROM where the updated table is not the first", St.Text);
       return false; // the updated table is not in the FROM list: SQLite's UPDATE ... FROM as it stands
     }
     if (IsWord(J, "WITH") && IsPunct(J + 1, '(')) J = HintList(J + 1, E, true, St.Text) + 1;
@@ -1057,8 +1069,9 @@ private:
           ++Depth;
         else if (IsPunct(CondEnd, ')'))
           --Depth;
-        else if (Depth == 0 && (IsWord(CondEnd, "JOIN") || IsWord(CondEnd, "INNER") || IsWord(CondEnd, "LEFT") ||
-                                IsWord(CondEnd, "RIGHT") || IsWord(CondEnd, "FULL") || IsWord(CondEnd, "CROSS")))
+        else if (Depth == 0 &&
+                 (IsWord(CondEnd, "JOIN") || IsWord(CondEnd, "INNER") || IsWord(CondEnd, "LEFT") ||
+                  IsWord(CondEnd, "RIGHT") || IsWord(CondEnd, "FULL") || IsWord(CondEnd, "CROSS")))
           break;
       }
       Rest = Rewrite(J + 1, OnAt, St.Expr.Binds, St.Text);
@@ -1070,12 +1083,14 @@ private:
       const std::size_t End = ItemEnd(I, From);
       std::size_t Eq = I;
       while (Eq < End && !IsPunct(Eq, '=')) ++Eq;
-      if (Eq == End || Eq == I || !IsIdent(Eq - 1)) Refuse("UPDATE ... SET item that is not column = value", St.Text);
+      if (Eq == End || Eq == I || !IsIdent(Eq - 1))
+        Refuse("UPDATE ... SET item that is not column = value", St.Text);
       Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(IdentName(S, Tok(Eq - 1))) + " = " +
               Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
       I = End + 1;
     }
-    std::string Sql = "UPDATE " + QuoteIdent(TableOfAlias(First)) + " AS " + QuoteIdent(Alias) + " SET " + Sets;
+    std::string Sql =
+        "UPDATE " + QuoteIdent(TableOfAlias(First)) + " AS " + QuoteIdent(Alias) + " SET " + Sets;
     if (!Rest.empty()) Sql += " FROM " + Rest;
     const std::string Cond = Where < E ? Rewrite(Where + 1, E, St.Expr.Binds, St.Text) : std::string();
     if (!On.empty() && !Cond.empty())
@@ -1097,7 +1112,8 @@ private:
     if (IsPunct(J, '(')) {
       std::vector<std::pair<std::size_t, std::size_t>> Cols;
       J = Arguments(J, E, Cols, {}) + 1;
-      for (const auto& [CB, CE] : Cols) Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
+      for (const auto& [CB, CE] : Cols)
+        Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
     }
     if (!IsWord(J, "VALUES")) return;
     for (++J; IsPunct(J, '('); J += 2) {
@@ -1105,7 +1121,7 @@ private:
       J = Arguments(J, E, Values, {});
       for (std::size_t K = 0; K < Values.size(); ++K)
         if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first)) {
-          const std::string Column = Columns.empty() ? "#" + std::to_string(K)
+          const std::string Column = Columns.empty()      ? "#" + std::to_string(K)
                                      : K < Columns.size() ? Columns[K]
                                                           : std::string();
           if (!Column.empty() && Column.find_first_of("|,'") == std::string::npos)
@@ -1114,7 +1130,6 @@ private:
       if (!IsPunct(J + 1, ',')) break;
     }
   }
-
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
     TsqlStatement St;
@@ -1448,9 +1463,9 @@ private:
     int Depth = 0;
     std::vector<ArithOp> Ops;
     if (Semantics) Ops = ArithOps(B, E, AText);
-    std::vector<int> SelectLists;   // depths whose SELECT list is being written
-    std::vector<int> MinMax;        // depths inside MIN( or MAX(
-    int ListDepth = -1;             // depth of an ORDER BY or GROUP BY list
+    std::vector<int> SelectLists; // depths whose SELECT list is being written
+    std::vector<int> MinMax;      // depths inside MIN( or MAX(
+    int ListDepth = -1;           // depth of an ORDER BY or GROUP BY list
     const char* ListCollation = nullptr;
     bool ItemOpen = false, InSet = false, ExpectAssign = false;
     const auto CloseItem = [&] {
@@ -1465,8 +1480,9 @@ private:
         std::vector<ArithOp*> Opening;
         for (ArithOp& O : Ops)
           if (O.Left == I && O.Fn) Opening.push_back(&O);
-        std::sort(Opening.begin(), Opening.end(),
-                  [](const ArithOp* A, const ArithOp* C) { return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op; });
+        std::sort(Opening.begin(), Opening.end(), [](const ArithOp* A, const ArithOp* C) {
+          return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
+        });
         for (ArithOp* O : Opening) {
           Out += O->Fn;
           Out += '(';
@@ -1489,7 +1505,8 @@ private:
       switch (K.Kind) {
       case TokKind::String:
       case TokKind::NString: {
-        if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
+        if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+            SelectItemStart(I, B)) {
           I = Alias(Out, I, E, ABinds, AText);
           break;
         }
@@ -1511,7 +1528,8 @@ private:
         } else {
           // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
           // own affinity already gives the server's result for the system's statements.
-          const std::string Column = Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
+          const std::string Column =
+              Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
           if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
           if (!BindLiteral(Out, I, ABinds)) Out += X;
           if (!Column.empty()) Out += ')';
@@ -1570,7 +1588,8 @@ private:
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
         } else if ((X == "/" || X == "%") && !Ops.empty() &&
-                   std::any_of(Ops.begin(), Ops.end(), [&](const ArithOp& O) { return O.Op == I && O.Opened; })) {
+                   std::any_of(Ops.begin(), Ops.end(),
+                               [&](const ArithOp& O) { return O.Op == I && O.Opened; })) {
           TrimOut(Out);
           Out += ", ";
         } else if (Semantics && IsComparisonAt(I)) {
@@ -1598,8 +1617,8 @@ private:
       case TokKind::Word:
       case TokKind::BracketIdent:
       case TokKind::QuotedIdent:
-        if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B) &&
-            IsNameToken(I)) {
+        if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+            SelectItemStart(I, B) && IsNameToken(I)) {
           I = Alias(Out, I, E, ABinds, AText);
           break;
         }
@@ -1615,7 +1634,8 @@ private:
             InSet = ExpectAssign = true;
           } else if ((U == "FROM" || U == "WHERE") && Depth == 0) {
             InSet = ExpectAssign = false;
-          } else if (U == "BY" && (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
+          } else if (U == "BY" &&
+                     (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
             Out += X;
             ListDepth = Depth;
             ListCollation = IsWord(I - 1, "ORDER") ? CollOrder : CollEqual;
@@ -1647,8 +1667,9 @@ private:
         std::vector<ArithOp*> Closing;
         for (ArithOp& O : Ops)
           if (O.Opened && O.Right >= From && O.Right <= I) Closing.push_back(&O);
-        std::sort(Closing.begin(), Closing.end(),
-                  [](const ArithOp* A, const ArithOp* C) { return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op; });
+        std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
+          return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
+        });
         for (ArithOp* O : Closing) {
           TrimOut(Out);
           Out += ')';
@@ -1665,8 +1686,9 @@ private:
                     std::string_view AText) {
     const std::size_t End = ItemEnd(I + 2, E);
     if (End == I + 2) Refuse("alias without an expression", AText);
-    const std::string Name =
-        Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString ? StringValue(S, Tok(I)) : IdentName(S, Tok(I));
+    const std::string Name = Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString
+                                 ? StringValue(S, Tok(I))
+                                 : IdentName(S, Tok(I));
     Out += Rewrite(I + 2, End, ABinds, AText) + " AS " + QuoteIdent(Name);
     return End - 1;
   }
@@ -1742,8 +1764,8 @@ private:
     const std::string U = UpperAscii(Name);
     const bool Call = IsPunct(I + 1, '(');
     if (Call && Semantics &&
-        (U == "ISNULL" || U == "CHARINDEX" || U == "CONVERT" || U == "CAST" || U == "REPLACE" || U == "YEAR" ||
-         U == "MONTH" || U == "DAY" || U == "DATEPART" || U == "DATEADD" || U == "DATEDIFF"))
+        (U == "ISNULL" || U == "CHARINDEX" || U == "CONVERT" || U == "CAST" || U == "REPLACE" ||
+         U == "YEAR" || U == "MONTH" || U == "DAY" || U == "DATEPART" || U == "DATEADD" || U == "DATEDIFF"))
       return ServerFunction(Out, U, I, E, ABinds, AText);
     if (Call) {
       if (U == "ISNULL") {
@@ -1831,13 +1853,34 @@ private:
 
   // A date part as the functions name it ("yy" and "year" give "year"), or empty.
   static std::string DatePartName(std::string_view AWord) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 27> Parts = {{
-        {"YEAR", "year"},   {"YY", "year"},      {"YYYY", "year"},    {"QUARTER", "quarter"}, {"QQ", "quarter"},
-        {"Q", "quarter"},   {"MONTH", "month"},  {"MM", "month"},     {"M", "month"},         {"DAYOFYEAR", "dayofyear"},
-        {"DY", "dayofyear"}, {"Y", "dayofyear"}, {"DAY", "day"},      {"DD", "day"},          {"D", "day"},
-        {"WEEK", "week"},   {"WK", "week"},      {"WW", "week"},      {"WEEKDAY", "weekday"}, {"DW", "weekday"},
-        {"HOUR", "hour"},   {"HH", "hour"},      {"MINUTE", "minute"}, {"MI", "minute"},      {"SECOND", "second"},
-        {"SS", "second"},   {"MILLISECOND", "millisecond"}}};
+    static const std::array<std::pair<std::string_view, std::string_view>, 27> Parts = {
+        {{"YEAR", "year"},
+         {"YY", "year"},
+         {"YYYY", "year"},
+         {"QUARTER", "quarter"},
+         {"QQ", "quarter"},
+         {"Q", "quarter"},
+         {"MONTH", "month"},
+         {"MM", "month"},
+         {"M", "month"},
+         {"DAYOFYEAR", "dayofyear"},
+         {"DY", "dayofyear"},
+         {"Y", "dayofyear"},
+         {"DAY", "day"},
+         {"DD", "day"},
+         {"D", "day"},
+         {"WEEK", "week"},
+         {"WK", "week"},
+         {"WW", "week"},
+         {"WEEKDAY", "weekday"},
+         {"DW", "weekday"},
+         {"HOUR", "hour"},
+         {"HH", "hour"},
+         {"MINUTE", "minute"},
+         {"MI", "minute"},
+         {"SECOND", "second"},
+         {"SS", "second"},
+         {"MILLISECOND", "millisecond"}}};
     const std::string U = UpperAscii(AWord);
     for (const auto& [Name, Part] : Parts)
       if (U == Name) return std::string(Part);
@@ -1871,9 +1914,11 @@ private:
     }
     if (J != E) Refuse("CONVERT to a type written this way", AText);
     static const std::array<std::string_view, 20> Known = {
-        "INT",      "INTEGER", "BIGINT", "SMALLINT", "TINYINT", "BIT",   "FLOAT",    "REAL",      "MONEY",  "DATETIME",
-        "DATE",     "SMALLDATETIME", "VARCHAR", "NVARCHAR", "CHAR", "NCHAR", "SYSNAME", "VARBINARY", "BINARY", "TEXT"};
-    if (std::find(Known.begin(), Known.end(), C.Name) == Known.end() && C.Name != "NTEXT" && C.Name != "IMAGE")
+        "INT",  "INTEGER", "BIGINT",   "SMALLINT",  "TINYINT",       "BIT",     "FLOAT",
+        "REAL", "MONEY",   "DATETIME", "DATE",      "SMALLDATETIME", "VARCHAR", "NVARCHAR",
+        "CHAR", "NCHAR",   "SYSNAME",  "VARBINARY", "BINARY",        "TEXT"};
+    if (std::find(Known.begin(), Known.end(), C.Name) == Known.end() && C.Name != "NTEXT" &&
+        C.Name != "IMAGE")
       Refuse("CONVERT to " + C.Name, AText); // DECIMAL rounds to its scale, GUIDs have their own forms
     if (C.Name == "SYSNAME") C.Length = 128;
     if (C.Name == "TEXT" || C.Name == "NTEXT" || C.Name == "IMAGE") C.Length = -1;
@@ -1894,15 +1939,18 @@ private:
     };
     auto Part = [&](std::size_t N) {
       const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
-      if (P.empty()) Refuse(U + " with the date part " + std::string(StatementText(Args[N].first, Args[N].second)), AText);
+      if (P.empty())
+        Refuse(U + " with the date part " + std::string(StatementText(Args[N].first, Args[N].second)), AText);
       return P;
     };
     if (U == "ISNULL") {
       Count(2);
-      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " + ColumnOf(Args[0].first, Args[0].second) + ")";
+      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " +
+             ColumnOf(Args[0].first, Args[0].second) + ")";
     } else if (U == "CHARINDEX") {
       if (Args.size() != 2 && Args.size() != 3) Count(2);
-      Out += std::string(FnCharIndex) + "(" + Arg(0) + ", " + Arg(1) + (Args.size() == 3 ? ", " + Arg(2) : "") + ")";
+      Out += std::string(FnCharIndex) + "(" + Arg(0) + ", " + Arg(1) +
+             (Args.size() == 3 ? ", " + Arg(2) : "") + ")";
     } else if (U == "REPLACE") {
       Count(3);
       Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
@@ -1921,8 +1969,8 @@ private:
     } else if (U == "DATEDIFF") {
       Count(3);
       const std::string P = Part(0);
-      Out += std::string(FnDateDiff) + "('" + (P == "weekday" ? std::string("day") : P) + "', " + Arg(1) + ", " +
-             Arg(2) + ")";
+      Out += std::string(FnDateDiff) + "('" + (P == "weekday" ? std::string("day") : P) + "', " + Arg(1) +
+             ", " + Arg(2) + ")";
     } else { // CONVERT(type, value [, style]) and CAST(value AS type)
       std::size_t ValueB = 0, ValueE = 0;
       CastType Type;
@@ -1951,19 +1999,21 @@ private:
         if (Args.size() == 3) {
           if (Args[2].second != Args[2].first + 1 || Tok(Args[2].first).Kind != TokKind::Number)
             Refuse("CONVERT with a style that is not a number", AText);
-          std::from_chars(Text(Args[2].first).data(), Text(Args[2].first).data() + Text(Args[2].first).size(), Style);
+          std::from_chars(Text(Args[2].first).data(), Text(Args[2].first).data() + Text(Args[2].first).size(),
+                          Style);
           const bool ToText = Type.Name == "VARCHAR" || Type.Name == "NVARCHAR" || Type.Name == "CHAR" ||
                               Type.Name == "NCHAR";
           const bool ToDate = Type.Name == "DATETIME" || Type.Name == "DATE" || Type.Name == "SMALLDATETIME";
           // The styles the system uses; others depend on forms this layer does not write or read.
-          const bool Known = ToText ? (Style == 0 || Style == 100 || Style == 103 || Style == 104 || Style == 108 ||
-                                       Style == 112 || Style == 120 || Style == 121)
+          const bool Known = ToText ? (Style == 0 || Style == 100 || Style == 103 || Style == 104 ||
+                                       Style == 108 || Style == 112 || Style == 120 || Style == 121)
                                     : ToDate && (Style == 112 || Style == 120 || Style == 121);
           if (!Known) Refuse("CONVERT to " + Type.Name + " with style " + std::to_string(Style), AText);
         }
       }
-      Out += std::string(FnConvert) + "(" + Rewrite(ValueB, ValueE, ABinds, AText) + ", '" + Type.Name + "', " +
-             std::to_string(Type.Length) + ", " + std::to_string(Style) + ", " + ColumnOf(ValueB, ValueE) + ")";
+      Out += std::string(FnConvert) + "(" + Rewrite(ValueB, ValueE, ABinds, AText) + ", '" + Type.Name +
+             "', " + std::to_string(Type.Length) + ", " + std::to_string(Style) + ", " +
+             ColumnOf(ValueB, ValueE) + ")";
     }
     return Close;
   }
@@ -2057,7 +2107,9 @@ const TsqlNode* TsqlBatchReader::Next() {
   }
 }
 
-TsqlBatch TranslateTsql(std::string_view ASql) { return TranslateTsql(ASql, TsqlTarget{}); }
+TsqlBatch TranslateTsql(std::string_view ASql) {
+  return TranslateTsql(ASql, TsqlTarget{});
+}
 
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget) {
   try {

@@ -23,22 +23,22 @@ inline constexpr const char* FnTranCount = "tsql_trancount";
 inline constexpr const char* FnRowCount = "tsql_rowcount";
 inline constexpr const char* FnError = "tsql_error";
 // The server's semantics that SQLite lacks; only the native driver has them (SqliteFunctions.h).
-// Equality in the server's collation: product databases declare their text columns NOCASE, a name every SQLite
-// tool knows, and our connections replace it; ordering by the locale goes through a second collation that
-// only rewritten statements name, so that no index in a file depends on a locale.
+// Equality in the server's collation: product databases declare their text columns NOCASE, a name every
+// SQLite tool knows, and our connections replace it; ordering by the locale goes through a second collation
+// that only rewritten statements name, so that no index in a file depends on a locale.
 inline constexpr const char* CollEqual = "NOCASE";
 inline constexpr const char* CollOrder = "TSQL_ORDER";
-inline constexpr const char* FnAdd = "tsql_add";             // a + b
-inline constexpr const char* FnDivide = "tsql_divide";       // a / b
-inline constexpr const char* FnModulo = "tsql_modulo";       // a % b
-inline constexpr const char* FnIsNull = "tsql_isnull";       // (a, b, column of a or NULL)
+inline constexpr const char* FnAdd = "tsql_add";              // a + b
+inline constexpr const char* FnDivide = "tsql_divide";        // a / b
+inline constexpr const char* FnModulo = "tsql_modulo";        // a % b
+inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column of a or NULL)
 inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text literal) as the column reads it
-inline constexpr const char* FnConvert = "tsql_convert";     // (value, type, length, style, column or NULL)
-inline constexpr const char* FnCharIndex = "tsql_charindex"; // (find, text[, start])
-inline constexpr const char* FnReplace = "tsql_replace";     // (text, find, with)
-inline constexpr const char* FnDatePart = "tsql_datepart";   // (part, date)
-inline constexpr const char* FnDateAdd = "tsql_dateadd";     // (part, number, date)
-inline constexpr const char* FnDateDiff = "tsql_datediff";   // (part, from, to)
+inline constexpr const char* FnConvert = "tsql_convert";      // (value, type, length, style, column or NULL)
+inline constexpr const char* FnCharIndex = "tsql_charindex";  // (find, text[, start])
+inline constexpr const char* FnReplace = "tsql_replace";      // (text, find, with)
+inline constexpr const char* FnDatePart = "tsql_datepart";    // (part, date)
+inline constexpr const char* FnDateAdd = "tsql_dateadd";      // (part, number, date)
+inline constexpr const char* FnDateDiff = "tsql_datediff";    // (part, from, to)
 // A column for the functions that need its declared type: "table|column", or "t1,t2|column" when the
 // statement reads several tables and the column is not qualified (names in lower case).
 

@@ -166,25 +166,32 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
 TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
   const char* Scripts[] = {
       // the second statement goes on past the first one's length
-      "UPDATE T SET A = 1 WHERE B = 2\r\nUPDATE T SET A = 3 WHERE B = 4 AND C = 5\r\nUPDATE T SET A = 6 WHERE B = 7",
+      "UPDATE T SET A = 1 WHERE B = 2\r\nUPDATE T SET A = 3 WHERE B = 4 AND C = 5\r\nUPDATE T SET A = 6 "
+      "WHERE B = 7",
       "UPDATE T SET A = 1 WHERE B = 2\r\nUPDATE T SET A = 3 WHERE B = 4 + 1\r\nDELETE FROM T WHERE B = 8",
       // a semicolon, and a statement that ends the text
       "UPDATE T SET A = 'x' WHERE B = 2;UPDATE T SET A = 'y' WHERE B = 3;UPDATE T SET A = 'z' WHERE B = 4",
       // one shape, then the same words with a literal of another kind
       "INSERT INTO T (A) VALUES (1)\nINSERT INTO T (A) VALUES ('1')\nINSERT INTO T (A) VALUES (2) SELECT 1",
       // a WITH that looks past the end of the statement before it
-      "UPDATE T SET A = 1 WHERE B = 2\nWITH C AS (SELECT 1 AS X) SELECT X FROM C\nWITH C AS (SELECT 2 AS X) SELECT X "
+      "UPDATE T SET A = 1 WHERE B = 2\nWITH C AS (SELECT 1 AS X) SELECT X FROM C\nWITH C AS (SELECT 2 AS X) "
+      "SELECT X "
       "FROM C\nUPDATE T SET A = 3 WHERE B = 4",
       // statements placed from the one before: other blanks or comments, a literal of another length or kind,
       // a hex number where a number was, quotes inside a literal, a literal right after a word
-      "UPDATE T SET A = 'a' WHERE B = 1\r\nUPDATE T SET A = 'it''s' WHERE B = 22\r\nUPDATE T SET A = 'c'  WHERE B = 3\r\n"
+      "UPDATE T SET A = 'a' WHERE B = 1\r\nUPDATE T SET A = 'it''s' WHERE B = 22\r\nUPDATE T SET A = 'c'  "
+      "WHERE B = 3\r\n"
       "UPDATE T SET A = 'd' /*x*/ WHERE B = 4\r\nUPDATE T SET A = 'e' /*y*/ WHERE B = 5\r\n"
-      "UPDATE T SET A = N'f' WHERE B = 6\r\nUPDATE T SET A = 7 WHERE B = 0x1F\r\nUPDATE T SET A = 8 WHERE B = 1.5e3",
+      "UPDATE T SET A = N'f' WHERE B = 6\r\nUPDATE T SET A = 7 WHERE B = 0x1F\r\nUPDATE T SET A = 8 WHERE B "
+      "= 1.5e3",
       "UPDATE T SET A = B.5 WHERE C = 1\nUPDATE T SET A = B1.5 WHERE C = 2\nUPDATE T SET A = B.7 WHERE C = 3",
-      "UPDATE T SET A = 1 WHERE B LIKE'x'\nUPDATE T SET A = 2 WHERE B LIKE'y'\nUPDATE T SET A = 3 WHERE B LIKE'z'",
-      "INSERT INTO T (A, B) VALUES (1, 'a')\nINSERT INTO T (A, B) VALUES (2, 'b')\nINSERT INTO T (A, B) VALUES (3, 'c')",
+      "UPDATE T SET A = 1 WHERE B LIKE'x'\nUPDATE T SET A = 2 WHERE B LIKE'y'\nUPDATE T SET A = 3 WHERE B "
+      "LIKE'z'",
+      "INSERT INTO T (A, B) VALUES (1, 'a')\nINSERT INTO T (A, B) VALUES (2, 'b')\nINSERT INTO T (A, B) "
+      "VALUES (3, 'c')",
   };
-  // The reader reads ahead at the start of a text; the statements after a few of one shape are read as they come.
+  // The reader reads ahead at the start of a text; the statements after a few of one shape are read as they
+  // come.
   std::string Lead;
   for (int I = 0; I < 8; ++I) Lead += "UPDATE P SET A = 0 WHERE B = " + std::to_string(I) + "\r\n";
   for (const char* Tail : Scripts) {

@@ -49,8 +49,9 @@ bool MayHoldTransactionStatements(std::string_view S) {
     // 1: a character of a word; 2: also the first letter of one of the words looked for.
     std::array<unsigned char, 256> A{};
     for (int C = 0; C < 256; ++C)
-      A[static_cast<std::size_t>(C)] = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') ||
-                                               C == '_' || C == '@' || C == '#' || C == '$' || C >= 0x80
+      A[static_cast<std::size_t>(C)] = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') ||
+                                               (C >= '0' && C <= '9') || C == '_' || C == '@' || C == '#' ||
+                                               C == '$' || C >= 0x80
                                            ? 1
                                            : 0;
     for (const char C : {'T', 't', 'C', 'c', 'R', 'r', 'S', 's'}) A[static_cast<unsigned char>(C)] = 3;
@@ -71,8 +72,8 @@ bool MayHoldTransactionStatements(std::string_view S) {
     if (First != 3) continue;
     const std::string_view W = S.substr(Start, I - Start);
     if (W.size() >= 4 && W.size() <= 11 &&
-        (SameWord(W, "TRAN") || SameWord(W, "TRANSACTION") || SameWord(W, "COMMIT") || SameWord(W, "ROLLBACK") ||
-         SameWord(W, "SAVE")))
+        (SameWord(W, "TRAN") || SameWord(W, "TRANSACTION") || SameWord(W, "COMMIT") ||
+         SameWord(W, "ROLLBACK") || SameWord(W, "SAVE")))
       return true;
   }
   return false;
@@ -145,9 +146,9 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TE
 }
 
 // A long script runs statement by statement as it is translated, inside a transaction or savepoint of its own
-// that the client does not see (@@TRANCOUNT stays), so that a refusal or an error halfway leaves nothing done.
-// False, with nothing done, for a script with transaction statements of its own (found as they come, or by
-// a look at its words after an error): it must be run translated whole instead.
+// that the client does not see (@@TRANCOUNT stays), so that a refusal or an error halfway leaves nothing
+// done. False, with nothing done, for a script with transaction statements of its own (found as they come, or
+// by a look at its words after an error): it must be run translated whole instead.
 bool TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   TsqlBatchReader Reader(ASql, FTarget);
   FVars.clear();
@@ -252,7 +253,8 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     Savepoint(S, true);
     break;
   case TsqlAction::Declare:
-    for (const TsqlVar& V : S.Vars) FVars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
+    for (const TsqlVar& V : S.Vars)
+      FVars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
     break;
   case TsqlAction::SetVariable: {
     Var(S.Name, S.Text); // declared first, as the server demands
@@ -302,7 +304,8 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
                         std::string_view AStatement) {
   BeforeStatement(AStatement);
   FValues.clear();
-  for (std::size_t I = 0; I < AExpr.Binds.size(); ++I) FValues.push_back(&BoundValue(AExpr, I, AParams, AStatement));
+  for (std::size_t I = 0; I < AExpr.Binds.size(); ++I)
+    FValues.push_back(&BoundValue(AExpr, I, AParams, AStatement));
   Run(AExpr.Sql, FValues, AOut, AStatement);
 }
 
@@ -364,7 +367,8 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
 void TsqlRunner::ExecProc(const TsqlStatement& S, const TParamList& AParams) {
   std::vector<Variant> Args;
   Args.reserve(S.Vars.size());
-  for (const TsqlVar& A : S.Vars) Args.push_back(A.Var.empty() ? Scalar(A.Value, AParams, S.Text) : Var(A.Var, S.Text));
+  for (const TsqlVar& A : S.Vars)
+    Args.push_back(A.Var.empty() ? Scalar(A.Value, AParams, S.Text) : Var(A.Var, S.Text));
   BeforeStatement(S.Text);
   CallProcedure(S.Name, Args, S.Text);
   for (std::size_t I = 0; I < S.Vars.size(); ++I)
@@ -419,7 +423,8 @@ void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
 
 void TsqlRunner::BeginTran(std::string_view AStatement) {
   if (InTran()) {
-    FTranNest = std::max(FTranNest, 1) + 1; // the server counts nested BEGINs; only the outermost COMMIT commits
+    FTranNest =
+        std::max(FTranNest, 1) + 1; // the server counts nested BEGINs; only the outermost COMMIT commits
     return;
   }
   NativeBegin(AStatement);
@@ -430,8 +435,8 @@ void TsqlRunner::BeginTran(std::string_view AStatement) {
 void TsqlRunner::CommitTran(std::string_view AStatement) {
   if (!InTran()) {
     FTranNest = 0;
-    throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902, "25000",
-                         FBackend, AStatement);
+    throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,
+                         "25000", FBackend, AStatement);
   }
   if (FTranNest > 1) {
     --FTranNest;
@@ -519,7 +524,8 @@ void TsqlRunner::CheckAlive(std::string_view AStatement) {
 
 void TsqlRunner::RaiseNetworkError(std::string_view AStatement, std::string_view ADetail) {
   FLastError = NativeGeneralNetworkError;
-  throw EDatabaseError("General network error. Check your network documentation. [" + std::string(ADetail) + "]",
+  throw EDatabaseError("General network error. Check your network documentation. [" + std::string(ADetail) +
+                           "]",
                        NativeGeneralNetworkError, "08S01", FBackend, AStatement);
 }
 

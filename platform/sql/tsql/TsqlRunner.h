@@ -1,9 +1,9 @@
 // Runs the system's T-SQL on a SQLite database, natively or through ODBC: the translation (kept for short
-// statements), statements in order, IF/ELSE and blocks, DECLARE and SET of variables, and the server's session
-// rules, which live here once: @@TRANCOUNT nesting, the errors 3902, 3903 and 628, savepoint names, @@IDENTITY
-// (NULL after an insert into a table without identity), @@ROWCOUNT, @@ERROR, and the broken connection that
-// stays dead until it is opened again. A driver supplies only thin hooks: run this native statement, begin,
-// commit, roll back.
+// statements), statements in order, IF/ELSE and blocks, DECLARE and SET of variables, and the server's
+// session rules, which live here once: @@TRANCOUNT nesting, the errors 3902, 3903 and 628, savepoint names,
+// @@IDENTITY (NULL after an insert into a table without identity), @@ROWCOUNT, @@ERROR, and the broken
+// connection that stays dead until it is opened again. A driver supplies only thin hooks: run this native
+// statement, begin, commit, roll back.
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
@@ -32,7 +32,8 @@ struct TsqlInsert {
 class TsqlRunner {
 public:
   // ATarget: what the connection offers the translation (the SQLite ODBC driver lacks our functions).
-  explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {}) : FBackend(ABackend), FTarget(ATarget) {
+  explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {})
+      : FBackend(ABackend), FTarget(ATarget) {
     FTarget.ColumnType = [this](std::string_view AColumn) { return DeclaredColumnType(AColumn); };
   }
   virtual ~TsqlRunner() = default;
@@ -69,7 +70,8 @@ public:
   void ClearBroken() { FBroken = false; }
   // Raises the broken-connection error (or "closed") before anything is sent.
   void CheckAlive(std::string_view AStatement);
-  [[noreturn]] void RaiseNetworkError(std::string_view AStatement, std::string_view ADetail = "connection broken");
+  [[noreturn]] void RaiseNetworkError(std::string_view AStatement,
+                                      std::string_view ADetail = "connection broken");
 
   const char* RunnerBackend() const { return FBackend; }
 
@@ -140,7 +142,8 @@ private:
   bool RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
   void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
-  void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut, std::string_view AStatement);
+  void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
+              std::string_view AStatement);
   void Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
            std::string_view AStatement);
   // The first column of the first row of AExpr's result, or Null.

@@ -1,11 +1,11 @@
 // The server's results on the native SQLite driver, worked out by the server's rules: its collation (case
-// folded per code point, accents kept, trailing blanks ignored; ordered by the locale, da-DK in the tests), its
-// type precedence for "+" and ISNULL, its conversions and date functions, its errors by number, and the
+// folded per code point, accents kept, trailing blanks ignored; ordered by the locale, da-DK in the tests),
+// its type precedence for "+" and ISNULL, its conversions and date functions, its errors by number, and the
 // statement forms the system sends. What the layer cannot show to give the server's result is refused.
+#include "platform/rtl/Variant.h"
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
-#include "platform/rtl/Variant.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -48,12 +48,14 @@ protected:
     C.ExecuteNative("CREATE TABLE Child (Id int, DeptNumber int REFERENCES Dept (DeptNumber))");
     C.Execute("CREATE UNIQUE INDEX IxDeptName ON Dept (Name)");
     // Dates as the system writes them: "yyyymmdd hh:mi:ss:mmm", ISO forms, "yyyymmdd".
-    C.Execute("INSERT INTO Staff VALUES (1, 'Åse', 'A1', '20240315 10:30', 5, 1)\r\n"
-              "INSERT INTO Staff VALUES (2, 'Bo  ', 'B2', NULL, NULL, 0)\r\n"
-              "INSERT INTO Staff (Number, Name, Code, Hired, Rank) VALUES (3, 'Ase', 'a1', '2024-01-01', 7)\r\n"
-              "INSERT INTO Staff (Number, Name, Hired, Rank, Active) VALUES (4, 'Zoe', '20231231 23:59:59:997', 2, 1)\r\n"
-              "INSERT INTO Staff (Number, Name, Code) VALUES (5, 'Æble', 'Ø')\r\n"
-              "INSERT INTO Dept VALUES (1, 'Sales') INSERT INTO Dept VALUES (2, 'A1')");
+    C.Execute(
+        "INSERT INTO Staff VALUES (1, 'Åse', 'A1', '20240315 10:30', 5, 1)\r\n"
+        "INSERT INTO Staff VALUES (2, 'Bo  ', 'B2', NULL, NULL, 0)\r\n"
+        "INSERT INTO Staff (Number, Name, Code, Hired, Rank) VALUES (3, 'Ase', 'a1', '2024-01-01', 7)\r\n"
+        "INSERT INTO Staff (Number, Name, Hired, Rank, Active) VALUES (4, 'Zoe', '20231231 23:59:59:997', 2, "
+        "1)\r\n"
+        "INSERT INTO Staff (Number, Name, Code) VALUES (5, 'Æble', 'Ø')\r\n"
+        "INSERT INTO Dept VALUES (1, 'Sales') INSERT INTO Dept VALUES (2, 'A1')");
   }
   void TearDown() override {
     C.Close();
@@ -67,7 +69,8 @@ protected:
     std::string Out;
     for (const auto& Row : R.Rows) {
       if (!Out.empty()) Out += ';';
-      for (std::size_t I = 0; I < Row.size(); ++I) Out += (I ? "|" : "") + (VarIsNull(Row[I]) ? "NULL" : VarToStr(Row[I]));
+      for (std::size_t I = 0; I < Row.size(); ++I)
+        Out += (I ? "|" : "") + (VarIsNull(Row[I]) ? "NULL" : VarToStr(Row[I]));
     }
     return Out;
   }
@@ -108,50 +111,52 @@ TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
   TParamList P;
   P.Set("p", Variant(std::string("ÅSE")));
   Check({{"SELECT Number FROM Staff WHERE Name = 'åse  '", "1"},
-            {"SELECT Number FROM Staff WHERE Name = 'Ase'", "3"}, // accents count
-            {"SELECT CASE WHEN 'Åse' = 'åse  ' THEN 1 ELSE 0 END", "1"},
-            {"SELECT Number FROM Staff WHERE IsNull(Name, :p) = :p", "1"}, // the column wrapped
-            {"SELECT Number FROM Staff WHERE Name <> :p ORDER BY Number", "2;3;4;5"},
-            {"SELECT Number FROM Staff WHERE UPPER(Name) IN ('ÅSE', 'bo') ORDER BY Number", "1;2"},
-            {"SELECT Name FROM Staff ORDER BY Name", "Ase;Bo  ;Zoe;Æble;Åse"},
-            {"SELECT Name FROM Staff ORDER BY Name DESC", "Åse;Æble;Zoe;Bo  ;Ase"},
-            {"SELECT Number FROM Staff WHERE Name BETWEEN 'a' AND 'C' ORDER BY 1", "2;3"},
-            {"SELECT Number FROM Staff WHERE Name > 'zz' ORDER BY Number", "1;5"},
-            {"SELECT MIN(Name), MAX(Name) FROM Staff", "Ase|Åse"},
-            {"SELECT COUNT(DISTINCT Code) FROM Staff", "3"},
-            {"SELECT UPPER(MIN(Code)), COUNT(*) FROM Staff WHERE Code IS NOT NULL GROUP BY Code ORDER BY 1",
-             "A1|2;B2|1;Ø|1"},
-            {"SELECT CHARINDEX('SE', Name), CHARINDEX('x', Name), REPLACE(Name, 'SE', 'x') FROM Staff WHERE Number = 1",
-             "2|0|Åx"},
-            // LIKE keeps trailing blanks significant.
-            {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo'", "0"},
-            {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo%'", "1"}},
-           P);
+         {"SELECT Number FROM Staff WHERE Name = 'Ase'", "3"}, // accents count
+         {"SELECT CASE WHEN 'Åse' = 'åse  ' THEN 1 ELSE 0 END", "1"},
+         {"SELECT Number FROM Staff WHERE IsNull(Name, :p) = :p", "1"}, // the column wrapped
+         {"SELECT Number FROM Staff WHERE Name <> :p ORDER BY Number", "2;3;4;5"},
+         {"SELECT Number FROM Staff WHERE UPPER(Name) IN ('ÅSE', 'bo') ORDER BY Number", "1;2"},
+         {"SELECT Name FROM Staff ORDER BY Name", "Ase;Bo  ;Zoe;Æble;Åse"},
+         {"SELECT Name FROM Staff ORDER BY Name DESC", "Åse;Æble;Zoe;Bo  ;Ase"},
+         {"SELECT Number FROM Staff WHERE Name BETWEEN 'a' AND 'C' ORDER BY 1", "2;3"},
+         {"SELECT Number FROM Staff WHERE Name > 'zz' ORDER BY Number", "1;5"},
+         {"SELECT MIN(Name), MAX(Name) FROM Staff", "Ase|Åse"},
+         {"SELECT COUNT(DISTINCT Code) FROM Staff", "3"},
+         {"SELECT UPPER(MIN(Code)), COUNT(*) FROM Staff WHERE Code IS NOT NULL GROUP BY Code ORDER BY 1",
+          "A1|2;B2|1;Ø|1"},
+         {"SELECT CHARINDEX('SE', Name), CHARINDEX('x', Name), REPLACE(Name, 'SE', 'x') FROM Staff WHERE "
+          "Number = 1",
+          "2|0|Åx"},
+         // LIKE keeps trailing blanks significant.
+         {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo'", "0"},
+         {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo%'", "1"}},
+        P);
   // A unique index counts 'sales  ' as 'Sales'.
   EXPECT_EQ(ErrorOf("INSERT INTO Dept VALUES (3, 'SALES  ')"), 2601);
 }
 
 TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
   Check({{"SELECT Name + Code FROM Staff WHERE Number = 1", "ÅseA1"}, // two text columns concatenate
-            {"SELECT Rank + Number, '5' + Rank, 'a' + 'b' + Name FROM Staff WHERE Number = 1", "6|10|abÅse"},
-            {"SELECT Name + Code, Rank + 1 FROM Staff WHERE Number IN (4, 5) ORDER BY Number", "NULL|3;ÆbleØ|NULL"},
-            {"SELECT Rank / 2, Rank % 3, (Rank + 1) * 2 FROM Staff WHERE Number = 1", "2|2|12"},
-            {"SELECT ISNULL(Rank, ''), ISNULL(Code, 'toolongvalue') FROM Staff WHERE Number = 4", "2|toolo"},
-            {"SELECT ISNULL(Rank, '') FROM Staff WHERE Number = 2", "0"},
-            {"SELECT CAST(Rank AS BIT), CONVERT(BIT, 0), CAST(NULL AS BIT), CONVERT(INT, ' 42 ') FROM Staff "
-             "WHERE Number = 1",
-             "1|0|NULL|42"},
-            {"SELECT CONVERT(VARCHAR, Hired), CONVERT(VARCHAR(8), Hired, 112) FROM Staff WHERE Number = 1",
-             "Mar 15 2024 10:30AM|20240315"},
-            {"SELECT CONVERT(VARCHAR, Hired) FROM Staff WHERE Number = 3", "Jan  1 2024 12:00AM"},
-            {"SELECT CONVERT(VARCHAR(19), CONVERT(DATETIME, '20240131 23:59:59:999'), 120), "
-             "DATEPART(ms, CONVERT(DATETIME, '20240131 10:00:00.005'))",
-             "2024-02-01 00:00:00|7"}, // datetime keeps 1/300 s
-            {"SELECT CONVERT(VARCHAR, CONVERT(VARBINARY(3), 'abcd'))", "abc"},
-            {"SELECT CAST(NULL AS IMAGE) AS Blob", "NULL"}, // an empty blob column beside real ones
-            {"SELECT CASE WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, Code)), '') = '' THEN 'none' ELSE 'some' "
-             "END FROM Staff WHERE Number IN (1, 4) ORDER BY Number",
-             "some;none"}});
+         {"SELECT Rank + Number, '5' + Rank, 'a' + 'b' + Name FROM Staff WHERE Number = 1", "6|10|abÅse"},
+         {"SELECT Name + Code, Rank + 1 FROM Staff WHERE Number IN (4, 5) ORDER BY Number",
+          "NULL|3;ÆbleØ|NULL"},
+         {"SELECT Rank / 2, Rank % 3, (Rank + 1) * 2 FROM Staff WHERE Number = 1", "2|2|12"},
+         {"SELECT ISNULL(Rank, ''), ISNULL(Code, 'toolongvalue') FROM Staff WHERE Number = 4", "2|toolo"},
+         {"SELECT ISNULL(Rank, '') FROM Staff WHERE Number = 2", "0"},
+         {"SELECT CAST(Rank AS BIT), CONVERT(BIT, 0), CAST(NULL AS BIT), CONVERT(INT, ' 42 ') FROM Staff "
+          "WHERE Number = 1",
+          "1|0|NULL|42"},
+         {"SELECT CONVERT(VARCHAR, Hired), CONVERT(VARCHAR(8), Hired, 112) FROM Staff WHERE Number = 1",
+          "Mar 15 2024 10:30AM|20240315"},
+         {"SELECT CONVERT(VARCHAR, Hired) FROM Staff WHERE Number = 3", "Jan  1 2024 12:00AM"},
+         {"SELECT CONVERT(VARCHAR(19), CONVERT(DATETIME, '20240131 23:59:59:999'), 120), "
+          "DATEPART(ms, CONVERT(DATETIME, '20240131 10:00:00.005'))",
+          "2024-02-01 00:00:00|7"}, // datetime keeps 1/300 s
+         {"SELECT CONVERT(VARCHAR, CONVERT(VARBINARY(3), 'abcd'))", "abc"},
+         {"SELECT CAST(NULL AS IMAGE) AS Blob", "NULL"}, // an empty blob column beside real ones
+         {"SELECT CASE WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, Code)), '') = '' THEN 'none' ELSE 'some' "
+          "END FROM Staff WHERE Number IN (1, 4) ORDER BY Number",
+          "some;none"}});
   const TResultSet R = C.Query("SELECT 'Who' = Name, Rank = Rank + 1 FROM Staff WHERE Number = 3");
   ASSERT_EQ(R.Columns.size(), 2u);
   EXPECT_EQ(R.Columns[0].Name, "Who");
@@ -163,27 +168,29 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
   TParamList P;
   P.Set("d", Variant::FromDateTime(46461.4375)); // 2027-03-15 10:30
   C.Execute("UPDATE Staff SET Hired = '20270315 10:30:00:000' WHERE Number = 2");
-  Check({{"SELECT Number FROM Staff WHERE Hired = '2024-03-15T10:30:00'", "1"},
-            {"SELECT Number FROM Staff WHERE Hired BETWEEN '20240101' AND '20240401' ORDER BY Number", "1;3"},
-            {"SELECT Number FROM Staff WHERE Hired IN ('20240101', '20240315 10:30') ORDER BY Number", "1;3"},
-            {"SELECT Number FROM Staff WHERE Hired = :d", "2"},
-            {"SELECT Number FROM Staff WHERE Hired > '20231231 23:59:59.995' ORDER BY Number", "1;2;3"},
-            {"SELECT YEAR(Hired), MONTH(Hired), DAY(Hired), DATEPART(hh, Hired), DATEPART(mi, Hired) FROM Staff "
-             "WHERE Number = 1",
-             "2024|3|15|10|30"},
-            {"SELECT CONVERT(VARCHAR(19), DATEADD(month, 1, '20240131'), 120), "
-             "CONVERT(VARCHAR(19), DATEADD(dd, -1, Hired), 120), CONVERT(VARCHAR(8), DATEADD(mi, 90, Hired), 108) "
-             "FROM Staff WHERE Number = 3",
-             "2024-02-29 00:00:00|2023-12-31 00:00:00|01:30:00"},
-            {"SELECT DATEDIFF(day, '20231231 23:59', '20240101 00:01'), DATEDIFF(year, '20231231', '20240101'), "
-             "DATEDIFF(month, Hired, '20240315') FROM Staff WHERE Number = 3",
-             "1|1|2"},
-            // A number is days from 1900-01-01, its fraction the time: ISNULL(date, 0) = 0 finds the NULLs.
-            {"SELECT Number FROM Staff WHERE ISNULL(Hired, 0) = 0 ORDER BY Number", "5"},
-            {"SELECT Number FROM Staff S WHERE '19000101' = ISNULL(S.Hired, '19000101') ORDER BY Number", "5"},
-            {"SELECT CONVERT(VARCHAR(19), DATEADD(dd, 0, 1.5), 120), CONVERT(VARCHAR(10), DATEADD(dd, 0, -1), 120)",
-             "1900-01-02 12:00:00|1899-12-31"}},
-           P);
+  Check(
+      {{"SELECT Number FROM Staff WHERE Hired = '2024-03-15T10:30:00'", "1"},
+       {"SELECT Number FROM Staff WHERE Hired BETWEEN '20240101' AND '20240401' ORDER BY Number", "1;3"},
+       {"SELECT Number FROM Staff WHERE Hired IN ('20240101', '20240315 10:30') ORDER BY Number", "1;3"},
+       {"SELECT Number FROM Staff WHERE Hired = :d", "2"},
+       {"SELECT Number FROM Staff WHERE Hired > '20231231 23:59:59.995' ORDER BY Number", "1;2;3"},
+       {"SELECT YEAR(Hired), MONTH(Hired), DAY(Hired), DATEPART(hh, Hired), DATEPART(mi, Hired) FROM Staff "
+        "WHERE Number = 1",
+        "2024|3|15|10|30"},
+       {"SELECT CONVERT(VARCHAR(19), DATEADD(month, 1, '20240131'), 120), "
+        "CONVERT(VARCHAR(19), DATEADD(dd, -1, Hired), 120), CONVERT(VARCHAR(8), DATEADD(mi, 90, Hired), 108) "
+        "FROM Staff WHERE Number = 3",
+        "2024-02-29 00:00:00|2023-12-31 00:00:00|01:30:00"},
+       {"SELECT DATEDIFF(day, '20231231 23:59', '20240101 00:01'), DATEDIFF(year, '20231231', '20240101'), "
+        "DATEDIFF(month, Hired, '20240315') FROM Staff WHERE Number = 3",
+        "1|1|2"},
+       // A number is days from 1900-01-01, its fraction the time: ISNULL(date, 0) = 0 finds the NULLs.
+       {"SELECT Number FROM Staff WHERE ISNULL(Hired, 0) = 0 ORDER BY Number", "5"},
+       {"SELECT Number FROM Staff S WHERE '19000101' = ISNULL(S.Hired, '19000101') ORDER BY Number", "5"},
+       {"SELECT CONVERT(VARCHAR(19), DATEADD(dd, 0, 1.5), 120), CONVERT(VARCHAR(10), DATEADD(dd, 0, -1), "
+        "120)",
+        "1900-01-02 12:00:00|1899-12-31"}},
+      P);
   // The one stored form, readable by any tool.
   const TExecResult Raw = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = 4");
   EXPECT_EQ(VarToStr(Raw.Result.Rows.at(0).at(0)), "text:2023-12-31 23:59:59.997");
@@ -197,7 +204,8 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
   C.Execute("DROP TABLE Moved\r\nCREATE TABLE Moved (D datetime)\r\n" + Store);
   C.Execute(Store);
   const TExecResult Stored = C.ExecuteNative("SELECT group_concat(typeof(D) || ':' || D, ';') FROM Moved");
-  EXPECT_EQ(VarToStr(Stored.Result.Rows.at(0).at(0)), "text:2024-03-15 00:00:00.000;text:2024-03-15 00:00:00.000");
+  EXPECT_EQ(VarToStr(Stored.Result.Rows.at(0).at(0)),
+            "text:2024-03-15 00:00:00.000;text:2024-03-15 00:00:00.000");
 }
 
 TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
@@ -218,14 +226,15 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
 
 TEST_F(Semantics, StatementFormsTheSystemSends) {
   // The updated table named by its alias, joined in the FROM list; the join compares in the collation.
-  C.Execute("UPDATE S SET S.Rank = D.DeptNumber FROM Staff S WITH (ROWLOCK) INNER JOIN Dept D ON D.Name = S.Code "
-            "WHERE S.Number < 4");
+  C.Execute(
+      "UPDATE S SET S.Rank = D.DeptNumber FROM Staff S WITH (ROWLOCK) INNER JOIN Dept D ON D.Name = S.Code "
+      "WHERE S.Number < 4");
   EXPECT_EQ(Rows("SELECT Number, Rank FROM Staff ORDER BY Number"), "1|2;2|NULL;3|2;4|2;5|NULL");
   Check({{"WITH Senior AS (SELECT Number FROM Staff WHERE Rank >= 2) SELECT COUNT(*) FROM Senior", "3"},
-            {"SELECT MSDB.name FROM master..sysdatabases AS MSDB WHERE MSDB.dbid = 5", "Product"},
-            {"SELECT SU.name FROM dbo.SysObjects SO WITH (NOLOCK) INNER JOIN dbo.SysUsers SU WITH (NOLOCK) on "
-             "SO.uid = SU.uid and SU.name = 'dbo' WHERE SO.Name = 'staff'",
-             "dbo"}});
+         {"SELECT MSDB.name FROM master..sysdatabases AS MSDB WHERE MSDB.dbid = 5", "Product"},
+         {"SELECT SU.name FROM dbo.SysObjects SO WITH (NOLOCK) INNER JOIN dbo.SysUsers SU WITH (NOLOCK) on "
+          "SO.uid = SU.uid and SU.name = 'dbo' WHERE SO.Name = 'staff'",
+          "dbo"}});
   C.Execute("DELETE S FROM Staff AS S JOIN Dept D ON D.Name = S.Code");
   EXPECT_EQ(Rows("SELECT Number FROM Staff ORDER BY Number"), "2;4;5");
 }
@@ -246,7 +255,8 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"UPDATE S SET Rank = 1 FROM Staff S LEFT JOIN Dept D ON S.Code = D.Name", "outer join"}};
   for (const auto& [Sql, Construct] : Cases) {
     std::string Message;
-    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), NativeNotSupported)
+    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message),
+              NativeNotSupported)
         << Sql;
     EXPECT_NE(Message.find("T-SQL construct not supported on SQLite: "), std::string::npos) << Message;
     EXPECT_NE(Message.find(Construct), std::string::npos) << Message;
@@ -264,13 +274,15 @@ TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
   ASSERT_EQ(sqlite3_open(File.c_str(), &Db), SQLITE_OK);
   char* Err = nullptr;
   // No collation or function of ours is needed: text keys compare with SQLite's NOCASE (ASCII letters only).
-  EXPECT_EQ(sqlite3_exec(Db, "INSERT INTO Dept VALUES (3, 'Support'); UPDATE Staff SET Name = 'Eva' WHERE Number = 2",
-                         nullptr, nullptr, &Err),
+  EXPECT_EQ(sqlite3_exec(
+                Db, "INSERT INTO Dept VALUES (3, 'Support'); UPDATE Staff SET Name = 'Eva' WHERE Number = 2",
+                nullptr, nullptr, &Err),
             SQLITE_OK)
       << (Err ? Err : "");
   sqlite3_free(Err);
   sqlite3_stmt* St = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT DeptNumber FROM Dept WHERE Name = 'sales' ORDER BY Name", -1, &St, nullptr),
+  ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT DeptNumber FROM Dept WHERE Name = 'sales' ORDER BY Name", -1, &St,
+                               nullptr),
             SQLITE_OK);
   ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
   EXPECT_EQ(sqlite3_column_int(St, 0), 1);
