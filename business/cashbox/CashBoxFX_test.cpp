@@ -11,13 +11,13 @@
 namespace kalvero {
 namespace {
 
-using testing::ProductDbTest;
+using testing::TablesDbTest;
 using testing::RecordedSqlTest;
 
-class CashBoxTest : public ProductDbTest {
+class CashBoxTest : public TablesDbTest {
 protected:
   void SetUp() override {
-    ProductDbTest::SetUp();
+    TablesDbTest::SetUp();
     HotelSetupKL::Initialization();
     CashBoxFX::Finalization();
     OpenProductDb(
@@ -27,7 +27,7 @@ protected:
   }
   void TearDown() override {
     CashBoxFX::Finalization();
-    ProductDbTest::TearDown();
+    TablesDbTest::TearDown();
   }
   int Box(const char* AName, const Variant& AMarking, int AHotel = 1001, int ADepartment = 1) {
     return static_cast<int>(Add("CashBox", {{"Name", Variant(AName)},

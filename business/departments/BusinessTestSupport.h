@@ -15,7 +15,7 @@
 
 namespace kalvero::testing {
 
-class ProductDbTest : public DataTest {
+class TablesDbTest : public DataTest {
 protected:
   void OpenProductDb(std::initializer_list<std::string_view> ATables) {
     const std::string Path = Dir.Str() + "kalvero.db";

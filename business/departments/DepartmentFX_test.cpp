@@ -8,7 +8,7 @@
 namespace kalvero {
 namespace {
 
-using testing::ProductDbTest;
+using testing::TablesDbTest;
 using testing::RecordedSqlTest;
 
 TEST(DepartmentCodes, ValidationRewritesAndReportsTheLastCharacter) {
@@ -60,10 +60,10 @@ TEST(CurrentModule, ProgramPartFollowsTheProgramVariant) {
   EXPECT_THROW(TCurrentModuleCL::ProgramPart(), Exception);
 }
 
-class DepartmentTest : public ProductDbTest {
+class DepartmentTest : public TablesDbTest {
 protected:
   void SetUp() override {
-    ProductDbTest::SetUp();
+    TablesDbTest::SetUp();
     OpenProductDb({"Departments", "Customer"});
     Hotel(1001, 1, "Hotel One");
     Hotel(1002, 2, "Hotel Two");

@@ -12,13 +12,13 @@
 namespace kalvero {
 namespace {
 
-using testing::ProductDbTest;
+using testing::TablesDbTest;
 using testing::RecordedSqlTest;
 
-class NumberSeriesTest : public ProductDbTest {
+class NumberSeriesTest : public TablesDbTest {
 protected:
   void SetUp() override {
-    ProductDbTest::SetUp();
+    TablesDbTest::SetUp();
     HotelSetupKL::Initialization();
     OpenProductDb({"IdentityFields", "HotelSetup", "HotelSetupLog", "LogKalvero", "System"});
     THotelSetupMX::CacheClear();

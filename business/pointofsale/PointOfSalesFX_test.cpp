@@ -9,10 +9,10 @@
 namespace kalvero {
 namespace {
 
-class PointOfSalesTest : public testing::ProductDbTest {
+class PointOfSalesTest : public testing::TablesDbTest {
 protected:
   void SetUp() override {
-    ProductDbTest::SetUp();
+    TablesDbTest::SetUp();
     OpenProductDb({"PointOfSales", "ProductPOSXtab", "SegmentPointOfSaleXTab"});
     PointOfSalesFX::Initialization();
     // Number, text, sort number, deletion mark.
@@ -34,7 +34,7 @@ protected:
   }
   void TearDown() override {
     PointOfSalesFX::Finalization();
-    ProductDbTest::TearDown();
+    TablesDbTest::TearDown();
   }
   static std::vector<int> Numbers(TPointOfSalesFX& Q) {
     std::vector<int> R;

@@ -7,7 +7,7 @@
 
 namespace kalvero::testing {
 
-class ProjectCodesDbTest : public ProductDbTest {
+class ProjectCodesDbTest : public TablesDbTest {
 protected:
   void Project(int APk, const char* AName, int AColor) {
     Add("ProjectCodes", {{"PK_ProjectCode", Variant(APk)},
