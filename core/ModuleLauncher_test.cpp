@@ -221,8 +221,9 @@ TEST_F(LauncherTest, StartsTheModuleWithParametersOffTheCommandLine) {
   Login.Signed = true;
   os::ForceDirectories(Dir + "/bin");
   const std::string module = Dir + "/bin/Cashier";
+  // The arguments are written first: the test waits for params.txt alone.
   WriteFileAtomic(module,
-                  "#!/bin/sh\ncat <&3 > params.tmp && mv params.tmp params.txt\necho \"$@\" > args.txt\n");
+                  "#!/bin/sh\necho \"$@\" > args.txt\ncat <&3 > params.tmp && mv params.tmp params.txt\n");
   chmod(module.c_str(), 0755);
   ModuleLauncher::SetPauseFunction(&PauseUntilModuleUp);
   TModuleMessage message;
