@@ -12,6 +12,7 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 namespace kalvero {
 
@@ -130,6 +131,15 @@ Variant Coerce(TFieldType AType, const Variant& V) {
   default:
     return V;
   }
+}
+
+// The same for a value the caller gives up: one that needs no conversion is moved, so that a document is not
+// copied on its way into the edit buffer.
+Variant Coerce(TFieldType AType, Variant&& V) {
+  if ((V.Kind() == TVarKind::Bytes && IsBlobType(AType)) ||
+      (V.Kind() == TVarKind::String && IsTextType(AType)))
+    return std::move(V);
+  return Coerce(AType, std::as_const(V));
 }
 
 std::vector<std::string> SplitNames(std::string_view ANames) {
@@ -317,8 +327,8 @@ Variant TField::Value() const {
   return FDataSet->GetFieldValue(*this);
 }
 
-void TField::SetValue(const Variant& AValue) {
-  FDataSet->SetFieldValue(*this, AValue);
+void TField::SetValue(Variant AValue) {
+  FDataSet->SetFieldValue(*this, std::move(AValue));
 }
 
 Variant TField::OldValue() const {
@@ -888,18 +898,19 @@ Variant TDataSet::GetFieldValue(const TField& AField) const {
   return IsNullish(V) ? Null() : V;
 }
 
-void TDataSet::SetFieldValue(TField& AField, const Variant& AValue) {
+void TDataSet::SetFieldValue(TField& AField, Variant AValue) {
   CheckActive();
   if (AField.FSlot < 0) DbError("Field " + Quoted(AField.FieldName()) + " cannot be modified");
   const auto Slot = static_cast<std::size_t>(AField.FSlot);
   if (FState == TDataSetState::dsCalcFields) {
-    if (TRecord* R = const_cast<TRecord*>(FCurRecord)) R->Current[Slot] = Coerce(AField.DataType(), AValue);
+    if (TRecord* R = const_cast<TRecord*>(FCurRecord))
+      R->Current[Slot] = Coerce(AField.DataType(), std::move(AValue));
     return;
   }
   if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
     DbError(std::string(Name().empty() ? "" : Name() + ": ") + "Dataset not in edit or insert mode");
   if (AField.ReadOnly) DbError("Field " + Quoted(AField.FieldName()) + " cannot be modified");
-  FBuffer[Slot] = Coerce(AField.DataType(), AValue);
+  FBuffer[Slot] = Coerce(AField.DataType(), std::move(AValue));
   FModified = true;
 }
 

@@ -131,7 +131,7 @@ public:
 
   // The value of the current row (Null when empty; Unassigned never comes out).
   Variant Value() const;
-  void SetValue(const Variant& AValue);
+  void SetValue(Variant AValue);
   // The value the row had when it was fetched or last merged (the change log's original).
   Variant OldValue() const;
   bool IsNull() const;
@@ -326,7 +326,7 @@ protected:
   void RefreshView(const TRecord* AKeepOn = nullptr);
   void EnsureView() const;
   Variant GetFieldValue(const TField& AField) const;
-  void SetFieldValue(TField& AField, const Variant& AValue);
+  void SetFieldValue(TField& AField, Variant AValue);
   Variant LookupValue(const TField& AField, const TRecord* ARecord) const; // ARecord null: the current row
   bool RecordMatches(const TRecord& ARecord, const std::vector<TField*>& AFields,
                      const std::vector<Variant>& AValues, TLocateOptions AOptions) const;

@@ -296,6 +296,34 @@ TEST_P(SqlLayer, NestedTransactionBatchesOfTheFramework) {
   EXPECT_THROW(C->Commit(), EDatabaseError) << "no transaction to commit";
 }
 
+// A name saved again marks a new point: a rollback to it goes to the latest one, also when repeated, and a
+// savepoint of another name saved between two of one name stays reachable.
+TEST_P(SqlLayer, SavepointsOfOneNameRollBackToTheLatest) {
+  auto C = Connect();
+  const auto Insert = [&](int AValue) {
+    C->Execute("INSERT INTO LogNoIdentity (A) VALUES (" + std::to_string(AValue) + ")");
+  };
+  const auto Stored = [&] { return Rows(C->Query("SELECT A FROM LogNoIdentity ORDER BY A")); };
+  C->BeginTransaction();
+  Insert(1);
+  C->Execute("SAVE TRANSACTION Apply");
+  Insert(2);
+  C->Execute("SAVE TRANSACTION Apply");
+  Insert(3);
+  C->Execute("ROLLBACK TRANSACTION Apply");
+  EXPECT_EQ(Stored(), (Table{{"1"}, {"2"}}));
+  Insert(4);
+  C->Execute("ROLLBACK TRANSACTION Apply");
+  EXPECT_EQ(Stored(), (Table{{"1"}, {"2"}})) << "the latest point again, not the one saved before it";
+  C->Execute("SAVE TRANSACTION Other");
+  Insert(5);
+  C->Execute("SAVE TRANSACTION Apply");
+  Insert(6);
+  C->Execute("ROLLBACK TRANSACTION Other");
+  C->Commit();
+  EXPECT_EQ(Stored(), (Table{{"1"}, {"2"}}));
+}
+
 // The server's numbers for transaction statements without a transaction, and @@TRANCOUNT nesting.
 TEST_P(SqlLayer, TransactionStatementsFollowTheServersRules) {
   auto C = Connect();

@@ -475,6 +475,13 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     throw EDatabaseError("Cannot issue SAVE TRANSACTION when there is no active transaction.", 628, "25000",
                          FBackend, S.Text);
   }
+  if (!ARollback && !FSavepoints.empty() && FSavepoints.back() == S.Name) {
+    // The server rolls back only to the latest savepoint of a name, so the one it replaces is let go: a
+    // transaction that saves one name before each change keeps one savepoint instead of a stack that every
+    // page written must be checked against.
+    NativeExec("RELEASE SAVEPOINT " + QuotedName(S.Name), S.Text);
+    FSavepoints.pop_back();
+  }
   NativeExec((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + QuotedName(S.Name), S.Text);
   if (!ARollback) {
     FSavepoints.push_back(S.Name);
