@@ -11,8 +11,8 @@
 namespace kalvero {
 namespace {
 
-using testing::TablesDbTest;
 using testing::RecordedSqlTest;
+using testing::TablesDbTest;
 
 class CashBoxTest : public TablesDbTest {
 protected:

@@ -8,8 +8,8 @@
 namespace kalvero {
 namespace {
 
-using testing::TablesDbTest;
 using testing::RecordedSqlTest;
+using testing::TablesDbTest;
 
 TEST(DepartmentCodes, ValidationRewritesAndReportsTheLastCharacter) {
   EXPECT_EQ(TDepartmentFX::DepartmentStr().size(), 35u);

@@ -12,8 +12,8 @@
 namespace kalvero {
 namespace {
 
-using testing::TablesDbTest;
 using testing::RecordedSqlTest;
+using testing::TablesDbTest;
 
 class NumberSeriesTest : public TablesDbTest {
 protected:
