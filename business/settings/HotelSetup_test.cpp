@@ -258,7 +258,7 @@ TEST_F(HotelSetupTest, TypedAccessChecksTheKind) {
 TEST_F(HotelSetupTest, BusinessDateComesFromSystemAndFallsBackToTheWholeDay) {
   const TDateTime Today = Date();
   EXPECT_EQ(THotelSetupTX::SystemDateGet(), Today) << "no row: the workstation's date, without its time";
-  EXPECT_EQ(THotelSetupTX::SystemDateTimeGet() - TimeOf(THotelSetupTX::SystemDateTimeGet()), Today);
+  EXPECT_EQ(DateOf(THotelSetupTX::SystemDateTimeGet()), Today) << "the business date with the time of day";
   Add("System", {{"Number", Variant(1)}, {"SystemDate", Variant("20180612")}});
   EXPECT_EQ(THotelSetupTX::SystemDateGet(), Today) << "kept until reloaded";
   THotelSetupTX::SystemDateReload();
