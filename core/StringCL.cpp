@@ -11,6 +11,10 @@
 
 #include <openssl/evp.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -42,21 +46,46 @@ constexpr std::uint64_t WidenFour(std::uint32_t x) {
   return (v & 0xFF) | ((v & 0xFF00) << 8) | ((v & 0xFF0000) << 16) | ((v & 0xFF000000) << 24);
 }
 
-// Eight upper-case hex digits of four bytes in memory order (a little-endian word), high nibble first.
-constexpr std::uint64_t HexOfFour(std::uint32_t x) {
-  const std::uint64_t lanes = WidenFour(x);
-  const std::uint64_t nibbles = ((lanes >> 4) & 0x000F000F000F000Fu) | ((lanes & 0x000F000F000F000Fu) << 8);
-  const std::uint64_t letters = ((nibbles + 0x0606060606060606u) >> 4) & 0x0101010101010101u; // 1 where >= 10
-  return nibbles + 0x3030303030303030u + letters * 7;
+#if defined(__SSE2__)
+// The 32 digest bytes as 64 upper-case hex digits, sixteen bytes at a time: nibbles split, interleaved high
+// first, and moved to '0'..'9' or 'A'..'F'.
+void HexOf32(const unsigned char* ADigest, char* AHex) {
+  const __m128i low4 = _mm_set1_epi8(0x0F);
+  auto digits = [](__m128i nibbles) {
+    const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9)), _mm_set1_epi8(7));
+    return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
+  };
+  for (int half = 0; half < 2; ++half) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ADigest + 16 * half));
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), low4);
+    const __m128i low = _mm_and_si128(bytes, low4);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(AHex + 32 * half), digits(_mm_unpacklo_epi8(high, low)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(AHex + 32 * half + 16), digits(_mm_unpackhi_epi8(high, low)));
+  }
 }
+#else
+void HexOf32(const unsigned char* ADigest, char* AHex) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < 32; ++i) {
+    AHex[2 * i] = Digits[ADigest[i] >> 4];
+    AHex[2 * i + 1] = Digits[ADigest[i] & 0x0F];
+  }
+}
+#endif
 static_assert(std::endian::native == std::endian::little,
               "the hash's byte tricks assume a little-endian CPU");
 
-// One digest context per thread, reused: creating and clearing a context costs more than hashing a short
-// password.
+// Digest contexts per thread, reused: creating and clearing a context costs more than hashing a short
+// password. Each hash starts from a copy of a context initialised once (Fresh), which skips the digest's
+// set-up that EVP_DigestInit_ex repeats on every call.
 struct TDigestContext {
+  EVP_MD_CTX* Fresh = EVP_MD_CTX_new();
   EVP_MD_CTX* Ctx = EVP_MD_CTX_new();
-  ~TDigestContext() { EVP_MD_CTX_free(Ctx); }
+  bool Ready = Fresh && Ctx && EVP_DigestInit_ex(Fresh, Sha256(), nullptr) == 1;
+  ~TDigestContext() {
+    EVP_MD_CTX_free(Ctx);
+    EVP_MD_CTX_free(Fresh);
+  }
 };
 
 // ASCII lower-cased by table: the common password needs neither decoding nor ICU.
@@ -72,7 +101,7 @@ constexpr std::array<unsigned char, 128> AsciiLower = [] {
 void HashInto(std::string_view APassword, char* AHex) {
   thread_local TDigestContext context;
   EVP_MD_CTX* ctx = context.Ctx;
-  if (!ctx || EVP_DigestInit_ex(ctx, Sha256(), nullptr) != 1)
+  if (!context.Ready || EVP_MD_CTX_copy_ex(ctx, context.Fresh) != 1)
     throw std::runtime_error("SHA-256 digest failed");
   std::array<unsigned char, 256> buffer;
   std::size_t used = 0;
@@ -132,12 +161,7 @@ void HashInto(std::string_view APassword, char* AHex) {
   if (EVP_DigestUpdate(ctx, buffer.data(), used) != 1 ||
       EVP_DigestFinal_ex(ctx, digest.data(), &length) != 1 || length != 32)
     throw std::runtime_error("SHA-256 digest failed");
-  for (std::size_t i = 0; i < 32; i += 4) {
-    std::uint32_t four;
-    std::memcpy(&four, digest.data() + i, 4);
-    const std::uint64_t hex = HexOfFour(four);
-    std::memcpy(AHex + 2 * i, &hex, 8);
-  }
+  HexOf32(digest.data(), AHex);
 }
 
 std::string HashOf(std::string_view APassword) {

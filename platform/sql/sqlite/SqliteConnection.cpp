@@ -113,36 +113,43 @@ void ResultValue(sqlite3_context* Ctx, const Variant& V) {
 
 // ---- values ----
 
-Variant ColumnValue(sqlite3_stmt* St, int I, const std::string& ADecl) {
+// What a column's declared type asks of its values, worked out once per result rather than per value.
+enum class TDeclKind { None, Other, Bit, Money, Date };
+
+TDeclKind DeclKindOf(std::string_view ADecl) {
+  if (ADecl.empty()) return TDeclKind::None;
+  if (SqlTypeNameIs(ADecl, {"BIT"})) return TDeclKind::Bit;
+  if (SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"})) return TDeclKind::Money;
+  if (IsDateTypeName(ADecl)) return TDeclKind::Date;
+  return TDeclKind::Other;
+}
+
+Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   switch (sqlite3_column_type(St, I)) {
   case SQLITE_NULL:
     return Null();
   case SQLITE_INTEGER: {
     const std::int64_t V = sqlite3_column_int64(St, I);
-    if (!ADecl.empty()) {
-      if (SqlTypeNameIs(ADecl, {"BIT"})) return Variant(V != 0);
-      if (SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"})) return Variant(Currency::FromInt(V));
-      if (IsDateTypeName(ADecl) && V >= 10000101 && V <= 99991231) {
-        TDateTime D = 0;
-        std::string Text = std::to_string(V);
-        Text = Text.substr(0, 4) + "-" + Text.substr(4, 2) + "-" + Text.substr(6, 2);
-        if (ParseSqlDateTime(Text, D)) return Variant::FromDateTime(D);
-      }
+    if (AKind == TDeclKind::Bit) return Variant(V != 0);
+    if (AKind == TDeclKind::Money) return Variant(Currency::FromInt(V));
+    if (AKind == TDeclKind::Date && V >= 10000101 && V <= 99991231) {
+      TDateTime D = 0;
+      std::string Text = std::to_string(V);
+      Text = Text.substr(0, 4) + "-" + Text.substr(4, 2) + "-" + Text.substr(6, 2);
+      if (ParseSqlDateTime(Text, D)) return Variant::FromDateTime(D);
     }
     if (V >= INT32_MIN && V <= INT32_MAX) return Variant(static_cast<int>(V));
     return Variant(static_cast<long long>(V));
   }
   case SQLITE_FLOAT: {
     const double V = sqlite3_column_double(St, I);
-    if (!ADecl.empty() && SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"}))
-      return Variant(Currency::FromScaled(std::llround(V * 10000.0)));
+    if (AKind == TDeclKind::Money) return Variant(Currency::FromScaled(std::llround(V * 10000.0)));
     return Variant(V);
   }
   case SQLITE_TEXT: {
     const char* P = reinterpret_cast<const char*>(sqlite3_column_text(St, I));
     const std::string_view S(P, static_cast<std::size_t>(sqlite3_column_bytes(St, I)));
-    const bool DateColumn = !ADecl.empty() && IsDateTypeName(ADecl);
-    if (DateColumn || (ADecl.empty() && LooksLikeStoredDate(S))) {
+    if (AKind == TDeclKind::Date || (AKind == TDeclKind::None && LooksLikeStoredDate(S))) {
       TDateTime D = 0;
       if (ParseSqlDateTime(S, D)) return Variant::FromDateTime(D);
     }
@@ -352,14 +359,14 @@ struct SqliteConnection::Impl : TsqlRunner {
     Pending.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
-    std::vector<std::string> Decl;
+    std::vector<TDeclKind> Kinds;
     if (Collect) {
       AOut.HasResult = true;
       AOut.Result.Columns.reserve(static_cast<std::size_t>(Cols));
       for (int C = 0; C < Cols; ++C) {
         const char* D = sqlite3_column_decltype(St, C);
         AOut.Result.Columns.push_back(TColumn{sqlite3_column_name(St, C), D ? D : ""});
-        Decl.emplace_back(D ? D : "");
+        Kinds.push_back(DeclKindOf(D ? D : ""));
       }
     }
     std::int64_t Rows = 0;
@@ -370,7 +377,8 @@ struct SqliteConnection::Impl : TsqlRunner {
         if (Collect) {
           std::vector<Variant> Row;
           Row.reserve(static_cast<std::size_t>(Cols));
-          for (int C = 0; C < Cols; ++C) Row.push_back(ColumnValue(St, C, Decl[static_cast<std::size_t>(C)]));
+          for (int C = 0; C < Cols; ++C)
+            Row.push_back(ColumnValue(St, C, Kinds[static_cast<std::size_t>(C)]));
           AOut.Result.Rows.push_back(std::move(Row));
         }
       } else if (Rc == SQLITE_DONE) {
@@ -619,6 +627,11 @@ void SqliteConnection::Open() {
     sqlite3_free(Err);
     NotFound(Msg + ": " + Path);
   }
+  // A batch runs inside a savepoint, so every page it changes is first copied to a statement journal, which
+  // SQLite moves to a temporary file after 64 KB: a batch of thousands of updates then writes the table
+  // twice. Temporary data stays in memory instead.
+  if (sqlite3_exec(F->Db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+    NotFound(std::string(sqlite3_errmsg(F->Db)) + ": " + Path);
   F->StartSession();
   F->RegisterFunctions();
   F->CreateCompatibilityObjects(std::filesystem::path(Path).stem().string());

@@ -127,7 +127,7 @@ constexpr std::array<std::string_view, 33> NotOperands = {
     "UNION",  "EXCEPT", "INTERSECT", "ESCAPE",   "NULL",    "COLLATE"};
 
 constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
-                       KwSemantic = 32;
+                       KwSemantic = 32, KwBlock = 64;
 
 std::uint8_t WordClass(std::string_view AWord) {
   // Buckets by first letter and length: a word of a long script is classified with a compare or two.
@@ -149,6 +149,7 @@ std::uint8_t WordClass(std::string_view AWord) {
     for (std::string_view W : LiteralBlockers) Add(W, KwBlocker);
     for (std::string_view W : SemanticWords) Add(W, KwSemantic);
     for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) Add(W, KwClause);
+    for (std::string_view W : {"IF", "BEGIN", "ELSE", "END"}) Add(W, KwBlock);
     return A;
   }();
   if (AWord.empty() || AWord.size() >= 32) return 0;
@@ -196,8 +197,7 @@ public:
     Forget(Reusable ? PrevB : P);
     SkipSemicolons();
     if (!Has(P)) return false;
-    const bool Plain = !Is(P, KwStarter) ||
-                       (!IsWord(P, "IF") && !IsWord(P, "BEGIN") && !IsWord(P, "ELSE") && !IsWord(P, "END"));
+    const bool Plain = !Is(P, KwStarter) || !Is(P, KwBlock); // not IF, BEGIN, ELSE or END
     if (!Plain) {
       AOut = ParseNode();
       Reusable = false;
@@ -210,8 +210,8 @@ public:
     bool Same = false;
     if (Reusable && PrevScanResumable) {
       const std::size_t Len = PrevE - PrevB;
-      FollowPrevious();
-      if (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len)) {
+      // Tokens placed by FollowPrevious already match the previous statement's but in their literals.
+      if (FollowPrevious() || (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len))) {
         EndScan Scan = PrevScan;
         Scan.Lead = Text(P); // the same word, in this statement's text
         Same = ScanToEnd(P + Len, Scan) == P + Len;
@@ -264,10 +264,11 @@ private:
   // The tokens of a statement that repeats the previous one's text but in its literals, placed without
   // reading the text token by token: the text between literals is compared byte for byte, each literal read
   // where the previous one had its own. Tokens read from the same bytes from the same start are the same
-  // tokens, so this gives what reading would; SameShape then checks the statement as ever. Nothing is placed
-  // (and reading goes on as usual) unless the text is read exactly to the statement's first token and every
-  // literal of the previous statement stood apart from a word or number before it (a number written right
-  // after a word would be read as part of it).
+  // tokens, so this gives what reading would, and what SameShape would find; TakeLiterals still checks that
+  // the literals are the previous statement's in number and kind (a hex number is no literal). Nothing is
+  // placed (and reading goes on as usual) unless the text is read exactly to the statement's first token and
+  // every literal of the previous statement stood apart from a word or number before it (a number written
+  // right after a word would be read as part of it).
   bool FollowPrevious() {
     const std::size_t Len = PrevE - PrevB;
     if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len)
@@ -333,7 +334,7 @@ private:
     const std::string_view X = Text(I);
     if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
       V = Variant(StringValue(S, K));
-    } else if (X.find_first_of(".eE") != std::string_view::npos) {
+    } else if (std::any_of(X.begin(), X.end(), [](char C) { return C == '.' || C == 'e' || C == 'E'; })) {
       double D = 0;
       const auto R = std::from_chars(X.data(), X.data() + X.size(), D);
       if (R.ec != std::errc() || R.ptr != X.data() + X.size()) return false;

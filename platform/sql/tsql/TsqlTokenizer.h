@@ -63,8 +63,11 @@ std::vector<Token> TokenizeTsql(std::string_view ASql, bool AKeepTrivia = true);
 
 // Keywords and names compare folding A-Z only, as the server compares them (the platform's SameText).
 inline bool SameWord(std::string_view A, std::string_view B) noexcept {
-  // Length and first letter first: most words of a script are compared with keywords they are not.
-  return A.size() == B.size() && (A.empty() || ((A[0] ^ B[0]) & ~0x20) == 0) && SameText(A, B);
+  // Inline: every word of a script is compared with a few keywords, most of them of another length.
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I)
+    if (AsciiUpperChar(A[I]) != AsciiUpperChar(B[I])) return false;
+  return true;
 }
 inline std::string UpperAscii(std::string_view S) {
   return UpperCase(S);
