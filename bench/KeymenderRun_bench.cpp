@@ -32,7 +32,9 @@ using kalvero::testing::TTempDir;
 namespace {
 
 constexpr int Rows = 100000;
-constexpr int Rounds = 5;
+// Whole runs on a shared machine vary by 10-20% from one run to the next; the median of this many paired
+// rounds moves by a few percent.
+constexpr int Rounds = 11;
 constexpr double TimeTarget = 1.3;
 constexpr double MemoryTargetMb = 64;
 
@@ -53,7 +55,7 @@ int main() {
     TProductFolder product(master, KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN);
     TSqliteFile(product.Database()).AddWaitingStaff(Rows);
   }
-  std::vector<double> ours, raw, oursCpu, rawCpu;
+  std::vector<double> ours, raw, oursCpu, rawCpu, paired;
   long oursKb = 0, rawKb = 0;
   for (int round = 0; round < Rounds; ++round) {
     const fs::path dir = root.Path() / ("run" + std::to_string(round));
@@ -81,6 +83,7 @@ int main() {
     oursCpu.push_back(k.CpuSeconds);
     rawCpu.push_back(b.CpuSeconds);
     raw.push_back(b.Seconds);
+    paired.push_back(k.Seconds / b.Seconds); // the two ran back to back, on the machine as it was then
     oursKb = std::max(oursKb, k.PeakKb);
     rawKb = std::max(rawKb, b.PeakKb);
 
@@ -89,14 +92,15 @@ int main() {
       return 1;
     }
   }
-  const double a = Median(ours), b = Median(raw), ratio = a / b, peakMb = oursKb / 1024.0;
+  const double a = Median(ours), b = Median(raw), ratio = Median(paired), peakMb = oursKb / 1024.0;
   std::printf("rows: %d, rounds: %d (median)\n"
               "Keymender (whole process):       %.3f s, peak %.1f MB\n"
               "baseline (raw sqlite3 + OpenSSL): %.3f s, peak %.1f MB\n"
-              "time ratio: %.2f (target at most %.1f: %s)\n"
+              "time ratio, median of the rounds' ratios: %.2f (target at most %.1f: %s); ratio of the "
+              "medians: %.2f\n"
               "Keymender peak memory: %.1f MB (target at most %.0f MB: %s)\n",
               Rows, Rounds, a, peakMb, b, rawKb / 1024.0, ratio, TimeTarget,
-              ratio <= TimeTarget ? "met" : "missed", peakMb, MemoryTargetMb,
+              ratio <= TimeTarget ? "met" : "missed", a / b, peakMb, MemoryTargetMb,
               peakMb <= MemoryTargetMb ? "met" : "missed");
   // CPU time (user + system) as a second view: on a loaded machine it moves less than wall time.
   std::printf("CPU time: Keymender %.3f s, baseline %.3f s, ratio %.2f\n", Median(oursCpu), Median(rawCpu),

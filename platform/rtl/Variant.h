@@ -120,6 +120,8 @@ public:
 
   // Direct access to the stored value (for code that switches on Kind()).
   template <class T> const T& Get() const { return std::get<T>(FValue); }
+  // The stored text, to be changed in place (keeping its room), or null unless the kind is String.
+  std::string* StringIf() noexcept { return std::get_if<std::string>(&FValue); }
 
   // Delphi's "=" on variants: Null equals only Null (ncrLoose); Unassigned equals only itself, 0, False and
   // ""; numbers compare by value across kinds; text against a number compares as numbers when the text

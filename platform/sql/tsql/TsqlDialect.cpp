@@ -207,18 +207,26 @@ public:
     // tokens and words, so it stands where the previous one's stood at its end, and only the token after it
     // is left to look at. (A WITH looks two tokens ahead, past the end: such a statement is scanned whole.)
     std::size_t End = 0;
-    bool Same = false;
+    bool Same = false, Followed = false;
     if (Reusable && PrevScanResumable) {
       const std::size_t Len = PrevE - PrevB;
       // Tokens placed by FollowPrevious already match the previous statement's but in their literals.
-      if (FollowPrevious() || (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len))) {
-        EndScan Scan = PrevScan;
-        Scan.Lead = Text(P); // the same word, in this statement's text
-        Same = ScanToEnd(P + Len, Scan) == P + Len;
+      Followed = FollowPrevious();
+      if (Followed || (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len))) {
+        // The token that ended the previous statement, again after it (the token before it is the same too,
+        // or a literal), ends this one for the same reason; WITH looks further ahead.
+        if (PrevEnd.Len > 0 && Has(P + Len) && Tok(P + Len).Kind == PrevEnd.Kind &&
+            Text(P + Len) == PrevEnd.Text(S) && !SameWord(PrevEnd.Text(S), "WITH")) {
+          Same = true;
+        } else {
+          EndScan Scan = PrevScan;
+          Scan.Lead = Text(P); // the same word, in this statement's text
+          Same = ScanToEnd(P + Len, Scan) == P + Len;
+        }
         if (Same) End = P + Len;
       }
     }
-    if (Same && TakeLiterals(P, End, AOut.Stmt.Expr.Literals)) {
+    if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals)) {
       AOut.Stmt.Text = StatementText(P, End);
     } else {
       End = FindEnd(P, PrevScan);
@@ -227,6 +235,7 @@ public:
       AOut.Stmt = Statement(P, End);
       Reusable = LiteralsInOrder(P, End, AOut.Stmt);
     }
+    PrevEnd = Has(End) ? Tok(End) : Token{};
     PrevB = P;
     PrevE = End;
     P = End;
@@ -260,6 +269,9 @@ private:
   // that over instead of being scanned again.
   EndScan PrevScan;
   bool PrevScanResumable = false;
+  Token PrevEnd{}; // the token that ended it (Len 0 at the end of the text)
+  // Where its literals stand, counted from its first token, when it is Reusable.
+  std::vector<std::size_t> PrevLiterals;
 
   // The tokens of a statement that repeats the previous one's text but in its literals, placed without
   // reading the text token by token: the text between literals is compared byte for byte, each literal read
@@ -333,7 +345,10 @@ private:
     const Token& K = Tok(I);
     const std::string_view X = Text(I);
     if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
-      V = Variant(StringValue(S, K));
+      if (std::string* Held = V.StringIf())
+        AssignStringValue(*Held, S, K); // a repeated statement's literal takes over the earlier one's room
+      else
+        V = Variant(StringValue(S, K));
     } else if (std::any_of(X.begin(), X.end(), [](char C) { return C == '.' || C == 'e' || C == 'E'; })) {
       double D = 0;
       const auto R = std::from_chars(X.data(), X.data() + X.size(), D);
@@ -375,14 +390,16 @@ private:
   // Whether every literal of the statement was bound, in the order of its tokens: then a statement of the
   // same shape takes its literals' values in that order. Shown by values that match token by token and are
   // all different (so no two literals could have changed places).
-  bool LiteralsInOrder(std::size_t B, std::size_t E, const TsqlStatement& St) const {
+  bool LiteralsInOrder(std::size_t B, std::size_t E, const TsqlStatement& St) {
     if (St.Action != TsqlAction::Sql || St.Expr.Literals.empty()) return false;
     const std::vector<Variant>& L = St.Expr.Literals;
     std::size_t K = 0;
     Variant V;
+    PrevLiterals.clear();
     for (std::size_t I = B; I < E; ++I) {
       if (!IsLiteral(I)) continue;
       if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
+      PrevLiterals.push_back(I - B);
       ++K;
     }
     if (K != L.size()) return false;
@@ -392,7 +409,17 @@ private:
     return true;
   }
 
-  bool TakeLiterals(std::size_t B, std::size_t E, std::vector<Variant>& ALiterals) const {
+  // The literals of a statement [B, E) of the previous one's shape into ALiterals, in the order of its
+  // tokens. Tokens placed by FollowPrevious (AFollowed) are the previous one's in all but its literals, so
+  // only the places where that one had literals are looked at; SameShape lets a number stand where the
+  // previous statement had a hex number, so its statement is looked at whole.
+  bool TakeLiterals(std::size_t B, std::size_t E, bool AFollowed, std::vector<Variant>& ALiterals) const {
+    if (AFollowed) {
+      if (PrevLiterals.size() != ALiterals.size()) return false;
+      for (std::size_t K = 0; K < PrevLiterals.size(); ++K)
+        if (!IsLiteral(B + PrevLiterals[K]) || !LiteralValue(B + PrevLiterals[K], ALiterals[K])) return false;
+      return true;
+    }
     std::size_t K = 0;
     for (std::size_t I = B; I < E; ++I)
       if (IsLiteral(I) && (K >= ALiterals.size() || !LiteralValue(I, ALiterals[K++]))) return false;

@@ -189,6 +189,10 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       "LIKE'z'",
       "INSERT INTO T (A, B) VALUES (1, 'a')\nINSERT INTO T (A, B) VALUES (2, 'b')\nINSERT INTO T (A, B) "
       "VALUES (3, 'c')",
+      // the word that ended the statement before ends this one too, or is written otherwise, or is another
+      "UPDATE T SET A = 1 WHERE B = 2 UPDATE T SET A = 3 WHERE B = 4 update T SET A = 5 WHERE B = 6; UPDATE "
+      "T "
+      "SET A = 7 WHERE B = 8 SELECT 1 UPDATE T SET A = 9 WHERE B = 10 UPDATE T SET A = 11 WHERE B = 12 (1)",
   };
   // The reader reads ahead at the start of a text; the statements after a few of one shape are read as they
   // come.

@@ -199,17 +199,24 @@ std::string IdentName(std::string_view ASource, const Token& T) {
 }
 
 std::string StringValue(std::string_view ASource, const Token& T) {
+  std::string R;
+  AssignStringValue(R, ASource, T);
+  return R;
+}
+
+void AssignStringValue(std::string& AInto, std::string_view ASource, const Token& T) {
   std::string_view Text = T.Text(ASource);
   if (T.Kind == TokKind::NString) Text.remove_prefix(1);
   const std::string_view Body = Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::string_view{};
-  if (Body.find('\'') == std::string_view::npos) return std::string(Body);
-  std::string R;
-  R.reserve(Body.size());
+  if (Body.find('\'') == std::string_view::npos) {
+    AInto.assign(Body);
+    return;
+  }
+  AInto.clear();
   for (std::size_t I = 0; I < Body.size(); ++I) {
-    R += Body[I];
+    AInto += Body[I];
     if (Body[I] == '\'') ++I;
   }
-  return R;
 }
 
 } // namespace kalvero::sql

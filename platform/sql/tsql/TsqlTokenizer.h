@@ -81,5 +81,7 @@ std::string IdentName(std::string_view ASource, const Token& AToken);
 
 // A string literal's value ("'it''s'" and "N'x'" give "it's" and "x").
 std::string StringValue(std::string_view ASource, const Token& AToken);
+// The same into AInto, reusing its room.
+void AssignStringValue(std::string& AInto, std::string_view ASource, const Token& AToken);
 
 } // namespace kalvero::sql
