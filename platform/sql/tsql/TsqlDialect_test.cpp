@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace kalvero::sql {
 namespace {
 
@@ -160,6 +164,26 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
   EXPECT_EQ(L[1].AsInteger(), 2);
 }
 
+// The nodes the reader gives for AScript, one by one, are those of the whole translation: the same
+// statements, texts and bound values.
+void ExpectReaderGivesTheWholeTranslation(const std::string& AScript) {
+  const TsqlBatch Whole = TranslateTsql(AScript, TsqlTarget{false});
+  TsqlBatchReader Reader(AScript, TsqlTarget{false});
+  std::size_t K = 0;
+  while (const TsqlNode* N = Reader.Next()) {
+    ASSERT_LT(K, Whole.Nodes.size());
+    const TsqlStatement& W = Whole.Nodes[K++].Stmt;
+    EXPECT_EQ(N->Stmt.Text, W.Text);
+    EXPECT_EQ(N->Stmt.Expr.Sql, W.Expr.Sql);
+    ASSERT_EQ(N->Stmt.Expr.Literals.size(), W.Expr.Literals.size());
+    for (std::size_t I = 0; I < W.Expr.Literals.size(); ++I) {
+      EXPECT_EQ(N->Stmt.Expr.Literals[I].Kind(), W.Expr.Literals[I].Kind());
+      EXPECT_EQ(VarToStr(N->Stmt.Expr.Literals[I]), VarToStr(W.Expr.Literals[I]));
+    }
+  }
+  EXPECT_EQ(K, Whole.Nodes.size());
+}
+
 // Read node by node, a statement that starts as the one before it (same words, other literals) is taken over
 // only when it also ends where that one ended: the reader gives the statements, texts and values that the
 // whole translation gives.
@@ -199,23 +223,8 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
   std::string Lead;
   for (int I = 0; I < 8; ++I) Lead += "UPDATE P SET A = 0 WHERE B = " + std::to_string(I) + "\r\n";
   for (const char* Tail : Scripts) {
-    const std::string Script = Lead + Tail;
     SCOPED_TRACE(Tail);
-    const TsqlBatch Whole = TranslateTsql(Script, TsqlTarget{false});
-    TsqlBatchReader Reader(Script, TsqlTarget{false});
-    std::size_t K = 0;
-    while (const TsqlNode* N = Reader.Next()) {
-      ASSERT_LT(K, Whole.Nodes.size());
-      const TsqlStatement& W = Whole.Nodes[K++].Stmt;
-      EXPECT_EQ(N->Stmt.Text, W.Text);
-      EXPECT_EQ(N->Stmt.Expr.Sql, W.Expr.Sql);
-      ASSERT_EQ(N->Stmt.Expr.Literals.size(), W.Expr.Literals.size());
-      for (std::size_t I = 0; I < W.Expr.Literals.size(); ++I) {
-        EXPECT_EQ(N->Stmt.Expr.Literals[I].Kind(), W.Expr.Literals[I].Kind());
-        EXPECT_EQ(VarToStr(N->Stmt.Expr.Literals[I]), VarToStr(W.Expr.Literals[I]));
-      }
-    }
-    EXPECT_EQ(K, Whole.Nodes.size());
+    ExpectReaderGivesTheWholeTranslation(Lead + Tail);
   }
   // A literal left open in a statement of the previous one's shape is refused as in the whole translation.
   const std::string Open = "UPDATE T SET A = 'a' WHERE B = 1\nUPDATE T SET A = 'b WHERE B = 2";
@@ -227,6 +236,57 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
         }
       },
       EDatabaseError);
+}
+
+// Scripts put together at random from statements that mostly repeat the one before with other literals,
+// written otherwise or followed by other words: the reader, which takes such statements over from the one
+// before, still gives what the whole translation gives (or both refuse the script).
+TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
+  const std::vector<std::string> Shapes = {"UPDATE T SET A = $ WHERE B = $",
+                                           "update T SET A = $ WHERE B = $",
+                                           "DELETE FROM T WHERE B = $",
+                                           "INSERT INTO T (A) VALUES ($)",
+                                           "INSERT INTO T (A, B) VALUES ($, $)",
+                                           "SELECT $",
+                                           "UPDATE T SET A = $ WHERE B LIKE$",
+                                           "WITH C AS (SELECT $ AS X) SELECT X FROM C",
+                                           "SET @x = $",
+                                           "UPDATE T SET A = $, B = $ WHERE C IN ($, $)",
+                                           "INSERT INTO T (A) SELECT $",
+                                           "UPDATE T SET A = CASE WHEN B = $ THEN $ END WHERE C = $",
+                                           "IF $ = 1 UPDATE T SET A = $",
+                                           "BEGIN UPDATE T SET A = $ END",
+                                           "UPDATE T SET A = $ FROM T WITH (NOLOCK) WHERE B = $"};
+  const std::vector<std::string> Literals = {"1",   "22", "0x1F", "1.5e3", "'a'", "'it''s'", "N'f'", "''",
+                                             "3.5", "B",  "B.5",  "-1",    "(1)", "NULL",    "'x y'"};
+  const std::vector<std::string> Gaps = {"\r\n", " ", ";", "\n", " /*c*/ ", "\r\n;", "--x\n"};
+  std::mt19937 Random(2026);
+  const auto Pick = [&](const std::vector<std::string>& AFrom) { return AFrom[Random() % AFrom.size()]; };
+  for (int Round = 0; Round < 2000; ++Round) {
+    std::string Script, Shape = Pick(Shapes);
+    for (int I = 0, N = 1 + static_cast<int>(Random() % 12); I < N; ++I) {
+      if (Random() % 4 == 0) Shape = Pick(Shapes);
+      std::string Statement = Shape;
+      for (std::size_t At; (At = Statement.find('$')) != std::string::npos;)
+        Statement.replace(At, 1, Pick(Literals));
+      Script += Statement + Pick(Gaps);
+    }
+    SCOPED_TRACE(Script);
+    try {
+      TranslateTsql(Script, TsqlTarget{false});
+    } catch (const EDatabaseError&) {
+      TsqlBatchReader Reader(Script, TsqlTarget{false});
+      EXPECT_THROW(
+          {
+            while (Reader.Next()) {
+            }
+          },
+          EDatabaseError);
+      continue;
+    }
+    ExpectReaderGivesTheWholeTranslation(Script);
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 TEST(TsqlBatch, SessionStatementsBecomeActions) {
