@@ -6,7 +6,8 @@ namespace kalvero {
 
 namespace {
 
-// The unit's string resources (identifiers 23000-23199), with their English texts.
+// The unit's string resources (identifiers 23000-23199), with their English texts. The report names are the
+// product's own captions, abbreviations included, as its users know them.
 constexpr TResStringRec SReportGroup[] = {
     {23000, "Digital Report"},
     {23001, "Digital Export"},
