@@ -278,36 +278,46 @@ std::string TMSSQLRDBFX::BracketName(std::string_view AName) {
 }
 
 std::string TMSSQLRDBFX::QuoteName(std::string_view AName) {
-  // Split at the dots outside brackets; a part that is already a complete bracketed identifier stays.
+  // Split at the dots outside brackets. A part may come already bracketed, but only as one complete
+  // bracketed identifier ("]" inside doubled, nothing after its closing bracket); anything else, such as
+  // "[x] DROP TABLE Y --]", is not a name of parts, and the whole text becomes one bracketed name.
   std::vector<std::string> Parts(1);
-  bool InBrackets = false;
-  for (std::size_t I = 0; I < AName.size(); ++I) {
+  std::vector<bool> Bracketed(1, false);
+  std::size_t I = 0;
+  while (I < AName.size()) {
     const char C = AName[I];
-    std::string& Part = Parts.back();
-    if (InBrackets) {
-      Part += C;
-      if (C == ']') {
-        if (I + 1 < AName.size() && AName[I + 1] == ']')
-          Part += AName[++I];
-        else
-          InBrackets = false;
-      }
-    } else if (C == '[' && Part.empty()) {
-      Part += C;
-      InBrackets = true;
-    } else if (C == '.') {
+    if (C == '.') {
       Parts.emplace_back();
+      Bracketed.push_back(false);
+      ++I;
+    } else if (C == '[' && Parts.back().empty() && !Bracketed.back()) {
+      std::size_t J = I + 1;
+      std::string Inner;
+      for (; J < AName.size(); ++J) {
+        if (AName[J] != ']') {
+          Inner += AName[J];
+        } else if (J + 1 < AName.size() && AName[J + 1] == ']') {
+          Inner += ']';
+          ++J;
+        } else {
+          break;
+        }
+      }
+      const bool Closed = J < AName.size();
+      if (!Closed || Inner.empty() || (J + 1 < AName.size() && AName[J + 1] != '.'))
+        return BracketName(AName);
+      Parts.back() = Inner;
+      Bracketed.back() = true;
+      I = J + 1;
     } else {
-      Part += C;
+      Parts.back() += C;
+      ++I;
     }
   }
-  if (InBrackets) return BracketName(AName); // unbalanced: the whole text is one name
   std::string R;
-  for (std::size_t I = 0; I < Parts.size(); ++I) {
-    if (I > 0) R += '.';
-    const std::string& P = Parts[I];
-    const bool Bracketed = P.size() >= 2 && P.front() == '[' && P.back() == ']';
-    R += Bracketed ? P : BracketName(P);
+  for (std::size_t P = 0; P < Parts.size(); ++P) {
+    if (P > 0) R += '.';
+    R += BracketName(Parts[P]);
   }
   return R;
 }
@@ -549,7 +559,7 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
         Last.push_back(AddSQL(false));
       } else {
         Run(AState, "UpdateColumn6", AddSQL(true));
-        Last.push_back("UPDATE " + BracketName(Table) + " SET " + BracketName("Tmp_" + Column) + " = " +
+        Last.push_back("UPDATE " + QuoteName(Table) + " SET " + BracketName("Tmp_" + Column) + " = " +
                        BracketName(Column) + " WHERE " + BracketName(Column) + " IS NOT NULL ");
         Last.push_back(DeleteColumnSQL(Table, Column));
         Last.push_back(RenameObjectSQL("Tmp_" + Column, Column, Table, "COLUMN"));
@@ -626,7 +636,7 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
         }
       } catch (...) {
         try {
-          AState->Execute("DROP TABLE " + BracketName(TmpTable));
+          AState->Execute("DROP TABLE " + TmpQualified);
         } catch (const std::exception&) {
           // The first failure is the one to report.
         }
@@ -763,7 +773,7 @@ std::string TMSSQLRDBFX::AddConstraintSQL(TConstraintType AType, std::string_vie
     if (Bool(AConstraintDS, "CascadeUpdate")) R += " ON UPDATE CASCADE";
     if (!Bool(AConstraintDS, "Replication")) R += " NOT FOR REPLICATION";
     if (Bool(AConstraintDS, "Disabled"))
-      R += " ALTER TABLE " + BracketName(ANameTable) + " NOCHECK CONSTRAINT " + BracketName(Name);
+      R += " ALTER TABLE " + Table + " NOCHECK CONSTRAINT " + BracketName(Name);
     break;
   case TConstraintType::ctIndex:
     break;
@@ -790,9 +800,9 @@ bool TMSSQLRDBFX::AddConstraint(const TDialogEvent& ADialogEvent, TDbState* ASta
 std::string TMSSQLRDBFX::DeleteConstraintText(std::string_view ANameTable, std::string_view AName,
                                               TConstraintType AType) {
   const std::string N = QuoteLiteral(AName);
-  const std::string Drop =
-      " ALTER TABLE " + BracketName(ANameTable) + " DROP CONSTRAINT " + BracketName(AName);
-  const std::string Index = " ELSE DROP INDEX " + BracketName(ANameTable) + "." + BracketName(AName) + " ";
+  const std::string Table = QuoteName(ANameTable);
+  const std::string Drop = " ALTER TABLE " + Table + " DROP CONSTRAINT " + BracketName(AName);
+  const std::string Index = " ELSE DROP INDEX " + Table + "." + BracketName(AName) + " ";
   const std::string IsConstraint = "IF OBJECTPROPERTY(object_id('" + N + "'), N'IsConstraint') = 1 ";
   if (AType == TConstraintType::ctFKey)
     return "IF EXISTS (select TOP 1 id from sysobjects  WITH (NOLOCK) where id = object_id('" + N +

@@ -102,18 +102,38 @@ std::unique_ptr<TClientDataSet> Defaults(const std::vector<std::vector<std::stri
       ARows);
 }
 
+// Foreign keys: Name, NameTableRef, then CascadeDelete, CascadeUpdate, Replication and Disabled as "1"/"0".
+std::unique_ptr<TClientDataSet> ForeignKeys(const std::vector<std::vector<std::string>>& ARows) {
+  return Rows({{"Name", TFieldType::ftString},
+               {"NameTableRef", TFieldType::ftString},
+               {"CascadeDelete", TFieldType::ftBoolean},
+               {"CascadeUpdate", TFieldType::ftBoolean},
+               {"Replication", TFieldType::ftBoolean},
+               {"Disabled", TFieldType::ftBoolean}},
+              ARows);
+}
+
 // --- Texts written without a server
 // --------------------------------------------------------------------------
 
 TEST(RDBFXText, NamesAreEscapedForBracketsAndLiterals) {
-  const std::vector<std::pair<std::string, std::string>> Quoted{{"Customer", "[Customer]"},
-                                                                {"dbo.Customer", "[dbo].[Customer]"},
-                                                                {"[dbo].[Customer]", "[dbo].[Customer]"},
-                                                                {"a]b", "[a]]b]"},
-                                                                {"[a]]b].c", "[a]]b].[c]"},
-                                                                {"x'y", "[x'y]"},
-                                                                {"[open", "[[open]"},
-                                                                {"dbo.[T.1]", "[dbo].[T.1]"}};
+  const std::vector<std::pair<std::string, std::string>> Quoted{
+      {"Customer", "[Customer]"},
+      {"dbo.Customer", "[dbo].[Customer]"},
+      {"[dbo].[Customer]", "[dbo].[Customer]"},
+      {"a]b", "[a]]b]"},
+      {"[a]]b].c", "[a]]b].[c]"},
+      {"x'y", "[x'y]"},
+      {"[open", "[[open]"},
+      {"dbo.[T.1]", "[dbo].[T.1]"},
+      {"[a]]b]", "[a]]b]"},
+      {"[dbo].[T]", "[dbo].[T]"},
+      // not one bracketed part: one name
+      {"[x] DROP TABLE Y --]", "[[x]] DROP TABLE Y --]]]"},
+      {"[x]y.z", "[[x]]y.z]"},
+      {"[a]b]", "[[a]]b]]]"},
+      {"[]", "[[]]]"},
+      {"T; DROP TABLE X", "[T; DROP TABLE X]"}};
   for (const auto& [In, Out] : Quoted) EXPECT_EQ(R::QuoteName(In), Out) << In;
   EXPECT_EQ(R::BracketName("dbo.T"), "[dbo.T]");
   EXPECT_EQ(R::QuoteLiteral("O'Brien''s"), "O''Brien''''s");
@@ -232,13 +252,7 @@ TEST(RDBFXText, ConstraintTexts) {
   EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctDefault, "T", *Default, *KeyCols, nullptr),
             "ALTER TABLE [T] WITH NOCHECK ADD CONSTRAINT [DF_T_C] DEFAULT (getdate()) FOR [C]");
 
-  auto Foreign = Rows({{"Name", TFieldType::ftString},
-                       {"NameTableRef", TFieldType::ftString},
-                       {"CascadeDelete", TFieldType::ftBoolean},
-                       {"CascadeUpdate", TFieldType::ftBoolean},
-                       {"Replication", TFieldType::ftBoolean},
-                       {"Disabled", TFieldType::ftBoolean}},
-                      {{"FK_T_U", "U", "0", "0", "0", "0"}, {"FK_T_V", "dbo.V", "1", "1", "1", "1"}});
+  auto Foreign = ForeignKeys({{"FK_T_U", "U", "0", "0", "0", "0"}, {"FK_T_V", "dbo.V", "1", "1", "1", "1"}});
   auto FkCols = Rows({{"NameColumn", TFieldType::ftString}, {"NameColumnRef", TFieldType::ftString}},
                      {{"UId", "Id"}, {"UNo", "No"}});
   EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctFKey, "T", *Foreign, *FkCols, nullptr),
@@ -260,6 +274,34 @@ TEST(RDBFXText, ConstraintTexts) {
       R::DeleteConstraintText("T", "PK", TConstraintType::ctPKey),
       "IF OBJECTPROPERTY(object_id('PK'), N'IsConstraint') = 1  ALTER TABLE [T] DROP CONSTRAINT [PK]  ELSE "
       "DROP INDEX [T].[PK] ");
+}
+
+// Every statement of an operation names the table exactly as given, and the same way each time.
+TEST(RDBFXText, EveryStatementNamesTheGivenTable) {
+  const std::vector<std::pair<std::string, std::string>> Tables{
+      {"a]b", "[a]]b]"},
+      {"x'y", "[x'y]"},
+      {"[dbo].[T]", "[dbo].[T]"},
+      {"dbo.T", "[dbo].[T]"},
+      {"T; DROP TABLE X", "[T; DROP TABLE X]"},
+      {"[x] DROP TABLE Y --]", "[[x]] DROP TABLE Y --]]]"},
+      {"[a]]b]", "[a]]b]"}};
+  auto Foreign = ForeignKeys({{"FK", "U", "0", "0", "1", "1"}});
+  for (const auto& [Table, Named] : Tables) {
+    EXPECT_EQ(R::AddColumnSQL(Table, "C", "Int", "", 4, 0, true, false, false, false, ""),
+              "ALTER TABLE " + Named + " ADD [C] Int NULL");
+    EXPECT_EQ(R::DeleteColumnSQL(Table, "C"), "ALTER TABLE " + Named + " DROP COLUMN [C]");
+    EXPECT_EQ(R::DeleteConstraintText(Table, "N", TConstraintType::ctPKey),
+              "IF OBJECTPROPERTY(object_id('N'), N'IsConstraint') = 1  ALTER TABLE " + Named +
+                  " DROP CONSTRAINT [N]  ELSE DROP INDEX " + Named + ".[N] ");
+    auto Cols = Rows({{"NameColumn", TFieldType::ftString}, {"NameColumnRef", TFieldType::ftString}},
+                     {{"UId", "Id"}});
+    Foreign->First();
+    EXPECT_EQ(R::AddConstraintSQL(TConstraintType::ctFKey, Table, *Foreign, *Cols, nullptr),
+              "ALTER TABLE " + Named +
+                  " WITH NOCHECK ADD CONSTRAINT [FK] FOREIGN KEY ([UId]) REFERENCES [U] " +
+                  "([Id]) ALTER TABLE " + Named + " NOCHECK CONSTRAINT [FK]");
+  }
 }
 
 TEST(RDBFXText, BatchTexts) {
@@ -435,20 +477,27 @@ TEST_F(RDBFXTest, CreateTableRunsTheDefinitionAndRetriesTheSameText) {
 }
 
 TEST_F(RDBFXTest, UpdateColumnInPlaceThroughATemporaryColumn) {
-  auto New = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "NVarchar", 200}});
-  auto Old = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "NVarchar", 100}});
-  New->Last();
-  Old->Last();
-  bool AllTmp = false;
-  EXPECT_TRUE(R::UpdateColumn({}, S, "T", *New, *Old, nullptr, false, AllTmp));
-  EXPECT_FALSE(AllTmp);
-  const std::vector<std::string> W = Work();
-  ASSERT_EQ(W.size(), 3u);
-  EXPECT_TRUE(W[0].find("SelectStatisticIndexColumnList") != std::string::npos);
-  EXPECT_EQ(W[1], "ALTER TABLE [T] ADD [Tmp_Name] NVarchar (100) NULL");
-  EXPECT_EQ(W[2],
-            "UPDATE [T] SET [Tmp_Name] = [Name] WHERE [Name] IS NOT NULL \r\nALTER TABLE [T] DROP COLUMN "
-            "[Name]\r\nEXEC Sp_rename 'T.Tmp_Name','Name','COLUMN'");
+  // A schema-qualified table is named the same way in every statement.
+  for (const auto& [Table, Named] :
+       std::vector<std::pair<std::string, std::string>>{{"T", "[T]"}, {"dbo.T", "[dbo].[T]"}}) {
+    auto New = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "NVarchar", 200}});
+    auto Old = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "NVarchar", 100}});
+    New->Last();
+    Old->Last();
+    bool AllTmp = false;
+    F->ClearCalls();
+    EXPECT_TRUE(R::UpdateColumn({}, S, Table, *New, *Old, nullptr, false, AllTmp));
+    EXPECT_FALSE(AllTmp);
+    const std::vector<std::string> W = Work();
+    ASSERT_EQ(W.size(), Table == "T" ? 3u : 2u) << "the statistics list is read once";
+    if (W.size() == 3) {
+      EXPECT_TRUE(W[0].find("SelectStatisticIndexColumnList") != std::string::npos);
+    }
+    EXPECT_EQ(W[W.size() - 2], "ALTER TABLE " + Named + " ADD [Tmp_Name] NVarchar (100) NULL");
+    EXPECT_EQ(W.back(), "UPDATE " + Named +
+                            " SET [Tmp_Name] = [Name] WHERE [Name] IS NOT NULL \r\nALTER TABLE " + Named +
+                            " DROP COLUMN [Name]\r\nEXEC Sp_rename '" + Table + ".Tmp_Name','Name','COLUMN'");
+  }
 }
 
 TEST_F(RDBFXTest, UpdateColumnRebuildsTheTableUnderAnExclusiveLock) {
@@ -504,7 +553,7 @@ TEST_F(RDBFXTest, UpdateColumnRefusesRowsWithoutValueAndDropsAFailedCopy) {
   EXPECT_FALSE(R::UpdateColumn({}, S, "T", *New, *Old, nullptr, true, AllTmp));
   const std::vector<std::string> W = Work();
   ASSERT_FALSE(W.empty());
-  EXPECT_EQ(W.back(), "DROP TABLE [Tmp_T]");
+  EXPECT_EQ(W.back(), "DROP TABLE [dbo].[Tmp_T]") << "named as it was made";
 }
 
 TEST_F(RDBFXTest, ConstraintOperationsAndCachedQueries) {
