@@ -125,7 +125,7 @@ bool DirectoryExists(std::string_view ADir) {
   return ::stat(std::string(ADir).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ForceDirectories(std::string_view ADir, std::string* AError) {
+bool ForceDirectories(std::string_view ADir, std::string* AError, mode_t AMode) {
   if (ADir.empty()) {
     SetError(AError, "Unable to create directory");
     return false;
@@ -133,9 +133,9 @@ bool ForceDirectories(std::string_view ADir, std::string* AError) {
   std::string dir = ExcludeTrailingPathDelimiter(ADir);
   if (DirectoryExists(dir)) return true;
   std::string parent = FolderOf(dir);
-  if (parent != dir && parent != "." && !DirectoryExists(parent) && !ForceDirectories(parent, AError))
+  if (parent != dir && parent != "." && !DirectoryExists(parent) && !ForceDirectories(parent, AError, AMode))
     return false;
-  if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+  if (::mkdir(dir.c_str(), AMode) != 0 && errno != EEXIST) {
     SetError(AError, dir + ": " + ErrnoText(errno));
     return false;
   }

@@ -35,8 +35,9 @@ std::string FindPathNoCase(std::string_view APath, bool AAllSegments = false);
 bool FileExists(std::string_view AFileName);
 // True for an existing folder (links followed).
 bool DirectoryExists(std::string_view ADir);
-// Creates the folder with all missing parents; true when it exists afterwards. False for "".
-bool ForceDirectories(std::string_view ADir, std::string* AError = nullptr);
+// Creates the folder with all missing parents (each new one with AMode less the umask); true when it exists
+// afterwards. False for "".
+bool ForceDirectories(std::string_view ADir, std::string* AError = nullptr, mode_t AMode = 0777);
 
 // Copies a regular file. Refused (false) when the source is not a readable regular file (checked on the
 // opened file, which is opened without blocking, so a FIFO never hangs the copy), when the target is

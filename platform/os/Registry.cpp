@@ -77,8 +77,8 @@ std::string Lower(std::string_view S) {
 // Holds an exclusive lock on the hive's lock file for the scope.
 class THiveLock {
 public:
-  explicit THiveLock(const std::string& AFolder) {
-    FFd = ::open((AFolder + "/" + std::string(LockFileName)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  THiveLock(const std::string& AFolder, mode_t AMode) {
+    FFd = ::open((AFolder + "/" + std::string(LockFileName)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, AMode);
     if (FFd >= 0)
       while (::flock(FFd, LOCK_EX) != 0 && errno == EINTR) {
       }
@@ -167,9 +167,13 @@ TRegistry::THive TRegistry::Load() const {
 }
 
 template <typename F> bool TRegistry::Modify(F AChange) {
+  // The current user's store (last sign-in: user, department, hotel) is that user's alone; the machine's is
+  // read by every user.
+  const bool personal = FRoot == TRegistryRoot::HKEY_CURRENT_USER;
   const std::string folder = RegistryFolder(FRoot);
-  if (!ForceDirectories(folder)) return false;
-  THiveLock lock(folder);
+  if (!ForceDirectories(folder, nullptr, personal ? 0700 : 0777)) return false;
+  const mode_t fileMode = personal ? 0600 : 0666;
+  THiveLock lock(folder, fileMode);
   if (!lock.Locked()) return false;
   THive hive = Load();
   if (!AChange(hive)) return true;
@@ -186,7 +190,7 @@ template <typename F> bool TRegistry::Modify(F AChange) {
     }
   }
   try {
-    WriteFileAtomic(FileName(), out);
+    WriteFileAtomic(FileName(), out, fileMode);
   } catch (const Exception&) {
     return false;
   }

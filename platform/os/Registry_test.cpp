@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace kalvero::os {
 namespace {
 
@@ -53,6 +55,29 @@ TEST_F(RegistryTest, KeysAndValuesIgnoreCaseAndKeepTextsExactly) {
   EXPECT_TRUE(other.DeleteValue("ODD"));
   EXPECT_FALSE(other.ValueExists("Odd"));
   EXPECT_FALSE(other.DeleteValue("Odd"));
+}
+
+// The current user's store holds the last sign-in's user, department and hotel: no other user reads it.
+TEST_F(RegistryTest, TheUsersStoreIsReadableByThatUserOnly) {
+  const mode_t Old = ::umask(022);
+  auto ModeOf = [](const std::string& APath) {
+    struct stat St {};
+    return ::stat(APath.c_str(), &St) == 0 ? St.st_mode & 07777 : mode_t(01000);
+  };
+  setenv("KALVERO_REGISTRY", (Dir + "/made/hive").c_str(), 1);
+  TRegistry Reg;
+  ASSERT_TRUE(Reg.OpenKey("Kalvero\\LastLogin", true));
+  Reg.WriteString("UserName", "anna");
+  EXPECT_EQ(ModeOf(Dir + "/made"), mode_t(0700)) << "a folder we make";
+  EXPECT_EQ(ModeOf(Dir + "/made/hive"), mode_t(0700));
+  EXPECT_EQ(ModeOf(Dir + "/made/hive/registry.ini"), mode_t(0600));
+  EXPECT_EQ(ModeOf(Dir + "/made/hive/registry.lock"), mode_t(0600));
+
+  // An existing file keeps the mode its owner gave it.
+  ASSERT_EQ(::chmod((Dir + "/made/hive/registry.ini").c_str(), 0640), 0);
+  Reg.WriteString("UserName", "bo");
+  EXPECT_EQ(ModeOf(Dir + "/made/hive/registry.ini"), mode_t(0640));
+  ::umask(Old);
 }
 
 TEST_F(RegistryTest, DeleteKeyRemovesSubkeysOnly) {

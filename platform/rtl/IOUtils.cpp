@@ -165,7 +165,7 @@ std::string ReadFileBytes(std::string_view AFileName, std::size_t AMaxBytes) {
   return bytes;
 }
 
-void WriteFileAtomic(std::string_view AFileName, std::string_view ABytes) {
+void WriteFileAtomic(std::string_view AFileName, std::string_view ABytes, mode_t ANewMode) {
   auto fail = [&](int AErr) {
     throw EFCreateError("Cannot create file \"" + std::string(AFileName) + "\". " + SysErrorMessage(AErr));
   };
@@ -175,7 +175,7 @@ void WriteFileAtomic(std::string_view AFileName, std::string_view ABytes) {
   bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) fail(EISDIR);
   std::string temp;
-  TFd fd(fileio::CreateTempBeside(target, 0666, temp));
+  TFd fd(fileio::CreateTempBeside(target, ANewMode, temp));
   if (fd.Fd < 0) fail(errno);
   int err = 0;
   if (exists && ::fchmod(fd.Fd, st.st_mode & 07777) != 0) err = errno;

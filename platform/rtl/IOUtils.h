@@ -39,9 +39,9 @@ bool TryReadFileBytes(std::string_view AFileName, std::string& ABytes, std::stri
                       std::size_t AMaxBytes = DefaultReadCap);
 // Replaces (or creates) a file so that it holds either its old or its new content, never a part: the bytes
 // go to a new temporary file in the same folder, are flushed to disk and renamed over the target. A link is
-// followed (its target is replaced). An existing file keeps its permission bits; a new one gets 0666 less
+// followed (its target is replaced). An existing file keeps its permission bits; a new one gets ANewMode less
 // the umask. Raises EFCreateError; the old file is then unchanged and no temporary file is left.
-void WriteFileAtomic(std::string_view AFileName, std::string_view ABytes);
+void WriteFileAtomic(std::string_view AFileName, std::string_view ABytes, mode_t ANewMode = 0666);
 
 // Building blocks for the file layer (safe copy and move).
 namespace fileio {
