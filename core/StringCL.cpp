@@ -9,6 +9,7 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #if defined(__SSE2__)
@@ -207,13 +208,25 @@ bool TString::IsPasswordHash(std::string_view password) {
   return password.size() >= 64 && IsHexDigit(password.front()) && utf8::Count(password) == 64;
 }
 
+namespace {
+
+// AnsiSameText for secrets: both are case folded first, then compared in full whatever differs, so the time
+// taken tells nothing about how much of a typed password or hash was right.
+bool SameSecretText(std::string_view A, std::string_view B) {
+  const std::string FoldedA = AnsiLowerCase(A), FoldedB = AnsiLowerCase(B);
+  return FoldedA.size() == FoldedB.size() &&
+         CRYPTO_memcmp(FoldedA.data(), FoldedB.data(), FoldedA.size()) == 0;
+}
+
+} // namespace
+
 bool TString::IsSamePassword(std::string_view password1, std::string_view password2) {
-  if (AnsiSameText(password1, password2)) return true;
+  if (SameSecretText(password1, password2)) return true;
   if (IsPasswordHash(password1)) {
     if (IsPasswordHash(password2)) return false;
-    return AnsiSameText(password1, MakePasswordHash(password2));
+    return SameSecretText(password1, MakePasswordHash(password2));
   }
-  if (IsPasswordHash(password2)) return AnsiSameText(MakePasswordHash(password1), password2);
+  if (IsPasswordHash(password2)) return SameSecretText(MakePasswordHash(password1), password2);
   return false;
 }
 
@@ -224,9 +237,9 @@ std::string TString::TypedPasswordHash(std::string_view ATyped) {
 bool TString::VerifyStoredPassword(std::string_view AStored, std::string_view ATyped) {
   if (IsPasswordHash(AStored)) {
     // MakePasswordHash would pass a typed hash through unchanged; hash the typed text in every case.
-    return AnsiSameText(AStored, HashOf(ATyped));
+    return SameSecretText(AStored, HashOf(ATyped));
   }
-  return AnsiSameText(AStored, ATyped);
+  return SameSecretText(AStored, ATyped);
 }
 
 } // namespace kalvero

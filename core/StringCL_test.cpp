@@ -198,6 +198,16 @@ TEST(PasswordHash, VerifyStoredPasswordRefusesTypedHash) {
   EXPECT_TRUE(TString::VerifyStoredPassword("Kåre", "KÅRE"));
   EXPECT_FALSE(TString::VerifyStoredPassword("kåre", "kaare"));
   EXPECT_FALSE(TString::VerifyStoredPassword("secret", ""));
+  // The compare folds case before it compares, and a differing length or last character still differs.
+  EXPECT_TRUE(TString::VerifyStoredPassword("\u0130stanbul", "istanbul")) << "fewer bytes once folded";
+  EXPECT_TRUE(TString::VerifyStoredPassword("\u212Aey", "KEY")) << "Kelvin sign folds to k";
+  EXPECT_FALSE(TString::VerifyStoredPassword("secret", "SECRET1"));
+  EXPECT_FALSE(TString::VerifyStoredPassword("secret1", "secret"));
+  EXPECT_FALSE(TString::VerifyStoredPassword("secreT", "secrex"));
+  std::string LastDiffers = h;
+  LastDiffers.back() = LastDiffers.back() == '0' ? '1' : '0';
+  EXPECT_FALSE(TString::IsSamePassword(h, LastDiffers));
+  EXPECT_FALSE(TString::IsSamePassword(h, h.substr(0, 63)));
 }
 
 // ---- cleaning text ----
