@@ -626,10 +626,9 @@ bool TFileCL::ExecuteAndWait(std::string_view AFileName, std::string_view AParam
   const pid_t pid = os::StartProcess(argv);
   bool ok = false;
   if (pid > 0) {
-    if (!Wait)
-      ok = true;
-    else
-      ok = os::WaitForProcess(pid, code, -1, 500, Pump) == os::TWaitResult::wrExited && code == 0;
+    const bool ended = Wait && os::WaitForProcess(pid, code, -1, 500, Pump) == os::TWaitResult::wrExited;
+    if (!ended) os::ReapWhenEnded(pid);
+    ok = Wait ? ended && code == 0 : true;
   }
   return ok || ext == ".EML" || ext == ".MSG" || ext == ".DOCX" || ext == ".RTF";
 }
@@ -659,7 +658,10 @@ bool TFileCL::WinExecAndWait32(const std::vector<std::string>& FileName, int /*V
   int code = 0;
   // A quit request stops the wait and stays pending for the application's loop; the program is not ended
   // here (the platform's version ended it at once with exit code 0).
-  if (os::WaitForProcess(pid, code, timeout, 100, Pump) != os::TWaitResult::wrExited) return false;
+  if (os::WaitForProcess(pid, code, timeout, 100, Pump) != os::TWaitResult::wrExited) {
+    os::ReapWhenEnded(pid);
+    return false;
+  }
   ReturnCode = static_cast<std::uint32_t>(code);
   return true;
 }

@@ -10,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -308,6 +312,40 @@ TEST_F(FileCLTest, ProgramStarts) {
   hooks.Quit = true; // a quit request ends the wait without ending the program
   EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "5"}, SW_HIDE, code, 0));
   SetUiHooks(nullptr);
+}
+
+// The children of this process, as the kernel lists them for each of its threads.
+std::set<pid_t> Children() {
+  std::set<pid_t> R;
+  for (const auto& Task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream In(Task.path() / "children");
+    for (pid_t Pid = 0; In >> Pid;) R.insert(Pid);
+  }
+  return R;
+}
+
+// A child not waited for, or whose wait timed out, is reaped once it ends: no zombie stays behind.
+TEST_F(FileCLTest, NoChildStaysAZombie) {
+  const std::set<pid_t> Before = Children();
+  std::uint32_t code = 0;
+  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "0.2"}, SW_HIDE, code, 50));
+  EXPECT_TRUE(TFileCL::ExecuteAndWait("/bin/true", "x", SW_SHOWNORMAL, false));
+  std::set<pid_t> Ours;
+  for (pid_t Pid : Children())
+    if (!Before.contains(Pid)) Ours.insert(Pid);
+  ASSERT_EQ(Ours.size(), 2u);
+  // Both end within a fraction of a second; a zombie would stay a child for good.
+  std::set<pid_t> Left = Ours;
+  for (int Round = 0; Round < 200 && !Left.empty(); ++Round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::set<pid_t> Now = Children();
+    std::erase_if(Left, [&](pid_t Pid) { return !Now.contains(Pid); });
+  }
+  for (pid_t Pid : Left) {
+    std::string Stat;
+    std::getline(std::ifstream("/proc/" + std::to_string(Pid) + "/stat"), Stat);
+    ADD_FAILURE() << "child not reaped: " << Stat;
+  }
 }
 
 TEST_F(FileCLTest, PrintDocumentReportsFailure) {

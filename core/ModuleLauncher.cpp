@@ -141,6 +141,7 @@ bool StartModule(const std::string& AProgram, const std::string& AFolder, const 
   options.WorkingDir = AFolder;
   options.InheritFds = {{fds[0], 3}};
   const pid_t pid = os::StartProcess({AProgram, "/ParamsFd:3"}, options);
+  os::ReapWhenEnded(pid); // the module runs on by itself
   ::close(fds[0]);
   bool ok = pid > 0;
   if (ok) {

@@ -82,6 +82,7 @@ int ShellOpen(std::string_view AFileName, std::string_view AParams, std::string_
     std::vector<std::string> argv{lookup};
     if (!AParams.empty()) argv.emplace_back(AParams);
     APid = os::StartProcess(argv, options, &err);
+    os::ReapWhenEnded(APid); // a started program runs on by itself
     return APid > 0 ? SE_OK : SpawnErrorCode(err);
   }
   APid = os::StartProcess(OpenerArgs(lookup), options, &err);
@@ -93,6 +94,7 @@ int ShellOpen(std::string_view AFileName, std::string_view AParams, std::string_
     // xdg-open: 0 success, 2 file missing, 3 no program found, 4 the program failed.
     return code == 0 ? SE_OK : code == 2 ? SE_ERR_FNF : SE_ERR_NOASSOC;
   default:
+    os::ReapWhenEnded(APid); // the opener is still at work
     return SE_OK;
   }
 }
@@ -178,9 +180,10 @@ int TSystemCL::ShellExec(std::string_view op, std::string_view fn, std::string_v
   options.WorkingDir = std::string(dir);
   const pid_t pid = os::StartProcess(argv, options);
   if (pid < 0) return -1;
-  if (!Wait) return 0;
   int code = -1;
-  return os::WaitForProcess(pid, code, -1, 100, Pump) == os::TWaitResult::wrExited ? code : -1;
+  if (Wait && os::WaitForProcess(pid, code, -1, 100, Pump) == os::TWaitResult::wrExited) return code;
+  os::ReapWhenEnded(pid);
+  return Wait ? -1 : 0;
 }
 
 bool TSystemCL::ZuShellExecuteEx(void* /*Parent*/, std::string_view Path, std::string_view FileName,

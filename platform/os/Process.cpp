@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
@@ -119,6 +120,21 @@ TWaitResult WaitForProcess(pid_t APid, int& AExitCode, int ATimeoutMs, int APoll
                                   std::chrono::milliseconds(1));
     std::this_thread::sleep_for(pause);
     if (APump && !APump()) return TWaitResult::wrAborted;
+  }
+}
+
+void ReapWhenEnded(pid_t APid) {
+  if (APid <= 0) return;
+  // One thread per child, blocked in waitpid on that process id alone, so no other child's status is taken.
+  // Detached: a program that ends before its child simply leaves the child to init.
+  try {
+    std::thread([APid] {
+      while (::waitpid(APid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the child is at least reaped if it has ended already.
+    ::waitpid(APid, nullptr, WNOHANG);
   }
 }
 

@@ -38,9 +38,15 @@ enum class TWaitResult { wrExited, wrTimeout, wrAborted, wrFailed };
 // Waits for a child started here. Polls every APollMs and calls APump between polls (when given); APump
 // returns false to stop waiting (wrAborted). ATimeoutMs < 0 waits without limit. AExitCode is the exit
 // status, or 128 + the signal number for a child ended by a signal (as a shell reports it). A child still
-// running after a timeout or an abort is left running.
+// running after a timeout or an abort is left running; a caller that stops waiting for it hands it to
+// ReapWhenEnded.
 TWaitResult WaitForProcess(pid_t APid, int& AExitCode, int ATimeoutMs = -1, int APollMs = 100,
                            const std::function<bool()>& APump = {});
+
+// For a child started here that nobody waits for (any more): a background thread waits for that one process
+// id, so the child leaves no zombie behind when it ends. Its status is then gone: the caller must not wait
+// for APid again. Children of other code are never reaped here. Nothing for APid <= 0.
+void ReapWhenEnded(pid_t APid);
 
 // Starts the program with its standard output and error going into AOutput, reads until both are closed and
 // waits for the end. False (with AErrno) when it could not be started.
