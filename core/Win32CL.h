@@ -59,6 +59,7 @@ public:
   // The short host name (up to the first "."), at most 15 characters; "" when it cannot be read.
   static std::string GetCompName();
   static bool HasWriteAccess(std::string_view APath);
+  // Whether a debugger (any tracer) is attached to this process.
   static bool IsDebuggerAttached();
   static bool SetEnvironmentVariable(std::string_view AName, std::string_view AValue, bool User);
   static std::string GetTerminal(std::string_view LoginTerminal, bool ALocalTerminalName);

@@ -136,7 +136,6 @@ private:
   std::int64_t RunExec(bool ExecDirect);
   void StartWorker(bool AExec, bool ExecDirect);
   void DoTerminate();
-  void WaitForWorker();
 
   TStringList FSQL;
   sql::TParamList FParams;

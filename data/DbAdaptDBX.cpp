@@ -3,6 +3,7 @@
 #include "core/StringCL.h"
 #include "core/SystemClassComponent.h"
 #include "core/SystemKL.h"
+#include "core/Win32CL.h"
 #include "data/DbUser.h"
 #include "platform/os/Files.h"
 #include "platform/rtl/DateUtils.h"
@@ -13,7 +14,6 @@
 #include "platform/sql/tsql/TsqlDates.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 
 namespace kalvero {
@@ -30,17 +30,6 @@ std::unique_ptr<sql::Connection> MakeConnection(std::string_view ADriverName) {
   }
   if (Factory) return Factory(ADriverName);
   return sql::CreateConnection(ADriverName); // the SQL layer's drivers by name ("SQLite", "ODBC")
-}
-
-bool DebuggerAttached() {
-  std::ifstream Status("/proc/self/status");
-  std::string Line;
-  while (std::getline(Status, Line))
-    if (Line.rfind("TracerPid:", 0) == 0) {
-      const std::size_t P = Line.find_first_not_of(" \t", 10);
-      return P != std::string::npos && Line[P] != '0';
-    }
-  return false;
 }
 
 std::string Datetime2Str(TDateTime AValue) {
@@ -227,7 +216,7 @@ void TPSQLConnection::BeginTrans() {
 
 void TPSQLConnection::Commit() {
   if (!FWriteable) {
-    if (DebuggerAttached())
+    if (TWin32CL::IsDebuggerAttached())
       throw EKalveroException(ClassName(), "Commit",
                               "You are not allowed to write to a ReadOnly connection!");
     return;

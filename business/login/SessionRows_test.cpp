@@ -1,10 +1,16 @@
 #include "business/login/LoginTestSupport.h"
 #include "business/login/PersonnelLogInfoFX.h"
+#include "core/FileLog.h"
 #include "data/KalveroBroadcaster.h"
 #include "data/PoolableState.h"
 #include "data/XState.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kalvero {
 namespace {
@@ -108,9 +114,37 @@ TEST_F(SessionRowsTest, AFailedRowWriteGivesTheNewStateBack) {
   EXPECT_EQ(InUse(), Before) << "no pooled connection leaked";
 }
 
+// Keeps the error lines written to the logger.
+class ErrorLines : public TLogBase {
+public:
+  using TLogBase::Add;
+  void Add(TLogEntryType AType, std::string_view AMethodName, std::string_view AString) override {
+    if (AType == TLogEntryType::letError)
+      Lines.push_back(std::string(AMethodName) + "|" + std::string(AString));
+  }
+  std::vector<std::string> Lines;
+};
+
 TEST_F(SessionRowsTest, AFailureAtShutdownIsLoggedNotRaised) {
   Db.ExecuteNative("DROP TABLE PersonnelLogInfo");
+  // With a logger the failure is its error line; without one it goes to stderr.
+  auto Capture = std::make_unique<ErrorLines>();
+  ErrorLines* Logged = Capture.get();
+  std::unique_ptr<TLogBase> Saved = std::exchange(Log, std::move(Capture));
   EXPECT_NO_THROW(Broadcaster()->Notify(bmStatePoolDestroyed, PoolableState::StatePool()));
+  const std::vector<std::string> Lines = Logged->Lines;
+  Log = std::move(Saved);
+  ASSERT_EQ(Lines.size(), 1u);
+  EXPECT_TRUE(Lines[0].starts_with("TStateObserver.Update|")) << Lines[0];
+  EXPECT_NE(Lines[0].find("PersonnelLogInfo"), std::string::npos) << Lines[0];
+
+  std::unique_ptr<TLogBase> NoLogger = std::exchange(Log, nullptr);
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(Broadcaster()->Notify(bmStatePoolDestroyed, PoolableState::StatePool()));
+  const std::string Err = ::testing::internal::GetCapturedStderr();
+  Log = std::move(NoLogger);
+  EXPECT_TRUE(Err.starts_with("TStateObserver.Update: ")) << Err;
+  EXPECT_NE(Err.find("PersonnelLogInfo"), std::string::npos) << Err;
 }
 
 TEST_F(SessionRowsTest, TheConsoleProgramRemovesItsRowsAtItsEnd) {

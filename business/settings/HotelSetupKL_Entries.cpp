@@ -1,5 +1,7 @@
-// Generated from the setting catalogue: one entry per member of TSetting, in catalogue order (tab,
-// explicit search key or empty, default text or empty, kind, per hotel, secret). Do not edit by hand.
+// The setting catalogue: one entry per member of TSetting, in catalogue order (tab, explicit search key or
+// empty, default text or empty, kind, per hotel, secret). Kept by hand: a new setting gets its entry here at
+// the same place as its member in TSetting. The unit's start check (HotelSetupKL::CheckAndComplete) refuses
+// an entry out of order or a search key given twice.
 #include "business/settings/HotelSetupKL.h"
 
 namespace kalvero {
