@@ -138,17 +138,46 @@ std::string TBaseQuery::FieldName(int AIndex) const {
   return FResult.Columns.at(static_cast<std::size_t>(AIndex)).Name;
 }
 
-const Variant& TBaseQuery::FieldByName(std::string_view AName) const {
+bool TQueryField::IsNull() const noexcept {
+  return FValue->Kind() == TVarKind::Null || FValue->Kind() == TVarKind::Unassigned;
+}
+std::string TQueryField::AsString() const {
+  return IsNull() ? std::string() : FValue->AsString();
+}
+std::int32_t TQueryField::AsInteger() const {
+  return IsNull() ? 0 : FValue->AsInteger();
+}
+std::int64_t TQueryField::AsInt64() const {
+  return IsNull() ? 0 : FValue->AsInt64();
+}
+double TQueryField::AsDouble() const {
+  return IsNull() ? 0 : FValue->AsDouble();
+}
+bool TQueryField::AsBoolean() const {
+  return !IsNull() && FValue->AsBoolean();
+}
+Currency TQueryField::AsCurrency() const {
+  return IsNull() ? Currency{} : FValue->AsCurrency();
+}
+TDateTime TQueryField::AsDateTime() const {
+  return IsNull() ? TDateTime(0) : FValue->AsDateTime();
+}
+const std::vector<std::uint8_t>& TQueryField::AsBytes() const {
+  static const std::vector<std::uint8_t> None;
+  return IsNull() ? None : FValue->AsBytes();
+}
+
+TQueryField TBaseQuery::FieldByName(std::string_view AName) const {
   const int I = FResult.FieldIndex(AName);
   if (I < 0) throw sql::EDatabaseError("Field '" + std::string(AName) + "' not found");
   return Fields(I);
 }
 
-const Variant& TBaseQuery::Fields(int AIndex) const {
+TQueryField TBaseQuery::Fields(int AIndex) const {
   if (Eof()) throw sql::EDatabaseError("No current record");
   const std::vector<Variant>& Row = FResult.Rows[static_cast<std::size_t>(FRecNo)];
   if (Row.empty()) throw sql::EDatabaseError("No current record (a forward-only query has let go of it)");
-  return Row.at(static_cast<std::size_t>(AIndex));
+  return TQueryField(Row.at(static_cast<std::size_t>(AIndex)));
 }
 
 // --- Worker thread ----------------------------------------------------------------------------------------

@@ -33,6 +33,32 @@ enum class TAsynchronMode { amNone = 0, amWait = 1, amNoWait = 2 };
 class TBaseQuery;
 using TBaseQueryEvent = std::function<void(TBaseQuery* Query)>;
 
+// A column of the current row, read as a dataset field reads it: a NULL column gives empty text, 0, False
+// or no bytes instead of a conversion error (NULL columns are common in product databases). A value that
+// does not convert still raises. It stands for the Variant wherever one is wanted (NULL tests, copies).
+class TQueryField {
+public:
+  explicit TQueryField(const Variant& AValue) noexcept : FValue(&AValue) {}
+  operator const Variant&() const noexcept { return *FValue; }
+  const Variant& Value() const noexcept { return *FValue; }
+  TVarKind Kind() const noexcept { return FValue->Kind(); }
+  // Null or unassigned.
+  bool IsNull() const noexcept;
+
+  std::string AsString() const;
+  std::int32_t AsInteger() const;
+  std::int64_t AsInt64() const;
+  double AsDouble() const;
+  double AsFloat() const { return AsDouble(); }
+  bool AsBoolean() const;
+  Currency AsCurrency() const;
+  TDateTime AsDateTime() const;
+  const std::vector<std::uint8_t>& AsBytes() const;
+
+private:
+  const Variant* FValue;
+};
+
 class TBaseQuery : public TComponent {
 public:
   // On the default state.
@@ -86,9 +112,10 @@ public:
   int FieldCount() const noexcept { return static_cast<int>(FResult.Columns.size()); }
   std::string FieldName(int AIndex) const;
   bool FieldExists(std::string_view AName) const { return FResult.FieldIndex(AName) >= 0; }
-  // The current row's value; raises EDatabaseError for an unknown field or when there is no current row.
-  const Variant& FieldByName(std::string_view AName) const;
-  const Variant& Fields(int AIndex) const;
+  // The current row's value (a NULL reads as empty, see TQueryField); raises EDatabaseError for an unknown
+  // field or when there is no current row.
+  TQueryField FieldByName(std::string_view AName) const;
+  TQueryField Fields(int AIndex) const;
 
   // Worker-thread mode.
   TAsynchronMode Asynchron() const noexcept { return FAsync; }

@@ -80,6 +80,29 @@ TEST_F(BaseQueryTest, OpensOnTheDefaultStateOrTheGivenOne) {
   EXPECT_EQ(Q.FieldByName("N").AsInteger(), 2);
 }
 
+// A NULL column reads as a dataset field reads it, by name and by position; a value that does not convert
+// still raises.
+TEST_F(BaseQueryTest, ANullColumnReadsAsEmpty) {
+  TBaseQuery Q(nullptr);
+  Q.SQL().Add("SELECT Password, PasswordHash, UserIDCode FROM Personel WHERE UserIDCode = 'ann'");
+  Q.Open();
+  const TQueryField Hash = Q.FieldByName("PasswordHash");
+  EXPECT_TRUE(Hash.IsNull());
+  EXPECT_TRUE(VarIsNull(Hash)) << "still the column's Variant";
+  EXPECT_EQ(Hash.AsString(), "");
+  EXPECT_EQ(Hash.AsInteger(), 0);
+  EXPECT_EQ(Hash.AsInt64(), 0);
+  EXPECT_EQ(Hash.AsDouble(), 0.0);
+  EXPECT_FALSE(Hash.AsBoolean());
+  EXPECT_EQ(Hash.AsDateTime(), 0.0);
+  EXPECT_EQ(Hash.AsCurrency(), Currency{});
+  EXPECT_TRUE(Hash.AsBytes().empty());
+  EXPECT_EQ(Q.Fields(1).AsString(), "");
+  EXPECT_EQ(Q.Fields(0).AsString(), "a");
+  EXPECT_FALSE(Q.Fields(0).IsNull());
+  EXPECT_THROW(Q.FieldByName("UserIDCode").AsInteger(), EVariantError);
+}
+
 TEST_F(BaseQueryTest, AnErrorInTheMiddleOfABatchLeavesEveryRowUnchanged) {
   TDbState* S = TXState::Get("TKeymender.Run");
   try {

@@ -919,7 +919,7 @@ Variant TExtQuery::OpenField(std::string_view AFieldName) const {
 
 std::string TExtQuery::GetAsString(std::string_view AFieldName) const {
   if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsString();
-  if (Active()) return OpenField(AFieldName).AsString();
+  if (Active()) return FieldByName(AFieldName).AsString();
   if (!FTableDef) return {};
   const Variant& V = FTableDef->GetItem(AFieldName).FieldValue;
   return HasValue(V) ? V.AsString() : std::string();
@@ -927,7 +927,7 @@ std::string TExtQuery::GetAsString(std::string_view AFieldName) const {
 
 bool TExtQuery::GetAsBoolean(std::string_view AFieldName) const {
   if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsBoolean();
-  if (Active()) return OpenField(AFieldName).AsBoolean();
+  if (Active()) return FieldByName(AFieldName).AsBoolean();
   if (!FTableDef) return false;
   const Variant& V = FTableDef->GetItem(AFieldName).FieldValue;
   return HasValue(V) && V.AsBoolean();
@@ -935,7 +935,7 @@ bool TExtQuery::GetAsBoolean(std::string_view AFieldName) const {
 
 int TExtQuery::GetAsInteger(std::string_view AFieldName) const {
   if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsInteger();
-  if (Active()) return OpenField(AFieldName).AsInteger();
+  if (Active()) return FieldByName(AFieldName).AsInteger();
   if (!FTableDef) return 0;
   const Variant& V = FTableDef->GetItem(AFieldName).FieldValue;
   return HasValue(V) ? V.AsInteger() : 0;
@@ -943,7 +943,7 @@ int TExtQuery::GetAsInteger(std::string_view AFieldName) const {
 
 Currency TExtQuery::GetAsCurrency(std::string_view AFieldName) const {
   if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsCurrency();
-  if (Active()) return OpenField(AFieldName).AsCurrency();
+  if (Active()) return FieldByName(AFieldName).AsCurrency();
   if (!FTableDef) return {};
   const Variant& V = FTableDef->GetItem(AFieldName).FieldValue;
   return HasValue(V) ? V.AsCurrency() : Currency{};
@@ -951,7 +951,7 @@ Currency TExtQuery::GetAsCurrency(std::string_view AFieldName) const {
 
 double TExtQuery::GetAsFloat(std::string_view AFieldName) const {
   if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsFloat();
-  if (Active()) return OpenField(AFieldName).AsDouble();
+  if (Active()) return FieldByName(AFieldName).AsDouble();
   if (!FTableDef) return 0;
   const Variant& V = FTableDef->GetItem(AFieldName).FieldValue;
   return HasValue(V) ? V.AsDouble() : 0;
@@ -959,7 +959,7 @@ double TExtQuery::GetAsFloat(std::string_view AFieldName) const {
 
 TDateTime TExtQuery::GetAsDateTime(std::string_view AFieldName) const {
   if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsDateTime();
-  if (Active()) return OpenField(AFieldName).AsDateTime();
+  if (Active()) return FieldByName(AFieldName).AsDateTime();
   if (!FTableDef) return 0;
   return FTableDef->GetItem(AFieldName).FieldValue.AsDateTime();
 }

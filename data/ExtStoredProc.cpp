@@ -152,7 +152,7 @@ void TExtStoredProc::LogParams(bool AOutput) const {
   if (!Log || !TraceEnabled) return;
   for (const TProcParam& P : FParams) {
     if (AOutput ? !IsOutput(P.ParamType) : !IsInput(P.ParamType)) continue;
-    const std::string V = IsSecretName(P.Name) ? std::string("****") : P.Value.AsString();
+    const std::string V = IsSecretName(P.Name) ? std::string("****") : VarToStr(P.Value); // NULL: empty
     Log->Add(TLogEntryType::letInfo, std::string(ClassName()) + ".ExecProc",
              AOutput ? "Output param" : "Input param", "Parameter;Value", {P.Name, V},
              TParamPrintStyle::ppsBasic);

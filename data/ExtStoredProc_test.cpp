@@ -19,6 +19,7 @@ protected:
     sql::SqliteConnection::RegisterProcedure({"KalveroTestAddOne",
                                               {"@A", "@Password", "@B"},
                                               [](sql::SqliteConnection&, std::vector<Variant>& Args) {
+                                                if (VarIsNull(Args.at(0))) return; // @B stays NULL
                                                 if (Args.at(0).AsInteger() < 0)
                                                   throw sql::EDatabaseError(
                                                       "Lock request time out period exceeded.");
@@ -56,6 +57,21 @@ TEST_F(ExtStoredProcTest, CallsWithInputsAndOutputsAndLogsMasked) {
   for (const std::string& L : Capture->Lines) All += L + "\n";
   EXPECT_EQ(All.find("hunter2"), std::string::npos) << All;
   EXPECT_NE(All.find("****"), std::string::npos) << All;
+  EXPECT_NE(All.find("Output param"), std::string::npos) << All;
+}
+
+TEST_F(ExtStoredProcTest, NullParametersAreTracedAsEmpty) {
+  auto* Capture = new CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
+  TExtStoredProc P(nullptr, "KalveroTestAddOne", S, false);
+  P.TraceEnabled = true;
+  P.AddParam("@A", TFieldType::ftInteger, TParamType::ptInput).Value = Variant::MakeNull();
+  P.AddParam("@Password", TFieldType::ftString, TParamType::ptInput).Value = "x";
+  P.AddParam("@B", TFieldType::ftInteger, TParamType::ptOutput);
+  EXPECT_NO_THROW(P.ExecProc());
+  EXPECT_TRUE(VarIsNull(P.ParamByName("B").Value));
+  std::string All;
+  for (const std::string& L : Capture->Lines) All += L + "\n";
   EXPECT_NE(All.find("Output param"), std::string::npos) << All;
 }
 

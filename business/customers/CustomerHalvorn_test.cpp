@@ -1,6 +1,7 @@
 #include "business/customers/CustomerFX.h"
 #include "business/pointofsale/PointOfSalesFX.h"
 #include "business/querytools/ProductDbTest.h"
+#include "business/settings/HotelSetupFX.h"
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupMX.h"
 #include "core/SystemKL.h"
@@ -20,6 +21,7 @@ protected:
     THotelSetupMX::SetCacheActive(false);
     PointOfSalesFX::Initialization();
     Add("System", {{"Number", Variant(1)}, {"SystemDate", Variant("20240601")}});
+    THotelSetupFX::ReloadSystemDate(); // the business date is kept for the process: read this one
     Add("IdentityFields",
         {{"DBTableName", Variant(std::string(IdentityTypeText[TIdentityType::idtCustomer]))},
          {"HotelCustomerNumber", Variant(-1)},

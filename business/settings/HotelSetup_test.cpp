@@ -329,6 +329,36 @@ TEST_F(HotelSetupTest, APerHotelWriteWithoutAGlobalRowKeepsTheValueTheHotels) {
   EXPECT_EQ(Log[1][0].AsString(), "120");
 }
 
+// NULL columns are common in product databases: a NULL value reads as empty text, and a write over it logs
+// empty text as the old value.
+TEST_F(HotelSetupTest, NullValuesReadAsEmptyText) {
+  const auto Beds = Add("HotelSetup", {{"SearchKey", Variant("NoOfBeds")}}); // KeyValue NULL
+  THotelSetupTX::CacheClear();
+  EXPECT_EQ(THotelSetupTX::Setting(TSetting::hsNoOfBeds, 5), "") << "the function's NULL answer";
+
+  Db.ExecuteNative("UPDATE HotelSetup SET KeyValue = NULL WHERE SearchKey = 'centralbookingtype'");
+  THotelSetupTX::CacheClear();
+  EXPECT_TRUE(THotelSetupTX::SetSettingInt(TSetting::hsCentralBookingType, 2));
+  EXPECT_EQ(
+      Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'centralbookingtype'").at(0).at(0).AsString(),
+      "2");
+
+  // A hotel's own value row holding NULL.
+  const auto Value = Add("HotelSetupValue", {}); // KeyValue NULL
+  Add("HotelSetupValueXTab", {{"HotelSetupNumber", Variant(static_cast<int>(Beds))},
+                              {"CustomerNumber", Variant(5)},
+                              {"FK_ValueNumber", Variant(static_cast<int>(Value))}});
+  EXPECT_TRUE(THotelSetupTX::SetSettingInt(TSetting::hsNoOfBeds, 130, 5));
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetupValue").at(0).at(0).AsString(), "130");
+
+  const auto Log = Rows("SELECT L.Text, HL.OldKeyValue FROM LogKalvero L JOIN HotelSetupLog HL ON "
+                        "HL.LogNumber = L.LogNumber ORDER BY L.LogNumber");
+  ASSERT_EQ(Log.size(), 2u);
+  EXPECT_EQ(Log[0][1].AsString(), "");
+  EXPECT_EQ(Log[0][0].AsString(), "Hotel-setting \"CentralBookingType\" changed value from \"\" to \"2\"");
+  EXPECT_EQ(Log[1][1].AsString(), "");
+}
+
 TEST_F(HotelSetupTest, DefaultsTableIsRewrittenOnlyWhenItDiffers) {
   THotelSetup_DefaultValuesFX::StoreDefaultValues();
   EXPECT_EQ(Rows("SELECT * FROM HotelSetup_DefaultValues").size(), TSettingCount - 1);
