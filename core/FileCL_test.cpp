@@ -302,7 +302,8 @@ TEST_F(FileCLTest, ProgramStarts) {
   EXPECT_EQ(code, 3u);
   EXPECT_FALSE(TFileCL::WinExecAndWait32({"/no/such/prog"}, SW_HIDE, code, 0));
   EXPECT_EQ(code, static_cast<std::uint32_t>(ENOENT));
-  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "5"}, SW_HIDE, code, 100)); // timeout honoured
+  // Timeout honoured. The children here are short: one that outlives the test holds ctest's output open.
+  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "1"}, SW_HIDE, code, 100));
   EXPECT_EQ(code, 0u);
 
   TPumpHooks hooks;
@@ -310,7 +311,7 @@ TEST_F(FileCLTest, ProgramStarts) {
   EXPECT_TRUE(TFileCL::WinExecAndWait32({"sleep", "0.3"}, SW_HIDE, code, 0xFFFFFFFF));
   EXPECT_GT(hooks.Pumps, 1);
   hooks.Quit = true; // a quit request ends the wait without ending the program
-  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "5"}, SW_HIDE, code, 0));
+  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "1"}, SW_HIDE, code, 0));
   SetUiHooks(nullptr);
 }
 
