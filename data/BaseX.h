@@ -42,6 +42,7 @@ public:
   operator const Variant&() const noexcept { return *FValue; }
   const Variant& Value() const noexcept { return *FValue; }
   TVarKind Kind() const noexcept { return FValue->Kind(); }
+  template <class T> const T& Get() const { return FValue->Get<T>(); }
   // Null or unassigned.
   bool IsNull() const noexcept;
 
