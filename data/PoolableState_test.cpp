@@ -166,6 +166,38 @@ TEST_F(StatePoolTest, ShutdownAnnouncesThePoolByTheProgramsRules) {
   EXPECT_THROW(TXState::Get("Late"), EKalveroException);
 }
 
+TEST_F(StatePoolTest, AnObserverThatRaisesAtShutdownIsLoggedAndThePoolStillCloses) {
+  SetProgramVariant(TProgramVariant::Formloader); // the console program announces the shutdown
+  UseSqlite();
+  auto* Capture = new testing::CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
+  auto Observer = Broadcaster()->CreateAttached([](TzuObserver*, int Msg, TObject*) {
+    if (Msg == bmStatePoolDestroyed) throw Exception("observer failed");
+  });
+  TXState::Drop(TXState::Get("A"), true);
+  bool RootChildFreed = false;
+  struct TWatched : TComponent {
+    explicit TWatched(bool* AFreed) : TComponent(Context::Nexus()), Freed(AFreed) {}
+    ~TWatched() override { *Freed = true; }
+    bool* Freed;
+  };
+  new TWatched(&RootChildFreed); // owned by the root component
+  EXPECT_NO_THROW(Context::DestroyNexus());
+  EXPECT_EQ(Messages[bmStatePoolDestroyed], 1);
+  EXPECT_FALSE(Context::NexusAssigned());
+  EXPECT_EQ(Poolable::PoolAssigned(), nullptr);
+  EXPECT_TRUE(RootChildFreed);
+  ASSERT_EQ(Capture->Lines.size(), 1u);
+  EXPECT_EQ(
+      Capture->Lines[0].rfind("TStateCollection.Shutdown|An observer of the shutdown failed|Msg=observer "
+                              "failed",
+                              0),
+      0u)
+      << Capture->Lines[0];
+  Log.reset();
+  SetProgramVariant(TProgramVariant::None);
+}
+
 TEST_F(StatePoolTest, BrokenConnectionAtTheEndOfAUnitOfWork) {
   UseRecording();
   TDbState* S = TXState::Get("Work");

@@ -120,6 +120,22 @@ TEST_F(DepartmentTest, TheSignInFindsTheFirstActiveAutomaticChargeDepartment) {
   EXPECT_EQ(TDepartmentFX::PK_DepartmentToDepartmentNumber(7, 2), "");
 }
 
+TEST_F(DepartmentTest, TheSignInOfHotelZeroNeverGetsADeletedOrInactiveDepartment) {
+  Add("Customer", {{"CustomerNumber", Variant(1000)},
+                   {"CustomerTypeNumber", Variant(7)},
+                   {"HotelNumber", Variant(0)},
+                   {"LastName", Variant("Local")},
+                   {"LocalHotel", Variant(1)},
+                   {"MarkAsDeleted", Variant(0)}});
+  Department(1, "1", Variant(1), true, true); // deleted, of another hotel, first by code
+  Department(2, "2", Variant(0), false);      // not charged automatically
+  int Hotel = 0;
+  EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true), -1) << "no active one yet";
+  Department(3, "3", Variant(0), true);
+  EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true), 3);
+  EXPECT_EQ(Hotel, 0);
+}
+
 TEST_F(DepartmentTest, ClassQueriesMatchCodesAndHotels) {
   Department(1, "A", Variant(1), false);
   Department(2, "B", Variant(2), false);

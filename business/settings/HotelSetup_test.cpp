@@ -374,7 +374,7 @@ TEST_F(HotelSetupTest, SearchFillsTheEditorWithMatchingRowsAndStoredDefaultsWith
   Add("HotelSetup", {{"SearchKey", Variant("JournalNo")}, {"LabelName", Variant("Journal per country")}});
   Add("HotelSetup", {{"SearchKey", Variant("DefaultPOS")}, {"TextValue", Variant("The POS of a COUNTRY")}});
   THotelSetup_DefaultValuesFX::StoreDefaultValues();
-  const int SmsCountry = static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode)) + 9000;
+  const int SmsCountry = -1 - static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode));
   struct Case {
     const char* Text;
     bool SearchKey;
@@ -460,6 +460,41 @@ TEST_F(HotelSetupTest, AfterScrollShowsTheHotelValuesAndTheLogOfTheCurrentSettin
   EXPECT_EQ(Detail.Filter(), "HotelSetUpNumber=-666");
   EXPECT_EQ(Log.Filter(), "HotelSetUpNumber=-666");
   EXPECT_TRUE(Detail.IsEmpty());
+}
+
+TEST_F(HotelSetupTest, AStoredDefaultWithoutARowNeverSharesItsNumberWithARealRow) {
+  // A real setting row numbered as the old synthetic numbering gave the stored default of another setting.
+  const int Position = static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode));
+  Add("HotelSetup", {{"HotelSetUpNumber", Variant(9000 + Position)}, {"SearchKey", Variant("JournalNo")}});
+  Add("Customer",
+      {{"CustomerNumber", Variant(5)}, {"HotelNumber", Variant(1)}, {"LASTNAME", Variant("Five")}});
+  const auto Value = Add("HotelSetupValue", {{"KeyValue", Variant("J5")}});
+  Add("HotelSetupValueXTab", {{"HotelSetupNumber", Variant(9000 + Position)},
+                              {"CustomerNumber", Variant(5)},
+                              {"FK_ValueNumber", Variant(static_cast<int>(Value))}});
+  THotelSetup_DefaultValuesFX::StoreDefaultValues();
+
+  THotelSetupMX M(nullptr);
+  TClientDataSet& Master = *M.GetMasterDataset();
+  TClientDataSet& Detail = *M.GetDetailDataset();
+  M.HotelSetupLogDataSet();
+  M.Search("o", true, false, false); // JournalNo's row and the SMS country code's stored default
+  std::map<int, std::string> KeyOfNumber;
+  for (Master.First(); !Master.Eof(); Master.Next()) {
+    const int Number = Master.FieldByName("HotelSetUpNumber").AsInteger();
+    const std::string Key = Master.FieldByName("SearchKey").AsString();
+    EXPECT_TRUE(KeyOfNumber.emplace(Number, Key).second)
+        << Key << " has the number " << Number << " of " << KeyOfNumber[Number];
+  }
+  EXPECT_EQ(KeyOfNumber.at(9000 + Position), "JournalNo");
+
+  ASSERT_TRUE(
+      Master.Locate("SearchKey", Variant("Interface_ShortMessageServices_CountryCode"), loCaseInsensitive));
+  EXPECT_LT(Master.FieldByName("HotelSetUpNumber").AsInteger(), 0);
+  EXPECT_TRUE(Detail.IsEmpty()) << "a setting without a row has no hotel values";
+  ASSERT_TRUE(Master.Locate("SearchKey", Variant("JournalNo"), loCaseInsensitive));
+  ASSERT_EQ(Detail.RecordCount(), 1);
+  EXPECT_EQ(Detail.FieldByName("KeyValue").AsString(), "J5");
 }
 
 TEST_F(HotelSetupTest, TheLockTraceComesWithTheLockQuery) {
