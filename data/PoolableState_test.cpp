@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace kalvero {
 namespace {
 
@@ -196,6 +201,38 @@ TEST_F(StatePoolTest, AnObserverThatRaisesAtShutdownIsLoggedAndThePoolStillClose
       << Capture->Lines[0];
   Log.reset();
   SetProgramVariant(TProgramVariant::None);
+}
+
+TEST_F(StatePoolTest, OtherThreadsGetTheDefaultStateOnlyOnceItIsSetUp) {
+  UseSqlite();
+  std::atomic<int> Connects{0};
+  std::atomic<bool> SetUp{false};
+  std::vector<std::thread> Others;
+  struct TSeen {
+    TDbState* State = nullptr;
+    bool SetUp = false;
+  };
+  std::vector<TSeen> Seen(4);
+  PoolableState::StatePool()->OnDefaultStateConnect = [&](TDbState*) {
+    ++Connects;
+    // Others ask while the first request is still setting the state up.
+    for (TSeen& S : Seen)
+      Others.emplace_back([&S, &SetUp] {
+        S.State = TXState::GetDefaultState();
+        S.SetUp = SetUp;
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SetUp = true;
+  };
+  TDbState* First = TXState::GetDefaultState();
+  for (std::thread& T : Others) T.join();
+  EXPECT_EQ(Connects, 1) << "made once";
+  for (const TSeen& S : Seen) {
+    EXPECT_EQ(S.State, First);
+    EXPECT_TRUE(S.SetUp) << "handed out before it was set up";
+  }
+  EXPECT_TRUE(First->GetConnected());
+  PoolableState::StatePool()->OnDefaultStateConnect = nullptr;
 }
 
 TEST_F(StatePoolTest, BrokenConnectionAtTheEndOfAUnitOfWork) {
