@@ -20,6 +20,7 @@ protected:
     THotelSetupMX::SetCacheActive(false);
     PointOfSalesFX::Initialization();
     Add("System", {{"Number", Variant(1)}, {"SystemDate", Variant("20240601")}});
+    THotelSetupMX::SystemDateReload(); // an earlier test's business date is not this one's
     Add("IdentityFields",
         {{"DBTableName", Variant(std::string(IdentityTypeText[TIdentityType::idtCustomer]))},
          {"HotelCustomerNumber", Variant(-1)},
