@@ -497,6 +497,39 @@ TEST_F(HotelSetupTest, AStoredDefaultWithoutARowNeverSharesItsNumberWithARealRow
   EXPECT_EQ(Detail.FieldByName("KeyValue").AsString(), "J5");
 }
 
+TEST_F(HotelSetupTest, TheEditorModuleLeavesEachChangedRowToItsProvider) {
+  THotelSetupMX M(nullptr);
+  EXPECT_EQ(M.GenericException(), nullptr) << "the module keeps no database error of its own";
+  // Setting rows in a unit of work, as a module applies them.
+  TDbState* State = TXState::Get("EditorTest", nullptr, true);
+  THotelSetupFX Settings(nullptr, State);
+  TBasicClient& Master = Settings.GetClient();
+  Master.Open();
+  TDataSetProvider& Provider = *Master.Provider();
+  // The module's hook comes after a handler that claims every row as written.
+  const auto Inner = Provider.BeforeUpdateRecord;
+  std::vector<TUpdateKind> Kinds;
+  Provider.BeforeUpdateRecord = [&](TUpdateContext& C) {
+    if (Inner) Inner(C);
+    C.Applied = true;
+    M.ProviderBeforeUpdateRecord(&Provider, nullptr, C, C.UpdateKind(), C.Applied);
+    Kinds.push_back(C.UpdateKind());
+  };
+  ASSERT_TRUE(Master.Locate("SearchKey", Variant("CountryCode"), loCaseInsensitive));
+  Master.Edit();
+  Master.FieldByName("KeyValue").SetAsString("46");
+  Master.Post();
+  ASSERT_TRUE(Master.Locate("SearchKey", Variant("Address"), loCaseInsensitive));
+  Master.Delete();
+  EXPECT_EQ(Master.ApplyUpdates(0), 0);
+  TXState::Drop(State, true);
+  EXPECT_EQ(Kinds, (std::vector<TUpdateKind>{TUpdateKind::ukModify, TUpdateKind::ukDelete}));
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'CountryCode'").at(0).at(0).AsString(),
+            "46")
+      << "the provider wrote the row itself";
+  EXPECT_TRUE(Rows("SELECT * FROM HotelSetup WHERE SearchKey = 'Address'").empty());
+}
+
 TEST_F(HotelSetupTest, TheLockTraceComesWithTheLockQuery) {
   EXPECT_EQ(THotelSetupFX::GetSetupLockTrace(), nullptr) << "no lock query yet";
   TDbState* State = TXState::Get("LockTest", nullptr, true);
