@@ -254,6 +254,21 @@ TEST_F(RecordedSqlTest, DepartmentStatementsOfTheSignIn) {
               "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
               "ORDER BY dbo.Departments.HotelNumber,dbo.Departments.DepartmentNumber"))
       << ::testing::PrintToString(Statements());
+  Hotel = 0; // the NULL mode's pair bracketed, so that the other conditions hold for both sides
+  TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true);
+  EXPECT_TRUE(
+      WasSent("SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS "
+              "HotelName FROM Departments WITH (NOLOCK) \n"
+              "  LEFT JOIN Customer WITH (NOLOCK)  ON Departments.HotelNumber = Customer.HotelNumber\n"
+              "WHERE (dbo.Departments.Autocharge=:Autocharge\n"
+              " OR dbo.Departments.HotelNumber IS NULL)\n"
+              "AND IsNull(Departments.MarkAsDeleted, 0) = 0\n"
+              "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\n"
+              " AND (\n"
+              "Departments.HotelNumber =0)\n"
+              "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
+              "ORDER BY dbo.Departments.DepartmentNumber"))
+      << ::testing::PrintToString(Statements());
   TDepartmentFX::Shared();
   EXPECT_TRUE(WasSent("/*TDepartmentFX.CreateSQL*/ SELECT * FROM dbo.Departments WITH (NOLOCK) \n"
                       "WHERE IsNull(Departments.MarkAsDeleted, 0) = 0"));
