@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <thread>
@@ -136,6 +138,25 @@ TEST_F(SystemCLTest, ExecuteFileErrorsAndSuccess) {
   EXPECT_EQ(TSystemCL::ShellExec("open", Dir + "/none", "", "", 1, true), -1);
   EXPECT_TRUE(TSystemCL::ZuShellExecuteEx(nullptr, Dir, "/bin/true", "", "", 1));
   EXPECT_FALSE(TSystemCL::ZuShellExecuteEx(nullptr, Dir, "none", "", "", 1));
+}
+
+TEST_F(SystemCLTest, ASystemNativeFileRunsFromItsOwnFolderUnderItsOwnName) {
+  // A case-sensitive file system: the name is neither upper-cased nor moved to another system folder.
+  const std::string Folder = Dir + "/system32/tools";
+  std::filesystem::create_directories(Folder);
+  const std::string Marker = Dir + "/ran";
+  WriteFileAtomic(Folder + "/report.sh", "#!/bin/sh\npwd > \"$1.tmp\" && mv \"$1.tmp\" \"$1\"\n");
+  chmod((Folder + "/report.sh").c_str(), 0755);
+  TSystemCL::ExecuteSysNativeFile(Folder + "/report.sh", Marker, 1, 0);
+  EXPECT_TRUE(Hooks.Texts.empty()) << Hooks.Texts.front();
+  // The program runs on its own; wait for what it writes, bounded.
+  for (int I = 0; I < 500 && !std::filesystem::exists(Marker); ++I)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(std::filesystem::exists(Marker)) << "the program did not run";
+  std::ifstream In(Marker);
+  std::string WorkingFolder;
+  std::getline(In, WorkingFolder);
+  EXPECT_EQ(std::filesystem::canonical(WorkingFolder), std::filesystem::canonical(Folder));
 }
 
 TEST(SystemCL, FindCmdLineSwitch) {

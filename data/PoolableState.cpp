@@ -1,5 +1,6 @@
 #include "data/PoolableState.h"
 
+#include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
 #include "core/SystemKL.h"
 #include "data/DbAdaptDBX.h"
@@ -291,6 +292,16 @@ void TStateCollection::UpdateSystemUser(std::string_view AUserName) {
   }
 }
 
+namespace {
+
+void LogObserverFailure(std::string_view AMessage) {
+  if (Log)
+    Log->Add(TLogEntryType::letError, "TStateCollection.Shutdown", "An observer of the shutdown failed",
+             "Msg", {std::string(AMessage)}, TParamPrintStyle::ppsBasic);
+}
+
+} // namespace
+
 void TStateCollection::Shutdown(bool AtProgramEnd) {
   std::lock_guard<std::recursive_mutex> Guard(FCriticalSection);
   if (FClosing) return;
@@ -302,7 +313,17 @@ void TStateCollection::Shutdown(bool AtProgramEnd) {
       Send = Context::NexusAssigned() && Context::Nexus()->FindComponent("TPool_Singleton") != nullptr;
   }
   if (Send)
-    if (TKalveroBroadcaster* B = Broadcaster()) B->Notify(bmStatePoolDestroyed, this);
+    if (TKalveroBroadcaster* B = Broadcaster()) {
+      // The pool closes whatever an observer does: an error escaping here would leave it open and the root
+      // unfreed at program end.
+      try {
+        B->Notify(bmStatePoolDestroyed, this);
+      } catch (const std::exception& E) {
+        LogObserverFailure(E.what());
+      } catch (...) {
+        LogObserverFailure("unknown exception");
+      }
+    }
   FClosing = true;
 }
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace kalvero {
 namespace {
 
@@ -164,6 +169,70 @@ TEST_F(StatePoolTest, ShutdownAnnouncesThePoolByTheProgramsRules) {
   PoolableState::StatePool()->Shutdown(false); // still registered: announced
   EXPECT_EQ(Messages[bmStatePoolDestroyed], 2);
   EXPECT_THROW(TXState::Get("Late"), EKalveroException);
+}
+
+TEST_F(StatePoolTest, AnObserverThatRaisesAtShutdownIsLoggedAndThePoolStillCloses) {
+  SetProgramVariant(TProgramVariant::Formloader); // the console program announces the shutdown
+  UseSqlite();
+  auto* Capture = new testing::CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
+  auto Observer = Broadcaster()->CreateAttached([](TzuObserver*, int Msg, TObject*) {
+    if (Msg == bmStatePoolDestroyed) throw Exception("observer failed");
+  });
+  TXState::Drop(TXState::Get("A"), true);
+  bool RootChildFreed = false;
+  struct TWatched : TComponent {
+    explicit TWatched(bool* AFreed) : TComponent(Context::Nexus()), Freed(AFreed) {}
+    ~TWatched() override { *Freed = true; }
+    bool* Freed;
+  };
+  new TWatched(&RootChildFreed); // owned by the root component
+  EXPECT_NO_THROW(Context::DestroyNexus());
+  EXPECT_EQ(Messages[bmStatePoolDestroyed], 1);
+  EXPECT_FALSE(Context::NexusAssigned());
+  EXPECT_EQ(Poolable::PoolAssigned(), nullptr);
+  EXPECT_TRUE(RootChildFreed);
+  ASSERT_EQ(Capture->Lines.size(), 1u);
+  EXPECT_EQ(
+      Capture->Lines[0].rfind("TStateCollection.Shutdown|An observer of the shutdown failed|Msg=observer "
+                              "failed",
+                              0),
+      0u)
+      << Capture->Lines[0];
+  Log.reset();
+  SetProgramVariant(TProgramVariant::None);
+}
+
+TEST_F(StatePoolTest, OtherThreadsGetTheDefaultStateOnlyOnceItIsSetUp) {
+  UseSqlite();
+  std::atomic<int> Connects{0};
+  std::atomic<bool> SetUp{false};
+  std::vector<std::thread> Others;
+  struct TSeen {
+    TDbState* State = nullptr;
+    bool SetUp = false;
+  };
+  std::vector<TSeen> Seen(4);
+  PoolableState::StatePool()->OnDefaultStateConnect = [&](TDbState*) {
+    ++Connects;
+    // Others ask while the first request is still setting the state up.
+    for (TSeen& S : Seen)
+      Others.emplace_back([&S, &SetUp] {
+        S.State = TXState::GetDefaultState();
+        S.SetUp = SetUp;
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SetUp = true;
+  };
+  TDbState* First = TXState::GetDefaultState();
+  for (std::thread& T : Others) T.join();
+  EXPECT_EQ(Connects, 1) << "made once";
+  for (const TSeen& S : Seen) {
+    EXPECT_EQ(S.State, First);
+    EXPECT_TRUE(S.SetUp) << "handed out before it was set up";
+  }
+  EXPECT_TRUE(First->GetConnected());
+  PoolableState::StatePool()->OnDefaultStateConnect = nullptr;
 }
 
 TEST_F(StatePoolTest, BrokenConnectionAtTheEndOfAUnitOfWork) {

@@ -1,4 +1,9 @@
+#include "desktop/DesktopTestSupport.h"
 #include "desktop/FormCL.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,33 @@ TEST(FormArithmetic, TabOrderRowByRowOrColumnByColumn) {
   EXPECT_EQ(TTForm::TabOrder(grid, false), (std::vector<std::size_t>{1, 6, 4, 2, 3, 0, 5}));
   EXPECT_EQ(TTForm::TabOrder(grid, true), (std::vector<std::size_t>{1, 6, 3, 4, 0, 2, 5}));
   EXPECT_TRUE(TTForm::TabOrder({}, false).empty());
+}
+
+class Foreground : public testing::DesktopTest {};
+
+TEST_F(Foreground, ARequestMovesOnlyTheFormAndSaysWhetherItCameToTheFront) {
+  // A window at the screen's origin notes any click sent there.
+  struct TClickRecorder : QWidget {
+    int Presses = 0;
+    void mousePressEvent(QMouseEvent*) override { ++Presses; }
+  } Recorder;
+  ui::TForm Hidden;
+  ui::TForm Shown;
+  Shown.Show();
+  Recorder.setGeometry(0, 0, 50, 50);
+  Recorder.show();
+  Recorder.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(Shown.Widget()->isActiveWindow());
+  const auto TopLevels = QApplication::topLevelWidgets().size();
+
+  EXPECT_FALSE(TTForm::ForceForegroundWindow(nullptr));
+  EXPECT_FALSE(TTForm::ForceForegroundWindow(&Hidden)) << "a hidden form cannot come to the front";
+  TTForm::ForceForegroundWindow(&Shown); // the platform may activate it later: its answer is not asked here
+  QApplication::processEvents();
+  EXPECT_TRUE(Shown.Widget()->isActiveWindow());
+  EXPECT_EQ(Recorder.Presses, 0) << "no click is sent anywhere";
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), TopLevels) << "no helper window is left";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // order, by linear scan: definitions are small and a hash would cost more to build than it saves.
 #pragma once
 
+#include "platform/dataset/DataSet.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
 #include "platform/sql/FieldType.h"
@@ -271,6 +272,23 @@ public:
 
 private:
   std::string FDatabaseName;
+};
+
+// A string field that the dataset works out (internal calculated) and the user may still edit: the business
+// objects use it for a calculated text column of a client dataset, as the settings store's page name.
+class TEditStringField : public TField {
+public:
+  TEditStringField(TDataSet& AOwner, std::string AFieldName, int ASize);
+  // Made with that name and size and attached to the closed dataset AOwner.
+  static TEditStringField& Create(TDataSet& AOwner, std::string AFieldName, int ASize);
+
+  bool CanEdit() const noexcept { return FCanEdit; }
+  void SetCanEdit(bool AValue) noexcept { FCanEdit = AValue; }
+  bool CanModify() const override;
+  std::unique_ptr<TField> CopyFor(TDataSet& ADataSet) const override;
+
+private:
+  bool FCanEdit = true;
 };
 
 } // namespace kalvero

@@ -17,4 +17,22 @@ TAttribute& TTableDef::AddLookup(std::string_view AFieldName, TDataSet& LookupDa
   return Entry;
 }
 
+TEditStringField::TEditStringField(TDataSet& AOwner, std::string AFieldName, int ASize)
+    : TField(AOwner, std::move(AFieldName), TFieldType::ftString, ASize, TFieldKind::fkInternalCalc) {}
+
+TEditStringField& TEditStringField::Create(TDataSet& AOwner, std::string AFieldName, int ASize) {
+  return static_cast<TEditStringField&>(
+      AOwner.AddField(std::make_unique<TEditStringField>(AOwner, std::move(AFieldName), ASize)));
+}
+
+bool TEditStringField::CanModify() const {
+  return FCanEdit || TField::CanModify();
+}
+
+std::unique_ptr<TField> TEditStringField::CopyFor(TDataSet& ADataSet) const {
+  auto R = std::make_unique<TEditStringField>(ADataSet, FieldName(), Size());
+  R->FCanEdit = FCanEdit;
+  return R;
+}
+
 } // namespace kalvero

@@ -1,6 +1,7 @@
 #include "schema/DataClasses.h"
 
 #include "platform/rtl/StringList.h"
+#include "platform/sql/DatabaseError.h"
 #include "schema/KalveroFX.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,60 @@ TEST(TDatabaseDefTest, FindsTablesByNameWithoutCase) {
   EXPECT_EQ(Db.TableByName("Custom"), nullptr);
   EXPECT_EQ(Db.TableByName(""), nullptr);
   EXPECT_TRUE(Db.DatabaseName().empty());
+}
+
+// --- TEditStringField
+// ------------------------------------------------------------------------------------------
+
+TEST(TEditStringFieldTest, ACalculatedTextFieldOfThisClassTakesEditsWhereAnOrdinaryOneDoesNot) {
+  using FT = TFieldType;
+  TClientDataSet D(nullptr);
+  D.AddField("Id", FT::ftInteger);
+  D.AddField("InternalCalc", FT::ftString, 25, TFieldKind::fkInternalCalc);
+  D.AddField("Calculated", FT::ftString, 25, TFieldKind::fkCalculated);
+  TEditStringField& Page = TEditStringField::Create(D, "PageName", 25);
+  EXPECT_EQ(&D.FieldByName("PageName"), &Page);
+  EXPECT_EQ(Page.FieldKind(), TFieldKind::fkInternalCalc);
+  EXPECT_EQ(Page.DataType(), FT::ftString);
+  EXPECT_EQ(Page.Size(), 25);
+  EXPECT_TRUE(Page.CanEdit());
+  D.CreateDataSet();
+
+  const auto Refused = [&D](const char* AField) {
+    try {
+      D.FieldByName(AField).SetAsString("x");
+      return std::string("taken");
+    } catch (const EDatabaseError& E) {
+      return std::string(E.what());
+    }
+  };
+  D.Append();
+  D.FieldByName("Id").SetAsInteger(1);
+  Page.SetAsString("Parameters");
+  EXPECT_EQ(Refused("InternalCalc"), "Field 'InternalCalc' cannot be modified");
+  EXPECT_EQ(Refused("Calculated"), "Field 'Calculated' cannot be modified");
+  D.Post();
+  EXPECT_EQ(Page.AsString(), "Parameters");
+
+  Page.ReadOnly = true; // CanEdit wins over the field's own answer
+  D.Edit();
+  Page.SetAsString("Printing");
+  D.Post();
+  EXPECT_EQ(Page.AsString(), "Printing");
+
+  // A clone cursor's field is of the same class and stays editable.
+  TClientDataSet Clone(nullptr);
+  Clone.CloneCursor(D, true);
+  Clone.Edit();
+  Clone.FieldByName("PageName").SetAsString("Cloned");
+  Clone.Post();
+  EXPECT_EQ(Clone.FieldByName("PageName").AsString(), "Cloned");
+
+  Page.SetCanEdit(false);
+  D.Edit();
+  EXPECT_EQ(Refused("PageName"), "Field 'PageName' cannot be modified")
+      << "without CanEdit: a calculated field";
+  D.Cancel();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "business/settings/HotelSetupKL.h"
 #include "business/settings/HotelSetupTX.h"
 #include "business/terminals/TerminalFX.h"
+#include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -271,6 +272,28 @@ TEST_F(CashBoxTest, TerminalFlagsAndOptions) {
   S = TXState::Get("TerminalTest");
   EXPECT_FALSE(TTerminalFX::SetNightAuditRunning(S, "x", false)) << "no row changed";
   TXState::Drop(S, true);
+}
+
+TEST_F(CashBoxTest, AFailedNightAuditCheckAnswersNotRunningAndLeavesATrace) {
+  struct TLines : TLogBase {
+    using TLogBase::Add;
+    void Add(TLogEntryType AType, std::string_view AMethod, std::string_view AText) override {
+      Lines.push_back({AType, std::string(AMethod) + "|" + std::string(AText)});
+    }
+    std::vector<std::pair<TLogEntryType, std::string>> Lines;
+  };
+  auto* Capture = new TLines; // handed to the process-wide logger
+  Log.reset(Capture);
+  Db.ExecuteNative("DROP TABLE Terminals");
+  TDbState* S = TXState::Get("TerminalTest");
+  EXPECT_FALSE(TTerminalFX::IsNightAuditRunning(S));
+  TXState::Drop(S, true);
+  ASSERT_EQ(Capture->Lines.size(), 1u);
+  EXPECT_EQ(Capture->Lines[0].first, TLogEntryType::letError);
+  EXPECT_TRUE(Capture->Lines[0].second.starts_with("TTerminalFX.IsNightAuditRunning|"))
+      << Capture->Lines[0].second;
+  EXPECT_NE(Capture->Lines[0].second.find("Terminals"), std::string::npos) << "the server's reason";
+  Log.reset();
 }
 
 TEST_F(RecordedSqlTest, TerminalStatements) {

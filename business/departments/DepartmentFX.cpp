@@ -154,6 +154,26 @@ std::string TDepartmentFX::PKDepartmentStrList(std::string_view ADepartments) {
   return Result;
 }
 
+namespace {
+
+// The NULL mode writes its " OR ... IS NULL" line after the first condition and before the where lines, and
+// AND binds before OR: without brackets the active, not deleted and hotel conditions would hold for the NULL
+// side only, and a deleted department of any hotel could come first.
+void BracketOrPair(TDepartmentFX& AQuery) {
+  AQuery.CreateSQL();
+  TStringList& Lines = AQuery.SQL();
+  for (int I = 0; I + 1 < Lines.Count(); ++I) {
+    const std::string First = Lines.Get(I);
+    const std::string Second = Lines.Get(I + 1);
+    if (!First.starts_with("WHERE ") || !Second.starts_with(" OR ")) continue;
+    Lines.Put(I, "WHERE (" + First.substr(6));
+    Lines.Put(I + 1, Second + ")");
+    return;
+  }
+}
+
+} // namespace
+
 int TDepartmentFX::GetDefaultAutoChargeDepartment(int& AHotelNumber, bool AWorkAsUsual) {
   TDepartmentFX Q(nullptr);
   Q.TableDef()->GetItem(D::DepartmentNumber).SortNumber = 1;
@@ -163,6 +183,7 @@ int TDepartmentFX::GetDefaultAutoChargeDepartment(int& AHotelNumber, bool AWorkA
   else if (AHotelNumber == 0)
     Q.SetAsNULL(D::HotelNumber, TNullInWhere::niwOR);
   Q.SetAsBoolean(D::Autocharge, true);
+  if (AWorkAsUsual && AHotelNumber == 0) BracketOrPair(Q);
   TBasicClient& C = Q.GetClient();
   C.Open();
   if (C.IsEmpty()) return -1;

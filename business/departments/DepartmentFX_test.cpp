@@ -120,6 +120,22 @@ TEST_F(DepartmentTest, TheSignInFindsTheFirstActiveAutomaticChargeDepartment) {
   EXPECT_EQ(TDepartmentFX::PK_DepartmentToDepartmentNumber(7, 2), "");
 }
 
+TEST_F(DepartmentTest, TheSignInOfHotelZeroNeverGetsADeletedOrInactiveDepartment) {
+  Add("Customer", {{"CustomerNumber", Variant(1000)},
+                   {"CustomerTypeNumber", Variant(7)},
+                   {"HotelNumber", Variant(0)},
+                   {"LastName", Variant("Local")},
+                   {"LocalHotel", Variant(1)},
+                   {"MarkAsDeleted", Variant(0)}});
+  Department(1, "1", Variant(1), true, true); // deleted, of another hotel, first by code
+  Department(2, "2", Variant(0), false);      // not charged automatically
+  int Hotel = 0;
+  EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true), -1) << "no active one yet";
+  Department(3, "3", Variant(0), true);
+  EXPECT_EQ(TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true), 3);
+  EXPECT_EQ(Hotel, 0);
+}
+
 TEST_F(DepartmentTest, ClassQueriesMatchCodesAndHotels) {
   Department(1, "A", Variant(1), false);
   Department(2, "B", Variant(2), false);
@@ -237,6 +253,21 @@ TEST_F(RecordedSqlTest, DepartmentStatementsOfTheSignIn) {
               "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\n"
               "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
               "ORDER BY dbo.Departments.HotelNumber,dbo.Departments.DepartmentNumber"))
+      << ::testing::PrintToString(Statements());
+  Hotel = 0; // the NULL mode's pair bracketed, so that the other conditions hold for both sides
+  TDepartmentFX::GetDefaultAutoChargeDepartment(Hotel, true);
+  EXPECT_TRUE(
+      WasSent("SELECT CAST(0 AS BIT) AS Checked, Departments.*, CustomerNumber, Customer.LastName AS "
+              "HotelName FROM Departments WITH (NOLOCK) \n"
+              "  LEFT JOIN Customer WITH (NOLOCK)  ON Departments.HotelNumber = Customer.HotelNumber\n"
+              "WHERE (dbo.Departments.Autocharge=:Autocharge\n"
+              " OR dbo.Departments.HotelNumber IS NULL)\n"
+              "AND IsNull(Departments.MarkAsDeleted, 0) = 0\n"
+              "AND ISNULL(Customer.MarkAsDeleted, 0) = 0\n"
+              " AND (\n"
+              "Departments.HotelNumber =0)\n"
+              "AND (Customer.HotelNumber>0 OR Customer.LocalHotel=1)\n"
+              "ORDER BY dbo.Departments.DepartmentNumber"))
       << ::testing::PrintToString(Statements());
   TDepartmentFX::Shared();
   EXPECT_TRUE(WasSent("/*TDepartmentFX.CreateSQL*/ SELECT * FROM dbo.Departments WITH (NOLOCK) \n"

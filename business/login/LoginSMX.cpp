@@ -400,6 +400,13 @@ TLoginError TLoginSMX::CanLoginSteps(TSelectorAreaFunctions AModule, std::string
   return Result;
 }
 
+TAccessLevel TLoginSMX::HasAccess(TSelectorAreaFunctions AArea, int AFunction) {
+  if (!SignedIn()) return TAccessLevel::alNoAccess;
+  TPersonelAccessFX& Access = TPersonelAccessFX::Shared();
+  Access.LoadAccessForUser(FLoginInfo.UserId());
+  return Access.HasAccess(AFunction, AArea);
+}
+
 TLoginError TLoginSMX::Login(TSelectorAreaFunctions AModule, std::string_view AUserName,
                              std::string_view APassword, int APK_Department, int AHotelNumber, int AProjectID,
                              bool ConfirmLogin) {

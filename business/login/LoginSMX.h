@@ -12,6 +12,7 @@
 #include "business/login/LoginInfo.h"
 #include "business/session/SignedInUser.h"
 #include "core/ModuleLauncher.h"
+#include "core/SystemTL.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Units.h"
 
@@ -100,6 +101,9 @@ public:
   void SetWifiPinpadIsAvailable(bool Value);
   // Whether the signed-in user may work at the hotel of that hotel customer (through the departments).
   bool CanUserLoginAtHotel(int AHotelCustomerNumber);
+  // The signed-in user's access to one function of the area, read from the user's rights (a function without
+  // a row is read-write); alNoAccess while nobody is signed in.
+  TAccessLevel HasAccess(TSelectorAreaFunctions AArea, int AFunction);
 
   // The previous login of this process (the current one while there was none); the registry is not read.
   static void GetLastLoginInfo(std::string& APassword, std::string& AUserName, int& APK_Department,

@@ -1,3 +1,4 @@
+#include "business/access_rights/PersonelAccessFX.h"
 #include "business/login/LoginSMX.h"
 #include "business/login/LoginTestSupport.h"
 #include "business/settings/HotelSetupTX.h"
@@ -215,6 +216,48 @@ TEST_F(LoginRoadTest, TypedSignInChecks) {
     SCOPED_TRACE(C.Name + " / " + C.Password + " / " + std::to_string(static_cast<int>(C.Module)));
     EXPECT_EQ(Service().CanLogin(C.Module, C.Name, C.Password, C.Department, C.Hotel), C.Expected);
   }
+}
+
+TEST_F(LoginRoadTest, AccessIsTheSignedInUsersOwnAndNoneWhileNobodyIsSignedIn) {
+  const auto Right = [this](int AUser, TProgramPart AArea, int AFunction, int AAccess) {
+    Add("PersonelAccess", {{"UserIdNumber", Variant(AUser)},
+                           {"AreaNumber", Variant(static_cast<int>(Ord(AArea)))},
+                           {"AreaFunctionNumber", Variant(AFunction)},
+                           {"Access", Variant(AAccess)}});
+  };
+  Right(12, TProgramPart::ppReception, 3, 0);
+  Right(12, TProgramPart::ppReception, 4, 2);
+  Right(12, TProgramPart::ppNightAudit, 3, 2);
+  Right(2, TProgramPart::ppReception, 5, 2); // SYSTEM's
+  using enum TAccessLevel;
+  constexpr auto NightAudit = TSelectorAreaFunctions::afExecNightAudit;
+  EXPECT_EQ(Service().HasAccess(Booking, 5), alNoAccess) << "nobody signed in";
+
+  ASSERT_EQ(Service().Login(Booking, "ANNA", "anna-pw", 5, 1, 0, false), erNone);
+  struct TCase {
+    TSelectorAreaFunctions Area;
+    int Function;
+    TAccessLevel Expected;
+  };
+  const TCase Anna[] = {
+      {Booking, 3, alReadOnly},     {Booking, 4, alNoAccess},
+      {Booking, 5, alReadWrite},   // no row of hers: read-write, whatever another user has
+      {NightAudit, 3, alNoAccess}, // the area counts: the same function elsewhere
+      {NightAudit, 4, alReadWrite},
+  };
+  for (const TCase& C : Anna) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(C.Area)) + "/" + std::to_string(C.Function));
+    EXPECT_EQ(Service().HasAccess(C.Area, C.Function), C.Expected);
+  }
+  // Another user's rights loaded meanwhile are not the answer.
+  TPersonelAccessFX::Shared().LoadAccessForUser(2);
+  EXPECT_EQ(Service().HasAccess(Booking, 5), alReadWrite);
+
+  Service().Logout();
+  EXPECT_EQ(Service().HasAccess(Booking, 5), alNoAccess) << "signed out";
+  ASSERT_EQ(Service().SystemLogin(TUserType::utSystem, -1), erNone);
+  EXPECT_EQ(Service().HasAccess(Booking, 5), alNoAccess) << "SYSTEM's own right";
+  EXPECT_EQ(Service().HasAccess(Booking, 3), alReadWrite);
 }
 
 TEST_F(LoginRoadTest, ExpiryIsToldOnlyForTheRightPassword) {

@@ -101,6 +101,26 @@ TEST_F(SessionRowsTest, AUserChangeMovesOnlyThisProcesssRowsOfTheOldUser) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 16"), 0) << "signed out";
 }
 
+TEST_F(SessionRowsTest, ALongComputerNameIsCutAlikeWhenTheRowIsWrittenMovedAndDeleted) {
+  // 60 characters, most of them two bytes long: the column holds the first 50 characters.
+  std::string Long = "WS-";
+  for (int I = 0; I < 57; ++I) Long += "Ø";
+  const std::string Cut = Long.substr(0, 3 + 47 * 2);
+  TLoginSMX::SetProcessIdentity(TLoginSMX::TProcessIdentity{4242, Long});
+  const std::string Other = Cut.substr(0, Cut.size() - 2) + "x"; // another computer, alike but for the last
+  Seed(4242, Other, 12);
+  SignInAnna();
+  TDbState* A = TXState::Get("UnitA", nullptr, false);
+  ASSERT_EQ(Count("SELECT COUNT(*) FROM PersonnelLogInfo WHERE TerminalName = '" + Cut + "'"), 1);
+  EXPECT_TRUE(Service().ChangePersonnelLogInfo(12, 15, 4242, Long));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 15"), 1);
+  TXState::Drop(A, false);
+  Broadcaster()->Notify(bmStatePoolDestroyed, PoolableState::StatePool());
+  const auto R = Rows("SELECT TerminalName FROM PersonnelLogInfo");
+  ASSERT_EQ(R.size(), 1u) << "this computer's row is deleted";
+  EXPECT_EQ(R[0][0].AsString(), Other);
+}
+
 TEST_F(SessionRowsTest, AFailedRowWriteGivesTheNewStateBack) {
   SignInAnna();
   Db.ExecuteNative("DROP TABLE PersonnelLogInfo");

@@ -10,6 +10,12 @@ TBaseMX::TBaseMX(TComponent* AOwner, TDbState* AState) : TBaseMX(AOwner) {
 
 TBaseMX::~TBaseMX() = default;
 
+void TBaseMX::ProviderBeforeUpdateRecord(TObject* /*Sender*/, TDataSet* /*SourceDS*/,
+                                         TUpdateContext& /*DeltaDS*/, TUpdateKind /*UpdateKind*/,
+                                         bool& Applied) {
+  Applied = false;
+}
+
 bool TBaseMX::GetModified() {
   TClientDataSet* Master = GetMasterDataset();
   TClientDataSet* Detail = GetDetailDataset();

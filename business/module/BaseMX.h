@@ -5,6 +5,7 @@
 
 #include "data/BaseX.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/sql/DatabaseError.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,11 @@ public:
 
   virtual const char* ClassName() const noexcept { return "TBaseMX"; }
 
+  // A provider's hook before it writes one changed row (DeltaDS) of SourceDS: the base leaves the row to the
+  // provider (Applied false); a module that writes rows itself overrides it.
+  virtual void ProviderBeforeUpdateRecord(TObject* Sender, TDataSet* SourceDS, TUpdateContext& DeltaDS,
+                                          TUpdateKind UpdateKind, bool& Applied);
+
   virtual void SetState(TDbState* Value) { FState = Value; }
   TDbState* State() const noexcept { return FState; }
   virtual void DiscardData() = 0;
@@ -39,6 +45,8 @@ public:
   virtual void ValidateDeleteRow() {}
 
   TApplyMode ApplyMode() const noexcept { return FApplyMode; }
+  // The module's database error; none is kept by the base.
+  const sql::EDatabaseError* GenericException() const noexcept { return FGenericException.get(); }
   // A new mode is taken only when ApplyData answers True.
   void SetApplyMode(TApplyMode Value);
   // The validation errors, made on first use.
@@ -56,6 +64,7 @@ private:
   TDbState* FState = nullptr;
   TValidateDataSet* FValidateDataSet = nullptr; // owned as a component
   TApplyMode FApplyMode = TApplyMode::amInsert;
+  std::unique_ptr<sql::EDatabaseError> FGenericException;
 };
 
 } // namespace kalvero

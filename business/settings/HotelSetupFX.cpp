@@ -49,7 +49,7 @@ THotelSetupFX::THotelSetupFX(TComponent* AOwner, TDbState* AState)
 void THotelSetupFX::CreateCustomFields(bool ClientOnly) {
   TBaseHotelSetupFX::CreateCustomFields(ClientOnly);
   TBasicClient& C = GetClient();
-  if (C.FindField("PageName") == nullptr) CreateField(C, "PageName", TFieldType::ftString, 25, false);
+  if (C.FindField("PageName") == nullptr) TEditStringField::Create(C, "PageName", 25);
 }
 
 bool THotelSetupFX::LocateKey(TClientDataSet& AClient, const std::string& AKey) {

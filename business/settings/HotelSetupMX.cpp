@@ -298,8 +298,10 @@ void THotelSetupMX::Search(std::string_view AString, bool ASearchKey, bool /*ALa
   D.Prepare();
   D.ParamByName("SearchKey") = Variant(std::string(AString));
   D.Open();
+  // A row without a setting row is numbered below zero, where no real setting row is (the identity starts at
+  // 1), so the per-hotel values and the log of a real row never show under it.
   for (D.First(); !D.Eof(); D.Next())
-    AppendRow(D.FieldByName(THotelSetup_DefaultValuesDef::Number).AsInteger() + 9000,
+    AppendRow(-1 - D.FieldByName(THotelSetup_DefaultValuesDef::Number).AsInteger(),
               D.FieldByName(THotelSetup_DefaultValuesDef::SearchKey).AsString(), Variant(std::string()),
               Variant(std::string()), Variant(std::string()), Variant(-1));
 }

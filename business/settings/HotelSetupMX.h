@@ -53,8 +53,8 @@ public:
   TClientDataSet* HotelSetupLogDataSet();
   bool GetModified() override { return false; }
   // Fills the master rows with the settings whose key, label or description contains AString; with
-  // ASearchKey also the stored defaults of settings without a row (numbered 9000 + their position, user
-  // group -1). ALabelName and ATextValue are not read.
+  // ASearchKey also the stored defaults of settings without a row (numbered -1 - their position, below every
+  // real row, user group -1). ALabelName and ATextValue are not read.
   void Search(std::string_view AString, bool ASearchKey, bool ALabelName, bool ATextValue);
   // After a scroll of the master rows: the per-hotel values and the log show only the current setting's rows.
   void HotelSetupAfterScroll();

@@ -404,7 +404,7 @@ TEST_F(HotelSetupTest, SearchFillsTheEditorWithMatchingRowsAndStoredDefaultsWith
   Add("HotelSetup", {{"SearchKey", Variant("JournalNo")}, {"LabelName", Variant("Journal per country")}});
   Add("HotelSetup", {{"SearchKey", Variant("DefaultPOS")}, {"TextValue", Variant("The POS of a COUNTRY")}});
   THotelSetup_DefaultValuesFX::StoreDefaultValues();
-  const int SmsCountry = static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode)) + 9000;
+  const int SmsCountry = -1 - static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode));
   struct Case {
     const char* Text;
     bool SearchKey;
@@ -490,6 +490,74 @@ TEST_F(HotelSetupTest, AfterScrollShowsTheHotelValuesAndTheLogOfTheCurrentSettin
   EXPECT_EQ(Detail.Filter(), "HotelSetUpNumber=-666");
   EXPECT_EQ(Log.Filter(), "HotelSetUpNumber=-666");
   EXPECT_TRUE(Detail.IsEmpty());
+}
+
+TEST_F(HotelSetupTest, AStoredDefaultWithoutARowNeverSharesItsNumberWithARealRow) {
+  // A real setting row numbered as the old synthetic numbering gave the stored default of another setting.
+  const int Position = static_cast<int>(Ord(TSetting::hsInterface_ShortMessageServices_CountryCode));
+  Add("HotelSetup", {{"HotelSetUpNumber", Variant(9000 + Position)}, {"SearchKey", Variant("JournalNo")}});
+  Add("Customer",
+      {{"CustomerNumber", Variant(5)}, {"HotelNumber", Variant(1)}, {"LASTNAME", Variant("Five")}});
+  const auto Value = Add("HotelSetupValue", {{"KeyValue", Variant("J5")}});
+  Add("HotelSetupValueXTab", {{"HotelSetupNumber", Variant(9000 + Position)},
+                              {"CustomerNumber", Variant(5)},
+                              {"FK_ValueNumber", Variant(static_cast<int>(Value))}});
+  THotelSetup_DefaultValuesFX::StoreDefaultValues();
+
+  THotelSetupMX M(nullptr);
+  TClientDataSet& Master = *M.GetMasterDataset();
+  TClientDataSet& Detail = *M.GetDetailDataset();
+  M.HotelSetupLogDataSet();
+  M.Search("o", true, false, false); // JournalNo's row and the SMS country code's stored default
+  std::map<int, std::string> KeyOfNumber;
+  for (Master.First(); !Master.Eof(); Master.Next()) {
+    const int Number = Master.FieldByName("HotelSetUpNumber").AsInteger();
+    const std::string Key = Master.FieldByName("SearchKey").AsString();
+    EXPECT_TRUE(KeyOfNumber.emplace(Number, Key).second)
+        << Key << " has the number " << Number << " of " << KeyOfNumber[Number];
+  }
+  EXPECT_EQ(KeyOfNumber.at(9000 + Position), "JournalNo");
+
+  ASSERT_TRUE(
+      Master.Locate("SearchKey", Variant("Interface_ShortMessageServices_CountryCode"), loCaseInsensitive));
+  EXPECT_LT(Master.FieldByName("HotelSetUpNumber").AsInteger(), 0);
+  EXPECT_TRUE(Detail.IsEmpty()) << "a setting without a row has no hotel values";
+  ASSERT_TRUE(Master.Locate("SearchKey", Variant("JournalNo"), loCaseInsensitive));
+  ASSERT_EQ(Detail.RecordCount(), 1);
+  EXPECT_EQ(Detail.FieldByName("KeyValue").AsString(), "J5");
+}
+
+TEST_F(HotelSetupTest, TheEditorModuleLeavesEachChangedRowToItsProvider) {
+  THotelSetupMX M(nullptr);
+  EXPECT_EQ(M.GenericException(), nullptr) << "the module keeps no database error of its own";
+  // Setting rows in a unit of work, as a module applies them.
+  TDbState* State = TXState::Get("EditorTest", nullptr, true);
+  THotelSetupFX Settings(nullptr, State);
+  TBasicClient& Master = Settings.GetClient();
+  Master.Open();
+  TDataSetProvider& Provider = *Master.Provider();
+  // The module's hook comes after a handler that claims every row as written.
+  const auto Inner = Provider.BeforeUpdateRecord;
+  std::vector<TUpdateKind> Kinds;
+  Provider.BeforeUpdateRecord = [&](TUpdateContext& C) {
+    if (Inner) Inner(C);
+    C.Applied = true;
+    M.ProviderBeforeUpdateRecord(&Provider, nullptr, C, C.UpdateKind(), C.Applied);
+    Kinds.push_back(C.UpdateKind());
+  };
+  ASSERT_TRUE(Master.Locate("SearchKey", Variant("CountryCode"), loCaseInsensitive));
+  Master.Edit();
+  Master.FieldByName("KeyValue").SetAsString("46");
+  Master.Post();
+  ASSERT_TRUE(Master.Locate("SearchKey", Variant("Address"), loCaseInsensitive));
+  Master.Delete();
+  EXPECT_EQ(Master.ApplyUpdates(0), 0);
+  TXState::Drop(State, true);
+  EXPECT_EQ(Kinds, (std::vector<TUpdateKind>{TUpdateKind::ukModify, TUpdateKind::ukDelete}));
+  EXPECT_EQ(Rows("SELECT KeyValue FROM HotelSetup WHERE SearchKey = 'CountryCode'").at(0).at(0).AsString(),
+            "46")
+      << "the provider wrote the row itself";
+  EXPECT_TRUE(Rows("SELECT * FROM HotelSetup WHERE SearchKey = 'Address'").empty());
 }
 
 TEST_F(HotelSetupTest, TheLockTraceComesWithTheLockQuery) {

@@ -318,6 +318,14 @@ TField::TField(TDataSet& ADataSet, std::string AFieldName, TFieldType ADataType,
     : FDataSet(&ADataSet), FFieldName(std::move(AFieldName)), FDataType(ADataType), FSize(ASize),
       FKind(AKind) {}
 
+bool TField::CanModify() const {
+  return !ReadOnly && FKind == TFieldKind::fkData;
+}
+
+std::unique_ptr<TField> TField::CopyFor(TDataSet& ADataSet) const {
+  return std::make_unique<TField>(ADataSet, FFieldName, FDataType, FSize, FKind);
+}
+
 bool TField::IsBlob() const noexcept {
   return IsBlobType(FDataType) || FDataType == TFieldType::ftMemo || FDataType == TFieldType::ftWideMemo ||
          FDataType == TFieldType::ftFmtMemo;
@@ -678,11 +686,17 @@ TField& TDataSet::FieldByName(std::string_view AName) const {
 }
 
 TField& TDataSet::AddField(std::string AFieldName, TFieldType ADataType, int ASize, TFieldKind AKind) {
+  return AddField(std::make_unique<TField>(*this, std::move(AFieldName), ADataType, ASize, AKind));
+}
+
+TField& TDataSet::AddField(std::unique_ptr<TField> AField) {
   CheckInactive();
-  if (FindField(AFieldName)) DbError("Duplicate field name " + Quoted(AFieldName));
+  if (&AField->DataSet() != this)
+    DbError("Field " + Quoted(AField->FieldName()) + " belongs to another dataset");
+  if (FindField(AField->FieldName())) DbError("Duplicate field name " + Quoted(AField->FieldName()));
   if (FDefaultFields) FFields.clear();
   FDefaultFields = false;
-  FFields.push_back(std::make_unique<TField>(*this, std::move(AFieldName), ADataType, ASize, AKind));
+  FFields.push_back(std::move(AField));
   FFields.back()->FIndex = static_cast<int>(FFields.size()) - 1;
   return *FFields.back();
 }
@@ -909,7 +923,7 @@ void TDataSet::SetFieldValue(TField& AField, Variant AValue) {
   }
   if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
     DbError(std::string(Name().empty() ? "" : Name() + ": ") + "Dataset not in edit or insert mode");
-  if (AField.ReadOnly) DbError("Field " + Quoted(AField.FieldName()) + " cannot be modified");
+  if (!AField.CanModify()) DbError("Field " + Quoted(AField.FieldName()) + " cannot be modified");
   FBuffer[Slot] = Coerce(AField.DataType(), std::move(AValue));
   FModified = true;
 }
@@ -1924,7 +1938,7 @@ void TClientDataSet::CloneCursor(TClientDataSet& ASource, bool AReset, bool AKee
   FFieldDefs = ASource.FFieldDefs;
   FFields.clear();
   for (const auto& S : ASource.FFields) {
-    auto F = std::make_unique<TField>(*this, S->FieldName(), S->DataType(), S->Size(), S->FieldKind());
+    std::unique_ptr<TField> F = S->CopyFor(*this);
     F->Required = S->Required;
     F->ReadOnly = S->ReadOnly;
     F->Visible = S->Visible;

@@ -102,6 +102,7 @@ public:
   TField(TDataSet& ADataSet, std::string AFieldName, TFieldType ADataType, int ASize, TFieldKind AKind);
   TField(const TField&) = delete;
   TField& operator=(const TField&) = delete;
+  virtual ~TField() = default;
 
   TDataSet& DataSet() const noexcept { return *FDataSet; }
   const std::string& FieldName() const noexcept { return FFieldName; }
@@ -113,6 +114,12 @@ public:
   // A field the dataset holds a value for but the provider did not deliver (an extra persistent data field):
   // editable, never written to the server.
   bool FromProvider() const noexcept { return FFromProvider; }
+
+  // Whether a row being edited or inserted takes a value: not a read-only field, nor one that the dataset
+  // works out itself (calculated and lookup fields, set only while their row is calculated).
+  virtual bool CanModify() const;
+  // A field like this one (class, name, type, size and kind) for another dataset, as a clone cursor needs.
+  virtual std::unique_ptr<TField> CopyFor(TDataSet& ADataSet) const;
 
   bool Required = false;
   bool ReadOnly = false;
@@ -201,6 +208,8 @@ public:
   // A persistent field, made while the dataset is closed; when there is any, open makes no other fields.
   TField& AddField(std::string AFieldName, TFieldType ADataType, int ASize = 0,
                    TFieldKind AKind = TFieldKind::fkData);
+  // The same for a field of a class of its own, made for this dataset.
+  TField& AddField(std::unique_ptr<TField> AField);
   // Removes every field (closed datasets only).
   void ClearFields();
   // Makes one field per field definition (closed datasets only), replacing the fields there are.
