@@ -5,6 +5,7 @@
 #include "business/hotels/HotelSMX.h"
 #include "business/login/LoginSMX.h"
 #include "business/templates/TemplateFX.h"
+#include "data/BaseX.h"
 #include "data/ConnectionPoolComponent.h"
 #include "data/XState.h"
 #include "platform/os/Console.h"
@@ -26,6 +27,25 @@ constexpr const char* SettingsFileName = "Formsmith.ini";
 void EndRun(std::unique_ptr<TTemplateFX>& AQuery, TDbState* AState) {
   AQuery.reset();
   if (AState && AState->InTransaction()) TXState::Drop(AState, true, false);
+}
+
+// Two runs at once must not both find a name free and both store it: the name check and the insert are under
+// one lock that the unit of work holds until its commit. On SQL Server the check holds an update lock on the
+// name's key range; SQLite has one write lock for the whole database, which the unit of work takes with its
+// first statement (a write that changes nothing), so a second run waits for the first run's commit.
+void TakeWriteLock(TDbState* AState) {
+  const sql::Connection* connection = AState->GetSQLConnection();
+  if (connection && connection->DriverName() == "SQLite")
+    AState->Execute("DELETE FROM dbo.Templates WHERE 1 = 0");
+}
+
+// Whether a row of that name is stored; reads under the lock that TakeWriteLock describes.
+bool TemplateStored(TDbState* AState, const std::string& AName) {
+  TBaseQuery check(nullptr, AState);
+  check.SQL().Add("SELECT COUNT(*) FROM dbo.Templates WITH (UPDLOCK, HOLDLOCK) WHERE Name = :Name");
+  check.ParamByName("Name") = Variant(AName);
+  check.Open();
+  return check.Fields(0).AsInteger() > 0;
 }
 
 } // namespace
@@ -74,13 +94,19 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
   auto query = std::make_unique<TTemplateFX>(nullptr, state);
   try {
     const int country = ASignIn();
+    // After the sign-in, whose own units of work would otherwise wait for this one.
+    TakeWriteLock(state);
     for (const std::string& file : files) {
       const std::string base = ChangeFileExt(file, "");
+      // A file that would be skipped is not loaded: a broken one must not end the run.
+      if (!ini.SectionExists(base) || TemplateStored(state, base)) {
+        result.Skipped.push_back(base);
+        continue;
+      }
       query->Properties().SetName(base);
       TBasicClient& client = query->GetClient();
       client.Open();
-      // A file that would be skipped is not loaded: a broken one must not end the run.
-      if (!client.IsEmpty() || !ini.SectionExists(base)) {
+      if (!client.IsEmpty()) {
         result.Skipped.push_back(base);
         client.Close();
         continue;

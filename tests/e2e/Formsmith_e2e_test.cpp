@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -86,6 +89,38 @@ TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) 
   const auto again = Product.Run();
   EXPECT_EQ(again.ExitCode, 1) << again.Stderr;
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
+}
+
+TEST_F(FormsmithRun, RunsAtTheSameTimeStoreEachLayoutOnce) {
+  std::string ini;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "Layout" + std::to_string(i);
+    ini += "[" + name + "]\r\n";
+    WriteFile(Folder / (name + ".RTM"), i % 2 ? BinaryLayout("ppReport") : TextLayout("ppReport"));
+  }
+  // The first layout is large, so that loading it keeps each run a while between its name check and its
+  // insert: a binary property of 4 MB.
+  std::string large = "TPF0\x09TppReport\x08ppReport\x04"
+                      "Data\x0a";
+  const std::uint32_t size = 4u << 20;
+  for (int shift = 0; shift < 32; shift += 8) large += static_cast<char>((size >> shift) & 0xFF);
+  large.append(size, 'x');
+  large += std::string("\0\0", 2);
+  WriteFile(Folder / "Layout1.RTM", large);
+  WriteFile(Folder / "Formsmith.ini", ini);
+  // A few rounds: the runs of one round start together and race for the same names.
+  for (int round = 0; round < 3; ++round) {
+    Db().Exec("DELETE FROM Templates");
+    std::vector<kalvero::testing::TRunResult> runs(4);
+    std::vector<std::thread> threads;
+    for (auto& run : runs) threads.emplace_back([&] { run = Product.Run(); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& run : runs) EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_EQ(Value("SELECT COUNT(*) || '/' || COUNT(DISTINCT Name) FROM Templates"), "6/6")
+        << "round " << round;
+    EXPECT_EQ(Value("PRAGMA integrity_check"), "ok");
+  }
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "0");
 }
 
 TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
