@@ -115,7 +115,7 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       // stored before it is still committed.
       AReport.LoadFromFile(IncludeTrailingPathDelimiter(AProgramFolder) + file);
       for (const std::string& warning : AReport.Check().Warnings)
-        os::WriteError("Formsmith", file + ": " + warning);
+        os::WriteError("Formsmith", EscapedForMessage(file) + ": " + warning);
       AReport.DatabaseSettings.Name = base;
       AReport.DatabaseSettings.NameField = "Name";
       AReport.DatabaseSettings.TemplateField = "Blob";
@@ -130,7 +130,7 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       AReport.SaveToDatabase(client);
       // One INSERT with the layout; the new row's number comes back with it.
       if (client.ApplyUpdates(0) != 0)
-        throw EReportTemplateError("The template \"" + base +
+        throw EReportTemplateError("The template \"" + EscapedForMessage(base) +
                                    "\" was not stored: " + client.ReconciledError());
       result.Stored.push_back(base);
       client.Close();

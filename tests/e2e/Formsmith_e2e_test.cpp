@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,6 +24,18 @@ using kalvero::testing::TProductFolder;
 using kalvero::testing::TSqliteFile;
 using kalvero::testing::TTempDir;
 using kalvero::testing::WriteFile;
+
+// Whether the bytes are valid UTF-8 (iconv refuses a byte sequence that is not).
+bool ValidUtf8(std::string AText) {
+  iconv_t cd = ::iconv_open("UTF-8", "UTF-8");
+  std::string out(AText.size() + 1, '\0');
+  char* in = AText.data();
+  char* to = out.data();
+  std::size_t inLeft = AText.size(), outLeft = out.size();
+  const bool valid = ::iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+  ::iconv_close(cd);
+  return valid;
+}
 
 class FormsmithRun : public ::testing::Test {
 protected:
@@ -121,6 +135,16 @@ TEST_F(FormsmithRun, RunsAtTheSameTimeStoreEachLayoutOnce) {
     EXPECT_EQ(Value("PRAGMA integrity_check"), "ok");
   }
   EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "0");
+}
+
+TEST_F(FormsmithRun, BytesOfAGarbageLayoutReachTheCrashReportAsEscapes) {
+  WriteFile(Folder / "Formsmith.ini", "[Garbage]\r\n");
+  WriteFile(Folder / "Garbage.RTM", std::string("TPF0\x05\xe4\x0fQ\x9e\xc9\x01r\x00\x00\x00", 15));
+  const auto run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+  const std::string note = Value("SELECT Note FROM ErrorLog");
+  EXPECT_TRUE(ValidUtf8(note)) << note;
+  EXPECT_NE(note.find("the root object is a \\xE4\\x0FQ\\x9E\\xC9, not a report"), std::string::npos) << note;
 }
 
 TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
