@@ -13,6 +13,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
+#include "platform/sql/DatabaseError.h"
 #include "platform/ui/Application.h"
 
 #include <algorithm>
@@ -84,7 +85,9 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
                                 const TFormsmithSignIn& ASignIn) {
   TFormsmithResult result;
   const std::string iniName = os::FindNoCase(AProgramFolder, SettingsFileName);
-  if (iniName.empty()) return result;
+  // Anything but a regular file (a folder, a link that leads nowhere) counts as no settings file.
+  std::error_code typeError;
+  if (iniName.empty() || !std::filesystem::is_regular_file(iniName, typeError)) return result;
   const std::vector<std::string> files = TemplateFiles(AProgramFolder);
   if (files.empty()) return result;
 
@@ -198,10 +201,18 @@ void TFormsmithForm::Timer1Timer() {
   app.ProcessMessages();
   try {
     DoIt();
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // The crash report has no dialog, and someone who started the run from a shell looks at stderr: one line
+    // with the reason, and where the whole report goes.
+    os::WriteError("Formsmith",
+                   sql::MaskPasswords(e.what()) + " (the full report goes to the ErrorLog table)");
     app.ExitCode = 1;
     app.Terminate();
     throw; // to the application's error handling (the crash report)
+  } catch (...) {
+    app.ExitCode = 1;
+    app.Terminate();
+    throw;
   }
   app.Terminate();
 }

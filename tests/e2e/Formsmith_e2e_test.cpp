@@ -145,6 +145,8 @@ TEST_F(FormsmithRun, BytesOfAGarbageLayoutReachTheCrashReportAsEscapes) {
   const std::string note = Value("SELECT Note FROM ErrorLog");
   EXPECT_TRUE(ValidUtf8(note)) << note;
   EXPECT_NE(note.find("the root object is a \\xE4\\x0FQ\\x9E\\xC9, not a report"), std::string::npos) << note;
+  EXPECT_NE(run.Stderr.find("the root object is a \\xE4\\x0FQ\\x9E\\xC9, not a report"), std::string::npos)
+      << run.Stderr;
 }
 
 TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
@@ -154,6 +156,12 @@ TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
   WriteFile(Folder / "formsmith.INI", "[Card]\n");
   fs::remove(Folder / "Card.RTM");
   fs::create_directory(Folder / "Folder.RTM"); // a folder is no layout file
+  run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  // A folder of the settings file's name is no settings file.
+  fs::remove(Folder / "formsmith.INI");
+  fs::create_directory(Folder / "Formsmith.ini");
+  WriteFile(Folder / "Card.RTM", BinaryLayout("ppReport"));
   run = Product.Run();
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "0");
@@ -170,6 +178,29 @@ TEST_F(FormsmithRun, AFailedSignInEndsTheRunWithExitCode1AndACrashReport) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "1") << run.Stderr;
   EXPECT_NE(Value("SELECT Note FROM ErrorLog").find("not logged in"), std::string::npos)
       << Value("SELECT Note FROM ErrorLog");
+  // Without a dialog, the reason and where the report is are said on stderr too.
+  EXPECT_NE(run.Stderr.find("Formsmith: Trying to read hotel number while not logged in. (the full report "
+                            "goes to the ErrorLog table)\n"),
+            std::string::npos)
+      << run.Stderr;
+}
+
+// A product database made with the rows the system sign-in reads serves a run without any further row.
+TEST(FormsmithOnANewDatabase, TheSignInRowsOfMakeProductDbAreAllItNeeds) {
+  TTempDir temp{"formsmith-new-"};
+  kalvero::testing::TRunOptions make;
+  make.Args = {MAKE_PRODUCT_DB_BIN, "--sign-in-rows", (temp.Path() / "Product.db").string()};
+  ASSERT_EQ(kalvero::testing::RunProgram(make).ExitCode, 0);
+  TProductFolder product{temp.Path(), FORMSMITH_BIN, TProductFolder::KeepDatabase};
+  WriteFile(temp.Path() / "dbexpsda40.dll", "");
+  WriteFile(temp.Path() / "Formsmith.ini", "[Card]\r\n");
+  WriteFile(temp.Path() / "Card.RTM", BinaryLayout("ppReport"));
+  const auto run = product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  TSqliteFile db(product.Database());
+  EXPECT_EQ(db.Value("SELECT Name || ',' || CountryNumber FROM Templates"), "Card,45");
+  EXPECT_EQ(db.Value("SELECT SystemDate = strftime('%Y%m%d', 'now', 'localtime') FROM System"), "1")
+      << "the business date: the day the database was made";
 }
 
 TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLogonFile) {
@@ -199,7 +230,12 @@ TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLog
   options.WorkDir = Folder;
   run = kalvero::testing::RunProgram(options);
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
-  EXPECT_NE(run.Stderr.find("Error updateing Templates"), std::string::npos) << run.Stderr;
+  EXPECT_NE(
+      run.Stderr.find("Error updateing Templates\nFormsmith: the driver's marker file \"dbexpsda40.dll\" "
+                      "is in none of \"" +
+                      Folder.string() + "\" and the folders above it up to \""),
+      std::string::npos)
+      << run.Stderr;
   EXPECT_EQ(TSqliteFile(other / "Second.db").Value("SELECT COUNT(*) FROM Templates"), "1");
 
   // The folder without its separator names "otherUserId.Sys", which does not exist: the logon file beside the
