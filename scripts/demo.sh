@@ -16,7 +16,9 @@ demo="$PWD/out/demo"
 rm -rf "$demo"
 mkdir -p "$demo"
 cp build/programs/formloader/Formloader build/programs/keymender/Keymender "$demo/"
-build/tools/make-product-db "$demo/Product.db" >/dev/null
+# The rows the system sign-in reads come with the database: hotel 1 in country 45, its department with
+# Autocharge = 1, the system user SYSTEM, the CountryCode setting and today's date as the business date.
+build/tools/make-product-db --sign-in-rows "$demo/Product.db" >/dev/null
 printf '[Database]\r\nDriver=SQLite\r\nServerName=localhost\r\nDatabaseName=Product.db\r\nUserName=kalvero\r\n' \
   > "$demo/UserId.Sys"
 printf '[Installation]\n' > "$demo/kalvero.conf"
@@ -46,24 +48,11 @@ for number, name, plain, digest in db.execute(
 PY
 }
 
-# What the system sign-in needs (a hotel, its automatic-charge department, an active system user with a
-# password hash and the business date), and two resource templates whose document is still empty; the second
-# name ends in a blank, its file does not. An older database still has the plain-password column; four staff
-# rows wait for their hash, one has it already.
+# Two resource templates whose document is still empty; the second name ends in a blank, its file does not. An
+# older database still has the plain-password column; four staff rows wait for their hash, one has it already.
 python3 - "$demo/Product.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LocalHotel, LASTNAME, FIRSTNAME, "
-           "MARKASDELETED, CountryNumber) VALUES (100, 7, 1, 1, 'Demo Hotel', '', 0, 45)")
-db.execute("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, Autocharge, MarkAsDeleted) "
-           "VALUES (1, 'A', 'Reception', 1, 1, 0)")
-db.execute("INSERT INTO Personel (UserIDNumber, UserIDCode, UserTypeNumber, UserGroup, ActivePerson, MarkAsDeleted, "
-           "FirstName, LastName, LanguageIDPrefered, PasswordExpireAfter, PasswordHash) VALUES "
-           "(100, 'SYSTEM', 2, 2, 1, 0, 'System', 'User', 9, 0, "
-           "'1B7129ACC64F3067CDD9E9FB739B23E0A1C2930CE695DEB151529B0A568FD9B5')")
-db.execute("INSERT INTO PersonelDepartmentsXtab (FK_Department, UserIDNumber) VALUES (1, 100)")
-db.execute("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('CountryCode', '45')")
-db.execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20180612')")
 db.executemany("INSERT INTO Templates (TemplateNumber, TemplateGroup, Name, FkTemplateMaster, Active, Blob) "
                "VALUES (?, 3, ?, NULL, 1, NULL)", [(1, "Confirmation"), (2, "Invoice ")])
 db.execute("ALTER TABLE Personel ADD COLUMN Obsolete_Passwd varchar(10)")
@@ -113,8 +102,9 @@ PY
 # ---- Formsmith ------------------------------------------------------------------------------------------
 # Formsmith stores the report layouts (".RTM") beside it as template rows, for each name that has a section in
 # "Formsmith.ini" and is not stored yet. The demo writes two small layouts of its own (one in the binary, one
-# in the text form), the settings file and the driver's marker file; the system sign-in uses the rows made
-# above (a hotel in country 45, its department, the system user). Then it runs Formsmith and shows the rows.
+# in the text form), the settings file and the driver's marker file; the system sign-in uses the rows that
+# make-product-db added (the rows get the country of the CountryCode setting, 45). Then it runs Formsmith and
+# shows the rows.
 cmake --build build -j "$(nproc)" --target formsmith
 cp build/programs/formsmith/Formsmith "$demo/"
 : > "$demo/dbexpsda40.dll"

@@ -16,6 +16,31 @@ constexpr int MaxDepth = 200;
 // The largest layout file read; real ones are a few hundred kilobytes.
 constexpr std::size_t MaxTemplateBytes = std::size_t(64) << 20;
 
+// The length of the valid UTF-8 character of two to four bytes at AText[AAt], 0 when there is none there.
+std::size_t Utf8SequenceAt(std::string_view AText, std::size_t AAt) {
+  const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(AText[AAt + I]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;  // no overlong form
+    if (lead == 0xED) high = 0x9F; // no surrogate
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;  // no overlong form
+    if (lead == 0xF4) high = 0x8F; // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (AText.size() - AAt < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
 struct TInvalid {
   std::string Reason;
 };
@@ -43,12 +68,12 @@ public:
     const std::string_view last = LastPart(AProperty);
     if (SameText(last, "DataPipeline") || SameText(last, "DataPipelineName")) {
       if (!AValue.empty() && !Offered(FHost.Pipelines, AValue))
-        FWarnings.push_back("unknown data pipeline \"" + std::string(AValue) + "\" in " +
-                            std::string(AObject) + "." + std::string(AProperty));
+        FWarnings.push_back("unknown data pipeline \"" + EscapedForMessage(AValue) + "\" in " +
+                            EscapedForMessage(AObject) + "." + EscapedForMessage(AProperty));
     } else if (AIdent && last.size() > 2 && StartsText("On", last)) {
       if (!Offered(FHost.EventHandlers, AValue))
-        FWarnings.push_back("unknown event handler \"" + std::string(AValue) + "\" in " +
-                            std::string(AObject) + "." + std::string(AProperty));
+        FWarnings.push_back("unknown event handler \"" + EscapedForMessage(AValue) + "\" in " +
+                            EscapedForMessage(AObject) + "." + EscapedForMessage(AProperty));
     }
   }
 
@@ -119,7 +144,7 @@ private:
     if (ADepth == 0) {
       FCheck.RootClass = cls;
       FCheck.RootName = name;
-      if (!IsReportClass(cls)) Invalid("the root object is a " + cls + ", not a report");
+      if (!IsReportClass(cls)) Invalid("the root object is a " + EscapedForMessage(cls) + ", not a report");
     }
     while (Peek() != 0) {
       const std::string prop = ShortString();
@@ -237,8 +262,9 @@ private:
   }
   bool IsSymbol(char C) const { return FKind == TKind::Symbol && FToken.size() == 1 && FToken[0] == C; }
   [[noreturn]] void Unexpected() const {
-    Invalid(FKind == TKind::End ? "the text ends inside an object"
-                                : "unexpected \"" + FToken + "\" in line " + std::to_string(FLine));
+    Invalid(FKind == TKind::End
+                ? "the text ends inside an object"
+                : "unexpected \"" + EscapedForMessage(FToken) + "\" in line " + std::to_string(FLine));
   }
   void Expect(char C) {
     if (!IsSymbol(C)) Unexpected();
@@ -270,7 +296,7 @@ private:
     if (ADepth == 0) {
       FCheck.RootClass = cls;
       FCheck.RootName = name;
-      if (!IsReportClass(cls)) Invalid("the root object is a " + cls + ", not a report");
+      if (!IsReportClass(cls)) Invalid("the root object is a " + EscapedForMessage(cls) + ", not a report");
     }
     for (;;) {
       if (FKind == TKind::Ident && SameText(FToken, "end")) {
@@ -451,6 +477,32 @@ private:
 
 } // namespace
 
+std::string EscapedForMessage(std::string_view AText) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(AText.size());
+  for (std::size_t i = 0; i < AText.size();) {
+    const auto c = static_cast<unsigned char>(AText[i]);
+    if (c >= 0x80) {
+      if (const std::size_t length = Utf8SequenceAt(AText, i)) {
+        out.append(AText.substr(i, length));
+        i += length;
+        continue;
+      }
+    } else if (c >= 0x20 && c != 0x7F) {
+      if (c == '\\') out += '\\';
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    out += "\\x";
+    out += Digits[c >> 4];
+    out += Digits[c & 15];
+    ++i;
+  }
+  return out;
+}
+
 TTemplateCheck CheckReportTemplate(const std::vector<std::uint8_t>& ABytes, const TReportHost& AHost) {
   TTemplateCheck check;
   TReferenceCheck refs(AHost, check.Warnings);
@@ -478,11 +530,13 @@ void TReportTemplate::LoadFromFile() {
   std::string bytes;
   std::string error;
   if (!TryReadFileBytes(FileName, bytes, &error, MaxTemplateBytes))
-    throw EReportTemplateError("Cannot load the report template \"" + FileName + "\": " + error);
+    throw EReportTemplateError("Cannot load the report template \"" + EscapedForMessage(FileName) +
+                               "\": " + error);
   std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
   TTemplateCheck check = CheckReportTemplate(data, FHost);
   if (!check.Valid)
-    throw EReportTemplateInvalid("\"" + FileName + "\" is no report template: " + check.Error);
+    throw EReportTemplateInvalid("\"" + EscapedForMessage(FileName) +
+                                 "\" is no report template: " + check.Error);
   FBytes = std::move(data);
   FCheck = std::move(check);
   FLoaded = true;

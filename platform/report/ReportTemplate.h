@@ -41,6 +41,12 @@ struct TTemplateCheck {
   std::vector<std::string> Warnings; // references the host does not offer
 };
 
+// AText as a message may quote it: each byte that belongs to no valid UTF-8 character, each control
+// character and the backslash as an escape ("\xE4", "\x0A", "\\"). Names read from a layout file or a
+// folder are any bytes; a message that quotes them must still be valid text wherever it goes (stderr, the
+// crash report in the database).
+std::string EscapedForMessage(std::string_view AText);
+
 // Checks ABytes as a component stream with a report at its root.
 TTemplateCheck CheckReportTemplate(const std::vector<std::uint8_t>& ABytes, const TReportHost& AHost);
 

@@ -171,6 +171,37 @@ TEST(ReportTemplateCheck, UnknownHandlersAndPipelinesAreWarningsOnly) {
   EXPECT_EQ(text.Warnings.size(), 2u);
 }
 
+TEST(ReportTemplateMessages, QuoteNamesFromTheFileAsValidTextWithEscapes) {
+  const struct {
+    std::string_view In;
+    std::string_view Out;
+  } table[] = {
+      {"TppReport", "TppReport"},
+      {"Kåre €𝄞", "Kåre €𝄞"},                                  // valid UTF-8 stays
+      {"\xE4\x0FQ\x9E\xC9", "\\xE4\\x0FQ\\x9E\\xC9"},          // stray bytes, a control character
+      {"\xC3", "\\xC3"},                                       // a character cut off at the end
+      {"\xC0\xAF \xE0\x80\xAF", "\\xC0\\xAF \\xE0\\x80\\xAF"}, // overlong forms
+      {"\xED\xA0\x80 \xF4\x90\x80\x80",
+       "\\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},                // a surrogate, beyond U+10FFFF
+      {std::string_view("a\0b\x7F\\", 5), "a\\x00b\\x7F\\\\"}, // NUL, DEL, the backslash itself
+  };
+  for (const auto& c : table) EXPECT_EQ(EscapedForMessage(c.In), c.Out) << c.In;
+
+  // The root's class, a token of the text form and the names of a warning, as a message quotes them.
+  TStreamWriter garbage;
+  garbage.Raw("\x05\xE4\x0FQ\x9E\xC9\x01r").End().End();
+  EXPECT_EQ(CheckReportTemplate(garbage.Out(), Host()).Error,
+            "the root object is a \\xE4\\x0FQ\\x9E\\xC9, not a report");
+  EXPECT_EQ(CheckReportTemplate(Text("object R: T\xFF\nend\n"), Host()).Error,
+            "the root object is a T\\xFF, not a report");
+  EXPECT_EQ(CheckReportTemplate(Text("object R: TppReport\n  X \xFF\xFE\nend\n"), Host()).Error,
+            "unexpected \"\\xFF\\xFE\" in line 2");
+  const TTemplateCheck warned = CheckReportTemplate(ValidBinary("On\xE9", "P\xFF"), Host());
+  ASSERT_EQ(warned.Warnings.size(), 2u);
+  EXPECT_NE(warned.Warnings[0].find("\"On\\xE9\""), std::string::npos) << warned.Warnings[0];
+  EXPECT_NE(warned.Warnings[1].find("\"P\\xFF\""), std::string::npos) << warned.Warnings[1];
+}
+
 class ReportTemplateStore : public testing::TTempDirTest {
 protected:
   std::unique_ptr<TClientDataSet> Rows() {

@@ -155,7 +155,9 @@ void TFormloader::DoIt() {
   }
   for (const auto& [Source, Target] : Moves) {
     const std::string Into = Transferred + "/" + Target;
-    if (!os::SafeMoveFile(Source, Into)) ErrorBox("Could not transfer template file to a backup folder");
+    if (!os::SafeMoveFile(Source, Into))
+      ErrorBox(std::string("Could not transfer template file to a backup folder") + CRLF + "\"" + Source +
+               "\" stays where it is; it was to go to \"" + Into + "\"");
   }
   if (LoopError) std::rethrow_exception(LoopError);
 }

@@ -23,19 +23,25 @@ namespace {
 constexpr const char* DriverMarker = "dbexpsda40.dll";
 
 // The current folder and up to ten folders above it are searched for the driver's marker file; the first
-// that holds it becomes the current folder.
-bool FindDriverFolder() {
+// that holds it becomes the current folder. ASearched tells which folders were searched when none holds it.
+bool FindDriverFolder(std::string& ASearched) {
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::current_path(ec);
-  if (ec) return false;
+  if (ec) {
+    ASearched = "no folder (the current folder cannot be read)";
+    return false;
+  }
+  const std::string first = folder.string();
   for (int level = 0; level <= 10; ++level) {
     const std::string found = os::FindNoCase(folder.string(), DriverMarker);
     if (!found.empty() && std::filesystem::is_regular_file(found, ec)) {
       std::filesystem::current_path(folder, ec);
       return !ec;
     }
-    folder /= "..";
+    if (level < 10) folder /= "..";
   }
+  ASearched = "\"" + EscapedForMessage(first) + "\" and the folders above it up to \"" +
+              EscapedForMessage(folder.lexically_normal().string()) + "\"";
   return false;
 }
 
@@ -58,7 +64,12 @@ int main(int argc, char** argv) {
     ui::TApplication& app = ui::Application();
     app.Initialize(argv[0]);
     {
-      if (!FindDriverFolder()) ui::ShowMessage("Error updateing Templates");
+      std::string searched;
+      if (!FindDriverFolder(searched)) {
+        ui::ShowMessage("Error updateing Templates");
+        os::WriteError("Formsmith", "the driver's marker file \"" + std::string(DriverMarker) +
+                                        "\" is in none of " + searched);
+      }
       TFormsmithForm form;
       form.FormCreate(args, os::ProgramPath());
       exitCode = app.Run(form);

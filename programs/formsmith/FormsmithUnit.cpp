@@ -5,6 +5,7 @@
 #include "business/hotels/HotelSMX.h"
 #include "business/login/LoginSMX.h"
 #include "business/templates/TemplateFX.h"
+#include "data/BaseX.h"
 #include "data/ConnectionPoolComponent.h"
 #include "data/XState.h"
 #include "platform/os/Console.h"
@@ -12,6 +13,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
+#include "platform/sql/DatabaseError.h"
 #include "platform/ui/Application.h"
 
 #include <algorithm>
@@ -26,6 +28,25 @@ constexpr const char* SettingsFileName = "Formsmith.ini";
 void EndRun(std::unique_ptr<TTemplateFX>& AQuery, TDbState* AState) {
   AQuery.reset();
   if (AState && AState->InTransaction()) TXState::Drop(AState, true, false);
+}
+
+// Two runs at once must not both find a name free and both store it: the name check and the insert are under
+// one lock that the unit of work holds until its commit. On SQL Server the check holds an update lock on the
+// name's key range; SQLite has one write lock for the whole database, which the unit of work takes with its
+// first statement (a write that changes nothing), so a second run waits for the first run's commit.
+void TakeWriteLock(TDbState* AState) {
+  const sql::Connection* connection = AState->GetSQLConnection();
+  if (connection && connection->DriverName() == "SQLite")
+    AState->Execute("DELETE FROM dbo.Templates WHERE 1 = 0");
+}
+
+// Whether a row of that name is stored; reads under the lock that TakeWriteLock describes.
+bool TemplateStored(TDbState* AState, const std::string& AName) {
+  TBaseQuery check(nullptr, AState);
+  check.SQL().Add("SELECT COUNT(*) FROM dbo.Templates WITH (UPDLOCK, HOLDLOCK) WHERE Name = :Name");
+  check.ParamByName("Name") = Variant(AName);
+  check.Open();
+  return check.Fields(0).AsInteger() > 0;
 }
 
 } // namespace
@@ -64,7 +85,9 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
                                 const TFormsmithSignIn& ASignIn) {
   TFormsmithResult result;
   const std::string iniName = os::FindNoCase(AProgramFolder, SettingsFileName);
-  if (iniName.empty()) return result;
+  // Anything but a regular file (a folder, a link that leads nowhere) counts as no settings file.
+  std::error_code typeError;
+  if (iniName.empty() || !std::filesystem::is_regular_file(iniName, typeError)) return result;
   const std::vector<std::string> files = TemplateFiles(AProgramFolder);
   if (files.empty()) return result;
 
@@ -74,13 +97,19 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
   auto query = std::make_unique<TTemplateFX>(nullptr, state);
   try {
     const int country = ASignIn();
+    // After the sign-in, whose own units of work would otherwise wait for this one.
+    TakeWriteLock(state);
     for (const std::string& file : files) {
       const std::string base = ChangeFileExt(file, "");
+      // A file that would be skipped is not loaded: a broken one must not end the run.
+      if (!ini.SectionExists(base) || TemplateStored(state, base)) {
+        result.Skipped.push_back(base);
+        continue;
+      }
       query->Properties().SetName(base);
       TBasicClient& client = query->GetClient();
       client.Open();
-      // A file that would be skipped is not loaded: a broken one must not end the run.
-      if (!client.IsEmpty() || !ini.SectionExists(base)) {
+      if (!client.IsEmpty()) {
         result.Skipped.push_back(base);
         client.Close();
         continue;
@@ -89,7 +118,7 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       // stored before it is still committed.
       AReport.LoadFromFile(IncludeTrailingPathDelimiter(AProgramFolder) + file);
       for (const std::string& warning : AReport.Check().Warnings)
-        os::WriteError("Formsmith", file + ": " + warning);
+        os::WriteError("Formsmith", EscapedForMessage(file) + ": " + warning);
       AReport.DatabaseSettings.Name = base;
       AReport.DatabaseSettings.NameField = "Name";
       AReport.DatabaseSettings.TemplateField = "Blob";
@@ -104,7 +133,7 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       AReport.SaveToDatabase(client);
       // One INSERT with the layout; the new row's number comes back with it.
       if (client.ApplyUpdates(0) != 0)
-        throw EReportTemplateError("The template \"" + base +
+        throw EReportTemplateError("The template \"" + EscapedForMessage(base) +
                                    "\" was not stored: " + client.ReconciledError());
       result.Stored.push_back(base);
       client.Close();
@@ -172,10 +201,18 @@ void TFormsmithForm::Timer1Timer() {
   app.ProcessMessages();
   try {
     DoIt();
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // The crash report has no dialog, and someone who started the run from a shell looks at stderr: one line
+    // with the reason, and where the whole report goes.
+    os::WriteError("Formsmith",
+                   sql::MaskPasswords(e.what()) + " (the full report goes to the ErrorLog table)");
     app.ExitCode = 1;
     app.Terminate();
     throw; // to the application's error handling (the crash report)
+  } catch (...) {
+    app.ExitCode = 1;
+    app.Terminate();
+    throw;
   }
   app.Terminate();
 }

@@ -3,10 +3,13 @@
 #include "business/querytools/ProductDbTest.h"
 #include "platform/ui/Application.h"
 
+#include "platform/sql/fake/FakeConnection.h"
+
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -99,6 +102,54 @@ TEST_F(FormsmithRun, AnErrorEndsTheLoopAndWhatWasStoredBeforeIsCommitted) {
   Write("B.RTM", "{\\rtf1 no layout}");
   EXPECT_THROW(StoreTemplates(Folder, report, [] { return 45; }), EReportTemplateInvalid);
   EXPECT_EQ(Rows("SELECT Name FROM Templates").size(), 1u) << "c comes after B and is not reached";
+}
+
+// On SQL Server the name check holds an update lock on the name until the commit, so that a second run at
+// the same time waits, then finds the row; no other statement changes anything there.
+class FormsmithRecorded : public testing::DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=Db\nDriver=Fake\n"));
+    Folder = Dir.Str() + "prog";
+    std::filesystem::create_directory(Folder);
+  }
+  std::string Folder;
+};
+
+TEST_F(FormsmithRecorded, TheNameCheckHoldsAnUpdateLockInTheUnitOfWork) {
+  std::ofstream(Folder + "/Card.RTM") << Layout;
+  std::ofstream(Folder + "/Formsmith.ini") << "[Card]\n";
+  TReportTemplate report(FormsmithReportHost());
+  bool signedIn = false;
+  const TFormsmithResult result = StoreTemplates(Folder, report, [&] {
+    signedIn = true;
+    // The server finds the row stored by a run that committed while this one waited.
+    for (sql::FakeConnection* fake : Fakes) fake->ScriptResult("HOLDLOCK", testing::ScalarResult(1));
+    return 45;
+  });
+  ASSERT_TRUE(signedIn);
+  EXPECT_EQ(result.Skipped, (std::vector<std::string>{"Card"}));
+  std::vector<std::string> work;
+  const sql::TParamList* checkParams = nullptr;
+  for (sql::FakeConnection* fake : Fakes) {
+    if (std::none_of(fake->Calls().begin(), fake->Calls().end(),
+                     [](const sql::FakeCall& c) { return c.Sql.find("Templates") != std::string::npos; }))
+      continue;
+    for (const sql::FakeCall& call : fake->Calls()) {
+      if (call.Sql.find("@@") != std::string::npos || call.Sql.find("SET ") != std::string::npos) continue;
+      work.push_back(call.Sql);
+      if (call.Sql.find("HOLDLOCK") != std::string::npos) checkParams = &call.Params;
+    }
+  }
+  EXPECT_EQ(work, (std::vector<std::string>{
+                      "BEGIN TRANSACTION",
+                      "SELECT COUNT(*) FROM dbo.Templates WITH (UPDLOCK, HOLDLOCK) WHERE Name = :Name",
+                      "COMMIT TRANSACTION"}));
+  ASSERT_NE(checkParams, nullptr);
+  ASSERT_NE(checkParams->Find("Name"), nullptr);
+  EXPECT_EQ(checkParams->Find("Name")->AsString(), "Card");
 }
 
 TEST(FormsmithFiles, OnlyRegularTemplateFilesInCaseFoldedOrder) {

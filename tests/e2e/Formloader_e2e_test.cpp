@@ -229,7 +229,9 @@ TEST_F(FormloaderRun, FileThatCannotBeMovedStaysAndItsTemplateStaysStored) {
   WriteFile(Product.Transferred(), "a file where the folder belongs");
   const TRunResult R = Product.Run();
   EXPECT_EQ(R.ExitCode, 0) << R.Stderr;
-  EXPECT_NE(R.Stderr.find("Could not transfer template file to a backup folder"), std::string::npos)
+  EXPECT_NE(R.Stderr.find("Could not transfer template file to a backup folder\r\n\"" +
+                          (Product.Templates() / "Confirmation.rtf").string() + "\" stays where it is"),
+            std::string::npos)
       << R.Stderr;
   EXPECT_EQ(Blob(1), Confirmation);
   EXPECT_EQ(ReadFile(Product.Templates() / "Confirmation.rtf"), Confirmation);

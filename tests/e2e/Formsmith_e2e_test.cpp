@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +24,18 @@ using kalvero::testing::TProductFolder;
 using kalvero::testing::TSqliteFile;
 using kalvero::testing::TTempDir;
 using kalvero::testing::WriteFile;
+
+// Whether the bytes are valid UTF-8 (iconv refuses a byte sequence that is not).
+bool ValidUtf8(std::string AText) {
+  iconv_t cd = ::iconv_open("UTF-8", "UTF-8");
+  std::string out(AText.size() + 1, '\0');
+  char* in = AText.data();
+  char* to = out.data();
+  std::size_t inLeft = AText.size(), outLeft = out.size();
+  const bool valid = ::iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+  ::iconv_close(cd);
+  return valid;
+}
 
 class FormsmithRun : public ::testing::Test {
 protected:
@@ -88,6 +105,50 @@ TEST_F(FormsmithRun, StoresNewTemplatesWithTheirSectionsValuesAndTheFilesBytes) 
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "3");
 }
 
+TEST_F(FormsmithRun, RunsAtTheSameTimeStoreEachLayoutOnce) {
+  std::string ini;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "Layout" + std::to_string(i);
+    ini += "[" + name + "]\r\n";
+    WriteFile(Folder / (name + ".RTM"), i % 2 ? BinaryLayout("ppReport") : TextLayout("ppReport"));
+  }
+  // The first layout is large, so that loading it keeps each run a while between its name check and its
+  // insert: a binary property of 4 MB.
+  std::string large = "TPF0\x09TppReport\x08ppReport\x04"
+                      "Data\x0a";
+  const std::uint32_t size = 4u << 20;
+  for (int shift = 0; shift < 32; shift += 8) large += static_cast<char>((size >> shift) & 0xFF);
+  large.append(size, 'x');
+  large += std::string("\0\0", 2);
+  WriteFile(Folder / "Layout1.RTM", large);
+  WriteFile(Folder / "Formsmith.ini", ini);
+  // A few rounds: the runs of one round start together and race for the same names.
+  for (int round = 0; round < 3; ++round) {
+    Db().Exec("DELETE FROM Templates");
+    std::vector<kalvero::testing::TRunResult> runs(4);
+    std::vector<std::thread> threads;
+    for (auto& run : runs) threads.emplace_back([&] { run = Product.Run(); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& run : runs) EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_EQ(Value("SELECT COUNT(*) || '/' || COUNT(DISTINCT Name) FROM Templates"), "6/6")
+        << "round " << round;
+    EXPECT_EQ(Value("PRAGMA integrity_check"), "ok");
+  }
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "0");
+}
+
+TEST_F(FormsmithRun, BytesOfAGarbageLayoutReachTheCrashReportAsEscapes) {
+  WriteFile(Folder / "Formsmith.ini", "[Garbage]\r\n");
+  WriteFile(Folder / "Garbage.RTM", std::string("TPF0\x05\xe4\x0fQ\x9e\xc9\x01r\x00\x00\x00", 15));
+  const auto run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+  const std::string note = Value("SELECT Note FROM ErrorLog");
+  EXPECT_TRUE(ValidUtf8(note)) << note;
+  EXPECT_NE(note.find("the root object is a \\xE4\\x0FQ\\x9E\\xC9, not a report"), std::string::npos) << note;
+  EXPECT_NE(run.Stderr.find("the root object is a \\xE4\\x0FQ\\x9E\\xC9, not a report"), std::string::npos)
+      << run.Stderr;
+}
+
 TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
   WriteFile(Folder / "Card.RTM", BinaryLayout("ppReport"));
   auto run = Product.Run();
@@ -95,6 +156,12 @@ TEST_F(FormsmithRun, WithoutSettingsFileOrLayoutsNothingHappens) {
   WriteFile(Folder / "formsmith.INI", "[Card]\n");
   fs::remove(Folder / "Card.RTM");
   fs::create_directory(Folder / "Folder.RTM"); // a folder is no layout file
+  run = Product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  // A folder of the settings file's name is no settings file.
+  fs::remove(Folder / "formsmith.INI");
+  fs::create_directory(Folder / "Formsmith.ini");
+  WriteFile(Folder / "Card.RTM", BinaryLayout("ppReport"));
   run = Product.Run();
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_EQ(Value("SELECT COUNT(*) FROM Templates"), "0");
@@ -111,6 +178,29 @@ TEST_F(FormsmithRun, AFailedSignInEndsTheRunWithExitCode1AndACrashReport) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM ErrorLog"), "1") << run.Stderr;
   EXPECT_NE(Value("SELECT Note FROM ErrorLog").find("not logged in"), std::string::npos)
       << Value("SELECT Note FROM ErrorLog");
+  // Without a dialog, the reason and where the report is are said on stderr too.
+  EXPECT_NE(run.Stderr.find("Formsmith: Trying to read hotel number while not logged in. (the full report "
+                            "goes to the ErrorLog table)\n"),
+            std::string::npos)
+      << run.Stderr;
+}
+
+// A product database made with the rows the system sign-in reads serves a run without any further row.
+TEST(FormsmithOnANewDatabase, TheSignInRowsOfMakeProductDbAreAllItNeeds) {
+  TTempDir temp{"formsmith-new-"};
+  kalvero::testing::TRunOptions make;
+  make.Args = {MAKE_PRODUCT_DB_BIN, "--sign-in-rows", (temp.Path() / "Product.db").string()};
+  ASSERT_EQ(kalvero::testing::RunProgram(make).ExitCode, 0);
+  TProductFolder product{temp.Path(), FORMSMITH_BIN, TProductFolder::KeepDatabase};
+  WriteFile(temp.Path() / "dbexpsda40.dll", "");
+  WriteFile(temp.Path() / "Formsmith.ini", "[Card]\r\n");
+  WriteFile(temp.Path() / "Card.RTM", BinaryLayout("ppReport"));
+  const auto run = product.Run();
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  TSqliteFile db(product.Database());
+  EXPECT_EQ(db.Value("SELECT Name || ',' || CountryNumber FROM Templates"), "Card,45");
+  EXPECT_EQ(db.Value("SELECT SystemDate = strftime('%Y%m%d', 'now', 'localtime') FROM System"), "1")
+      << "the business date: the day the database was made";
 }
 
 TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLogonFile) {
@@ -140,7 +230,12 @@ TEST_F(FormsmithRun, TheDriversFolderBecomesCurrentAndAGivenFolderSuppliesTheLog
   options.WorkDir = Folder;
   run = kalvero::testing::RunProgram(options);
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
-  EXPECT_NE(run.Stderr.find("Error updateing Templates"), std::string::npos) << run.Stderr;
+  EXPECT_NE(
+      run.Stderr.find("Error updateing Templates\nFormsmith: the driver's marker file \"dbexpsda40.dll\" "
+                      "is in none of \"" +
+                      Folder.string() + "\" and the folders above it up to \""),
+      std::string::npos)
+      << run.Stderr;
   EXPECT_EQ(TSqliteFile(other / "Second.db").Value("SELECT COUNT(*) FROM Templates"), "1");
 
   // The folder without its separator names "otherUserId.Sys", which does not exist: the logon file beside the
