@@ -1,6 +1,6 @@
 // What the core asks of the desktop (message boxes, letting the loop run, the colour depth, a folder
-// browser, the progress form, a form's caption strip and the window image), answered by the window layer. A GUI program registers
-// these at start, before its units run, and takes them back before it ends.
+// browser, the progress form, a form's caption strip and the window image), answered by the window layer. A
+// GUI program registers these at start, before its units run, and takes them back before it ends.
 #pragma once
 
 #include "core/UiHooks.h"

@@ -126,7 +126,8 @@ void TTForm::CenterOverParent(ui::TForm* PForm, ui::TForm* CForm) {
     const QRect desk = screen ? screen->geometry() : QRect(0, 0, 0, 0);
     reference = {desk.left(), desk.top(), desk.left() + desk.width(), desk.top() + desk.height()};
   }
-  const TFormBox box = CenterOverParentBox(overParent, reference, PForm->Width(), PForm->Height(), BoxOf(*CForm));
+  const TFormBox box =
+      CenterOverParentBox(overParent, reference, PForm->Width(), PForm->Height(), BoxOf(*CForm));
   CForm->SetScreenPosition(box.Left, box.Top);
 }
 

@@ -135,7 +135,8 @@ ui::TForm* TFormKalvero::LocateMdiInstanceOf(const std::function<bool(ui::TForm*
   for (int i = 0; i < main->MDIChildCount(); ++i) {
     ui::TForm* child = main->MDIChildren(i);
     if (!child || !AIsOfClass(child) || ACriteria) continue;
-    if (child->WindowState() == ui::TWindowState::wsMinimized) child->SetWindowState(ui::TWindowState::wsNormal);
+    if (child->WindowState() == ui::TWindowState::wsMinimized)
+      child->SetWindowState(ui::TWindowState::wsNormal);
     if (ABringToFront && child->CanFocus()) child->BringToFront();
     return child;
   }

@@ -76,8 +76,8 @@ protected:
   TColor FTextColor = 0;
 
 private:
-  static ui::TForm* LocateMdiInstanceOf(const std::function<bool(ui::TForm*)>& AIsOfClass, const void* ACriteria,
-                                        bool ABringToFront);
+  static ui::TForm* LocateMdiInstanceOf(const std::function<bool(ui::TForm*)>& AIsOfClass,
+                                        const void* ACriteria, bool ABringToFront);
   void AfterConstruction();
   class TEventHook;
   TEventHook* FHook = nullptr; // owned by the window

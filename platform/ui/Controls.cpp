@@ -286,10 +286,9 @@ std::string TForm::Caption() const {
   return FWindow->windowTitle().toStdString();
 }
 void TForm::SetClientSize(int AWidth, int AHeight) {
-  const int frameWidth = Frame()->width() - FWindow->width();
-  const int frameHeight = Frame()->height() - FWindow->height();
+  const QMargins frame = FSub ? FSub->contentsMargins() : QMargins();
   if (FSub) FWindow->resize(AWidth, AHeight + StripHeight());
-  SetFrameSize(AWidth + frameWidth, AHeight + StripHeight() + frameHeight);
+  SetFrameSize(AWidth + frame.left() + frame.right(), AHeight + StripHeight() + frame.top() + frame.bottom());
 }
 int TForm::ClientWidth() const {
   return FClient->width();
@@ -417,8 +416,8 @@ void TForm::JoinMDIArea() {
   FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   FSub = area->addSubWindow(FWindow.get());
   FSub->setAttribute(Qt::WA_DeleteOnClose, false);
-  FWindow->resize(size);
-  FSub->adjustSize();
+  const QMargins frame = FSub->contentsMargins();
+  FSub->resize(size.grownBy(frame));
   if (shown) {
     FWindow->show();
     FSub->show();

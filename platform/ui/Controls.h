@@ -237,9 +237,9 @@ private:
   int StripHeight() const;
 
   std::unique_ptr<QWidget> FWindow;
-  QWidget* FClient;            // owned by FWindow
-  TCaptionStrip* FStrip;       // owned by FWindow
-  QMdiArea* FArea = nullptr;   // owned by FClient (fsMDIForm)
+  QWidget* FClient;              // owned by FWindow
+  TCaptionStrip* FStrip;         // owned by FWindow
+  QMdiArea* FArea = nullptr;     // owned by FClient (fsMDIForm)
   QMdiSubWindow* FSub = nullptr; // owned by the main form's area (fsMDIChild)
   std::vector<std::unique_ptr<TControl>> FControls;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
