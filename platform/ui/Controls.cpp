@@ -192,7 +192,7 @@ protected:
   }
   void changeEvent(QEvent* AEvent) override {
     QWidget::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::WindowTitleChange) FForm.FStrip->update();
+    if (AEvent->type() == QEvent::WindowTitleChange && FForm.FStrip) FForm.FStrip->update();
   }
 
 private:
@@ -240,11 +240,17 @@ TForm::~TForm() {
   std::erase(Forms(), this);
   if (Application().MainForm() == this) Application().SetMainForm(nullptr);
   if (FArea)
-    // The children's windows belong to their own forms, not to this area.
+    // The children's windows belong to their own forms, not to this area; they go out of sight with it.
     for (QMdiSubWindow* sub : FArea->subWindowList()) {
-      if (TForm* child = FormOfWindow(sub->widget())) child->LeaveMDIArea();
+      if (TForm* child = FormOfWindow(sub->widget())) {
+        child->FWindow->hide();
+        child->LeaveMDIArea();
+      }
     }
-  LeaveMDIArea();
+  if (FSub) {
+    FWindow->hide();
+    LeaveMDIArea();
+  }
   FControls.clear(); // the wrappers go first; the widgets go with their window
 }
 
@@ -263,6 +269,7 @@ int TForm::StripHeight() const {
 }
 
 void TForm::Layout() {
+  if (!FClient || !FStrip) return; // still being made
   const int strip = StripHeight();
   FStrip->setGeometry(0, 0, FWindow->width(), strip);
   FClient->setGeometry(0, strip, FWindow->width(), std::max(0, FWindow->height() - strip));
