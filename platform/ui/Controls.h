@@ -237,10 +237,10 @@ private:
   int StripHeight() const;
 
   std::unique_ptr<QWidget> FWindow;
-  QWidget* FClient;              // owned by FWindow
-  TCaptionStrip* FStrip;         // owned by FWindow
-  QMdiArea* FArea = nullptr;     // owned by FClient (fsMDIForm)
-  QMdiSubWindow* FSub = nullptr; // owned by the main form's area (fsMDIChild)
+  QWidget* FClient = nullptr;      // owned by FWindow
+  TCaptionStrip* FStrip = nullptr; // owned by FWindow
+  QMdiArea* FArea = nullptr;       // owned by FClient (fsMDIForm)
+  QMdiSubWindow* FSub = nullptr;   // owned by the main form's area (fsMDIChild)
   std::vector<std::unique_ptr<TControl>> FControls;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
   TFormStyle FFormStyle = TFormStyle::fsNormal;
