@@ -411,6 +411,11 @@ TEST_F(MdiForms, CentringAndFittingOnTheArea) {
   EXPECT_EQ(dialog.Top(), (area.Height - 200) / 2 + area.ScreenTop);
   ASSERT_TRUE(dialog.Widget()->windowHandle());
   EXPECT_EQ(dialog.Widget()->windowHandle()->transientParent(), Main->Widget()->windowHandle());
+  // Over an MDI form's client area, with the frame allowance of the centring rule.
+  TTForm::CenterOverParent(Main.get(), &dialog);
+  const ui::TScreenArea client = Main->ClientArea();
+  EXPECT_EQ(dialog.Left(), (Main->Width() - 300 - 6) / 2 + client.ScreenLeft);
+  EXPECT_EQ(dialog.Top(), (Main->Height() - 200 - 44) / 2 + client.ScreenTop);
 
   // A child larger than the area is clipped to it.
   auto big = Child<TChildA>(1000, 900);
@@ -447,7 +452,6 @@ TEST_F(MdiForms, AStyleChangeKeepsTheSize) {
   EXPECT_FALSE(form->Widget()->isWindow());
   EXPECT_EQ(form->Width(), width);
   EXPECT_EQ(form->Height(), height);
-  EXPECT_EQ(form->Left(), 0) << "a form of another style is shown at the left edge";
   EXPECT_THROW(Main->SetFormStyle(ui::TFormStyle::fsNormal), ui::EInvalidOperation) << "it has a child";
   form->ChangeFormStyle(ui::TFormStyle::fsNormal);
   EXPECT_EQ(Main->MDIChildCount(), 0);
@@ -459,6 +463,17 @@ TEST_F(MdiForms, AStyleChangeKeepsTheSize) {
   ui::Application().SetMainForm(nullptr);
   EXPECT_THROW(form->SetFormStyle(ui::TFormStyle::fsMDIChild), ui::EInvalidOperation) << "no MDI main form";
   EXPECT_EQ(form->FormStyle(), ui::TFormStyle::fsNormal);
+
+  // A form of any style but the normal one is shown at the left edge.
+  auto onTop = TFormKalvero::Create<TChildA>();
+  onTop->ChangeFormStyle(ui::TFormStyle::fsStayOnTop);
+  onTop->SetPosition(300, 200);
+  onTop->Show();
+  EXPECT_EQ(onTop->Left(), 0);
+  EXPECT_EQ(onTop->Top(), 200);
+  form->SetPosition(300, 200);
+  form->Show();
+  EXPECT_EQ(form->Left(), 300) << "the normal style keeps its place";
 }
 
 TEST_F(MdiForms, ChildrenOutliveTheirMainForm) {
