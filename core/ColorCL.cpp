@@ -1,5 +1,6 @@
 #include "core/ColorCL.h"
 
+#include "core/UiHooks.h"
 #include "platform/rtl/Exception.h"
 
 #include <algorithm>
@@ -241,7 +242,10 @@ TPoint TColorCL::CenterBitmap(TBitmapSize ABitmap, TRect ARect) {
   return p;
 }
 
-void TColorCL::DrawCaptionColor(void* /*AForm*/, TColor /*AColor*/) {}
+void TColorCL::DrawCaptionColor(void* AForm, TColor AColor) {
+  if (!AForm) return;
+  UiHooks().PaintCaption(AForm, ColorToRGB(AColor), GetContrastingColor(AColor), yCaption);
+}
 
 namespace ColorCL {
 

@@ -60,8 +60,9 @@ public:
   // Raises EConvertError for a text shorter than six characters or a group that is not hexadecimal.
   static TColor HexToTColor(std::string_view sColor);
   static TPoint CenterBitmap(TBitmapSize ABitmap, TRect ARect);
-  // The window manager owns the title bar on Linux, so nothing is painted here; the desktop's base form
-  // shows its own caption strip in the colour instead.
+  // Paints the form's caption bar: AColor with the caption in the contrasting colour. The window manager
+  // owns the title bar on Linux, so the desktop shows the form's own caption strip (yCaption high) across
+  // the top of the form instead; anything that is no form of the desktop's is left alone.
   static void DrawCaptionColor(void* AForm, TColor AColor);
 
   // The red-green-blue value of a colour (a system colour resolved to its default).

@@ -1,8 +1,8 @@
 // The few things of the user interface that core helpers need: message boxes, letting the application
-// process its pending events while waiting, the screen's colour depth, a folder browser and the small
-// progress form, and the image of the program's window for crash reports. The core never includes the
-// desktop's toolkit; the desktop registers its own hooks at start. Without them, message boxes go to stderr
-// and everything else does nothing (console programs, tests).
+// process its pending events while waiting, the screen's colour depth, a folder browser, the small
+// progress form, a form's caption in a colour of its own, and the image of the program's window for crash
+// reports. The core never includes the desktop's toolkit; the desktop registers its own hooks at start.
+// Without them, message boxes go to stderr and everything else does nothing (console programs, tests).
 #pragma once
 
 #include "platform/crash/ScreenImage.h"
@@ -45,6 +45,10 @@ public:
   // Lets the user choose a folder, starting at AFolder; false when cancelled or there is no desktop.
   virtual bool BrowseForFolder(std::string_view /*ACaption*/, std::string& /*AFolder*/) { return false; }
   virtual std::unique_ptr<IProgress> CreateProgress() { return std::make_unique<IProgress>(); }
+  // Paints a band of AHeight pixels in AColor across the top of the form at AForm (an opaque desktop object)
+  // with its caption in ATextColor; nothing when AForm is no form of the desktop's. Default: nothing.
+  virtual void PaintCaption(void* /*AForm*/, std::uint32_t /*AColor*/, std::uint32_t /*ATextColor*/,
+                            int /*AHeight*/) {}
   // The program's own active window as an image; false (image untouched) without a display or window.
   virtual bool GrabActiveWindow(crash::TRgbImage& /*AImage*/) { return false; }
 };

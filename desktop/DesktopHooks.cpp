@@ -77,6 +77,11 @@ std::unique_ptr<IProgress> TDesktopUiHooks::CreateProgress() {
   return std::make_unique<TSplashProgress>();
 }
 
+void TDesktopUiHooks::PaintCaption(void* AForm, std::uint32_t AColor, std::uint32_t ATextColor, int AHeight) {
+  if (AHeight <= 0 || !QApplication::instance()) return;
+  if (ui::TForm* form = ui::TForm::Find(AForm)) form->ShowCaptionStrip(AColor, ATextColor, AHeight);
+}
+
 bool TDesktopUiHooks::GrabActiveWindow(crash::TRgbImage& AImage) {
   return ui::GrabActiveWindow(AImage);
 }

@@ -1,6 +1,6 @@
 // What the core asks of the desktop (message boxes, letting the loop run, the colour depth, a folder
-// browser, the progress form and the window image), answered by the window layer. A GUI program registers
-// these at start, before its units run, and takes them back before it ends.
+// browser, the progress form, a form's caption strip and the window image), answered by the window layer. A
+// GUI program registers these at start, before its units run, and takes them back before it ends.
 #pragma once
 
 #include "core/UiHooks.h"
@@ -14,6 +14,7 @@ public:
   int ScreenColorDepth() override;
   bool BrowseForFolder(std::string_view ACaption, std::string& AFolder) override;
   std::unique_ptr<IProgress> CreateProgress() override;
+  void PaintCaption(void* AForm, std::uint32_t AColor, std::uint32_t ATextColor, int AHeight) override;
   bool GrabActiveWindow(crash::TRgbImage& AImage) override;
 };
 

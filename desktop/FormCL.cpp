@@ -1,5 +1,7 @@
 #include "desktop/FormCL.h"
 
+#include "platform/ui/Application.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
@@ -12,7 +14,18 @@ namespace kalvero {
 namespace {
 
 TFormBox BoxOf(const ui::TForm& AForm) {
-  return {AForm.Left(), AForm.Top(), AForm.ClientWidth(), AForm.ClientHeight()};
+  return {AForm.Left(), AForm.Top(), AForm.Width(), AForm.Height()};
+}
+
+TRect RectOf(const ui::TScreenArea& AArea) {
+  return {AArea.ScreenLeft, AArea.ScreenTop, AArea.ScreenLeft + AArea.Width, AArea.ScreenTop + AArea.Height};
+}
+
+bool IsMDIForm(const ui::TForm& AForm) {
+  return AForm.FormStyle() == ui::TFormStyle::fsMDIForm;
+}
+bool IsMDIChild(const ui::TForm& AForm) {
+  return AForm.FormStyle() == ui::TFormStyle::fsMDIChild;
 }
 
 void SetTabOrders(ui::TForm& AParent, bool ALeftFirst) {
@@ -20,7 +33,7 @@ void SetTabOrders(ui::TForm& AParent, bool ALeftFirst) {
   std::vector<TPoint> corners;
   for (const auto& c : AParent.Controls()) {
     QWidget* w = c->Widget();
-    if (w->parentWidget() != AParent.Widget() || w->focusPolicy() == Qt::NoFocus) continue;
+    if (w->parentWidget() != AParent.ClientWidget() || w->focusPolicy() == Qt::NoFocus) continue;
     widgets.push_back(w);
     corners.push_back({w->x(), w->y()});
   }
@@ -104,12 +117,68 @@ std::vector<std::size_t> TTForm::TabOrder(const std::vector<TPoint>& ATopLefts, 
 
 void TTForm::CenterOverParent(ui::TForm* PForm, ui::TForm* CForm) {
   if (!PForm || !CForm) return;
-  QScreen* screen = CForm->Widget()->screen();
-  const QRect desk = screen ? screen->geometry() : QRect(0, 0, 0, 0);
-  const TRect reference{desk.left(), desk.top(), desk.left() + desk.width(), desk.top() + desk.height()};
+  TRect reference;
+  const bool overParent = IsMDIForm(*PForm);
+  if (overParent) {
+    reference = RectOf(PForm->ClientArea());
+  } else {
+    QScreen* screen = CForm->Widget()->screen();
+    const QRect desk = screen ? screen->geometry() : QRect(0, 0, 0, 0);
+    reference = {desk.left(), desk.top(), desk.left() + desk.width(), desk.top() + desk.height()};
+  }
   const TFormBox box =
-      CenterOverParentBox(false, reference, PForm->ClientWidth(), PForm->ClientHeight(), BoxOf(*CForm));
-  CForm->SetPosition(box.Left, box.Top);
+      CenterOverParentBox(overParent, reference, PForm->Width(), PForm->Height(), BoxOf(*CForm));
+  CForm->SetScreenPosition(box.Left, box.Top);
+}
+
+void TTForm::CenterOverMDIArea(ui::TForm* PForm, ui::TForm* CForm) {
+  if (!PForm || !CForm || !IsMDIForm(*PForm)) return;
+  const TFormBox box = CenterOverMDIAreaBox(RectOf(PForm->MDIClient()), BoxOf(*CForm));
+  CForm->SetScreenPosition(box.Left, box.Top);
+  CForm->SetOwnerWindow(PForm);
+}
+
+void TTForm::CenterOverParentMDIForm(ui::TForm* PForm, ui::TForm* CForm) {
+  if (!PForm || !CForm || !IsMDIForm(*PForm)) return;
+  const ui::TScreenArea area = PForm->MDIClient();
+  // A child of that area is placed in the area's own coordinates.
+  const bool inArea = IsMDIChild(*CForm);
+  const TFormBox box = CenterOverParentMDIFormBox(inArea ? 0 : PForm->Left(), inArea ? 0 : PForm->Top(),
+                                                  {0, 0, area.Width, area.Height}, BoxOf(*CForm));
+  CForm->SetBounds(box.Left, box.Top, box.Width, box.Height);
+}
+
+void TTForm::Maximize(ui::TForm* PForm, ui::TForm* CForm) {
+  if (!PForm || !CForm) return;
+  const bool parentIsMDI = IsMDIForm(*PForm);
+  const ui::TScreenArea area = parentIsMDI ? PForm->MDIClient() : PForm->ClientArea();
+  const ui::TScreenArea own = CForm->MDIClient();
+  const auto box = MaximizeBox(IsMDIChild(*CForm), parentIsMDI, {area.ScreenLeft, area.ScreenTop},
+                               {0, 0, area.Width, area.Height}, {0, 0, own.Width, own.Height});
+  // An MDI child's origin is its area's corner; any other form's is a point on the screen.
+  if (box) CForm->SetBounds(box->Left, box->Top, box->Width, box->Height);
+}
+
+void TTForm::ChangeFormStyle(ui::TForm* AForm, ui::TFormStyle AFormStyle) {
+  if (!AForm) return;
+  const int width = AForm->Width();
+  const int height = AForm->Height();
+  AForm->SetFormStyle(AFormStyle);
+  AForm->SetBounds(AForm->Left(), AForm->Top(), width, height);
+}
+
+bool TTForm::ChildFitInMainClientRect(ui::TForm* ChildForm) {
+  if (!ChildForm) return true;
+  const ui::TForm* main = ui::Application().MainForm();
+  const ui::TScreenArea area = main ? main->MDIClient() : ui::TScreenArea{};
+  const TFormBox box = BoxOf(*ChildForm);
+  return ChildFitInMainClientRectBox(&box, area.Width, area.Height);
+}
+
+HWND TTForm::GetFormOrAppHandle(ui::TForm* AForm) {
+  if (AForm) return AForm->Handle();
+  const ui::TForm* main = ui::Application().MainForm();
+  return main ? main->Handle() : 0;
 }
 
 void TTForm::RwBringToFront(ui::TForm* AForm) {
@@ -146,9 +215,11 @@ void TTForm::SetChildTabordersLEFT(ui::TForm& AParent) {
 }
 
 void TTForm::LockControlPaint(ui::TControl* ACntrl, bool ABlnLockStatus) {
-  if (!ACntrl) return;
-  ACntrl->Widget()->setUpdatesEnabled(!ABlnLockStatus);
-  if (!ABlnLockStatus) ACntrl->Widget()->update();
+  if (ACntrl) ui::SetRedraw(ACntrl->Widget(), !ABlnLockStatus);
+}
+
+void TTForm::LockWindowDraw(HWND AHandle, unsigned wParam) {
+  ui::SetRedraw(ui::FindWindow(AHandle), wParam != 0);
 }
 
 } // namespace kalvero

@@ -2,13 +2,14 @@
 // width, paint locking and bringing a window to the front. The arithmetic is kept apart from the windows
 // (the *Box and TabOrder functions), so it can be checked without a display.
 //
-// The window layer has no MDI frames and no forms inside other controls, so the form operations always
-// take the plain-window branch of each rule; the MDI branches exist as arithmetic for the caller that has
-// the rectangles.
+// An MDI child's place is in its area's coordinates; the operations that compute a place on the screen
+// move it to the point of its area under that place. The window layer has no forms inside other controls,
+// so that branch of the centring rule is never taken.
 #pragma once
 
 #include "core/BaseCL.h"
 #include "core/ColorCL.h"
+#include "core/Win32CL.h"
 #include "platform/ui/Controls.h"
 
 #include <cstddef>
@@ -49,8 +50,21 @@ public:
   static std::vector<std::size_t> TabOrder(const std::vector<TPoint>& ATopLefts, bool ALeftFirst);
 
   // --- forms
-  // Centres CForm on the desktop (see above); nothing when either is null.
+  // Centres CForm over an MDI parent's client area, else on the desktop (see above); nothing when either
+  // is null.
   static void CenterOverParent(ui::TForm* PForm, ui::TForm* CForm);
+  // Centres CForm over PForm's MDI area and makes PForm its owner; nothing without both or without an area.
+  static void CenterOverMDIArea(ui::TForm* PForm, ui::TForm* CForm);
+  // Centres CForm over PForm's MDI area and clips it to the area; nothing without both or without an area.
+  static void CenterOverParentMDIForm(ui::TForm* PForm, ui::TForm* CForm);
+  // Fits CForm to PForm's MDI area (a parent without one: its client area); nothing when either is null.
+  static void Maximize(ui::TForm* PForm, ui::TForm* CForm);
+  // Changes the style and keeps the form's width and height.
+  static void ChangeFormStyle(ui::TForm* AForm, ui::TFormStyle AFormStyle);
+  // Whether the form (null: true) fits the MDI area of the application's main form.
+  static bool ChildFitInMainClientRect(ui::TForm* ChildForm);
+  // The form's native window, or the application's main form's when AForm is null (0: none).
+  static HWND GetFormOrAppHandle(ui::TForm* AForm);
   // Puts the window in front of the others; no synthetic input is sent.
   static void RwBringToFront(ui::TForm* AForm);
   // Raises and activates the window; true when it became the active window.
@@ -62,6 +76,8 @@ public:
   static void SetChildTabordersLEFT(ui::TForm& AParent);
   // True locks the control's painting; false unlocks it and repaints it with its children.
   static void LockControlPaint(ui::TControl* ACntrl, bool ABlnLockStatus);
+  // wParam 0 locks the painting of the window; any other value unlocks it and repaints it with its children.
+  static void LockWindowDraw(HWND AHandle, unsigned wParam);
 };
 
 } // namespace kalvero

@@ -3,6 +3,7 @@
 #include "business/departments/CurrentModuleCL.h"
 #include "business/settings/HotelSetupTX.h"
 #include "core/SystemCL.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
@@ -109,20 +110,37 @@ void TFormKalvero::UpdateCaptionColor() {
   if (FDestroying) return;
   const bool inFront = QApplication::activeWindow() != nullptr || Widget()->isActiveWindow();
   const std::optional<TColor> colour = CaptionPaintColor(FCaptionColorActive, FCaptionColor, inFront);
-  if (!colour) return;
+  if (!colour) {
+    // The system's caption alone again.
+    FPainted.reset();
+    HideCaptionStrip();
+    return;
+  }
   FPainted = colour;
-  TColorCL::DrawCaptionColor(this, *colour);
+  TColorCL::DrawCaptionColor(static_cast<ui::TForm*>(this), *colour);
 }
 
 void TFormKalvero::Maximize(ui::TForm* PForm, ui::TForm* CForm, bool /*Refresh*/) {
-  if (!PForm || !CForm) return;
-  // No MDI frames here: the child takes the parent's client area from the origin.
-  const auto box = TTForm::MaximizeBox(false, false, {}, {0, 0, PForm->ClientWidth(), PForm->ClientHeight()},
-                                       {CForm->Left(), CForm->Top(), CForm->Left() + CForm->ClientWidth(),
-                                        CForm->Top() + CForm->ClientHeight()});
-  if (!box) return;
-  CForm->SetPosition(box->Left, box->Top);
-  CForm->SetClientSize(box->Width, box->Height);
+  TTForm::Maximize(PForm, CForm);
+}
+
+void TFormKalvero::ChangeFormStyle(ui::TFormStyle AFormStyle) {
+  TTForm::ChangeFormStyle(this, AFormStyle);
+}
+
+ui::TForm* TFormKalvero::LocateMdiInstanceOf(const std::function<bool(ui::TForm*)>& AIsOfClass,
+                                             const void* ACriteria, bool ABringToFront) {
+  const ui::TForm* main = ui::Application().MainForm();
+  if (!main) return nullptr;
+  for (int i = 0; i < main->MDIChildCount(); ++i) {
+    ui::TForm* child = main->MDIChildren(i);
+    if (!child || !AIsOfClass(child) || ACriteria) continue;
+    if (child->WindowState() == ui::TWindowState::wsMinimized)
+      child->SetWindowState(ui::TWindowState::wsNormal);
+    if (ABringToFront && child->CanFocus()) child->BringToFront();
+    return child;
+  }
+  return nullptr;
 }
 
 int TFormKalvero::ShowLeft(int ALeft, const std::vector<ui::TMonitor>& AMonitors, bool AHasMainForm) {
@@ -131,6 +149,7 @@ int TFormKalvero::ShowLeft(int ALeft, const std::vector<ui::TMonitor>& AMonitors
 }
 
 void TFormKalvero::DoShow() {
+  if (FormStyle() != ui::TFormStyle::fsNormal) SetPosition(0, Top());
   bool hasMainForm = false;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != Widget() && w->isVisible() && !(w->windowFlags() & Qt::Tool)) hasMainForm = true;

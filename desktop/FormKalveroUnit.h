@@ -1,7 +1,8 @@
 // Unit FormKalveroUnit: the product's base form. Each program part has its own fixed background and text
 // colour; the panels, labels, check boxes and shapes that a form left at the default colour take them. A
-// hotel caption colour can be set (setting hsEnableHotelColor); the decision which colour the caption shows
-// is made here, but the window manager owns the title bar on Linux, so nothing is painted into it.
+// hotel caption colour can be set (setting hsEnableHotelColor): the window manager owns the title bar on
+// Linux, so the form then shows its caption in a strip of that colour across its top (the window grows by
+// the strip, the client area keeps its size); without a colour in force there is no strip.
 //
 // Forms are made through Create<T>(): a constructor cannot reach a descendant's overrides, so the colour
 // set-up, InitForm and the descendant's own FormCreate run right after construction.
@@ -44,6 +45,16 @@ public:
   virtual void Maximize(ui::TForm* PForm, ui::TForm* CForm, bool Refresh);
   virtual void MergeSelected() {}
   virtual void UpdateCaptionColor();
+  // Sets the form style and keeps the width and height.
+  void ChangeFormStyle(ui::TFormStyle AFormStyle);
+
+  // The first MDI child of the application's main form, front-most first, that is a T (or derived from
+  // it) and passes the criteria test, which only a null ACriteria passes. A minimised one is restored;
+  // with ABringToFront it is brought to the front when it can take the focus. Null when none is found.
+  template <class T> static T* LocateMdiInstance(const void* ACriteria, bool ABringToFront) {
+    return static_cast<T*>(LocateMdiInstanceOf(
+        [](ui::TForm* AForm) { return dynamic_cast<T*>(AForm) != nullptr; }, ACriteria, ABringToFront));
+  }
 
   // The colour the caption shows: nothing without a custom colour in force, else the colour while this
   // application is in front and 35 per cent lighter while another one is.
@@ -65,6 +76,8 @@ protected:
   TColor FTextColor = 0;
 
 private:
+  static ui::TForm* LocateMdiInstanceOf(const std::function<bool(ui::TForm*)>& AIsOfClass,
+                                        const void* ACriteria, bool ABringToFront);
   void AfterConstruction();
   class TEventHook;
   TEventHook* FHook = nullptr; // owned by the window

@@ -150,6 +150,7 @@ void TApplication::Shutdown() {
 
 int TApplication::Run(TForm& AMainForm) {
   if (!FApp) Initialize(nullptr);
+  if (!FMainForm) FMainForm = &AMainForm;
   // A zero-time timer fires whenever the loop has handled everything else: the idle moment.
   QTimer idle;
   idle.setInterval(0);

@@ -32,6 +32,9 @@ public:
   void Terminate();
   bool Terminated() const { return FTerminated; }
   void ProcessMessages();
+  // The application's main form: the form Run shows, unless one was set before; null when it is freed.
+  TForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TForm* AForm) { FMainForm = AForm; }
   // Ends Qt. Call it before main returns: Qt cannot be taken down from exit handlers.
   void Shutdown();
 
@@ -40,6 +43,7 @@ public:
 private:
   std::unique_ptr<QApplication> FApp;
   bool FTerminated = false;
+  TForm* FMainForm = nullptr;
 };
 
 // The one application object of a GUI program (the platform's global Application).
