@@ -160,11 +160,15 @@ struct OdbcConnection::Impl : TsqlRunner {
     OdbcLogon Logon = OdbcLogonFromParams(Owner.Params());
     Logon.Driver = Driver;
     Logon.AppName = OdbcProgramName();
+    Logon.Library = OdbcDriverLibraryOf(Driver, Api);
     Logon.BracedValues = BracedValues;
     Logon.TrustServerCertificate = TrustServerCertificateSetting();
     std::string Full = BuildOdbcConnectString(Logon);
-    // Only the masked form is kept for messages; the full one lives just for the call.
-    ConnectString = MaskPasswords(Full);
+    // Only the masked form is kept for messages; the full one lives just for the call. It is built with
+    // the password replaced, since a password that goes bare has no quotes to mask it by.
+    OdbcLogon Masked = Logon;
+    Masked.Password = "***";
+    ConnectString = BuildOdbcConnectString(Masked);
 
     Env = AllocOdbcHandle(Api, SQL_HANDLE_ENV, SQL_NULL_HANDLE);
     if (!Env) throw EDatabaseError("Cannot allocate an ODBC environment", 0, "HY001", Backend);
