@@ -306,6 +306,15 @@ TEST_F(OdbcLogin, NoValueCanSendTheLoginToAnotherServer) {
         }
       }
     }
+  // The driver's name comes from the environment: it cannot add a key either.
+  for (const std::string& Shape : Shapes) {
+    EnvVar Named("KALVERO_ODBC_DRIVER", WithPorts("FreeTDS" + Shape, A.Port(), B.Port()));
+    OdbcConnection C;
+    C.SetLoginTimeout(1);
+    C.SetParam("HostName", WithPorts("127.0.0.1,<A>", A.Port(), B.Port()));
+    C.SetParam("Database", "Product");
+    EXPECT_THROW(C.Open(), EDatabaseError);
+  }
   EXPECT_EQ(B.Accepted(), 0);
   EXPECT_GT(A.Accepted(), 0) << "values the driver reads intact do reach the server";
 }
@@ -355,7 +364,10 @@ TEST_F(OdbcLogin, APasswordArrivesAsWrittenOrIsRefused) {
       C.Open();
       ADD_FAILURE() << "opened";
     } catch (const EDatabaseError& E) {
-      if (!K.Sent) {
+      if (K.Sent) {
+        EXPECT_NE(C.MaskedConnectionString().find(";PWD={***};"), std::string::npos)
+            << "hidden however written";
+      } else {
         EXPECT_NE(E.Message().find("PWD (the password)"), std::string::npos) << E.Message();
         EXPECT_EQ(E.Message().find(K.Password), std::string::npos) << E.Message();
       }
