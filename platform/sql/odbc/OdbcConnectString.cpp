@@ -169,7 +169,7 @@ std::string BuildOdbcConnectString(const OdbcLogon& L) {
   return R + ";";
 }
 
-OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_view ADriver) {
+OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, OdbcDriverKind AKind) {
   // "Can't open lib" comes as 01000, so the first record that is not a warning says why.
   OdbcDiag D = ADiags.empty() ? OdbcDiag{"08001", 0, "no diagnostics"} : ADiags.front();
   for (const OdbcDiag& X : ADiags)
@@ -181,7 +181,7 @@ OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_vie
   // "Adaptive Server connection failed" (its message 20002) in a warning record after a bare "Unable to
   // connect".
   constexpr int FreeTdsConnectionFailed = 20002;
-  if (ContainsNoCase(ADriver, "FreeTDS"))
+  if (AKind == OdbcDriverKind::FreeTds)
     for (const OdbcDiag& X : ADiags)
       if (X.NativeCode == FreeTdsConnectionFailed) {
         D.Message += "; " + X.Message +

@@ -79,7 +79,7 @@ bool TrustServerCertificateSetting();
 
 // The diagnostic that says why SQLDriverConnect failed: the first record that is not a mere warning, and
 // where the driver's own text does not say so, that the server did not set up the required encryption.
-OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_view ADriver);
+OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, OdbcDriverKind AKind);
 
 // The logon from a connection's parameters (HostName, Database, User_Name, Password).
 OdbcLogon OdbcLogonFromParams(const std::vector<std::pair<std::string, std::string>>& AParams);

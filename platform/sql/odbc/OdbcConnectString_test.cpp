@@ -218,13 +218,14 @@ TEST(OdbcConnectString, ConnectFailureNamesTheReason) {
   const std::vector<OdbcDiag> Timeout = {
       {"HYT00", 0, "[FreeTDS][SQL Server]Timeout expired"},
       {"08001", 0, "[FreeTDS][SQL Server]Unable to connect to data source"}};
-  EXPECT_EQ(OdbcConnectFailure(Timeout, "FreeTDS").Message, "[FreeTDS][SQL Server]Timeout expired");
+  EXPECT_EQ(OdbcConnectFailure(Timeout, OdbcDriverKind::FreeTds).Message,
+            "[FreeTDS][SQL Server]Timeout expired");
 
   // FreeTDS refusing a server without encryption: the reason sits in a warning record after the error.
   const std::vector<OdbcDiag> Plain = {
       {"08001", 0, "[FreeTDS][SQL Server]Unable to connect to data source"},
       {"01000", 20002, "[FreeTDS][SQL Server]Adaptive Server connection failed"}};
-  const OdbcDiag D = OdbcConnectFailure(Plain, "FreeTDS");
+  const OdbcDiag D = OdbcConnectFailure(Plain, OdbcDriverKind::FreeTds);
   EXPECT_EQ(D.SqlState, "08001");
   EXPECT_EQ(
       D.Message.rfind("[FreeTDS][SQL Server]Unable to connect to data source; "
@@ -236,9 +237,9 @@ TEST(OdbcConnectString, ConnectFailureNamesTheReason) {
 
   const std::vector<OdbcDiag> NoLib = {{"01000", 0, "[unixODBC][Driver Manager]Can't open lib 'x.so'"},
                                        {"01000", 0, "second warning"}};
-  EXPECT_EQ(OdbcConnectFailure(NoLib, "ODBC Driver 18 for SQL Server").Message,
+  EXPECT_EQ(OdbcConnectFailure(NoLib, OdbcDriverKind::Microsoft).Message,
             "[unixODBC][Driver Manager]Can't open lib 'x.so'");
-  EXPECT_EQ(OdbcConnectFailure({}, "FreeTDS").SqlState, "08001");
+  EXPECT_EQ(OdbcConnectFailure({}, OdbcDriverKind::FreeTds).SqlState, "08001");
 }
 
 TEST(OdbcConnectString, LogonComesFromTheFrameworksParameterNames) {

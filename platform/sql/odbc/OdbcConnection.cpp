@@ -192,7 +192,7 @@ struct OdbcConnection::Impl final : OdbcTextRunner {
       std::vector<OdbcDiag> Diags = ReadOdbcDiags(Api, SQL_HANDLE_DBC, Dbc.Get());
       Dbc.Reset();
       Env.Reset();
-      const OdbcDiag D = OdbcConnectFailure(Diags, Driver);
+      const OdbcDiag D = OdbcConnectFailure(Diags, OdbcDriverKindOf(Driver, Logon.Library));
       // A refused login keeps the server's own number and text; every other failure to connect gets the
       // phrase the framework knows for an unreachable server.
       if (D.SqlState == "28000" || D.NativeCode == 18456)

@@ -204,7 +204,7 @@ protected:
   }
 
   // Opens a connection to the listener and returns the error it fails with.
-  static EDatabaseError OpenFails(int APort, const std::string& APassword) {
+  static EDatabaseError OpenFails(int APort, const std::string& APassword, const char* ADriver = "FreeTDS") {
     OdbcConnection C;
     C.SetLoginTimeout(1);
     C.SetParam("HostName", "127.0.0.1," + std::to_string(APort));
@@ -215,7 +215,7 @@ protected:
       C.Open();
     } catch (const EDatabaseError& E) {
       EXPECT_FALSE(C.Connected());
-      EXPECT_EQ(C.OdbcDriver(), "FreeTDS");
+      EXPECT_EQ(C.OdbcDriver(), ADriver);
       return E;
     }
     ADD_FAILURE() << "the connection was opened";
@@ -233,24 +233,30 @@ TEST_F(OdbcLogin, AServerThatNeverAnswersFailsTheOpenAfterTheLoginTimeout) {
   EXPECT_EQ(E.Statement().find("secret"), std::string::npos) << E.Statement();
 }
 
+// Also where the driver list names FreeTDS's library otherwise: the library, not the name, decides which
+// keys require encryption.
 TEST_F(OdbcLogin, AServerThatCannotEncryptIsRefusedBeforeTheLoginIsSent) {
-  PlainServer Server;
-  LoopbackListener Listener([&](int Fd) { Server.Serve(Fd); });
-  const std::string Password = "Pa55-in-clear";
-  const EDatabaseError E = OpenFails(Listener.Port(), Password);
-  EXPECT_EQ(E.NativeCode(), NativeServerNotFound) << E.Message();
-  EXPECT_EQ(E.Message().rfind("SQL Server does not exist or access denied. [", 0), 0u) << E.Message();
-  EXPECT_NE(E.Message().find("encrypt"), std::string::npos) << "the reason is given: " << E.Message();
+  for (const char* Name : {"FreeTDS", "SQL Server"}) {
+    WriteDriverList(OdbcConfigDir(), {{Name, OdbcDriverLibrary("libtdsodbc.so")}});
+    EnvVar Chosen("KALVERO_ODBC_DRIVER", Name);
+    PlainServer Server;
+    LoopbackListener Listener([&](int Fd) { Server.Serve(Fd); });
+    const std::string Password = "Pa55-in-clear";
+    const EDatabaseError E = OpenFails(Listener.Port(), Password, Name);
+    EXPECT_EQ(E.NativeCode(), NativeServerNotFound) << E.Message();
+    EXPECT_EQ(E.Message().rfind("SQL Server does not exist or access denied. [", 0), 0u) << E.Message();
+    EXPECT_NE(E.Message().find("encrypt"), std::string::npos) << "the reason is given: " << E.Message();
 
-  std::lock_guard Lock(Server.Mutex);
-  ASSERT_FALSE(Server.Types.empty()) << "the driver sent its pre-login";
-  EXPECT_EQ(Server.Types.front(), TdsPrelogin);
-  for (std::uint8_t T : Server.Types) {
-    EXPECT_NE(T, TdsLogin7) << "a login went out without encryption";
-    EXPECT_NE(T, TdsLogin5) << "a login went out without encryption";
+    std::lock_guard Lock(Server.Mutex);
+    ASSERT_FALSE(Server.Types.empty()) << "the driver sent its pre-login";
+    EXPECT_EQ(Server.Types.front(), TdsPrelogin);
+    for (std::uint8_t T : Server.Types) {
+      EXPECT_NE(T, TdsLogin7) << Name << ": a login went out without encryption";
+      EXPECT_NE(T, TdsLogin5) << Name << ": a login went out without encryption";
+    }
+    const std::string Sent(Server.Bytes.begin(), Server.Bytes.end());
+    EXPECT_EQ(Sent.find(Password), std::string::npos);
   }
-  const std::string Sent(Server.Bytes.begin(), Server.Bytes.end());
-  EXPECT_EQ(Sent.find(Password), std::string::npos);
 }
 
 std::string WithPorts(std::string AText, int AGood, int AHostile) {
