@@ -2,7 +2,6 @@
 // depends on none of them.
 #include "platform/sql/SqlConnection.h"
 
-#include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/odbc/OdbcConnection.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
@@ -11,7 +10,6 @@ namespace kalvero::sql {
 void RegisterBuiltInDrivers() {
   RegisterDriver("SQLite", [] { return std::unique_ptr<Connection>(std::make_unique<SqliteConnection>()); });
   RegisterDriver("ODBC", [] { return std::unique_ptr<Connection>(std::make_unique<OdbcConnection>()); });
-  RegisterDriver("Fake", [] { return std::unique_ptr<Connection>(std::make_unique<FakeConnection>()); });
 }
 
 } // namespace kalvero::sql

@@ -1,7 +1,8 @@
 // The connection and statement API of the SQL layer: connect with a parameter list, transactions, statements
 // with named parameters (":Name"), direct execution of batches, results fetched whole, row counts and errors
-// as EDatabaseError. Drivers register by name: "SQLite" (sqlite/), "ODBC" (odbc/) and a recording fake "Fake"
-// (fake/) are built in (BuiltInDrivers.cpp); the T-SQL layer they share is in tsql/.
+// as EDatabaseError. Drivers register by name: "SQLite" (sqlite/) and "ODBC" (odbc/) are built in
+// (BuiltInDrivers.cpp); the T-SQL layer they share is in tsql/. The recording fake "Fake" (fake/) is a test
+// library that tests register.
 #pragma once
 
 #include "platform/rtl/Variant.h"

@@ -4,6 +4,7 @@
 #include "platform/sql/SqlConnection.h"
 
 #include "platform/sql/SqlTestSupport.h"
+#include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/odbc/OdbcConnection.h"
 #include "platform/sql/odbc/OdbcTestSupport.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
@@ -32,9 +33,6 @@ struct Quirks {
   // driver can register them; through ODBC text compares with SQLite's own NOCASE (ASCII letters, trailing
   // blanks count) and "+" of two columns adds.
   bool ServerSemantics = true;
-  // SET LOCK_TIMEOUT changes how long a busy database is waited for (the SQLite ODBC driver waits its own
-  // fixed time, 100 s by default).
-  bool LockTimeout = true;
 };
 
 // The SQL layer's behaviour, run once on the native SQLite driver and once through unixODBC and the SQLite
@@ -55,7 +53,6 @@ protected:
       Q.Procedures = false;
       Q.LikeClasses = false;
       Q.ServerSemantics = false;
-      Q.LockTimeout = false;
     }
     SqliteConnection::CreateDatabase(File);
     SqliteConnection C;
@@ -367,8 +364,12 @@ TEST_P(SqlLayer, TransactionStatementsFollowTheServersRules) {
   C->Rollback(); // nothing to roll back: no error
 }
 
-TEST_P(SqlLayer, BusyDatabaseGivesTheLockTimeoutError) {
-  if (!Q.LockTimeout) GTEST_SKIP() << "this back-end cannot shorten its wait for a busy database";
+// Through ODBC the SQLite ODBC driver waits its own fixed time for a busy database (100 s), which SET
+// LOCK_TIMEOUT cannot shorten: this case is the native driver's only.
+class SqlLayerLocks : public SqlLayer {};
+INSTANTIATE_TEST_SUITE_P(Backends, SqlLayerLocks, ::testing::Values("SQLite"));
+
+TEST_P(SqlLayerLocks, BusyDatabaseGivesTheLockTimeoutError) {
   auto A = Connect();
   auto B = Connect();
   A->BeginTransaction();
@@ -553,6 +554,7 @@ TEST(SqlConnection, ParameterNamesInOrderOfFirstUseOutsideLiteralsAndComments) {
 TEST(SqlConnection, DriversAreFoundByNameInAnyLetterCase) {
   EXPECT_EQ(CreateConnection("sqlite")->DriverName(), "SQLite");
   EXPECT_EQ(CreateConnection("ODBC")->DriverName(), "ODBC");
+  RegisterFakeDriver(); // a test library's driver, added by name like any other
   EXPECT_EQ(CreateConnection("fake")->DriverName(), "Fake");
   EXPECT_THROW(CreateConnection("Oracle"), EDatabaseError);
 }

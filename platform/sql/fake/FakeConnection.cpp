@@ -73,6 +73,10 @@ void FakeConnection::DropConnection() {
   FInTransaction = false;
 }
 
+void RegisterFakeDriver() {
+  RegisterDriver("Fake", [] { return std::unique_ptr<Connection>(std::make_unique<FakeConnection>()); });
+}
+
 std::vector<std::string> FakeConnection::Statements() const {
   std::vector<std::string> R;
   for (const FakeCall& C : FCalls) R.push_back(C.Sql);

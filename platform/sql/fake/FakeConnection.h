@@ -1,6 +1,7 @@
 // A recording driver for tests: it records every statement with its parameters and every transaction call,
 // answers with scripted results or errors, and can drop the connection. It serves the SQL that only SQL
 // Server can run and the tests that check statement texts exactly.
+// It lives in a library of its own that only test binaries link; the programs never carry it.
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
@@ -58,5 +59,8 @@ private:
 
   void Record(std::string_view ASql, const TParamList& AParams);
 };
+
+// Registers the driver as "Fake", for tests that make connections by driver name.
+void RegisterFakeDriver();
 
 } // namespace kalvero::sql

@@ -6,6 +6,7 @@ namespace kalvero::sql {
 namespace {
 
 TEST(FakeConnection, RecordsStatementsParametersAndTransactions) {
+  RegisterFakeDriver();
   auto C = CreateConnection("fake");
   auto& F = static_cast<FakeConnection&>(*C);
   F.Open();
@@ -46,6 +47,30 @@ TEST(FakeConnection, AnswersFromScriptsAndFailsAfterADrop) {
   F.Close();
   F.Open();
   EXPECT_NO_THROW(F.Execute("SELECT 1"));
+}
+
+// A connection that cannot open (a refused login) raises the error it was given, stays closed so that no
+// statement is recorded as sent, and opens once the failure is cleared.
+TEST(FakeConnection, AConnectionThatCannotOpenStaysClosed) {
+  FakeConnection F;
+  F.FailOpen(EDatabaseError("Login failed for user 'sa'.", 18456, "28000", "Fake"));
+  try {
+    F.Open();
+    FAIL();
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), 18456);
+    EXPECT_EQ(E.SqlState(), "28000");
+  }
+  EXPECT_FALSE(F.Connected());
+  EXPECT_THROW(F.Execute("SELECT 1"), EDatabaseError);
+  EXPECT_THROW(F.BeginTransaction(), EDatabaseError);
+  EXPECT_TRUE(F.Calls().empty());
+  EXPECT_THROW(F.Open(), EDatabaseError) << "until cleared";
+  F.FailOpen(std::nullopt);
+  F.Open();
+  EXPECT_TRUE(F.Connected());
+  F.Execute("SELECT 1");
+  EXPECT_EQ(F.Statements(), (std::vector<std::string>{"SELECT 1"}));
 }
 
 TEST(Connection, ConnectStringMasksThePassword) {

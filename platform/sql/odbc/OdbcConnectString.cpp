@@ -42,7 +42,28 @@ int SqlServerDriverVersion(std::string_view AName) {
   return V;
 }
 
+// What a key of the connection string holds, for messages.
+std::string KeyMeaning(std::string_view AKey) {
+  static constexpr std::pair<std::string_view, std::string_view> Meanings[] = {
+      {"DRIVER", "the ODBC driver"}, {"SERVER", "the server"}, {"PORT", "the server's port"},
+      {"DATABASE", "the database"},  {"UID", "the user name"}, {"PWD", "the password"},
+      {"APP", "the program's name"},
+  };
+  for (const auto& [Key, Meaning] : Meanings)
+    if (SameWord(Key, AKey)) return " (" + std::string(Meaning) + ")";
+  return {};
+}
+
 } // namespace
+
+OdbcDriverKind OdbcDriverKindOf(std::string_view ADriver, std::string_view ALibrary) {
+  const std::string Library = std::filesystem::path(std::string(ALibrary)).filename().string();
+  if (ContainsNoCase(Library, "tdsodbc")) return OdbcDriverKind::FreeTds;
+  if (ContainsNoCase(Library, "msodbcsql")) return OdbcDriverKind::Microsoft;
+  if (ContainsNoCase(ADriver, "FreeTDS")) return OdbcDriverKind::FreeTds;
+  if (SqlServerDriverVersion(ADriver) >= 0) return OdbcDriverKind::Microsoft;
+  return OdbcDriverKind::Other;
+}
 
 std::string OdbcBraced(std::string_view AValue) {
   std::string R = "{";
@@ -54,13 +75,30 @@ std::string OdbcBraced(std::string_view AValue) {
   return R + "}";
 }
 
-std::string OdbcValue(std::string_view AValue, bool ABraced) {
-  if (ABraced) return OdbcBraced(AValue);
-  const bool Blank = !AValue.empty() && (AValue.front() == ' ' || AValue.back() == ' ');
-  if (Blank || AValue.find_first_of(std::string_view(";{}\0", 4)) != std::string_view::npos)
-    throw EDatabaseError("A connection parameter holds a character this ODBC driver cannot take", 0, "HY024",
-                         "ODBC");
-  return std::string(AValue);
+std::string OdbcValue(std::string_view AKey, std::string_view AValue, OdbcDriverKind AKind, bool ABraced) {
+  // The message names the key only: the value may be a password.
+  const auto Refuse = [&](std::string_view AWhy) -> std::string {
+    throw EDatabaseError("The connection parameter " + std::string(AKey) + KeyMeaning(AKey) + " " +
+                             std::string(AWhy) + "; the connection was not attempted",
+                         0, "HY024", "ODBC");
+  };
+  if (AValue.find('\0') != std::string_view::npos) Refuse("holds a NUL character");
+  const bool Close = AValue.find('}') != std::string_view::npos;
+  if (!ABraced) {
+    const bool Blank = !AValue.empty() && (AValue.front() == ' ' || AValue.back() == ' ');
+    if (Blank || Close || AValue.find_first_of(";{") != std::string_view::npos)
+      Refuse("holds a character this ODBC driver cannot take (\";\", \"{\", \"}\" or a blank at either end)");
+    return std::string(AValue);
+  }
+  if (!Close || AKind == OdbcDriverKind::Microsoft) return OdbcBraced(AValue);
+  // FreeTDS keeps "}}" as two, so a "}" can only go in a bare value, which both readers end at ";".
+  if (AKind == OdbcDriverKind::FreeTds && AValue.find(';') == std::string_view::npos && AValue.front() != '{')
+    return std::string(AValue);
+  return Refuse(
+      AKind == OdbcDriverKind::FreeTds
+          ? "holds \"}\" together with \";\" or after a leading \"{\", which the FreeTDS driver cannot "
+            "read intact"
+          : "holds \"}\", which this ODBC driver may not read intact");
 }
 
 OdbcServer ParseOdbcServer(std::string_view AHostName) {
@@ -85,35 +123,53 @@ OdbcServer ParseOdbcServer(std::string_view AHostName) {
 
 std::string BuildOdbcConnectString(const OdbcLogon& L) {
   const OdbcServer Server = ParseOdbcServer(L.HostName);
-  const bool FreeTds = ContainsNoCase(L.Driver, "FreeTDS");
-  const auto V = [&](std::string_view AValue) { return OdbcValue(AValue, L.BracedValues); };
-  std::string R = "DRIVER=" + V(L.Driver);
-  if (FreeTds || Server.Port.empty()) {
-    R += ";SERVER=" + V(Server.Host);
-    if (!Server.Port.empty()) R += ";PORT=" + V(Server.Port);
-  } else {
-    R += ";SERVER=" + V(Server.Host + "," + Server.Port);
+  if (!Server.Port.empty()) {
+    int Port = 0;
+    for (char C : Server.Port) Port = C >= '0' && C <= '9' && Port <= 65535 ? Port * 10 + (C - '0') : 65536;
+    if (Port < 1 || Port > 65535)
+      throw EDatabaseError(
+          "The connection parameter PORT (the server's port, after \",\" in the server name) "
+          "is not a number from 1 to 65535; the connection was not attempted",
+          0, "HY024", "ODBC");
   }
-  R += ";DATABASE=" + V(L.Database);
-  if (!L.UserName.empty()) R += ";UID=" + V(L.UserName) + ";PWD=" + V(L.Password);
-  if (!L.AppName.empty()) R += ";APP=" + V(L.AppName);
+  const OdbcDriverKind Kind = OdbcDriverKindOf(L.Driver, L.Library);
+  const bool FreeTds = Kind == OdbcDriverKind::FreeTds;
+  std::string R;
+  const auto Add = [&](std::string_view AKey, std::string_view AValue) {
+    R += std::string(R.empty() ? "" : ";") + std::string(AKey) + "=" +
+         OdbcValue(AKey, AValue, Kind, L.BracedValues);
+  };
+  Add("DRIVER", L.Driver);
+  if (FreeTds || Server.Port.empty()) {
+    Add("SERVER", Server.Host);
+    if (!Server.Port.empty()) Add("PORT", Server.Port);
+  } else {
+    Add("SERVER", Server.Host + "," + Server.Port);
+  }
+  Add("DATABASE", L.Database);
+  if (!L.UserName.empty()) {
+    Add("UID", L.UserName);
+    Add("PWD", L.Password);
+  }
+  if (!L.AppName.empty()) Add("APP", L.AppName);
   if (FreeTds) {
-    R += ";ClientCharset=" + V("UTF-8");
+    Add("ClientCharset", "UTF-8");
     // FreeTDS checks the certificate only where freetds.conf names a "ca file", and has no connection-string
     // key to skip that check; a self-signed certificate is trusted by leaving "ca file" unset.
-    R += ";Encryption=" + V("require");
+    Add("Encryption", "require");
     // Pinned: on "auto" FreeTDS answers a failed login by trying the older protocols, which send the login
     // without TLS. SQL Server speaks 7.4 to every 7.x client.
-    R += ";TDS_Version=" + V("7.4");
+    Add("TDS_Version", "7.4");
   } else {
-    R += ";Encrypt=" + V("yes");
-    if (L.TrustServerCertificate) R += ";TrustServerCertificate=" + V("yes");
+    Add("Encrypt", "yes");
+    if (L.TrustServerCertificate) Add("TrustServerCertificate", "yes");
   }
-  // FreeTDS misreads a braced value that ends the string; a closing ";" is valid for every driver.
+  // FreeTDS misreads a braced value that ends the string, and a bare value runs to the next ";": a closing
+  // ";" is valid for every driver.
   return R + ";";
 }
 
-OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_view ADriver) {
+OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, OdbcDriverKind AKind) {
   // "Can't open lib" comes as 01000, so the first record that is not a warning says why.
   OdbcDiag D = ADiags.empty() ? OdbcDiag{"08001", 0, "no diagnostics"} : ADiags.front();
   for (const OdbcDiag& X : ADiags)
@@ -125,7 +181,7 @@ OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_vie
   // "Adaptive Server connection failed" (its message 20002) in a warning record after a bare "Unable to
   // connect".
   constexpr int FreeTdsConnectionFailed = 20002;
-  if (ContainsNoCase(ADriver, "FreeTDS"))
+  if (AKind == OdbcDriverKind::FreeTds)
     for (const OdbcDiag& X : ADiags)
       if (X.NativeCode == FreeTdsConnectionFailed) {
         D.Message += "; " + X.Message +
@@ -172,8 +228,15 @@ std::string ChooseOdbcDriver(const std::vector<std::string>& AInstalled, std::st
   return {};
 }
 
-std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi) {
-  std::vector<std::string> Out;
+namespace {
+
+struct ListedDriver {
+  std::string Name;
+  std::string Library; // the "Driver=" attribute
+};
+
+std::vector<ListedDriver> ListedOdbcDrivers(const OdbcApi& AApi) {
+  std::vector<ListedDriver> Out;
   OdbcHandle Env = AllocOdbcHandle(AApi, SQL_HANDLE_ENV, SQL_NULL_HANDLE);
   if (!Env) return Out;
   AApi.SetEnvAttr(Env.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
@@ -185,10 +248,36 @@ std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi) {
     const SQLRETURN R =
         AApi.Drivers(Env.Get(), Direction, Name, sizeof Name, &NameLen, Attrs, sizeof Attrs, &AttrsLen);
     if (!OdbcOk(R)) break;
-    Out.emplace_back(reinterpret_cast<const char*>(Name));
+    ListedDriver D{reinterpret_cast<const char*>(Name), {}};
+    // "key=value" pairs, each ended by a NUL, the list by a second one.
+    const std::string_view All(
+        reinterpret_cast<const char*>(Attrs),
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(AttrsLen, 0)),
+                              sizeof Attrs - 1));
+    for (std::size_t I = 0; I < All.size();) {
+      const std::size_t End = std::min(All.find('\0', I), All.size());
+      const std::string_view Pair = All.substr(I, End - I);
+      if (StartsWithNoCase(Pair, "Driver=")) D.Library = Trim(Pair.substr(7));
+      I = End + 1;
+    }
+    Out.push_back(std::move(D));
     Direction = SQL_FETCH_NEXT;
   }
   return Out;
+}
+
+} // namespace
+
+std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi) {
+  std::vector<std::string> Out;
+  for (ListedDriver& D : ListedOdbcDrivers(AApi)) Out.push_back(std::move(D.Name));
+  return Out;
+}
+
+std::string OdbcDriverLibraryOf(std::string_view ADriver, const OdbcApi& AApi) {
+  for (ListedDriver& D : ListedOdbcDrivers(AApi))
+    if (SameWord(D.Name, ADriver)) return std::move(D.Library);
+  return std::string(ADriver);
 }
 
 std::string FindSqlServerOdbcDriver(const OdbcApi& AApi) {

@@ -11,11 +11,33 @@
 
 namespace kalvero::sql {
 
-// A value in braces with "}" doubled, so that ";", "=" and "}" in a password reach the driver unchanged.
+// How a driver reads the values of a connection string. unixODBC's driver manager reads the string first
+// (to find DRIVER, DSN, FILEDSN, SAVEFILE and its own attributes) and the driver then reads it again, so a
+// value must read the same under both:
+//  - the driver manager and Microsoft's driver: a braced value ends at a "}" that is not doubled, "}}" is
+//    one "}";
+//  - FreeTDS: a braced value ends at the first "}" that is followed by ";" (or the end), and "}}" stays
+//    two;
+//  - a bare value runs to the next ";" for all three.
+enum class OdbcDriverKind {
+  Microsoft, // "ODBC Driver NN for SQL Server" (libmsodbcsql)
+  FreeTds,   // libtdsodbc
+  Other,     // any other driver: only what every reader agrees on
+};
+
+// The kind of a driver from its library (as unixODBC's driver list names it) and, where the library is
+// neither of the two, from its name.
+OdbcDriverKind OdbcDriverKindOf(std::string_view ADriver, std::string_view ALibrary = {});
+
+// A value in braces with "}" doubled: how the driver manager and Microsoft's driver read ";", "=" and "}".
 // A NUL character cannot be passed and raises EDatabaseError.
 std::string OdbcBraced(std::string_view AValue);
-// The value as it goes into the string: braced, or bare for a driver that cannot read braces.
-std::string OdbcValue(std::string_view AValue, bool ABraced);
+// The value of AKey as it goes into the string for a driver of that kind, so that it reaches the driver
+// exactly as given and adds, changes or drops no key: braced where that reads the same for the driver
+// manager and the driver, else bare where that does, else refused (EDatabaseError naming AKey, never the
+// value). ABraced false is for a driver that cannot read braces: every value goes bare.
+std::string OdbcValue(std::string_view AKey, std::string_view AValue, OdbcDriverKind AKind,
+                      bool ABraced = true);
 
 // The host and optional port of the server named by a logon's HostName: "host", "host\instance" or
 // "host,port". "(local)" and "." mean this machine; a "tcp:" prefix is dropped; named pipes ("np:") are
@@ -32,7 +54,8 @@ struct OdbcLogon {
   std::string Database;
   std::string UserName;
   std::string Password;
-  std::string AppName; // shows as the program name in the server's process list
+  std::string AppName;      // shows as the program name in the server's process list
+  std::string Library = {}; // the driver's library, where the driver list names one
   // False for a driver that cannot read braced values: values are then passed bare, and a value that would
   // need braces (";", braces, blanks at either end) is refused rather than cut.
   bool BracedValues = true;
@@ -41,8 +64,10 @@ struct OdbcLogon {
   bool TrustServerCertificate = false;
 };
 
-// "DRIVER={..};SERVER={..};DATABASE={..};UID={..};PWD={..};APP={..};", each value braced. FreeTDS takes the
-// port as PORT and is told that the client speaks UTF-8. Encryption is always required (FreeTDS
+// "DRIVER={..};SERVER={..};DATABASE={..};UID={..};PWD={..};APP={..};", each value as OdbcValue gives it for
+// the driver's kind; a value that cannot be passed intact, or a port that is not a number from 1 to 65535,
+// raises EDatabaseError naming the key, before anything is sent. FreeTDS takes the port as PORT and is told
+// that the client speaks UTF-8. Encryption is always required (FreeTDS
 // "Encryption=require", every other driver "Encrypt=yes"), so a login never goes out in clear: a server that
 // cannot encrypt is refused. The certificate is checked as the driver does by default unless
 // TrustServerCertificate is set.
@@ -54,7 +79,7 @@ bool TrustServerCertificateSetting();
 
 // The diagnostic that says why SQLDriverConnect failed: the first record that is not a mere warning, and
 // where the driver's own text does not say so, that the server did not set up the required encryption.
-OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, std::string_view ADriver);
+OdbcDiag OdbcConnectFailure(const std::vector<OdbcDiag>& ADiags, OdbcDriverKind AKind);
 
 // The logon from a connection's parameters (HostName, Database, User_Name, Password).
 OdbcLogon OdbcLogonFromParams(const std::vector<std::pair<std::string, std::string>>& AParams);
@@ -65,6 +90,10 @@ std::string ChooseOdbcDriver(const std::vector<std::string>& AInstalled, std::st
 
 // The drivers unixODBC lists (odbcinst.ini, found through ODBCSYSINI where set).
 std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi = SystemOdbcApi());
+
+// The library unixODBC's driver list gives for ADriver; ADriver itself when the list has no such driver
+// (the driver manager then takes the name as the library's path).
+std::string OdbcDriverLibraryOf(std::string_view ADriver, const OdbcApi& AApi = SystemOdbcApi());
 
 // The SQL Server driver to connect with: KALVERO_ODBC_DRIVER when set, else ChooseOdbcDriver of the list.
 std::string FindSqlServerOdbcDriver(const OdbcApi& AApi = SystemOdbcApi());

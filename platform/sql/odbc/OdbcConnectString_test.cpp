@@ -117,6 +117,55 @@ TEST(OdbcConnectString, BareValuesForADriverWithoutBracesRefuseWhatWouldNeedThem
   }
 }
 
+// The driver's library decides how it reads the string, whatever its name in the driver list.
+TEST(OdbcConnectString, TheDriversLibraryDecidesHowValuesAreWritten) {
+  struct Case {
+    const char* Driver;
+    const char* Library;
+    OdbcDriverKind Want;
+  } Cases[] = {
+      {"FreeTDS", "", OdbcDriverKind::FreeTds},
+      {"SQL Server", "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so", OdbcDriverKind::FreeTds},
+      {"/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so", "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so",
+       OdbcDriverKind::FreeTds},
+      {"ODBC Driver 18 for SQL Server", "", OdbcDriverKind::Microsoft},
+      {"FreeTDS", "/opt/microsoft/msodbcsql18/lib64/libmsodbcsql-18.3.so.2.1", OdbcDriverKind::Microsoft},
+      {"SQLite3", "libsqlite3odbc.so", OdbcDriverKind::Other},
+  };
+  for (const Case& K : Cases) EXPECT_EQ(OdbcDriverKindOf(K.Driver, K.Library), K.Want) << K.Driver;
+
+  // A FreeTDS library listed under another name still gets FreeTDS's encryption keys.
+  OdbcLogon L{"SQL Server", "srv", "Hotel", "sa", "p}w", "Keymender"};
+  L.Library = "libtdsodbc.so";
+  EXPECT_EQ(BuildOdbcConnectString(L), "DRIVER={SQL Server};SERVER={srv};DATABASE={Hotel};UID={sa};PWD=p}w;"
+                                       "APP={Keymender};ClientCharset={UTF-8};Encryption={require};"
+                                       "TDS_Version={7.4};");
+
+  // What goes where a "}" cannot be read intact: refused, naming the key and never the value.
+  struct Refusal {
+    OdbcDriverKind Kind;
+    const char* Value;
+  } Refusals[] = {{OdbcDriverKind::FreeTds, "Zq};w"},
+                  {OdbcDriverKind::FreeTds, "{Zq}"},
+                  {OdbcDriverKind::Other, "Zq}w"},
+                  {OdbcDriverKind::Microsoft, "Zq\0w"}};
+  for (const Refusal& R : Refusals) {
+    const std::string Value(R.Value,
+                            std::string_view(R.Value).size() + (R.Kind == OdbcDriverKind::Microsoft));
+    try {
+      OdbcValue("PWD", Value, R.Kind);
+      ADD_FAILURE() << R.Value;
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.Message().rfind("The connection parameter PWD (the password) ", 0), 0u) << E.Message();
+      EXPECT_EQ(E.Message().find(R.Value), std::string::npos) << E.Message();
+    }
+  }
+  for (const char* Port : {"x", "0", "65536", "1433;PORT=1", "99999999999"})
+    EXPECT_THROW(BuildOdbcConnectString(OdbcLogon{"FreeTDS", std::string("srv,") + Port, "Db", "", "", ""}),
+                 EDatabaseError)
+        << Port;
+}
+
 // Every driver is told to encrypt, so no login goes out in clear; only the trust setting relaxes the
 // certificate check, and only where the driver has a key for it.
 TEST(OdbcConnectString, EncryptionIsAlwaysRequired) {
@@ -169,13 +218,14 @@ TEST(OdbcConnectString, ConnectFailureNamesTheReason) {
   const std::vector<OdbcDiag> Timeout = {
       {"HYT00", 0, "[FreeTDS][SQL Server]Timeout expired"},
       {"08001", 0, "[FreeTDS][SQL Server]Unable to connect to data source"}};
-  EXPECT_EQ(OdbcConnectFailure(Timeout, "FreeTDS").Message, "[FreeTDS][SQL Server]Timeout expired");
+  EXPECT_EQ(OdbcConnectFailure(Timeout, OdbcDriverKind::FreeTds).Message,
+            "[FreeTDS][SQL Server]Timeout expired");
 
   // FreeTDS refusing a server without encryption: the reason sits in a warning record after the error.
   const std::vector<OdbcDiag> Plain = {
       {"08001", 0, "[FreeTDS][SQL Server]Unable to connect to data source"},
       {"01000", 20002, "[FreeTDS][SQL Server]Adaptive Server connection failed"}};
-  const OdbcDiag D = OdbcConnectFailure(Plain, "FreeTDS");
+  const OdbcDiag D = OdbcConnectFailure(Plain, OdbcDriverKind::FreeTds);
   EXPECT_EQ(D.SqlState, "08001");
   EXPECT_EQ(
       D.Message.rfind("[FreeTDS][SQL Server]Unable to connect to data source; "
@@ -187,9 +237,9 @@ TEST(OdbcConnectString, ConnectFailureNamesTheReason) {
 
   const std::vector<OdbcDiag> NoLib = {{"01000", 0, "[unixODBC][Driver Manager]Can't open lib 'x.so'"},
                                        {"01000", 0, "second warning"}};
-  EXPECT_EQ(OdbcConnectFailure(NoLib, "ODBC Driver 18 for SQL Server").Message,
+  EXPECT_EQ(OdbcConnectFailure(NoLib, OdbcDriverKind::Microsoft).Message,
             "[unixODBC][Driver Manager]Can't open lib 'x.so'");
-  EXPECT_EQ(OdbcConnectFailure({}, "FreeTDS").SqlState, "08001");
+  EXPECT_EQ(OdbcConnectFailure({}, OdbcDriverKind::FreeTds).SqlState, "08001");
 }
 
 TEST(OdbcConnectString, LogonComesFromTheFrameworksParameterNames) {

@@ -3,10 +3,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Unicode.h"
 #include "platform/sql/odbc/OdbcConnectString.h"
-#include "platform/sql/tsql/CompatibilityViews.h"
+#include "platform/sql/odbc/OdbcSqliteMode.h"
 #include "platform/sql/tsql/TsqlDates.h"
-#include "platform/sql/tsql/TsqlDialect.h"
-#include "platform/sql/tsql/TsqlRunner.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <atomic>
@@ -62,19 +60,6 @@ std::optional<std::int64_t> ParseScaled(std::string_view S, int AScale) {
   return Neg ? -V : V;
 }
 
-// Names of the functions the dialect calls for server variables; the native driver registers them, here
-// their values are put into the text.
-enum class SessionFn { None, Identity, Spid, TranCount, RowCount, Error };
-
-SessionFn SessionFnOf(std::string_view AWord) {
-  if (SameWord(AWord, FnIdentity)) return SessionFn::Identity;
-  if (SameWord(AWord, FnSpid)) return SessionFn::Spid;
-  if (SameWord(AWord, FnTranCount)) return SessionFn::TranCount;
-  if (SameWord(AWord, FnRowCount)) return SessionFn::RowCount;
-  if (SameWord(AWord, FnError)) return SessionFn::Error;
-  return SessionFn::None;
-}
-
 // Storage for one bound parameter; the vector holding these never grows after binding starts.
 struct BoundParam {
   std::vector<SQLWCHAR> Wide;
@@ -89,8 +74,9 @@ struct BoundParam {
 
 } // namespace
 
-// On SQL Server the server keeps the transaction rules; with SQLite behind the driver the T-SQL runner does.
-struct OdbcConnection::Impl : TsqlRunner {
+// On SQL Server the server keeps the transaction rules; with SQLite behind the driver the T-SQL runner of
+// OdbcSqliteMode does.
+struct OdbcConnection::Impl final : OdbcTextRunner {
   OdbcConnection& Owner;
   const OdbcApi& Api;
   OdbcHandle Env;
@@ -100,12 +86,26 @@ struct OdbcConnection::Impl : TsqlRunner {
   int LoginTimeout = DefaultLoginTimeout;
   std::string Dbms;
   std::string ConnectString;
-  bool Sqlite = false;
+  std::unique_ptr<OdbcSqliteMode> Sqlite; // set while the DBMS behind the driver is SQLite
+  const OdbcDialect ServerDialect;
+  bool Dead = false; // the link was lost: every call fails until Close or Open
   bool BracedValues = true;
   int ServerTranCount = 0; // the server's @@TRANCOUNT as last seen
 
-  Impl(OdbcConnection& AOwner, const OdbcApi& AApi)
-      : TsqlRunner(Backend, TsqlTarget{false}), Owner(AOwner), Api(AApi) {}
+  Impl(OdbcConnection& AOwner, const OdbcApi& AApi) : Owner(AOwner), Api(AApi) {}
+
+  const OdbcDialect& Dialect() const {
+    return Sqlite ? static_cast<const OdbcDialect&>(*Sqlite) : ServerDialect;
+  }
+  bool LinkOpen() const override { return Linked; }
+
+  void CheckAlive(std::string_view AStatement) {
+    if (Sqlite) return Sqlite->CheckAlive(AStatement);
+    if (Dead)
+      throw EDatabaseError("General network error. Check your network documentation. [connection broken]",
+                           NativeGeneralNetworkError, "08S01", Backend, AStatement);
+    if (!Linked) throw EDatabaseError("Connection is closed", 0, "08003", Backend, AStatement);
+  }
 
   // ---- errors ----
 
@@ -125,15 +125,13 @@ struct OdbcConnection::Impl : TsqlRunner {
       throw EDatabaseError("General network error. Check your network documentation. [" + Text + "]",
                            NativeGeneralNetworkError, First.SqlState, Backend, AStatement);
     }
-    int Native = First.NativeCode;
-    if (Sqlite && (Native == 5 || Native == 6)) // SQLITE_BUSY, SQLITE_LOCKED
-      throw EDatabaseError("Lock request time out period exceeded. [" + Text + "]", NativeLockTimeout,
-                           "HYT00", Backend, AStatement);
-    throw EDatabaseError(Text, Native, First.SqlState, Backend, AStatement);
+    Dialect().RaiseKnownError(First.NativeCode, Text, AStatement);
+    throw EDatabaseError(Text, First.NativeCode, First.SqlState, Backend, AStatement);
   }
 
   void LinkLost() {
-    MarkBroken();
+    Dead = true;
+    if (Sqlite) Sqlite->MarkBroken();
     ServerTranCount = 0;
   }
 
@@ -145,12 +143,12 @@ struct OdbcConnection::Impl : TsqlRunner {
     Dbc.Reset();
     Env.Reset();
     ServerTranCount = 0;
-    EndSession();
+    Sqlite.reset();
   }
 
   void Open() {
     Disconnect();
-    ClearBroken();
+    Dead = false;
     Driver = FindSqlServerOdbcDriver(Api);
     if (Driver.empty())
       throw EDatabaseError(
@@ -160,11 +158,15 @@ struct OdbcConnection::Impl : TsqlRunner {
     OdbcLogon Logon = OdbcLogonFromParams(Owner.Params());
     Logon.Driver = Driver;
     Logon.AppName = OdbcProgramName();
+    Logon.Library = OdbcDriverLibraryOf(Driver, Api);
     Logon.BracedValues = BracedValues;
     Logon.TrustServerCertificate = TrustServerCertificateSetting();
     std::string Full = BuildOdbcConnectString(Logon);
-    // Only the masked form is kept for messages; the full one lives just for the call.
-    ConnectString = MaskPasswords(Full);
+    // Only the masked form is kept for messages; the full one lives just for the call. It is built with
+    // the password replaced, since a password that goes bare has no quotes to mask it by.
+    OdbcLogon Masked = Logon;
+    Masked.Password = "***";
+    ConnectString = BuildOdbcConnectString(Masked);
 
     Env = AllocOdbcHandle(Api, SQL_HANDLE_ENV, SQL_NULL_HANDLE);
     if (!Env) throw EDatabaseError("Cannot allocate an ODBC environment", 0, "HY001", Backend);
@@ -190,7 +192,7 @@ struct OdbcConnection::Impl : TsqlRunner {
       std::vector<OdbcDiag> Diags = ReadOdbcDiags(Api, SQL_HANDLE_DBC, Dbc.Get());
       Dbc.Reset();
       Env.Reset();
-      const OdbcDiag D = OdbcConnectFailure(Diags, Driver);
+      const OdbcDiag D = OdbcConnectFailure(Diags, OdbcDriverKindOf(Driver, Logon.Library));
       // A refused login keeps the server's own number and text; every other failure to connect gets the
       // phrase the framework knows for an unreachable server.
       if (D.SqlState == "28000" || D.NativeCode == 18456)
@@ -199,22 +201,18 @@ struct OdbcConnection::Impl : TsqlRunner {
                            NativeServerNotFound, D.SqlState, Backend, ConnectString);
     }
     Linked = true;
-    StartSession();
     Dbms = InfoText(SQL_DBMS_NAME);
-    Sqlite = StartsWithNoCase(Dbms, "SQLite");
     try {
-      if (Sqlite)
-        StartSqliteSession();
-      else
+      if (OdbcSqliteMode::IsSqlite(Dbms)) {
+        Sqlite = std::make_unique<OdbcSqliteMode>(*this);
+        Sqlite->Start(OdbcLogonFromParams(Owner.Params()).Database);
+      } else {
         StartServerSession();
+      }
     } catch (...) {
       Disconnect();
       throw;
     }
-  }
-
-  static bool StartsWithNoCase(std::string_view S, std::string_view P) {
-    return S.size() >= P.size() && SameWord(S.substr(0, P.size()), P);
   }
 
   std::string InfoText(SQLUSMALLINT AInfo) {
@@ -240,26 +238,6 @@ struct OdbcConnection::Impl : TsqlRunner {
     if (DirtyRead()) ExecText("SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED", {}, Ignored);
   }
 
-  void StartSqliteSession() {
-    TExecResult Ignored;
-    // The server's default lock time-out waits without end.
-    ExecText("PRAGMA busy_timeout = 2147483647", {}, Ignored);
-    std::string Name = OdbcLogonFromParams(Owner.Params()).Database;
-    if (const std::size_t Slash = Name.find_last_of('/'); Slash != std::string::npos)
-      Name.erase(0, Slash + 1);
-    if (const std::size_t Dot = Name.find_last_of('.'); Dot != std::string::npos && Dot > 0) Name.resize(Dot);
-    // One statement per call: the driver runs only the first of several.
-    const std::string All = CompatibilityViewsSql(Name, false);
-    std::size_t Start = 0;
-    while (Start < All.size()) {
-      std::size_t End = All.find(";\n", Start);
-      if (End == std::string::npos) End = All.size();
-      const std::string One = All.substr(Start, End - Start);
-      if (One.find_first_not_of(" \n") != std::string::npos) ExecText(One, {}, Ignored);
-      Start = End + 2;
-    }
-  }
-
   // ---- statements ----
 
   using StmtPtr = OdbcHandle;
@@ -275,7 +253,8 @@ struct OdbcConnection::Impl : TsqlRunner {
     ABuf.clear();
     ABuf.resize(AValues.size());
     for (std::size_t I = 0; I < AValues.size(); ++I) {
-      const Variant& V = *AValues[I];
+      Variant Stored;
+      const Variant& V = Dialect().Bindable(*AValues[I], Stored);
       BoundParam& B = ABuf[I];
       SQLSMALLINT CType = SQL_C_CHAR, SqlType = SQL_VARCHAR, Digits = 0;
       SQLULEN Size = 1;
@@ -302,17 +281,6 @@ struct OdbcConnection::Impl : TsqlRunner {
         break;
       case TVarKind::Currency: {
         const std::int64_t S = V.Get<Currency>().Scaled;
-        if (Sqlite) {
-          // As the native driver stores it: a whole number as integer, else as real.
-          if (S % 10000 == 0) {
-            B.Int = S / 10000;
-            CType = SQL_C_SBIGINT, SqlType = SQL_BIGINT, Size = 19, Ptr = &B.Int;
-          } else {
-            B.Dbl = static_cast<double>(S) / 10000.0;
-            CType = SQL_C_DOUBLE, SqlType = SQL_DOUBLE, Size = 15, Ptr = &B.Dbl;
-          }
-          break;
-        }
         const std::uint64_t A = S < 0 ? 0 - static_cast<std::uint64_t>(S) : static_cast<std::uint64_t>(S);
         std::string Frac = std::to_string(A % 10000);
         B.Text =
@@ -324,13 +292,6 @@ struct OdbcConnection::Impl : TsqlRunner {
       }
       case TVarKind::Date: {
         const TDateTime D = V.Get<Variant::DateValue>().Value;
-        if (Sqlite) {
-          B.Wide = ToSqlWide(FormatSqlDateTime(D));
-          CType = SQL_C_WCHAR, SqlType = SQL_WVARCHAR, Size = B.Wide.size() - 1, Ptr = B.Wide.data();
-          Len = static_cast<SQLLEN>(B.Wide.size() * sizeof(SQLWCHAR));
-          B.Ind = static_cast<SQLLEN>((B.Wide.size() - 1) * sizeof(SQLWCHAR));
-          break;
-        }
         int Y, Mo, Da, H, Mi, Se, Ms;
         DecodeDateTime(D, Y, Mo, Da, H, Mi, Se, Ms);
         B.Stamp.year = static_cast<SQLSMALLINT>(Y);
@@ -382,10 +343,7 @@ struct OdbcConnection::Impl : TsqlRunner {
       return R;
     };
     const bool Money = SqlTypeNameIs(ATypeName, {"MONEY", "SMALLMONEY"});
-    // SQLite's driver reports some declared types as text; the declared name tells what they hold.
-    if (Sqlite && SqlTypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"}))
-      AType = SQL_LONGVARBINARY;
-    if (Sqlite && SqlTypeNameIs(ATypeName, {"DECIMAL", "NUMERIC"})) AType = SQL_DECIMAL;
+    AType = Dialect().ReadType(AType, ATypeName);
     if (!Money) {
       switch (AType) {
       case SQL_BIT: {
@@ -400,8 +358,7 @@ struct OdbcConnection::Impl : TsqlRunner {
         std::int64_t V = 0;
         Get(SQL_C_SBIGINT, &V, sizeof V);
         if (Ind == SQL_NULL_DATA) return Null();
-        if (Sqlite && SqlTypeNameIs(ATypeName, {"BIT"})) return Variant(V != 0);
-        return IntegerVariant(V);
+        return Dialect().IntegerValue(IntegerVariant(V), ATypeName);
       }
       case SQL_REAL:
       case SQL_FLOAT:
@@ -477,20 +434,13 @@ struct OdbcConnection::Impl : TsqlRunner {
       double D = 0;
       if (std::from_chars(Text.data(), Text.data() + Text.size(), D).ec == std::errc()) return Variant(D);
     }
-    if (Sqlite) {
-      const bool DateColumn = IsDateTypeName(ATypeName);
-      if (DateColumn || LooksLikeStoredDate(Text)) {
-        TDateTime D = 0;
-        if (ParseSqlDateTime(Text, D)) return Variant::FromDateTime(D);
-      }
-    }
-    return Variant(std::move(Text));
+    return Dialect().TextValue(std::move(Text), ATypeName);
   }
 
   // Runs a text that is ready for the driver and drains every result; the first one with columns goes into
   // AOut. Returns the number of rows of the last result (fetched or changed).
   std::int64_t ExecText(const std::string& AText, const std::vector<const Variant*>& AValues,
-                        TExecResult& AOut, std::string_view AStatement = {}) {
+                        TExecResult& AOut, std::string_view AStatement = {}) override {
     const std::string_view Shown = AStatement.empty() ? std::string_view(AText) : AStatement;
     StmtPtr Stmt = NewStmt(Shown);
     SQLHSTMT St = Stmt.Get();
@@ -602,7 +552,7 @@ struct OdbcConnection::Impl : TsqlRunner {
     try {
       ExecText(Text, Values, Out, ASql);
     } catch (const EDatabaseError&) {
-      if (!Broken()) RefreshTranCount(); // an error may have ended the transaction on the server
+      if (!Dead) RefreshTranCount(); // an error may have ended the transaction on the server
       throw;
     }
     if (TouchesTransaction) RefreshTranCount();
@@ -624,133 +574,6 @@ struct OdbcConnection::Impl : TsqlRunner {
     TExecResult Ignored;
     ExecText(AText, {}, Ignored);
   }
-
-  // ---- SQLite behind ODBC: the dialect, as the native driver runs it ----
-
-  std::string SessionValue(SessionFn AFn) const {
-    switch (AFn) {
-    case SessionFn::Identity:
-      return Identity() ? std::to_string(*Identity()) : "NULL";
-    case SessionFn::Spid:
-      return std::to_string(Spid());
-    case SessionFn::TranCount:
-      return std::to_string(TranCount());
-    case SessionFn::RowCount:
-      return std::to_string(RowCount());
-    case SessionFn::Error:
-      return std::to_string(LastError());
-    case SessionFn::None:
-      break;
-    }
-    return "NULL";
-  }
-
-  // The dialect's SQL made ready for the driver: "?n" becomes "?" with the values in order of use (the driver
-  // counts question marks), the session functions become their values, and a LIKE pattern with a character
-  // class, which only the native driver's LIKE understands, is refused.
-  std::string ForDriver(const std::string& S, const std::vector<const Variant*>& ABound,
-                        std::string_view AStatement, std::vector<const Variant*>& AValues) {
-    const std::vector<Token> Tokens = TokenizeTsql(S);
-    std::string Out;
-    Out.reserve(S.size());
-    bool AfterLike = false;
-    const auto RefuseClass = [&] {
-      throw EDatabaseError("T-SQL LIKE with a character class [...] is not supported on SQLite through ODBC",
-                           NativeNotSupported, "42000", Backend, AStatement);
-    };
-    for (std::size_t I = 0; I < Tokens.size(); ++I) {
-      const Token& T = Tokens[I];
-      const std::string_view X = T.Text(S);
-      if (T.IsTrivia()) {
-        Out += X;
-        continue;
-      }
-      const bool Like = AfterLike;
-      AfterLike = T.Kind == TokKind::Word && SameWord(X, "LIKE");
-      if (T.Kind == TokKind::Punct && X == "?" && I + 1 < Tokens.size() &&
-          Tokens[I + 1].Kind == TokKind::Number && Tokens[I + 1].Pos == T.Pos + 1) {
-        std::size_t N = 0;
-        const std::string_view D = Tokens[I + 1].Text(S);
-        std::from_chars(D.data(), D.data() + D.size(), N);
-        if (N == 0 || N > ABound.size())
-          throw EDatabaseError("Parameter ?" + std::string(D) + " out of range", 0, "07009", Backend,
-                               AStatement);
-        const Variant* V = ABound[N - 1];
-        if (Like && V->Kind() == TVarKind::String && V->Get<std::string>().find('[') != std::string::npos)
-          RefuseClass();
-        AValues.push_back(V);
-        Out += '?';
-        ++I;
-        continue;
-      }
-      if (Like && (T.Kind == TokKind::String || T.Kind == TokKind::NString) &&
-          StringValue(S, T).find('[') != std::string::npos)
-        RefuseClass();
-      if (T.Kind == TokKind::Word) {
-        const SessionFn Fn = SessionFnOf(X);
-        std::size_t J = I + 1;
-        while (J < Tokens.size() && Tokens[J].IsTrivia()) ++J;
-        std::size_t K = J + 1;
-        while (K < Tokens.size() && Tokens[K].IsTrivia()) ++K;
-        if (Fn != SessionFn::None && K < Tokens.size() && Tokens[J].Text(S) == "(" &&
-            Tokens[K].Text(S) == ")") {
-          Out += "(" + SessionValue(Fn) + ")";
-          I = K;
-          continue;
-        }
-      }
-      Out += X;
-    }
-    return Out;
-  }
-
-  // The table an INSERT writes to, from the dialect's output ("INSERT [OR x] INTO name ...").
-  static std::string InsertTarget(const std::string& ASql) {
-    const std::vector<Token> Tokens = TokenizeTsql(ASql);
-    bool Into = false;
-    for (const Token& T : Tokens) {
-      if (T.IsTrivia()) continue;
-      if (Into) {
-        if (T.Kind == TokKind::Word || T.Kind == TokKind::QuotedIdent || T.Kind == TokKind::BracketIdent)
-          return IdentName(ASql, T);
-        return {};
-      }
-      Into = T.Kind == TokKind::Word && SameWord(T.Text(ASql), "INTO");
-    }
-    return {};
-  }
-
-  // ---- the runner's hooks, for a SQLite database behind ODBC ----
-
-  bool HandleOpen() const override { return Linked; }
-
-  std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
-                         TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
-    std::vector<const Variant*> Ordered;
-    const std::string Text = ForDriver(ASql, AValues, AStatement, Ordered);
-    const std::int64_t Before = AOut.RowsAffected;
-    const std::int64_t Rows = ExecText(Text, Ordered, AOut, AStatement);
-    return AChanges ? AOut.RowsAffected - Before : Rows;
-  }
-
-  void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) override {
-    if (!AInsert) return;
-    TExecResult R;
-    ExecText("SELECT last_insert_rowid()", {}, R);
-    AInto.push_back(TsqlInsert{InsertTarget(ASql), R.Result.Rows.at(0).at(0).AsInt64()});
-  }
-
-  void SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) override {
-    const std::int64_t Ms = AMilliseconds < 0 ? INT_MAX : std::min<std::int64_t>(AMilliseconds, INT_MAX);
-    TExecResult Ignored;
-    ExecText("PRAGMA busy_timeout = " + std::to_string(Ms), {}, Ignored, AStatement);
-  }
-
-  void CallProcedure(const std::string& AName, std::vector<Variant>&, std::string_view AStatement) override {
-    // The emulated procedures live in the native SQLite driver only.
-    throw EDatabaseError("Stored procedure '" + AName + "' is not available on SQLite through ODBC",
-                         NativeNotSupported, "42000", Backend, AStatement);
-  }
 };
 
 OdbcConnection::OdbcConnection(const OdbcApi& AApi) : F(std::make_unique<Impl>(*this, AApi)) {}
@@ -768,39 +591,33 @@ void OdbcConnection::SetLoginTimeout(int ASeconds) {
 }
 
 void OdbcConnection::Open() {
-  if (F->Linked && !F->Broken()) return;
+  if (F->Linked && !F->Dead) return;
   F->Open();
 }
 
 void OdbcConnection::Close() {
   F->Disconnect();
-  F->ClearBroken();
+  F->Dead = false;
 }
 
 bool OdbcConnection::Connected() const {
-  return F->Linked || F->Broken();
+  return F->Linked || F->Dead;
 }
 
 void OdbcConnection::BeginTransaction() {
   F->CheckAlive("BEGIN TRANSACTION");
-  if (F->Sqlite) {
-    F->BeginTran("BEGIN TRANSACTION");
-    return;
-  }
+  if (F->Sqlite) return F->Sqlite->BeginTran("BEGIN TRANSACTION");
   F->ServerTransaction("BEGIN TRANSACTION");
   ++F->ServerTranCount;
 }
 
 void OdbcConnection::Commit() {
   F->CheckAlive("COMMIT TRANSACTION");
-  if (F->Sqlite) {
-    F->CommitTran("COMMIT TRANSACTION");
-    return;
-  }
+  if (F->Sqlite) return F->Sqlite->CommitTran("COMMIT TRANSACTION");
   try {
     F->ServerTransaction("COMMIT TRANSACTION");
   } catch (const EDatabaseError&) {
-    if (!F->Broken()) F->RefreshTranCount();
+    if (!F->Dead) F->RefreshTranCount();
     throw;
   }
   if (F->ServerTranCount > 0) --F->ServerTranCount;
@@ -808,25 +625,22 @@ void OdbcConnection::Commit() {
 
 void OdbcConnection::Rollback() {
   F->CheckAlive("ROLLBACK TRANSACTION");
-  if (F->Sqlite) {
-    F->RollbackTran("ROLLBACK TRANSACTION");
-    return;
-  }
+  if (F->Sqlite) return F->Sqlite->RollbackTran("ROLLBACK TRANSACTION");
   // The server may have ended the transaction already (an error with XACT_ABORT); that is no error here.
   F->ServerTransaction("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
   F->ServerTranCount = 0;
 }
 
 bool OdbcConnection::InTransaction() const {
-  if (F->Sqlite) return F->InTran();
-  return F->Linked && !F->Broken() && F->ServerTranCount > 0;
+  if (F->Sqlite) return F->Sqlite->InTran();
+  return F->Linked && !F->Dead && F->ServerTranCount > 0;
 }
 
 TExecResult OdbcConnection::Execute(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
   if (!F->Sqlite) return F->ExecServer(ASql, AParams);
   TExecResult Out;
-  F->RunText(ASql, AParams, Out);
+  F->Sqlite->RunText(ASql, AParams, Out);
   return Out;
 }
 
@@ -837,7 +651,7 @@ const std::string& OdbcConnection::DbmsName() const {
   return F->Dbms;
 }
 bool OdbcConnection::UsesSqliteDialect() const {
-  return F->Sqlite;
+  return F->Sqlite != nullptr;
 }
 std::string OdbcConnection::MaskedConnectionString() const {
   return F->ConnectString;

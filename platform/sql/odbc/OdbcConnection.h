@@ -10,9 +10,9 @@
 //    batches and @@TRANCOUNT see the same transaction.
 //  - A lost link (SQLSTATE class 08) is reported as "General network error" (NativeGeneralNetworkError), the
 //    error the framework treats as a broken connection; the connection then stays dead until Close and Open.
-//  - When the DBMS behind the driver is SQLite, the T-SQL layer (tsql/) translates and runs every batch, with
-//    the server's transaction rules. What that needs the native SQLite driver for (emulated procedures, T-SQL
-//    LIKE character classes) is refused with an error naming it.
+//  - When the DBMS behind the driver is SQLite, the connection runs in the mode of OdbcSqliteMode.h (the
+//  T-SQL
+//    layer translates and runs every batch); everything that mode changes lives there.
 #pragma once
 
 #include "platform/sql/SqlConnection.h"

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -133,12 +134,33 @@ std::vector<std::uint8_t> PreloginWithoutEncryption() {
   return Packet;
 }
 
-// A server that answers every PRELOGIN with "encryption not supported" and notes every packet type and
-// byte it is sent.
+// A text of a LOGIN7 packet: its offset and length in characters at AAt of the body, UTF-16LE; a password's
+// bytes are sent with their nibbles swapped and XOR 0xA5.
+std::string Login7Text(const std::vector<std::uint8_t>& ABody, std::size_t AAt, bool APassword) {
+  if (ABody.size() < AAt + 4) return "?";
+  const std::size_t Offset = ABody[AAt] | (std::size_t{ABody[AAt + 1]} << 8);
+  const std::size_t Chars = ABody[AAt + 2] | (std::size_t{ABody[AAt + 3]} << 8);
+  if (ABody.size() < Offset + 2 * Chars) return "?";
+  std::vector<SQLWCHAR> Wide;
+  for (std::size_t I = 0; I < Chars; ++I) {
+    std::uint8_t Lo = ABody[Offset + 2 * I], Hi = ABody[Offset + 2 * I + 1];
+    if (APassword) {
+      Lo ^= 0xA5, Hi ^= 0xA5;
+      Lo = static_cast<std::uint8_t>((Lo << 4) | (Lo >> 4));
+      Hi = static_cast<std::uint8_t>((Hi << 4) | (Hi >> 4));
+    }
+    Wide.push_back(static_cast<SQLWCHAR>(Lo | (Hi << 8)));
+  }
+  return FromSqlWide(Wide.data(), Wide.size());
+}
+
+// A server that answers every PRELOGIN with "encryption not supported", notes every packet type and byte it
+// is sent, and reads the user, password and database of a login that reaches it.
 struct PlainServer {
   std::mutex Mutex;
   std::vector<std::uint8_t> Types;
   std::vector<std::uint8_t> Bytes;
+  std::vector<std::string> Logins; // "user|password|database"
 
   void Serve(int AFd) {
     for (;;) {
@@ -151,6 +173,13 @@ struct PlainServer {
         std::lock_guard Lock(Mutex);
         Types.push_back(Header[0]);
         Bytes.insert(Bytes.end(), Body.begin(), Body.end());
+        if (Header[0] == TdsLogin7)
+          Logins.push_back(Login7Text(Body, 40, false) + "|" + Login7Text(Body, 44, true) + "|" +
+                           Login7Text(Body, 68, false));
+      }
+      if (Header[0] == TdsLogin7) {
+        ::shutdown(AFd, SHUT_RDWR); // no answer: the client gives up at once
+        return;
       }
       if (Header[0] == TdsPrelogin) {
         const std::vector<std::uint8_t> Answer = PreloginWithoutEncryption();
@@ -175,7 +204,7 @@ protected:
   }
 
   // Opens a connection to the listener and returns the error it fails with.
-  static EDatabaseError OpenFails(int APort, const std::string& APassword) {
+  static EDatabaseError OpenFails(int APort, const std::string& APassword, const char* ADriver = "FreeTDS") {
     OdbcConnection C;
     C.SetLoginTimeout(1);
     C.SetParam("HostName", "127.0.0.1," + std::to_string(APort));
@@ -186,7 +215,7 @@ protected:
       C.Open();
     } catch (const EDatabaseError& E) {
       EXPECT_FALSE(C.Connected());
-      EXPECT_EQ(C.OdbcDriver(), "FreeTDS");
+      EXPECT_EQ(C.OdbcDriver(), ADriver);
       return E;
     }
     ADD_FAILURE() << "the connection was opened";
@@ -204,24 +233,194 @@ TEST_F(OdbcLogin, AServerThatNeverAnswersFailsTheOpenAfterTheLoginTimeout) {
   EXPECT_EQ(E.Statement().find("secret"), std::string::npos) << E.Statement();
 }
 
+// Also where the driver list names FreeTDS's library otherwise: the library, not the name, decides which
+// keys require encryption.
 TEST_F(OdbcLogin, AServerThatCannotEncryptIsRefusedBeforeTheLoginIsSent) {
+  for (const char* Name : {"FreeTDS", "SQL Server"}) {
+    WriteDriverList(OdbcConfigDir(), {{Name, OdbcDriverLibrary("libtdsodbc.so")}});
+    EnvVar Chosen("KALVERO_ODBC_DRIVER", Name);
+    PlainServer Server;
+    LoopbackListener Listener([&](int Fd) { Server.Serve(Fd); });
+    const std::string Password = "Pa55-in-clear";
+    const EDatabaseError E = OpenFails(Listener.Port(), Password, Name);
+    EXPECT_EQ(E.NativeCode(), NativeServerNotFound) << E.Message();
+    EXPECT_EQ(E.Message().rfind("SQL Server does not exist or access denied. [", 0), 0u) << E.Message();
+    EXPECT_NE(E.Message().find("encrypt"), std::string::npos) << "the reason is given: " << E.Message();
+
+    std::lock_guard Lock(Server.Mutex);
+    ASSERT_FALSE(Server.Types.empty()) << "the driver sent its pre-login";
+    EXPECT_EQ(Server.Types.front(), TdsPrelogin);
+    for (std::uint8_t T : Server.Types) {
+      EXPECT_NE(T, TdsLogin7) << Name << ": a login went out without encryption";
+      EXPECT_NE(T, TdsLogin5) << Name << ": a login went out without encryption";
+    }
+    const std::string Sent(Server.Bytes.begin(), Server.Bytes.end());
+    EXPECT_EQ(Sent.find(Password), std::string::npos);
+  }
+}
+
+std::string WithPorts(std::string AText, int AGood, int AHostile) {
+  for (const auto& [Mark, Port] : {std::pair<std::string, int>{"<A>", AGood}, {"<B>", AHostile}})
+    for (std::size_t At; (At = AText.find(Mark)) != std::string::npos;)
+      AText.replace(At, Mark.size(), std::to_string(Port));
+  return AText;
+}
+
+// Listener A is the server the logon names; B is named only inside a hostile value. Whatever key a value is
+// given to, B hears nothing: the value either reaches the driver as one value (and the driver goes to A) or
+// is refused before anything is sent, with a message that names the key and not the value.
+TEST_F(OdbcLogin, NoValueCanSendTheLoginToAnotherServer) {
+  PlainServer GoodServer, HostileServer;
+  LoopbackListener A([&](int Fd) { GoodServer.Serve(Fd); });
+  LoopbackListener B([&](int Fd) { HostileServer.Serve(Fd); });
+  const std::vector<std::string> Shapes = {
+      "};PORT=<B>;", "};SERVER=127.0.0.1;PORT=<B>;", "}};PORT=<B>;{", ";PORT=<B>", "}PORT=<B>",
+      "};PORT=<B>",  "}DRIVER=/nowhere/evil.so"};
+  struct Key {
+    const char* Param;
+    const char* OdbcKey;
+    const char* Plain; // the value the hostile text is appended to
+  } Keys[] = {{"Password", "PWD", "x"},
+              {"User_Name", "UID", "u"},
+              {"Database", "DATABASE", "Product"},
+              {"HostName", "PORT", "127.0.0.1,<A>"},
+              {"HostName", "SERVER", "127.0.0.1"}};
+  for (const Key& K : Keys)
+    for (const std::string& Shape : Shapes) {
+      const std::string Value = WithPorts(K.Plain + Shape, A.Port(), B.Port());
+      const int Before = A.Accepted();
+      OdbcConnection C;
+      C.SetLoginTimeout(1);
+      C.SetParam("HostName", WithPorts("127.0.0.1,<A>", A.Port(), B.Port()));
+      C.SetParam("Database", "Product");
+      C.SetParam("User_Name", "u");
+      C.SetParam("Password", "x");
+      C.SetParam(K.Param, Value);
+      try {
+        C.Open();
+        ADD_FAILURE() << "opened";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(B.Accepted(), 0) << K.Param << " = " << Value << ": " << E.Message();
+        EXPECT_EQ(E.Message().find("evil"), std::string::npos) << "the driver manager loaded another driver";
+        if (E.Message().rfind("The connection parameter ", 0) == 0) {
+          EXPECT_EQ(A.Accepted(), Before) << "refused before the driver was called";
+          EXPECT_NE(E.Message().find(K.OdbcKey), std::string::npos) << E.Message();
+          EXPECT_EQ(E.Message().find(Value), std::string::npos) << E.Message();
+          EXPECT_EQ(E.Message().find(std::to_string(B.Port())), std::string::npos) << E.Message();
+        } else {
+          EXPECT_EQ(E.Message().rfind("SQL Server does not exist or access denied. [", 0), 0u) << E.Message();
+        }
+      }
+    }
+  // The driver's name comes from the environment: it cannot add a key either.
+  for (const std::string& Shape : Shapes) {
+    EnvVar Named("KALVERO_ODBC_DRIVER", WithPorts("FreeTDS" + Shape, A.Port(), B.Port()));
+    OdbcConnection C;
+    C.SetLoginTimeout(1);
+    C.SetParam("HostName", WithPorts("127.0.0.1,<A>", A.Port(), B.Port()));
+    C.SetParam("Database", "Product");
+    EXPECT_THROW(C.Open(), EDatabaseError);
+  }
+  EXPECT_EQ(B.Accepted(), 0);
+  EXPECT_GT(A.Accepted(), 0) << "values the driver reads intact do reach the server";
+}
+
+// With encryption turned off in the string the driver gets (only here, so that the fake server can read the
+// login), a password reaches the server exactly as written, or the connection is refused and nothing is
+// sent.
+TEST_F(OdbcLogin, APasswordArrivesAsWrittenOrIsRefused) {
+  static const OdbcApi Plain = [] {
+    OdbcApi Api = SystemOdbcApi();
+    Api.DriverConnect = [](SQLHDBC H, SQLHWND W, SQLWCHAR* In, SQLSMALLINT Len, SQLWCHAR* Out,
+                           SQLSMALLINT Room, SQLSMALLINT* OutLen, SQLUSMALLINT Prompt) -> SQLRETURN {
+      std::string S = FromSqlWide(In, static_cast<std::size_t>(Len));
+      const std::string Required = ";Encryption={require};";
+      const std::size_t At = S.find(Required);
+      if (At == std::string::npos) return SQL_ERROR;
+      S.replace(At, Required.size(), ";Encryption={off};");
+      std::vector<SQLWCHAR> Changed = ToSqlWide(S);
+      return SystemOdbcApi().DriverConnect(H, W, Changed.data(), static_cast<SQLSMALLINT>(Changed.size() - 1),
+                                           Out, Room, OutLen, Prompt);
+    };
+    return Api;
+  }();
   PlainServer Server;
   LoopbackListener Listener([&](int Fd) { Server.Serve(Fd); });
-  const std::string Password = "Pa55-in-clear";
-  const EDatabaseError E = OpenFails(Listener.Port(), Password);
-  EXPECT_EQ(E.NativeCode(), NativeServerNotFound) << E.Message();
-  EXPECT_EQ(E.Message().rfind("SQL Server does not exist or access denied. [", 0), 0u) << E.Message();
-  EXPECT_NE(E.Message().find("encrypt"), std::string::npos) << "the reason is given: " << E.Message();
-
-  std::lock_guard Lock(Server.Mutex);
-  ASSERT_FALSE(Server.Types.empty()) << "the driver sent its pre-login";
-  EXPECT_EQ(Server.Types.front(), TdsPrelogin);
-  for (std::uint8_t T : Server.Types) {
-    EXPECT_NE(T, TdsLogin7) << "a login went out without encryption";
-    EXPECT_NE(T, TdsLogin5) << "a login went out without encryption";
+  struct Case {
+    std::string Password;
+    bool Sent;
+  } Cases[] = {
+      {"plain", true},     {"}{", true},          {"ends}", true}, {"a}b=c{d", true}, {" lead} trail ", true},
+      {"a;b=c", true},     {"=;=", true},         {"{x", true},    {"æøå€", true},    {"", true},
+      {"Pw}x;y{z", false}, {"x};PORT=1;", false}, {"{x}", false},  {"a}}b;", false},
+  };
+  for (const Case& K : Cases) {
+    {
+      std::lock_guard Lock(Server.Mutex);
+      Server.Logins.clear();
+    }
+    const int Before = Listener.Accepted();
+    OdbcConnection C(Plain);
+    C.SetLoginTimeout(1);
+    C.SetParam("HostName", "127.0.0.1," + std::to_string(Listener.Port()));
+    C.SetParam("Database", "Hotel");
+    C.SetParam("User_Name", "sa");
+    C.SetParam("Password", K.Password);
+    try {
+      C.Open();
+      ADD_FAILURE() << "opened";
+    } catch (const EDatabaseError& E) {
+      if (K.Sent) {
+        EXPECT_NE(C.MaskedConnectionString().find(";PWD={***};"), std::string::npos)
+            << "hidden however written";
+      } else {
+        EXPECT_NE(E.Message().find("PWD (the password)"), std::string::npos) << E.Message();
+        EXPECT_EQ(E.Message().find(K.Password), std::string::npos) << E.Message();
+      }
+    }
+    // The server closes after the login; wait until its thread has noted it.
+    for (int I = 0; I < 100 && K.Sent; ++I) {
+      {
+        std::lock_guard Lock(Server.Mutex);
+        if (!Server.Logins.empty()) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::lock_guard Lock(Server.Mutex);
+    if (K.Sent) {
+      ASSERT_EQ(Server.Logins.size(), 1u) << "'" << K.Password << "'";
+      EXPECT_EQ(Server.Logins[0], "sa|" + K.Password + "|Hotel");
+    } else {
+      EXPECT_EQ(Listener.Accepted(), Before) << "'" << K.Password << "' went out";
+      EXPECT_TRUE(Server.Logins.empty());
+    }
   }
-  const std::string Sent(Server.Bytes.begin(), Server.Bytes.end());
-  EXPECT_EQ(Sent.find(Password), std::string::npos);
+}
+
+// Microsoft's driver is not installed here, but unixODBC's driver manager reads its connection string first
+// (as Microsoft documents it: "}}" is one "}"): whatever the values, it loads the library the driver list
+// names, never one a value names.
+TEST(OdbcOpen, TheDriverManagerLoadsTheListedDriverWhateverTheValues) {
+  TempDir Dir;
+  EnvVar Driver("KALVERO_ODBC_DRIVER", std::nullopt);
+  EnvVar Config("KALVERO_CONFIG", (Dir.Path / "kalvero.conf").string());
+  WriteDriverList(OdbcConfigDir(), {{"ODBC Driver 18 for SQL Server", "/nowhere/libmsodbcsql-18.so"}});
+  for (const char* Param : {"Password", "User_Name", "Database", "HostName"})
+    for (const std::string Hostile :
+         {"x}DRIVER=/nowhere/evil.so;", "x};DRIVER={/nowhere/evil.so};", "x}};DRIVER=/nowhere/evil.so;{"}) {
+      OdbcConnection C;
+      C.SetParam("HostName", "dbhost");
+      C.SetParam("Database", "Hotel");
+      C.SetParam("User_Name", "sa");
+      C.SetParam(Param, Hostile);
+      try {
+        C.Open();
+        ADD_FAILURE() << "opened";
+      } catch (const EDatabaseError& E) {
+        EXPECT_NE(E.Message().find("libmsodbcsql-18.so"), std::string::npos) << Param << ": " << E.Message();
+        EXPECT_EQ(E.Message().find("evil"), std::string::npos) << Param << ": " << E.Message();
+      }
+    }
 }
 
 // What Open hands the driver, seen through an API table whose connect always fails.
