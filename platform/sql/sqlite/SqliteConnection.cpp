@@ -31,11 +31,12 @@ constexpr const char* Backend = "SQLite";
 
 std::mutex ProceduresLock;
 
-// How many connections of this process have each database file open.
+// How many connections of this process have each database file open. Never destroyed: a connection held by
+// a static object (a pool in a global) closes after function-local statics made at the first open are gone.
 std::mutex OpenFilesLock;
 std::map<std::string, int>& OpenFiles() {
-  static std::map<std::string, int> Files;
-  return Files;
+  static auto* Files = new std::map<std::string, int>;
+  return *Files;
 }
 void NoteOpenFile(const std::string& APath) {
   std::lock_guard<std::mutex> Lock(OpenFilesLock);
@@ -93,7 +94,7 @@ void ResultValue(sqlite3_context* Ctx, const Variant& V) {
   case TVarKind::Double:
     return sqlite3_result_double(Ctx, V.Get<double>());
   case TVarKind::Currency:
-    return sqlite3_result_double(Ctx, static_cast<double>(V.Get<Currency>().Scaled) / 10000.0);
+    return sqlite3_result_double(Ctx, MoneyToReal(V.Get<Currency>().Scaled));
   case TVarKind::Date: {
     const std::string T = FormatSqlDateTime(V.Get<Variant::DateValue>().Value);
     return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
@@ -124,6 +125,13 @@ TDeclKind DeclKindOf(std::string_view ADecl) {
   return TDeclKind::Other;
 }
 
+// A money column's value; one outside the money range (written by another tool) is the server's overflow
+// error rather than a wrapped amount.
+Variant MoneyValue(bool AFits, std::int64_t AScaled) {
+  if (!AFits) throw EDatabaseError(MoneyOverflow, 8115, "22003", Backend);
+  return Variant(Currency::FromScaled(AScaled));
+}
+
 Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   switch (sqlite3_column_type(St, I)) {
   case SQLITE_NULL:
@@ -131,7 +139,11 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   case SQLITE_INTEGER: {
     const std::int64_t V = sqlite3_column_int64(St, I);
     if (AKind == TDeclKind::Bit) return Variant(V != 0);
-    if (AKind == TDeclKind::Money) return Variant(Currency::FromInt(V));
+    if (AKind == TDeclKind::Money) {
+      std::int64_t M = 0;
+      const bool Fits = MoneyFromInteger(V, M);
+      return MoneyValue(Fits, M);
+    }
     if (AKind == TDeclKind::Date && V >= 10000101 && V <= 99991231) {
       TDateTime D = 0;
       std::string Text = std::to_string(V);
@@ -143,7 +155,11 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   }
   case SQLITE_FLOAT: {
     const double V = sqlite3_column_double(St, I);
-    if (AKind == TDeclKind::Money) return Variant(Currency::FromScaled(std::llround(V * 10000.0)));
+    if (AKind == TDeclKind::Money) {
+      std::int64_t M = 0;
+      const bool Fits = MoneyFromReal(V, M);
+      return MoneyValue(Fits, M);
+    }
     return Variant(V);
   }
   case SQLITE_TEXT: {
@@ -312,8 +328,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       break;
     case TVarKind::Currency: {
       const std::int64_t S = V.Get<Currency>().Scaled;
-      Rc = S % 10000 == 0 ? sqlite3_bind_int64(St, I, S / 10000)
-                          : sqlite3_bind_double(St, I, static_cast<double>(S) / 10000.0);
+      Rc = S % 10000 == 0 ? sqlite3_bind_int64(St, I, S / 10000) : sqlite3_bind_double(St, I, MoneyToReal(S));
       break;
     }
     case TVarKind::Date: {
@@ -349,13 +364,19 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
                          TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
     sqlite3_stmt* St = Prepare(ASql, AStatement);
-    for (std::size_t I = 0; I < AValues.size(); ++I)
-      BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
+    // However the statement ends (a value that cannot be read raises), it is left ready for its next use.
     ++Running;
     struct Leave {
+      sqlite3_stmt* S;
       int& N;
-      ~Leave() { --N; }
-    } Left{Running};
+      ~Leave() {
+        sqlite3_reset(S);
+        sqlite3_clear_bindings(S);
+        --N;
+      }
+    } Left{St, Running};
+    for (std::size_t I = 0; I < AValues.size(); ++I)
+      BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
     Pending.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
@@ -384,13 +405,9 @@ struct SqliteConnection::Impl : TsqlRunner {
       } else if (Rc == SQLITE_DONE) {
         break;
       } else {
-        sqlite3_reset(St);
-        sqlite3_clear_bindings(St);
         Fail(Rc, AStatement);
       }
     }
-    sqlite3_reset(St);
-    sqlite3_clear_bindings(St);
     if (!AChanges) return Rows;
     const std::int64_t Changed = sqlite3_changes64(Db);
     AOut.RowsAffected += Changed;

@@ -101,6 +101,28 @@ TEST_F(SqliteDb, WhatIsNotAProductDatabaseIsRefusedWithoutWriting) {
   }
 }
 
+// A program may end with a connection still open in a static object, as a pool kept in a global does: the
+// connection closes after what the driver made at its first open. The child runs the test afresh, so the
+// holder is made before anything of the driver.
+TEST(SqliteConnectionDeathTest, ProgramEndsWithAConnectionOpenInAStaticObject) {
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static TempDir Dir;
+        static std::unique_ptr<Connection> Held;
+        const std::string File = (Dir.Path / "Product.db").string();
+        SqliteConnection::CreateDatabase(File);
+        Held = CreateConnection("SQLite");
+        Held->SetParam("Database", File);
+        Held->Open();
+        Held->ExecuteDirect("CREATE TABLE T (A int) INSERT INTO T VALUES (1)");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, Style);
+}
+
 // Another connection that holds the write lock from its start until it is released or AHoldMs have passed,
 // then commits its own change.
 class OtherWriter {

@@ -3,6 +3,7 @@
 // own terms (constraints, and the errors these functions raise).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,21 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb);
 // per code point, accents kept) and the full order (the locale's collator, ties by code point).
 int CompareServerEqual(std::string_view A, std::string_view B);
 int CompareServerOrder(std::string_view A, std::string_view B);
+
+// Money as the server keeps it: a 64-bit integer scaled by 10,000. SQLite holds a money value as an INTEGER
+// or a REAL; a REAL is read by its shortest decimal form (the value that was written, not its binary
+// fraction). Each gives false for a value outside the money range.
+bool MoneyFromInteger(std::int64_t AValue, std::int64_t& AScaled);
+bool MoneyFromReal(double AValue, std::int64_t& AScaled);
+// "[-]digits[.digits]", rounded half away from zero to four decimals; false for another form or out of range
+// (AOverflow tells which).
+bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOverflow);
+// The REAL a money value is stored as (the nearest one).
+double MoneyToReal(std::int64_t AScaled);
+// A money value as CONVERT(varchar, money) writes it: two decimals, rounded half away from zero.
+std::string MoneyText(std::int64_t AScaled);
+inline constexpr const char* MoneyOverflow =
+    "Arithmetic overflow error converting expression to data type money.";
 
 struct SqliteServerError {
   int Native = 0;
