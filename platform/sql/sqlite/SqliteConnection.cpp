@@ -59,6 +59,22 @@ std::vector<SqliteFunction>& Functions() {
   return List;
 }
 
+// SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
+// decode text (Python's sqlite3). Every text that reaches SQLite (bound values, statement text, function
+// results) is repaired first: each invalid byte becomes U+FFFD, as the text functions read it.
+bool NeedsRepair(std::string_view AText) {
+  for (const char C : AText)
+    if (static_cast<unsigned char>(C) >= 0x80) return !utf8::IsValid(AText);
+  return false;
+}
+
+std::string RepairedUtf8(std::string_view AText) {
+  std::string R;
+  R.reserve(AText.size() + 8);
+  for (std::size_t I = 0; I < AText.size();) utf8::Append(R, utf8::Decode(AText, I));
+  return R;
+}
+
 Variant ArgumentValue(sqlite3_value* V) {
   switch (sqlite3_value_type(V)) {
   case SQLITE_NULL:
@@ -101,6 +117,10 @@ void ResultValue(sqlite3_context* Ctx, const Variant& V) {
   }
   case TVarKind::String: {
     const std::string& T = V.Get<std::string>();
+    if (NeedsRepair(T)) {
+      const std::string R = RepairedUtf8(T);
+      return sqlite3_result_text(Ctx, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+    }
     return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
   }
   case TVarKind::Bytes: {
@@ -249,7 +269,8 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   void Raw(const char* ASql) {
     char* Err = nullptr;
-    const int Rc = sqlite3_exec(Db, ASql, nullptr, nullptr, &Err);
+    const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string();
+    const int Rc = sqlite3_exec(Db, Repaired.empty() ? ASql : Repaired.c_str(), nullptr, nullptr, &Err);
     sqlite3_free(Err);
     if (Rc != SQLITE_OK) Fail(Rc, ASql);
   }
@@ -297,7 +318,9 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (It != Cache.end()) return It->second.get();
     sqlite3_stmt* Raw = nullptr;
     const char* Tail = nullptr;
-    const int Rc = sqlite3_prepare_v3(Db, ASql.data(), static_cast<int>(ASql.size()),
+    const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string(); // its literals
+    const std::string& Text = Repaired.empty() ? ASql : Repaired;
+    const int Rc = sqlite3_prepare_v3(Db, Text.data(), static_cast<int>(Text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &Raw, &Tail);
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
     StmtPtr P(Raw);
@@ -339,7 +362,12 @@ struct SqliteConnection::Impl : TsqlRunner {
     case TVarKind::String: {
       // The value outlives the step: bindings are cleared right after it.
       const std::string& T = V.Get<std::string>();
-      Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+      if (NeedsRepair(T)) {
+        const std::string R = RepairedUtf8(T);
+        Rc = sqlite3_bind_text(St, I, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+      } else {
+        Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+      }
       break;
     }
     case TVarKind::Bytes: {

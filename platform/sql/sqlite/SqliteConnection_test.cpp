@@ -239,6 +239,32 @@ TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
   }
 }
 
+// No text with invalid UTF-8 is stored, by any road a value takes to SQLite, so that tools that decode text
+// can read every table: each invalid byte is stored as U+FFFD.
+TEST_F(SqliteDb, InvalidUtf8IsStoredRepaired) {
+  const std::string Garbage("TPF0\x05\xe4\x0fQ\x9e\xc9\x01r", 12); // a layout file's raw class-name bytes
+  const std::string Repaired = "TPF0\x05\uFFFD\x0fQ\uFFFD\uFFFD\x01r";
+  SqliteConnection::RegisterFunction(
+      {"TemplateGarbage", 0,
+       [&](SqliteConnection&, const std::vector<Variant>&) { return Variant(Garbage); }});
+  auto C = Connect();
+  C->Execute("DELETE FROM Templates");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (1, :Name)", {{"Name", Variant(Garbage)}});
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (2, '" + Garbage + "')");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) SELECT 3, '" + Garbage + "'");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (4, 'x') "
+             "UPDATE Templates SET Name = '" +
+             Garbage + "' WHERE TemplateNumber = 4");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) SELECT 5, dbo.TemplateGarbage()");
+  C->ExecuteNative("INSERT INTO Templates (TemplateNumber, Name) VALUES (6, ?1)", {Variant(Garbage)});
+  const TResultSet R = C->Query("SELECT Name, '" + Garbage + "' FROM Templates ORDER BY TemplateNumber");
+  ASSERT_EQ(R.Rows.size(), 6u);
+  for (const auto& Row : R.Rows) {
+    EXPECT_EQ(Row[0].AsString(), Repaired);
+    EXPECT_EQ(Row[1].AsString(), Repaired) << "a literal of a query's own text";
+  }
+}
+
 TEST_F(SqliteDb, LastIdentityAndLockTimeoutAreTheSessionsValues) {
   auto C = Connect();
   EXPECT_FALSE(C->LastIdentity());
