@@ -54,11 +54,6 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
-std::vector<SqliteFunction>& Functions() {
-  static std::vector<SqliteFunction> List;
-  return List;
-}
-
 // SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
 // decode text (Python's sqlite3). Every text that reaches SQLite (bound values, statement text, function
 // results) is repaired first: each invalid byte becomes U+FFFD, as the text functions read it.
@@ -533,18 +528,15 @@ struct SqliteConnection::Impl : TsqlRunner {
     Fn("like", 2, LikeFunction);
     Fn("like", 3, LikeFunction);
     Schema = RegisterSqliteFunctions(Db);
-    std::vector<SqliteFunction> Emulated;
-    {
-      std::lock_guard<std::mutex> Lock(ProceduresLock);
-      Emulated = Functions();
-    }
-    for (SqliteFunction& E : Emulated) {
+    for (TEmulatedFunction& E : EmulatedFunctions()) {
       struct Data {
-        Impl* Self;
-        SqliteFunction Fn;
+        TEmulatedFunction Fn;
+        TNativeQuery Query;
       };
       const std::string Name = E.Name; // a failed registration frees D
-      auto* D = new Data{this, std::move(E)};
+      auto* D = new Data{std::move(E), [this](std::string_view ASql, const std::vector<Variant>& AValues) {
+                           return std::move(Owner.ExecuteNative(ASql, AValues).Result);
+                         }};
       const int Rc = sqlite3_create_function_v2(
           Db, Name.c_str(), D->Fn.Arguments, SQLITE_UTF8, D,
           [](sqlite3_context* C, int Argc, sqlite3_value** Argv) {
@@ -553,7 +545,7 @@ struct SqliteConnection::Impl : TsqlRunner {
               std::vector<Variant> Args;
               Args.reserve(static_cast<std::size_t>(Argc));
               for (int I = 0; I < Argc; ++I) Args.push_back(ArgumentValue(Argv[I]));
-              ResultValue(C, X->Fn.Body(X->Self->Owner, Args));
+              ResultValue(C, X->Fn.Body(X->Query, Args));
             } catch (const std::exception& Ex) {
               sqlite3_result_error(C, Ex.what(), -1);
             }
@@ -627,13 +619,6 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::RegisterProcedure(SqliteProcedure AProcedure) {
   std::lock_guard<std::mutex> Lock(ProceduresLock);
   Procedures().push_back(std::move(AProcedure));
-}
-
-void SqliteConnection::RegisterFunction(SqliteFunction AFunction) {
-  std::lock_guard<std::mutex> Lock(ProceduresLock);
-  std::vector<SqliteFunction>& List = Functions();
-  std::erase_if(List, [&](const SqliteFunction& F) { return SameWord(F.Name, AFunction.Name); });
-  List.push_back(std::move(AFunction));
 }
 
 void SqliteConnection::Open() {

@@ -217,12 +217,11 @@ TEST_F(SqliteDb, ReadOnlyDatabaseLeavesNoFilesBehind) {
 // An emulated product function runs its own statement for every row while the calling statement steps, even
 // when that statement fills the statement cache; its error becomes the statement's error.
 TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
-  SqliteConnection::RegisterFunction(
-      {"TemplateNameLength", 1, [](SqliteConnection& C, const std::vector<Variant>& A) {
+  RegisterEmulatedFunction(
+      {"TemplateNameLength", 1, [](const TNativeQuery& AQuery, const std::vector<Variant>& A) {
          if (VarIsNull(A[0])) throw std::runtime_error("no template number");
-         const TExecResult R =
-             C.ExecuteNative("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
-         return R.Result.Rows.empty() ? Null() : R.Result.Rows[0][0];
+         const TResultSet R = AQuery("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
+         return R.Rows.empty() ? Null() : R.Rows[0][0];
        }});
   auto C = Connect();
   for (int I = 0; I < 600; ++I) C->ExecuteNative("SELECT " + std::to_string(I)); // the cache is full
@@ -244,9 +243,9 @@ TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
 TEST_F(SqliteDb, InvalidUtf8IsStoredRepaired) {
   const std::string Garbage("TPF0\x05\xe4\x0fQ\x9e\xc9\x01r", 12); // a layout file's raw class-name bytes
   const std::string Repaired = "TPF0\x05\uFFFD\x0fQ\uFFFD\uFFFD\x01r";
-  SqliteConnection::RegisterFunction(
+  RegisterEmulatedFunction(
       {"TemplateGarbage", 0,
-       [&](SqliteConnection&, const std::vector<Variant>&) { return Variant(Garbage); }});
+       [Garbage](const TNativeQuery&, const std::vector<Variant>&) { return Variant(Garbage); }});
   auto C = Connect();
   C->Execute("DELETE FROM Templates");
   C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (1, :Name)", {{"Name", Variant(Garbage)}});
