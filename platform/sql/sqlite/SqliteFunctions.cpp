@@ -421,7 +421,13 @@ SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
 
 TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* ASpec) {
   if (sqlite3_value_type(ASpec) != SQLITE_TEXT) return {};
-  return TypeOf(SchemaOf(Ctx).DeclaredType(TextOf(ASpec)));
+  SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(ASpec));
+  if (E.Kind < 0) {
+    const TypeInfo T = TypeOf(E.Type);
+    E.Kind = static_cast<int>(T.K);
+    E.Length = T.Length;
+  }
+  return TypeInfo{static_cast<Kind>(E.Kind), E.Length};
 }
 
 // ---- conversions ----
@@ -791,6 +797,15 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     return sqlite3_result_value(Ctx, Argv[1]);
   const TypeInfo T = ColumnType(Ctx, Argv[0]);
   if (!IsDateKind(T.K)) return sqlite3_result_value(Ctx, Argv[1]);
+  if (Vt == SQLITE_TEXT) {
+    // A text in the stored form that the column keeps exactly is passed on, not read and written again.
+    const std::string_view Text = TextOf(Argv[1]);
+    Stamp St;
+    if (LooksStored(Text) && ReadDate(Text, St) == DateRead::Ok) {
+      const Stamp Kept = FitDate(RoundToDateTime(St), T.K);
+      if (Kept.Day == St.Day && Kept.Ms == St.Ms) return sqlite3_result_value(Ctx, Argv[1]);
+    }
+  }
   Stamp S;
   Raised E;
   if (!DateOf(Argv[1], S, E)) return SetError(Ctx, E);
@@ -1095,8 +1110,8 @@ std::string MoneyText(std::int64_t AScaled) {
   return R;
 }
 
-const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
-  auto It = FTypes.find(std::string(AColumn));
+SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
+  auto It = FTypes.find(AColumn);
   if (It != FTypes.end()) return It->second;
   std::string Type;
   bool Seen = false, Disagree = false;
@@ -1126,7 +1141,7 @@ const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
     }
   }
   if (Disagree) Type.clear();
-  return FTypes.emplace(std::string(AColumn), std::move(Type)).first->second;
+  return FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first->second;
 }
 
 void SqliteSchema::Forget() {

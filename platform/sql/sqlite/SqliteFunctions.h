@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,13 +21,26 @@ public:
   explicit SqliteSchema(sqlite3* ADb) : FDb(ADb) {}
   // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
   // tables disagree.
-  const std::string& DeclaredType(std::string_view AColumn);
+  const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
   // After DDL: every cached type is read again.
   void Forget();
 
+  // A column's declared type, and what the functions read from it, worked out once (Kind -1: not yet).
+  struct TEntry {
+    std::string Type;
+    int Kind = -1;
+    int Length = 0;
+  };
+  TEntry& Entry(std::string_view AColumn);
+
 private:
+  // Looked up by the text of a statement's argument, without making a string of it row by row.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view S) const noexcept { return std::hash<std::string_view>{}(S); }
+  };
   sqlite3* FDb;
-  std::unordered_map<std::string, std::string> FTypes;
+  std::unordered_map<std::string, TEntry, TextHash, std::equal_to<>> FTypes;
 };
 
 // Registers the collations (CollEqual replaces SQLite's NOCASE, CollOrder) and the functions on ADb, and
