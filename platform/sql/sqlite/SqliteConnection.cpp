@@ -17,6 +17,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,13 +55,43 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
+// Before SQLite's first use in the process: no count of its memory, which nothing here reads and which takes
+// a process-wide lock on every allocation. Where SQLite was started before (by another part of the program),
+// it keeps its settings.
+void ConfigureEngine() {
+  static std::once_flag Once;
+  std::call_once(Once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 // SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
 // decode text (Python's sqlite3). Every text that reaches SQLite (bound values, statement text, function
 // results) is repaired first: each invalid byte becomes U+FFFD, as the text functions read it.
+// What a text holds, read eight bytes at a time: a byte beyond ASCII, a zero byte.
+struct TextScan {
+  bool High = false;
+  bool Zero = false;
+};
+
+TextScan Scan(std::string_view AText) {
+  constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+  std::uint64_t Any = 0, Zeros = 0;
+  std::size_t I = 0;
+  for (; I + 8 <= AText.size(); I += 8) {
+    std::uint64_t W = 0;
+    std::memcpy(&W, AText.data() + I, 8);
+    Any |= W;
+    Zeros |= (W - Ones) & ~W & Highs;
+  }
+  TextScan R{(Any & Highs) != 0, Zeros != 0};
+  for (; I < AText.size(); ++I) {
+    R.High = R.High || static_cast<unsigned char>(AText[I]) >= 0x80;
+    R.Zero = R.Zero || AText[I] == '\0';
+  }
+  return R;
+}
+
 bool NeedsRepair(std::string_view AText) {
-  for (const char C : AText)
-    if (static_cast<unsigned char>(C) >= 0x80) return !utf8::IsValid(AText);
-  return false;
+  return Scan(AText).High && !utf8::IsValid(AText);
 }
 
 std::string RepairedUtf8(std::string_view AText) {
@@ -357,11 +388,14 @@ struct SqliteConnection::Impl : TsqlRunner {
     case TVarKind::String: {
       // The value outlives the step: bindings are cleared right after it.
       const std::string& T = V.Get<std::string>();
-      if (NeedsRepair(T)) {
+      const TextScan Seen = Scan(T);
+      if (Seen.High && !utf8::IsValid(T)) {
         const std::string R = RepairedUtf8(T);
         Rc = sqlite3_bind_text(St, I, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
       } else {
-        Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+        // Told that the text ends in a zero byte, SQLite need not copy it to end it so for a function (a date
+        // literal going into a date column).
+        Rc = sqlite3_bind_text(St, I, T.c_str(), Seen.Zero ? static_cast<int>(T.size()) : -1, SQLITE_STATIC);
       }
       break;
     }
@@ -644,8 +678,10 @@ void SqliteConnection::Open() {
   F->SidecarsFound = std::filesystem::exists(Path + "-wal", Ec) || std::filesystem::exists(Path + "-shm", Ec);
   NoteOpenFile(Path);
   // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
-  const int Rc =
-      sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  // A connection is used by one thread at a time (this object is not shared either), so SQLite's lock
+  // around every call is left out.
+  ConfigureEngine();
+  const int Rc = sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (Rc != SQLITE_OK)
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
   sqlite3_extended_result_codes(F->Db, 1);
@@ -750,6 +786,7 @@ void SqliteConnection::CreateDatabase(const std::string& APath) {
   if (std::filesystem::exists(APath))
     throw EDatabaseError("Database file exists already: " + APath, 0, "HY000", Backend);
   sqlite3* Db = nullptr;
+  ConfigureEngine();
   const int Rc = sqlite3_open_v2(APath.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string Msg = Rc == SQLITE_OK ? "" : (Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc));
   if (Rc == SQLITE_OK) {

@@ -1111,8 +1111,12 @@ std::string MoneyText(std::int64_t AScaled) {
 }
 
 SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
+  if (FLast && FLast->first == AColumn) return FLast->second;
   auto It = FTypes.find(AColumn);
-  if (It != FTypes.end()) return It->second;
+  if (It != FTypes.end()) {
+    FLast = &*It;
+    return It->second;
+  }
   std::string Type;
   bool Seen = false, Disagree = false;
   const std::size_t Bar = AColumn.find('|');
@@ -1141,10 +1145,12 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
     }
   }
   if (Disagree) Type.clear();
-  return FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first->second;
+  FLast = &*FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first;
+  return FLast->second;
 }
 
 void SqliteSchema::Forget() {
+  FLast = nullptr;
   FTypes.clear();
 }
 

@@ -41,6 +41,8 @@ private:
   };
   sqlite3* FDb;
   std::unordered_map<std::string, TEntry, TextHash, std::equal_to<>> FTypes;
+  // The entry asked for last: a statement run row by row asks for the same column each time.
+  std::pair<const std::string, TEntry>* FLast = nullptr;
 };
 
 // Registers the collations (CollEqual replaces SQLite's NOCASE, CollOrder) and the functions on ADb, and
