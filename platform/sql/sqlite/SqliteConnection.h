@@ -8,6 +8,8 @@
 //  are
 //    removed again when the connection closes.
 //  - Transactions and the server's rules for them are the T-SQL runner's (tsql/TsqlRunner.h).
+//  - A connection is used by one thread at a time, as the server's connections are; SQLite's own lock around
+//    each call is left out.
 //  - Errors carry the server's phrases: a busy database is "Lock request time out period exceeded." (1222).
 //  - @@SPID is a number per opened connection from 51 up; @@IDENTITY is the last value the connection gave
 //    an identity (AUTOINCREMENT) column, NULL after an insert into a table without one.
