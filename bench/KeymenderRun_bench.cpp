@@ -1,9 +1,10 @@
 // Whole runs of Keymender against a separate minimal program that does the same job with raw sqlite3 and
 // OpenSSL (bench/baseline/KeymenderBaseline.cpp), process to process, in the same run, on copies of one
-// product database with 100,000 waiting staff rows. Prints the median wall time of each, their ratio and each
-// program's peak resident memory (wait4's ru_maxrss), and checks that both wrote the same hashes.
+// product database with 100,000 waiting staff rows. Prints the median wall time of each, their ratio, each
+// program's page faults and peak resident memory (wait4's ru_maxrss), and checks that both wrote the same
+// hashes.
 //
-// Targets: Keymender takes at most 1.3 times the baseline's time, and its peak memory is at most 64 MB.
+// Targets: Keymender takes at most 1.3 times the baseline's time, and its peak memory is at most 40 MB.
 #include "bench/WholeRun.h"
 #include "tests/support/ProductFolder.h"
 #include "tests/support/TempDir.h"
@@ -36,7 +37,7 @@ constexpr int Rows = 100000;
 // rounds moves by a few percent.
 constexpr int Rounds = 11;
 constexpr double TimeTarget = 1.3;
-constexpr double MemoryTargetMb = 64;
+constexpr double MemoryTargetMb = 40;
 
 std::string Hashes(const fs::path& ADb) {
   return TSqliteFile(ADb)
@@ -55,7 +56,7 @@ int main() {
     TProductFolder product(master, KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN);
     TSqliteFile(product.Database()).AddWaitingStaff(Rows);
   }
-  std::vector<double> ours, raw, oursCpu, rawCpu, paired;
+  std::vector<double> ours, raw, oursCpu, rawCpu, paired, oursFaults, rawFaults;
   long oursKb = 0, rawKb = 0;
   for (int round = 0; round < Rounds; ++round) {
     const fs::path dir = root.Path() / ("run" + std::to_string(round));
@@ -84,6 +85,8 @@ int main() {
     rawCpu.push_back(b.CpuSeconds);
     raw.push_back(b.Seconds);
     paired.push_back(k.Seconds / b.Seconds); // the two ran back to back, on the machine as it was then
+    oursFaults.push_back(static_cast<double>(k.PageFaults));
+    rawFaults.push_back(static_cast<double>(b.PageFaults));
     oursKb = std::max(oursKb, k.PeakKb);
     rawKb = std::max(rawKb, b.PeakKb);
 
@@ -105,5 +108,6 @@ int main() {
   // CPU time (user + system) as a second view: on a loaded machine it moves less than wall time.
   std::printf("CPU time: Keymender %.3f s, baseline %.3f s, ratio %.2f\n", Median(oursCpu), Median(rawCpu),
               Median(oursCpu) / Median(rawCpu));
+  std::printf("page faults: Keymender %.0f, baseline %.0f\n", Median(oursFaults), Median(rawFaults));
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "business/settings/HotelSetupMX.h"
 
-#include "business/settings/HotelSetupKeyValueSqlite.h"
+#include "business/settings/HotelSetupKeyValueEmulated.h"
 
 #include "business/logs/LogKalveroFX.h"
 #include "business/session/SignedInUser.h"
@@ -49,9 +49,9 @@ void THotelSetupMX::SetCacheActive(bool AValue) noexcept {
 void HotelSetupMX::Initialization() {
   FCacheActive = true;
   // The embedded database has no product functions: the per-hotel read is emulated on every connection.
-  sql::SqliteConnection::RegisterFunction(
-      {"GetHotelSetupKeyValue", 2, [](sql::SqliteConnection& AConnection, const std::vector<Variant>& A) {
-         return GetHotelSetupKeyValueSqlite(AConnection, A[0], A[1]);
+  sql::RegisterEmulatedFunction(
+      {"GetHotelSetupKeyValue", 2, [](const sql::TNativeQuery& AQuery, const std::vector<Variant>& A) {
+         return GetHotelSetupKeyValueEmulated(AQuery, A[0], A[1]);
        }});
 }
 

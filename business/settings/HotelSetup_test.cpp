@@ -3,7 +3,6 @@
 #include "business/logs/ErrorLogFX.h"
 #include "business/logs/LogKalveroFX.h"
 #include "business/session/SignedInUser.h"
-#include "business/settings/HotelSetupKeyValueSqlite.h"
 #include "business/settings/HotelSetupMX.h"
 #include "business/settings/HotelSetupTX.h"
 #include "core/SystemClassComponent.h"

@@ -97,6 +97,33 @@ TDriverList& Drivers() {
 
 } // namespace
 
+namespace {
+
+struct TEmulatedFunctionList {
+  std::mutex Lock;
+  std::vector<TEmulatedFunction> Items;
+};
+
+TEmulatedFunctionList& Emulated() {
+  static auto* List = new TEmulatedFunctionList; // never destroyed: connections may open during shutdown
+  return *List;
+}
+
+} // namespace
+
+void RegisterEmulatedFunction(TEmulatedFunction AFunction) {
+  TEmulatedFunctionList& L = Emulated();
+  std::lock_guard<std::mutex> Guard(L.Lock);
+  std::erase_if(L.Items, [&](const TEmulatedFunction& F) { return SameWord(F.Name, AFunction.Name); });
+  L.Items.push_back(std::move(AFunction));
+}
+
+std::vector<TEmulatedFunction> EmulatedFunctions() {
+  TEmulatedFunctionList& L = Emulated();
+  std::lock_guard<std::mutex> Guard(L.Lock);
+  return L.Items;
+}
+
 void RegisterDriver(std::string_view AName, TDriverFactory AFactory) {
   TDriverList& L = Drivers();
   std::lock_guard<std::mutex> Guard(L.Lock);

@@ -9,6 +9,7 @@
 #include "platform/sql/DatabaseError.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,23 @@ public:
 private:
   std::vector<std::pair<std::string, std::string>> FParams;
 };
+
+// A function of the product database ("dbo.Name(a, b)" in a statement) that a back-end without it (the
+// embedded database) emulates. Body is called for each row with the arguments, and reads through AQuery: one
+// statement in the back-end's own SQL with positional values (?1, ?2, ...), run on the calling connection
+// while the calling statement runs.
+using TNativeQuery = std::function<TResultSet(std::string_view ASql, const std::vector<Variant>& AValues)>;
+struct TEmulatedFunction {
+  std::string Name; // without schema, e.g. "GetHotelSetupKeyValue"
+  int Arguments = 0;
+  std::function<Variant(const TNativeQuery& AQuery, const std::vector<Variant>& AArguments)> Body;
+};
+
+// Every connection opened from now on whose back-end emulates product functions offers AFunction; a name
+// registered again is replaced. A server that has the function keeps its own.
+void RegisterEmulatedFunction(TEmulatedFunction AFunction);
+// The functions registered so far, for the drivers.
+std::vector<TEmulatedFunction> EmulatedFunctions();
 
 using TDriverFactory = std::unique_ptr<Connection> (*)();
 

@@ -96,6 +96,11 @@ std::string ProductTableSql(const TProductTable& ATable) {
       // and length() is SQLite's own, so outside tools can still write the table.
       Sql += " CONSTRAINT " + Quote("tsql_length_" + C.Name) + " CHECK (length(" + Quote(C.Name) +
              ") <= " + std::to_string(C.Size) + ")";
+    if (C.DataType == TFieldType::ftCurrency)
+      // Money is a 64-bit integer scaled by 10,000 on the server, which refuses an amount beyond it (8115).
+      Sql += " CONSTRAINT " + Quote("tsql_money_" + C.Name) + " CHECK (typeof(" + Quote(C.Name) +
+             ") NOT IN ('integer', 'real') OR " + Quote(C.Name) +
+             " BETWEEN -922337203685477.5808 AND 922337203685477.5807)";
     if (C.Key && C.DataType != TFieldType::ftAutoInc) Sql += " NOT NULL";
     if (C.Key) Keys.push_back(Quote(C.Name));
     First = false;

@@ -45,7 +45,9 @@ TEST(ProductTableSql, DeclaresKeysIdentityAndCaseInsensitiveText) {
             "CREATE TABLE \"HotelSetup\" (\"SearchKey\" varchar(30) COLLATE NOCASE CONSTRAINT "
             "\"tsql_length_SearchKey\" CHECK (length(\"SearchKey\") <= 30) NOT NULL, \"HotelNumber\" "
             "int NOT "
-            "NULL, \"Amount\" money, PRIMARY KEY (\"SearchKey\", \"HotelNumber\"))");
+            "NULL, \"Amount\" money CONSTRAINT \"tsql_money_Amount\" CHECK (typeof(\"Amount\") NOT IN "
+            "('integer', 'real') OR \"Amount\" BETWEEN -922337203685477.5808 AND 922337203685477.5807), "
+            "PRIMARY KEY (\"SearchKey\", \"HotelNumber\"))");
   EXPECT_THROW(ProductTableSql({"Bad", {{"X", FT::ftDataSet}}}), EDatabaseError);
 }
 

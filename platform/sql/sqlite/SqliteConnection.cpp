@@ -17,6 +17,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,11 +32,12 @@ constexpr const char* Backend = "SQLite";
 
 std::mutex ProceduresLock;
 
-// How many connections of this process have each database file open.
+// How many connections of this process have each database file open. Never destroyed: a connection held by
+// a static object (a pool in a global) closes after function-local statics made at the first open are gone.
 std::mutex OpenFilesLock;
 std::map<std::string, int>& OpenFiles() {
-  static std::map<std::string, int> Files;
-  return Files;
+  static auto* Files = new std::map<std::string, int>;
+  return *Files;
 }
 void NoteOpenFile(const std::string& APath) {
   std::lock_guard<std::mutex> Lock(OpenFilesLock);
@@ -53,9 +55,50 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
-std::vector<SqliteFunction>& Functions() {
-  static std::vector<SqliteFunction> List;
-  return List;
+// Before SQLite's first use in the process: no count of its memory, which nothing here reads and which takes
+// a process-wide lock on every allocation. Where SQLite was started before (by another part of the program),
+// it keeps its settings.
+void ConfigureEngine() {
+  static std::once_flag Once;
+  std::call_once(Once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+// SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
+// decode text (Python's sqlite3). Every text that reaches SQLite (bound values, statement text, function
+// results) is repaired first: each invalid byte becomes U+FFFD, as the text functions read it.
+// What a text holds, read eight bytes at a time: a byte beyond ASCII, a zero byte.
+struct TextScan {
+  bool High = false;
+  bool Zero = false;
+};
+
+TextScan Scan(std::string_view AText) {
+  constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+  std::uint64_t Any = 0, Zeros = 0;
+  std::size_t I = 0;
+  for (; I + 8 <= AText.size(); I += 8) {
+    std::uint64_t W = 0;
+    std::memcpy(&W, AText.data() + I, 8);
+    Any |= W;
+    Zeros |= (W - Ones) & ~W & Highs;
+  }
+  TextScan R{(Any & Highs) != 0, Zeros != 0};
+  for (; I < AText.size(); ++I) {
+    R.High = R.High || static_cast<unsigned char>(AText[I]) >= 0x80;
+    R.Zero = R.Zero || AText[I] == '\0';
+  }
+  return R;
+}
+
+bool NeedsRepair(std::string_view AText) {
+  return Scan(AText).High && !utf8::IsValid(AText);
+}
+
+std::string RepairedUtf8(std::string_view AText) {
+  std::string R;
+  R.reserve(AText.size() + 8);
+  for (std::size_t I = 0; I < AText.size();) utf8::Append(R, utf8::Decode(AText, I));
+  return R;
 }
 
 Variant ArgumentValue(sqlite3_value* V) {
@@ -93,13 +136,17 @@ void ResultValue(sqlite3_context* Ctx, const Variant& V) {
   case TVarKind::Double:
     return sqlite3_result_double(Ctx, V.Get<double>());
   case TVarKind::Currency:
-    return sqlite3_result_double(Ctx, static_cast<double>(V.Get<Currency>().Scaled) / 10000.0);
+    return sqlite3_result_double(Ctx, MoneyToReal(V.Get<Currency>().Scaled));
   case TVarKind::Date: {
     const std::string T = FormatSqlDateTime(V.Get<Variant::DateValue>().Value);
     return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
   }
   case TVarKind::String: {
     const std::string& T = V.Get<std::string>();
+    if (NeedsRepair(T)) {
+      const std::string R = RepairedUtf8(T);
+      return sqlite3_result_text(Ctx, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+    }
     return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
   }
   case TVarKind::Bytes: {
@@ -124,6 +171,13 @@ TDeclKind DeclKindOf(std::string_view ADecl) {
   return TDeclKind::Other;
 }
 
+// A money column's value; one outside the money range (written by another tool) is the server's overflow
+// error rather than a wrapped amount.
+Variant MoneyValue(bool AFits, std::int64_t AScaled) {
+  if (!AFits) throw EDatabaseError(MoneyOverflow, 8115, "22003", Backend);
+  return Variant(Currency::FromScaled(AScaled));
+}
+
 Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   switch (sqlite3_column_type(St, I)) {
   case SQLITE_NULL:
@@ -131,7 +185,11 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   case SQLITE_INTEGER: {
     const std::int64_t V = sqlite3_column_int64(St, I);
     if (AKind == TDeclKind::Bit) return Variant(V != 0);
-    if (AKind == TDeclKind::Money) return Variant(Currency::FromInt(V));
+    if (AKind == TDeclKind::Money) {
+      std::int64_t M = 0;
+      const bool Fits = MoneyFromInteger(V, M);
+      return MoneyValue(Fits, M);
+    }
     if (AKind == TDeclKind::Date && V >= 10000101 && V <= 99991231) {
       TDateTime D = 0;
       std::string Text = std::to_string(V);
@@ -143,7 +201,11 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
   }
   case SQLITE_FLOAT: {
     const double V = sqlite3_column_double(St, I);
-    if (AKind == TDeclKind::Money) return Variant(Currency::FromScaled(std::llround(V * 10000.0)));
+    if (AKind == TDeclKind::Money) {
+      std::int64_t M = 0;
+      const bool Fits = MoneyFromReal(V, M);
+      return MoneyValue(Fits, M);
+    }
     return Variant(V);
   }
   case SQLITE_TEXT: {
@@ -233,7 +295,8 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   void Raw(const char* ASql) {
     char* Err = nullptr;
-    const int Rc = sqlite3_exec(Db, ASql, nullptr, nullptr, &Err);
+    const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string();
+    const int Rc = sqlite3_exec(Db, Repaired.empty() ? ASql : Repaired.c_str(), nullptr, nullptr, &Err);
     sqlite3_free(Err);
     if (Rc != SQLITE_OK) Fail(Rc, ASql);
   }
@@ -281,7 +344,9 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (It != Cache.end()) return It->second.get();
     sqlite3_stmt* Raw = nullptr;
     const char* Tail = nullptr;
-    const int Rc = sqlite3_prepare_v3(Db, ASql.data(), static_cast<int>(ASql.size()),
+    const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string(); // its literals
+    const std::string& Text = Repaired.empty() ? ASql : Repaired;
+    const int Rc = sqlite3_prepare_v3(Db, Text.data(), static_cast<int>(Text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &Raw, &Tail);
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
     StmtPtr P(Raw);
@@ -312,8 +377,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       break;
     case TVarKind::Currency: {
       const std::int64_t S = V.Get<Currency>().Scaled;
-      Rc = S % 10000 == 0 ? sqlite3_bind_int64(St, I, S / 10000)
-                          : sqlite3_bind_double(St, I, static_cast<double>(S) / 10000.0);
+      Rc = S % 10000 == 0 ? sqlite3_bind_int64(St, I, S / 10000) : sqlite3_bind_double(St, I, MoneyToReal(S));
       break;
     }
     case TVarKind::Date: {
@@ -324,7 +388,15 @@ struct SqliteConnection::Impl : TsqlRunner {
     case TVarKind::String: {
       // The value outlives the step: bindings are cleared right after it.
       const std::string& T = V.Get<std::string>();
-      Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+      const TextScan Seen = Scan(T);
+      if (Seen.High && !utf8::IsValid(T)) {
+        const std::string R = RepairedUtf8(T);
+        Rc = sqlite3_bind_text(St, I, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+      } else {
+        // Told that the text ends in a zero byte, SQLite need not copy it to end it so for a function (a date
+        // literal going into a date column).
+        Rc = sqlite3_bind_text(St, I, T.c_str(), Seen.Zero ? static_cast<int>(T.size()) : -1, SQLITE_STATIC);
+      }
       break;
     }
     case TVarKind::Bytes: {
@@ -349,13 +421,19 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
                          TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
     sqlite3_stmt* St = Prepare(ASql, AStatement);
-    for (std::size_t I = 0; I < AValues.size(); ++I)
-      BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
+    // However the statement ends (a value that cannot be read raises), it is left ready for its next use.
     ++Running;
     struct Leave {
+      sqlite3_stmt* S;
       int& N;
-      ~Leave() { --N; }
-    } Left{Running};
+      ~Leave() {
+        sqlite3_reset(S);
+        sqlite3_clear_bindings(S);
+        --N;
+      }
+    } Left{St, Running};
+    for (std::size_t I = 0; I < AValues.size(); ++I)
+      BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
     Pending.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
@@ -384,13 +462,9 @@ struct SqliteConnection::Impl : TsqlRunner {
       } else if (Rc == SQLITE_DONE) {
         break;
       } else {
-        sqlite3_reset(St);
-        sqlite3_clear_bindings(St);
         Fail(Rc, AStatement);
       }
     }
-    sqlite3_reset(St);
-    sqlite3_clear_bindings(St);
     if (!AChanges) return Rows;
     const std::int64_t Changed = sqlite3_changes64(Db);
     AOut.RowsAffected += Changed;
@@ -488,18 +562,15 @@ struct SqliteConnection::Impl : TsqlRunner {
     Fn("like", 2, LikeFunction);
     Fn("like", 3, LikeFunction);
     Schema = RegisterSqliteFunctions(Db);
-    std::vector<SqliteFunction> Emulated;
-    {
-      std::lock_guard<std::mutex> Lock(ProceduresLock);
-      Emulated = Functions();
-    }
-    for (SqliteFunction& E : Emulated) {
+    for (TEmulatedFunction& E : EmulatedFunctions()) {
       struct Data {
-        Impl* Self;
-        SqliteFunction Fn;
+        TEmulatedFunction Fn;
+        TNativeQuery Query;
       };
       const std::string Name = E.Name; // a failed registration frees D
-      auto* D = new Data{this, std::move(E)};
+      auto* D = new Data{std::move(E), [this](std::string_view ASql, const std::vector<Variant>& AValues) {
+                           return std::move(Owner.ExecuteNative(ASql, AValues).Result);
+                         }};
       const int Rc = sqlite3_create_function_v2(
           Db, Name.c_str(), D->Fn.Arguments, SQLITE_UTF8, D,
           [](sqlite3_context* C, int Argc, sqlite3_value** Argv) {
@@ -508,7 +579,7 @@ struct SqliteConnection::Impl : TsqlRunner {
               std::vector<Variant> Args;
               Args.reserve(static_cast<std::size_t>(Argc));
               for (int I = 0; I < Argc; ++I) Args.push_back(ArgumentValue(Argv[I]));
-              ResultValue(C, X->Fn.Body(X->Self->Owner, Args));
+              ResultValue(C, X->Fn.Body(X->Query, Args));
             } catch (const std::exception& Ex) {
               sqlite3_result_error(C, Ex.what(), -1);
             }
@@ -584,13 +655,6 @@ void SqliteConnection::RegisterProcedure(SqliteProcedure AProcedure) {
   Procedures().push_back(std::move(AProcedure));
 }
 
-void SqliteConnection::RegisterFunction(SqliteFunction AFunction) {
-  std::lock_guard<std::mutex> Lock(ProceduresLock);
-  std::vector<SqliteFunction>& List = Functions();
-  std::erase_if(List, [&](const SqliteFunction& F) { return SameWord(F.Name, AFunction.Name); });
-  List.push_back(std::move(AFunction));
-}
-
 void SqliteConnection::Open() {
   if (F->Db && !F->Broken()) return;
   F->CloseHandle();
@@ -614,8 +678,10 @@ void SqliteConnection::Open() {
   F->SidecarsFound = std::filesystem::exists(Path + "-wal", Ec) || std::filesystem::exists(Path + "-shm", Ec);
   NoteOpenFile(Path);
   // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
-  const int Rc =
-      sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  // A connection is used by one thread at a time (this object is not shared either), so SQLite's lock
+  // around every call is left out.
+  ConfigureEngine();
+  const int Rc = sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (Rc != SQLITE_OK)
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
   sqlite3_extended_result_codes(F->Db, 1);
@@ -720,6 +786,7 @@ void SqliteConnection::CreateDatabase(const std::string& APath) {
   if (std::filesystem::exists(APath))
     throw EDatabaseError("Database file exists already: " + APath, 0, "HY000", Backend);
   sqlite3* Db = nullptr;
+  ConfigureEngine();
   const int Rc = sqlite3_open_v2(APath.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string Msg = Rc == SQLITE_OK ? "" : (Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc));
   if (Rc == SQLITE_OK) {

@@ -8,11 +8,14 @@
 //  are
 //    removed again when the connection closes.
 //  - Transactions and the server's rules for them are the T-SQL runner's (tsql/TsqlRunner.h).
+//  - A connection is used by one thread at a time, as the server's connections are; SQLite's own lock around
+//    each call is left out.
 //  - Errors carry the server's phrases: a busy database is "Lock request time out period exceeded." (1222).
 //  - @@SPID is a number per opened connection from 51 up; @@IDENTITY is the last value the connection gave
 //    an identity (AUTOINCREMENT) column, NULL after an insert into a table without one.
 //  - Temporary views SysObjects and SysColumns (names without regard to case), master..sysprocesses,
-//    master..sysdatabases and sys.database_principals; the product procedure dbo.GetNextNumber is emulated.
+//    master..sysdatabases and sys.database_principals; the product procedure dbo.GetNextNumber is emulated,
+//    and so are the product functions registered with RegisterEmulatedFunction (SqlConnection.h).
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
@@ -43,13 +46,6 @@ struct SqliteProcedure {
   std::string Name;                    // without schema, e.g. "GetNextNumber"
   std::vector<std::string> Parameters; // "@TableName", ... (listed in SysColumns)
   std::function<void(SqliteConnection&, std::vector<Variant>&)> Body;
-};
-
-// An emulated server function ("dbo.Name(a, b)" in a statement), called for each row with its arguments.
-struct SqliteFunction {
-  std::string Name; // without schema, e.g. "GetHotelSetupKeyValue"
-  int Arguments = 0;
-  std::function<Variant(SqliteConnection&, const std::vector<Variant>&)> Body;
 };
 
 class SqliteConnection final : public Connection {
@@ -86,8 +82,6 @@ public:
 
   // The procedures every connection offers (dbo.GetNextNumber and the ones added here).
   static void RegisterProcedure(SqliteProcedure AProcedure);
-  // The functions every connection opened from now on offers; registering a name again replaces it.
-  static void RegisterFunction(SqliteFunction AFunction);
 
   sqlite3* Handle() const;
 

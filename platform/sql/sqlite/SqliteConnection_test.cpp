@@ -101,6 +101,28 @@ TEST_F(SqliteDb, WhatIsNotAProductDatabaseIsRefusedWithoutWriting) {
   }
 }
 
+// A program may end with a connection still open in a static object, as a pool kept in a global does: the
+// connection closes after what the driver made at its first open. The child runs the test afresh, so the
+// holder is made before anything of the driver.
+TEST(SqliteConnectionDeathTest, ProgramEndsWithAConnectionOpenInAStaticObject) {
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static TempDir Dir;
+        static std::unique_ptr<Connection> Held;
+        const std::string File = (Dir.Path / "Product.db").string();
+        SqliteConnection::CreateDatabase(File);
+        Held = CreateConnection("SQLite");
+        Held->SetParam("Database", File);
+        Held->Open();
+        Held->ExecuteDirect("CREATE TABLE T (A int) INSERT INTO T VALUES (1)");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, Style);
+}
+
 // Another connection that holds the write lock from its start until it is released or AHoldMs have passed,
 // then commits its own change.
 class OtherWriter {
@@ -195,12 +217,11 @@ TEST_F(SqliteDb, ReadOnlyDatabaseLeavesNoFilesBehind) {
 // An emulated product function runs its own statement for every row while the calling statement steps, even
 // when that statement fills the statement cache; its error becomes the statement's error.
 TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
-  SqliteConnection::RegisterFunction(
-      {"TemplateNameLength", 1, [](SqliteConnection& C, const std::vector<Variant>& A) {
+  RegisterEmulatedFunction(
+      {"TemplateNameLength", 1, [](const TNativeQuery& AQuery, const std::vector<Variant>& A) {
          if (VarIsNull(A[0])) throw std::runtime_error("no template number");
-         const TExecResult R =
-             C.ExecuteNative("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
-         return R.Result.Rows.empty() ? Null() : R.Result.Rows[0][0];
+         const TResultSet R = AQuery("SELECT length(Name) FROM Templates WHERE TemplateNumber = ?1", {A[0]});
+         return R.Rows.empty() ? Null() : R.Rows[0][0];
        }});
   auto C = Connect();
   for (int I = 0; I < 600; ++I) C->ExecuteNative("SELECT " + std::to_string(I)); // the cache is full
@@ -214,6 +235,32 @@ TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
     FAIL();
   } catch (const EDatabaseError& E) {
     EXPECT_NE(E.Message().find("no template number"), std::string::npos) << E.Message();
+  }
+}
+
+// No text with invalid UTF-8 is stored, by any road a value takes to SQLite, so that tools that decode text
+// can read every table: each invalid byte is stored as U+FFFD.
+TEST_F(SqliteDb, InvalidUtf8IsStoredRepaired) {
+  const std::string Garbage("TPF0\x05\xe4\x0fQ\x9e\xc9\x01r", 12); // a layout file's raw class-name bytes
+  const std::string Repaired = "TPF0\x05\uFFFD\x0fQ\uFFFD\uFFFD\x01r";
+  RegisterEmulatedFunction(
+      {"TemplateGarbage", 0,
+       [Garbage](const TNativeQuery&, const std::vector<Variant>&) { return Variant(Garbage); }});
+  auto C = Connect();
+  C->Execute("DELETE FROM Templates");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (1, :Name)", {{"Name", Variant(Garbage)}});
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (2, '" + Garbage + "')");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) SELECT 3, '" + Garbage + "'");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (4, 'x') "
+             "UPDATE Templates SET Name = '" +
+             Garbage + "' WHERE TemplateNumber = 4");
+  C->Execute("INSERT INTO Templates (TemplateNumber, Name) SELECT 5, dbo.TemplateGarbage()");
+  C->ExecuteNative("INSERT INTO Templates (TemplateNumber, Name) VALUES (6, ?1)", {Variant(Garbage)});
+  const TResultSet R = C->Query("SELECT Name, '" + Garbage + "' FROM Templates ORDER BY TemplateNumber");
+  ASSERT_EQ(R.Rows.size(), 6u);
+  for (const auto& Row : R.Rows) {
+    EXPECT_EQ(Row[0].AsString(), Repaired);
+    EXPECT_EQ(Row[1].AsString(), Repaired) << "a literal of a query's own text";
   }
 }
 

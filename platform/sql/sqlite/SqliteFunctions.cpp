@@ -421,7 +421,13 @@ SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
 
 TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* ASpec) {
   if (sqlite3_value_type(ASpec) != SQLITE_TEXT) return {};
-  return TypeOf(SchemaOf(Ctx).DeclaredType(TextOf(ASpec)));
+  SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(ASpec));
+  if (E.Kind < 0) {
+    const TypeInfo T = TypeOf(E.Type);
+    E.Kind = static_cast<int>(T.K);
+    E.Length = T.Length;
+  }
+  return TypeInfo{static_cast<Kind>(E.Kind), E.Length};
 }
 
 // ---- conversions ----
@@ -431,21 +437,25 @@ std::string TruncateChars(std::string_view S, int AChars) {
   return std::string(S.substr(0, utf8::ByteOffset(S, static_cast<std::size_t>(AChars))));
 }
 
+// A money value is marked with this subtype where a function makes one (CONVERT to MONEY), so that a
+// conversion of it to text knows it for money as a money column's type tells.
+constexpr unsigned MoneySubtype = 'M';
+
+// A numeric value as money; false outside the money range.
+bool MoneyOf(sqlite3_value* V, std::int64_t& AScaled) {
+  return sqlite3_value_type(V) == SQLITE_INTEGER ? MoneyFromInteger(sqlite3_value_int64(V), AScaled)
+                                                 : MoneyFromReal(sqlite3_value_double(V), AScaled);
+}
+
 // A number as the server writes it into text; false where its form is not certain (floats that need the
 // server's six-digit exponent form).
-bool NumberText(sqlite3_value* V, Kind AKind, std::string& AOut) {
+bool NumberText(sqlite3_value* V, std::string& AOut) {
   if (sqlite3_value_type(V) == SQLITE_INTEGER) {
     AOut = std::to_string(sqlite3_value_int64(V));
-    if (AKind == Kind::Money) AOut += ".00";
     return true;
   }
   const double D = sqlite3_value_double(V);
   char Buf[64];
-  if (AKind == Kind::Money) {
-    std::snprintf(Buf, sizeof Buf, "%.2f", D);
-    AOut = Buf;
-    return true;
-  }
   std::snprintf(Buf, sizeof Buf, "%.6g", D);
   double Back = 0;
   std::from_chars(Buf, Buf + std::strlen(Buf), Back);
@@ -520,7 +530,35 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     sqlite3_result_int64(Ctx, N);
     return true;
   }
-  if (T == "FLOAT" || T == "REAL" || T == "MONEY") {
+  if (T == "MONEY") {
+    std::int64_t M = 0;
+    bool Fits = false;
+    if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
+      Fits = MoneyOf(V, M);
+    } else if (Vt == SQLITE_TEXT && !LooksStored(TextOf(V)) && !IsDateKind(ASource.K)) {
+      const std::string_view S = TrimBoth(TextOf(V));
+      bool Overflow = false;
+      double D = 0;
+      if (MoneyFromDecimal(S, M, Overflow))
+        Fits = true;
+      else if (!Overflow && !TextToReal(S, D)) {
+        AError = {8114, "Error converting data type varchar to money."};
+        return false;
+      } else
+        Fits = !Overflow && MoneyFromReal(D, M);
+    } else {
+      AError = Refusal("CONVERT to MONEY of this value");
+      return false;
+    }
+    if (!Fits) {
+      AError = {8115, MoneyOverflow};
+      return false;
+    }
+    sqlite3_result_double(Ctx, MoneyToReal(M));
+    sqlite3_result_subtype(Ctx, MoneySubtype);
+    return true;
+  }
+  if (T == "FLOAT" || T == "REAL") {
     double D = 0;
     if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
       D = sqlite3_value_double(V);
@@ -533,7 +571,6 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       AError = Refusal("CONVERT to " + T + " of this value");
       return false;
     }
-    if (T == "MONEY") D = std::round(D * 10000.0) / 10000.0;
     sqlite3_result_double(Ctx, D);
     return true;
   }
@@ -554,8 +591,19 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
         R = FormatStyle(RoundToDateTime(St), AT.Style);
       else
         R = S;
+    } else if (ASource.K == Kind::Money) {
+      std::int64_t M = 0;
+      if (!MoneyOf(V, M)) {
+        AError = {8115, MoneyOverflow};
+        return false;
+      }
+      R = MoneyText(M);
+      if (Length > 0 && static_cast<int>(R.size()) > Length) {
+        AError = Refusal("CONVERT of a number to a text too short for it");
+        return false;
+      }
     } else if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
-      if (!NumberText(V, ASource.K, R)) {
+      if (!NumberText(V, R)) {
         AError = Refusal("CONVERT of a float to text");
         return false;
       }
@@ -749,6 +797,15 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     return sqlite3_result_value(Ctx, Argv[1]);
   const TypeInfo T = ColumnType(Ctx, Argv[0]);
   if (!IsDateKind(T.K)) return sqlite3_result_value(Ctx, Argv[1]);
+  if (Vt == SQLITE_TEXT) {
+    // A text in the stored form that the column keeps exactly is passed on, not read and written again.
+    const std::string_view Text = TextOf(Argv[1]);
+    Stamp St;
+    if (LooksStored(Text) && ReadDate(Text, St) == DateRead::Ok) {
+      const Stamp Kept = FitDate(RoundToDateTime(St), T.K);
+      if (Kept.Day == St.Day && Kept.Ms == St.Ms) return sqlite3_result_value(Ctx, Argv[1]);
+    }
+  }
   Stamp S;
   Raised E;
   if (!DateOf(Argv[1], S, E)) return SetError(Ctx, E);
@@ -760,8 +817,10 @@ void ConvertFn(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   T.Type = UpperAscii(TextOf(Argv[1]));
   T.Length = sqlite3_value_int(Argv[2]);
   T.Style = sqlite3_value_int(Argv[3]);
+  TypeInfo Source = ColumnType(Ctx, Argv[4]);
+  if (sqlite3_value_subtype(Argv[0]) == MoneySubtype) Source.K = Kind::Money;
   Raised E;
-  if (!Convert(Ctx, Argv[0], T, ColumnType(Ctx, Argv[4]), E)) SetError(Ctx, E);
+  if (!Convert(Ctx, Argv[0], T, Source, E)) SetError(Ctx, E);
 }
 
 std::u32string Folded(std::string_view S) {
@@ -975,9 +1034,89 @@ int CompareServerOrder(std::string_view A, std::string_view B) {
   return OrderCompare(A, B);
 }
 
-const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
-  auto It = FTypes.find(std::string(AColumn));
-  if (It != FTypes.end()) return It->second;
+bool MoneyFromInteger(std::int64_t AValue, std::int64_t& AScaled) {
+  return !__builtin_mul_overflow(AValue, std::int64_t{10000}, &AScaled);
+}
+
+bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOverflow) {
+  AOverflow = false;
+  std::size_t I = 0;
+  const bool Negative = !AText.empty() && AText[0] == '-';
+  if (!AText.empty() && (AText[0] == '-' || AText[0] == '+')) I = 1;
+  std::uint64_t Whole = 0, Fraction = 0;
+  int FractionDigits = 0;
+  bool Point = false, AnyDigit = false, RoundUp = false;
+  for (; I < AText.size(); ++I) {
+    const char C = AText[I];
+    if (C == '.' && !Point) {
+      Point = true;
+      continue;
+    }
+    if (C < '0' || C > '9') return false;
+    AnyDigit = true;
+    const unsigned Digit = static_cast<unsigned>(C - '0');
+    if (!Point) {
+      if (!AOverflow) Whole = Whole * 10 + Digit; // past the range the digits are still checked for the form
+      AOverflow = AOverflow || Whole > static_cast<std::uint64_t>(INT64_MAX / 10000);
+    } else if (FractionDigits < 4) {
+      Fraction = Fraction * 10 + Digit;
+      ++FractionDigits;
+    } else if (FractionDigits == 4) { // the fifth decimal rounds half away from zero
+      RoundUp = Digit >= 5;
+      ++FractionDigits;
+    }
+  }
+  if (!AnyDigit || AOverflow) return false;
+  for (int N = FractionDigits; N < 4; ++N) Fraction *= 10;
+  const std::uint64_t Magnitude = Whole * 10000 + Fraction + (RoundUp ? 1 : 0);
+  const std::uint64_t Limit = static_cast<std::uint64_t>(INT64_MAX) + (Negative ? 1 : 0);
+  if (Magnitude > Limit) {
+    AOverflow = true;
+    return false;
+  }
+  AScaled = Negative ? static_cast<std::int64_t>(0 - Magnitude) : static_cast<std::int64_t>(Magnitude);
+  return true;
+}
+
+bool MoneyFromReal(double AValue, std::int64_t& AScaled) {
+  // A REAL cannot hold the range's ends: the one nearest each end stands for it.
+  constexpr double Top = 922337203685477.5807, Bottom = -922337203685477.5808;
+  if (AValue == Top || AValue == Bottom) {
+    AScaled = AValue == Top ? INT64_MAX : INT64_MIN;
+    return true;
+  }
+  if (!(std::fabs(AValue) < 1e15)) return false;
+  char Buf[64];
+  const auto R = std::to_chars(Buf, Buf + sizeof Buf, AValue, std::chars_format::fixed);
+  bool Overflow = false;
+  return R.ec == std::errc() &&
+         MoneyFromDecimal(std::string_view(Buf, static_cast<std::size_t>(R.ptr - Buf)), AScaled, Overflow);
+}
+
+double MoneyToReal(std::int64_t AScaled) {
+  return static_cast<double>(AScaled) / 10000.0;
+}
+
+std::string MoneyText(std::int64_t AScaled) {
+  const bool Negative = AScaled < 0;
+  const std::uint64_t Magnitude =
+      Negative ? 0 - static_cast<std::uint64_t>(AScaled) : static_cast<std::uint64_t>(AScaled);
+  const std::uint64_t Cents = (Magnitude + 50) / 100;
+  std::string R = Negative && Cents != 0 ? "-" : "";
+  R += std::to_string(Cents / 100);
+  R += '.';
+  R += static_cast<char>('0' + Cents % 100 / 10);
+  R += static_cast<char>('0' + Cents % 10);
+  return R;
+}
+
+SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
+  if (FLast && FLast->first == AColumn) return FLast->second;
+  auto It = FTypes.find(AColumn);
+  if (It != FTypes.end()) {
+    FLast = &*It;
+    return It->second;
+  }
   std::string Type;
   bool Seen = false, Disagree = false;
   const std::size_t Bar = AColumn.find('|');
@@ -1006,12 +1145,21 @@ const std::string& SqliteSchema::DeclaredType(std::string_view AColumn) {
     }
   }
   if (Disagree) Type.clear();
-  return FTypes.emplace(std::string(AColumn), std::move(Type)).first->second;
+  FLast = &*FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first;
+  return FLast->second;
 }
 
 void SqliteSchema::Forget() {
+  FLast = nullptr;
   FTypes.clear();
 }
+
+// Money's subtype passes through the functions (newer SQLite asks that a function that sets one says so).
+#ifdef SQLITE_RESULT_SUBTYPE
+constexpr int SubtypeFlags = SQLITE_SUBTYPE | SQLITE_RESULT_SUBTYPE;
+#else
+constexpr int SubtypeFlags = SQLITE_SUBTYPE;
+#endif
 
 std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   auto Schema = std::make_shared<SqliteSchema>(ADb);
@@ -1036,8 +1184,8 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnDateAdd, {3, DateAdd}},
                                                                   {FnDateDiff, {3, DateDiff}}};
   for (const auto& [Name, F] : Functions)
-    Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC, Schema.get(),
-                                     F.second, nullptr, nullptr, nullptr),
+    Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
+                                     Schema.get(), F.second, nullptr, nullptr, nullptr),
           Name);
   Check(sqlite3_exec(ADb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr), "foreign keys");
   return Schema;
@@ -1097,6 +1245,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     const std::string Name(Colon == std::string_view::npos ? std::string_view{} : AMessage.substr(Colon + 2));
     if (Name.rfind("tsql_length_", 0) == 0)
       return SqliteServerError{8152, "String or binary data would be truncated.", "22001"};
+    if (Name.rfind("tsql_money_", 0) == 0) return SqliteServerError{8115, MoneyOverflow, "22003"};
     return SqliteServerError{
         547, "The " + Verb + " statement conflicted with the CHECK constraint \"" + Name + "\".", "23000"};
   }

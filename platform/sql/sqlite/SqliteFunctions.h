@@ -3,6 +3,8 @@
 // own terms (constraints, and the errors these functions raise).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,13 +21,28 @@ public:
   explicit SqliteSchema(sqlite3* ADb) : FDb(ADb) {}
   // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
   // tables disagree.
-  const std::string& DeclaredType(std::string_view AColumn);
+  const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
   // After DDL: every cached type is read again.
   void Forget();
 
+  // A column's declared type, and what the functions read from it, worked out once (Kind -1: not yet).
+  struct TEntry {
+    std::string Type;
+    int Kind = -1;
+    int Length = 0;
+  };
+  TEntry& Entry(std::string_view AColumn);
+
 private:
+  // Looked up by the text of a statement's argument, without making a string of it row by row.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view S) const noexcept { return std::hash<std::string_view>{}(S); }
+  };
   sqlite3* FDb;
-  std::unordered_map<std::string, std::string> FTypes;
+  std::unordered_map<std::string, TEntry, TextHash, std::equal_to<>> FTypes;
+  // The entry asked for last: a statement run row by row asks for the same column each time.
+  std::pair<const std::string, TEntry>* FLast = nullptr;
 };
 
 // Registers the collations (CollEqual replaces SQLite's NOCASE, CollOrder) and the functions on ADb, and
@@ -36,6 +53,21 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb);
 // per code point, accents kept) and the full order (the locale's collator, ties by code point).
 int CompareServerEqual(std::string_view A, std::string_view B);
 int CompareServerOrder(std::string_view A, std::string_view B);
+
+// Money as the server keeps it: a 64-bit integer scaled by 10,000. SQLite holds a money value as an INTEGER
+// or a REAL; a REAL is read by its shortest decimal form (the value that was written, not its binary
+// fraction). Each gives false for a value outside the money range.
+bool MoneyFromInteger(std::int64_t AValue, std::int64_t& AScaled);
+bool MoneyFromReal(double AValue, std::int64_t& AScaled);
+// "[-]digits[.digits]", rounded half away from zero to four decimals; false for another form or out of range
+// (AOverflow tells which).
+bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOverflow);
+// The REAL a money value is stored as (the nearest one).
+double MoneyToReal(std::int64_t AScaled);
+// A money value as CONVERT(varchar, money) writes it: two decimals, rounded half away from zero.
+std::string MoneyText(std::int64_t AScaled);
+inline constexpr const char* MoneyOverflow =
+    "Arithmetic overflow error converting expression to data type money.";
 
 struct SqliteServerError {
   int Native = 0;
