@@ -23,6 +23,17 @@ constexpr const char* UtcNow = "strftime('%Y-%m-%d %H:%M:%f','now')";
                        NativeNotSupported, "42000", "SQLite", AStatement);
 }
 
+// Blocks and expressions nest by recursion here: deeper than this the server refuses too, and the stack of a
+// worker thread (2 MB) must hold the levels with room to spare, also in a build with sanitizers.
+constexpr int MaxNesting = 128;
+
+[[noreturn]] void RefuseNesting(std::string_view AStatement) {
+  throw EDatabaseError(
+      "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up "
+      "into smaller queries.",
+      191, "42000", "SQLite", AStatement);
+}
+
 // Upper-cases a short word into ABuf; empty when it is too long to be a keyword.
 std::string_view UpperShort(std::string_view AWord, char (&ABuf)[32]) {
   if (AWord.size() > sizeof ABuf) return {};
@@ -733,6 +744,9 @@ private:
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
   std::vector<ArithOp> ArithOps(std::size_t B, std::size_t E, std::string_view AText) const {
     std::vector<ArithOp> Ops;
+    // Where the left operand of each operator found so far starts, by the operator's place: the walk of an
+    // operator in a long chain "a + b + c ..." stops at the one before it instead of going back to the start.
+    std::vector<std::size_t> LeftOf;
     for (std::size_t I = B; I < E; ++I) {
       if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
       const char C = S[Tok(I).Pos];
@@ -745,8 +759,19 @@ private:
                            IsPunct(K, '^')) &&
                           IsBinaryAt(K, B));
       };
+      if (LeftOf.empty()) LeftOf.assign(E - B, SIZE_MAX);
       std::size_t L = OperandStart(I - 1, B, AText);
-      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) L = OperandStart(L - 2, B, AText);
+      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) {
+        // An operator of the same kind before it has walked the rest already ("+" over both kinds, "/" and
+        // "%" over "*", "/" and "%").
+        const std::size_t Known = LeftOf[L - 1 - B];
+        if (Known != SIZE_MAX && (C == '+') == (S[Tok(L - 1).Pos] == '+')) {
+          L = Known;
+          break;
+        }
+        L = OperandStart(L - 2, B, AText);
+      }
+      LeftOf[I - B] = L;
       std::size_t R = OperandEnd(I + 1, E, AText);
       while (C == '+' && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
       const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
@@ -947,8 +972,25 @@ private:
     return I;
   }
 
+  // One level of nesting while it lives: a block, an IF, a function's arguments, a bracketed item.
+  class NestingLevel {
+  public:
+    NestingLevel(int& ADepth, std::string_view AText) : FDepth(ADepth) {
+      if (FDepth >= MaxNesting) RefuseNesting(AText);
+      ++FDepth;
+    }
+    ~NestingLevel() { --FDepth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+  private:
+    int& FDepth;
+  };
+  int Nesting = 0;
+
   TsqlNode ParseNode() {
     const std::size_t Start = P;
+    const NestingLevel Level(Nesting, {});
     if (IsWord(P, "IF")) {
       const std::size_t CondEnd = FindConditionEnd(P + 1);
       if (!Has(CondEnd) || CondEnd == P + 1)
@@ -1390,6 +1432,7 @@ private:
 
   std::string Rewrite(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                       std::string_view AText) {
+    const NestingLevel Level(Nesting, AText);
     std::string Out;
     Out.reserve(StatementText(B, E).size() + 16);
     RewriteInto(Out, B, E, ABinds, AText);
@@ -1491,6 +1534,27 @@ private:
     int Depth = 0;
     std::vector<ArithOp> Ops;
     if (Semantics) Ops = ArithOps(B, E, AText);
+    // The operators by where they open (ByLeft, walked as I advances) and, once open, by where they close:
+    // each token looks only at the operators that concern it.
+    std::vector<ArithOp*> ByLeft;
+    std::size_t NextLeft = 0;
+    const auto ClosesLater = [](const ArithOp* A, const ArithOp* C) { return A->Right > C->Right; };
+    std::vector<ArithOp*> OpenOps; // a heap: the one closing first on top
+    if (!Ops.empty()) {
+      ByLeft.reserve(Ops.size());
+      for (ArithOp& O : Ops)
+        if (O.Fn) ByLeft.push_back(&O);
+      // Outer operators first: those reaching further right open before those nested in them.
+      std::sort(ByLeft.begin(), ByLeft.end(), [](const ArithOp* A, const ArithOp* C) {
+        if (A->Left != C->Left) return A->Left < C->Left;
+        return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
+      });
+    }
+    const auto OpAt = [&](std::size_t I) -> ArithOp* {
+      const auto It = std::lower_bound(Ops.begin(), Ops.end(), I,
+                                       [](const ArithOp& O, std::size_t At) { return O.Op < At; });
+      return It != Ops.end() && It->Op == I ? &*It : nullptr;
+    };
     std::vector<int> SelectLists; // depths whose SELECT list is being written
     std::vector<int> MinMax;      // depths inside MIN( or MAX(
     int ListDepth = -1;           // depth of an ORDER BY or GROUP BY list
@@ -1503,19 +1567,15 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
       const std::size_t From = I;
-      if (!Ops.empty()) {
-        // Outer operators first: those reaching further right open before those nested in them.
-        std::vector<ArithOp*> Opening;
-        for (ArithOp& O : Ops)
-          if (O.Left == I && O.Fn) Opening.push_back(&O);
-        std::sort(Opening.begin(), Opening.end(), [](const ArithOp* A, const ArithOp* C) {
-          return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
-        });
-        for (ArithOp* O : Opening) {
-          Out += O->Fn;
-          Out += '(';
-          O->Opened = true;
-        }
+      // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
+      while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+      for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
+        ArithOp* O = ByLeft[NextLeft];
+        Out += O->Fn;
+        Out += '(';
+        O->Opened = true;
+        OpenOps.push_back(O);
+        std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
       }
       const Token& K = Tok(I);
       const std::string_view X = Text(I);
@@ -1602,9 +1662,7 @@ private:
           --Depth;
           Out += ')';
         } else if (X.size() == 1 && X[0] == '+') {
-          const ArithOp* Op = nullptr;
-          for (const ArithOp& O : Ops)
-            if (O.Op == I) Op = &O;
+          const ArithOp* Op = OpAt(I);
           if (Op && Op->Opened) {
             TrimOut(Out);
             Out += ", ";
@@ -1615,9 +1673,7 @@ private:
           } else {
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
-        } else if ((X == "/" || X == "%") && !Ops.empty() &&
-                   std::any_of(Ops.begin(), Ops.end(),
-                               [&](const ArithOp& O) { return O.Op == I && O.Opened; })) {
+        } else if ((X == "/" || X == "%") && OpAt(I) && OpAt(I)->Opened) {
           TrimOut(Out);
           Out += ", ";
         } else if (Semantics && IsComparisonAt(I)) {
@@ -1628,7 +1684,7 @@ private:
             const bool Equality = X == "=" || X == "<>" || X == "!=";
             if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
               Collate(Out, Equality ? CollEqual : CollOrder);
-            if (Out.back() != ' ') Out += ' ';
+            if (!Out.empty() && Out.back() != ' ') Out += ' ';
             Out += X == "!<" ? ">=" : X == "!>" ? "<=" : X;
           }
         } else if (X == "!<") {
@@ -1681,7 +1737,7 @@ private:
           } else if ((U == "IN" || U == "BETWEEN") && !IsWord(I - 1, "NOT")) {
             if (!(U == "IN" && BareColumnEndsAt(I - 1, B))) {
               Collate(Out, U == "IN" ? CollEqual : CollOrder);
-              if (Out.back() != ' ') Out += ' ';
+              if (!Out.empty() && Out.back() != ' ') Out += ' ';
             }
           }
         }
@@ -1690,11 +1746,15 @@ private:
       default:
         break;
       }
-      if (!Ops.empty()) {
-        // Inner operators close first: those that start further right.
+      if (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+        // Inner operators close first: those that start further right. One whose end a call or alias
+        // consumed stays open, as the statement cannot be written otherwise.
         std::vector<ArithOp*> Closing;
-        for (ArithOp& O : Ops)
-          if (O.Opened && O.Right >= From && O.Right <= I) Closing.push_back(&O);
+        while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+          std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+          if (OpenOps.back()->Right >= From) Closing.push_back(OpenOps.back());
+          OpenOps.pop_back();
+        }
         std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
           return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
         });
