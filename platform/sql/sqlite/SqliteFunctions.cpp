@@ -685,6 +685,15 @@ void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_int64(Ctx, R);
 }
 
+// (level, limit): the level of a row a recursive query makes, unless it is beyond the limit in force.
+void RecursionLevel(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  const std::int64_t Level = sqlite3_value_int64(Argv[0]), Limit = sqlite3_value_int64(Argv[1]);
+  if (Level > Limit)
+    return SetError(Ctx, {530, "The statement terminated. The maximum recursion " + std::to_string(Limit) +
+                                   " has been exhausted before statement completion."});
+  sqlite3_result_int64(Ctx, Level);
+}
+
 void DivideOrModulo(sqlite3_context* Ctx, sqlite3_value** Argv, bool AModulo) {
   if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
   std::int64_t I[2];
@@ -1034,7 +1043,8 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnReplace, {3, Replace}},
                                                                   {FnDatePart, {2, DatePart}},
                                                                   {FnDateAdd, {3, DateAdd}},
-                                                                  {FnDateDiff, {3, DateDiff}}};
+                                                                  {FnDateDiff, {3, DateDiff}},
+                                                                  {FnRecursionLevel, {2, RecursionLevel}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC, Schema.get(),
                                      F.second, nullptr, nullptr, nullptr),

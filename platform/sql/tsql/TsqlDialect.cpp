@@ -1271,6 +1271,7 @@ private:
         return St;
       }
     }
+    if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
     if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
     if (Lead == "INSERT") MapInsertColumns(B, E);
@@ -1280,6 +1281,184 @@ private:
     Literals = nullptr;
     UpdateSetList = false;
     return St;
+  }
+
+  // ---- recursive common table expressions ----
+
+  // The name at I is a table of a FROM list: after FROM, JOIN or a comma of that list.
+  bool NamesTableAt(std::size_t I, std::size_t B, const std::string& ALowerName) const {
+    return I > B && IsIdent(I) && !IsPunct(I + 1, '.') && LowerAscii(IdentName(S, Tok(I))) == ALowerName &&
+           (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN") || (IsPunct(I - 1, ',') && !IsPunct(I + 1, '(')));
+  }
+  std::vector<std::size_t> TableReferences(std::size_t B, std::size_t E,
+                                           const std::string& ALowerName) const {
+    std::vector<std::size_t> R;
+    for (std::size_t I = B; I < E; ++I)
+      if (NamesTableAt(I, B, ALowerName)) R.push_back(I);
+    return R;
+  }
+
+  // End of the select list of the SELECT at B: the first clause word outside parentheses, or E.
+  std::size_t SelectListEnd(std::size_t B, std::size_t E) const {
+    int Depth = 0;
+    for (std::size_t I = B + 1; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && (IsWord(I, "FROM") || IsWord(I, "WHERE") || IsWord(I, "GROUP") ||
+                              IsWord(I, "HAVING") || IsWord(I, "ORDER") || IsWord(I, "INTO")))
+        return I;
+    }
+    return E;
+  }
+
+  // The names of the columns of the SELECT at B, as the server names them; refused where one has none.
+  std::vector<std::string> SelectColumnNames(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::vector<std::string> Names;
+    std::size_t I = B + 1;
+    if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
+    const std::size_t ListEnd = SelectListEnd(B, E);
+    while (I < ListEnd) {
+      const std::size_t End = std::min(ItemEnd(I, ListEnd), ListEnd);
+      std::string Name;
+      if (End >= I + 3 && IsPunct(I + 1, '=') && IsIdent(I))
+        Name = IdentName(S, Tok(I));
+      else if (End >= I + 3 && IsPunct(I + 1, '=') && IsTextOperand(I))
+        Name = StringValue(S, Tok(I));
+      else if (End > I && (IsIdent(End - 1) || IsTextOperand(End - 1)) &&
+               (End == I + 1 || IsWord(End - 2, "AS") || IsPunct(End - 2, '.') || IsOperandEnd(End - 2)))
+        Name = IsIdent(End - 1) ? IdentName(S, Tok(End - 1)) : StringValue(S, Tok(End - 1));
+      if (Name.empty() || (End == I + 1 && !IsIdent(I)))
+        Refuse("recursive WITH whose column " + std::to_string(Names.size() + 1) + " has no name", AText);
+      Names.push_back(std::move(Name));
+      I = End + 1;
+    }
+    return Names;
+  }
+
+  // "WITH name [(columns)] AS (anchor UNION ALL recursive member) ...": the server stops a recursion that
+  // goes on for more than 100 levels (OPTION (MAXRECURSION n), 0 for no limit) with its error 530, where
+  // SQLite would run on without end. Each recursive table counts its rows' levels in a hidden column under a
+  // name of its own, and a table of its name gives its columns without it; a row of the recursive member
+  // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
+  bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St) {
+    struct Cte {
+      std::size_t Name, Columns, Body, Close; // Columns: "(" of the column list or 0
+    };
+    std::vector<Cte> Ctes;
+    bool Recursive = false;
+    std::size_t I = B + 1;
+    for (;;) {
+      if (I >= E || !IsIdent(I)) return false;
+      Cte C{I, 0, 0, 0};
+      std::size_t J = I + 1;
+      if (IsPunct(J, '(')) {
+        C.Columns = J;
+        J = CloseOf(J, E) + 1;
+      }
+      if (!IsWord(J, "AS") || !IsPunct(J + 1, '(')) return false;
+      C.Body = J + 1;
+      C.Close = CloseOf(C.Body, E);
+      if (C.Close == E) return false;
+      Recursive =
+          Recursive || !TableReferences(C.Body + 1, C.Close, LowerAscii(IdentName(S, Tok(C.Name)))).empty();
+      Ctes.push_back(C);
+      if (!IsPunct(C.Close + 1, ',')) break;
+      I = C.Close + 2;
+    }
+    if (!Recursive) return false;
+    if (!Native) Refuse("recursive WITH (the server's recursion limit needs the native driver)", St.Text);
+    std::int64_t Limit = 100;
+    const std::size_t Option = FindWord(Ctes.back().Close + 1, E, "OPTION");
+    if (Option < E && IsPunct(Option + 1, '(')) {
+      std::vector<std::pair<std::size_t, std::size_t>> Hints;
+      Arguments(Option + 1, E, Hints, St.Text);
+      for (const auto& [HB, HE] : Hints)
+        if (IsWord(HB, "MAXRECURSION")) {
+          if (HE != HB + 2 || Tok(HB + 1).Kind != TokKind::Number ||
+              std::from_chars(Text(HB + 1).data(), Text(HB + 1).data() + Text(HB + 1).size(), Limit).ec !=
+                  std::errc() ||
+              Limit < 0 || Limit > 32767)
+            Refuse("MAXRECURSION other than a number from 0 to 32767", St.Text);
+        }
+    }
+    if (Limit == 0) return false; // no limit, as asked
+    std::vector<std::string>& Binds = St.Expr.Binds;
+    std::string Sql = "WITH ";
+    for (const Cte& C : Ctes) {
+      if (&C != &Ctes.front()) Sql += ", ";
+      const std::string Name = IdentName(S, Tok(C.Name)), Lower = LowerAscii(Name);
+      if (TableReferences(C.Body + 1, C.Close, Lower).empty()) {
+        Sql += Rewrite(C.Name, C.Close + 1, Binds, St.Text);
+        continue;
+      }
+      const std::string Levels = QuoteIdent(Name + " tsql_levels");
+      // The parts of the UNION: anchors name no table of this name, recursive members name it once.
+      std::vector<std::pair<std::size_t, std::size_t>> Parts;
+      std::vector<std::string> Unions;
+      int Depth = 0;
+      std::size_t PartStart = C.Body + 1;
+      for (std::size_t K = C.Body + 1; K < C.Close; ++K) {
+        if (IsPunct(K, '('))
+          ++Depth;
+        else if (IsPunct(K, ')'))
+          --Depth;
+        else if (Depth == 0 && IsWord(K, "UNION")) {
+          Parts.emplace_back(PartStart, K);
+          const bool All = IsWord(K + 1, "ALL");
+          Unions.push_back(All ? " UNION ALL " : " UNION ");
+          PartStart = K + (All ? 2 : 1);
+        }
+      }
+      Parts.emplace_back(PartStart, C.Close);
+      std::vector<std::string> Columns;
+      if (C.Columns) {
+        std::vector<std::pair<std::size_t, std::size_t>> Cols;
+        Arguments(C.Columns, C.Body, Cols, St.Text);
+        for (const auto& [CB, CE] : Cols) {
+          if (CE != CB + 1 || !IsIdent(CB)) Refuse("WITH column list that is not a list of names", St.Text);
+          Columns.push_back(IdentName(S, Tok(CB)));
+        }
+      } else {
+        if (!IsWord(Parts.front().first, "SELECT")) Refuse("recursive WITH of this form", St.Text);
+        Columns = SelectColumnNames(Parts.front().first, Parts.front().second, St.Text);
+      }
+      std::string List;
+      for (const std::string& Column : Columns) List += (List.empty() ? "" : ", ") + QuoteIdent(Column);
+      Sql += Levels + "(" + List + ", tsql_level) AS (";
+      for (std::size_t N = 0; N < Parts.size(); ++N) {
+        const auto [PB, PE] = Parts[N];
+        if (N > 0) Sql += Unions[N - 1];
+        if (!IsWord(PB, "SELECT")) Refuse("recursive WITH of this form", St.Text);
+        const std::size_t ListEnd = SelectListEnd(PB, PE);
+        const std::vector<std::size_t> Refs = TableReferences(PB, PE, Lower);
+        if (Refs.empty()) {
+          Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", 0";
+          if (ListEnd < PE) Sql += " " + Rewrite(ListEnd, PE, Binds, St.Text);
+          continue;
+        }
+        if (Refs.size() > 1) Refuse("recursive member that names its table more than once", St.Text);
+        const std::size_t Ref = Refs.front();
+        std::string Alias = Name;
+        bool HasAlias = false;
+        if (IsWord(Ref + 1, "AS") && IsIdent(Ref + 2)) {
+          Alias = IdentName(S, Tok(Ref + 2));
+          HasAlias = true;
+        } else if (Ref + 1 < PE && IsIdent(Ref + 1) && !IsClauseWord(Ref + 1)) {
+          Alias = IdentName(S, Tok(Ref + 1));
+          HasAlias = true;
+        }
+        Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", " + FnRecursionLevel + "(" + QuoteIdent(Alias) +
+               ".tsql_level + 1, " + std::to_string(Limit) + ") " + Rewrite(ListEnd, Ref, Binds, St.Text) +
+               " " + Levels + (HasAlias ? "" : " AS " + QuoteIdent(Name));
+        if (Ref + 1 < PE) Sql += " " + Rewrite(Ref + 1, PE, Binds, St.Text);
+      }
+      Sql += "), " + QuoteIdent(Name) + "(" + List + ") AS (SELECT " + List + " FROM " + Levels + ")";
+    }
+    Sql += " " + Rewrite(Ctes.back().Close + 1, E, Binds, St.Text);
+    St.Expr.Sql = std::move(Sql);
+    return true;
   }
 
   // Literals may become bound values only where the statement has no result columns to name and no place
@@ -1926,8 +2105,10 @@ private:
       return Close;
     }
     if (U == "OPTION" && IsPunct(I + 1, '(') && ADepth == 0) {
+      // MAXRECURSION is kept by the rewriting of a recursive WITH; elsewhere it limits nothing.
       if (!(IsWord(I + 2, "FAST") || IsWord(I + 2, "MAXDOP") || IsWord(I + 2, "RECOMPILE") ||
-            IsWord(I + 2, "FORCE") || IsWord(I + 2, "KEEPFIXED") || IsWord(I + 2, "ROBUST")))
+            IsWord(I + 2, "FORCE") || IsWord(I + 2, "KEEPFIXED") || IsWord(I + 2, "ROBUST") ||
+            IsWord(I + 2, "MAXRECURSION")))
         Refuse("OPTION (" + UpperAscii(I + 2 < E ? Text(I + 2) : "") + ")", AText);
       std::vector<std::pair<std::size_t, std::size_t>> Args;
       return Arguments(I + 1, E, Args, AText); // query hints only steer the server's optimiser

@@ -425,6 +425,12 @@ TEST(TsqlBatch, LongChainsOfOperatorsKeepTheirShape) {
             "SELECT tsql_add(tsql_add(tsql_add(a, b) - c, tsql_modulo(tsql_divide(d, e), f) * g), h)");
 }
 
+TEST(TsqlBatch, RecursiveWithNeedsTheNativeDriverForItsLimit) {
+  const char* Sql = "WITH C AS (SELECT 1 AS X UNION ALL SELECT X + 1 FROM C) SELECT X FROM C";
+  EXPECT_THROW(TranslateTsql(Sql, TsqlTarget{false}), EDatabaseError);
+  EXPECT_NO_THROW(TranslateTsql("WITH C AS (SELECT 1 AS X) SELECT X FROM C", TsqlTarget{false}));
+}
+
 TEST(TsqlLike, ServerPatterns) {
   struct Case {
     const char* Value;

@@ -239,6 +239,55 @@ TEST_F(Semantics, StatementFormsTheSystemSends) {
   EXPECT_EQ(Rows("SELECT Number FROM Staff ORDER BY Number"), "2;4;5");
 }
 
+TEST_F(Semantics, RecursionStopsAtTheServersLimitWithItsError) {
+  const auto Sql = [](const char* AWhere, const char* AColumns, const char* AOption = "") {
+    return std::string("WITH C AS (SELECT 1 AS X UNION ALL SELECT X + 1 FROM C") + AWhere + ") SELECT " +
+           AColumns + " FROM C" + AOption;
+  };
+  // 100 levels below the anchor are allowed, a row of the 101st is the error; OPTION sets the limit.
+  Check({{Sql(" WHERE X < 101", "COUNT(*), MAX(X)").c_str(), "101|101"},
+         {Sql(" WHERE C.X < 3", "*").c_str(), "1;2;3"},
+         {Sql(" WHERE X < 6", "COUNT(*)", " OPTION (MAXRECURSION 5)").c_str(), "6"},
+         {Sql(" WHERE X < 500", "COUNT(*)", " OPTION (MAXRECURSION 0)").c_str(), "500"},
+         {"WITH N (A, B) AS (SELECT 1, 0 UNION ALL SELECT N.A + 1, 0 FROM N WHERE N.A < 4), M AS (SELECT 5 "
+          "AS A) "
+          "SELECT SUM(A) FROM N UNION ALL SELECT A FROM M",
+          "10;5"}});
+  const TResultSet Star = C.Query(Sql(" WHERE X < 2", "*"));
+  ASSERT_EQ(Star.Columns.size(), 1u); // the level the layer counts is not a column
+  EXPECT_EQ(Star.Columns[0].Name, "X");
+
+  const std::vector<std::tuple<std::string, int, std::string>> Cases = {
+      {Sql("", "X"), 530,
+       "The statement terminated. The maximum recursion 100 has been exhausted before statement "
+       "completion."},
+      {Sql(" WHERE X < 102", "COUNT(*)"), 530, "maximum recursion 100 has"},
+      {Sql("", "X", " OPTION (MAXRECURSION 7)"), 530, "maximum recursion 7 has"}};
+  for (const auto& [Statement, Number, Text] : Cases) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(Statement, &Message), Number) << Statement;
+    EXPECT_NE(Message.find(Text), std::string::npos) << Message;
+  }
+
+  // Customers whose links go round in a circle: the chain never ends, and the error reaches the caller.
+  C.ExecuteNative(
+      "CREATE TABLE CustomerLinks (CustomerNumber int, CustomerLinkNumber int, LinkTypeNumber int)");
+  C.Execute("INSERT INTO CustomerLinks VALUES (2, 1, 0) INSERT INTO CustomerLinks VALUES (3, 2, 2)");
+  const std::string Links =
+      "WITH CustLink1(CustomerNumber, CustomerLinkNumber) AS\r\n(\r\nSELECT CustomerNumber, "
+      "CustomerLinkNumber\r\n"
+      "FROM customerlinks WITH (NOLOCK)\r\nWHERE LinktypeNumber IN (0,2) AND CustomerLinkNumber = 1\r\n"
+      "UNION ALL\r\nSELECT CL.CustomerNumber, CL.CustomerLinkNumber\r\nFROM customerlinks CL WITH "
+      "(NOLOCK)\r\n"
+      "INNER JOIN CustLink1 CTE1 ON CTE1.CustomerNumber = CL.CustomerLinkNumber\r\n"
+      "WHERE CL.LinktypeNumber IN (0,2)\r\n)\r\nSELECT CustomerNumber from CustLink1\r\n"
+      "WHERE CustomerNumber NOT IN (SELECT CustomerLinkNumber FROM CustLink1)";
+  EXPECT_EQ(Rows(Links), "3");
+  C.Execute("INSERT INTO CustomerLinks VALUES (1, 3, 0)");
+  std::string Message;
+  EXPECT_EQ(ErrorOf(Links, &Message), 530) << Message;
+}
+
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // Refused while translating: nothing of the batch runs.
   const std::vector<std::pair<const char*, const char*>> Cases = {
