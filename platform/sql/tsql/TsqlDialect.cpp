@@ -1313,28 +1313,61 @@ private:
     return E;
   }
 
-  // The names of the columns of the SELECT at B, as the server names them; refused where one has none.
-  std::vector<std::string> SelectColumnNames(std::size_t B, std::size_t E, std::string_view AText) const {
-    std::vector<std::string> Names;
+  // The name the server gives the select list item [I, End): its alias, or the column it is; empty if none.
+  std::string ItemName(std::size_t I, std::size_t End) const {
+    if (End >= I + 3 && IsPunct(I + 1, '=') && IsIdent(I)) return IdentName(S, Tok(I));
+    if (End >= I + 3 && IsPunct(I + 1, '=') && IsTextOperand(I)) return StringValue(S, Tok(I));
+    if (End == I + 1) return IsIdent(I) ? IdentName(S, Tok(I)) : std::string();
+    if (End > I && (IsIdent(End - 1) || IsTextOperand(End - 1)) &&
+        (IsWord(End - 2, "AS") || IsPunct(End - 2, '.') || IsOperandEnd(End - 2)))
+      return IsIdent(End - 1) ? IdentName(S, Tok(End - 1)) : StringValue(S, Tok(End - 1));
+    return {};
+  }
+
+  // The select list items of the SELECT at B, as [first, end) ranges.
+  std::vector<std::pair<std::size_t, std::size_t>> SelectItems(std::size_t B, std::size_t E) const {
+    std::vector<std::pair<std::size_t, std::size_t>> Items;
     std::size_t I = B + 1;
     if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
+    if (IsWord(I, "TOP")) I += IsPunct(I + 1, '(') ? CloseOf(I + 1, E) - I + 1 : 2;
     const std::size_t ListEnd = SelectListEnd(B, E);
     while (I < ListEnd) {
       const std::size_t End = std::min(ItemEnd(I, ListEnd), ListEnd);
-      std::string Name;
-      if (End >= I + 3 && IsPunct(I + 1, '=') && IsIdent(I))
-        Name = IdentName(S, Tok(I));
-      else if (End >= I + 3 && IsPunct(I + 1, '=') && IsTextOperand(I))
-        Name = StringValue(S, Tok(I));
-      else if (End > I && (IsIdent(End - 1) || IsTextOperand(End - 1)) &&
-               (End == I + 1 || IsWord(End - 2, "AS") || IsPunct(End - 2, '.') || IsOperandEnd(End - 2)))
-        Name = IsIdent(End - 1) ? IdentName(S, Tok(End - 1)) : StringValue(S, Tok(End - 1));
-      if (Name.empty() || (End == I + 1 && !IsIdent(I)))
-        Refuse("recursive WITH whose column " + std::to_string(Names.size() + 1) + " has no name", AText);
-      Names.push_back(std::move(Name));
+      Items.emplace_back(I, End);
       I = End + 1;
     }
+    return Items;
+  }
+
+  // The names of the columns of the SELECT at B, as the server names them; refused where one has none.
+  std::vector<std::string> SelectColumnNames(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::vector<std::string> Names;
+    for (const auto& [I, End] : SelectItems(B, E)) {
+      Names.push_back(ItemName(I, End));
+      if (Names.back().empty())
+        Refuse("recursive WITH whose column " + std::to_string(Names.size()) + " has no name", AText);
+    }
     return Names;
+  }
+
+  // The place (from 1) of the result column that the ORDER BY item [B, E), a bare or qualified name, names in
+  // a UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect: an item written the same way, else the
+  // item of that name, as the server resolves it; 0 when none.
+  std::size_t CompoundOrderColumn(std::size_t ASelect, std::size_t AEnd, std::size_t B, std::size_t E) const {
+    const auto Items = SelectItems(ASelect, AEnd);
+    for (std::size_t N = 0; N < Items.size(); ++N) {
+      const auto [IB, IE] = Items[N];
+      bool Same = IE - IB == E - B;
+      for (std::size_t K = 0; Same && K < E - B; ++K)
+        Same = IsPunct(B + K, '.')
+                   ? IsPunct(IB + K, '.')
+                   : IsIdent(IB + K) && SameWord(IdentName(S, Tok(IB + K)), IdentName(S, Tok(B + K)));
+      if (Same) return N + 1;
+    }
+    const std::string Name = IdentName(S, Tok(E - 1));
+    for (std::size_t N = 0; N < Items.size(); ++N)
+      if (SameWord(ItemName(Items[N].first, Items[N].second), Name)) return N + 1;
+    return 0;
   }
 
   // "WITH name [(columns)] AS (anchor UNION ALL recursive member) ...": the server stops a recursion that
@@ -1739,6 +1772,11 @@ private:
     int ListDepth = -1;           // depth of an ORDER BY or GROUP BY list
     const char* ListCollation = nullptr;
     bool ItemOpen = false, InSet = false, ExpectAssign = false;
+    // The first SELECT at each depth, and the depths whose SELECT is a UNION, EXCEPT or INTERSECT: its
+    // ORDER BY names result columns, which SQLite finds only by their place once a collation is added.
+    std::vector<std::pair<int, std::size_t>> FirstSelects;
+    std::vector<int> Compounds;
+    std::size_t ItemFirst = SIZE_MAX; // the first token of the ORDER BY item being written
     const auto CloseItem = [&] {
       if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
       ItemOpen = false;
@@ -1762,6 +1800,7 @@ private:
         if (IsPunct(I, ',')) {
           CloseItem();
           ItemOpen = true;
+          ItemFirst = I + 1;
         } else if (IsWord(I, "ASC") || IsWord(I, "DESC")) {
           CloseItem();
         } else if (K.Kind == TokKind::Word && (InWords(I, ListEnders) || Is(I, KwStarter))) {
@@ -1834,6 +1873,8 @@ private:
             MinMax.pop_back();
           }
           if (!SelectLists.empty() && SelectLists.back() == Depth) SelectLists.pop_back();
+          if (!FirstSelects.empty() && FirstSelects.back().first == Depth) FirstSelects.pop_back();
+          if (!Compounds.empty() && Compounds.back() == Depth) Compounds.pop_back();
           if (!Limits.empty() && Limits.back().first == Depth) {
             Out += " LIMIT " + Limits.back().second;
             Limits.pop_back();
@@ -1885,7 +1926,26 @@ private:
           I = Alias(Out, I, E, ABinds, AText);
           break;
         }
+        if (I == ItemFirst && ListDepth == Depth && !Compounds.empty() && Compounds.back() == Depth &&
+            !FirstSelects.empty() && FirstSelects.back().first == Depth) {
+          std::size_t NameEnd = I + 1;
+          while (IsPunct(NameEnd, '.') && IsIdent(NameEnd + 1)) NameEnd += 2;
+          const bool Whole = NameEnd >= E || IsPunct(NameEnd, ',') || IsPunct(NameEnd, ')') ||
+                             IsWord(NameEnd, "ASC") || IsWord(NameEnd, "DESC") ||
+                             InWords(NameEnd, ListEnders) || Is(NameEnd, KwStarter);
+          if (const std::size_t Column =
+                  Whole ? CompoundOrderColumn(FirstSelects.back().second, I, I, NameEnd) : 0) {
+            Out += std::to_string(Column);
+            I = NameEnd - 1;
+            break;
+          }
+        }
         if (K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+          if (IsWord(I, "SELECT") && (FirstSelects.empty() || FirstSelects.back().first < Depth))
+            FirstSelects.emplace_back(Depth, I);
+          if ((IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
+              (Compounds.empty() || Compounds.back() < Depth))
+            Compounds.push_back(Depth);
           if (IsWord(I, "SELECT"))
             SelectLists.push_back(Depth);
           else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
@@ -1903,6 +1963,7 @@ private:
             ListDepth = Depth;
             ListCollation = IsWord(I - 1, "ORDER") ? CollOrder : CollEqual;
             ItemOpen = true;
+            if (IsWord(I - 1, "ORDER") && !Compounds.empty() && Compounds.back() == Depth) ItemFirst = I + 1;
             break;
           } else if ((U == "MIN" || U == "MAX") && IsPunct(I + 1, '(')) {
             MinMax.push_back(Depth + 1);

@@ -288,6 +288,43 @@ TEST_F(Semantics, RecursionStopsAtTheServersLimitWithItsError) {
   EXPECT_EQ(ErrorOf(Links, &Message), 530) << Message;
 }
 
+TEST_F(Semantics, TheOrderByOfAUnionNamesItsResultColumns) {
+  C.ExecuteNative(
+      "CREATE TABLE Customer (CustomerNumber int, FirstName varchar(20) COLLATE NOCASE, LastName varchar(20) "
+      "COLLATE NOCASE)");
+  C.ExecuteNative(
+      "CREATE TABLE CustomerLinks (CustomerNumber int, CustomerLinkNumber int, LinkTypeNumber int)");
+  C.ExecuteNative("CREATE TABLE MailAddresses (CustomerNumber int, MailAddressType int, MailAddress text)");
+  C.Execute("INSERT INTO Customer VALUES (7, 'Ida', 'Ek') INSERT INTO Customer VALUES (3, 'Bo', 'Lund') "
+            "INSERT INTO Customer VALUES (5, 'Al', 'Berg') INSERT INTO CustomerLinks VALUES (7, 5, 1) "
+            "INSERT INTO CustomerLinks VALUES (5, 3, 1) INSERT INTO MailAddresses VALUES (3, 0, 'bo@x')");
+  // Both sides of the links of customer 5, the way the customer links are listed.
+  const auto Side = [](const char* AJoin, const char* AOther) {
+    return std::string(
+               "SELECT Customer.CustomerNumber, (CONVERT(NVARCHAR(100), ISNULL(Customer.FirstName, '')) + "
+               "' ' + CONVERT(NVARCHAR(100), ISNULL(Customer.LastName, ''))) AS FullName, "
+               "MailAddresses.MailAddress\r\nFROM Customer WITH (NOLOCK) JOIN CustomerLinks WITH (NOLOCK) "
+               "ON CustomerLinks.") +
+           AJoin +
+           " = Customer.CustomerNumber LEFT JOIN MailAddresses WITH (NOLOCK) ON MailAddresses.CustomerNumber "
+           "= "
+           "Customer.CustomerNumber AND MailAddresses.MailAddressType = 0 \r\nWHERE "
+           "CustomerLinks.LinkTypeNumber = "
+           "1 AND CustomerLinks." +
+           AOther + " = 5";
+  };
+  const std::string Union = Side("CustomerNumber", "CustomerLinkNumber") + "\r\nUNION\r\n" +
+                            Side("CustomerLinkNumber", "CustomerNumber") + "\r\nORDER BY ";
+  Check({{(Union + "CustomerNumber ").c_str(), "3|Bo Lund|bo@x;7|Ida Ek|NULL"},
+         {(Union + "Customer.CustomerNumber DESC").c_str(), "7|Ida Ek|NULL;3|Bo Lund|bo@x"},
+         {(Union + "FullName DESC, 1").c_str(), "7|Ida Ek|NULL;3|Bo Lund|bo@x"},
+         {(Union + "MailAddresses.MailAddress, dbo.Customer.CustomerNumber").c_str(),
+          "7|Ida Ek|NULL;3|Bo Lund|bo@x"},
+         {"SELECT Number AS N, Name FROM Staff WHERE Number < 3 UNION SELECT DeptNumber, Name FROM Dept "
+          "ORDER BY Name, N",
+          "2|A1;2|Bo  ;1|Sales;1|Åse"}});
+}
+
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // Refused while translating: nothing of the batch runs.
   const std::vector<std::pair<const char*, const char*>> Cases = {
