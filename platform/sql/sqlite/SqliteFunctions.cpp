@@ -685,6 +685,17 @@ void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_int64(Ctx, R);
 }
 
+void CaseMapped(sqlite3_context* Ctx, sqlite3_value* AValue, std::string (*AMap)(std::string_view)) {
+  if (sqlite3_value_type(AValue) == SQLITE_NULL) return sqlite3_result_null(Ctx);
+  ResultText(Ctx, AMap(TextOf(AValue)));
+}
+void Upper(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  CaseMapped(Ctx, Argv[0], AnsiUpperCase);
+}
+void Lower(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  CaseMapped(Ctx, Argv[0], AnsiLowerCase);
+}
+
 // (level, limit): the level of a row a recursive query makes, unless it is beyond the limit in force.
 void RecursionLevel(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const std::int64_t Level = sqlite3_value_int64(Argv[0]), Limit = sqlite3_value_int64(Argv[1]);
@@ -1044,7 +1055,9 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnDatePart, {2, DatePart}},
                                                                   {FnDateAdd, {3, DateAdd}},
                                                                   {FnDateDiff, {3, DateDiff}},
-                                                                  {FnRecursionLevel, {2, RecursionLevel}}};
+                                                                  {FnRecursionLevel, {2, RecursionLevel}},
+                                                                  {FnUpper, {1, Upper}},
+                                                                  {FnLower, {1, Lower}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC, Schema.get(),
                                      F.second, nullptr, nullptr, nullptr),

@@ -65,7 +65,10 @@ constexpr std::array<std::string_view, 38> Starters = {
     "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
-constexpr std::array<std::string_view, 42> SpecialWords = {"ISNULL",
+constexpr std::array<std::string_view, 45> SpecialWords = {"ISNULL",
+                                                           "UPPER",
+                                                           "LOWER",
+                                                           "AVG",
                                                            "REPLACE",
                                                            "YEAR",
                                                            "MONTH",
@@ -179,6 +182,18 @@ std::uint8_t WordClass(std::string_view AWord) {
 constexpr std::array<std::string_view, 20> RefusedLeads = {
     "WHILE", "PRINT",      "RETURN", "DBCC",   "KILL", "USE",    "GOTO",    "RAISERROR", "OPEN",    "FETCH",
     "CLOSE", "DEALLOCATE", "GRANT",  "REVOKE", "DENY", "BACKUP", "RESTORE", "MERGE",     "WAITFOR", "BREAK"};
+
+// Functions that SQLite's namesake runs with the server's result for the values the system passes; every
+// other function the rewriting does not translate is refused by name.
+constexpr std::array<std::string_view, 9> PassedFunctions = {"COUNT", "SUM",   "MIN",    "MAX",     "ABS",
+                                                             "LTRIM", "RTRIM", "NULLIF", "COALESCE"};
+
+// Words that a "(" follows without calling a function: keywords, and the words that name a table or a list
+// of columns before it.
+constexpr std::array<std::string_view, 22> NotCallers = {
+    "OVER",       "ANY",        "SOME",  "KEY",    "UNIQUE", "CHECK", "PRIMARY", "FOREIGN",
+    "REFERENCES", "CONSTRAINT", "INDEX", "TABLE",  "USING",  "EXEC",  "EXECUTE", "APPLY",
+    "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
 // Session options that change nothing an embedded database could honour differently.
 constexpr std::array<std::string_view, 12> HarmlessOptions = {
@@ -444,6 +459,7 @@ private:
   bool SawDdl = false;    // the batch changes the schema: the types read before may not hold for what follows
   bool Semantics = false; // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
+  bool InDdl = false;         // the statement is DDL: a "(" after a name holds a type's size or columns
   std::vector<std::pair<std::string, std::string>> Aliases;   // alias and its table, in lower case
   std::string Tables;                                         // the tables the statement names: "a,b"
   std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
@@ -999,7 +1015,7 @@ private:
       N.NodeKind = TsqlNode::Kind::If;
       N.Stmt.Text = StatementText(P, CondEnd);
       Semantics = Native;
-      UpdateSetList = false;
+      UpdateSetList = InDdl = false;
       InsertColumns.clear();
       CollectScope(P + 1, CondEnd);
       N.Stmt.Expr.Sql = "SELECT CASE WHEN (" + Rewrite(P + 1, CondEnd, N.Stmt.Expr.Binds, N.Stmt.Text) +
@@ -1206,7 +1222,8 @@ private:
     St.Text = StatementText(B, E);
     const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
     Semantics = Native && !(Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP");
-    SawDdl = SawDdl || Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
+    InDdl = Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
+    SawDdl = SawDdl || InDdl;
     UpdateSetList = false;
     InsertColumns.clear();
     CollectScope(B, E);
@@ -2043,12 +2060,35 @@ private:
     return R + '"';
   }
 
+  // Whether the name at I calls a function: a "(" follows, and it is no keyword, no table, no list of
+  // columns of a WITH or an alias, and no table hint.
+  bool IsCallAt(std::size_t I, std::size_t E, std::string_view AText) const {
+    if (!IsPunct(I + 1, '(') || !IsIdent(I)) return false;
+    if (Tok(I).Kind == TokKind::Word) {
+      const bool LeftOrRight = IsWord(I, "LEFT") || IsWord(I, "RIGHT"); // never "LEFT (" in a join
+      if (!LeftOrRight && (InWords(I, NotOperands) || InWords(I, ClauseWords) || Is(I, KwStarter) ||
+                           InList<NotCallers>(Text(I))))
+        return false;
+    }
+    // "dbo.Name(...)" calls a function of the product database, which the driver offers where it has one;
+    // the server's own functions are called by their bare names.
+    if (I >= Base + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) return false;
+    if (I > Base && Tok(I - 1).Kind == TokKind::Word && InList<NotCallers>(Text(I - 1))) return false;
+    if (HintList(I + 1, E, false, AText) != 0) return false;
+    const std::size_t Close = CloseOf(I + 1, E);
+    return !(Close < E && IsWord(Close + 1, "AS") &&
+             IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
+  }
+
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
                          std::string_view AText) {
     const Token& K = Tok(I);
     const bool Qualifies = I + 2 < E && IsPunct(I + 1, '.') && Adjacent(I + 1);
+    if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
+        !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))
+      Refuse(UpperAscii(IdentName(S, K)) + "()", AText);
     if (Qualifies || K.Kind != TokKind::Word) {
       const std::string Name = IdentName(S, K);
       const std::string Lower = LowerAscii(Name);
@@ -2100,6 +2140,12 @@ private:
         Out += "ifnull";
         return I;
       }
+      if (U == "UPPER" || U == "LOWER") {
+        // Per code point, as the collation folds; SQLite's own maps only A to Z.
+        Out += !Native ? std::string_view(Name) : U == "UPPER" ? FnUpper : FnLower;
+        return I;
+      }
+      if (U == "AVG") return Average(Out, I, E, ABinds, AText);
       if (U == "SUBSTRING") {
         Out += "substr";
         return I;
@@ -2345,6 +2391,29 @@ private:
              "', " + std::to_string(Type.Length) + ", " + std::to_string(Style) + ", " +
              ColumnOf(ValueB, ValueE) + ")";
     }
+    return Close;
+  }
+
+  // AVG has the type of its column: an average of whole numbers is a whole number, cut toward zero. Where
+  // the column's type is not known, or it is one whose average the server rounds otherwise, it is refused.
+  std::size_t Average(std::string& Out, std::size_t I, std::size_t E, std::vector<std::string>& ABinds,
+                      std::string_view AText) {
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    const std::size_t Close = Arguments(I + 1, E, Args, AText);
+    if (Args.size() != 1) Refuse("AVG with other than one argument", AText);
+    std::size_t B = Args[0].first;
+    const std::string Distinct = IsWord(B, "DISTINCT") ? "DISTINCT " : "";
+    if (IsWord(B, "DISTINCT") || IsWord(B, "ALL")) ++B;
+    const std::string Column = ColumnRange(B, Args[0].second);
+    const std::string Type = Column.empty() || !ColumnType || SawDdl ? std::string() : ColumnType(Column);
+    const std::string Name = UpperAscii(std::string_view(Type).substr(0, Type.find_first_of(" (")));
+    const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
+    if (Name == "INT" || Name == "INTEGER" || Name == "SMALLINT" || Name == "TINYINT" || Name == "BIGINT")
+      Out += "(SUM(" + Value + ") / COUNT(" + Value + "))";
+    else if (Name == "FLOAT" || Name == "REAL")
+      Out += "AVG(" + Value + ")";
+    else
+      Refuse(Column.empty() ? std::string("AVG of an expression") : "AVG of a column of type " + Type, AText);
     return Close;
   }
 

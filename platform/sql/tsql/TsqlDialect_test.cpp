@@ -139,7 +139,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RefuseCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
                       RefuseCase{"UPDATE TOP (5) T SET A = 1", "TOP in UPDATE"},
                       RefuseCase{"CREATE TABLE dbo.[T] ([Id] [int] IDENTITY (1, 1) NOT NULL)",
-                                 "IDENTITY column"}));
+                                 "IDENTITY column"},
+                      // Functions the layer does not translate, SQLite's namesakes or not.
+                      RefuseCase{"SELECT LEFT(Name, 2) FROM T", "LEFT()"},
+                      RefuseCase{"SELECT Name FROM T WHERE RIGHT (Name, 1) = 'x'", "RIGHT()"},
+                      RefuseCase{"SELECT REPLICATE('a', 3)", "REPLICATE()"},
+                      RefuseCase{"UPDATE T SET A = CONCAT(A, 'b')", "CONCAT()"},
+                      RefuseCase{"IF REVERSE('ab') = 'ba' SELECT 1", "REVERSE()"},
+                      RefuseCase{"SELECT [ROUND](A, 1) FROM T", "ROUND()"},
+                      RefuseCase{"SELECT tsql_add(1, 2)", "TSQL_ADD()"},
+                      RefuseCase{"SELECT AVG(A + 1) FROM T", "AVG of an expression"}));
+
+TEST(TsqlRewrite, NamesBeforeParenthesesThatAreNoFunctionsPass) {
+  for (const bool Native : {true, false})
+    for (const char* Sql :
+         {"INSERT INTO dbo.T (a, b) VALUES (1, 2)", "INSERT T (a) SELECT 1", "SELECT * FROM T (NOLOCK)",
+          "WITH C (a) AS (SELECT 1), D (b) AS (SELECT 2) SELECT a, b FROM C, D",
+          "SELECT X.a FROM (SELECT 1 AS a) AS X (a)",
+          "SELECT COUNT(*), SUM(a), MIN(a), MAX(a), ABS(a), LTRIM(RTRIM(b)), COALESCE(a, 0), NULLIF(a, 0) "
+          "FROM T",
+          "SELECT * FROM T WHERE a IN (1) AND EXISTS (SELECT 1) OR NOT (a = 2)",
+          "SELECT dbo.TemplateNameLength(1)",
+          "CREATE TABLE T2 (a varchar(10), b decimal(10, 2) DEFAULT (getdate()))",
+          "SELECT CAST(a AS varchar(10)), CONVERT(char(8), b, 112) FROM T",
+          "SELECT * FROM A LEFT JOIN B ON (A.x = B.x)",
+          "UPDATE T SET a = (SELECT 1) WHERE b IN (SELECT c FROM U)", "SELECT UPPER(a), LOWER(a) FROM T"})
+      EXPECT_NO_THROW(TranslateTsql(Sql, TsqlTarget{Native})) << Sql;
+}
 
 TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
   const TsqlBatch B =

@@ -135,6 +135,15 @@ TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
   EXPECT_EQ(ErrorOf("INSERT INTO Dept VALUES (3, 'SALES  ')"), 2601);
 }
 
+TEST_F(Semantics, CaseMappingAndAveragesFollowTheServersTypes) {
+  Check(
+      {{"SELECT UPPER('åse'), LOWER('ØSTER'), UPPER(NULL), LOWER(12)", "ÅSE|øster|NULL|12"},
+       {"SELECT UPPER(Name), LOWER(Code) FROM Staff WHERE Number IN (1, 5) ORDER BY Number", "ÅSE|a1;ÆBLE|ø"},
+       // An average of whole numbers is a whole number, cut toward zero.
+       {"SELECT AVG(Rank), AVG(DISTINCT Number), AVG(S.Number) FROM Staff S", "4|3|3"},
+       {"SELECT AVG(Rank) FROM Staff WHERE Number = 2", "NULL"}});
+}
+
 TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
   Check({{"SELECT Name + Code FROM Staff WHERE Number = 1", "ÅseA1"}, // two text columns concatenate
          {"SELECT Rank + Number, '5' + Rank, 'a' + 'b' + Name FROM Staff WHERE Number = 1", "6|10|abÅse"},
