@@ -516,6 +516,10 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     else if ((T == "INT" || T == "INTEGER") && (N < INT32_MIN || N > INT32_MAX)) {
       AError = {8115, "Arithmetic overflow error converting expression to data type int."};
       return false;
+    } else if ((T == "SMALLINT" && (N < -32768 || N > 32767)) || (T == "TINYINT" && (N < 0 || N > 255))) {
+      AError = {220, std::string("Arithmetic overflow error for data type ") + Name +
+                         ", value = " + std::to_string(N) + "."};
+      return false;
     }
     sqlite3_result_int64(Ctx, N);
     return true;

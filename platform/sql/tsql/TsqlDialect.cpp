@@ -1017,6 +1017,7 @@ private:
       Semantics = Native;
       UpdateSetList = InDdl = false;
       InsertColumns.clear();
+      StoreConversions.clear();
       CollectScope(P + 1, CondEnd);
       N.Stmt.Expr.Sql = "SELECT CASE WHEN (" + Rewrite(P + 1, CondEnd, N.Stmt.Expr.Binds, N.Stmt.Text) +
                         ") THEN 1 ELSE 0 END";
@@ -1171,8 +1172,12 @@ private:
       while (Eq < End && !IsPunct(Eq, '=')) ++Eq;
       if (Eq == End || Eq == I || !IsIdent(Eq - 1))
         Refuse("UPDATE ... SET item that is not column = value", St.Text);
-      Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(IdentName(S, Tok(Eq - 1))) + " = " +
-              Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
+      const std::string Column = IdentName(S, Tok(Eq - 1));
+      std::string Value = Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
+      const std::string Type =
+          StoreType(LowerAscii(TableOfAlias(First)) + "|" + LowerAscii(Column), Eq + 1, End);
+      Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(Column) + " = " +
+              (Type.empty() ? Value : StoredValue(Type, std::move(Value)));
       I = End + 1;
     }
     std::string Sql =
@@ -1186,6 +1191,41 @@ private:
     St.Expr.Sql = std::move(Sql);
     return true;
   }
+
+  // A value stored into a numeric column is converted as the server converts it (2.7 into an int column is
+  // 2, 'x' is its error 245, 40000 into a smallint its error 220), where SQLite's affinity would keep it as
+  // it is. The type to convert to, or an empty name where the value is one SQLite stores as the server does.
+  std::string StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) const {
+    if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
+    const std::string Declared = ColumnType(AColumn);
+    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    const bool Whole = Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" ||
+                       Type == "BIGINT" || Type == "BIT";
+    if (!Whole && Type != "FLOAT" && Type != "REAL" && Type != "MONEY") return {};
+    if (VE == VB + 1 && (IsWord(VB, "NULL") || Tok(VB).Kind == TokKind::Param)) {
+      if (IsWord(VB, "NULL") || !Whole) return {};
+    }
+    if (VE == VB + 1 && IsLiteral(VB) && Tok(VB).Kind == TokKind::Number) {
+      if (!Whole) return {};
+      long long N = 0;
+      const std::string_view X = Text(VB);
+      const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+      if (R.ec == std::errc() && R.ptr == X.data() + X.size()) {
+        const bool Fits = Type == "BIT"        ? N == 0 || N == 1
+                          : Type == "TINYINT"  ? N >= 0 && N <= 255
+                          : Type == "SMALLINT" ? N >= -32768 && N <= 32767
+                          : Type == "BIGINT"   ? true
+                                               : N >= INT32_MIN && N <= INT32_MAX;
+        if (Fits) return {};
+      }
+    }
+    return Type;
+  }
+  std::string StoredValue(const std::string& AType, std::string AValue) const {
+    return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, NULL)";
+  }
+  // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
+  std::unordered_map<std::size_t, std::pair<std::size_t, std::string>> StoreConversions;
 
   // The literals of INSERT ... VALUES with the columns they go into.
   void MapInsertColumns(std::size_t B, std::size_t E) {
@@ -1205,14 +1245,16 @@ private:
     for (++J; IsPunct(J, '('); J += 2) {
       std::vector<std::pair<std::size_t, std::size_t>> Values;
       J = Arguments(J, E, Values, {});
-      for (std::size_t K = 0; K < Values.size(); ++K)
-        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first)) {
-          const std::string Column = Columns.empty()      ? "#" + std::to_string(K)
-                                     : K < Columns.size() ? Columns[K]
-                                                          : std::string();
-          if (!Column.empty() && Column.find_first_of("|,'") == std::string::npos)
-            InsertColumns[Values[K].first] = Table + "|" + Column;
-        }
+      for (std::size_t K = 0; K < Values.size(); ++K) {
+        const std::string Column = Columns.empty()      ? "#" + std::to_string(K)
+                                   : K < Columns.size() ? Columns[K]
+                                                        : std::string();
+        if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
+        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first))
+          InsertColumns[Values[K].first] = Table + "|" + Column;
+        std::string Type = StoreType(Table + "|" + Column, Values[K].first, Values[K].second);
+        if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
+      }
       if (!IsPunct(J + 1, ',')) break;
     }
   }
@@ -1226,6 +1268,7 @@ private:
     SawDdl = SawDdl || InDdl;
     UpdateSetList = false;
     InsertColumns.clear();
+    StoreConversions.clear();
     CollectScope(B, E);
     if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
     // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
@@ -1552,7 +1595,7 @@ private:
       if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
       St.Action = TsqlAction::SetVariable;
       St.Name = LowerAscii(Text(I));
-      St.Expr.Sql = "SELECT " + Rewrite(I + 2, E, St.Expr.Binds, St.Text);
+      St.Expr.Sql = "SELECT " + InVariableType(St.Name, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
       return St;
     }
     const std::string Option = UpperAscii(Text(I));
@@ -1588,6 +1631,40 @@ private:
     Refuse("SET " + Option + (I + 1 < E ? " " + UpperAscii(Text(I + 1)) : std::string()), St.Text);
   }
 
+  struct CastType {
+    std::string Name; // upper case
+    int Length = 0;   // 0: not given, -1: MAX
+  };
+
+  // The declared types of the batch's variables: a value stored into one takes its type, as on the server
+  // (a VARCHAR(3) keeps three characters, an INT drops a fraction, a number becomes text).
+  std::unordered_map<std::string, CastType> VarTypes;
+
+  CastType DeclaredType(std::size_t B, std::size_t E, std::string_view AText) const {
+    if (B >= E || !IsIdent(B)) Refuse("DECLARE without a type", AText);
+    static const std::array<std::string_view, 21> Kept = {
+        "INT",  "INTEGER", "BIGINT",   "SMALLINT",  "TINYINT",       "BIT",     "FLOAT",
+        "REAL", "MONEY",   "DATETIME", "DATE",      "SMALLDATETIME", "VARCHAR", "NVARCHAR",
+        "CHAR", "NCHAR",   "SYSNAME",  "VARBINARY", "BINARY",        "TEXT",    "NTEXT"};
+    const std::string Name = UpperAscii(IdentName(S, Tok(B)));
+    if (std::find(Kept.begin(), Kept.end(), Name) == Kept.end() ||
+        (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
+      Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
+    CastType T = CastTypeAt(B, E, AText);
+    const bool Sized = T.Name == "VARCHAR" || T.Name == "NVARCHAR" || T.Name == "CHAR" || T.Name == "NCHAR" ||
+                       T.Name == "VARBINARY" || T.Name == "BINARY";
+    if (Sized && T.Length == 0) T.Length = 1; // a declared VARCHAR without a length holds one character
+    return T;
+  }
+
+  // AValue converted to the declared type of the variable AVar, when it has one.
+  std::string InVariableType(const std::string& AVar, std::string AValue) const {
+    const auto It = VarTypes.find(AVar);
+    if (It == VarTypes.end()) return AValue;
+    return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
+           std::to_string(It->second.Length) + ", 0, NULL)";
+  }
+
   TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
     St.Action = TsqlAction::Declare;
     std::size_t I = B + 1;
@@ -1599,6 +1676,7 @@ private:
       ++I;
       if (IsWord(I, "AS")) ++I;
       if (IsWord(I, "CURSOR") || IsWord(I, "TABLE")) Refuse("DECLARE ... " + UpperAscii(Text(I)), St.Text);
+      const std::size_t TypeStart = I;
       int Depth = 0;
       std::size_t ValueStart = 0;
       for (; I < E; ++I) {
@@ -1611,7 +1689,9 @@ private:
         else if (Depth == 0 && IsPunct(I, '=') && ValueStart == 0)
           ValueStart = I + 1;
       }
-      if (ValueStart != 0) V.Value.Sql = "SELECT " + Rewrite(ValueStart, I, V.Value.Binds, St.Text);
+      if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
+      if (ValueStart != 0)
+        V.Value.Sql = "SELECT " + InVariableType(V.Var, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
       St.Vars.push_back(std::move(V));
       if (IsPunct(I, ',')) ++I;
     }
@@ -1811,6 +1891,16 @@ private:
         OpenOps.push_back(O);
         std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
       }
+      if (!StoreConversions.empty()) {
+        const auto It = StoreConversions.find(I);
+        if (It != StoreConversions.end() && It->second.first <= E) {
+          const auto [End, Type] = It->second;
+          StoreConversions.erase(It); // the value itself is rewritten below as it stands
+          Out += StoredValue(Type, Rewrite(I, End, ABinds, AText));
+          I = End - 1;
+          continue;
+        }
+      }
       const Token& K = Tok(I);
       const std::string_view X = Text(I);
       if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
@@ -1917,6 +2007,13 @@ private:
           if (X == "=" && ExpectAssign) {
             ExpectAssign = false;
             Out += '=';
+            const std::size_t End = ItemEnd(I + 1, E);
+            const std::string Type = StoreType(ColumnEndingAt(I - 1, B), I + 1, End);
+            if (!Type.empty()) {
+              Out += ' ';
+              Out += StoredValue(Type, Rewrite(I + 1, End, ABinds, AText));
+              I = End - 1;
+            }
           } else {
             const bool Equality = X == "=" || X == "<>" || X == "!=";
             if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
@@ -2266,11 +2363,6 @@ private:
     if (U == "W") return "weekday";
     return {};
   }
-
-  struct CastType {
-    std::string Name; // upper case
-    int Length = 0;   // 0: not given, -1: MAX
-  };
 
   // The type of a CAST or CONVERT at [B, E): "varchar", "varchar(20)", "varbinary(max)".
   CastType CastTypeAt(std::size_t B, std::size_t E, std::string_view AText) const {

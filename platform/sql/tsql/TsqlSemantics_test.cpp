@@ -27,7 +27,12 @@ const std::vector<TProductTable> Tables = {
       {"Hired", FT::ftDateTime},
       {"Rank", FT::ftInteger},
       {"Active", FT::ftBoolean}}},
-    {"Dept", {{"DeptNumber", FT::ftInteger, 0, true}, {"Name", FT::ftString, 20}}}};
+    {"Dept", {{"DeptNumber", FT::ftInteger, 0, true}, {"Name", FT::ftString, 20}}},
+    {"Kinds",
+     {{"Id", FT::ftInteger, 0, true},
+      {"Small", FT::ftSmallint},
+      {"Amount", FT::ftFloat},
+      {"Flag", FT::ftBoolean}}}};
 
 struct Case {
   const char* Sql;
@@ -332,6 +337,47 @@ TEST_F(Semantics, TheOrderByOfAUnionNamesItsResultColumns) {
          {"SELECT Number AS N, Name FROM Staff WHERE Number < 3 UNION SELECT DeptNumber, Name FROM Dept "
           "ORDER BY Name, N",
           "2|A1;2|Bo  ;1|Sales;1|Åse"}});
+}
+
+// Each statement gives the server's rows, or its error ("#number"), or a refusal naming the construct
+// ("#refused").
+TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
+  C.Execute("INSERT INTO Kinds VALUES (1, 7, 1.5, 1)");
+  const std::vector<Case> Cases = {
+      {"SELECT AVG(Rank) FROM Staff", "4"},
+      {"SELECT UPPER('åse'), LOWER('ØSTER')", "ÅSE|øster"},
+      // Declared variables keep their types.
+      {"DECLARE @v VARCHAR(3) SET @v = 'abcdef' SELECT @v", "abc"},
+      {"DECLARE @i INT, @j INT SET @i = 7 / 2 SET @j = 2.9 SELECT @i, @j", "3|2"},
+      {"DECLARE @s VARCHAR(10) SET @s = 12 SELECT @s + 'x'", "12x"},
+      {"DECLARE @c CHAR = 'abc', @b BIT = 5 SELECT @c, @b", "a|1"},
+      {"DECLARE @i INT SET @i = 'x'", "#245"},
+      {"DECLARE @d DECIMAL(10, 2) SET @d = 1.005 SELECT @d", "#refused"},
+      // Typed columns convert what is stored into them, or refuse it with the server's error.
+      {"UPDATE Staff SET Rank = 2.7 WHERE Number = 1 SELECT Rank FROM Staff WHERE Number = 1", "2"},
+      {"UPDATE S SET S.Rank = '12' FROM Staff S JOIN Dept D ON D.Name = S.Code WHERE S.Number = 1 "
+       "SELECT Rank FROM Staff WHERE Number = 1",
+       "12"},
+      {"INSERT INTO Kinds (Id, Small, Amount, Flag) VALUES (2, 3.9, '2.5', 7) SELECT Small, Amount, Flag "
+       "FROM "
+       "Kinds WHERE Id = 2",
+       "3|2,5|True"},
+      {"UPDATE Staff SET Rank = 'x' WHERE Number = 1", "#245"},
+      {"UPDATE Kinds SET Small = 40000", "#220"},
+      {"INSERT INTO Kinds (Id, Small) VALUES (3, -40000)", "#220"},
+      {"UPDATE Kinds SET Amount = 'much'", "#8114"},
+      {"UPDATE Staff SET Rank = 3000000000 WHERE Number = 1", "#8115"}};
+  for (const Case& X : Cases) {
+    const std::string Want = X.Rows;
+    try {
+      const std::string Got = Rows(X.Sql);
+      EXPECT_EQ(Got, Want) << X.Sql;
+    } catch (const EDatabaseError& E) {
+      const std::string Got =
+          E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
+      EXPECT_EQ(Got, Want) << X.Sql << ": " << E.Message();
+    }
+  }
 }
 
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
