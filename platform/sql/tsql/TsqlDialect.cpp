@@ -751,6 +751,61 @@ private:
     return I;
   }
 
+  // Two whole-number literals of the int range are ints to the server: their sum, difference or product
+  // beyond that range is its error 8115, where SQLite would go on in 64 bits.
+  void CheckIntLiterals(std::size_t AOp, std::size_t B, std::size_t E, std::string_view AText) const {
+    const auto IntLiteral = [&](std::size_t K, long long& N) {
+      if (K < B || K >= E || !IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
+      const std::string_view X = Text(K);
+      const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+      return R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX;
+    };
+    long long A = 0, C = 0;
+    if (AOp < B + 1 || !IntLiteral(AOp - 1, A) || !IntLiteral(AOp + 1, C)) return;
+    const char Op = S[Tok(AOp).Pos];
+    // Both literals are the operator's own operands: no operator binds either of them first.
+    if (AOp >= B + 2 && (IsArithAt(AOp - 2) || IsPunct(AOp - 2, '~'))) {
+      const bool Additive = IsPunct(AOp - 2, '+') || IsPunct(AOp - 2, '-');
+      if (Op != '*' || !Additive || !IsBinaryAt(AOp - 2, B)) return; // "a + 2 * 3" leaves 2 * 3 whole
+    }
+    if (Op != '*' && AOp + 2 < E && (IsPunct(AOp + 2, '*') || IsPunct(AOp + 2, '/') || IsPunct(AOp + 2, '%')))
+      return;
+    const long long R = Op == '+' ? A + C : Op == '-' ? A - C : A * C;
+    if (R < INT32_MIN || R > INT32_MAX)
+      throw EDatabaseError("Arithmetic overflow error converting expression to data type int.", 8115, "22003",
+                           "SQLite", AText);
+  }
+
+  // [B, E) is a whole call or conversion the server types as a datetime (or money).
+  bool IsCallOf(std::size_t B, std::size_t E, std::string_view AName) const {
+    return E > B + 2 && IsWord(B, AName) && IsPunct(B + 1, '(') && CloseOf(B + 1, E) == E - 1;
+  }
+  bool IsConversionTo(std::size_t B, std::size_t E, const auto& ATypes) const {
+    const auto Named = [&](std::size_t K) {
+      if (!IsIdent(K)) return false;
+      for (std::string_view T : ATypes)
+        if (SameWord(IdentName(S, Tok(K)), T)) return true;
+      return false;
+    };
+    if (IsCallOf(B, E, "CONVERT")) return Named(B + 2);
+    if (IsCallOf(B, E, "CAST")) return E >= B + 5 && IsWord(E - 3, "AS") && Named(E - 2);
+    return false;
+  }
+  bool IsDateExpression(std::size_t B, std::size_t E) const {
+    static constexpr std::array<std::string_view, 3> Dates = {"DATETIME", "DATE", "SMALLDATETIME"};
+    return (E == B + 3 && (IsWord(B, "GETDATE") || IsWord(B, "GETUTCDATE")) && IsPunct(B + 1, '(')) ||
+           (E == B + 1 && IsWord(B, "CURRENT_TIMESTAMP")) || IsCallOf(B, E, "DATEADD") ||
+           IsConversionTo(B, E, Dates);
+  }
+  bool IsMoneyExpression(std::size_t B, std::size_t E) const {
+    static constexpr std::array<std::string_view, 2> Money = {"MONEY", "SMALLMONEY"};
+    if (IsConversionTo(B, E, Money)) return true;
+    const std::string Column = ColumnRange(B, E);
+    if (Column.empty() || !ColumnType || SawDdl) return false;
+    const std::string Type = ColumnType(Column);
+    return SameWord(std::string_view(Type).substr(0, Type.find_first_of(" (")), "MONEY");
+  }
+
   struct ArithOp {
     std::size_t Left, Op, Right;
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
@@ -766,6 +821,7 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
       const char C = S[Tok(I).Pos];
+      if ((C == '-' || C == '*' || C == '+') && IsBinaryAt(I, B)) CheckIntLiterals(I, B, E, AText);
       if ((C != '+' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
       const auto Mul = [&](std::size_t K) {
         return K < E && (IsPunct(K, '*') || IsPunct(K, '/') || IsPunct(K, '%')) && IsBinaryAt(K, B);
@@ -793,6 +849,12 @@ private:
       const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
         return Tok(K).Kind == A || Tok(K).Kind == Bk;
       };
+      // The server adds days to a datetime and reads a text beside one as a date; a quotient of money keeps
+      // four decimals by its own rule.
+      if (C == '+' && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1)))
+        Refuse("+ with a datetime value", AText);
+      if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
+        Refuse("division of a MONEY value", AText);
       const bool Simple = L == I - 1 && R == I + 1;
       if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) &&
           !(C != '+' && Text(R).find_first_not_of("0.") == std::string_view::npos))
@@ -1018,6 +1080,7 @@ private:
       UpdateSetList = InDdl = false;
       InsertColumns.clear();
       StoreConversions.clear();
+      CaseResultTypes.clear();
       CollectScope(P + 1, CondEnd);
       N.Stmt.Expr.Sql = "SELECT CASE WHEN (" + Rewrite(P + 1, CondEnd, N.Stmt.Expr.Binds, N.Stmt.Text) +
                         ") THEN 1 ELSE 0 END";
@@ -1269,6 +1332,7 @@ private:
     UpdateSetList = false;
     InsertColumns.clear();
     StoreConversions.clear();
+    CaseResultTypes.clear();
     CollectScope(B, E);
     if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
     // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
@@ -1929,8 +1993,21 @@ private:
           Out += FnColumnValue;
           Out += "(" + SqlText(Column) + ", ";
         }
+        const auto Converted = CaseResultTypes.find(I);
+        if (Converted != CaseResultTypes.end()) Out += std::string(FnConvert) + "(";
         EmitLiteral(Out, I, ABinds);
+        if (Converted != CaseResultTypes.end()) Out += ", '" + Converted->second + "', 0, 0, NULL)";
         if (!Column.empty()) Out += ')';
+        // A text literal that names a result column (or is one of a later part of a UNION) compares in the
+        // server's collation, as a column would: UNION and DISTINCT find 'abc' and 'ABC ' the same.
+        if (Semantics && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
+          const std::size_t J = I + 1;
+          const bool Named =
+              IsWord(J, "AS") || (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)));
+          const bool Whole = Named || J >= E || IsPunct(J, ',') || IsPunct(J, ')') ||
+                             (Tok(J).Kind == TokKind::Word && IsClauseWord(J));
+          if (Whole && (Named || (!Compounds.empty() && Compounds.back() == Depth))) Collate(Out, CollEqual);
+        }
         break;
       }
       case TokKind::Number:
@@ -2095,6 +2172,19 @@ private:
             }
           }
         }
+        if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+        if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
+          std::size_t End = I + 1;
+          while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+          const std::string Type = ComparedWithNumber(I, End, B, E);
+          if (!Type.empty()) {
+            NoConversionAt = I; // the column itself is written as it stands
+            Out += StoredValue(Type, Rewrite(I, End, ABinds, AText));
+            NoConversionAt = SIZE_MAX;
+            I = End - 1;
+            break;
+          }
+        }
         I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
         break;
       default:
@@ -2121,6 +2211,67 @@ private:
     }
     if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
     for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
+  }
+
+  // A text column compared with a number is read as a number by the server, which fails on a text that is
+  // none (245); SQLite would compare the number as text instead. The type to read the column [I, End) as,
+  // or empty.
+  std::size_t NoConversionAt = SIZE_MAX;
+  std::string ComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E) const {
+    if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return {};
+    const auto NumberAt = [&](std::size_t K) {
+      return K >= B && K < E && IsLiteral(K) && Tok(K).Kind == TokKind::Number;
+    };
+    const auto Tight = [&](std::size_t K) { return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '~')); };
+    std::size_t Number = SIZE_MAX;
+    if (End + 1 < E && IsComparisonAt(End) && NumberAt(End + 1) && !Tight(End + 2) &&
+        !(I > B && (Tight(I - 1) || IsPunct(I - 1, '.'))))
+      Number = End + 1;
+    else if (I >= B + 2 && IsComparisonAt(I - 1) && NumberAt(I - 2) && !(I >= B + 3 && Tight(I - 3)) &&
+             !Tight(End))
+      Number = I - 2;
+    if (Number == SIZE_MAX) return {};
+    const std::string Column = ColumnRange(I, End);
+    if (Column.empty()) return {};
+    const std::string Declared = ColumnType(Column);
+    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    if (Type != "VARCHAR" && Type != "NVARCHAR" && Type != "CHAR" && Type != "NCHAR" && Type != "TEXT" &&
+        Type != "NTEXT")
+      return {};
+    return Text(Number).find_first_of(".eE") == std::string_view::npos ? "INT" : "FLOAT";
+  }
+
+  // Text literals among the results of a CASE whose other results are numbers: the server gives the CASE the
+  // number's type, so such a text is converted (and 'a' is its error 245).
+  std::unordered_map<std::size_t, std::string> CaseResultTypes;
+  void MixedCaseResults(std::size_t ACase, std::size_t E, std::string_view AText) {
+    const std::size_t End = CaseEnd(ACase, E, AText);
+    std::vector<std::size_t> Texts;
+    const char* Number = nullptr;
+    int Depth = 0, Nested = 0;
+    for (std::size_t J = ACase + 1; J < End; ++J) {
+      if (IsPunct(J, '('))
+        ++Depth;
+      else if (IsPunct(J, ')'))
+        --Depth;
+      else if (IsWord(J, "CASE"))
+        ++Nested;
+      else if (IsWord(J, "END"))
+        --Nested;
+      else if (Depth == 0 && Nested == 0 && (IsWord(J, "THEN") || IsWord(J, "ELSE"))) {
+        const std::size_t V = J + 1;
+        const bool Alone = IsWord(V + 1, "WHEN") || IsWord(V + 1, "ELSE") || V + 1 == End;
+        if (!Alone) continue;
+        if (IsTextOperand(V))
+          Texts.push_back(V);
+        else if (IsLiteral(V) && Tok(V).Kind == TokKind::Number)
+          Number = Text(V).find_first_of(".eE") == std::string_view::npos && (!Number || *Number == 'I')
+                       ? "INT"
+                       : "FLOAT";
+      }
+    }
+    if (Number)
+      for (std::size_t T : Texts) CaseResultTypes[T] = Number;
   }
 
   // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".

@@ -366,7 +366,20 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"UPDATE Kinds SET Small = 40000", "#220"},
       {"INSERT INTO Kinds (Id, Small) VALUES (3, -40000)", "#220"},
       {"UPDATE Kinds SET Amount = 'much'", "#8114"},
-      {"UPDATE Staff SET Rank = 3000000000 WHERE Number = 1", "#8115"}};
+      {"UPDATE Staff SET Rank = 3000000000 WHERE Number = 1", "#8115"},
+      // Arithmetic and comparisons follow the types' precedence.
+      {"SELECT 2147483647 + 1", "#8115"},
+      {"SELECT 1 + 2 * 1073741824", "#8115"},
+      {"SELECT -2 * 1073741824, 2147483647 - 0, 3000000000 + 1", "-2147483648|2147483647|3000000001"},
+      {"SELECT Number FROM Staff WHERE Name = 5", "#245"},
+      {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
+      {"SELECT CASE WHEN Number = 100 THEN 1 ELSE 'a' END FROM Staff WHERE Number = 1", "#245"},
+      {"SELECT CASE WHEN Number = 1 THEN 1 ELSE '7' END FROM Staff WHERE Number < 3 ORDER BY Number", "1;7"},
+      {"SELECT Number FROM Dept D JOIN Staff S ON S.Number = D.DeptNumber WHERE 2 = D.DeptNumber", "2"},
+      {"SELECT CAST(10 AS MONEY) / 3", "#refused"},
+      {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
+      {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
+       "2"}};
   for (const Case& X : Cases) {
     const std::string Want = X.Rows;
     try {
