@@ -252,7 +252,12 @@ public:
         if (Same) End = P + Len;
       }
     }
-    if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals)) {
+    const auto SameForms = [&] {
+      for (const auto& [Offset, Form] : PrevLiteralChecks)
+        if (!LiteralFits(P + Offset, Form)) return false;
+      return true;
+    };
+    if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals) && SameForms()) {
       AOut.Stmt.Text = StatementText(P, End);
     } else {
       End = FindEnd(P, PrevScan);
@@ -260,6 +265,8 @@ public:
       AOut = TsqlNode{};
       AOut.Stmt = Statement(P, End);
       Reusable = LiteralsInOrder(P, End, AOut.Stmt);
+      PrevLiteralChecks.clear();
+      for (const auto& [At, Form] : LiteralChecks) PrevLiteralChecks.emplace_back(At - P, Form);
     }
     PrevEnd = Has(End) ? Tok(End) : Token{};
     PrevB = P;
@@ -1265,25 +1272,37 @@ private:
     const bool Whole = Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" ||
                        Type == "BIGINT" || Type == "BIT";
     if (!Whole && Type != "FLOAT" && Type != "REAL" && Type != "MONEY") return {};
-    if (VE == VB + 1 && (IsWord(VB, "NULL") || Tok(VB).Kind == TokKind::Param)) {
-      if (IsWord(VB, "NULL") || !Whole) return {};
-    }
+    if (VE == VB + 1 && IsWord(VB, "NULL")) return {};
     if (VE == VB + 1 && IsLiteral(VB) && Tok(VB).Kind == TokKind::Number) {
       if (!Whole) return {};
-      long long N = 0;
-      const std::string_view X = Text(VB);
-      const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
-      if (R.ec == std::errc() && R.ptr == X.data() + X.size()) {
-        const bool Fits = Type == "BIT"        ? N == 0 || N == 1
-                          : Type == "TINYINT"  ? N >= 0 && N <= 255
-                          : Type == "SMALLINT" ? N >= -32768 && N <= 32767
-                          : Type == "BIGINT"   ? true
-                                               : N >= INT32_MIN && N <= INT32_MAX;
-        if (Fits) return {};
+      if (LiteralFits(VB, Type)) {
+        LiteralChecks.emplace_back(VB, Type);
+        return {};
       }
     }
     return Type;
   }
+
+  // Whether the number literal at K is of the form a translation chose for it: "WHOLE", "DECIMAL", or a whole
+  // number within the range of an integer type.
+  bool LiteralFits(std::size_t K, std::string_view AType) const {
+    if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
+    const std::string_view X = Text(K);
+    const bool Whole = X.find_first_of(".eE") == std::string_view::npos;
+    if (AType == "WHOLE" || AType == "DECIMAL") return Whole == (AType == "WHOLE");
+    long long N = 0;
+    const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+    if (!Whole || R.ec != std::errc() || R.ptr != X.data() + X.size()) return false;
+    return AType == "BIT"        ? N == 0 || N == 1
+           : AType == "TINYINT"  ? N >= 0 && N <= 255
+           : AType == "SMALLINT" ? N >= -32768 && N <= 32767
+           : AType == "BIGINT"   ? true
+                                 : N >= INT32_MIN && N <= INT32_MAX;
+  }
+  // The literals whose form the statement's translation depends on (token, form for LiteralFits): a statement
+  // of the same shape takes over the translation only if its literals have the same forms.
+  mutable std::vector<std::pair<std::size_t, std::string>> LiteralChecks;
+  std::vector<std::pair<std::size_t, std::string>> PrevLiteralChecks; // counted from the statement's start
   std::string StoredValue(const std::string& AType, std::string AValue) const {
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, NULL)";
   }
@@ -1333,6 +1352,7 @@ private:
     InsertColumns.clear();
     StoreConversions.clear();
     CaseResultTypes.clear();
+    LiteralChecks.clear();
     CollectScope(B, E);
     if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
     // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
@@ -2238,7 +2258,9 @@ private:
     if (Type != "VARCHAR" && Type != "NVARCHAR" && Type != "CHAR" && Type != "NCHAR" && Type != "TEXT" &&
         Type != "NTEXT")
       return {};
-    return Text(Number).find_first_of(".eE") == std::string_view::npos ? "INT" : "FLOAT";
+    const bool Whole = Text(Number).find_first_of(".eE") == std::string_view::npos;
+    LiteralChecks.emplace_back(Number, Whole ? "WHOLE" : "DECIMAL");
+    return Whole ? "INT" : "FLOAT";
   }
 
   // Text literals among the results of a CASE whose other results are numbers: the server gives the CASE the
@@ -2264,10 +2286,12 @@ private:
         if (!Alone) continue;
         if (IsTextOperand(V))
           Texts.push_back(V);
-        else if (IsLiteral(V) && Tok(V).Kind == TokKind::Number)
+        else if (IsLiteral(V) && Tok(V).Kind == TokKind::Number) {
+          LiteralChecks.emplace_back(V, LiteralFits(V, "WHOLE") ? "WHOLE" : "DECIMAL");
           Number = Text(V).find_first_of(".eE") == std::string_view::npos && (!Number || *Number == 'I')
                        ? "INT"
                        : "FLOAT";
+        }
       }
     }
     if (Number)

@@ -343,7 +343,7 @@ TEST_F(Semantics, TheOrderByOfAUnionNamesItsResultColumns) {
 // ("#refused").
 TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   C.Execute("INSERT INTO Kinds VALUES (1, 7, 1.5, 1)");
-  const std::vector<Case> Cases = {
+  std::vector<Case> Cases = {
       {"SELECT AVG(Rank) FROM Staff", "4"},
       {"SELECT UPPER('åse'), LOWER('ØSTER')", "ÅSE|øster"},
       // Declared variables keep their types.
@@ -380,6 +380,17 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
        "2"}};
+  // A long script of statements that repeat the one before but in their values: each is checked for its own.
+  std::string Updates, Inserts;
+  for (int I = 0; I < 200; ++I) {
+    Updates += "UPDATE Kinds SET Small = " + std::to_string(I) + " WHERE Id = 1\r\n";
+    Inserts += "INSERT INTO Kinds (Id, Flag) VALUES (" + std::to_string(I + 10) + ", " +
+               (I < 199 ? "1" : "2") + ")\r\n";
+  }
+  const std::string Overflow = Updates + "UPDATE Kinds SET Small = 40000 WHERE Id = 1";
+  const std::string Flags = Inserts + "SELECT COUNT(*), MAX(Flag) FROM Kinds WHERE Id >= 10";
+  Cases.push_back({Overflow.c_str(), "#220"});
+  Cases.push_back({Flags.c_str(), "200|1"});
   for (const Case& X : Cases) {
     const std::string Want = X.Rows;
     try {
