@@ -1985,7 +1985,7 @@ private:
           continue;
         }
       }
-      const Token& K = Tok(I);
+      const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
       const std::string_view X = Text(I);
       if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
         if (IsPunct(I, ',')) {
@@ -2356,7 +2356,7 @@ private:
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
                          std::string_view AText) {
-    const Token& K = Tok(I);
+    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
     const bool Qualifies = I + 2 < E && IsPunct(I + 1, '.') && Adjacent(I + 1);
     if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
         !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))

@@ -440,6 +440,23 @@ TEST(TsqlBatch, StatementsStartingWithAnOperatorAreTranslatedWithoutReadingBefor
     EXPECT_NO_THROW(RewriteTsqlStatement(Sql)) << Sql;
 }
 
+TEST(TsqlBatch, TokensReadWhileLookingAheadDoNotInvalidateTheOneAtHand) {
+  // Found by fuzzing: looking ahead reads further tokens, which moved the token being rewritten (sanitizers
+  // catch the read of the freed one).
+  const std::string Sql("IN\x05\x05\x05\x05\x05WITH "
+                        "\x05\x05\x05\x05\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                        "\x05\x05WITH C AS (SEISERT INTO \x8aKinds (Id, Small) "
+                        ")VA\x00\x00\x00\x00\x00\xfd)),\x02(.2\x00\x00\x00\x00"
+                        "\x00\x00\x00\xfd)",
+                        102);
+  TsqlTarget Target;
+  Target.ColumnType = [](std::string_view AColumn) { return AColumn.size() % 2 ? "int" : "smallint"; };
+  try {
+    TranslateTsql(Sql, Target);
+  } catch (const EDatabaseError&) {
+  }
+}
+
 TEST(TsqlBatch, LongChainsOfOperatorsKeepTheirShape) {
   // Each "+" after the first two numbers is one call around everything before it; "/" and "%" bind first.
   constexpr int Terms = 20000;
