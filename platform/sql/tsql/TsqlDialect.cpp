@@ -2023,7 +2023,8 @@ private:
         if (Semantics && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
           const std::size_t J = I + 1;
           const bool Named =
-              IsWord(J, "AS") || (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)));
+              IsWord(J, "AS") || (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
+                                  !IsWord(J, "COLLATE"));
           const bool Whole = Named || J >= E || IsPunct(J, ',') || IsPunct(J, ')') ||
                              (Tok(J).Kind == TokKind::Word && IsClauseWord(J));
           if (Whole && (Named || (!Compounds.empty() && Compounds.back() == Depth))) Collate(Out, CollEqual);
