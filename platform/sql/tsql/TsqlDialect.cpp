@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -252,9 +253,15 @@ public:
         if (Same) End = P + Len;
       }
     }
+    // The literals the translation chose conversions by have the same forms (their values are read already).
     const auto SameForms = [&] {
-      for (const auto& [Offset, Form] : PrevLiteralChecks)
-        if (!LiteralFits(P + Offset, Form)) return false;
+      for (const auto& [Index, Form] : PrevLiteralChecks) {
+        const Variant& V = AOut.Stmt.Expr.Literals[Index];
+        if (Form.Whole ? V.Kind() != TVarKind::Int64 || V.Get<std::int64_t>() < Form.Min ||
+                             V.Get<std::int64_t>() > Form.Max
+                       : V.Kind() != TVarKind::Double)
+          return false;
+      }
       return true;
     };
     if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals) && SameForms()) {
@@ -266,7 +273,14 @@ public:
       AOut.Stmt = Statement(P, End);
       Reusable = LiteralsInOrder(P, End, AOut.Stmt);
       PrevLiteralChecks.clear();
-      for (const auto& [At, Form] : LiteralChecks) PrevLiteralChecks.emplace_back(At - P, Form);
+      for (const auto& [At, Form] : LiteralChecks) {
+        const auto Literal = std::find(PrevLiterals.begin(), PrevLiterals.end(), At - P);
+        if (Literal == PrevLiterals.end()) {
+          Reusable = false; // a form that no bound literal shows
+          break;
+        }
+        PrevLiteralChecks.emplace_back(static_cast<std::size_t>(Literal - PrevLiterals.begin()), Form);
+      }
     }
     PrevEnd = Has(End) ? Tok(End) : Token{};
     PrevB = P;
@@ -1275,34 +1289,44 @@ private:
     if (VE == VB + 1 && IsWord(VB, "NULL")) return {};
     if (VE == VB + 1 && IsLiteral(VB) && Tok(VB).Kind == TokKind::Number) {
       if (!Whole) return {};
-      if (LiteralFits(VB, Type)) {
-        LiteralChecks.emplace_back(VB, Type);
+      const LiteralForm Form = FormOf(Type);
+      if (LiteralFits(VB, Form)) {
+        LiteralChecks.emplace_back(VB, Form);
         return {};
       }
     }
     return Type;
   }
 
-  // Whether the number literal at K is of the form a translation chose for it: "WHOLE", "DECIMAL", or a whole
-  // number within the range of an integer type.
-  bool LiteralFits(std::size_t K, std::string_view AType) const {
+  // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
+  // it lies in.
+  struct LiteralForm {
+    bool Whole = true;
+    long long Min = LLONG_MIN, Max = LLONG_MAX;
+  };
+  static LiteralForm FormOf(std::string_view AType) {
+    if (AType == "DECIMAL") return {false};
+    if (AType == "BIT") return {true, 0, 1};
+    if (AType == "TINYINT") return {true, 0, 255};
+    if (AType == "SMALLINT") return {true, -32768, 32767};
+    if (AType == "INT" || AType == "INTEGER") return {true, INT32_MIN, INT32_MAX};
+    return {}; // "WHOLE", BIGINT
+  }
+  // Whether the number literal at K has the form AForm.
+  bool LiteralFits(std::size_t K, const LiteralForm& AForm) const {
     if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
     const std::string_view X = Text(K);
     const bool Whole = X.find_first_of(".eE") == std::string_view::npos;
-    if (AType == "WHOLE" || AType == "DECIMAL") return Whole == (AType == "WHOLE");
+    if (Whole != AForm.Whole) return false;
+    if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
     long long N = 0;
     const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
-    if (!Whole || R.ec != std::errc() || R.ptr != X.data() + X.size()) return false;
-    return AType == "BIT"        ? N == 0 || N == 1
-           : AType == "TINYINT"  ? N >= 0 && N <= 255
-           : AType == "SMALLINT" ? N >= -32768 && N <= 32767
-           : AType == "BIGINT"   ? true
-                                 : N >= INT32_MIN && N <= INT32_MAX;
+    return R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= AForm.Min && N <= AForm.Max;
   }
-  // The literals whose form the statement's translation depends on (token, form for LiteralFits): a statement
-  // of the same shape takes over the translation only if its literals have the same forms.
-  mutable std::vector<std::pair<std::size_t, std::string>> LiteralChecks;
-  std::vector<std::pair<std::size_t, std::string>> PrevLiteralChecks; // counted from the statement's start
+  // The literals whose form the statement's translation depends on: a statement of the same shape takes over
+  // the translation only if its literals have the same forms.
+  mutable std::vector<std::pair<std::size_t, LiteralForm>> LiteralChecks;
+  std::vector<std::pair<std::size_t, LiteralForm>> PrevLiteralChecks; // by the literal's place among them
   std::string StoredValue(const std::string& AType, std::string AValue) const {
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, NULL)";
   }
@@ -2260,7 +2284,7 @@ private:
         Type != "NTEXT")
       return {};
     const bool Whole = Text(Number).find_first_of(".eE") == std::string_view::npos;
-    LiteralChecks.emplace_back(Number, Whole ? "WHOLE" : "DECIMAL");
+    LiteralChecks.emplace_back(Number, FormOf(Whole ? "WHOLE" : "DECIMAL"));
     return Whole ? "INT" : "FLOAT";
   }
 
@@ -2288,7 +2312,7 @@ private:
         if (IsTextOperand(V))
           Texts.push_back(V);
         else if (IsLiteral(V) && Tok(V).Kind == TokKind::Number) {
-          LiteralChecks.emplace_back(V, LiteralFits(V, "WHOLE") ? "WHOLE" : "DECIMAL");
+          LiteralChecks.emplace_back(V, FormOf(LiteralFits(V, FormOf("WHOLE")) ? "WHOLE" : "DECIMAL"));
           Number = Text(V).find_first_of(".eE") == std::string_view::npos && (!Number || *Number == 'I')
                        ? "INT"
                        : "FLOAT";
