@@ -526,6 +526,10 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     else if ((T == "INT" || T == "INTEGER") && (N < INT32_MIN || N > INT32_MAX)) {
       AError = {8115, "Arithmetic overflow error converting expression to data type int."};
       return false;
+    } else if ((T == "SMALLINT" && (N < -32768 || N > 32767)) || (T == "TINYINT" && (N < 0 || N > 255))) {
+      AError = {220, std::string("Arithmetic overflow error for data type ") + Name +
+                         ", value = " + std::to_string(N) + "."};
+      return false;
     }
     sqlite3_result_int64(Ctx, N);
     return true;
@@ -731,6 +735,26 @@ void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (__builtin_add_overflow(I[0], I[1], &R))
     return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
   sqlite3_result_int64(Ctx, R);
+}
+
+void CaseMapped(sqlite3_context* Ctx, sqlite3_value* AValue, std::string (*AMap)(std::string_view)) {
+  if (sqlite3_value_type(AValue) == SQLITE_NULL) return sqlite3_result_null(Ctx);
+  ResultText(Ctx, AMap(TextOf(AValue)));
+}
+void Upper(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  CaseMapped(Ctx, Argv[0], AnsiUpperCase);
+}
+void Lower(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  CaseMapped(Ctx, Argv[0], AnsiLowerCase);
+}
+
+// (level, limit): the level of a row a recursive query makes, unless it is beyond the limit in force.
+void RecursionLevel(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  const std::int64_t Level = sqlite3_value_int64(Argv[0]), Limit = sqlite3_value_int64(Argv[1]);
+  if (Level > Limit)
+    return SetError(Ctx, {530, "The statement terminated. The maximum recursion " + std::to_string(Limit) +
+                                   " has been exhausted before statement completion."});
+  sqlite3_result_int64(Ctx, Level);
 }
 
 void DivideOrModulo(sqlite3_context* Ctx, sqlite3_value** Argv, bool AModulo) {
@@ -1182,7 +1206,10 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnReplace, {3, Replace}},
                                                                   {FnDatePart, {2, DatePart}},
                                                                   {FnDateAdd, {3, DateAdd}},
-                                                                  {FnDateDiff, {3, DateDiff}}};
+                                                                  {FnDateDiff, {3, DateDiff}},
+                                                                  {FnRecursionLevel, {2, RecursionLevel}},
+                                                                  {FnUpper, {1, Upper}},
+                                                                  {FnLower, {1, Lower}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),

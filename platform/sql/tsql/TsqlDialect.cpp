@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -21,6 +22,17 @@ constexpr const char* UtcNow = "strftime('%Y-%m-%d %H:%M:%f','now')";
 [[noreturn]] void Refuse(std::string_view AConstruct, std::string_view AStatement) {
   throw EDatabaseError("T-SQL construct not supported on SQLite: " + std::string(AConstruct),
                        NativeNotSupported, "42000", "SQLite", AStatement);
+}
+
+// Blocks and expressions nest by recursion here: deeper than this the server refuses too, and the stack of a
+// worker thread (2 MB) must hold the levels with room to spare, also in a build with sanitizers.
+constexpr int MaxNesting = 128;
+
+[[noreturn]] void RefuseNesting(std::string_view AStatement) {
+  throw EDatabaseError(
+      "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up "
+      "into smaller queries.",
+      191, "42000", "SQLite", AStatement);
 }
 
 // Upper-cases a short word into ABuf; empty when it is too long to be a keyword.
@@ -54,7 +66,10 @@ constexpr std::array<std::string_view, 38> Starters = {
     "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
-constexpr std::array<std::string_view, 42> SpecialWords = {"ISNULL",
+constexpr std::array<std::string_view, 45> SpecialWords = {"ISNULL",
+                                                           "UPPER",
+                                                           "LOWER",
+                                                           "AVG",
                                                            "REPLACE",
                                                            "YEAR",
                                                            "MONTH",
@@ -169,6 +184,18 @@ constexpr std::array<std::string_view, 20> RefusedLeads = {
     "WHILE", "PRINT",      "RETURN", "DBCC",   "KILL", "USE",    "GOTO",    "RAISERROR", "OPEN",    "FETCH",
     "CLOSE", "DEALLOCATE", "GRANT",  "REVOKE", "DENY", "BACKUP", "RESTORE", "MERGE",     "WAITFOR", "BREAK"};
 
+// Functions that SQLite's namesake runs with the server's result for the values the system passes; every
+// other function the rewriting does not translate is refused by name.
+constexpr std::array<std::string_view, 9> PassedFunctions = {"COUNT", "SUM",   "MIN",    "MAX",     "ABS",
+                                                             "LTRIM", "RTRIM", "NULLIF", "COALESCE"};
+
+// Words that a "(" follows without calling a function: keywords, and the words that name a table or a list
+// of columns before it.
+constexpr std::array<std::string_view, 22> NotCallers = {
+    "OVER",       "ANY",        "SOME",  "KEY",    "UNIQUE", "CHECK", "PRIMARY", "FOREIGN",
+    "REFERENCES", "CONSTRAINT", "INDEX", "TABLE",  "USING",  "EXEC",  "EXECUTE", "APPLY",
+    "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
+
 // Session options that change nothing an embedded database could honour differently.
 constexpr std::array<std::string_view, 12> HarmlessOptions = {
     "ANSI_NULLS",        "ANSI_PADDING",       "ANSI_WARNINGS", "ARITHABORT", "CONCAT_NULL_YIELDS_NULL",
@@ -226,7 +253,18 @@ public:
         if (Same) End = P + Len;
       }
     }
-    if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals)) {
+    // The literals the translation chose conversions by have the same forms (their values are read already).
+    const auto SameForms = [&] {
+      for (const auto& [Index, Form] : PrevLiteralChecks) {
+        const Variant& V = AOut.Stmt.Expr.Literals[Index];
+        if (Form.Whole ? V.Kind() != TVarKind::Int64 || V.Get<std::int64_t>() < Form.Min ||
+                             V.Get<std::int64_t>() > Form.Max
+                       : V.Kind() != TVarKind::Double)
+          return false;
+      }
+      return true;
+    };
+    if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals) && SameForms()) {
       AOut.Stmt.Text = StatementText(P, End);
     } else {
       End = FindEnd(P, PrevScan);
@@ -234,6 +272,15 @@ public:
       AOut = TsqlNode{};
       AOut.Stmt = Statement(P, End);
       Reusable = LiteralsInOrder(P, End, AOut.Stmt);
+      PrevLiteralChecks.clear();
+      for (const auto& [At, Form] : LiteralChecks) {
+        const auto Literal = std::find(PrevLiterals.begin(), PrevLiterals.end(), At - P);
+        if (Literal == PrevLiterals.end()) {
+          Reusable = false; // a form that no bound literal shows
+          break;
+        }
+        PrevLiteralChecks.emplace_back(static_cast<std::size_t>(Literal - PrevLiterals.begin()), Form);
+      }
     }
     PrevEnd = Has(End) ? Tok(End) : Token{};
     PrevB = P;
@@ -433,6 +480,7 @@ private:
   bool SawDdl = false;    // the batch changes the schema: the types read before may not hold for what follows
   bool Semantics = false; // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
+  bool InDdl = false;         // the statement is DDL: a "(" after a name holds a type's size or columns
   std::vector<std::pair<std::string, std::string>> Aliases;   // alias and its table, in lower case
   std::string Tables;                                         // the tables the statement names: "a,b"
   std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
@@ -724,6 +772,61 @@ private:
     return I;
   }
 
+  // Two whole-number literals of the int range are ints to the server: their sum, difference or product
+  // beyond that range is its error 8115, where SQLite would go on in 64 bits.
+  void CheckIntLiterals(std::size_t AOp, std::size_t B, std::size_t E, std::string_view AText) const {
+    const auto IntLiteral = [&](std::size_t K, long long& N) {
+      if (K < B || K >= E || !IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
+      const std::string_view X = Text(K);
+      const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+      return R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX;
+    };
+    long long A = 0, C = 0;
+    if (AOp < B + 1 || !IntLiteral(AOp - 1, A) || !IntLiteral(AOp + 1, C)) return;
+    const char Op = S[Tok(AOp).Pos];
+    // Both literals are the operator's own operands: no operator binds either of them first.
+    if (AOp >= B + 2 && (IsArithAt(AOp - 2) || IsPunct(AOp - 2, '~'))) {
+      const bool Additive = IsPunct(AOp - 2, '+') || IsPunct(AOp - 2, '-');
+      if (Op != '*' || !Additive || !IsBinaryAt(AOp - 2, B)) return; // "a + 2 * 3" leaves 2 * 3 whole
+    }
+    if (Op != '*' && AOp + 2 < E && (IsPunct(AOp + 2, '*') || IsPunct(AOp + 2, '/') || IsPunct(AOp + 2, '%')))
+      return;
+    const long long R = Op == '+' ? A + C : Op == '-' ? A - C : A * C;
+    if (R < INT32_MIN || R > INT32_MAX)
+      throw EDatabaseError("Arithmetic overflow error converting expression to data type int.", 8115, "22003",
+                           "SQLite", AText);
+  }
+
+  // [B, E) is a whole call or conversion the server types as a datetime (or money).
+  bool IsCallOf(std::size_t B, std::size_t E, std::string_view AName) const {
+    return E > B + 2 && IsWord(B, AName) && IsPunct(B + 1, '(') && CloseOf(B + 1, E) == E - 1;
+  }
+  bool IsConversionTo(std::size_t B, std::size_t E, const auto& ATypes) const {
+    const auto Named = [&](std::size_t K) {
+      if (!IsIdent(K)) return false;
+      for (std::string_view T : ATypes)
+        if (SameWord(IdentName(S, Tok(K)), T)) return true;
+      return false;
+    };
+    if (IsCallOf(B, E, "CONVERT")) return Named(B + 2);
+    if (IsCallOf(B, E, "CAST")) return E >= B + 5 && IsWord(E - 3, "AS") && Named(E - 2);
+    return false;
+  }
+  bool IsDateExpression(std::size_t B, std::size_t E) const {
+    static constexpr std::array<std::string_view, 3> Dates = {"DATETIME", "DATE", "SMALLDATETIME"};
+    return (E == B + 3 && (IsWord(B, "GETDATE") || IsWord(B, "GETUTCDATE")) && IsPunct(B + 1, '(')) ||
+           (E == B + 1 && IsWord(B, "CURRENT_TIMESTAMP")) || IsCallOf(B, E, "DATEADD") ||
+           IsConversionTo(B, E, Dates);
+  }
+  bool IsMoneyExpression(std::size_t B, std::size_t E) const {
+    static constexpr std::array<std::string_view, 2> Money = {"MONEY", "SMALLMONEY"};
+    if (IsConversionTo(B, E, Money)) return true;
+    const std::string Column = ColumnRange(B, E);
+    if (Column.empty() || !ColumnType || SawDdl) return false;
+    const std::string Type = ColumnType(Column);
+    return SameWord(std::string_view(Type).substr(0, Type.find_first_of(" (")), "MONEY");
+  }
+
   struct ArithOp {
     std::size_t Left, Op, Right;
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
@@ -733,9 +836,13 @@ private:
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
   std::vector<ArithOp> ArithOps(std::size_t B, std::size_t E, std::string_view AText) const {
     std::vector<ArithOp> Ops;
+    // Where the left operand of each operator found so far starts, by the operator's place: the walk of an
+    // operator in a long chain "a + b + c ..." stops at the one before it instead of going back to the start.
+    std::vector<std::size_t> LeftOf;
     for (std::size_t I = B; I < E; ++I) {
       if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
       const char C = S[Tok(I).Pos];
+      if ((C == '-' || C == '*' || C == '+') && IsBinaryAt(I, B)) CheckIntLiterals(I, B, E, AText);
       if ((C != '+' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
       const auto Mul = [&](std::size_t K) {
         return K < E && (IsPunct(K, '*') || IsPunct(K, '/') || IsPunct(K, '%')) && IsBinaryAt(K, B);
@@ -745,13 +852,30 @@ private:
                            IsPunct(K, '^')) &&
                           IsBinaryAt(K, B));
       };
+      if (LeftOf.empty()) LeftOf.assign(E - B, SIZE_MAX);
       std::size_t L = OperandStart(I - 1, B, AText);
-      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) L = OperandStart(L - 2, B, AText);
+      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) {
+        // An operator of the same kind before it has walked the rest already ("+" over both kinds, "/" and
+        // "%" over "*", "/" and "%").
+        const std::size_t Known = LeftOf[L - 1 - B];
+        if (Known != SIZE_MAX && (C == '+') == (S[Tok(L - 1).Pos] == '+')) {
+          L = Known;
+          break;
+        }
+        L = OperandStart(L - 2, B, AText);
+      }
+      LeftOf[I - B] = L;
       std::size_t R = OperandEnd(I + 1, E, AText);
       while (C == '+' && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
       const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
         return Tok(K).Kind == A || Tok(K).Kind == Bk;
       };
+      // The server adds days to a datetime and reads a text beside one as a date; a quotient of money keeps
+      // four decimals by its own rule.
+      if (C == '+' && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1)))
+        Refuse("+ with a datetime value", AText);
+      if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
+        Refuse("division of a MONEY value", AText);
       const bool Simple = L == I - 1 && R == I + 1;
       if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) &&
           !(C != '+' && Text(R).find_first_not_of("0.") == std::string_view::npos))
@@ -947,8 +1071,25 @@ private:
     return I;
   }
 
+  // One level of nesting while it lives: a block, an IF, a function's arguments, a bracketed item.
+  class NestingLevel {
+  public:
+    NestingLevel(int& ADepth, std::string_view AText) : FDepth(ADepth) {
+      if (FDepth >= MaxNesting) RefuseNesting(AText);
+      ++FDepth;
+    }
+    ~NestingLevel() { --FDepth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+  private:
+    int& FDepth;
+  };
+  int Nesting = 0;
+
   TsqlNode ParseNode() {
     const std::size_t Start = P;
+    const NestingLevel Level(Nesting, {});
     if (IsWord(P, "IF")) {
       const std::size_t CondEnd = FindConditionEnd(P + 1);
       if (!Has(CondEnd) || CondEnd == P + 1)
@@ -957,8 +1098,10 @@ private:
       N.NodeKind = TsqlNode::Kind::If;
       N.Stmt.Text = StatementText(P, CondEnd);
       Semantics = Native;
-      UpdateSetList = false;
+      UpdateSetList = InDdl = false;
       InsertColumns.clear();
+      StoreConversions.clear();
+      CaseResultTypes.clear();
       CollectScope(P + 1, CondEnd);
       N.Stmt.Expr.Sql = "SELECT CASE WHEN (" + Rewrite(P + 1, CondEnd, N.Stmt.Expr.Binds, N.Stmt.Text) +
                         ") THEN 1 ELSE 0 END";
@@ -1113,8 +1256,12 @@ private:
       while (Eq < End && !IsPunct(Eq, '=')) ++Eq;
       if (Eq == End || Eq == I || !IsIdent(Eq - 1))
         Refuse("UPDATE ... SET item that is not column = value", St.Text);
-      Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(IdentName(S, Tok(Eq - 1))) + " = " +
-              Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
+      const std::string Column = IdentName(S, Tok(Eq - 1));
+      std::string Value = Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
+      const std::string Type =
+          StoreType(LowerAscii(TableOfAlias(First)) + "|" + LowerAscii(Column), Eq + 1, End);
+      Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(Column) + " = " +
+              (Type.empty() ? Value : StoredValue(Type, std::move(Value)));
       I = End + 1;
     }
     std::string Sql =
@@ -1128,6 +1275,63 @@ private:
     St.Expr.Sql = std::move(Sql);
     return true;
   }
+
+  // A value stored into a numeric column is converted as the server converts it (2.7 into an int column is
+  // 2, 'x' is its error 245, 40000 into a smallint its error 220), where SQLite's affinity would keep it as
+  // it is. The type to convert to, or an empty name where the value is one SQLite stores as the server does.
+  std::string StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) const {
+    if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
+    const std::string Declared = ColumnType(AColumn);
+    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    const bool Whole = Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" ||
+                       Type == "BIGINT" || Type == "BIT";
+    if (!Whole && Type != "FLOAT" && Type != "REAL" && Type != "MONEY") return {};
+    if (VE == VB + 1 && IsWord(VB, "NULL")) return {};
+    if (VE == VB + 1 && IsLiteral(VB) && Tok(VB).Kind == TokKind::Number) {
+      if (!Whole) return {};
+      const LiteralForm Form = FormOf(Type);
+      if (LiteralFits(VB, Form)) {
+        LiteralChecks.emplace_back(VB, Form);
+        return {};
+      }
+    }
+    return Type;
+  }
+
+  // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
+  // it lies in.
+  struct LiteralForm {
+    bool Whole = true;
+    long long Min = LLONG_MIN, Max = LLONG_MAX;
+  };
+  static LiteralForm FormOf(std::string_view AType) {
+    if (AType == "DECIMAL") return {false};
+    if (AType == "BIT") return {true, 0, 1};
+    if (AType == "TINYINT") return {true, 0, 255};
+    if (AType == "SMALLINT") return {true, -32768, 32767};
+    if (AType == "INT" || AType == "INTEGER") return {true, INT32_MIN, INT32_MAX};
+    return {}; // "WHOLE", BIGINT
+  }
+  // Whether the number literal at K has the form AForm.
+  bool LiteralFits(std::size_t K, const LiteralForm& AForm) const {
+    if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
+    const std::string_view X = Text(K);
+    const bool Whole = X.find_first_of(".eE") == std::string_view::npos;
+    if (Whole != AForm.Whole) return false;
+    if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
+    long long N = 0;
+    const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+    return R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= AForm.Min && N <= AForm.Max;
+  }
+  // The literals whose form the statement's translation depends on: a statement of the same shape takes over
+  // the translation only if its literals have the same forms.
+  mutable std::vector<std::pair<std::size_t, LiteralForm>> LiteralChecks;
+  std::vector<std::pair<std::size_t, LiteralForm>> PrevLiteralChecks; // by the literal's place among them
+  std::string StoredValue(const std::string& AType, std::string AValue) const {
+    return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, NULL)";
+  }
+  // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
+  std::unordered_map<std::size_t, std::pair<std::size_t, std::string>> StoreConversions;
 
   // The literals of INSERT ... VALUES with the columns they go into.
   void MapInsertColumns(std::size_t B, std::size_t E) {
@@ -1147,14 +1351,16 @@ private:
     for (++J; IsPunct(J, '('); J += 2) {
       std::vector<std::pair<std::size_t, std::size_t>> Values;
       J = Arguments(J, E, Values, {});
-      for (std::size_t K = 0; K < Values.size(); ++K)
-        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first)) {
-          const std::string Column = Columns.empty()      ? "#" + std::to_string(K)
-                                     : K < Columns.size() ? Columns[K]
-                                                          : std::string();
-          if (!Column.empty() && Column.find_first_of("|,'") == std::string::npos)
-            InsertColumns[Values[K].first] = Table + "|" + Column;
-        }
+      for (std::size_t K = 0; K < Values.size(); ++K) {
+        const std::string Column = Columns.empty()      ? "#" + std::to_string(K)
+                                   : K < Columns.size() ? Columns[K]
+                                                        : std::string();
+        if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
+        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first))
+          InsertColumns[Values[K].first] = Table + "|" + Column;
+        std::string Type = StoreType(Table + "|" + Column, Values[K].first, Values[K].second);
+        if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
+      }
       if (!IsPunct(J + 1, ',')) break;
     }
   }
@@ -1164,9 +1370,13 @@ private:
     St.Text = StatementText(B, E);
     const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
     Semantics = Native && !(Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP");
-    SawDdl = SawDdl || Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
+    InDdl = Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
+    SawDdl = SawDdl || InDdl;
     UpdateSetList = false;
     InsertColumns.clear();
+    StoreConversions.clear();
+    CaseResultTypes.clear();
+    LiteralChecks.clear();
     CollectScope(B, E);
     if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
     // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
@@ -1229,6 +1439,7 @@ private:
         return St;
       }
     }
+    if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
     if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
     if (Lead == "INSERT") MapInsertColumns(B, E);
@@ -1238,6 +1449,217 @@ private:
     Literals = nullptr;
     UpdateSetList = false;
     return St;
+  }
+
+  // ---- recursive common table expressions ----
+
+  // The name at I is a table of a FROM list: after FROM, JOIN or a comma of that list.
+  bool NamesTableAt(std::size_t I, std::size_t B, const std::string& ALowerName) const {
+    return I > B && IsIdent(I) && !IsPunct(I + 1, '.') && LowerAscii(IdentName(S, Tok(I))) == ALowerName &&
+           (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN") || (IsPunct(I - 1, ',') && !IsPunct(I + 1, '(')));
+  }
+  std::vector<std::size_t> TableReferences(std::size_t B, std::size_t E,
+                                           const std::string& ALowerName) const {
+    std::vector<std::size_t> R;
+    for (std::size_t I = B; I < E; ++I)
+      if (NamesTableAt(I, B, ALowerName)) R.push_back(I);
+    return R;
+  }
+
+  // End of the select list of the SELECT at B: the first clause word outside parentheses, or E.
+  std::size_t SelectListEnd(std::size_t B, std::size_t E) const {
+    int Depth = 0;
+    for (std::size_t I = B + 1; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && (IsWord(I, "FROM") || IsWord(I, "WHERE") || IsWord(I, "GROUP") ||
+                              IsWord(I, "HAVING") || IsWord(I, "ORDER") || IsWord(I, "INTO")))
+        return I;
+    }
+    return E;
+  }
+
+  // The name the server gives the select list item [I, End): its alias, or the column it is; empty if none.
+  std::string ItemName(std::size_t I, std::size_t End) const {
+    if (End >= I + 3 && IsPunct(I + 1, '=') && IsIdent(I)) return IdentName(S, Tok(I));
+    if (End >= I + 3 && IsPunct(I + 1, '=') && IsTextOperand(I)) return StringValue(S, Tok(I));
+    if (End == I + 1) return IsIdent(I) ? IdentName(S, Tok(I)) : std::string();
+    if (End > I && (IsIdent(End - 1) || IsTextOperand(End - 1)) &&
+        (IsWord(End - 2, "AS") || IsPunct(End - 2, '.') || IsOperandEnd(End - 2)))
+      return IsIdent(End - 1) ? IdentName(S, Tok(End - 1)) : StringValue(S, Tok(End - 1));
+    return {};
+  }
+
+  // The select list items of the SELECT at B, as [first, end) ranges.
+  std::vector<std::pair<std::size_t, std::size_t>> SelectItems(std::size_t B, std::size_t E) const {
+    std::vector<std::pair<std::size_t, std::size_t>> Items;
+    std::size_t I = B + 1;
+    if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
+    if (IsWord(I, "TOP")) I += IsPunct(I + 1, '(') ? CloseOf(I + 1, E) - I + 1 : 2;
+    const std::size_t ListEnd = SelectListEnd(B, E);
+    while (I < ListEnd) {
+      const std::size_t End = std::min(ItemEnd(I, ListEnd), ListEnd);
+      Items.emplace_back(I, End);
+      I = End + 1;
+    }
+    return Items;
+  }
+
+  // The names of the columns of the SELECT at B, as the server names them; refused where one has none.
+  std::vector<std::string> SelectColumnNames(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::vector<std::string> Names;
+    for (const auto& [I, End] : SelectItems(B, E)) {
+      Names.push_back(ItemName(I, End));
+      if (Names.back().empty())
+        Refuse("recursive WITH whose column " + std::to_string(Names.size()) + " has no name", AText);
+    }
+    return Names;
+  }
+
+  // The place (from 1) of the result column that the ORDER BY item [B, E), a bare or qualified name, names in
+  // a UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect: an item written the same way, else the
+  // item of that name, as the server resolves it; 0 when none.
+  std::size_t CompoundOrderColumn(std::size_t ASelect, std::size_t AEnd, std::size_t B, std::size_t E) const {
+    const auto Items = SelectItems(ASelect, AEnd);
+    for (std::size_t N = 0; N < Items.size(); ++N) {
+      const auto [IB, IE] = Items[N];
+      bool Same = IE - IB == E - B;
+      for (std::size_t K = 0; Same && K < E - B; ++K)
+        Same = IsPunct(B + K, '.')
+                   ? IsPunct(IB + K, '.')
+                   : IsIdent(IB + K) && SameWord(IdentName(S, Tok(IB + K)), IdentName(S, Tok(B + K)));
+      if (Same) return N + 1;
+    }
+    const std::string Name = IdentName(S, Tok(E - 1));
+    for (std::size_t N = 0; N < Items.size(); ++N)
+      if (SameWord(ItemName(Items[N].first, Items[N].second), Name)) return N + 1;
+    return 0;
+  }
+
+  // "WITH name [(columns)] AS (anchor UNION ALL recursive member) ...": the server stops a recursion that
+  // goes on for more than 100 levels (OPTION (MAXRECURSION n), 0 for no limit) with its error 530, where
+  // SQLite would run on without end. Each recursive table counts its rows' levels in a hidden column under a
+  // name of its own, and a table of its name gives its columns without it; a row of the recursive member
+  // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
+  bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St) {
+    struct Cte {
+      std::size_t Name, Columns, Body, Close; // Columns: "(" of the column list or 0
+    };
+    std::vector<Cte> Ctes;
+    bool Recursive = false;
+    std::size_t I = B + 1;
+    for (;;) {
+      if (I >= E || !IsIdent(I)) return false;
+      Cte C{I, 0, 0, 0};
+      std::size_t J = I + 1;
+      if (IsPunct(J, '(')) {
+        C.Columns = J;
+        J = CloseOf(J, E) + 1;
+      }
+      if (!IsWord(J, "AS") || !IsPunct(J + 1, '(')) return false;
+      C.Body = J + 1;
+      C.Close = CloseOf(C.Body, E);
+      if (C.Close == E) return false;
+      Recursive =
+          Recursive || !TableReferences(C.Body + 1, C.Close, LowerAscii(IdentName(S, Tok(C.Name)))).empty();
+      Ctes.push_back(C);
+      if (!IsPunct(C.Close + 1, ',')) break;
+      I = C.Close + 2;
+    }
+    if (!Recursive) return false;
+    if (!Native) Refuse("recursive WITH (the server's recursion limit needs the native driver)", St.Text);
+    std::int64_t Limit = 100;
+    const std::size_t Option = FindWord(Ctes.back().Close + 1, E, "OPTION");
+    if (Option < E && IsPunct(Option + 1, '(')) {
+      std::vector<std::pair<std::size_t, std::size_t>> Hints;
+      Arguments(Option + 1, E, Hints, St.Text);
+      for (const auto& [HB, HE] : Hints)
+        if (IsWord(HB, "MAXRECURSION")) {
+          if (HE != HB + 2 || Tok(HB + 1).Kind != TokKind::Number ||
+              std::from_chars(Text(HB + 1).data(), Text(HB + 1).data() + Text(HB + 1).size(), Limit).ec !=
+                  std::errc() ||
+              Limit < 0 || Limit > 32767)
+            Refuse("MAXRECURSION other than a number from 0 to 32767", St.Text);
+        }
+    }
+    if (Limit == 0) return false; // no limit, as asked
+    std::vector<std::string>& Binds = St.Expr.Binds;
+    std::string Sql = "WITH ";
+    for (const Cte& C : Ctes) {
+      if (&C != &Ctes.front()) Sql += ", ";
+      const std::string Name = IdentName(S, Tok(C.Name)), Lower = LowerAscii(Name);
+      if (TableReferences(C.Body + 1, C.Close, Lower).empty()) {
+        Sql += Rewrite(C.Name, C.Close + 1, Binds, St.Text);
+        continue;
+      }
+      const std::string Levels = QuoteIdent(Name + " tsql_levels");
+      // The parts of the UNION: anchors name no table of this name, recursive members name it once.
+      std::vector<std::pair<std::size_t, std::size_t>> Parts;
+      std::vector<std::string> Unions;
+      int Depth = 0;
+      std::size_t PartStart = C.Body + 1;
+      for (std::size_t K = C.Body + 1; K < C.Close; ++K) {
+        if (IsPunct(K, '('))
+          ++Depth;
+        else if (IsPunct(K, ')'))
+          --Depth;
+        else if (Depth == 0 && IsWord(K, "UNION")) {
+          Parts.emplace_back(PartStart, K);
+          const bool All = IsWord(K + 1, "ALL");
+          Unions.push_back(All ? " UNION ALL " : " UNION ");
+          PartStart = K + (All ? 2 : 1);
+        }
+      }
+      Parts.emplace_back(PartStart, C.Close);
+      std::vector<std::string> Columns;
+      if (C.Columns) {
+        std::vector<std::pair<std::size_t, std::size_t>> Cols;
+        Arguments(C.Columns, C.Body, Cols, St.Text);
+        for (const auto& [CB, CE] : Cols) {
+          if (CE != CB + 1 || !IsIdent(CB)) Refuse("WITH column list that is not a list of names", St.Text);
+          Columns.push_back(IdentName(S, Tok(CB)));
+        }
+      } else {
+        if (!IsWord(Parts.front().first, "SELECT")) Refuse("recursive WITH of this form", St.Text);
+        Columns = SelectColumnNames(Parts.front().first, Parts.front().second, St.Text);
+      }
+      std::string List;
+      for (const std::string& Column : Columns) List += (List.empty() ? "" : ", ") + QuoteIdent(Column);
+      Sql += Levels + "(" + List + ", tsql_level) AS (";
+      for (std::size_t N = 0; N < Parts.size(); ++N) {
+        const auto [PB, PE] = Parts[N];
+        if (N > 0) Sql += Unions[N - 1];
+        if (!IsWord(PB, "SELECT")) Refuse("recursive WITH of this form", St.Text);
+        const std::size_t ListEnd = SelectListEnd(PB, PE);
+        const std::vector<std::size_t> Refs = TableReferences(PB, PE, Lower);
+        if (Refs.empty()) {
+          Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", 0";
+          if (ListEnd < PE) Sql += " " + Rewrite(ListEnd, PE, Binds, St.Text);
+          continue;
+        }
+        if (Refs.size() > 1) Refuse("recursive member that names its table more than once", St.Text);
+        const std::size_t Ref = Refs.front();
+        std::string Alias = Name;
+        bool HasAlias = false;
+        if (IsWord(Ref + 1, "AS") && IsIdent(Ref + 2)) {
+          Alias = IdentName(S, Tok(Ref + 2));
+          HasAlias = true;
+        } else if (Ref + 1 < PE && IsIdent(Ref + 1) && !IsClauseWord(Ref + 1)) {
+          Alias = IdentName(S, Tok(Ref + 1));
+          HasAlias = true;
+        }
+        Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", " + FnRecursionLevel + "(" + QuoteIdent(Alias) +
+               ".tsql_level + 1, " + std::to_string(Limit) + ") " + Rewrite(ListEnd, Ref, Binds, St.Text) +
+               " " + Levels + (HasAlias ? "" : " AS " + QuoteIdent(Name));
+        if (Ref + 1 < PE) Sql += " " + Rewrite(Ref + 1, PE, Binds, St.Text);
+      }
+      Sql += "), " + QuoteIdent(Name) + "(" + List + ") AS (SELECT " + List + " FROM " + Levels + ")";
+    }
+    Sql += " " + Rewrite(Ctes.back().Close + 1, E, Binds, St.Text);
+    St.Expr.Sql = std::move(Sql);
+    return true;
   }
 
   // Literals may become bound values only where the statement has no result columns to name and no place
@@ -1281,7 +1703,7 @@ private:
       if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
       St.Action = TsqlAction::SetVariable;
       St.Name = LowerAscii(Text(I));
-      St.Expr.Sql = "SELECT " + Rewrite(I + 2, E, St.Expr.Binds, St.Text);
+      St.Expr.Sql = "SELECT " + InVariableType(St.Name, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
       return St;
     }
     const std::string Option = UpperAscii(Text(I));
@@ -1317,6 +1739,40 @@ private:
     Refuse("SET " + Option + (I + 1 < E ? " " + UpperAscii(Text(I + 1)) : std::string()), St.Text);
   }
 
+  struct CastType {
+    std::string Name; // upper case
+    int Length = 0;   // 0: not given, -1: MAX
+  };
+
+  // The declared types of the batch's variables: a value stored into one takes its type, as on the server
+  // (a VARCHAR(3) keeps three characters, an INT drops a fraction, a number becomes text).
+  std::unordered_map<std::string, CastType> VarTypes;
+
+  CastType DeclaredType(std::size_t B, std::size_t E, std::string_view AText) const {
+    if (B >= E || !IsIdent(B)) Refuse("DECLARE without a type", AText);
+    static const std::array<std::string_view, 21> Kept = {
+        "INT",  "INTEGER", "BIGINT",   "SMALLINT",  "TINYINT",       "BIT",     "FLOAT",
+        "REAL", "MONEY",   "DATETIME", "DATE",      "SMALLDATETIME", "VARCHAR", "NVARCHAR",
+        "CHAR", "NCHAR",   "SYSNAME",  "VARBINARY", "BINARY",        "TEXT",    "NTEXT"};
+    const std::string Name = UpperAscii(IdentName(S, Tok(B)));
+    if (std::find(Kept.begin(), Kept.end(), Name) == Kept.end() ||
+        (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
+      Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
+    CastType T = CastTypeAt(B, E, AText);
+    const bool Sized = T.Name == "VARCHAR" || T.Name == "NVARCHAR" || T.Name == "CHAR" || T.Name == "NCHAR" ||
+                       T.Name == "VARBINARY" || T.Name == "BINARY";
+    if (Sized && T.Length == 0) T.Length = 1; // a declared VARCHAR without a length holds one character
+    return T;
+  }
+
+  // AValue converted to the declared type of the variable AVar, when it has one.
+  std::string InVariableType(const std::string& AVar, std::string AValue) const {
+    const auto It = VarTypes.find(AVar);
+    if (It == VarTypes.end()) return AValue;
+    return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
+           std::to_string(It->second.Length) + ", 0, NULL)";
+  }
+
   TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
     St.Action = TsqlAction::Declare;
     std::size_t I = B + 1;
@@ -1328,6 +1784,7 @@ private:
       ++I;
       if (IsWord(I, "AS")) ++I;
       if (IsWord(I, "CURSOR") || IsWord(I, "TABLE")) Refuse("DECLARE ... " + UpperAscii(Text(I)), St.Text);
+      const std::size_t TypeStart = I;
       int Depth = 0;
       std::size_t ValueStart = 0;
       for (; I < E; ++I) {
@@ -1340,7 +1797,9 @@ private:
         else if (Depth == 0 && IsPunct(I, '=') && ValueStart == 0)
           ValueStart = I + 1;
       }
-      if (ValueStart != 0) V.Value.Sql = "SELECT " + Rewrite(ValueStart, I, V.Value.Binds, St.Text);
+      if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
+      if (ValueStart != 0)
+        V.Value.Sql = "SELECT " + InVariableType(V.Var, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
       St.Vars.push_back(std::move(V));
       if (IsPunct(I, ',')) ++I;
     }
@@ -1390,6 +1849,7 @@ private:
 
   std::string Rewrite(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                       std::string_view AText) {
+    const NestingLevel Level(Nesting, AText);
     std::string Out;
     Out.reserve(StatementText(B, E).size() + 16);
     RewriteInto(Out, B, E, ABinds, AText);
@@ -1491,11 +1951,37 @@ private:
     int Depth = 0;
     std::vector<ArithOp> Ops;
     if (Semantics) Ops = ArithOps(B, E, AText);
+    // The operators by where they open (ByLeft, walked as I advances) and, once open, by where they close:
+    // each token looks only at the operators that concern it.
+    std::vector<ArithOp*> ByLeft;
+    std::size_t NextLeft = 0;
+    const auto ClosesLater = [](const ArithOp* A, const ArithOp* C) { return A->Right > C->Right; };
+    std::vector<ArithOp*> OpenOps; // a heap: the one closing first on top
+    if (!Ops.empty()) {
+      ByLeft.reserve(Ops.size());
+      for (ArithOp& O : Ops)
+        if (O.Fn) ByLeft.push_back(&O);
+      // Outer operators first: those reaching further right open before those nested in them.
+      std::sort(ByLeft.begin(), ByLeft.end(), [](const ArithOp* A, const ArithOp* C) {
+        if (A->Left != C->Left) return A->Left < C->Left;
+        return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
+      });
+    }
+    const auto OpAt = [&](std::size_t I) -> ArithOp* {
+      const auto It = std::lower_bound(Ops.begin(), Ops.end(), I,
+                                       [](const ArithOp& O, std::size_t At) { return O.Op < At; });
+      return It != Ops.end() && It->Op == I ? &*It : nullptr;
+    };
     std::vector<int> SelectLists; // depths whose SELECT list is being written
     std::vector<int> MinMax;      // depths inside MIN( or MAX(
     int ListDepth = -1;           // depth of an ORDER BY or GROUP BY list
     const char* ListCollation = nullptr;
     bool ItemOpen = false, InSet = false, ExpectAssign = false;
+    // The first SELECT at each depth, and the depths whose SELECT is a UNION, EXCEPT or INTERSECT: its
+    // ORDER BY names result columns, which SQLite finds only by their place once a collation is added.
+    std::vector<std::pair<int, std::size_t>> FirstSelects;
+    std::vector<int> Compounds;
+    std::size_t ItemFirst = SIZE_MAX; // the first token of the ORDER BY item being written
     const auto CloseItem = [&] {
       if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
       ItemOpen = false;
@@ -1503,26 +1989,33 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
       const std::size_t From = I;
-      if (!Ops.empty()) {
-        // Outer operators first: those reaching further right open before those nested in them.
-        std::vector<ArithOp*> Opening;
-        for (ArithOp& O : Ops)
-          if (O.Left == I && O.Fn) Opening.push_back(&O);
-        std::sort(Opening.begin(), Opening.end(), [](const ArithOp* A, const ArithOp* C) {
-          return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
-        });
-        for (ArithOp* O : Opening) {
-          Out += O->Fn;
-          Out += '(';
-          O->Opened = true;
+      // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
+      while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+      for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
+        ArithOp* O = ByLeft[NextLeft];
+        Out += O->Fn;
+        Out += '(';
+        O->Opened = true;
+        OpenOps.push_back(O);
+        std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+      }
+      if (!StoreConversions.empty()) {
+        const auto It = StoreConversions.find(I);
+        if (It != StoreConversions.end() && It->second.first <= E) {
+          const auto [End, Type] = It->second;
+          StoreConversions.erase(It); // the value itself is rewritten below as it stands
+          Out += StoredValue(Type, Rewrite(I, End, ABinds, AText));
+          I = End - 1;
+          continue;
         }
       }
-      const Token& K = Tok(I);
+      const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
       const std::string_view X = Text(I);
       if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
         if (IsPunct(I, ',')) {
           CloseItem();
           ItemOpen = true;
+          ItemFirst = I + 1;
         } else if (IsWord(I, "ASC") || IsWord(I, "DESC")) {
           CloseItem();
         } else if (K.Kind == TokKind::Word && (InWords(I, ListEnders) || Is(I, KwStarter))) {
@@ -1544,8 +2037,22 @@ private:
           Out += FnColumnValue;
           Out += "(" + SqlText(Column) + ", ";
         }
+        const auto Converted = CaseResultTypes.find(I);
+        if (Converted != CaseResultTypes.end()) Out += std::string(FnConvert) + "(";
         EmitLiteral(Out, I, ABinds);
+        if (Converted != CaseResultTypes.end()) Out += ", '" + Converted->second + "', 0, 0, NULL)";
         if (!Column.empty()) Out += ')';
+        // A text literal that names a result column (or is one of a later part of a UNION) compares in the
+        // server's collation, as a column would: UNION and DISTINCT find 'abc' and 'ABC ' the same.
+        if (Semantics && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
+          const std::size_t J = I + 1;
+          const bool Named =
+              IsWord(J, "AS") || (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
+                                  !IsWord(J, "COLLATE"));
+          const bool Whole = Named || J >= E || IsPunct(J, ',') || IsPunct(J, ')') ||
+                             (Tok(J).Kind == TokKind::Word && IsClauseWord(J));
+          if (Whole && (Named || (!Compounds.empty() && Compounds.back() == Depth))) Collate(Out, CollEqual);
+        }
         break;
       }
       case TokKind::Number:
@@ -1595,6 +2102,8 @@ private:
             MinMax.pop_back();
           }
           if (!SelectLists.empty() && SelectLists.back() == Depth) SelectLists.pop_back();
+          if (!FirstSelects.empty() && FirstSelects.back().first == Depth) FirstSelects.pop_back();
+          if (!Compounds.empty() && Compounds.back() == Depth) Compounds.pop_back();
           if (!Limits.empty() && Limits.back().first == Depth) {
             Out += " LIMIT " + Limits.back().second;
             Limits.pop_back();
@@ -1602,9 +2111,7 @@ private:
           --Depth;
           Out += ')';
         } else if (X.size() == 1 && X[0] == '+') {
-          const ArithOp* Op = nullptr;
-          for (const ArithOp& O : Ops)
-            if (O.Op == I) Op = &O;
+          const ArithOp* Op = OpAt(I);
           if (Op && Op->Opened) {
             TrimOut(Out);
             Out += ", ";
@@ -1615,20 +2122,25 @@ private:
           } else {
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
-        } else if ((X == "/" || X == "%") && !Ops.empty() &&
-                   std::any_of(Ops.begin(), Ops.end(),
-                               [&](const ArithOp& O) { return O.Op == I && O.Opened; })) {
+        } else if ((X == "/" || X == "%") && OpAt(I) && OpAt(I)->Opened) {
           TrimOut(Out);
           Out += ", ";
         } else if (Semantics && IsComparisonAt(I)) {
           if (X == "=" && ExpectAssign) {
             ExpectAssign = false;
             Out += '=';
+            const std::size_t End = ItemEnd(I + 1, E);
+            const std::string Type = StoreType(ColumnEndingAt(I - 1, B), I + 1, End);
+            if (!Type.empty()) {
+              Out += ' ';
+              Out += StoredValue(Type, Rewrite(I + 1, End, ABinds, AText));
+              I = End - 1;
+            }
           } else {
             const bool Equality = X == "=" || X == "<>" || X == "!=";
             if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
               Collate(Out, Equality ? CollEqual : CollOrder);
-            if (Out.back() != ' ') Out += ' ';
+            if (!Out.empty() && Out.back() != ' ') Out += ' ';
             Out += X == "!<" ? ">=" : X == "!>" ? "<=" : X;
           }
         } else if (X == "!<") {
@@ -1650,7 +2162,26 @@ private:
           I = Alias(Out, I, E, ABinds, AText);
           break;
         }
+        if (I == ItemFirst && ListDepth == Depth && !Compounds.empty() && Compounds.back() == Depth &&
+            !FirstSelects.empty() && FirstSelects.back().first == Depth) {
+          std::size_t NameEnd = I + 1;
+          while (IsPunct(NameEnd, '.') && IsIdent(NameEnd + 1)) NameEnd += 2;
+          const bool Whole = NameEnd >= E || IsPunct(NameEnd, ',') || IsPunct(NameEnd, ')') ||
+                             IsWord(NameEnd, "ASC") || IsWord(NameEnd, "DESC") ||
+                             InWords(NameEnd, ListEnders) || Is(NameEnd, KwStarter);
+          if (const std::size_t Column =
+                  Whole ? CompoundOrderColumn(FirstSelects.back().second, I, I, NameEnd) : 0) {
+            Out += std::to_string(Column);
+            I = NameEnd - 1;
+            break;
+          }
+        }
         if (K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+          if (IsWord(I, "SELECT") && (FirstSelects.empty() || FirstSelects.back().first < Depth))
+            FirstSelects.emplace_back(Depth, I);
+          if ((IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
+              (Compounds.empty() || Compounds.back() < Depth))
+            Compounds.push_back(Depth);
           if (IsWord(I, "SELECT"))
             SelectLists.push_back(Depth);
           else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
@@ -1668,6 +2199,7 @@ private:
             ListDepth = Depth;
             ListCollation = IsWord(I - 1, "ORDER") ? CollOrder : CollEqual;
             ItemOpen = true;
+            if (IsWord(I - 1, "ORDER") && !Compounds.empty() && Compounds.back() == Depth) ItemFirst = I + 1;
             break;
           } else if ((U == "MIN" || U == "MAX") && IsPunct(I + 1, '(')) {
             MinMax.push_back(Depth + 1);
@@ -1681,8 +2213,21 @@ private:
           } else if ((U == "IN" || U == "BETWEEN") && !IsWord(I - 1, "NOT")) {
             if (!(U == "IN" && BareColumnEndsAt(I - 1, B))) {
               Collate(Out, U == "IN" ? CollEqual : CollOrder);
-              if (Out.back() != ' ') Out += ' ';
+              if (!Out.empty() && Out.back() != ' ') Out += ' ';
             }
+          }
+        }
+        if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+        if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
+          std::size_t End = I + 1;
+          while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+          const std::string Type = ComparedWithNumber(I, End, B, E);
+          if (!Type.empty()) {
+            NoConversionAt = I; // the column itself is written as it stands
+            Out += StoredValue(Type, Rewrite(I, End, ABinds, AText));
+            NoConversionAt = SIZE_MAX;
+            I = End - 1;
+            break;
           }
         }
         I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
@@ -1690,11 +2235,15 @@ private:
       default:
         break;
       }
-      if (!Ops.empty()) {
-        // Inner operators close first: those that start further right.
+      if (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+        // Inner operators close first: those that start further right. One whose end a call or alias
+        // consumed stays open, as the statement cannot be written otherwise.
         std::vector<ArithOp*> Closing;
-        for (ArithOp& O : Ops)
-          if (O.Opened && O.Right >= From && O.Right <= I) Closing.push_back(&O);
+        while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+          std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+          if (OpenOps.back()->Right >= From) Closing.push_back(OpenOps.back());
+          OpenOps.pop_back();
+        }
         std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
           return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
         });
@@ -1707,6 +2256,71 @@ private:
     }
     if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
     for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
+  }
+
+  // A text column compared with a number is read as a number by the server, which fails on a text that is
+  // none (245); SQLite would compare the number as text instead. The type to read the column [I, End) as,
+  // or empty.
+  std::size_t NoConversionAt = SIZE_MAX;
+  std::string ComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E) const {
+    if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return {};
+    const auto NumberAt = [&](std::size_t K) {
+      return K >= B && K < E && IsLiteral(K) && Tok(K).Kind == TokKind::Number;
+    };
+    const auto Tight = [&](std::size_t K) { return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '~')); };
+    std::size_t Number = SIZE_MAX;
+    if (End + 1 < E && IsComparisonAt(End) && NumberAt(End + 1) && !Tight(End + 2) &&
+        !(I > B && (Tight(I - 1) || IsPunct(I - 1, '.'))))
+      Number = End + 1;
+    else if (I >= B + 2 && IsComparisonAt(I - 1) && NumberAt(I - 2) && !(I >= B + 3 && Tight(I - 3)) &&
+             !Tight(End))
+      Number = I - 2;
+    if (Number == SIZE_MAX) return {};
+    const std::string Column = ColumnRange(I, End);
+    if (Column.empty()) return {};
+    const std::string Declared = ColumnType(Column);
+    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    if (Type != "VARCHAR" && Type != "NVARCHAR" && Type != "CHAR" && Type != "NCHAR" && Type != "TEXT" &&
+        Type != "NTEXT")
+      return {};
+    const bool Whole = Text(Number).find_first_of(".eE") == std::string_view::npos;
+    LiteralChecks.emplace_back(Number, FormOf(Whole ? "WHOLE" : "DECIMAL"));
+    return Whole ? "INT" : "FLOAT";
+  }
+
+  // Text literals among the results of a CASE whose other results are numbers: the server gives the CASE the
+  // number's type, so such a text is converted (and 'a' is its error 245).
+  std::unordered_map<std::size_t, std::string> CaseResultTypes;
+  void MixedCaseResults(std::size_t ACase, std::size_t E, std::string_view AText) {
+    const std::size_t End = CaseEnd(ACase, E, AText);
+    std::vector<std::size_t> Texts;
+    const char* Number = nullptr;
+    int Depth = 0, Nested = 0;
+    for (std::size_t J = ACase + 1; J < End; ++J) {
+      if (IsPunct(J, '('))
+        ++Depth;
+      else if (IsPunct(J, ')'))
+        --Depth;
+      else if (IsWord(J, "CASE"))
+        ++Nested;
+      else if (IsWord(J, "END"))
+        --Nested;
+      else if (Depth == 0 && Nested == 0 && (IsWord(J, "THEN") || IsWord(J, "ELSE"))) {
+        const std::size_t V = J + 1;
+        const bool Alone = IsWord(V + 1, "WHEN") || IsWord(V + 1, "ELSE") || V + 1 == End;
+        if (!Alone) continue;
+        if (IsTextOperand(V))
+          Texts.push_back(V);
+        else if (IsLiteral(V) && Tok(V).Kind == TokKind::Number) {
+          LiteralChecks.emplace_back(V, FormOf(LiteralFits(V, FormOf("WHOLE")) ? "WHOLE" : "DECIMAL"));
+          Number = Text(V).find_first_of(".eE") == std::string_view::npos && (!Number || *Number == 'I')
+                       ? "INT"
+                       : "FLOAT";
+        }
+      }
+    }
+    if (Number)
+      for (std::size_t T : Texts) CaseResultTypes[T] = Number;
   }
 
   // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".
@@ -1743,12 +2357,35 @@ private:
     return R + '"';
   }
 
+  // Whether the name at I calls a function: a "(" follows, and it is no keyword, no table, no list of
+  // columns of a WITH or an alias, and no table hint.
+  bool IsCallAt(std::size_t I, std::size_t E, std::string_view AText) const {
+    if (!IsPunct(I + 1, '(') || !IsIdent(I)) return false;
+    if (Tok(I).Kind == TokKind::Word) {
+      const bool LeftOrRight = IsWord(I, "LEFT") || IsWord(I, "RIGHT"); // never "LEFT (" in a join
+      if (!LeftOrRight && (InWords(I, NotOperands) || InWords(I, ClauseWords) || Is(I, KwStarter) ||
+                           InList<NotCallers>(Text(I))))
+        return false;
+    }
+    // "dbo.Name(...)" calls a function of the product database, which the driver offers where it has one;
+    // the server's own functions are called by their bare names.
+    if (I >= Base + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) return false;
+    if (I > Base && Tok(I - 1).Kind == TokKind::Word && InList<NotCallers>(Text(I - 1))) return false;
+    if (HintList(I + 1, E, false, AText) != 0) return false;
+    const std::size_t Close = CloseOf(I + 1, E);
+    return !(Close < E && IsWord(Close + 1, "AS") &&
+             IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
+  }
+
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
                          std::string_view AText) {
-    const Token& K = Tok(I);
+    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
     const bool Qualifies = I + 2 < E && IsPunct(I + 1, '.') && Adjacent(I + 1);
+    if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
+        !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))
+      Refuse(UpperAscii(IdentName(S, K)) + "()", AText);
     if (Qualifies || K.Kind != TokKind::Word) {
       const std::string Name = IdentName(S, K);
       const std::string Lower = LowerAscii(Name);
@@ -1800,6 +2437,12 @@ private:
         Out += "ifnull";
         return I;
       }
+      if (U == "UPPER" || U == "LOWER") {
+        // Per code point, as the collation folds; SQLite's own maps only A to Z.
+        Out += !Native ? std::string_view(Name) : U == "UPPER" ? FnUpper : FnLower;
+        return I;
+      }
+      if (U == "AVG") return Average(Out, I, E, ABinds, AText);
       if (U == "SUBSTRING") {
         Out += "substr";
         return I;
@@ -1866,8 +2509,10 @@ private:
       return Close;
     }
     if (U == "OPTION" && IsPunct(I + 1, '(') && ADepth == 0) {
+      // MAXRECURSION is kept by the rewriting of a recursive WITH; elsewhere it limits nothing.
       if (!(IsWord(I + 2, "FAST") || IsWord(I + 2, "MAXDOP") || IsWord(I + 2, "RECOMPILE") ||
-            IsWord(I + 2, "FORCE") || IsWord(I + 2, "KEEPFIXED") || IsWord(I + 2, "ROBUST")))
+            IsWord(I + 2, "FORCE") || IsWord(I + 2, "KEEPFIXED") || IsWord(I + 2, "ROBUST") ||
+            IsWord(I + 2, "MAXRECURSION")))
         Refuse("OPTION (" + UpperAscii(I + 2 < E ? Text(I + 2) : "") + ")", AText);
       std::vector<std::pair<std::size_t, std::size_t>> Args;
       return Arguments(I + 1, E, Args, AText); // query hints only steer the server's optimiser
@@ -1918,11 +2563,6 @@ private:
     if (U == "W") return "weekday";
     return {};
   }
-
-  struct CastType {
-    std::string Name; // upper case
-    int Length = 0;   // 0: not given, -1: MAX
-  };
 
   // The type of a CAST or CONVERT at [B, E): "varchar", "varchar(20)", "varbinary(max)".
   CastType CastTypeAt(std::size_t B, std::size_t E, std::string_view AText) const {
@@ -2043,6 +2683,29 @@ private:
              "', " + std::to_string(Type.Length) + ", " + std::to_string(Style) + ", " +
              ColumnOf(ValueB, ValueE) + ")";
     }
+    return Close;
+  }
+
+  // AVG has the type of its column: an average of whole numbers is a whole number, cut toward zero. Where
+  // the column's type is not known, or it is one whose average the server rounds otherwise, it is refused.
+  std::size_t Average(std::string& Out, std::size_t I, std::size_t E, std::vector<std::string>& ABinds,
+                      std::string_view AText) {
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    const std::size_t Close = Arguments(I + 1, E, Args, AText);
+    if (Args.size() != 1) Refuse("AVG with other than one argument", AText);
+    std::size_t B = Args[0].first;
+    const std::string Distinct = IsWord(B, "DISTINCT") ? "DISTINCT " : "";
+    if (IsWord(B, "DISTINCT") || IsWord(B, "ALL")) ++B;
+    const std::string Column = ColumnRange(B, Args[0].second);
+    const std::string Type = Column.empty() || !ColumnType || SawDdl ? std::string() : ColumnType(Column);
+    const std::string Name = UpperAscii(std::string_view(Type).substr(0, Type.find_first_of(" (")));
+    const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
+    if (Name == "INT" || Name == "INTEGER" || Name == "SMALLINT" || Name == "TINYINT" || Name == "BIGINT")
+      Out += "(SUM(" + Value + ") / COUNT(" + Value + "))";
+    else if (Name == "FLOAT" || Name == "REAL")
+      Out += "AVG(" + Value + ")";
+    else
+      Refuse(Column.empty() ? std::string("AVG of an expression") : "AVG of a column of type " + Type, AText);
     return Close;
   }
 

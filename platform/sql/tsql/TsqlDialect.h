@@ -39,6 +39,9 @@ inline constexpr const char* FnReplace = "tsql_replace";      // (text, find, wi
 inline constexpr const char* FnDatePart = "tsql_datepart";    // (part, date)
 inline constexpr const char* FnDateAdd = "tsql_dateadd";      // (part, number, date)
 inline constexpr const char* FnDateDiff = "tsql_datediff";    // (part, from, to)
+inline constexpr const char* FnUpper = "tsql_upper";          // (text) per code point
+inline constexpr const char* FnLower = "tsql_lower";          // (text) per code point
+inline constexpr const char* FnRecursionLevel = "tsql_recursion"; // (level, limit): error 530 beyond it
 // A column for the functions that need its declared type: "table|column", or "t1,t2|column" when the
 // statement reads several tables and the column is not qualified (names in lower case).
 

@@ -5,7 +5,9 @@
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,7 +139,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RefuseCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
                       RefuseCase{"UPDATE TOP (5) T SET A = 1", "TOP in UPDATE"},
                       RefuseCase{"CREATE TABLE dbo.[T] ([Id] [int] IDENTITY (1, 1) NOT NULL)",
-                                 "IDENTITY column"}));
+                                 "IDENTITY column"},
+                      // Functions the layer does not translate, SQLite's namesakes or not.
+                      RefuseCase{"SELECT LEFT(Name, 2) FROM T", "LEFT()"},
+                      RefuseCase{"SELECT Name FROM T WHERE RIGHT (Name, 1) = 'x'", "RIGHT()"},
+                      RefuseCase{"SELECT REPLICATE('a', 3)", "REPLICATE()"},
+                      RefuseCase{"UPDATE T SET A = CONCAT(A, 'b')", "CONCAT()"},
+                      RefuseCase{"IF REVERSE('ab') = 'ba' SELECT 1", "REVERSE()"},
+                      RefuseCase{"SELECT [ROUND](A, 1) FROM T", "ROUND()"},
+                      RefuseCase{"SELECT tsql_add(1, 2)", "TSQL_ADD()"},
+                      RefuseCase{"SELECT AVG(A + 1) FROM T", "AVG of an expression"}));
+
+TEST(TsqlRewrite, NamesBeforeParenthesesThatAreNoFunctionsPass) {
+  for (const bool Native : {true, false})
+    for (const char* Sql :
+         {"INSERT INTO dbo.T (a, b) VALUES (1, 2)", "INSERT T (a) SELECT 1", "SELECT * FROM T (NOLOCK)",
+          "WITH C (a) AS (SELECT 1), D (b) AS (SELECT 2) SELECT a, b FROM C, D",
+          "SELECT X.a FROM (SELECT 1 AS a) AS X (a)",
+          "SELECT COUNT(*), SUM(a), MIN(a), MAX(a), ABS(a), LTRIM(RTRIM(b)), COALESCE(a, 0), NULLIF(a, 0) "
+          "FROM T",
+          "SELECT * FROM T WHERE a IN (1) AND EXISTS (SELECT 1) OR NOT (a = 2)",
+          "SELECT dbo.TemplateNameLength(1)",
+          "CREATE TABLE T2 (a varchar(10), b decimal(10, 2) DEFAULT (getdate()))",
+          "SELECT CAST(a AS varchar(10)), CONVERT(char(8), b, 112) FROM T",
+          "SELECT * FROM A LEFT JOIN B ON (A.x = B.x)",
+          "UPDATE T SET a = (SELECT 1) WHERE b IN (SELECT c FROM U)", "SELECT UPPER(a), LOWER(a) FROM T"})
+      EXPECT_NO_THROW(TranslateTsql(Sql, TsqlTarget{Native})) << Sql;
+}
 
 TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
   const TsqlBatch B =
@@ -338,6 +366,112 @@ TEST(TsqlBatch, ProcedureCallKeepsArgumentsAndOutput) {
   EXPECT_EQ(E.Vars[2].Var, "@identity");
   EXPECT_EQ(E.Vars[0].Value.Sql, "SELECT ?1");
   EXPECT_EQ(E.Vars[0].Value.Binds, std::vector<std::string>{":tablename"});
+}
+
+std::string Repeat(std::string_view APiece, int ACount) {
+  std::string R;
+  R.reserve(APiece.size() * static_cast<std::size_t>(ACount));
+  for (int I = 0; I < ACount; ++I) R += APiece;
+  return R;
+}
+
+// Runs AWork on a thread with a worker's 2 MB stack.
+void OnSmallStack(const std::function<void()>& AWork) {
+  pthread_attr_t Attr;
+  ASSERT_EQ(pthread_attr_init(&Attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&Attr, 2 * 1024 * 1024), 0);
+  pthread_t Thread;
+  auto Run = [](void* AArg) -> void* {
+    (*static_cast<const std::function<void()>*>(AArg))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&Thread, &Attr, Run, const_cast<std::function<void()>*>(&AWork)), 0);
+  pthread_join(Thread, nullptr);
+  pthread_attr_destroy(&Attr);
+}
+
+TEST(TsqlBatch, NestingBeyondTheLimitIsRefusedWithTheServersError) {
+  const std::vector<std::string> TooDeep = {
+      "SELECT " + Repeat("ISNULL(", 5000) + "1" + Repeat(", 2)", 5000),
+      "SELECT " + Repeat("CONVERT(varchar(10), ", 5000) + "1" + Repeat(")", 5000),
+      "SELECT " + Repeat("LEN(", 5000) + "'a'" + Repeat(")", 5000),
+      Repeat("IF 1=1 ", 20000) + "SELECT 1",
+      Repeat("BEGIN ", 20000) + "SELECT 1" + Repeat(" END", 20000),
+      "IF 1=0 SELECT 1" + Repeat(" ELSE IF 1=0 SELECT 1", 20000) + " ELSE SELECT 2",
+      "SELECT 1 WHERE 1 = " + Repeat("ISNULL(", 200) + "1" + Repeat(", 2)", 200)};
+  const std::vector<std::string> DeepEnough = {
+      "SELECT " + Repeat("ISNULL(", 100) + "1" + Repeat(", 2)", 100), Repeat("IF 1=1 ", 100) + "SELECT 1",
+      Repeat("BEGIN ", 100) + "SELECT 1" + Repeat(" END", 100),
+      "IF 1=0 SELECT 1" + Repeat(" ELSE IF 1=0 SELECT 1", 100) + " ELSE SELECT 2"};
+  std::vector<std::string> Failures;
+  OnSmallStack([&] {
+    for (const std::string& Sql : TooDeep)
+      for (bool Reader : {false, true}) {
+        try {
+          if (Reader) {
+            TsqlBatchReader R(Sql);
+            while (R.Next()) {
+            }
+          } else {
+            TranslateTsql(Sql);
+          }
+          Failures.push_back("not refused: " + Sql.substr(0, 40));
+        } catch (const EDatabaseError& E) {
+          if (E.NativeCode() != 191 ||
+              E.Message() != "Some part of your SQL statement is nested too deeply. Rewrite the query or "
+                             "break it up into smaller queries.")
+            Failures.push_back(Sql.substr(0, 40) + ": " + E.Message());
+        }
+      }
+    for (const std::string& Sql : DeepEnough) {
+      try {
+        TranslateTsql(Sql);
+      } catch (const EDatabaseError& E) {
+        Failures.push_back(Sql.substr(0, 40) + ": " + E.Message());
+      }
+    }
+  });
+  EXPECT_EQ(Failures, std::vector<std::string>{});
+}
+
+TEST(TsqlBatch, StatementsStartingWithAnOperatorAreTranslatedWithoutReadingBeforeTheText) {
+  // The text ahead of the first token is never looked at (sanitizers catch a read before the buffer).
+  for (const char* Sql : {"=x", "<>x", "=ESe =", "= x IN (1)", "<x BETWEEN 1 AND 2"})
+    EXPECT_NO_THROW(RewriteTsqlStatement(Sql)) << Sql;
+}
+
+TEST(TsqlBatch, TokensReadWhileLookingAheadDoNotInvalidateTheOneAtHand) {
+  // Found by fuzzing: looking ahead reads further tokens, which moved the token being rewritten (sanitizers
+  // catch the read of the freed one).
+  const std::string Sql("IN\x05\x05\x05\x05\x05WITH "
+                        "\x05\x05\x05\x05\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                        "\x05\x05WITH C AS (SEISERT INTO \x8aKinds (Id, Small) "
+                        ")VA\x00\x00\x00\x00\x00\xfd)),\x02(.2\x00\x00\x00\x00"
+                        "\x00\x00\x00\xfd)",
+                        102);
+  TsqlTarget Target;
+  Target.ColumnType = [](std::string_view AColumn) { return AColumn.size() % 2 ? "int" : "smallint"; };
+  try {
+    TranslateTsql(Sql, Target);
+  } catch (const EDatabaseError&) {
+  }
+}
+
+TEST(TsqlBatch, LongChainsOfOperatorsKeepTheirShape) {
+  // Each "+" after the first two numbers is one call around everything before it; "/" and "%" bind first.
+  constexpr int Terms = 20000;
+  std::string Sql = "SELECT 1", Want = "1 + 1";
+  for (int I = 1; I < Terms; ++I) Sql += " + 1";
+  for (int I = 2; I < Terms; ++I) Want = "tsql_add(" + Want + ", 1)";
+  EXPECT_EQ(RewriteTsqlStatement(Sql), "SELECT " + Want);
+  EXPECT_EQ(RewriteTsqlStatement("SELECT a + b - c + d / e % f * g + h"),
+            "SELECT tsql_add(tsql_add(tsql_add(a, b) - c, tsql_modulo(tsql_divide(d, e), f) * g), h)");
+}
+
+TEST(TsqlBatch, RecursiveWithNeedsTheNativeDriverForItsLimit) {
+  const char* Sql = "WITH C AS (SELECT 1 AS X UNION ALL SELECT X + 1 FROM C) SELECT X FROM C";
+  EXPECT_THROW(TranslateTsql(Sql, TsqlTarget{false}), EDatabaseError);
+  EXPECT_NO_THROW(TranslateTsql("WITH C AS (SELECT 1 AS X) SELECT X FROM C", TsqlTarget{false}));
 }
 
 TEST(TsqlLike, ServerPatterns) {

@@ -27,7 +27,12 @@ const std::vector<TProductTable> Tables = {
       {"Hired", FT::ftDateTime},
       {"Rank", FT::ftInteger},
       {"Active", FT::ftBoolean}}},
-    {"Dept", {{"DeptNumber", FT::ftInteger, 0, true}, {"Name", FT::ftString, 20}}}};
+    {"Dept", {{"DeptNumber", FT::ftInteger, 0, true}, {"Name", FT::ftString, 20}}},
+    {"Kinds",
+     {{"Id", FT::ftInteger, 0, true},
+      {"Small", FT::ftSmallint},
+      {"Amount", FT::ftFloat},
+      {"Flag", FT::ftBoolean}}}};
 
 struct Case {
   const char* Sql;
@@ -135,6 +140,15 @@ TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
   EXPECT_EQ(ErrorOf("INSERT INTO Dept VALUES (3, 'SALES  ')"), 2601);
 }
 
+TEST_F(Semantics, CaseMappingAndAveragesFollowTheServersTypes) {
+  Check(
+      {{"SELECT UPPER('åse'), LOWER('ØSTER'), UPPER(NULL), LOWER(12)", "ÅSE|øster|NULL|12"},
+       {"SELECT UPPER(Name), LOWER(Code) FROM Staff WHERE Number IN (1, 5) ORDER BY Number", "ÅSE|a1;ÆBLE|ø"},
+       // An average of whole numbers is a whole number, cut toward zero.
+       {"SELECT AVG(Rank), AVG(DISTINCT Number), AVG(S.Number) FROM Staff S", "4|3|3"},
+       {"SELECT AVG(Rank) FROM Staff WHERE Number = 2", "NULL"}});
+}
+
 TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
   Check({{"SELECT Name + Code FROM Staff WHERE Number = 1", "ÅseA1"}, // two text columns concatenate
          {"SELECT Rank + Number, '5' + Rank, 'a' + 'b' + Name FROM Staff WHERE Number = 1", "6|10|abÅse"},
@@ -237,6 +251,157 @@ TEST_F(Semantics, StatementFormsTheSystemSends) {
           "dbo"}});
   C.Execute("DELETE S FROM Staff AS S JOIN Dept D ON D.Name = S.Code");
   EXPECT_EQ(Rows("SELECT Number FROM Staff ORDER BY Number"), "2;4;5");
+}
+
+TEST_F(Semantics, RecursionStopsAtTheServersLimitWithItsError) {
+  const auto Sql = [](const char* AWhere, const char* AColumns, const char* AOption = "") {
+    return std::string("WITH C AS (SELECT 1 AS X UNION ALL SELECT X + 1 FROM C") + AWhere + ") SELECT " +
+           AColumns + " FROM C" + AOption;
+  };
+  // 100 levels below the anchor are allowed, a row of the 101st is the error; OPTION sets the limit.
+  Check({{Sql(" WHERE X < 101", "COUNT(*), MAX(X)").c_str(), "101|101"},
+         {Sql(" WHERE C.X < 3", "*").c_str(), "1;2;3"},
+         {Sql(" WHERE X < 6", "COUNT(*)", " OPTION (MAXRECURSION 5)").c_str(), "6"},
+         {Sql(" WHERE X < 500", "COUNT(*)", " OPTION (MAXRECURSION 0)").c_str(), "500"},
+         {"WITH N (A, B) AS (SELECT 1, 0 UNION ALL SELECT N.A + 1, 0 FROM N WHERE N.A < 4), M AS (SELECT 5 "
+          "AS A) "
+          "SELECT SUM(A) FROM N UNION ALL SELECT A FROM M",
+          "10;5"}});
+  const TResultSet Star = C.Query(Sql(" WHERE X < 2", "*"));
+  ASSERT_EQ(Star.Columns.size(), 1u); // the level the layer counts is not a column
+  EXPECT_EQ(Star.Columns[0].Name, "X");
+
+  const std::vector<std::tuple<std::string, int, std::string>> Cases = {
+      {Sql("", "X"), 530,
+       "The statement terminated. The maximum recursion 100 has been exhausted before statement "
+       "completion."},
+      {Sql(" WHERE X < 102", "COUNT(*)"), 530, "maximum recursion 100 has"},
+      {Sql("", "X", " OPTION (MAXRECURSION 7)"), 530, "maximum recursion 7 has"}};
+  for (const auto& [Statement, Number, Text] : Cases) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(Statement, &Message), Number) << Statement;
+    EXPECT_NE(Message.find(Text), std::string::npos) << Message;
+  }
+
+  // Customers whose links go round in a circle: the chain never ends, and the error reaches the caller.
+  C.ExecuteNative(
+      "CREATE TABLE CustomerLinks (CustomerNumber int, CustomerLinkNumber int, LinkTypeNumber int)");
+  C.Execute("INSERT INTO CustomerLinks VALUES (2, 1, 0) INSERT INTO CustomerLinks VALUES (3, 2, 2)");
+  const std::string Links =
+      "WITH CustLink1(CustomerNumber, CustomerLinkNumber) AS\r\n(\r\nSELECT CustomerNumber, "
+      "CustomerLinkNumber\r\n"
+      "FROM customerlinks WITH (NOLOCK)\r\nWHERE LinktypeNumber IN (0,2) AND CustomerLinkNumber = 1\r\n"
+      "UNION ALL\r\nSELECT CL.CustomerNumber, CL.CustomerLinkNumber\r\nFROM customerlinks CL WITH "
+      "(NOLOCK)\r\n"
+      "INNER JOIN CustLink1 CTE1 ON CTE1.CustomerNumber = CL.CustomerLinkNumber\r\n"
+      "WHERE CL.LinktypeNumber IN (0,2)\r\n)\r\nSELECT CustomerNumber from CustLink1\r\n"
+      "WHERE CustomerNumber NOT IN (SELECT CustomerLinkNumber FROM CustLink1)";
+  EXPECT_EQ(Rows(Links), "3");
+  C.Execute("INSERT INTO CustomerLinks VALUES (1, 3, 0)");
+  std::string Message;
+  EXPECT_EQ(ErrorOf(Links, &Message), 530) << Message;
+}
+
+TEST_F(Semantics, TheOrderByOfAUnionNamesItsResultColumns) {
+  C.ExecuteNative(
+      "CREATE TABLE Customer (CustomerNumber int, FirstName varchar(20) COLLATE NOCASE, LastName varchar(20) "
+      "COLLATE NOCASE)");
+  C.ExecuteNative(
+      "CREATE TABLE CustomerLinks (CustomerNumber int, CustomerLinkNumber int, LinkTypeNumber int)");
+  C.ExecuteNative("CREATE TABLE MailAddresses (CustomerNumber int, MailAddressType int, MailAddress text)");
+  C.Execute("INSERT INTO Customer VALUES (7, 'Ida', 'Ek') INSERT INTO Customer VALUES (3, 'Bo', 'Lund') "
+            "INSERT INTO Customer VALUES (5, 'Al', 'Berg') INSERT INTO CustomerLinks VALUES (7, 5, 1) "
+            "INSERT INTO CustomerLinks VALUES (5, 3, 1) INSERT INTO MailAddresses VALUES (3, 0, 'bo@x')");
+  // Both sides of the links of customer 5, the way the customer links are listed.
+  const auto Side = [](const char* AJoin, const char* AOther) {
+    return std::string(
+               "SELECT Customer.CustomerNumber, (CONVERT(NVARCHAR(100), ISNULL(Customer.FirstName, '')) + "
+               "' ' + CONVERT(NVARCHAR(100), ISNULL(Customer.LastName, ''))) AS FullName, "
+               "MailAddresses.MailAddress\r\nFROM Customer WITH (NOLOCK) JOIN CustomerLinks WITH (NOLOCK) "
+               "ON CustomerLinks.") +
+           AJoin +
+           " = Customer.CustomerNumber LEFT JOIN MailAddresses WITH (NOLOCK) ON MailAddresses.CustomerNumber "
+           "= "
+           "Customer.CustomerNumber AND MailAddresses.MailAddressType = 0 \r\nWHERE "
+           "CustomerLinks.LinkTypeNumber = "
+           "1 AND CustomerLinks." +
+           AOther + " = 5";
+  };
+  const std::string Union = Side("CustomerNumber", "CustomerLinkNumber") + "\r\nUNION\r\n" +
+                            Side("CustomerLinkNumber", "CustomerNumber") + "\r\nORDER BY ";
+  Check({{(Union + "CustomerNumber ").c_str(), "3|Bo Lund|bo@x;7|Ida Ek|NULL"},
+         {(Union + "Customer.CustomerNumber DESC").c_str(), "7|Ida Ek|NULL;3|Bo Lund|bo@x"},
+         {(Union + "FullName DESC, 1").c_str(), "7|Ida Ek|NULL;3|Bo Lund|bo@x"},
+         {(Union + "MailAddresses.MailAddress, dbo.Customer.CustomerNumber").c_str(),
+          "7|Ida Ek|NULL;3|Bo Lund|bo@x"},
+         {"SELECT Number AS N, Name FROM Staff WHERE Number < 3 UNION SELECT DeptNumber, Name FROM Dept "
+          "ORDER BY Name, N",
+          "2|A1;2|Bo  ;1|Sales;1|Åse"}});
+}
+
+// Each statement gives the server's rows, or its error ("#number"), or a refusal naming the construct
+// ("#refused").
+TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
+  C.Execute("INSERT INTO Kinds VALUES (1, 7, 1.5, 1)");
+  std::vector<Case> Cases = {
+      {"SELECT AVG(Rank) FROM Staff", "4"},
+      {"SELECT UPPER('åse'), LOWER('ØSTER')", "ÅSE|øster"},
+      // Declared variables keep their types.
+      {"DECLARE @v VARCHAR(3) SET @v = 'abcdef' SELECT @v", "abc"},
+      {"DECLARE @i INT, @j INT SET @i = 7 / 2 SET @j = 2.9 SELECT @i, @j", "3|2"},
+      {"DECLARE @s VARCHAR(10) SET @s = 12 SELECT @s + 'x'", "12x"},
+      {"DECLARE @c CHAR = 'abc', @b BIT = 5 SELECT @c, @b", "a|1"},
+      {"DECLARE @i INT SET @i = 'x'", "#245"},
+      {"DECLARE @d DECIMAL(10, 2) SET @d = 1.005 SELECT @d", "#refused"},
+      // Typed columns convert what is stored into them, or refuse it with the server's error.
+      {"UPDATE Staff SET Rank = 2.7 WHERE Number = 1 SELECT Rank FROM Staff WHERE Number = 1", "2"},
+      {"UPDATE S SET S.Rank = '12' FROM Staff S JOIN Dept D ON D.Name = S.Code WHERE S.Number = 1 "
+       "SELECT Rank FROM Staff WHERE Number = 1",
+       "12"},
+      {"INSERT INTO Kinds (Id, Small, Amount, Flag) VALUES (2, 3.9, '2.5', 7) SELECT Small, Amount, Flag "
+       "FROM "
+       "Kinds WHERE Id = 2",
+       "3|2,5|True"},
+      {"UPDATE Staff SET Rank = 'x' WHERE Number = 1", "#245"},
+      {"UPDATE Kinds SET Small = 40000", "#220"},
+      {"INSERT INTO Kinds (Id, Small) VALUES (3, -40000)", "#220"},
+      {"UPDATE Kinds SET Amount = 'much'", "#8114"},
+      {"UPDATE Staff SET Rank = 3000000000 WHERE Number = 1", "#8115"},
+      // Arithmetic and comparisons follow the types' precedence.
+      {"SELECT 2147483647 + 1", "#8115"},
+      {"SELECT 1 + 2 * 1073741824", "#8115"},
+      {"SELECT -2 * 1073741824, 2147483647 - 0, 3000000000 + 1", "-2147483648|2147483647|3000000001"},
+      {"SELECT Number FROM Staff WHERE Name = 5", "#245"},
+      {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
+      {"SELECT CASE WHEN Number = 100 THEN 1 ELSE 'a' END FROM Staff WHERE Number = 1", "#245"},
+      {"SELECT CASE WHEN Number = 1 THEN 1 ELSE '7' END FROM Staff WHERE Number < 3 ORDER BY Number", "1;7"},
+      {"SELECT Number FROM Dept D JOIN Staff S ON S.Number = D.DeptNumber WHERE 2 = D.DeptNumber", "2"},
+      {"SELECT CAST(10 AS MONEY) / 3", "#refused"},
+      {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
+      {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
+       "2"}};
+  // A long script of statements that repeat the one before but in their values: each is checked for its own.
+  std::string Updates, Inserts;
+  for (int I = 0; I < 200; ++I) {
+    Updates += "UPDATE Kinds SET Small = " + std::to_string(I) + " WHERE Id = 1\r\n";
+    Inserts += "INSERT INTO Kinds (Id, Flag) VALUES (" + std::to_string(I + 10) + ", " +
+               (I < 199 ? "1" : "2") + ")\r\n";
+  }
+  const std::string Overflow = Updates + "UPDATE Kinds SET Small = 40000 WHERE Id = 1";
+  const std::string Flags = Inserts + "SELECT COUNT(*), MAX(Flag) FROM Kinds WHERE Id >= 10";
+  Cases.push_back({Overflow.c_str(), "#220"});
+  Cases.push_back({Flags.c_str(), "200|1"});
+  for (const Case& X : Cases) {
+    const std::string Want = X.Rows;
+    try {
+      const std::string Got = Rows(X.Sql);
+      EXPECT_EQ(Got, Want) << X.Sql;
+    } catch (const EDatabaseError& E) {
+      const std::string Got =
+          E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
+      EXPECT_EQ(Got, Want) << X.Sql << ": " << E.Message();
+    }
+  }
 }
 
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
