@@ -1,9 +1,5 @@
 // libFuzzer target for the Base64 decoder and the URL-parameter and GSM 7-bit encoders.
-// Not part of the normal build. With clang, from the source root, as one command:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. core/StringCL_encoding_fuzz.cpp
-//     core/StringCL.cpp core/TranslationTL.cpp $(ls platform/rtl/*.cpp | grep -v _test)
-//     platform/os/Files.cpp -licuuc -licui18n -licudata -lcrypto -o /tmp/encoding_fuzz
-// then: /tmp/encoding_fuzz -max_total_time=300
+// Built with the fuzz targets (-DKALVERO_FUZZ=ON, see the README): build-fuzz/fuzz/StringCL_encoding_fuzz
 #include "core/StringCL.h"
 
 #include "platform/rtl/Exception.h"

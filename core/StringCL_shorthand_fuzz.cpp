@@ -1,9 +1,5 @@
 // libFuzzer target for the shorthand entry of dates, times and amounts.
-// Not part of the normal build. With clang, from the source root, as one command:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. core/StringCL_shorthand_fuzz.cpp
-//     core/StringCL.cpp core/TranslationTL.cpp $(ls platform/rtl/*.cpp | grep -v _test)
-//     platform/os/Files.cpp -licuuc -licui18n -licudata -lcrypto -o /tmp/shorthand_fuzz
-// then: /tmp/shorthand_fuzz -max_total_time=300
+// Built with the fuzz targets (-DKALVERO_FUZZ=ON, see the README): build-fuzz/fuzz/StringCL_shorthand_fuzz
 #include "core/StringCL.h"
 
 #include "platform/rtl/DateUtils.h"

@@ -457,6 +457,9 @@ TEST(Tokens, MembershipInLists) {
   EXPECT_TRUE(TString::IsElementInCommalist("b c", "a,\"b c\""));
   EXPECT_TRUE(TString::IsElementInCommalist("å", "a,Å"));
   EXPECT_FALSE(TString::IsElementInCommalist("x", ""));
+  // A zero byte is data of its item and the reading goes on after it.
+  EXPECT_TRUE(TString::IsElementInCommalist("b", std::string_view("a,\0,b", 5)));
+  EXPECT_TRUE(TString::IsElementInCommalist(std::string_view("\0", 1), std::string_view("a,\0,b", 5)));
 }
 
 TEST(Tokens, CharacterArrays) {

@@ -7,7 +7,6 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 
 namespace kalvero {
@@ -37,12 +36,31 @@ bool ParseFloat(std::string S, double& AValue) {
 
 constexpr const char* DateTimeForm = "yyyy-mm-dd hh:nn:ss";
 
-bool ParseDateTime(const std::string& S, TDateTime& AValue) {
+// Exactly the written form, the whole text: "yyyy-mm-dd hh:nn:ss", or the date alone.
+bool ParseWrittenDateTime(std::string_view S, TDateTime& AValue) {
+  auto number = [S](std::size_t AAt, std::size_t ADigits, int& ANumber) {
+    ANumber = 0;
+    for (std::size_t i = AAt; i < AAt + ADigits; ++i) {
+      if (S[i] < '0' || S[i] > '9') return false;
+      ANumber = ANumber * 10 + (S[i] - '0');
+    }
+    return true;
+  };
   int y, mo, d, h = 0, mi = 0, s = 0;
-  char tail = 0;
-  const int n = std::sscanf(S.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-  if ((n == 3 || n == 6) && TryEncodeDateTime(y, mo, d, h, mi, s, 0, AValue)) return true;
-  return TryStrToDateTime(S, AValue);
+  if (S.size() != 10 && S.size() != 19) return false;
+  if (!number(0, 4, y) || S[4] != '-' || !number(5, 2, mo) || S[7] != '-' || !number(8, 2, d)) return false;
+  if (S.size() == 19 && (S[10] != ' ' || !number(11, 2, h) || S[13] != ':' || !number(14, 2, mi) ||
+                         S[16] != ':' || !number(17, 2, s)))
+    return false;
+  return TryEncodeDateTime(y, mo, d, h, mi, s, 0, AValue);
+}
+
+// The written form first; anything else as the workstation's regional form (a file written by hand).
+bool ParseDateTime(const std::string& S, TDateTime& AValue) {
+  TDateTime value = 0;
+  if (!ParseWrittenDateTime(S, value) && !TryStrToDateTime(S, value)) return false;
+  AValue = value;
+  return true;
 }
 
 // The running program with its folder.

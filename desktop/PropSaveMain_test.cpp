@@ -2,6 +2,7 @@
 
 #include "platform/os/Files.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/IOUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace kalvero {
 namespace {
@@ -56,6 +58,32 @@ TEST_F(PropSave, ValuesOfEachKindGoBackAndForthInTheirStoredForms) {
   // Null deletes.
   p->WriteVariant("S", "Int", Null());
   EXPECT_FALSE(p->ValueExists("S", "Int"));
+}
+
+// A saved date is read in the written form, the whole text; anything else in the workstation's regional form
+// (Danish here), and what neither reads gives the default.
+TEST_F(PropSave, DatesReadTheWrittenFormWhole) {
+  const TFormatSettings saved = GetFormatSettings();
+  SetFormatSettings(TFormatSettings::ForLocale("da-DK"));
+  const TDateTime Default = EncodeDateTime(1999, 9, 9, 9, 9, 9, 0);
+  const std::pair<const char*, TDateTime> cases[] = {
+      {"2020-01-05 10:30:00", EncodeDateTime(2020, 1, 5, 10, 30, 0, 0)},
+      {"2020-01-05", EncodeDateTime(2020, 1, 5, 0, 0, 0, 0)},
+      {"05-01-20", EncodeDateTime(2020, 1, 5, 0, 0, 0, 0)}, // day-month-year, not the year 5
+      {"5-1-2020 10:30", EncodeDateTime(2020, 1, 5, 10, 30, 0, 0)},
+      {"2020-01-05T10:30:00", Default}, // never the date without its time
+      {"2020-01-05junk", Default},
+      {"2020-01-05 10:30:00x", Default},
+      {"2020-13-05", Default},
+  };
+  auto p = Open();
+  for (const auto& [text, expected] : cases) {
+    p->WriteString("S", "When", text);
+    EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", p->ReadDateTime("S", "When", Default)),
+              FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", expected))
+        << text;
+  }
+  SetFormatSettings(saved);
 }
 
 TEST_F(PropSave, EventsSeeAndChangeValues) {

@@ -14,6 +14,10 @@ packages=(
   clang-format
   python3
 )
+# --fuzz: also clang and its libFuzzer, for the fuzz targets (-DKALVERO_FUZZ=ON); the default build needs neither.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -24,6 +27,25 @@ TEST(StackTrace, NamesTheCallersWithFileAndLine) {
   EXPECT_NE(Text.find("StackOfAKnownFunction"), std::string::npos) << Text;
   EXPECT_NE(Text.find("Crash_test.cpp:"), std::string::npos) << Text;
   EXPECT_EQ(StackText({}), "");
+}
+
+// Every frame is named, also one without line information (the test framework's library, a system library
+// without debug files): the symbol table names it. The stack runs through the C library's sort, which calls
+// back into the test.
+TEST(StackTrace, NamesTheFunctionOfEveryFrame) {
+  static std::string Text;
+  int Items[] = {2, 1};
+  std::qsort(Items, 2, sizeof(int), [](const void* A, const void* B) {
+    if (Text.empty()) Text = CurrentStackText();
+    return *static_cast<const int*>(A) - *static_cast<const int*>(B);
+  });
+  EXPECT_NE(Text.find("qsort"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("testing::"), std::string::npos) << Text;
+  std::istringstream Lines(Text);
+  int Count = 0;
+  for (std::string Line; std::getline(Lines, Line); ++Count)
+    EXPECT_TRUE(std::regex_match(Line, std::regex("  0x[0-9a-f]{16} [^ (].*"))) << Line << "\n" << Text;
+  EXPECT_GT(Count, 5);
 }
 
 TEST(StackTrace, ExceptionsRecordWhereTheyWereMadeOnlyWhenAsked) {

@@ -26,33 +26,47 @@ std::string Demangle(const char* AName) {
   return status == 0 && plain ? std::string(plain.get()) : std::string(AName);
 }
 
+std::string AddressText(std::uintptr_t APc) {
+  char address[32];
+  std::snprintf(address, sizeof address, "0x%016llx", static_cast<unsigned long long>(APc));
+  return address;
+}
+
+void OnSymbol(void* AData, std::uintptr_t, const char* ASymbol, std::uintptr_t, std::uintptr_t) {
+  if (ASymbol) *static_cast<std::string*>(AData) = Demangle(ASymbol);
+}
+
+// The function that holds APc as the symbol table names it, or "".
+std::string SymbolName(backtrace_state* AState, std::uintptr_t APc) {
+  std::string name;
+  if (AState) backtrace_syminfo(AState, APc, OnSymbol, IgnoreError, &name);
+  return name;
+}
+
 struct TFrameText {
   std::string* Out;
-  std::uintptr_t Pc;
+  backtrace_state* State;
   bool Any = false;
 };
 
+// Called once per frame, inlined ones included. A frame without line information (a system library, or code
+// built without debug information) comes with neither file nor function: it is left to the symbol table.
 int OnFrame(void* AData, std::uintptr_t APc, const char* AFile, int ALine, const char* AFunction) {
   auto* f = static_cast<TFrameText*>(AData);
-  char address[32];
-  std::snprintf(address, sizeof address, "0x%016llx", static_cast<unsigned long long>(APc));
-  std::string line = std::string("  ") + address;
-  if (AFunction) line += " " + Demangle(AFunction);
+  if (!AFile && !AFunction) return 0;
+  std::string line = "  " + AddressText(APc);
+  const std::string function = AFunction ? Demangle(AFunction) : SymbolName(f->State, APc);
+  if (!function.empty()) line += " " + function;
   if (AFile) line += std::string(" (") + AFile + ":" + std::to_string(ALine) + ")";
   *f->Out += line + "\n";
   f->Any = true;
   return 0;
 }
 
-void OnSymbol(void* AData, std::uintptr_t, const char* ASymbol, std::uintptr_t, std::uintptr_t) {
-  auto* f = static_cast<TFrameText*>(AData);
-  char address[32];
-  std::snprintf(address, sizeof address, "0x%016llx", static_cast<unsigned long long>(f->Pc));
-  *f->Out += std::string("  ") + address + (ASymbol ? " " + Demangle(ASymbol) : std::string()) + "\n";
-}
-
 int OnAddress(void* AData, std::uintptr_t APc) {
   auto* list = static_cast<TStackAddresses*>(AData);
+  // The outermost "frame" is the zero return address past the program's entry (less one): no code.
+  if (APc + 1 <= 1) return 1;
   list->push_back(APc);
   return list->size() >= 128 ? 1 : 0; // deep recursion: the innermost frames are the ones that matter
 }
@@ -69,13 +83,12 @@ std::string StackText(const TStackAddresses& AAddresses) {
   std::string out;
   backtrace_state* s = State();
   for (std::uintptr_t pc : AAddresses) {
-    TFrameText f{&out, pc};
+    TFrameText f{&out, s};
     if (s) backtrace_pcinfo(s, pc, OnFrame, IgnoreError, &f);
-    // No line information (a system library): the symbol table still names the function.
-    if (!f.Any && s)
-      backtrace_syminfo(s, pc, OnSymbol, IgnoreError, &f);
-    else if (!s)
-      OnSymbol(&f, pc, nullptr, 0, 0);
+    if (f.Any) continue;
+    // No line information: the symbol table still names the function.
+    const std::string function = SymbolName(s, pc);
+    out += "  " + AddressText(pc) + (function.empty() ? std::string() : " " + function) + "\n";
   }
   return out;
 }

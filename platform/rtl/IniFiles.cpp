@@ -5,10 +5,13 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -73,13 +76,19 @@ bool HasLineBreak(std::string_view S) {
 // An INI file is a few kilobytes of settings; anything far larger is not one.
 constexpr std::size_t IniFileCap = std::size_t(4) << 20;
 
-// Adds each name once (the first spelling wins; names compare without case).
-void AddUniqueNames(TStrings& AStrings, std::vector<std::string>& ASeen, const std::string& AName) {
-  for (const auto& n : ASeen)
-    if (AnsiSameText(n, AName)) return;
-  ASeen.push_back(AName);
-  AStrings.Add(AName);
+// A name as it compares: two names are the same exactly when AnsiSameText says so.
+std::string NameKey(std::string_view AName) {
+  return AnsiLowerCase(AName);
 }
+
+// Names met so far, so that each is listed once (the first spelling wins) in linear time.
+class TSeenNames {
+public:
+  bool FirstTime(std::string_view AName) { return FSeen.insert(NameKey(AName)).second; }
+
+private:
+  std::unordered_set<std::string> FSeen;
+};
 
 } // namespace
 
@@ -94,6 +103,7 @@ public:
     std::string Value; // key value, trimmed (empty without "=")
   };
 
+  // Changing Lines requires a call of LinesChanged.
   std::vector<TLine> Lines;
   TEncoding Encoding = TEncoding::Utf8;
   std::string LineBreak = "\r\n";
@@ -106,6 +116,7 @@ public:
 
   void Parse(std::string_view AText) {
     Lines.clear();
+    LinesChanged();
     std::size_t crlf = AText.find("\r\n");
     std::size_t lf = AText.find('\n');
     if (lf != std::string_view::npos && (crlf == std::string_view::npos || crlf + 1 != lf))
@@ -156,12 +167,19 @@ public:
     return r;
   }
 
-  // Index of the first header of that section, or -1.
+  void LinesChanged() noexcept { FSectionsValid = false; }
+
+  // Index of the first header of that section, or -1. The headers are indexed once per change of the lines,
+  // so that looking up every section of a large file stays linear.
   int FindSection(std::string_view ASection) const {
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-      if (Lines[i].Kind == TKind::Section && AnsiSameText(Lines[i].Name, TrimView(ASection)))
-        return static_cast<int>(i);
-    return -1;
+    if (!FSectionsValid) {
+      FSections.clear();
+      for (std::size_t i = 0; i < Lines.size(); ++i)
+        if (Lines[i].Kind == TKind::Section) FSections.emplace(NameKey(Lines[i].Name), static_cast<int>(i));
+      FSectionsValid = true;
+    }
+    const auto found = FSections.find(NameKey(TrimView(ASection)));
+    return found == FSections.end() ? -1 : found->second;
   }
 
   // One past the last line of the section whose header is at AHeader.
@@ -181,6 +199,11 @@ public:
         return i;
     return -1;
   }
+
+private:
+  // Folded section name -> index of its first header; valid while FSectionsValid.
+  mutable std::unordered_map<std::string, int> FSections;
+  mutable bool FSectionsValid = false;
 };
 
 // --- TCustomIniFile
@@ -245,10 +268,14 @@ std::string TCustomIniFile::ReadString(std::string_view ASection, std::string_vi
   Sync();
   int k = FData->FindKey(ASection, AIdent);
   if (k < 0) return std::string(TrimRightView(ADefault));
-  const std::string& v = FData->Lines[static_cast<std::size_t>(k)].Value;
-  if (StripQuotes() && v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    return v.substr(1, v.size() - 2);
-  return v;
+  return ValueText(FData->Lines[static_cast<std::size_t>(k)].Value);
+}
+
+std::string TCustomIniFile::ValueText(const std::string& AValue) const {
+  if (StripQuotes() && AValue.size() >= 2 && (AValue.front() == '"' || AValue.front() == '\'') &&
+      AValue.back() == AValue.front())
+    return AValue.substr(1, AValue.size() - 2);
+  return AValue;
 }
 
 int TCustomIniFile::ReadInteger(std::string_view ASection, std::string_view AIdent, int ADefault) {
@@ -306,6 +333,7 @@ void TCustomIniFile::WriteString(std::string_view ASection, std::string_view AId
     }
     FData->FinalBreak = true;
   }
+  FData->LinesChanged();
   Changed();
 }
 
@@ -327,10 +355,10 @@ void TCustomIniFile::ReadSection(std::string_view ASection, TStrings& AStrings) 
     AStrings.Clear();
     int s = FData->FindSection(ASection);
     if (s >= 0) {
-      std::vector<std::string> seen;
+      TSeenNames seen;
       for (int i = s + 1, e = FData->SectionEnd(s); i < e; ++i) {
         const auto& line = FData->Lines[static_cast<std::size_t>(i)];
-        if (line.Kind == TIniData::TKind::Key) AddUniqueNames(AStrings, seen, line.Name);
+        if (line.Kind == TIniData::TKind::Key && seen.FirstTime(line.Name)) AStrings.Add(line.Name);
       }
     }
   } catch (...) {
@@ -346,9 +374,9 @@ void TCustomIniFile::ReadSections(TStrings& AStrings) {
   AStrings.BeginUpdate();
   try {
     AStrings.Clear();
-    std::vector<std::string> seen;
+    TSeenNames seen;
     for (const auto& line : FData->Lines)
-      if (line.Kind == TIniData::TKind::Section) AddUniqueNames(AStrings, seen, line.Name);
+      if (line.Kind == TIniData::TKind::Section && seen.FirstTime(line.Name)) AStrings.Add(line.Name);
   } catch (...) {
     AStrings.EndUpdate();
     throw;
@@ -358,13 +386,20 @@ void TCustomIniFile::ReadSections(TStrings& AStrings) {
 
 void TCustomIniFile::ReadSectionValues(std::string_view ASection, TStrings& AStrings) {
   std::lock_guard lock(FLock);
-  TStringList keys;
-  ReadSection(ASection, keys);
+  Sync();
   AStrings.BeginUpdate();
   try {
     AStrings.Clear();
-    for (int i = 0; i < keys.Count(); ++i)
-      AStrings.Add(keys.At(i) + "=" + ReadString(ASection, keys.At(i), ""));
+    // In one pass: the first line of each key name is the one ReadString reads.
+    int s = FData->FindSection(ASection);
+    if (s >= 0) {
+      TSeenNames seen;
+      for (int i = s + 1, e = FData->SectionEnd(s); i < e; ++i) {
+        const auto& line = FData->Lines[static_cast<std::size_t>(i)];
+        if (line.Kind == TIniData::TKind::Key && seen.FirstTime(line.Name))
+          AStrings.Add(line.Name + "=" + ValueText(line.Value));
+      }
+    }
   } catch (...) {
     AStrings.EndUpdate();
     throw;
@@ -387,24 +422,40 @@ bool TCustomIniFile::ValueExists(std::string_view ASection, std::string_view AId
 void TCustomIniFile::EraseSection(std::string_view ASection) {
   std::lock_guard lock(FLock);
   Sync();
-  bool changed = false;
-  for (int s; (s = FData->FindSection(ASection)) >= 0;) {
-    auto& lines = FData->Lines;
-    lines.erase(lines.begin() + s, lines.begin() + FData->SectionEnd(s));
-    changed = true;
+  // In one pass: each header of that name and the lines up to the next header go.
+  auto& lines = FData->Lines;
+  const std::string key = NameKey(TrimView(ASection));
+  std::size_t kept = 0;
+  bool erasing = false, changed = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].Kind == TIniData::TKind::Section) erasing = NameKey(lines[i].Name) == key;
+    changed = changed || erasing;
+    if (erasing) continue;
+    if (kept != i) lines[kept] = std::move(lines[i]);
+    ++kept;
   }
-  if (changed) Changed();
+  if (!changed) return;
+  lines.resize(kept);
+  FData->LinesChanged();
+  Changed();
 }
 
 void TCustomIniFile::DeleteKey(std::string_view ASection, std::string_view AIdent) {
   std::lock_guard lock(FLock);
   Sync();
-  bool changed = false;
-  for (int k; (k = FData->FindKey(ASection, AIdent)) >= 0;) {
-    FData->Lines.erase(FData->Lines.begin() + k);
-    changed = true;
-  }
-  if (changed) Changed();
+  const int s = FData->FindSection(ASection);
+  if (s < 0) return;
+  // In one pass over the first section of that name.
+  auto& lines = FData->Lines;
+  const auto first = lines.begin() + s + 1, last = lines.begin() + FData->SectionEnd(s);
+  const std::string key = NameKey(TrimView(AIdent));
+  const auto kept = std::remove_if(first, last, [&](const TIniData::TLine& ALine) {
+    return ALine.Kind == TIniData::TKind::Key && NameKey(ALine.Name) == key;
+  });
+  if (kept == last) return;
+  lines.erase(kept, last);
+  FData->LinesChanged();
+  Changed();
 }
 
 // --- TIniFile
@@ -449,6 +500,7 @@ void TMemIniFile::Rename(std::string AFileName) {
 void TMemIniFile::Clear() {
   std::lock_guard lock(FLock);
   FData->Lines.clear();
+  FData->LinesChanged();
   FModified = true;
 }
 

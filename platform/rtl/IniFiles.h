@@ -91,6 +91,8 @@ protected:
   // AKeepData says the data in memory is still wanted.
   void Save(bool AKeepData = false);
   void Load();
+  // A stored value as ReadString gives it.
+  std::string ValueText(const std::string& AValue) const;
 
   std::string FFileName;
   std::unique_ptr<TIniData> FData;

@@ -154,6 +154,54 @@ TEST_F(IniTest, SectionsAndKeys) {
   EXPECT_EQ(values.Count(), 8);
 }
 
+// A large file: every section listed once in file order, each read, and the lookups still right after changes
+// that move the lines.
+TEST_F(IniTest, FortyThousandSections) {
+  constexpr int Count = 40000;
+  std::string text;
+  for (int i = 0; i < Count; ++i)
+    text += "[Section" + std::to_string(i) + "]\r\nKey=" + std::to_string(i) + "\r\nKEY=second\r\n";
+  text += "[SECTION7]\r\nKey=later\r\nOther=1\r\n"; // a later header of a known name is never read
+  Put(text);
+  TIniFile ini(File);
+  auto wrongReads = [&](int AFrom) {
+    int wrong = 0;
+    for (int i = AFrom; i < Count; ++i)
+      if (ini.ReadString("section" + std::to_string(i), "key", "") != std::to_string(i)) ++wrong;
+    return wrong;
+  };
+  TStringList sections;
+  ini.ReadSections(sections);
+  ASSERT_EQ(sections.Count(), Count);
+  int misplaced = 0;
+  for (int i = 0; i < Count; ++i)
+    if (sections.At(i) != "Section" + std::to_string(i)) ++misplaced;
+  EXPECT_EQ(misplaced, 0);
+  EXPECT_EQ(wrongReads(0), 0);
+  EXPECT_EQ(Section(ini, "SECTION7"), Lines{"Key"});
+  TStringList values;
+  ini.ReadSectionValues("Section39999", values);
+  EXPECT_EQ(values.ToVector(), Lines{"Key=39999"});
+
+  ini.EraseSection("section7");
+  EXPECT_FALSE(ini.SectionExists("Section7"));
+  EXPECT_FALSE(ini.ValueExists("Section7", "Other"));
+  ini.DeleteKey("Section8", "key");
+  EXPECT_FALSE(ini.ValueExists("Section8", "Key"));
+  ini.WriteString("Section9", "New", "n");
+  ini.WriteString("Added", "Key", "a");
+  EXPECT_EQ(wrongReads(9), 0);
+  EXPECT_EQ(ini.ReadString("section9", "new", ""), "n");
+  EXPECT_EQ(ini.ReadString("added", "key", ""), "a");
+  ini.ReadSections(sections);
+  EXPECT_EQ(sections.Count(), Count);
+  EXPECT_EQ(sections.At(Count - 1), "Added");
+
+  TMemIniFile mem(File);
+  mem.Clear();
+  EXPECT_FALSE(mem.SectionExists("Section0"));
+}
+
 TEST_F(IniTest, EncodingsCp1252Utf8BomUtf16) {
   Put("[Hotel]\r\nName=Bl\xE5\x62\xE6r\r\nCity=\xC5SA\r\n");
   {

@@ -224,10 +224,10 @@ std::string TStrings::DelimitedTextWith(char ADelimiter, char AQuoteChar) const 
   std::string result;
   for (int i = 0; i < n; ++i) {
     std::string s = Get(i);
-    // Quote when a delimiter, a quote or (not strict) a blank occurs before the end or a zero character.
+    // Quote when a delimiter, a quote or (not strict) a blank occurs anywhere: a zero byte is data, and what
+    // follows it must read back as this item too.
     bool quote = false;
     for (char c : s) {
-      if (c == '\0') break;
       if (c == AQuoteChar || c == ADelimiter || (!StrictDelimiter && IsBlank(c))) {
         quote = true;
         break;
@@ -269,8 +269,10 @@ void TStrings::SetDelimitedTextWith(std::string_view AValue, char ADelimiter, ch
           s += AValue[p++];
         }
       } else {
+        // Up to the delimiter or (not strict) a blank; a zero byte is data, so the scan never stops on a
+        // character that the skipper below leaves in place.
         std::size_t start = p;
-        while (p < n && (StrictDelimiter || !IsBlank(AValue[p])) && AValue[p] != ADelimiter) ++p;
+        while (p < n && (StrictDelimiter || !IsSkippable(AValue[p])) && AValue[p] != ADelimiter) ++p;
         s.assign(AValue.substr(start, p - start));
       }
       Add(s);

@@ -87,10 +87,10 @@ public:
   std::string ValueFromIndex(int AIndex) const;
   void SetValueFromIndex(int AIndex, std::string_view AValue);
 
-  // Delimited text. Reading splits at Delimiter and, unless StrictDelimiter, at every character <= " "
-  // outside QuoteChar quotes; a doubled QuoteChar inside quotes is one. Writing quotes an item that holds
-  // QuoteChar, Delimiter or (unless StrictDelimiter) a character <= " "; a list of one empty line gives two
-  // quote chars.
+  // Delimited text. Reading splits at Delimiter and, unless StrictDelimiter, at every character from #1 to "
+  // " outside QuoteChar quotes; a doubled QuoteChar inside quotes is one; a zero byte is data of its item.
+  // Writing quotes an item that holds QuoteChar, Delimiter or (unless StrictDelimiter) a character <= " "
+  // anywhere (a zero byte included); a list of one empty line gives two quote chars.
   char Delimiter = ',';
   char QuoteChar = '"';
   bool StrictDelimiter = false;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace kalvero {
@@ -72,6 +74,33 @@ TEST(StringList, CommaTextWriteTable) {
     // And back.
     EXPECT_EQ(CommaItems(l.CommaText()), c.Items.empty() ? Lines{} : c.Items) << c.Text;
   }
+}
+
+// A zero byte is data: reading goes on after it, and an item holding one is written quoted so that it reads
+// back whole, blanks and delimiters after the zero included.
+TEST(StringList, ZeroBytesInDelimitedText) {
+  using namespace std::string_literals;
+  const std::pair<std::string, Lines> reads[] = {
+      {"a,\0,b"s, {"a", "\0"s, "b"}}, {"\0"s, {"\0"s}},       {"\0\0"s, {"\0\0"s}},
+      {"a \0b"s, {"a", "\0b"s}},      {"\0 ,"s, {"\0"s, ""}}, {"\"x\0y\",z"s, {"x\0y"s, "z"}},
+  };
+  for (const auto& [text, items] : reads)
+    EXPECT_EQ(CommaItems(text), items) << ::testing::PrintToString(text);
+
+  for (bool strict : {false, true}) {
+    for (const Lines& items : {Lines{"\0x"s}, Lines{"\0 x"s, "y"}, Lines{"a\0,b"s}, Lines{"\0"s, "\0"s}}) {
+      TStringList written;
+      written.StrictDelimiter = strict;
+      for (const auto& s : items) written.Add(s);
+      TStringList read;
+      read.StrictDelimiter = strict;
+      read.SetDelimitedText(written.DelimitedText());
+      EXPECT_EQ(read.ToVector(), items) << ::testing::PrintToString(written.DelimitedText());
+    }
+  }
+  TStringList l;
+  l.Add("\0x"s);
+  EXPECT_EQ(l.CommaText(), "\"\0x\""s);
 }
 
 TEST(StringList, DelimitedTextStrictAndOtherQuote) {
