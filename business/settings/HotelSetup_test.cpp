@@ -433,6 +433,17 @@ TEST_F(HotelSetupTest, SearchFillsTheEditorWithMatchingRowsAndStoredDefaultsWith
                             PageOf(TSetting::hsInterface_ShortMessageServices_CountryCode), -1));
 }
 
+TEST_F(HotelSetupTest, ASearchForAWholeKeyOfFullLengthFindsItsRow) {
+  // 60 characters, the longest search key: the search pattern must hold it and its two "%" uncut.
+  const std::string Key = "Interface_Reservations_ConfirmationMail_TemplateName_Default";
+  ASSERT_EQ(Key.size(), 60u);
+  Add("HotelSetup", {{"SearchKey", Variant(Key)}});
+  THotelSetupMX M(nullptr);
+  M.Search(Key, true, false, false);
+  const auto Rows = MasterRows(*M.GetMasterDataset());
+  EXPECT_EQ(Rows.count(Key), 1u);
+}
+
 TEST_F(HotelSetupTest, AfterScrollShowsTheHotelValuesAndTheLogOfTheCurrentSettingOnly) {
   Add("Customer",
       {{"CustomerNumber", Variant(5)}, {"HotelNumber", Variant(1)}, {"LASTNAME", Variant("Five")}});
