@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc
   libssl-dev libicu-dev libjpeg62-turbo-dev
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
   xvfb twm x11-utils
   clang-format
   python3
