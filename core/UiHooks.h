@@ -1,8 +1,9 @@
 // The few things of the user interface that core helpers need: message boxes, letting the application
 // process its pending events while waiting, the screen's colour depth, a folder browser, the small
 // progress form, a form's caption in a colour of its own, the image of the program's window for crash
-// reports, and the top-level windows of the display (whose program shows them, restoring and raising one). The core never includes the desktop's toolkit; the desktop registers its own hooks at start.
-// Without them, message boxes go to stderr and everything else does nothing (console programs, tests).
+// reports, and the top-level windows of the display (whose program shows them, restoring and raising one).
+// The core never includes the desktop's toolkit; the desktop registers its own hooks at start. Without them,
+// message boxes go to stderr and everything else does nothing (console programs, tests).
 #pragma once
 
 #include "platform/crash/ScreenImage.h"

@@ -58,7 +58,8 @@ std::string ProcessFileName(pid_t APid) {
 // The parent of a process; 0 when it cannot be read.
 pid_t ParentProcess(pid_t APid) {
   const std::string stat = ProcLine("/proc/" + std::to_string(APid) + "/stat");
-  // "pid (comm) state ppid ...": the command name may hold blanks and parentheses, so read after the last ")".
+  // "pid (comm) state ppid ...": the command name may hold blanks and parentheses, so read after the last
+  // ")".
   const std::size_t close = stat.rfind(')');
   if (close == std::string::npos) return 0;
   char state = 0;

@@ -42,13 +42,12 @@ struct TAtoms {
 };
 
 TAtoms InternAtoms(xcb_connection_t* AConnection) {
-  static constexpr std::array<const char*, 6> names{"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST",
-                                                    "_NET_WM_PID",   "WM_STATE",
-                                                    "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK"};
+  static constexpr std::array<const char*, 6> names{
+      "_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST",        "_NET_WM_PID", "WM_STATE",
+      "_NET_ACTIVE_WINDOW",        "_NET_SUPPORTING_WM_CHECK"};
   std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
   for (std::size_t i = 0; i < names.size(); ++i)
-    cookies[i] =
-        xcb_intern_atom(AConnection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    cookies[i] = xcb_intern_atom(AConnection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
   std::array<xcb_atom_t, names.size()> atoms{};
   for (std::size_t i = 0; i < names.size(); ++i)
     if (TReply<xcb_intern_atom_reply_t> r{xcb_intern_atom_reply(AConnection, cookies[i], nullptr)})
@@ -77,8 +76,8 @@ std::uint32_t WmState(xcb_connection_t* AConnection, xcb_window_t AWindow, const
 }
 
 bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow) {
-  TReply<xcb_get_window_attributes_reply_t> r{xcb_get_window_attributes_reply(
-      AConnection, xcb_get_window_attributes(AConnection, AWindow), nullptr)};
+  TReply<xcb_get_window_attributes_reply_t> r{
+      xcb_get_window_attributes_reply(AConnection, xcb_get_window_attributes(AConnection, AWindow), nullptr)};
   return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
