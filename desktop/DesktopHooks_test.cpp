@@ -22,7 +22,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <xcb/xcb.h>
@@ -107,6 +109,35 @@ public:
     xcb_flush(FConnection);
   }
 
+  // Plays an EWMH window manager's part on the root: its lists and the activation requests it receives.
+  void SetRootWindows(const char* AProperty, const std::vector<xcb_window_t>& AWindows) const {
+    xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, Root(), Atom(AProperty), XCB_ATOM_WINDOW, 32,
+                        static_cast<std::uint32_t>(AWindows.size()), AWindows.data());
+    xcb_flush(FConnection);
+  }
+  void DeleteRootProperty(const char* AProperty) const {
+    xcb_delete_property(FConnection, Root(), Atom(AProperty));
+    xcb_flush(FConnection);
+  }
+  void WatchRoot() const {
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(FConnection, Root(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(FConnection);
+  }
+  // The next client message of the type sent to the root, if one has come.
+  std::optional<xcb_client_message_event_t> ClientMessage(const char* AType) const {
+    const xcb_atom_t type = Atom(AType);
+    while (xcb_generic_event_t* e = xcb_poll_for_event(FConnection)) {
+      std::optional<xcb_client_message_event_t> found;
+      if ((e->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+          reinterpret_cast<xcb_client_message_event_t*>(e)->type == type)
+        found = *reinterpret_cast<xcb_client_message_event_t*>(e);
+      std::free(e);
+      if (found) return found;
+    }
+    return std::nullopt;
+  }
+
 private:
   xcb_connection_t* FConnection;
 };
@@ -176,6 +207,16 @@ protected:
 class WindowsWithoutManager : public WindowsOnX11 {
 protected:
   static void SetUpTestSuite() { Start(false); }
+};
+
+// No real manager: the test plays an EWMH one's part.
+class WindowsWithEwmhManager : public WindowsOnX11 {
+protected:
+  static void SetUpTestSuite() { Start(false); }
+  void TearDown() override {
+    Display->DeleteRootProperty("_NET_CLIENT_LIST_STACKING");
+    Display->DeleteRootProperty("_NET_SUPPORTING_WM_CHECK");
+  }
 };
 
 void CheckFoundByFileName() {
@@ -283,6 +324,40 @@ TEST_F(WindowsWithManager, RaisingAMinimisedWindowRestoresItInFront) {
 
 TEST_F(WindowsWithoutManager, RaisingAWindowBringsItToTheFront) {
   CheckRaise([](HWND) {}, [](HWND) {});
+}
+
+} // namespace
+} // namespace kalvero
+
+namespace kalvero {
+namespace {
+
+TEST_F(WindowsWithEwmhManager, TheManagersStackingListAndActivationRequestAreUsed) {
+  auto first = StartProbe();
+  const HWND a = WaitForProbeWindow();
+  ASSERT_NE(a, 0u);
+  auto second = StartProbe();
+  HWND b = 0;
+  ASSERT_TRUE(WaitFor([&] { return (b = TWin32CL::HandleFromExeFileName(ProbeName)) != a; }));
+
+  // The list runs from the bottom up: the manager keeps the first probe's window in front.
+  Display->SetRootWindows("_NET_SUPPORTING_WM_CHECK", {Display->Root()});
+  Display->SetRootWindows("_NET_CLIENT_LIST_STACKING",
+                          {static_cast<xcb_window_t>(b), static_cast<xcb_window_t>(a)});
+  EXPECT_EQ(TWin32CL::HandleFromExeFileName(ProbeName), a);
+  // A window the manager does not list is no program's top-level window.
+  Display->SetRootWindows("_NET_CLIENT_LIST_STACKING", {static_cast<xcb_window_t>(b)});
+  EXPECT_EQ(TWin32CL::HandleFromExeFileName(ProbeName), b);
+
+  // Restoring and raising is the manager's work: it is asked to activate the window, as a pager asks.
+  Display->WatchRoot();
+  ASSERT_TRUE(UiHooks().RestoreAndRaiseWindow(a));
+  std::optional<xcb_client_message_event_t> request;
+  ASSERT_TRUE(WaitFor([&] { return (request = Display->ClientMessage("_NET_ACTIVE_WINDOW")).has_value(); }))
+      << "the manager was not asked";
+  EXPECT_EQ(request->window, a);
+  EXPECT_EQ(request->format, 32);
+  EXPECT_EQ(request->data.data32[0], 2u);
 }
 
 } // namespace
