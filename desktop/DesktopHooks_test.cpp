@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace kalvero {
@@ -109,6 +110,11 @@ public:
     xcb_flush(FConnection);
   }
 
+  void SetMachine(xcb_window_t AWindow, const std::string& AHost) const {
+    xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, AWindow, XCB_ATOM_WM_CLIENT_MACHINE,
+                        XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(AHost.size()), AHost.data());
+    xcb_flush(FConnection);
+  }
   // Plays an EWMH window manager's part on the root: its lists and the activation requests it receives.
   void SetRootWindows(const char* AProperty, const std::vector<xcb_window_t>& AWindows) const {
     xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, Root(), Atom(AProperty), XCB_ATOM_WINDOW, 32,
@@ -320,6 +326,20 @@ TEST_F(WindowsWithManager, RaisingAMinimisedWindowRestoresItInFront) {
             << "twm did not minimise the window";
       },
       [](HWND a) { EXPECT_TRUE(WaitFor([&] { return Display->WmState(a) == 1; })) << "still minimised"; });
+}
+
+TEST_F(WindowsWithoutManager, AWindowOfAProgramOnAnotherMachineIsNotTakenForALocalProcess) {
+  auto probe = StartProbe();
+  const HWND h = WaitForProbeWindow();
+  ASSERT_NE(h, 0u);
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  // Its process id would name whatever process runs here under that number.
+  Display->SetMachine(static_cast<xcb_window_t>(h), std::string(host) + "-elsewhere");
+  EXPECT_TRUE(WaitFor([] { return TWin32CL::HandleFromExeFileName(ProbeName) == 0; }));
+  EXPECT_EQ(TWin32CL::ProcessEntryFromHandle(h).th32ProcessID, 0u);
+  Display->SetMachine(static_cast<xcb_window_t>(h), host);
+  EXPECT_TRUE(WaitFor([h] { return TWin32CL::HandleFromExeFileName(ProbeName) == h; }));
 }
 
 TEST_F(WindowsWithoutManager, RaisingAWindowBringsItToTheFront) {

@@ -10,7 +10,9 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace kalvero::ui {
@@ -123,7 +125,24 @@ std::vector<xcb_window_t> ClientWindows(xcb_connection_t* AConnection, xcb_windo
   return r;
 }
 
+// Whether the window's program runs on another machine (its WM_CLIENT_MACHINE names another host): its
+// process id then means nothing here.
+bool RemoteClient(xcb_connection_t* AConnection, xcb_window_t AWindow) {
+  TReply<xcb_get_property_reply_t> r{xcb_get_property_reply(
+      AConnection,
+      xcb_get_property(AConnection, 0, AWindow, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 0, 256),
+      nullptr)};
+  if (!r || r->type != XCB_ATOM_STRING || r->format != 8) return false;
+  std::string machine(static_cast<const char*>(xcb_get_property_value(r.get())),
+                      static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
+  while (!machine.empty() && machine.back() == '\0') machine.pop_back();
+  char host[256] = {};
+  if (machine.empty() || ::gethostname(host, sizeof host - 1) != 0) return false;
+  return machine != host;
+}
+
 pid_t WindowPid(xcb_connection_t* AConnection, xcb_window_t AWindow, const TAtoms& AAtoms) {
+  if (RemoteClient(AConnection, AWindow)) return 0;
   const auto pid = Property32(AConnection, AWindow, AAtoms.WmPid, XCB_ATOM_CARDINAL);
   return pid && !pid->empty() && pid->front() <= static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())
              ? static_cast<pid_t>(pid->front())

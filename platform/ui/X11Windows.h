@@ -16,9 +16,10 @@ struct TX11Window {
 };
 
 // The windows that a window manager lists (or, without one, that are shown), the frontmost first, with the
-// process each names (_NET_WM_PID); windows that name none are left out. False without an X11 display.
+// process each names (_NET_WM_PID); windows that name none, or whose program runs on another machine, are
+// left out. False without an X11 display.
 bool X11TopLevelWindows(std::vector<TX11Window>& AWindows);
-// The process the window names; 0 when none, or no such window or display.
+// The process the window names; 0 when none, from another machine, or no such window or display.
 pid_t X11WindowProcess(std::uintptr_t AWindow);
 // Asks for the window to be restored when minimised and brought to the front: through the window manager's
 // activation request where it offers one, else by mapping a minimised window and raising it. False when
