@@ -117,18 +117,20 @@ public:
   }
   // Plays an EWMH window manager's part on the root: its lists and the activation requests it receives.
   void SetRootWindows(const char* AProperty, const std::vector<xcb_window_t>& AWindows) const {
-    xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, Root(), Atom(AProperty), XCB_ATOM_WINDOW, 32,
-                        static_cast<std::uint32_t>(AWindows.size()), AWindows.data());
-    xcb_flush(FConnection);
+    std::free(xcb_request_check(
+        FConnection, xcb_change_property_checked(
+                         FConnection, XCB_PROP_MODE_REPLACE, Root(), Atom(AProperty), XCB_ATOM_WINDOW, 32,
+                         static_cast<std::uint32_t>(AWindows.size()), AWindows.data())));
   }
   void DeleteRootProperty(const char* AProperty) const {
-    xcb_delete_property(FConnection, Root(), Atom(AProperty));
-    xcb_flush(FConnection);
+    std::free(
+        xcb_request_check(FConnection, xcb_delete_property_checked(FConnection, Root(), Atom(AProperty))));
   }
   void WatchRoot() const {
+    // Checked: the server has taken the mask before another connection sends anything.
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(FConnection, Root(), XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(FConnection);
+    std::free(xcb_request_check(
+        FConnection, xcb_change_window_attributes_checked(FConnection, Root(), XCB_CW_EVENT_MASK, &mask)));
   }
   // The next client message of the type sent to the root, if one has come.
   std::optional<xcb_client_message_event_t> ClientMessage(const char* AType) const {
