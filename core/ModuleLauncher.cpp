@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -99,6 +100,16 @@ bool IsWindow(const std::string& APath) {
   return s.Connect(APath);
 }
 
+// The process that listens on the path; 0 when nothing accepts a connection there.
+pid_t ListeningProcess(const std::string& APath) {
+  TSocket s;
+  if (!s.Connect(APath)) return 0;
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(s.Fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0) return 0;
+  return peer.pid;
+}
+
 bool Deliver(const std::string& APath, const TModuleMessage& AMessage) {
   TSocket s;
   if (!s.Connect(APath)) return false;
@@ -133,8 +144,8 @@ bool Deliver(const std::string& APath, const TModuleMessage& AMessage) {
   }
 }
 
-// Starts the module with its parameters on an inherited pipe; true when it started.
-bool StartModule(const std::string& AProgram, const std::string& AFolder, const std::string& AParams) {
+// Starts the module with its parameters on an inherited pipe; its process id, or -1 when it did not start.
+pid_t StartModule(const std::string& AProgram, const std::string& AFolder, const std::string& AParams) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return false;
   os::TProcessOptions options;
@@ -155,7 +166,7 @@ bool StartModule(const std::string& AProgram, const std::string& AFolder, const 
     }
   }
   ::close(fds[1]);
-  return ok;
+  return ok ? pid : -1;
 }
 
 struct TLauncher {
@@ -180,7 +191,9 @@ struct TLauncher {
       const std::string params = ModuleLauncher::BuildParamLines(
           login->GetUserName(), login->GetPassword(), login->GetPK_Department(), login->GetHotelNumber(),
           login->GetTerminal(), 0);
-      StartModule(programFile, folder.empty() ? std::string() : ExcludeTrailingPathDelimiter(folder), params);
+      const pid_t pid = StartModule(
+          programFile, folder.empty() ? std::string() : ExcludeTrailingPathDelimiter(folder), params);
+      if (pid > 0) TWin32CL::WaitForInputIdle(pid, InputIdleTimeoutMs);
     }
     int counter = 0;
     while (Windows.MainWindow.empty()) {
@@ -196,9 +209,20 @@ struct TLauncher {
     }
   }
 
-  // Linux offers no restoring or raising of another program's window (Wayland forbids taking the focus), so
-  // activating a module means finding it still listening.
-  bool Activate() { return !Windows.MainWindow.empty() && IsWindow(Windows.MainWindow); }
+  // The module still listening is the module's window still there. Its frontmost window on the display is
+  // restored when minimised and brought to the front, where the display allows that (X11; not Wayland).
+  bool Activate() {
+    const pid_t pid = Windows.MainWindow.empty() ? 0 : ListeningProcess(Windows.MainWindow);
+    if (pid <= 0) return false;
+    std::vector<TTopLevelWindow> windows;
+    if (UiHooks().TopLevelWindows(windows))
+      for (const TTopLevelWindow& w : windows)
+        if (w.Process == pid) {
+          UiHooks().RestoreAndRaiseWindow(w.Handle);
+          break;
+        }
+    return true;
+  }
 };
 
 } // namespace

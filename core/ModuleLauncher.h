@@ -9,10 +9,14 @@
 //  - The message is one frame on that socket: the identifier 2 and the size 541 (two little-endian 32-bit
 //    numbers), then the 541-byte TModuleMessage record. The sender then waits for the module to close the
 //    connection, as the platform's synchronous send waited for the module to handle the message.
+//  - The module's windows on the display are those of the process that listens on that socket: activating
+//    the module restores and raises the frontmost of them (on X11; elsewhere the display allows no such
+//    thing, and activating means finding the module still listening).
 //  - A module is started as "<folder of AExePathFileName>/<Module>" with the single argument "/ParamsFd:3".
 //    Its start parameters ("/User:...", "/Password:...", "/Department:...", "/Hotel:...", "/Project:0",
 //    "/Terminal:..."), one per line, are on its descriptor 3, the reading end of a pipe that is closed after
-//    them. The password never appears on a command line, where every local user could read it.
+//    them. The password never appears on a command line, where every local user could read it. The launcher
+//    then waits, at most 15 s, until the module shows a window.
 #pragma once
 
 #include "core/SystemTL.h"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -74,7 +75,28 @@ TEST(ModuleMessage, ParamLinesKeepValuesWhole) {
 class TRecordingHooks : public IUiHooks {
 public:
   void MessageBox(std::string_view AText, TMsgDlgType) override { Texts.emplace_back(AText); }
+  // A display that shows Windows, plus a window of the process named in ShownBy once that file exists.
+  bool TopLevelWindows(std::vector<TTopLevelWindow>& AWindows) override {
+    if (!Display) return false;
+    AWindows = Windows;
+    std::string pid;
+    if (!ShownBy.empty() && os::FileExists(ShownBy) && TryReadFileBytes(ShownBy, pid) &&
+        std::atoi(pid.c_str()) > 0) {
+      AWindows.push_back({44, std::atoi(pid.c_str())});
+      ListedShownBy = true;
+    }
+    return true;
+  }
+  bool RestoreAndRaiseWindow(std::uintptr_t AHandle) override {
+    Raised.push_back(AHandle);
+    return true;
+  }
   std::vector<std::string> Texts;
+  bool Display = false;
+  std::vector<TTopLevelWindow> Windows;
+  std::string ShownBy;
+  bool ListedShownBy = false;
+  std::vector<std::uintptr_t> Raised;
 };
 
 class TLoginStub : public IModuleLogin {
@@ -202,6 +224,19 @@ TEST_F(LauncherTest, DeliversToARunningModule) {
   EXPECT_TRUE(GPauses.empty());
 }
 
+TEST_F(LauncherTest, ARunningModulesFrontWindowIsRestoredAndRaised) {
+  // The endpoint listens in this process: the module's windows are this process's.
+  TModuleEndpoint cashier(Dir + "/cashier.sock");
+  ASSERT_TRUE(cashier.Bound);
+  Publish("Kalvero\\TERM1\\Cashier", cashier.Path);
+  Hooks.Display = true;
+  Hooks.Windows = {{11, getpid() + 1}, {22, getpid()}, {33, getpid()}};
+  EXPECT_TRUE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1, 2, 3));
+  ASSERT_FALSE(Hooks.Raised.empty());
+  for (const std::uintptr_t raised : Hooks.Raised) EXPECT_EQ(raised, 22u) << "the module's frontmost window";
+  EXPECT_EQ(cashier.Frame().size(), 549u);
+}
+
 TEST_F(LauncherTest, ModuleThatDoesNotRunGivesTheFailurePath) {
   // A published endpoint that nobody listens on any more counts as a module that is not running.
   Publish("Kalvero\\TERM1\\Cashier", Dir + "/stale.sock");
@@ -238,6 +273,32 @@ TEST_F(LauncherTest, StartsTheModuleWithParametersOffTheCommandLine) {
   EXPECT_EQ(ReadFileBytes(Dir + "/bin/params.txt"),
             "/User:anna\n/Password:s3cret word\n/Department:3\n/Hotel:12\n/Project:0\n/Terminal:TERM1\n");
   EXPECT_EQ(ReadFileBytes(Dir + "/bin/args.txt"), "/ParamsFd:3\n");
+}
+
+bool GWindowBeforeFirstLook = false;
+
+void PauseAfterTheWindow(int AMilliSeconds) {
+  if (GPauses.empty()) GWindowBeforeFirstLook = static_cast<TRecordingHooks&>(UiHooks()).ListedShownBy;
+  PauseUntilModuleUp(AMilliSeconds);
+}
+
+TEST_F(LauncherTest, AStartedModuleIsWaitedForUntilItShowsAWindow) {
+  Login.Signed = true;
+  os::ForceDirectories(Dir + "/bin");
+  const std::string module = Dir + "/bin/Cashier";
+  // It "shows its window" (pid.txt, which the hooks read) and lives on for a while.
+  WriteFileAtomic(module, "#!/bin/sh\necho $$ > pid.tmp && mv pid.tmp pid.txt\n"
+                          "cat <&3 > params.tmp && mv params.tmp params.txt\nexec sleep 5\n");
+  chmod(module.c_str(), 0755);
+  Hooks.Display = true;
+  Hooks.ShownBy = Dir + "/bin/pid.txt";
+  GWindowBeforeFirstLook = false;
+  ModuleLauncher::SetPauseFunction(&PauseAfterTheWindow);
+  EXPECT_TRUE(
+      ModuleLauncher::OpenOtherModule({}, TProgramPart::ppCashier, Dir + "/bin/Reception", nullptr, nullptr));
+  EXPECT_TRUE(GWindowBeforeFirstLook) << "the launcher looked for the module before its window was shown";
+  std::string pid;
+  if (TryReadFileBytes(Dir + "/bin/pid.txt", pid)) kill(std::atoi(pid.c_str()), SIGTERM);
 }
 
 TEST_F(LauncherTest, NoStartWithoutALogin) {

@@ -191,7 +191,10 @@ bool TSystemCL::ZuShellExecuteEx(void* /*Parent*/, std::string_view Path, std::s
   if (!IsOpenVerb(Operation)) return false;
   const std::string dir = Path.empty() ? TFileCL::AppPath() : std::string(Path);
   pid_t pid = -1;
-  return ShellOpen(FileName, Parameters, dir, pid) > 32;
+  if (ShellOpen(FileName, Parameters, dir, pid) <= 32) return false;
+  // A document's opener has ended by now (pid -1): nothing to wait for, as for a process without input.
+  if (pid > 0) TWin32CL::WaitForInputIdle(pid, InputIdleTimeoutMs);
+  return true;
 }
 
 bool TSystemCL::ZUFindCmdLineSwitch(std::string_view Switch, const TSysCharSet& SwitchChars,

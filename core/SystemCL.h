@@ -39,8 +39,8 @@ public:
   // waiting, -1 on failure.
   static int ShellExec(std::string_view op, std::string_view fn, std::string_view par, std::string_view dir,
                        std::uint16_t Show, bool Wait);
-  // Starts the file in Path (the program's folder when empty); true once started. Linux has no "idle for
-  // input" to wait for.
+  // Starts the file in Path (the program's folder when empty); true once started. A program started is
+  // waited for until it shows a window, at most 15 s (at once without an X11 display, which cannot tell).
   static bool ZuShellExecuteEx(void* Parent, std::string_view Path, std::string_view FileName,
                                std::string_view Operation, std::string_view Parameters, int ShowCmd);
   // The command line holds the switch (ASCII letters without case, whatever IgnoreCase says).

@@ -1,8 +1,9 @@
 // The few things of the user interface that core helpers need: message boxes, letting the application
 // process its pending events while waiting, the screen's colour depth, a folder browser, the small
-// progress form, a form's caption in a colour of its own, and the image of the program's window for crash
-// reports. The core never includes the desktop's toolkit; the desktop registers its own hooks at start.
-// Without them, message boxes go to stderr and everything else does nothing (console programs, tests).
+// progress form, a form's caption in a colour of its own, the image of the program's window for crash
+// reports, and the top-level windows of the display (whose program shows them, restoring and raising one).
+// The core never includes the desktop's toolkit; the desktop registers its own hooks at start. Without them,
+// message boxes go to stderr and everything else does nothing (console programs, tests).
 #pragma once
 
 #include "platform/crash/ScreenImage.h"
@@ -11,8 +12,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace kalvero {
+
+// A top-level window of the display and the process that shows it.
+struct TTopLevelWindow {
+  std::uintptr_t Handle = 0;
+  pid_t Process = 0;
+};
 
 enum class TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -51,6 +61,15 @@ public:
                             int /*AHeight*/) {}
   // The program's own active window as an image; false (image untouched) without a display or window.
   virtual bool GrabActiveWindow(crash::TRgbImage& /*AImage*/) { return false; }
+  // The top-level windows of every program on the display, the frontmost first, each with the process
+  // that shows it (windows that do not name their process are left out). False when the display cannot
+  // tell: no display, the offscreen platform, or Wayland, which shows no program another's windows.
+  virtual bool TopLevelWindows(std::vector<TTopLevelWindow>& /*AWindows*/) { return false; }
+  // The process that shows the window; 0 when unknown.
+  virtual pid_t WindowProcess(std::uintptr_t /*AHandle*/) { return 0; }
+  // Restores the window when it is minimised and brings it to the front; false when there is no such
+  // window or no display that allows it.
+  virtual bool RestoreAndRaiseWindow(std::uintptr_t /*AHandle*/) { return false; }
 };
 
 // The registered hooks (the defaults when none are).

@@ -9,9 +9,13 @@
 #include "platform/rtl/Unicode.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -26,6 +30,57 @@ namespace {
 
 // The NetBIOS limit of the platform's computer names; keeps the names inside the terminal columns.
 constexpr int MaxComputerNameLength = 15;
+
+// The first line of a file of /proc ("" when it cannot be read).
+std::string ProcLine(const std::string& APath) {
+  std::ifstream in(APath);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// The name (no folder) of the program file a process runs; its command name when the file cannot be read
+// (another user's process); "" when the process is gone.
+std::string ProcessFileName(pid_t APid) {
+  const std::string proc = "/proc/" + std::to_string(APid);
+  char buf[4096];
+  const ssize_t n = ::readlink((proc + "/exe").c_str(), buf, sizeof buf - 1);
+  if (n > 0) {
+    std::string path(buf, static_cast<std::size_t>(n));
+    // A program file replaced while it runs.
+    static constexpr std::string_view deleted = " (deleted)";
+    if (path.ends_with(deleted)) path.resize(path.size() - deleted.size());
+    return path.substr(path.rfind('/') + 1);
+  }
+  return ProcLine(proc + "/comm");
+}
+
+// The parent of a process; 0 when it cannot be read.
+pid_t ParentProcess(pid_t APid) {
+  const std::string stat = ProcLine("/proc/" + std::to_string(APid) + "/stat");
+  // "pid (comm) state ppid ...": the command name may hold blanks and parentheses, so read after the last
+  // ")".
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  char state = 0;
+  int ppid = 0;
+  if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2) return 0;
+  return ppid;
+}
+
+bool DescendsFrom(pid_t APid, pid_t AAncestor) {
+  // Bounded: a chain of parents is never this long, and a loop cannot hang the caller.
+  for (int depth = 0; APid > 1 && depth < 64; ++depth, APid = ParentProcess(APid))
+    if (APid == AAncestor) return true;
+  return false;
+}
+
+// Running and not a zombie that waits for its parent.
+bool ProcessAlive(pid_t APid) {
+  const std::string stat = ProcLine("/proc/" + std::to_string(APid) + "/stat");
+  const std::size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
 
 bool NewGuid(unsigned char (&ABytes)[16]) {
   std::size_t got = 0;
@@ -281,14 +336,37 @@ std::string TWin32CL::GetGlobalUniqueIdentifier() {
   return r;
 }
 
-TProcessEntry32 TWin32CL::ProcessEntryFromHandle(HWND /*AHandle*/) {
-  // No window of another program can be named on Linux (Wayland forbids it): the empty entry.
-  return {};
+TProcessEntry32 TWin32CL::ProcessEntryFromHandle(HWND AHandle) {
+  TProcessEntry32 entry;
+  const pid_t pid = AHandle ? UiHooks().WindowProcess(AHandle) : 0;
+  if (pid <= 0) return entry;
+  // A process that has ended since it showed the window gives the empty entry.
+  entry.szExeFile = ProcessFileName(pid);
+  if (!entry.szExeFile.empty()) entry.th32ProcessID = static_cast<std::uint32_t>(pid);
+  return entry;
 }
 
-HWND TWin32CL::HandleFromExeFileName(std::string_view /*AFileName*/) {
-  // Top-level windows cannot be enumerated by program file on Linux: "none found".
+HWND TWin32CL::HandleFromExeFileName(std::string_view AFileName) {
+  std::vector<TTopLevelWindow> windows;
+  if (AFileName.empty() || !UiHooks().TopLevelWindows(windows)) return 0;
+  for (const TTopLevelWindow& w : windows)
+    if (SameText(ProcessFileName(w.Process), AFileName)) return w.Handle;
   return 0;
+}
+
+bool TWin32CL::WaitForInputIdle(pid_t AProcess, int ATimeoutMs) {
+  if (AProcess <= 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ATimeoutMs);
+  std::vector<TTopLevelWindow> windows;
+  while (true) {
+    windows.clear();
+    if (!UiHooks().TopLevelWindows(windows)) return false;
+    for (const TTopLevelWindow& w : windows)
+      if (DescendsFrom(w.Process, AProcess)) return true;
+    if (!ProcessAlive(AProcess) || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    if (!UiHooks().ProcessMessages()) return false;
+  }
 }
 
 void TWin32CL::RaiseLastOSError(std::string_view /*AClass*/, std::string_view /*AProcedure*/,

@@ -14,7 +14,7 @@
 
 namespace kalvero {
 
-// A window handle of the platform; no window of another program can be named on Linux, so these stay 0.
+// A window handle of the platform: an X11 window id; 0 is none (always so without an X11 display).
 using HWND = std::uintptr_t;
 
 struct TVersionNumber {
@@ -42,6 +42,8 @@ inline constexpr std::uint64_t ticksperday = 86400000;
 inline constexpr std::uint64_t ticksperhour = 3600000;
 inline constexpr std::uint64_t ticksperminute = 60000;
 inline constexpr std::uint64_t tickspersecond = 1000;
+// How long a program just started may take to show its window (WaitForInputIdle).
+inline constexpr int InputIdleTimeoutMs = 15000;
 
 class TWin32CL : public TBaseCL {
 public:
@@ -66,8 +68,15 @@ public:
   static std::string ExpandEnvironmentVars(std::string_view Str);
   static TVersionNumber GetFileVersion(std::string_view AFileName);
   static std::string GetGlobalUniqueIdentifier();
+  // The process that shows the window, with its program file's name; empty when it cannot be told.
   static TProcessEntry32 ProcessEntryFromHandle(HWND AHandle);
+  // The frontmost top-level window of a process whose program file's name (no folder) is AFileName, in any
+  // case of ASCII letters; 0 when there is none or the display cannot tell.
   static HWND HandleFromExeFileName(std::string_view AFileName);
+  // Waits until the started process, or a process it started, shows a top-level window: true then; false
+  // after ATimeoutMs, when the process has ended, or at once when the display cannot tell. Lets the
+  // application handle its events meanwhile.
+  static bool WaitForInputIdle(pid_t AProcess, int ATimeoutMs);
   static void RaiseLastOSError(std::string_view AClass, std::string_view AProcedure,
                                std::string_view ADescription, std::string_view AMethod,
                                std::string_view ALib);

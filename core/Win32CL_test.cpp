@@ -138,6 +138,8 @@ TEST_F(Win32CLTest, VersionStartTimeAndWindows) {
 
   EXPECT_EQ(TWin32CL::HandleFromExeFileName("kalvero_tests"), 0u);
   EXPECT_EQ(TWin32CL::ProcessEntryFromHandle(1).th32ProcessID, 0u);
+  // Without a display that can tell, nothing is waited for.
+  EXPECT_FALSE(TWin32CL::WaitForInputIdle(getpid(), 60000));
   EXPECT_FALSE(TWin32CL::GetModuleName().empty());
 }
 

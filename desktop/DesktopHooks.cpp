@@ -3,6 +3,7 @@
 #include "desktop/KalveroSplashUnit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenGrab.h"
+#include "platform/ui/X11Windows.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -84,6 +85,21 @@ void TDesktopUiHooks::PaintCaption(void* AForm, std::uint32_t AColor, std::uint3
 
 bool TDesktopUiHooks::GrabActiveWindow(crash::TRgbImage& AImage) {
   return ui::GrabActiveWindow(AImage);
+}
+
+bool TDesktopUiHooks::TopLevelWindows(std::vector<TTopLevelWindow>& AWindows) {
+  std::vector<ui::TX11Window> windows;
+  if (!ui::X11TopLevelWindows(windows)) return false;
+  for (const ui::TX11Window& w : windows) AWindows.push_back({w.Window, w.Process});
+  return true;
+}
+
+pid_t TDesktopUiHooks::WindowProcess(std::uintptr_t AHandle) {
+  return ui::X11WindowProcess(AHandle);
+}
+
+bool TDesktopUiHooks::RestoreAndRaiseWindow(std::uintptr_t AHandle) {
+  return ui::X11RestoreAndRaise(AHandle);
 }
 
 TDesktopHooksRegistration::TDesktopHooksRegistration() {

@@ -1,5 +1,6 @@
 // What the core asks of the desktop (message boxes, letting the loop run, the colour depth, a folder
-// browser, the progress form, a form's caption strip and the window image), answered by the window layer. A
+// browser, the progress form, a form's caption strip, the window image and the display's top-level
+// windows), answered by the window layer. A
 // GUI program registers these at start, before its units run, and takes them back before it ends.
 #pragma once
 
@@ -16,6 +17,9 @@ public:
   std::unique_ptr<IProgress> CreateProgress() override;
   void PaintCaption(void* AForm, std::uint32_t AColor, std::uint32_t ATextColor, int AHeight) override;
   bool GrabActiveWindow(crash::TRgbImage& AImage) override;
+  bool TopLevelWindows(std::vector<TTopLevelWindow>& AWindows) override;
+  pid_t WindowProcess(std::uintptr_t AHandle) override;
+  bool RestoreAndRaiseWindow(std::uintptr_t AHandle) override;
 };
 
 // Registers the desktop's hooks for the scope (SetUiHooks), and restores the defaults at its end.

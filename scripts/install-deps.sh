@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the programs need, when any is missing (Xvfb, twm and
-# xwininfo are for the test that looks at Keymender's window on a real X server).
+# Installs the Debian packages the build, the tests and the programs need, when any is missing (Xvfb, twm with
+# its fonts and xwininfo are for the tests on a real X server: Keymender's window, other programs' windows).
 # Idempotent and quiet; safe to call from every other script.
 set -euo pipefail
 
@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc
   libssl-dev libicu-dev libjpeg62-turbo-dev
-  qt6-base-dev qt6-qpa-plugins
-  xvfb twm x11-utils
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
+  xvfb twm xfonts-base x11-utils
   clang-format
   python3
 )

@@ -43,6 +43,7 @@ public:
       waitpid(FPid, nullptr, 0);
     }
   }
+  pid_t Pid() const { return FPid; }
   bool Running() {
     if (FDone) return false;
     int status = 0;
