@@ -316,17 +316,18 @@ TEST_F(SqliteDb, CursorReadsRowsAsTheyAreSteppedWhileTheConnectionWrites) {
   auto C = Connect();
   C->BeginTransaction();
   for (int I = 1; I <= 3000; ++I)
-    C->ExecuteNative("INSERT INTO Personel VALUES (?1, ?2, '')",
+    C->ExecuteNative("INSERT INTO Personel VALUES (?1, ?2, 'no hash written yet')",
                      {Variant(I), Variant("p" + std::to_string(I))});
   C->Commit();
 
   C->BeginTransaction();
-  TParamList Params{{"Empty", Variant(std::string())}};
+  // Longer than a short string's own room: the value lives in a buffer of its own.
+  TParamList Params{{"Waiting", Variant(std::string("no hash written yet"))}};
   auto Rows =
-      C->OpenCursor("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash = :Empty "
+      C->OpenCursor("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash = :Waiting "
                     "ORDER BY UserIDNumber",
                     Params);
-  Params.Set("Empty", Variant(std::string("changed"))); // the cursor keeps the value it was opened with
+  Params.Set("Waiting", Variant(std::string("another value, and longer"))); // the cursor keeps its own
   ASSERT_EQ(Rows->Columns().size(), 2u);
   EXPECT_EQ(Rows->Columns()[1].Name, "Obsolete_Passwd");
   std::vector<Variant> Row;
@@ -346,7 +347,7 @@ TEST_F(SqliteDb, CursorReadsRowsAsTheyAreSteppedWhileTheConnectionWrites) {
   EXPECT_EQ(Read, 5);
   EXPECT_EQ(Count(*C, "SELECT @@ROWCOUNT"), 5) << "the query's, nothing ran since";
   C->Rollback();
-  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = ''"), 3000);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'no hash written yet'"), 3000);
 
   // Two statements: the rows come as the first one gave them, before the second ran.
   auto Batch = C->OpenCursor("SELECT COUNT(*) FROM dbo.Templates\r\nDELETE FROM dbo.Templates");
