@@ -9,8 +9,11 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 
+// The low-level SHA-256 calls need none of the provider set-up that a digest fetched through EVP brings
+// (about 2 MB of OpenSSL's pages for a single digest); OpenSSL 3 marks them deprecated but keeps them.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,17 +32,6 @@
 namespace kalvero {
 
 namespace {
-
-// The digest is fetched once; the implicit fetch of EVP_sha256() on every call costs more than hashing a
-// short password.
-const EVP_MD* Sha256() {
-  static EVP_MD* md = [] {
-    EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    if (!fetched) throw std::runtime_error("SHA-256 is not available from OpenSSL");
-    return fetched;
-  }();
-  return md;
-}
 
 // The four bytes of a little-endian word, each in its own 16-bit lane (byte, 0): ASCII as UTF-16LE.
 constexpr std::uint64_t WidenFour(std::uint32_t x) {
@@ -76,19 +68,6 @@ void HexOf32(const unsigned char* ADigest, char* AHex) {
 static_assert(std::endian::native == std::endian::little,
               "the hash's byte tricks assume a little-endian CPU");
 
-// Digest contexts per thread, reused: creating and clearing a context costs more than hashing a short
-// password. Each hash starts from a copy of a context initialised once (Fresh), which skips the digest's
-// set-up that EVP_DigestInit_ex repeats on every call.
-struct TDigestContext {
-  EVP_MD_CTX* Fresh = EVP_MD_CTX_new();
-  EVP_MD_CTX* Ctx = EVP_MD_CTX_new();
-  bool Ready = Fresh && Ctx && EVP_DigestInit_ex(Fresh, Sha256(), nullptr) == 1;
-  ~TDigestContext() {
-    EVP_MD_CTX_free(Ctx);
-    EVP_MD_CTX_free(Fresh);
-  }
-};
-
 // ASCII lower-cased by table: the common password needs neither decoding nor ICU.
 constexpr std::array<unsigned char, 128> AsciiLower = [] {
   std::array<unsigned char, 128> t{};
@@ -100,14 +79,12 @@ constexpr std::array<unsigned char, 128> AsciiLower = [] {
 // as 64 upper-case hex digits to AHex. This is Utf8ToUtf16LE(AnsiLowerCase(APassword)) without the
 // intermediate texts: the bytes go through a small buffer into the digest as they come.
 void HashInto(std::string_view APassword, char* AHex) {
-  thread_local TDigestContext context;
-  EVP_MD_CTX* ctx = context.Ctx;
-  if (!context.Ready || EVP_MD_CTX_copy_ex(ctx, context.Fresh) != 1)
-    throw std::runtime_error("SHA-256 digest failed");
+  SHA256_CTX ctx;
+  if (SHA256_Init(&ctx) != 1) throw std::runtime_error("SHA-256 digest failed");
   std::array<unsigned char, 256> buffer;
   std::size_t used = 0;
   auto flush = [&] {
-    if (EVP_DigestUpdate(ctx, buffer.data(), used) != 1) throw std::runtime_error("SHA-256 digest failed");
+    if (SHA256_Update(&ctx, buffer.data(), used) != 1) throw std::runtime_error("SHA-256 digest failed");
     used = 0;
   };
   auto put = [&](char32_t unit) {
@@ -157,10 +134,8 @@ void HashInto(std::string_view APassword, char* AHex) {
       put(c);
     }
   }
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest;
-  unsigned int length = 0;
-  if (EVP_DigestUpdate(ctx, buffer.data(), used) != 1 ||
-      EVP_DigestFinal_ex(ctx, digest.data(), &length) != 1 || length != 32)
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+  if (SHA256_Update(&ctx, buffer.data(), used) != 1 || SHA256_Final(digest.data(), &ctx) != 1)
     throw std::runtime_error("SHA-256 digest failed");
   HexOf32(digest.data(), AHex);
 }

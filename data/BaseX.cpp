@@ -86,6 +86,23 @@ void TBaseQuery::Bind() {
 
 void TBaseQuery::RunOpen() {
   Bind();
+  if (FForwardOnly) {
+    std::unique_ptr<sql::TRowCursor> Rows =
+        WithSQLText([&](std::string_view ASql) { return FConnection->OpenCursor(ASql, FParams); });
+    DropResult();
+    FResult.Columns = Rows->Columns();
+    FRows = std::move(Rows);
+    FStreamed = true;
+    FOpen = true;
+    try {
+      Next(); // the first row
+    } catch (...) {
+      DropResult();
+      throw;
+    }
+    FRecNo = 0;
+    return;
+  }
   sql::TResultSet R = WithSQLText(
       [&](std::string_view ASql) { return std::move(FConnection->Execute(ASql, FParams).Result); });
   FResult = std::move(R);
@@ -93,10 +110,45 @@ void TBaseQuery::RunOpen() {
   FOpen = true;
 }
 
-std::int64_t TBaseQuery::RunExec(bool ExecDirect) {
-  Bind();
+void TBaseQuery::DropResult() noexcept {
   FOpen = false;
   FResult = sql::TResultSet{};
+  FRows.reset();
+  FRow.clear();
+  FStreamed = false;
+  FRowsEnded = false;
+  FRecNo = 0;
+}
+
+void TBaseQuery::First() noexcept {
+  // The rows read already are gone: the current one goes too, so that it is not read as the first.
+  if (FStreamed && FRecNo > 0) FRow.clear();
+  FRecNo = 0;
+}
+
+void TBaseQuery::Next() {
+  if (Eof()) return;
+  if (!FStreamed) {
+    ++FRecNo;
+    return;
+  }
+  ++FRecNo;
+  try {
+    if (FRows->Next(FRow)) return;
+  } catch (...) {
+    // A failed read ends the rows: nothing after it may pass for read.
+    FRows.reset();
+    FRowsEnded = true;
+    throw;
+  }
+  FRows.reset(); // the statement is done with
+  FRow.clear();
+  FRowsEnded = true;
+}
+
+std::int64_t TBaseQuery::RunExec(bool ExecDirect) {
+  Bind();
+  DropResult();
   FRowsAffected = WithSQLText([&](std::string_view ASql) {
     return ExecDirect ? FConnection->ExecuteDirect(ASql) : FConnection->Execute(ASql, FParams).RowsAffected;
   });
@@ -106,8 +158,7 @@ std::int64_t TBaseQuery::RunExec(bool ExecDirect) {
 std::int64_t TBaseQuery::ExecDirect(std::string_view ABatch) {
   if (FAborted) return 0;
   Bind();
-  FOpen = false;
-  FResult = sql::TResultSet{};
+  DropResult();
   FRowsAffected = FConnection->ExecuteDirect(ABatch);
   return FRowsAffected;
 }
@@ -115,9 +166,7 @@ std::int64_t TBaseQuery::ExecDirect(std::string_view ABatch) {
 void TBaseQuery::SetActive(bool Value) {
   if (FAborted) return;
   if (!Value) {
-    FOpen = false;
-    FResult = sql::TResultSet{};
-    FRecNo = 0;
+    DropResult();
     return;
   }
   if (FAsync == TAsynchronMode::amNone || FInProgress) {
@@ -175,7 +224,7 @@ TQueryField TBaseQuery::FieldByName(std::string_view AName) const {
 
 TQueryField TBaseQuery::Fields(int AIndex) const {
   if (Eof()) throw sql::EDatabaseError("No current record");
-  const std::vector<Variant>& Row = FResult.Rows[static_cast<std::size_t>(FRecNo)];
+  const std::vector<Variant>& Row = FStreamed ? FRow : FResult.Rows[static_cast<std::size_t>(FRecNo)];
   if (Row.empty()) throw sql::EDatabaseError("No current record (a forward-only query has let go of it)");
   return TQueryField(Row.at(static_cast<std::size_t>(AIndex)));
 }

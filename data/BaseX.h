@@ -4,7 +4,8 @@
 // count of its connection, whether a column exists (cached for the process), a count of server objects, and
 // the classification of server error messages.
 //
-// The SQL is a list of lines, sent joined by "\n". Results are fetched whole on open; Eof/Next walk them.
+// The SQL is a list of lines, sent joined by "\n". Results are fetched whole on open (a forward-only query
+// reads them row by row); Eof/Next walk them.
 #pragma once
 
 #include "data/SQLTL.h"
@@ -97,18 +98,25 @@ public:
   std::int64_t RowsAffected() const noexcept { return FRowsAffected; }
 
   // The rows of the last open.
-  bool Eof() const noexcept { return !FOpen || FRecNo >= static_cast<int>(FResult.Rows.size()); }
-  bool IsEmpty() const noexcept { return !FOpen || FResult.Rows.empty(); }
-  void First() noexcept { FRecNo = 0; }
-  void Next() noexcept {
-    if (Eof()) return;
-    if (FForwardOnly) std::vector<Variant>().swap(FResult.Rows[static_cast<std::size_t>(FRecNo)]);
-    ++FRecNo;
+  bool Eof() const noexcept {
+    return !FOpen || (FStreamed ? FRowsEnded : FRecNo >= static_cast<int>(FResult.Rows.size()));
   }
-  // Forward only: Next lets go of the row it leaves, so that a long result read once is not held whole
-  // (First cannot bring those rows back). Off unless set.
+  bool IsEmpty() const noexcept {
+    return !FOpen || (FStreamed ? FRowsEnded && FRecNo == 0 : FResult.Rows.empty());
+  }
+  void First() noexcept;
+  // Forward only: raises when the next row cannot be read.
+  void Next();
+  // Forward only (set before the open): the rows are read one at a time as Next asks for them, each let go
+  // of when Next leaves it, so that a long result read once is never held whole (First cannot bring those
+  // rows back). The SQLite driver reads them as the statement steps, inside the unit of work; other drivers
+  // fetch the result whole on open. Off unless set.
   void SetForwardOnly(bool Value) noexcept { FForwardOnly = Value; }
-  int RecordCount() const noexcept { return FOpen ? static_cast<int>(FResult.Rows.size()) : 0; }
+  // Forward only: the rows read so far.
+  int RecordCount() const noexcept {
+    if (!FOpen) return 0;
+    return FStreamed ? FRecNo + (FRowsEnded ? 0 : 1) : static_cast<int>(FResult.Rows.size());
+  }
   int RecNo() const noexcept { return FRecNo + 1; }
   int FieldCount() const noexcept { return static_cast<int>(FResult.Columns.size()); }
   std::string FieldName(int AIndex) const;
@@ -164,12 +172,18 @@ private:
   std::int64_t RunExec(bool ExecDirect);
   void StartWorker(bool AExec, bool ExecDirect);
   void DoTerminate();
+  void DropResult() noexcept;
 
   TStringList FSQL;
   sql::TParamList FParams;
   TDbState* FState = nullptr;
   sql::Connection* FConnection = nullptr;
   sql::TResultSet FResult;
+  // A forward-only open: the rows' cursor (gone once they have ended) and the current row.
+  std::unique_ptr<sql::TRowCursor> FRows;
+  std::vector<Variant> FRow;
+  bool FStreamed = false;
+  bool FRowsEnded = false;
   bool FOpen = false;
   bool FForwardOnly = false;
   int FRecNo = 0;

@@ -121,6 +121,40 @@ TEST_F(BaseQueryTest, AnErrorInTheMiddleOfABatchLeavesEveryRowUnchanged) {
   EXPECT_EQ(Q.Fields(0).AsInteger(), 0);
 }
 
+// Forward only, the rows are read one at a time: another query of the unit of work writes between two rows,
+// the count is of the rows read so far, a row left behind cannot be read again, and an empty result is Eof
+// at once.
+TEST_F(BaseQueryTest, AForwardOnlyQueryReadsItsRowsOneAtATime) {
+  TUnitOfWork Work("TKeymender.Run");
+  TBaseQuery Q(nullptr, Work.State());
+  Q.SetForwardOnly(true);
+  Q.SQL().Add("SELECT UserIDNumber, UserIDCode FROM dbo.Personel WHERE PasswordHash IS NULL ORDER BY 1");
+  Q.Open();
+  TBaseQuery W(nullptr, Work.State());
+  std::vector<std::string> Codes;
+  for (; !Q.Eof(); Q.Next()) {
+    EXPECT_EQ(Q.RecordCount(), static_cast<int>(Codes.size()) + 1);
+    Codes.push_back(Q.FieldByName("UserIDCode").AsString());
+    W.ExecDirect("UPDATE dbo.Personel SET PasswordHash = 'H' WHERE UserIDNumber = " + Q.Fields(0).AsString());
+  }
+  EXPECT_EQ(Codes, (std::vector<std::string>{"ann", "bo"}));
+  EXPECT_EQ(Q.RecordCount(), 2);
+  EXPECT_FALSE(Q.IsEmpty());
+  EXPECT_THROW(Q.Fields(0), sql::EDatabaseError);
+  Q.First();
+  EXPECT_THROW(Q.Fields(0), sql::EDatabaseError) << "the rows read are gone";
+  Q.Close();
+  Q.Open();
+  EXPECT_TRUE(Q.Eof());
+  EXPECT_TRUE(Q.IsEmpty());
+  EXPECT_EQ(Q.RecordCount(), 0);
+  Work.Commit();
+  TBaseQuery N(nullptr);
+  N.SQL().Add("SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H'");
+  N.Open();
+  EXPECT_EQ(N.Fields(0).AsInteger(), 2);
+}
+
 TEST_F(BaseQueryTest, ServerObjectsAndTheColumnCache) {
   TBaseQuery Q(nullptr);
   Q.SelectSQLObjectExist("personel", TSQLObjectType::sotUserTable);

@@ -59,6 +59,35 @@ std::vector<std::string> ParamNamesOf(std::string_view ASql) {
   return Names;
 }
 
+namespace {
+
+// A result fetched whole, handed out row by row; each row handed out is let go of.
+class TFetchedCursor final : public TRowCursor {
+public:
+  explicit TFetchedCursor(TResultSet AResult) : FResult(std::move(AResult)) {}
+  const std::vector<TColumn>& Columns() const override { return FResult.Columns; }
+  bool Next(std::vector<Variant>& ARow) override {
+    if (FNext >= FResult.Rows.size()) return false;
+    ARow.swap(FResult.Rows[FNext]);
+    std::vector<Variant>().swap(FResult.Rows[FNext++]);
+    return true;
+  }
+
+private:
+  TResultSet FResult;
+  std::size_t FNext = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TRowCursor> FetchedCursor(TResultSet AResult) {
+  return std::make_unique<TFetchedCursor>(std::move(AResult));
+}
+
+std::unique_ptr<TRowCursor> Connection::OpenCursor(std::string_view ASql, const TParamList& AParams) {
+  return FetchedCursor(std::move(Execute(ASql, AParams).Result));
+}
+
 std::string Connection::Param(std::string_view AName) const {
   for (const auto& [K, V] : FParams)
     if (SameWord(K, AName)) return V;

@@ -63,6 +63,20 @@ struct TExecResult {
   TResultSet Result;             // the first statement that returned columns
 };
 
+// The rows of one statement read one at a time. The SQLite driver steps the statement as rows are asked for
+// (the engine keeps no server cursor, and other statements may run on the connection in between); other
+// drivers fetch the result whole and hand it out row by row.
+class TRowCursor {
+public:
+  virtual ~TRowCursor() = default;
+  virtual const std::vector<TColumn>& Columns() const = 0;
+  // The next row into ARow (its storage is reused); false, with ARow untouched, when there is none.
+  virtual bool Next(std::vector<Variant>& ARow) = 0;
+};
+
+// A cursor over a result fetched whole; each row handed out is let go of.
+std::unique_ptr<TRowCursor> FetchedCursor(TResultSet AResult);
+
 // The names of the ":Name" parameters of a statement, in order of first use, each once (case ignored).
 // Text in literals, quoted names and comments is skipped; "::" is no parameter.
 std::vector<std::string> ParamNamesOf(std::string_view ASql);
@@ -101,6 +115,9 @@ public:
   TResultSet Query(std::string_view ASql, const TParamList& AParams = {}) {
     return std::move(Execute(ASql, AParams).Result);
   }
+  // Runs ASql as Execute does; its first result is read through the cursor (no result: a cursor without
+  // columns or rows).
+  virtual std::unique_ptr<TRowCursor> OpenCursor(std::string_view ASql, const TParamList& AParams = {});
 
 private:
   std::vector<std::pair<std::string, std::string>> FParams;

@@ -22,7 +22,6 @@
 #include <string_view>
 #include <utility>
 
-#include <malloc.h>
 #include <unistd.h>
 
 namespace kalvero {
@@ -35,9 +34,11 @@ std::string LogonFileIn(const std::string& AFolder) {
   return found.empty() ? IncludeTrailingPathDelimiter(AFolder) + LogonFileName : found;
 }
 
-// Room for one UPDATE of the script; the reserve is only touched as far as it is written.
-constexpr std::size_t ScriptBytesPerRow = 160;
-constexpr std::size_t RowsPerTrim = 16384;
+// The UPDATEs go to the server in batches of this many, all in the unit of work's one transaction: the rows
+// are read as they come, and neither they nor the whole script are ever held at once.
+constexpr std::size_t RowsPerBatch = 2048;
+// Room for one UPDATE of a batch.
+constexpr std::size_t ScriptBytesPerRow = 110;
 
 // Appends "UPDATE dbo.Personel SET PasswordHash='<hash>' WHERE UserIDNumber=<number>" and CR LF, the hash
 // quoted as QuotedStr quotes it.
@@ -105,10 +106,11 @@ int UpdatePasswordHashes() {
                         "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>'' ");
         query.SetForwardOnly(true); // each row goes once its statement is written
         query.Open();
-        // One batch, one round trip: each hash is a quoted literal with its quotes doubled, the number an
-        // integer literal, so no value can change what the statements do.
+        TBaseQuery update(nullptr, work.State());
+        // Each hash is a quoted literal with its quotes doubled, the number an integer literal, so no value
+        // can change what the statements do.
         std::string script;
-        script.reserve(static_cast<std::size_t>(query.RecordCount()) * ScriptBytesPerRow);
+        script.reserve(RowsPerBatch * ScriptBytesPerRow);
         std::string hash;
         std::size_t written = 0;
         for (; !query.Eof(); query.Next()) {
@@ -118,14 +120,14 @@ int UpdatePasswordHashes() {
           else
             TString::MakePasswordHash(plain.AsString(), hash);
           AppendUpdate(script, hash, query.Fields(0).AsInt64());
-          // The rows let go of are small blocks that the allocator keeps; hand their pages back now and
-          // then, so that the rows and the script are not held whole at the same time.
-          if (++written % RowsPerTrim == 0) ::malloc_trim(0);
+          // A batch goes in whole, CR LF and all (not split into a line per statement), and without a copy.
+          if (++written % RowsPerBatch == 0) {
+            update.ExecDirect(script);
+            script.clear();
+          }
         }
-        query.Close(); // the rows go before the script runs
-        // The script goes in whole, CR LF and all, as one batch (not split into a line per statement), and
-        // without a copy.
-        if (!script.empty()) query.ExecDirect(script);
+        query.Close();
+        if (!script.empty()) update.ExecDirect(script);
       }
     } // the query goes before the commit gives its state back
     work.Commit();

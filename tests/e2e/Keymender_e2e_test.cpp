@@ -125,6 +125,25 @@ TEST_F(KeymenderRun, ErrorInTheMiddleOfTheBatchChangesNoRow) {
   EXPECT_EQ(HashOf(3), "");
 }
 
+// More rows than one batch takes: an error in a later batch still leaves the rows of the earlier ones
+// unchanged (one transaction), and without it every row gets its hash.
+TEST_F(KeymenderRun, ErrorInALaterBatchChangesNoRowAndEveryRowIsHashedWithoutIt) {
+  constexpr int Rows = 5000; // more than two batches
+  Db(Folder / "Product.db").AddWaitingStaff(Rows);
+  AddStaff(Rows + 1, "'geheim'", "''");
+  Db(Folder / "Product.db")
+      .Exec("CREATE TRIGGER fail_late BEFORE UPDATE ON Personel WHEN new.UserIDNumber = 4500 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_EQ(RunKeymender(), 1);
+  EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash = ''"),
+            std::to_string(Rows + 1));
+  Db(Folder / "Product.db").Exec("DROP TRIGGER fail_late");
+  EXPECT_EQ(RunKeymender(), 0);
+  EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT COUNT(*) FROM Personel WHERE length(PasswordHash) = 64"),
+            std::to_string(Rows + 1));
+  EXPECT_EQ(HashOf(Rows + 1), HashGeheim);
+}
+
 TEST_F(KeymenderRun, UsesTheLogonFileOfTheGivenFolder) {
   AddPlainColumn();
   AddStaff(1, "'geheim'", "''");

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <climits>
@@ -271,6 +272,14 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::string Path;           // the open database file
   bool ReadOnlyFile = false;  // this process may not write it
   bool SidecarsFound = false; // its -wal or -shm was there before the connection opened it
+  // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
+  bool WantCursor = false;
+  std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
+  StmtPtr Aside;
+  std::vector<TDeclKind> AsideKinds;
+  class Cursor;
+  std::vector<Cursor*> Cursors; // open cursors: their statements go before the handle does
+  void LoseCursors();
 
   explicit Impl(SqliteConnection& AOwner) : TsqlRunner(Backend), Owner(AOwner) {}
 
@@ -304,6 +313,8 @@ struct SqliteConnection::Impl : TsqlRunner {
   void ApplyBusyTimeout() { sqlite3_busy_timeout(Db, LockTimeoutMs < 0 ? INT_MAX : LockTimeoutMs); }
 
   void CloseHandle() {
+    LoseCursors();
+    Aside.reset();
     Cache.clear();
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
@@ -339,24 +350,30 @@ struct SqliteConnection::Impl : TsqlRunner {
     ::close(Fd);
   }
 
-  sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
-    auto It = Cache.find(ASql);
-    if (It != Cache.end()) return It->second.get();
+  StmtPtr PrepareNew(const std::string& ASql, std::string_view AStatement, unsigned AFlags) {
     sqlite3_stmt* Raw = nullptr;
     const char* Tail = nullptr;
     const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string(); // its literals
     const std::string& Text = Repaired.empty() ? ASql : Repaired;
-    const int Rc = sqlite3_prepare_v3(Db, Text.data(), static_cast<int>(Text.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &Raw, &Tail);
+    const int Rc = sqlite3_prepare_v3(Db, Text.data(), static_cast<int>(Text.size()), AFlags, &Raw, &Tail);
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
     StmtPtr P(Raw);
     if (!P) throw EDatabaseError("Empty statement", 0, "42000", Backend, AStatement);
+    return P;
+  }
+
+  sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
+    auto It = Cache.find(ASql);
+    if (It != Cache.end()) return It->second.get();
+    StmtPtr P = PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT);
     // An emulated function runs statements while the calling one steps: never finalize that one under it.
     if (Cache.size() >= StatementCacheMaxEntries && Running == 0) Cache.clear();
     return Cache.emplace(ASql, std::move(P)).first->second.get();
   }
 
-  void BindValue(sqlite3_stmt* St, int I, const Variant& V, std::string_view AStatement) {
+  // ACopy: SQLite keeps its own copy of a text or blob (a statement stepped after its values have gone).
+  void BindValue(sqlite3_stmt* St, int I, const Variant& V, std::string_view AStatement, bool ACopy = false) {
+    const auto Keep = ACopy ? SQLITE_TRANSIENT : SQLITE_STATIC;
     int Rc = SQLITE_OK;
     switch (V.Kind()) {
     case TVarKind::Unassigned:
@@ -395,7 +412,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       } else {
         // Told that the text ends in a zero byte, SQLite need not copy it to end it so for a function (a date
         // literal going into a date column).
-        Rc = sqlite3_bind_text(St, I, T.c_str(), Seen.Zero ? static_cast<int>(T.size()) : -1, SQLITE_STATIC);
+        Rc = sqlite3_bind_text(St, I, T.c_str(), Seen.Zero ? static_cast<int>(T.size()) : -1, Keep);
       }
       break;
     }
@@ -403,7 +420,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       const auto& B = V.Get<Variant::BytesValue>().Data;
       // sqlite3_bind_blob without data binds NULL: an empty blob must stay an empty value.
       Rc = B.empty() ? sqlite3_bind_zeroblob(St, I, 0)
-                     : sqlite3_bind_blob(St, I, B.data(), static_cast<int>(B.size()), SQLITE_STATIC);
+                     : sqlite3_bind_blob(St, I, B.data(), static_cast<int>(B.size()), Keep);
       break;
     }
     case TVarKind::Array:
@@ -420,7 +437,12 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
                          TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
+    ++Statements;
     sqlite3_stmt* St = Prepare(ASql, AStatement);
+    if (WantCursor && !AChanges && !AOut.HasResult && sqlite3_column_count(St) > 0) {
+      SetAside(ASql, AValues, AOut, AStatement);
+      return 0;
+    }
     // However the statement ends (a value that cannot be read raises), it is left ready for its next use.
     ++Running;
     struct Leave {
@@ -440,12 +462,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     std::vector<TDeclKind> Kinds;
     if (Collect) {
       AOut.HasResult = true;
-      AOut.Result.Columns.reserve(static_cast<std::size_t>(Cols));
-      for (int C = 0; C < Cols; ++C) {
-        const char* D = sqlite3_column_decltype(St, C);
-        AOut.Result.Columns.push_back(TColumn{sqlite3_column_name(St, C), D ? D : ""});
-        Kinds.push_back(DeclKindOf(D ? D : ""));
-      }
+      Kinds = ColumnsOf(St, AOut.Result.Columns);
     }
     std::int64_t Rows = 0;
     for (;;) {
@@ -469,6 +486,30 @@ struct SqliteConnection::Impl : TsqlRunner {
     const std::int64_t Changed = sqlite3_changes64(Db);
     AOut.RowsAffected += Changed;
     return Changed;
+  }
+
+  static std::vector<TDeclKind> ColumnsOf(sqlite3_stmt* St, std::vector<TColumn>& AColumns) {
+    const int Cols = sqlite3_column_count(St);
+    std::vector<TDeclKind> Kinds;
+    AColumns.reserve(static_cast<std::size_t>(Cols));
+    for (int C = 0; C < Cols; ++C) {
+      const char* D = sqlite3_column_decltype(St, C);
+      AColumns.push_back(TColumn{sqlite3_column_name(St, C), D ? D : ""});
+      Kinds.push_back(DeclKindOf(D ? D : ""));
+    }
+    return Kinds;
+  }
+
+  // OpenCursor's statement: prepared on its own (the cached one is reset when the runner is done with it),
+  // bound to copies of its values, not stepped yet.
+  void SetAside(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
+                std::string_view AStatement) {
+    StmtPtr Own = PrepareNew(ASql, AStatement, 0);
+    for (std::size_t I = 0; I < AValues.size(); ++I)
+      BindValue(Own.get(), static_cast<int>(I + 1), *AValues[I], AStatement, true);
+    AOut.HasResult = true;
+    AsideKinds = ColumnsOf(Own.get(), AOut.Result.Columns);
+    Aside = std::move(Own);
   }
 
   void CollectInserts(const std::string&, bool, std::vector<TsqlInsert>& AInto) override {
@@ -644,6 +685,76 @@ std::vector<SqliteProcedure>& Procedures() {
 
 } // namespace
 
+// Rows read as the statement is stepped. The statement's read transaction stays open until the last row is
+// read or the cursor goes; a connection closed in between makes the next read fail, never end quietly.
+class SqliteConnection::Impl::Cursor final : public TRowCursor {
+public:
+  Cursor(Impl& AOwner, std::vector<TColumn> AColumns, std::string_view AStatement)
+      : FOwner(&AOwner), FStmt(std::move(AOwner.Aside)), FKinds(std::move(AOwner.AsideKinds)),
+        FColumns(std::move(AColumns)), FStatement(AStatement), FStatementsAtOpen(AOwner.Statements) {
+    FOwner->Cursors.push_back(this);
+  }
+  ~Cursor() override { Finish(); }
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  const std::vector<TColumn>& Columns() const override { return FColumns; }
+
+  bool Next(std::vector<Variant>& ARow) override {
+    // The connection object may be gone as well: nothing of it is touched.
+    if (FLost) throw EDatabaseError("Connection is closed", 0, "08003", Backend, FStatement);
+    if (!FStmt) return false;
+    sqlite3_stmt* St = FStmt.get();
+    const int Rc = sqlite3_step(St);
+    if (Rc == SQLITE_ROW) {
+      ++FRows;
+      ARow.resize(FKinds.size());
+      for (std::size_t C = 0; C < FKinds.size(); ++C)
+        ARow[C] = ColumnValue(St, static_cast<int>(C), FKinds[C]);
+      return true;
+    }
+    if (Rc != SQLITE_DONE) {
+      struct Drop {
+        Cursor& C;
+        ~Drop() { C.Finish(); }
+      } Dropped{*this};
+      FOwner->Fail(Rc, FStatement);
+    }
+    // @@ROWCOUNT is the query's, unless another statement has run since (its count stands then).
+    if (FOwner->Statements == FStatementsAtOpen) FOwner->RowsRead(FRows);
+    Finish();
+    return false;
+  }
+
+  // The connection's handle goes: the statement goes first.
+  void Lose() {
+    FStmt.reset();
+    FLost = true;
+  }
+
+private:
+  void Finish() {
+    if (!FStmt) return;
+    FStmt.reset();
+    auto& List = FOwner->Cursors;
+    List.erase(std::remove(List.begin(), List.end(), this), List.end());
+  }
+
+  Impl* FOwner;
+  StmtPtr FStmt;
+  std::vector<TDeclKind> FKinds;
+  std::vector<TColumn> FColumns;
+  std::string FStatement;
+  std::uint64_t FStatementsAtOpen;
+  std::int64_t FRows = 0;
+  bool FLost = false;
+};
+
+void SqliteConnection::Impl::LoseCursors() {
+  for (Cursor* C : Cursors) C->Lose();
+  Cursors.clear();
+}
+
 SqliteConnection::SqliteConnection() : F(std::make_unique<Impl>(*this)) {}
 
 SqliteConnection::~SqliteConnection() {
@@ -748,6 +859,24 @@ TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& A
   TExecResult Out;
   F->RunText(ASql, AParams, Out);
   return Out;
+}
+
+std::unique_ptr<TRowCursor> SqliteConnection::OpenCursor(std::string_view ASql, const TParamList& AParams) {
+  F->CheckAlive(ASql);
+  // Rows of a batch with more in it are read whole: what follows the query must not run before them.
+  if (!F->IsSingleStatement(ASql)) return Connection::OpenCursor(ASql, AParams);
+  TExecResult Out;
+  F->WantCursor = true;
+  try {
+    F->RunText(ASql, AParams, Out);
+  } catch (...) {
+    F->WantCursor = false;
+    F->Aside.reset();
+    throw;
+  }
+  F->WantCursor = false;
+  if (!F->Aside) return FetchedCursor(std::move(Out.Result));
+  return std::make_unique<Impl::Cursor>(*F, std::move(Out.Result.Columns), ASql);
 }
 
 TExecResult SqliteConnection::ExecuteNative(std::string_view ASql, const std::vector<Variant>& AValues) {

@@ -65,6 +65,8 @@ public:
   bool InTransaction() const override;
 
   TExecResult Execute(std::string_view ASql, const TParamList& AParams = {}) override;
+  // A single statement's rows are read as it is stepped; a batch's are fetched whole first.
+  std::unique_ptr<TRowCursor> OpenCursor(std::string_view ASql, const TParamList& AParams = {}) override;
 
   // SQLite's own SQL with positional values (?1, ?2, ...), without the dialect; for procedures and tools.
   TExecResult ExecuteNative(std::string_view ASql, const std::vector<Variant>& AValues = {});

@@ -309,6 +309,63 @@ TEST_F(SqliteDb, TenThousandLineBatchRunsInOneCallAndAnErrorInTheMiddleChangesNo
   EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' || UserIDNumber"), 10000);
 }
 
+// A cursor steps its statement as rows are asked for: writes on the connection run between two rows, in the
+// same transaction, and what the cursor had not read yet still comes; a batch is read whole before what
+// follows the query runs; a connection closed under a cursor makes its next read fail.
+TEST_F(SqliteDb, CursorReadsRowsAsTheyAreSteppedWhileTheConnectionWrites) {
+  auto C = Connect();
+  C->BeginTransaction();
+  for (int I = 1; I <= 3000; ++I)
+    C->ExecuteNative("INSERT INTO Personel VALUES (?1, ?2, 'no hash written yet')",
+                     {Variant(I), Variant("p" + std::to_string(I))});
+  C->Commit();
+
+  C->BeginTransaction();
+  // Longer than a short string's own room: the value lives in a buffer of its own.
+  TParamList Params{{"Waiting", Variant(std::string("no hash written yet"))}};
+  auto Rows =
+      C->OpenCursor("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash = :Waiting "
+                    "ORDER BY UserIDNumber",
+                    Params);
+  Params.Set("Waiting", Variant(std::string("another value, and longer"))); // the cursor keeps its own
+  ASSERT_EQ(Rows->Columns().size(), 2u);
+  EXPECT_EQ(Rows->Columns()[1].Name, "Obsolete_Passwd");
+  std::vector<Variant> Row;
+  int Read = 0;
+  while (Rows->Next(Row)) {
+    ++Read;
+    ASSERT_EQ(Row.at(0).AsInt64(), Read);
+    ASSERT_EQ(Row.at(1).AsString(), "p" + std::to_string(Read));
+    // Each row is written as soon as it is read; the rows grow, so the table's pages split under the cursor.
+    C->Execute("UPDATE dbo.Personel SET PasswordHash = '" + std::string(64, 'A') +
+               "' WHERE UserIDNumber = " + std::to_string(Read));
+  }
+  EXPECT_EQ(Read, 3000);
+  EXPECT_EQ(Count(*C, "SELECT @@ROWCOUNT"), 1) << "the last UPDATE's";
+  auto Again = C->OpenCursor("SELECT UserIDNumber FROM dbo.Personel WHERE UserIDNumber <= 5");
+  for (Read = 0; Again->Next(Row);) ++Read;
+  EXPECT_EQ(Read, 5);
+  EXPECT_EQ(Count(*C, "SELECT @@ROWCOUNT"), 5) << "the query's, nothing ran since";
+  C->Rollback();
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'no hash written yet'"), 3000);
+
+  // Two statements: the rows come as the first one gave them, before the second ran.
+  auto Batch = C->OpenCursor("SELECT COUNT(*) FROM dbo.Templates\r\nDELETE FROM dbo.Templates");
+  ASSERT_TRUE(Batch->Next(Row));
+  EXPECT_EQ(Row.at(0).AsInt64(), 3);
+  EXPECT_FALSE(Batch->Next(Row));
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Templates"), 0);
+
+  auto Open = C->OpenCursor("SELECT UserIDNumber FROM dbo.Personel");
+  ASSERT_TRUE(Open->Next(Row));
+  C->Close();
+  EXPECT_THROW(Open->Next(Row), EDatabaseError);
+  C->Open();
+  auto Empty = C->OpenCursor("SELECT UserIDNumber FROM dbo.Personel WHERE UserIDNumber < 0");
+  EXPECT_FALSE(Empty->Next(Row));
+  EXPECT_FALSE(Empty->Next(Row));
+}
+
 TEST_F(SqliteDb, FailedCommitWritesNothing) {
   auto C = Connect();
   auto Other = Connect();

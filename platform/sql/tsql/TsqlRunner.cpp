@@ -126,18 +126,26 @@ void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExec
     return;
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
-  std::shared_ptr<const TTranslation> Kept;
-  if (auto Found = FTranslations.find(ASql); Found != FTranslations.end()) {
-    Kept = Found->second;
-  } else {
-    auto Made = std::make_shared<TTranslation>();
-    Made->Sql = std::string(ASql);
-    Made->Batch = TranslateTsql(Made->Sql, FTarget);
-    if (FTranslations.size() >= StatementCacheMaxEntries) FTranslations.clear();
-    FTranslations.emplace(Made->Sql, Made);
-    Kept = std::move(Made);
-  }
+  const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
   RunBatch(Kept->Batch, AParams, AOut);
+}
+
+std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::string_view ASql) {
+  if (auto Found = FTranslations.find(ASql); Found != FTranslations.end()) return Found->second;
+  auto Made = std::make_shared<TTranslation>();
+  Made->Sql = std::string(ASql);
+  Made->Batch = TranslateTsql(Made->Sql, FTarget);
+  if (FTranslations.size() >= StatementCacheMaxEntries) FTranslations.clear();
+  FTranslations.emplace(Made->Sql, Made);
+  return Made;
+}
+
+bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
+  if (ASql.size() > CachedSqlMaxLength) return false;
+  const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
+  const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
+  return Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
+         Nodes[0].Stmt.Action == TsqlAction::Sql;
 }
 
 void TsqlRunner::RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut) {

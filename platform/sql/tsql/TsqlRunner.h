@@ -46,6 +46,14 @@ public:
   void RunNativeSql(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
                     std::string_view AStatement);
 
+  // Whether ASql is one plain statement (no IF, block, variable or transaction call), whose rows a driver
+  // may hand out as it reads them: nothing else of the batch runs after it. A statement that cannot be
+  // translated raises as RunText would.
+  bool IsSingleStatement(std::string_view ASql);
+  // @@ROWCOUNT of a statement whose rows were read after it ran (through a cursor), once its last row is
+  // read.
+  void RowsRead(std::int64_t ARows) { FRowCount = ARows; }
+
   // The client's transaction calls, with the server's rules.
   void BeginTran(std::string_view AStatement);
   void CommitTran(std::string_view AStatement);
@@ -138,6 +146,8 @@ private:
   };
   std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> FTranslations;
 
+  // The kept translation of a short text (translated now when it is not kept).
+  std::shared_ptr<const TTranslation> Translation(std::string_view ASql);
   void RunBatch(const TsqlBatch& ABatch, const TParamList& AParams, TExecResult& AOut);
   bool RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
