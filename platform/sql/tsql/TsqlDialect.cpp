@@ -1347,6 +1347,10 @@ private:
       for (const auto& [CB, CE] : Cols)
         Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
     }
+    if (IsWord(J, "SELECT")) {
+      MapInsertSelect(Table, Columns, J, E);
+      return;
+    }
     if (!IsWord(J, "VALUES")) return;
     for (++J; IsPunct(J, '('); J += 2) {
       std::vector<std::pair<std::size_t, std::size_t>> Values;
@@ -1363,6 +1367,92 @@ private:
       }
       if (!IsPunct(J + 1, ',')) break;
     }
+  }
+
+  // The items of INSERT ... SELECT are converted into the columns they go into as those of VALUES are. Where
+  // a conversion is needed but would change which rows the SELECT gives (DISTINCT, UNION: the server compares
+  // the values before converting them), or where the column an item goes into is not known (*), the statement
+  // is refused.
+  void MapInsertSelect(const std::string& ATable, const std::vector<std::string>& AColumns,
+                       std::size_t ASelect, std::size_t E) {
+    if (!Native || !ColumnType || SawDdl) return;
+    const std::string_view Text = StatementText(ASelect, E);
+    bool Compound = IsWord(ASelect + 1, "DISTINCT");
+    for (std::size_t K = ASelect + 1, Depth = 0; K < E && !Compound; ++K)
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && (IsWord(K, "UNION") || IsWord(K, "EXCEPT") || IsWord(K, "INTERSECT")))
+        Compound = true;
+    const auto Items = SelectItems(ASelect, E);
+    for (std::size_t K = 0; K < Items.size(); ++K) {
+      const std::string Column = AColumns.empty()      ? "#" + std::to_string(K)
+                                 : K < AColumns.size() ? AColumns[K]
+                                                       : std::string();
+      if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
+      auto [VB, VE] = Items[K];
+      if (IsPunct(VE - 1, '*')) {
+        // The columns a * stands for go into this one and those after it.
+        for (std::size_t C = K; C < (AColumns.empty() ? K + 256 : AColumns.size()); ++C) {
+          const std::string Spec = ATable + "|" + (AColumns.empty() ? "#" + std::to_string(C) : AColumns[C]);
+          const std::string Declared = ColumnType(Spec);
+          if (Declared.empty() && AColumns.empty()) break;
+          if (!NumericStoreType(Declared).empty()) Refuse("INSERT ... SELECT * into a numeric column", Text);
+        }
+        return;
+      }
+      if (VE >= VB + 3 && IsPunct(VB + 1, '=') && (IsIdent(VB) || IsTextOperand(VB)))
+        VB += 2; // "alias = value"
+      else if (VE >= VB + 3 && IsWord(VE - 2, "AS"))
+        VE -= 2;
+      else if (VE >= VB + 2 && IsIdent(VE - 1) && !IsPunct(VE - 2, '.') && IsOperandEnd(VE - 2))
+        VE -= 1; // "value alias"
+      std::string Type = StoreType(ATable + "|" + Column, VB, VE);
+      if (Type.empty()) {
+        const std::string Declared = NumericStoreType(ColumnType(ATable + "|" + Column));
+        if ((Declared == "DECIMAL" || Declared == "NUMERIC") && !SourceFits(VB, VE, Declared))
+          Refuse("INSERT ... SELECT into a DECIMAL column", Text);
+      }
+      if (Type.empty() || SourceFits(VB, VE, Type)) continue;
+      if (Compound) Refuse("INSERT ... SELECT DISTINCT or UNION converting into a numeric column", Text);
+      StoreConversions[VB] = {VE, std::move(Type)};
+    }
+  }
+  // The type StoreType converts a value into a column of type ADeclared to; empty for types stored as given,
+  // refused for DECIMAL, whose rounding to its scale the layer does not do.
+  static std::string NumericStoreType(std::string_view ADeclared) {
+    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
+    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIGINT" ||
+        Type == "BIT" || Type == "FLOAT" || Type == "REAL" || Type == "MONEY" || Type == "DECIMAL" ||
+        Type == "NUMERIC")
+      return Type;
+    return {};
+  }
+  // The value [VB, VE) is a column or declared variable whose type the column of type AType holds as it is.
+  bool SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const {
+    std::string Source;
+    if (VE == VB + 1 && IsWord(VB, "NULL")) return true;
+    if (VE == VB + 1 && Tok(VB).Kind == TokKind::Variable) {
+      const auto It = VarTypes.find(LowerAscii(Text(VB)));
+      if (It != VarTypes.end()) Source = It->second.Name;
+    } else if (const std::string Column = ColumnRange(VB, VE); !Column.empty()) {
+      const std::string Declared = ColumnType(Column);
+      Source = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    }
+    if (Source.empty()) return false;
+    if (Source == "INTEGER") Source = "INT";
+    const std::string Target = AType == "INTEGER" ? "INT" : AType;
+    if (Source == Target) return true;
+    const auto Rank = [](const std::string& T) {
+      return T == "BIT"        ? 1
+             : T == "TINYINT"  ? 2
+             : T == "SMALLINT" ? 3
+             : T == "INT"      ? 4
+             : T == "BIGINT"   ? 5
+                               : 0;
+    };
+    return Rank(Source) > 1 && Rank(Target) > 1 && Rank(Source) <= Rank(Target);
   }
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
@@ -1989,16 +2079,7 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
       const std::size_t From = I;
-      // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
-      while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
-      for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
-        ArithOp* O = ByLeft[NextLeft];
-        Out += O->Fn;
-        Out += '(';
-        O->Opened = true;
-        OpenOps.push_back(O);
-        std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
-      }
+      // A converted value is rewritten on its own, with the operators inside it.
       if (!StoreConversions.empty()) {
         const auto It = StoreConversions.find(I);
         if (It != StoreConversions.end() && It->second.first <= E) {
@@ -2008,6 +2089,16 @@ private:
           I = End - 1;
           continue;
         }
+      }
+      // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
+      while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+      for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
+        ArithOp* O = ByLeft[NextLeft];
+        Out += O->Fn;
+        Out += '(';
+        O->Opened = true;
+        OpenOps.push_back(O);
+        std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
       }
       const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
       const std::string_view X = Text(I);

@@ -32,7 +32,8 @@ const std::vector<TProductTable> Tables = {
      {{"Id", FT::ftInteger, 0, true},
       {"Small", FT::ftSmallint},
       {"Amount", FT::ftFloat},
-      {"Flag", FT::ftBoolean}}}};
+      {"Flag", FT::ftBoolean}}},
+    {"Prices", {{"Id", FT::ftInteger, 0, true}, {"Price", FT::ftBCD}}}};
 
 struct Case {
   const char* Sql;
@@ -367,6 +368,22 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"INSERT INTO Kinds (Id, Small) VALUES (3, -40000)", "#220"},
       {"UPDATE Kinds SET Amount = 'much'", "#8114"},
       {"UPDATE Staff SET Rank = 3000000000 WHERE Number = 1", "#8115"},
+      // INSERT ... SELECT converts as VALUES does, or refuses where the conversion cannot be placed.
+      {"INSERT INTO Staff (Number, Rank) SELECT 6, 2.7 SELECT Rank FROM Staff WHERE Number = 6", "2"},
+      {"INSERT INTO Staff (Number, Rank) SELECT 7 AS N, R = '12' SELECT Rank FROM Staff WHERE Number = 7",
+       "12"},
+      {"INSERT INTO Kinds SELECT 4, 3.9 Small, '2.5', 7 SELECT Small, Amount, Flag FROM Kinds WHERE Id = 4",
+       "3|2,5|True"},
+      {"INSERT INTO Kinds (Id, Small) SELECT 5, 'x'", "#245"},
+      {"INSERT INTO Kinds (Id, Small) SELECT 5, 40000", "#220"},
+      {"INSERT INTO Kinds (Id, Small) SELECT Number + 1000, Code FROM Staff WHERE Number = 1", "#245"},
+      {"INSERT INTO Kinds (Id, Small) SELECT Number + 1000, Number * 20000 FROM Staff WHERE Number = 2",
+       "#220"},
+      {"INSERT INTO Kinds (Id, Amount) SELECT Number + 1000, Name FROM Staff WHERE Number = 2", "#8114"},
+      {"INSERT INTO Kinds (Id, Small) SELECT DISTINCT Number + 1000, Rank * 1.5 FROM Staff", "#refused"},
+      {"INSERT INTO Kinds (Id, Small) SELECT 5, 1.5 UNION SELECT 6, 2", "#refused"},
+      {"INSERT INTO Kinds SELECT * FROM Kinds WHERE Id = 1", "#refused"},
+      {"INSERT INTO Prices (Id, Price) SELECT 1, 2.7", "#refused"},
       // Arithmetic and comparisons follow the types' precedence.
       {"SELECT 2147483647 + 1", "#8115"},
       {"SELECT 1 + 2 * 1073741824", "#8115"},
