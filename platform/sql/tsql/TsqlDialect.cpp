@@ -827,6 +827,85 @@ private:
     return SameWord(std::string_view(Type).substr(0, Type.find_first_of(" (")), "MONEY");
   }
 
+  // What the server's type of an operand of + - * is to the layer: int, another type known to it, or not
+  // known (a parameter, a text, an expression it does not type).
+  enum class TypeKind : std::uint8_t { Int, Other, Unknown };
+  static TypeKind Combined(TypeKind A, TypeKind C) {
+    return A == TypeKind::Other || C == TypeKind::Other       ? TypeKind::Other
+           : A == TypeKind::Unknown || C == TypeKind::Unknown ? TypeKind::Unknown
+                                                              : TypeKind::Int;
+  }
+  static TypeKind KindOfType(std::string_view ADeclared) {
+    if (ADeclared.empty()) return TypeKind::Unknown;
+    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
+    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT") return TypeKind::Int;
+    // A text takes the type of the number beside it.
+    return Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" || Type == "TEXT" ||
+                   Type == "NTEXT" || Type == "SYSNAME"
+               ? TypeKind::Unknown
+               : TypeKind::Other;
+  }
+  // The type kind of the expression [B, E). Long expressions are not typed (their operators check at run
+  // time), so that a chain of operators stays linear.
+  TypeKind KindOf(std::size_t B, std::size_t E, int ADepth = 0) const {
+    while (B < E && (IsPunct(B, '-') || IsPunct(B, '+'))) ++B; // a sign keeps the type
+    if (B >= E || E - B > 64 || ADepth > 8) return TypeKind::Unknown;
+    if (E == B + 1) {
+      const Token& K = Tok(B);
+      if (K.Kind == TokKind::Number && IsLiteral(B)) {
+        const std::string_view X = Text(B);
+        long long N = 0;
+        const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+        const bool Whole = R.ec == std::errc() && R.ptr == X.data() + X.size();
+        // A repeated statement takes over this translation only with a literal of the same kind.
+        const LiteralForm Form = !Whole                                            ? LiteralForm{false}
+                                 : X.find_first_of("xX") != std::string_view::npos ? LiteralForm{}
+                                 : N > INT32_MAX ? LiteralForm{true, INT32_MAX + 1LL, LLONG_MAX}
+                                 : N < INT32_MIN ? LiteralForm{true, LLONG_MIN, INT32_MIN - 1LL}
+                                                 : FormOf("INT");
+        LiteralChecks.emplace_back(B, Form);
+        return Whole && N >= INT32_MIN && N <= INT32_MAX ? TypeKind::Int : TypeKind::Other;
+      }
+      if (K.Kind == TokKind::Variable) {
+        const auto It = VarTypes.find(LowerAscii(Text(B)));
+        return It == VarTypes.end() ? TypeKind::Unknown : KindOfType(It->second.Name);
+      }
+      if (IsWord(B, "NULL")) return TypeKind::Other; // the result is NULL whatever the type
+    }
+    if (const std::string Column = ColumnRange(B, E); !Column.empty())
+      return !ColumnType || SawDdl ? TypeKind::Unknown : KindOfType(ColumnType(Column));
+    if (IsPunct(B, '(') && CloseOf(B, E) == E - 1) return KindOf(B + 1, E - 1, ADepth + 1);
+    if (IsIdent(B) && IsPunct(B + 1, '(') && CloseOf(B + 1, E) == E - 1) {
+      static constexpr std::array<std::string_view, 2> Ints = {"INT", "SMALLINT"};
+      if (IsWord(B, "COUNT") || IsConversionTo(B, E, Ints) ||
+          IsConversionTo(B, E, std::array<std::string_view, 2>{"TINYINT", "INTEGER"}))
+        return TypeKind::Int;
+      if (IsWord(B, "CAST") || IsWord(B, "CONVERT")) return TypeKind::Other;
+      if (IsWord(B, "ISNULL")) { // the type of its first argument
+        const std::size_t Comma = ItemEnd(B + 2, E - 1);
+        return Comma < E - 1 ? KindOf(B + 2, Comma, ADepth + 1) : TypeKind::Unknown;
+      }
+      return TypeKind::Unknown;
+    }
+    // Operands joined by + - * / %: int where all of them are.
+    TypeKind Kind = TypeKind::Int;
+    std::size_t Start = B;
+    int Depth = 0;
+    for (std::size_t K = B; K < E; ++K) {
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && K > Start && Tok(K).Kind == TokKind::Punct && Tok(K).Len == 1 &&
+               std::string_view("+-*/%").find(S[Tok(K).Pos]) != std::string_view::npos && IsBinaryAt(K, B)) {
+        Kind = Combined(Kind, KindOf(Start, K, ADepth + 1));
+        Start = K + 1;
+      }
+    }
+    if (Start == B) return TypeKind::Unknown; // not an arithmetic expression
+    return Combined(Kind, KindOf(Start, E, ADepth + 1));
+  }
+
   struct ArithOp {
     std::size_t Left, Op, Right;
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
@@ -842,23 +921,25 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
       const char C = S[Tok(I).Pos];
-      if ((C == '-' || C == '*' || C == '+') && IsBinaryAt(I, B)) CheckIntLiterals(I, B, E, AText);
-      if ((C != '+' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
+      const bool Additive = C == '+' || C == '-';
+      if ((Additive || C == '*') && IsBinaryAt(I, B)) CheckIntLiterals(I, B, E, AText);
+      if ((!Additive && C != '*' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
       const auto Mul = [&](std::size_t K) {
         return K < E && (IsPunct(K, '*') || IsPunct(K, '/') || IsPunct(K, '%')) && IsBinaryAt(K, B);
       };
-      const auto Additive = [&](std::size_t K) {
+      const auto AnyOp = [&](std::size_t K) {
         return Mul(K) || ((IsPunct(K, '+') || IsPunct(K, '-') || IsPunct(K, '&') || IsPunct(K, '|') ||
                            IsPunct(K, '^')) &&
                           IsBinaryAt(K, B));
       };
       if (LeftOf.empty()) LeftOf.assign(E - B, SIZE_MAX);
       std::size_t L = OperandStart(I - 1, B, AText);
-      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) {
-        // An operator of the same kind before it has walked the rest already ("+" over both kinds, "/" and
-        // "%" over "*", "/" and "%").
+      while (L >= B + 2 && (Additive ? AnyOp(L - 1) : Mul(L - 1))) {
+        // An operator of the same kind before it has walked the rest already ("+" and "-" over both kinds,
+        // "*", "/" and "%" over "*", "/" and "%").
         const std::size_t Known = LeftOf[L - 1 - B];
-        if (Known != SIZE_MAX && (C == '+') == (S[Tok(L - 1).Pos] == '+')) {
+        const char Before = S[Tok(L - 1).Pos];
+        if (Known != SIZE_MAX && Additive == (Before == '+' || Before == '-')) {
           L = Known;
           break;
         }
@@ -866,7 +947,7 @@ private:
       }
       LeftOf[I - B] = L;
       std::size_t R = OperandEnd(I + 1, E, AText);
-      while (C == '+' && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
+      while (Additive && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
       const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
         return Tok(K).Kind == A || Tok(K).Kind == Bk;
       };
@@ -877,13 +958,27 @@ private:
       if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
         Refuse("division of a MONEY value", AText);
       const bool Simple = L == I - 1 && R == I + 1;
+      const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
+                         Single(R, TokKind::String, TokKind::NString);
+      if ((C == '-' || C == '*' || C == '+') && !Texts) {
+        // Whole numbers that the server types as int stay in the int range; of operands whose types are not
+        // known a result beyond it is refused. Where one has a wider type, SQLite's result is the server's.
+        const TypeKind Left = KindOf(L, I), Right = KindOf(I + 1, R + 1);
+        const bool Ints = Left == TypeKind::Int && Right == TypeKind::Int;
+        if (Ints || (Left != TypeKind::Other && Right != TypeKind::Other)) {
+          Ops.push_back(ArithOp{L, I, R,
+                                C == '+'   ? (Ints ? FnIntAdd : FnAnyAdd)
+                                : C == '-' ? (Ints ? FnIntSubtract : FnAnySubtract)
+                                           : (Ints ? FnIntMultiply : FnAnyMultiply)});
+          continue;
+        }
+        if (C != '+') continue;
+      }
       if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) &&
           !(C != '+' && Text(R).find_first_not_of("0.") == std::string_view::npos))
         continue; // two numbers: SQLite's operator gives the server's result (a zero divisor stays checked)
       const char* Fn = C == '+' ? FnAdd : C == '/' ? FnDivide : FnModulo;
-      if (C == '+' && Simple && Single(L, TokKind::String, TokKind::NString) &&
-          Single(R, TokKind::String, TokKind::NString))
-        Fn = nullptr;
+      if (Texts) Fn = nullptr;
       Ops.push_back(ArithOp{L, I, R, Fn});
     }
     return Ops;
@@ -2213,7 +2308,7 @@ private:
           } else {
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
-        } else if ((X == "/" || X == "%") && OpAt(I) && OpAt(I)->Opened) {
+        } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
           TrimOut(Out);
           Out += ", ";
         } else if (Semantics && IsComparisonAt(I)) {

@@ -388,6 +388,17 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT 2147483647 + 1", "#8115"},
       {"SELECT 1 + 2 * 1073741824", "#8115"},
       {"SELECT -2 * 1073741824, 2147483647 - 0, 3000000000 + 1", "-2147483648|2147483647|3000000001"},
+      // Whole numbers the server types as int (int columns, literals and variables) stay in the int range; of
+      // operands whose type is not known a result beyond it is refused.
+      {"SELECT Rank + 2147483647 FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT Number - 2147483647 - Rank FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT (Rank + 1) * 1000000000 FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT Small * 100000 * Small * 1000 FROM Kinds WHERE Id = 1", "#8115"},
+      {"DECLARE @i INT SET @i = 2147483647 SELECT @i + 1", "#8115"},
+      {"SELECT ISNULL(Rank, 0) + 2147483647 FROM Staff WHERE Number = 4", "#8115"},
+      {"SELECT 2147483647 + CAST(Rank AS INT) FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT Number FROM Staff WHERE Rank * 1000000000 > 0", "#8115"},
+      {"SELECT Rank + LEN(Name) * 1000000000 FROM Staff WHERE Number = 4", "#refused"},
       {"SELECT Number FROM Staff WHERE Name = 5", "#245"},
       {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
       {"SELECT CASE WHEN Number = 100 THEN 1 ELSE 'a' END FROM Staff WHERE Number = 1", "#245"},
@@ -419,6 +430,10 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       EXPECT_EQ(Got, Want) << X.Sql << ": " << E.Message();
     }
   }
+  // Results in the int range, and those of a wider type, are as they were.
+  EXPECT_EQ(
+      Rows("SELECT Rank + 2147483645, Rank * -2, Rank * 2.5, Rank + 3000000000 FROM Staff WHERE Number = 4"),
+      "2147483647|-4|5|3000000002");
 }
 
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
