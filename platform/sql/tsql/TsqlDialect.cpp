@@ -2404,6 +2404,7 @@ private:
           }
         }
         if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+        if (Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) MixedCoalesce(I + 1, E, AText);
         if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
           std::size_t End = I + 1;
           while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
@@ -2507,6 +2508,58 @@ private:
     }
     if (Number)
       for (std::size_t T : Texts) CaseResultTypes[T] = Number;
+  }
+
+  // COALESCE has the type of highest precedence among its arguments: of numbers and texts, a number, so its
+  // texts are converted to it (and 'a' is the server's error 245); a date beside another type, and a text
+  // beside a DECIMAL, which the layer does not convert as the server does, are refused.
+  void MixedCoalesce(std::size_t AOpen, std::size_t E, std::string_view AText) {
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    Arguments(AOpen, E, Args, {});
+    // Numbers by the server's precedence, lowest first.
+    static constexpr std::array<std::string_view, 9> Numbers = {
+        "BIT", "TINYINT", "SMALLINT", "INT", "BIGINT", "DECIMAL", "MONEY", "REAL", "FLOAT"};
+    int Number = -1;
+    bool Date = false, Other = false;
+    std::vector<std::pair<std::size_t, std::size_t>> Texts;
+    for (const auto& [AB, AE] : Args) {
+      std::string Type;
+      if (AE == AB + 1 && IsTextOperand(AB)) {
+        Type = "VARCHAR";
+      } else if (AE == AB + 1 && IsLiteral(AB) && Tok(AB).Kind == TokKind::Number) {
+        long long N = 0;
+        const std::string_view X = Text(AB);
+        const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+        Type = R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX
+                   ? "INT"
+                   : "FLOAT";
+        LiteralChecks.emplace_back(AB, Type == "INT" ? FormOf("INT") : LiteralForm{false});
+      } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
+        const auto It = VarTypes.find(LowerAscii(Text(AB)));
+        if (It != VarTypes.end()) Type = It->second.Name;
+      } else if (const std::string Column = ColumnRange(AB, AE); !Column.empty() && ColumnType && !SawDdl) {
+        const std::string Declared = ColumnType(Column);
+        Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+      }
+      if (Type == "INTEGER") Type = "INT";
+      if (Type == "NUMERIC") Type = "DECIMAL";
+      const auto It = std::find(Numbers.begin(), Numbers.end(), Type);
+      if (It != Numbers.end())
+        Number = std::max(Number, static_cast<int>(It - Numbers.begin()));
+      else if (Type == "DATETIME" || Type == "DATE" || Type == "SMALLDATETIME")
+        Date = true;
+      else if (Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" ||
+               Type == "TEXT" || Type == "NTEXT" || Type == "SYSNAME")
+        Texts.emplace_back(AB, AE);
+      else if (!Type.empty())
+        Other = true; // binary, money and the like: kept only beside their own kind
+    }
+    const int Kinds = (Number >= 0) + Date + !Texts.empty() + Other;
+    if (Kinds < 2) return;
+    if (Date || Other || Numbers[static_cast<std::size_t>(Number)] == "DECIMAL")
+      Refuse("COALESCE of arguments of different types", AText);
+    for (const auto& [AB, AE] : Texts)
+      StoreConversions[AB] = {AE, std::string(Numbers[static_cast<std::size_t>(Number)])};
   }
 
   // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".

@@ -404,6 +404,13 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT CASE WHEN Number = 100 THEN 1 ELSE 'a' END FROM Staff WHERE Number = 1", "#245"},
       {"SELECT CASE WHEN Number = 1 THEN 1 ELSE '7' END FROM Staff WHERE Number < 3 ORDER BY Number", "1;7"},
       {"SELECT Number FROM Dept D JOIN Staff S ON S.Number = D.DeptNumber WHERE 2 = D.DeptNumber", "2"},
+      // COALESCE takes the type of highest precedence among its arguments.
+      {"SELECT COALESCE(Rank, '07') FROM Staff WHERE Number = 2", "7"},
+      {"SELECT COALESCE(Rank, 'x') FROM Staff WHERE Number = 2", "#245"},
+      {"SELECT COALESCE(Name, 5) FROM Staff WHERE Number = 1", "#245"},
+      {"SELECT COALESCE(Code, NULL, Rank) FROM Staff WHERE Number = 1", "#245"},
+      {"DECLARE @s SMALLINT SELECT COALESCE(@s, '40000')", "#220"},
+      {"SELECT COALESCE(Hired, 5) FROM Staff WHERE Number = 2", "#refused"},
       {"SELECT CAST(10 AS MONEY) / 3", "#refused"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
