@@ -838,7 +838,8 @@ private:
   static TypeKind KindOfType(std::string_view ADeclared) {
     if (ADeclared.empty()) return TypeKind::Unknown;
     const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
-    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT") return TypeKind::Int;
+    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIT")
+      return TypeKind::Int; // what the server adds to an int is an int
     // A text takes the type of the number beside it.
     return Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" || Type == "TEXT" ||
                    Type == "NTEXT" || Type == "SYSNAME"

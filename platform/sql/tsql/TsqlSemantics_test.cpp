@@ -395,6 +395,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT (Rank + 1) * 1000000000 FROM Staff WHERE Number = 1", "#8115"},
       {"SELECT Small * 100000 * Small * 1000 FROM Kinds WHERE Id = 1", "#8115"},
       {"DECLARE @i INT SET @i = 2147483647 SELECT @i + 1", "#8115"},
+      {"SELECT Active + 2147483647 FROM Staff WHERE Number = 1", "#8115"},
       {"SELECT ISNULL(Rank, 0) + 2147483647 FROM Staff WHERE Number = 4", "#8115"},
       {"SELECT 2147483647 + CAST(Rank AS INT) FROM Staff WHERE Number = 1", "#8115"},
       {"SELECT Number FROM Staff WHERE Rank * 1000000000 > 0", "#8115"},
