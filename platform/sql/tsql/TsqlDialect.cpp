@@ -1628,8 +1628,17 @@ private:
     if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
     if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
-    if (Lead == "INSERT") MapInsertColumns(B, E);
-    UpdateSetList = Lead == "UPDATE";
+    // The INSERT or UPDATE that a WITH leads to stores as one without it.
+    std::size_t Main = B;
+    for (std::size_t K = B + 1, Depth = 0; Lead == "WITH" && K < E && Main == B; ++K)
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
+        Main = K;
+    if (IsWord(Main, "INSERT")) MapInsertColumns(Main, E);
+    UpdateSetList = IsWord(Main, "UPDATE");
     if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
     St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
     Literals = nullptr;

@@ -384,6 +384,10 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"INSERT INTO Kinds (Id, Small) SELECT 5, 1.5 UNION SELECT 6, 2", "#refused"},
       {"INSERT INTO Kinds SELECT * FROM Kinds WHERE Id = 1", "#refused"},
       {"INSERT INTO Prices (Id, Price) SELECT 1, 2.7", "#refused"},
+      {"WITH C AS (SELECT 2.7 AS V) INSERT INTO Staff (Number, Rank) SELECT 8, V FROM C "
+       "SELECT Rank FROM Staff WHERE Number = 8",
+       "2"},
+      {"WITH C AS (SELECT 1 AS V) UPDATE Kinds SET Small = 40000", "#220"},
       // Arithmetic and comparisons follow the types' precedence.
       {"SELECT 2147483647 + 1", "#8115"},
       {"SELECT 1 + 2 * 1073741824", "#8115"},
