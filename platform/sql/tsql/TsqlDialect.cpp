@@ -859,8 +859,7 @@ private:
         const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
         const bool Whole = R.ec == std::errc() && R.ptr == X.data() + X.size();
         // A repeated statement takes over this translation only with a literal of the same kind.
-        const LiteralForm Form = !Whole                                            ? LiteralForm{false}
-                                 : X.find_first_of("xX") != std::string_view::npos ? LiteralForm{}
+        const LiteralForm Form = !Whole          ? LiteralForm{false}
                                  : N > INT32_MAX ? LiteralForm{true, INT32_MAX + 1LL, LLONG_MAX}
                                  : N < INT32_MIN ? LiteralForm{true, LLONG_MIN, INT32_MIN - 1LL}
                                                  : FormOf("INT");
@@ -1515,8 +1514,8 @@ private:
       StoreConversions[VB] = {VE, std::move(Type)};
     }
   }
-  // The type StoreType converts a value into a column of type ADeclared to; empty for types stored as given,
-  // refused for DECIMAL, whose rounding to its scale the layer does not do.
+  // The numeric type of a column declared ADeclared, or empty. Of these the layer converts all but DECIMAL,
+  // whose rounding to its scale it does not do.
   static std::string NumericStoreType(std::string_view ADeclared) {
     const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
     if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIGINT" ||
@@ -2562,7 +2561,7 @@ private:
                Type == "TEXT" || Type == "NTEXT" || Type == "SYSNAME")
         Texts.emplace_back(AB, AE);
       else if (!Type.empty())
-        Other = true; // binary, money and the like: kept only beside their own kind
+        Other = true; // binary and the like: kept only beside their own kind
     }
     const int Kinds = (Number >= 0) + Date + !Texts.empty() + Other;
     if (Kinds < 2) return;
