@@ -737,6 +737,34 @@ void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_int64(Ctx, R);
 }
 
+// a + b, a - b, a * b where the server types both operands as int (AKnown) or the layer does not know their
+// types: a whole result beyond the int range is the server's error 8115 in the first case, and refused in the
+// second, where bigint operands would give it.
+template <char Op, bool AKnown> void IntArithmetic(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
+  const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
+  if (Op == '+' && T0 == T1 && (T0 == SQLITE_TEXT || T0 == SQLITE_BLOB)) return Add(Ctx, 2, Argv); // joined
+  std::int64_t I[2];
+  double D[2];
+  bool Ints = false;
+  Raised E;
+  if (!Operands(Argv, I, D, Ints, E)) return SetError(Ctx, E);
+  if (!Ints)
+    return sqlite3_result_double(Ctx, Op == '+' ? D[0] + D[1] : Op == '-' ? D[0] - D[1] : D[0] * D[1]);
+  std::int64_t R = 0;
+  if (Op == '+'   ? __builtin_add_overflow(I[0], I[1], &R)
+      : Op == '-' ? __builtin_sub_overflow(I[0], I[1], &R)
+                  : __builtin_mul_overflow(I[0], I[1], &R))
+    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
+  const auto InInt = [](std::int64_t N) { return N >= INT32_MIN && N <= INT32_MAX; };
+  if (!InInt(R) && InInt(I[0]) && InInt(I[1])) {
+    if (AKnown)
+      return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type int."});
+    return SetError(Ctx, Refusal("integer arithmetic beyond the int range on operands of unknown type"));
+  }
+  sqlite3_result_int64(Ctx, R);
+}
+
 void CaseMapped(sqlite3_context* Ctx, sqlite3_value* AValue, std::string (*AMap)(std::string_view)) {
   if (sqlite3_value_type(AValue) == SQLITE_NULL) return sqlite3_result_null(Ctx);
   ResultText(Ctx, AMap(TextOf(AValue)));
@@ -1195,21 +1223,28 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   Check(sqlite3_create_collation_v2(ADb, CollEqual, SQLITE_UTF8, nullptr, CollateEqual, nullptr), CollEqual);
   Check(sqlite3_create_collation_v2(ADb, CollOrder, SQLITE_UTF8, nullptr, CollateOrder, nullptr), CollOrder);
   using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
-  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {{FnAdd, {2, Add}},
-                                                                  {FnDivide, {2, Divide}},
-                                                                  {FnModulo, {2, Modulo}},
-                                                                  {FnIsNull, {3, IsNull}},
-                                                                  {FnColumnValue, {2, ColumnValue}},
-                                                                  {FnConvert, {5, ConvertFn}},
-                                                                  {FnCharIndex, {2, CharIndex}},
-                                                                  {FnCharIndex, {3, CharIndex}},
-                                                                  {FnReplace, {3, Replace}},
-                                                                  {FnDatePart, {2, DatePart}},
-                                                                  {FnDateAdd, {3, DateAdd}},
-                                                                  {FnDateDiff, {3, DateDiff}},
-                                                                  {FnRecursionLevel, {2, RecursionLevel}},
-                                                                  {FnUpper, {1, Upper}},
-                                                                  {FnLower, {1, Lower}}};
+  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {
+      {FnAdd, {2, Add}},
+      {FnDivide, {2, Divide}},
+      {FnModulo, {2, Modulo}},
+      {FnIntAdd, {2, IntArithmetic<'+', true>}},
+      {FnIntSubtract, {2, IntArithmetic<'-', true>}},
+      {FnIntMultiply, {2, IntArithmetic<'*', true>}},
+      {FnAnyAdd, {2, IntArithmetic<'+', false>}},
+      {FnAnySubtract, {2, IntArithmetic<'-', false>}},
+      {FnAnyMultiply, {2, IntArithmetic<'*', false>}},
+      {FnIsNull, {3, IsNull}},
+      {FnColumnValue, {2, ColumnValue}},
+      {FnConvert, {5, ConvertFn}},
+      {FnCharIndex, {2, CharIndex}},
+      {FnCharIndex, {3, CharIndex}},
+      {FnReplace, {3, Replace}},
+      {FnDatePart, {2, DatePart}},
+      {FnDateAdd, {3, DateAdd}},
+      {FnDateDiff, {3, DateDiff}},
+      {FnRecursionLevel, {2, RecursionLevel}},
+      {FnUpper, {1, Upper}},
+      {FnLower, {1, Lower}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),

@@ -827,6 +827,85 @@ private:
     return SameWord(std::string_view(Type).substr(0, Type.find_first_of(" (")), "MONEY");
   }
 
+  // What the server's type of an operand of + - * is to the layer: int, another type known to it, or not
+  // known (a parameter, a text, an expression it does not type).
+  enum class TypeKind : std::uint8_t { Int, Other, Unknown };
+  static TypeKind Combined(TypeKind A, TypeKind C) {
+    return A == TypeKind::Other || C == TypeKind::Other       ? TypeKind::Other
+           : A == TypeKind::Unknown || C == TypeKind::Unknown ? TypeKind::Unknown
+                                                              : TypeKind::Int;
+  }
+  static TypeKind KindOfType(std::string_view ADeclared) {
+    if (ADeclared.empty()) return TypeKind::Unknown;
+    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
+    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIT")
+      return TypeKind::Int; // what the server adds to an int is an int
+    // A text takes the type of the number beside it.
+    return Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" || Type == "TEXT" ||
+                   Type == "NTEXT" || Type == "SYSNAME"
+               ? TypeKind::Unknown
+               : TypeKind::Other;
+  }
+  // The type kind of the expression [B, E). Long expressions are not typed (their operators check at run
+  // time), so that a chain of operators stays linear.
+  TypeKind KindOf(std::size_t B, std::size_t E, int ADepth = 0) const {
+    while (B < E && (IsPunct(B, '-') || IsPunct(B, '+'))) ++B; // a sign keeps the type
+    if (B >= E || E - B > 64 || ADepth > 8) return TypeKind::Unknown;
+    if (E == B + 1) {
+      const Token& K = Tok(B);
+      if (K.Kind == TokKind::Number && IsLiteral(B)) {
+        const std::string_view X = Text(B);
+        long long N = 0;
+        const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+        const bool Whole = R.ec == std::errc() && R.ptr == X.data() + X.size();
+        // A repeated statement takes over this translation only with a literal of the same kind.
+        const LiteralForm Form = !Whole          ? LiteralForm{false}
+                                 : N > INT32_MAX ? LiteralForm{true, INT32_MAX + 1LL, LLONG_MAX}
+                                 : N < INT32_MIN ? LiteralForm{true, LLONG_MIN, INT32_MIN - 1LL}
+                                                 : FormOf("INT");
+        LiteralChecks.emplace_back(B, Form);
+        return Whole && N >= INT32_MIN && N <= INT32_MAX ? TypeKind::Int : TypeKind::Other;
+      }
+      if (K.Kind == TokKind::Variable) {
+        const auto It = VarTypes.find(LowerAscii(Text(B)));
+        return It == VarTypes.end() ? TypeKind::Unknown : KindOfType(It->second.Name);
+      }
+      if (IsWord(B, "NULL")) return TypeKind::Other; // the result is NULL whatever the type
+    }
+    if (const std::string Column = ColumnRange(B, E); !Column.empty())
+      return !ColumnType || SawDdl ? TypeKind::Unknown : KindOfType(ColumnType(Column));
+    if (IsPunct(B, '(') && CloseOf(B, E) == E - 1) return KindOf(B + 1, E - 1, ADepth + 1);
+    if (IsIdent(B) && IsPunct(B + 1, '(') && CloseOf(B + 1, E) == E - 1) {
+      static constexpr std::array<std::string_view, 2> Ints = {"INT", "SMALLINT"};
+      if (IsWord(B, "COUNT") || IsConversionTo(B, E, Ints) ||
+          IsConversionTo(B, E, std::array<std::string_view, 2>{"TINYINT", "INTEGER"}))
+        return TypeKind::Int;
+      if (IsWord(B, "CAST") || IsWord(B, "CONVERT")) return TypeKind::Other;
+      if (IsWord(B, "ISNULL")) { // the type of its first argument
+        const std::size_t Comma = ItemEnd(B + 2, E - 1);
+        return Comma < E - 1 ? KindOf(B + 2, Comma, ADepth + 1) : TypeKind::Unknown;
+      }
+      return TypeKind::Unknown;
+    }
+    // Operands joined by + - * / %: int where all of them are.
+    TypeKind Kind = TypeKind::Int;
+    std::size_t Start = B;
+    int Depth = 0;
+    for (std::size_t K = B; K < E; ++K) {
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && K > Start && Tok(K).Kind == TokKind::Punct && Tok(K).Len == 1 &&
+               std::string_view("+-*/%").find(S[Tok(K).Pos]) != std::string_view::npos && IsBinaryAt(K, B)) {
+        Kind = Combined(Kind, KindOf(Start, K, ADepth + 1));
+        Start = K + 1;
+      }
+    }
+    if (Start == B) return TypeKind::Unknown; // not an arithmetic expression
+    return Combined(Kind, KindOf(Start, E, ADepth + 1));
+  }
+
   struct ArithOp {
     std::size_t Left, Op, Right;
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
@@ -842,23 +921,25 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
       const char C = S[Tok(I).Pos];
-      if ((C == '-' || C == '*' || C == '+') && IsBinaryAt(I, B)) CheckIntLiterals(I, B, E, AText);
-      if ((C != '+' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
+      const bool Additive = C == '+' || C == '-';
+      if ((Additive || C == '*') && IsBinaryAt(I, B)) CheckIntLiterals(I, B, E, AText);
+      if ((!Additive && C != '*' && C != '/' && C != '%') || !IsBinaryAt(I, B)) continue;
       const auto Mul = [&](std::size_t K) {
         return K < E && (IsPunct(K, '*') || IsPunct(K, '/') || IsPunct(K, '%')) && IsBinaryAt(K, B);
       };
-      const auto Additive = [&](std::size_t K) {
+      const auto AnyOp = [&](std::size_t K) {
         return Mul(K) || ((IsPunct(K, '+') || IsPunct(K, '-') || IsPunct(K, '&') || IsPunct(K, '|') ||
                            IsPunct(K, '^')) &&
                           IsBinaryAt(K, B));
       };
       if (LeftOf.empty()) LeftOf.assign(E - B, SIZE_MAX);
       std::size_t L = OperandStart(I - 1, B, AText);
-      while (L >= B + 2 && (C == '+' ? Additive(L - 1) : Mul(L - 1))) {
-        // An operator of the same kind before it has walked the rest already ("+" over both kinds, "/" and
-        // "%" over "*", "/" and "%").
+      while (L >= B + 2 && (Additive ? AnyOp(L - 1) : Mul(L - 1))) {
+        // An operator of the same kind before it has walked the rest already ("+" and "-" over both kinds,
+        // "*", "/" and "%" over "*", "/" and "%").
         const std::size_t Known = LeftOf[L - 1 - B];
-        if (Known != SIZE_MAX && (C == '+') == (S[Tok(L - 1).Pos] == '+')) {
+        const char Before = S[Tok(L - 1).Pos];
+        if (Known != SIZE_MAX && Additive == (Before == '+' || Before == '-')) {
           L = Known;
           break;
         }
@@ -866,7 +947,7 @@ private:
       }
       LeftOf[I - B] = L;
       std::size_t R = OperandEnd(I + 1, E, AText);
-      while (C == '+' && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
+      while (Additive && Mul(R + 1)) R = OperandEnd(R + 2, E, AText);
       const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
         return Tok(K).Kind == A || Tok(K).Kind == Bk;
       };
@@ -877,13 +958,27 @@ private:
       if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
         Refuse("division of a MONEY value", AText);
       const bool Simple = L == I - 1 && R == I + 1;
+      const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
+                         Single(R, TokKind::String, TokKind::NString);
+      if ((C == '-' || C == '*' || C == '+') && !Texts) {
+        // Whole numbers that the server types as int stay in the int range; of operands whose types are not
+        // known a result beyond it is refused. Where one has a wider type, SQLite's result is the server's.
+        const TypeKind Left = KindOf(L, I), Right = KindOf(I + 1, R + 1);
+        const bool Ints = Left == TypeKind::Int && Right == TypeKind::Int;
+        if (Ints || (Left != TypeKind::Other && Right != TypeKind::Other)) {
+          Ops.push_back(ArithOp{L, I, R,
+                                C == '+'   ? (Ints ? FnIntAdd : FnAnyAdd)
+                                : C == '-' ? (Ints ? FnIntSubtract : FnAnySubtract)
+                                           : (Ints ? FnIntMultiply : FnAnyMultiply)});
+          continue;
+        }
+        if (C != '+') continue;
+      }
       if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) &&
           !(C != '+' && Text(R).find_first_not_of("0.") == std::string_view::npos))
         continue; // two numbers: SQLite's operator gives the server's result (a zero divisor stays checked)
       const char* Fn = C == '+' ? FnAdd : C == '/' ? FnDivide : FnModulo;
-      if (C == '+' && Simple && Single(L, TokKind::String, TokKind::NString) &&
-          Single(R, TokKind::String, TokKind::NString))
-        Fn = nullptr;
+      if (Texts) Fn = nullptr;
       Ops.push_back(ArithOp{L, I, R, Fn});
     }
     return Ops;
@@ -1347,6 +1442,10 @@ private:
       for (const auto& [CB, CE] : Cols)
         Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
     }
+    if (IsWord(J, "SELECT")) {
+      MapInsertSelect(Table, Columns, J, E);
+      return;
+    }
     if (!IsWord(J, "VALUES")) return;
     for (++J; IsPunct(J, '('); J += 2) {
       std::vector<std::pair<std::size_t, std::size_t>> Values;
@@ -1363,6 +1462,92 @@ private:
       }
       if (!IsPunct(J + 1, ',')) break;
     }
+  }
+
+  // The items of INSERT ... SELECT are converted into the columns they go into as those of VALUES are. Where
+  // a conversion is needed but would change which rows the SELECT gives (DISTINCT, UNION: the server compares
+  // the values before converting them), or where the column an item goes into is not known (*), the statement
+  // is refused.
+  void MapInsertSelect(const std::string& ATable, const std::vector<std::string>& AColumns,
+                       std::size_t ASelect, std::size_t E) {
+    if (!Native || !ColumnType || SawDdl) return;
+    const std::string_view Text = StatementText(ASelect, E);
+    bool Compound = IsWord(ASelect + 1, "DISTINCT");
+    for (std::size_t K = ASelect + 1, Depth = 0; K < E && !Compound; ++K)
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && (IsWord(K, "UNION") || IsWord(K, "EXCEPT") || IsWord(K, "INTERSECT")))
+        Compound = true;
+    const auto Items = SelectItems(ASelect, E);
+    for (std::size_t K = 0; K < Items.size(); ++K) {
+      const std::string Column = AColumns.empty()      ? "#" + std::to_string(K)
+                                 : K < AColumns.size() ? AColumns[K]
+                                                       : std::string();
+      if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
+      auto [VB, VE] = Items[K];
+      if (IsPunct(VE - 1, '*')) {
+        // The columns a * stands for go into this one and those after it.
+        for (std::size_t C = K; C < (AColumns.empty() ? K + 256 : AColumns.size()); ++C) {
+          const std::string Spec = ATable + "|" + (AColumns.empty() ? "#" + std::to_string(C) : AColumns[C]);
+          const std::string Declared = ColumnType(Spec);
+          if (Declared.empty() && AColumns.empty()) break;
+          if (!NumericStoreType(Declared).empty()) Refuse("INSERT ... SELECT * into a numeric column", Text);
+        }
+        return;
+      }
+      if (VE >= VB + 3 && IsPunct(VB + 1, '=') && (IsIdent(VB) || IsTextOperand(VB)))
+        VB += 2; // "alias = value"
+      else if (VE >= VB + 3 && IsWord(VE - 2, "AS"))
+        VE -= 2;
+      else if (VE >= VB + 2 && IsIdent(VE - 1) && !IsPunct(VE - 2, '.') && IsOperandEnd(VE - 2))
+        VE -= 1; // "value alias"
+      std::string Type = StoreType(ATable + "|" + Column, VB, VE);
+      if (Type.empty()) {
+        const std::string Declared = NumericStoreType(ColumnType(ATable + "|" + Column));
+        if ((Declared == "DECIMAL" || Declared == "NUMERIC") && !SourceFits(VB, VE, Declared))
+          Refuse("INSERT ... SELECT into a DECIMAL column", Text);
+      }
+      if (Type.empty() || SourceFits(VB, VE, Type)) continue;
+      if (Compound) Refuse("INSERT ... SELECT DISTINCT or UNION converting into a numeric column", Text);
+      StoreConversions[VB] = {VE, std::move(Type)};
+    }
+  }
+  // The numeric type of a column declared ADeclared, or empty. Of these the layer converts all but DECIMAL,
+  // whose rounding to its scale it does not do.
+  static std::string NumericStoreType(std::string_view ADeclared) {
+    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
+    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIGINT" ||
+        Type == "BIT" || Type == "FLOAT" || Type == "REAL" || Type == "MONEY" || Type == "DECIMAL" ||
+        Type == "NUMERIC")
+      return Type;
+    return {};
+  }
+  // The value [VB, VE) is a column or declared variable whose type the column of type AType holds as it is.
+  bool SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const {
+    std::string Source;
+    if (VE == VB + 1 && IsWord(VB, "NULL")) return true;
+    if (VE == VB + 1 && Tok(VB).Kind == TokKind::Variable) {
+      const auto It = VarTypes.find(LowerAscii(Text(VB)));
+      if (It != VarTypes.end()) Source = It->second.Name;
+    } else if (const std::string Column = ColumnRange(VB, VE); !Column.empty()) {
+      const std::string Declared = ColumnType(Column);
+      Source = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    }
+    if (Source.empty()) return false;
+    if (Source == "INTEGER") Source = "INT";
+    const std::string Target = AType == "INTEGER" ? "INT" : AType;
+    if (Source == Target) return true;
+    const auto Rank = [](const std::string& T) {
+      return T == "BIT"        ? 1
+             : T == "TINYINT"  ? 2
+             : T == "SMALLINT" ? 3
+             : T == "INT"      ? 4
+             : T == "BIGINT"   ? 5
+                               : 0;
+    };
+    return Rank(Source) > 1 && Rank(Target) > 1 && Rank(Source) <= Rank(Target);
   }
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
@@ -1442,8 +1627,17 @@ private:
     if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
     if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
-    if (Lead == "INSERT") MapInsertColumns(B, E);
-    UpdateSetList = Lead == "UPDATE";
+    // The INSERT or UPDATE that a WITH leads to stores as one without it.
+    std::size_t Main = B;
+    for (std::size_t K = B + 1, Depth = 0; Lead == "WITH" && K < E && Main == B; ++K)
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
+        Main = K;
+    if (IsWord(Main, "INSERT")) MapInsertColumns(Main, E);
+    UpdateSetList = IsWord(Main, "UPDATE");
     if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
     St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
     Literals = nullptr;
@@ -1989,16 +2183,7 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
       const std::size_t From = I;
-      // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
-      while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
-      for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
-        ArithOp* O = ByLeft[NextLeft];
-        Out += O->Fn;
-        Out += '(';
-        O->Opened = true;
-        OpenOps.push_back(O);
-        std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
-      }
+      // A converted value is rewritten on its own, with the operators inside it.
       if (!StoreConversions.empty()) {
         const auto It = StoreConversions.find(I);
         if (It != StoreConversions.end() && It->second.first <= E) {
@@ -2008,6 +2193,16 @@ private:
           I = End - 1;
           continue;
         }
+      }
+      // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
+      while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+      for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
+        ArithOp* O = ByLeft[NextLeft];
+        Out += O->Fn;
+        Out += '(';
+        O->Opened = true;
+        OpenOps.push_back(O);
+        std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
       }
       const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
       const std::string_view X = Text(I);
@@ -2122,7 +2317,7 @@ private:
           } else {
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
-        } else if ((X == "/" || X == "%") && OpAt(I) && OpAt(I)->Opened) {
+        } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
           TrimOut(Out);
           Out += ", ";
         } else if (Semantics && IsComparisonAt(I)) {
@@ -2218,6 +2413,7 @@ private:
           }
         }
         if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+        if (Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) MixedCoalesce(I + 1, E, AText);
         if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
           std::size_t End = I + 1;
           while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
@@ -2321,6 +2517,58 @@ private:
     }
     if (Number)
       for (std::size_t T : Texts) CaseResultTypes[T] = Number;
+  }
+
+  // COALESCE has the type of highest precedence among its arguments: of numbers and texts, a number, so its
+  // texts are converted to it (and 'a' is the server's error 245); a date beside another type, and a text
+  // beside a DECIMAL, which the layer does not convert as the server does, are refused.
+  void MixedCoalesce(std::size_t AOpen, std::size_t E, std::string_view AText) {
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    Arguments(AOpen, E, Args, {});
+    // Numbers by the server's precedence, lowest first.
+    static constexpr std::array<std::string_view, 9> Numbers = {
+        "BIT", "TINYINT", "SMALLINT", "INT", "BIGINT", "DECIMAL", "MONEY", "REAL", "FLOAT"};
+    int Number = -1;
+    bool Date = false, Other = false;
+    std::vector<std::pair<std::size_t, std::size_t>> Texts;
+    for (const auto& [AB, AE] : Args) {
+      std::string Type;
+      if (AE == AB + 1 && IsTextOperand(AB)) {
+        Type = "VARCHAR";
+      } else if (AE == AB + 1 && IsLiteral(AB) && Tok(AB).Kind == TokKind::Number) {
+        long long N = 0;
+        const std::string_view X = Text(AB);
+        const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+        Type = R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX
+                   ? "INT"
+                   : "FLOAT";
+        LiteralChecks.emplace_back(AB, Type == "INT" ? FormOf("INT") : LiteralForm{false});
+      } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
+        const auto It = VarTypes.find(LowerAscii(Text(AB)));
+        if (It != VarTypes.end()) Type = It->second.Name;
+      } else if (const std::string Column = ColumnRange(AB, AE); !Column.empty() && ColumnType && !SawDdl) {
+        const std::string Declared = ColumnType(Column);
+        Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+      }
+      if (Type == "INTEGER") Type = "INT";
+      if (Type == "NUMERIC") Type = "DECIMAL";
+      const auto It = std::find(Numbers.begin(), Numbers.end(), Type);
+      if (It != Numbers.end())
+        Number = std::max(Number, static_cast<int>(It - Numbers.begin()));
+      else if (Type == "DATETIME" || Type == "DATE" || Type == "SMALLDATETIME")
+        Date = true;
+      else if (Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" ||
+               Type == "TEXT" || Type == "NTEXT" || Type == "SYSNAME")
+        Texts.emplace_back(AB, AE);
+      else if (!Type.empty())
+        Other = true; // binary and the like: kept only beside their own kind
+    }
+    const int Kinds = (Number >= 0) + Date + !Texts.empty() + Other;
+    if (Kinds < 2) return;
+    if (Date || Other || Numbers[static_cast<std::size_t>(Number)] == "DECIMAL")
+      Refuse("COALESCE of arguments of different types", AText);
+    for (const auto& [AB, AE] : Texts)
+      StoreConversions[AB] = {AE, std::string(Numbers[static_cast<std::size_t>(Number)])};
   }
 
   // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".

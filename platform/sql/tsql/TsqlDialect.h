@@ -28,9 +28,18 @@ inline constexpr const char* FnError = "tsql_error";
 // that only rewritten statements name, so that no index in a file depends on a locale.
 inline constexpr const char* CollEqual = "NOCASE";
 inline constexpr const char* CollOrder = "TSQL_ORDER";
-inline constexpr const char* FnAdd = "tsql_add";              // a + b
-inline constexpr const char* FnDivide = "tsql_divide";        // a / b
-inline constexpr const char* FnModulo = "tsql_modulo";        // a % b
+inline constexpr const char* FnAdd = "tsql_add";       // a + b
+inline constexpr const char* FnDivide = "tsql_divide"; // a / b
+inline constexpr const char* FnModulo = "tsql_modulo"; // a % b
+// a + b, a - b, a * b of operands the server types as int: a result beyond the int range is its error 8115.
+inline constexpr const char* FnIntAdd = "tsql_int_add";
+inline constexpr const char* FnIntSubtract = "tsql_int_subtract";
+inline constexpr const char* FnIntMultiply = "tsql_int_multiply";
+// The same where an operand's type is not known: such a result is refused (the server gives it for bigint
+// operands, its error for int ones).
+inline constexpr const char* FnAnyAdd = "tsql_any_add";
+inline constexpr const char* FnAnySubtract = "tsql_any_subtract";
+inline constexpr const char* FnAnyMultiply = "tsql_any_multiply";
 inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column of a or NULL)
 inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text literal) as the column reads it
 inline constexpr const char* FnConvert = "tsql_convert";      // (value, type, length, style, column or NULL)

@@ -458,14 +458,18 @@ TEST(TsqlBatch, TokensReadWhileLookingAheadDoNotInvalidateTheOneAtHand) {
 }
 
 TEST(TsqlBatch, LongChainsOfOperatorsKeepTheirShape) {
-  // Each "+" after the first two numbers is one call around everything before it; "/" and "%" bind first.
+  // Each "+" is one call around everything before it: of ints while that is short enough to be typed, of
+  // operands of unknown type after; "*", "/" and "%" bind first.
   constexpr int Terms = 20000;
-  std::string Sql = "SELECT 1", Want = "1 + 1";
-  for (int I = 1; I < Terms; ++I) Sql += " + 1";
-  for (int I = 2; I < Terms; ++I) Want = "tsql_add(" + Want + ", 1)";
+  std::string Sql = "SELECT 1", Want = "1";
+  for (int I = 1; I < Terms; ++I) {
+    Sql += " + 1";
+    Want = (I <= 32 ? "tsql_int_add(" : "tsql_any_add(") + Want + ", 1)";
+  }
   EXPECT_EQ(RewriteTsqlStatement(Sql), "SELECT " + Want);
   EXPECT_EQ(RewriteTsqlStatement("SELECT a + b - c + d / e % f * g + h"),
-            "SELECT tsql_add(tsql_add(tsql_add(a, b) - c, tsql_modulo(tsql_divide(d, e), f) * g), h)");
+            "SELECT tsql_any_add(tsql_any_add(tsql_any_subtract(tsql_any_add(a, b), c), "
+            "tsql_any_multiply(tsql_modulo(tsql_divide(d, e), f), g)), h)");
 }
 
 TEST(TsqlBatch, RecursiveWithNeedsTheNativeDriverForItsLimit) {

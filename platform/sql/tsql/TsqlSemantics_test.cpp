@@ -32,7 +32,8 @@ const std::vector<TProductTable> Tables = {
      {{"Id", FT::ftInteger, 0, true},
       {"Small", FT::ftSmallint},
       {"Amount", FT::ftFloat},
-      {"Flag", FT::ftBoolean}}}};
+      {"Flag", FT::ftBoolean}}},
+    {"Prices", {{"Id", FT::ftInteger, 0, true}, {"Price", FT::ftBCD}}}};
 
 struct Case {
   const char* Sql;
@@ -367,15 +368,54 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"INSERT INTO Kinds (Id, Small) VALUES (3, -40000)", "#220"},
       {"UPDATE Kinds SET Amount = 'much'", "#8114"},
       {"UPDATE Staff SET Rank = 3000000000 WHERE Number = 1", "#8115"},
+      // INSERT ... SELECT converts as VALUES does, or refuses where the conversion cannot be placed.
+      {"INSERT INTO Staff (Number, Rank) SELECT 6, 2.7 SELECT Rank FROM Staff WHERE Number = 6", "2"},
+      {"INSERT INTO Staff (Number, Rank) SELECT 7 AS N, R = '12' SELECT Rank FROM Staff WHERE Number = 7",
+       "12"},
+      {"INSERT INTO Kinds SELECT 4, 3.9 Small, '2.5', 7 SELECT Small, Amount, Flag FROM Kinds WHERE Id = 4",
+       "3|2,5|True"},
+      {"INSERT INTO Kinds (Id, Small) SELECT 5, 'x'", "#245"},
+      {"INSERT INTO Kinds (Id, Small) SELECT 5, 40000", "#220"},
+      {"INSERT INTO Kinds (Id, Small) SELECT Number + 1000, Code FROM Staff WHERE Number = 1", "#245"},
+      {"INSERT INTO Kinds (Id, Small) SELECT Number + 1000, Number * 20000 FROM Staff WHERE Number = 2",
+       "#220"},
+      {"INSERT INTO Kinds (Id, Amount) SELECT Number + 1000, Name FROM Staff WHERE Number = 2", "#8114"},
+      {"INSERT INTO Kinds (Id, Small) SELECT DISTINCT Number + 1000, Rank * 1.5 FROM Staff", "#refused"},
+      {"INSERT INTO Kinds (Id, Small) SELECT 5, 1.5 UNION SELECT 6, 2", "#refused"},
+      {"INSERT INTO Kinds SELECT * FROM Kinds WHERE Id = 1", "#refused"},
+      {"INSERT INTO Prices (Id, Price) SELECT 1, 2.7", "#refused"},
+      {"WITH C AS (SELECT 2.7 AS V) INSERT INTO Staff (Number, Rank) SELECT 8, V FROM C "
+       "SELECT Rank FROM Staff WHERE Number = 8",
+       "2"},
+      {"WITH C AS (SELECT 1 AS V) UPDATE Kinds SET Small = 40000", "#220"},
       // Arithmetic and comparisons follow the types' precedence.
       {"SELECT 2147483647 + 1", "#8115"},
       {"SELECT 1 + 2 * 1073741824", "#8115"},
       {"SELECT -2 * 1073741824, 2147483647 - 0, 3000000000 + 1", "-2147483648|2147483647|3000000001"},
+      // Whole numbers the server types as int (int columns, literals and variables) stay in the int range; of
+      // operands whose type is not known a result beyond it is refused.
+      {"SELECT Rank + 2147483647 FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT Number - 2147483647 - Rank FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT (Rank + 1) * 1000000000 FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT Small * 100000 * Small * 1000 FROM Kinds WHERE Id = 1", "#8115"},
+      {"DECLARE @i INT SET @i = 2147483647 SELECT @i + 1", "#8115"},
+      {"SELECT Active + 2147483647 FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT ISNULL(Rank, 0) + 2147483647 FROM Staff WHERE Number = 4", "#8115"},
+      {"SELECT 2147483647 + CAST(Rank AS INT) FROM Staff WHERE Number = 1", "#8115"},
+      {"SELECT Number FROM Staff WHERE Rank * 1000000000 > 0", "#8115"},
+      {"SELECT Rank + LEN(Name) * 1000000000 FROM Staff WHERE Number = 4", "#refused"},
       {"SELECT Number FROM Staff WHERE Name = 5", "#245"},
       {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
       {"SELECT CASE WHEN Number = 100 THEN 1 ELSE 'a' END FROM Staff WHERE Number = 1", "#245"},
       {"SELECT CASE WHEN Number = 1 THEN 1 ELSE '7' END FROM Staff WHERE Number < 3 ORDER BY Number", "1;7"},
       {"SELECT Number FROM Dept D JOIN Staff S ON S.Number = D.DeptNumber WHERE 2 = D.DeptNumber", "2"},
+      // COALESCE takes the type of highest precedence among its arguments.
+      {"SELECT COALESCE(Rank, '07') FROM Staff WHERE Number = 2", "7"},
+      {"SELECT COALESCE(Rank, 'x') FROM Staff WHERE Number = 2", "#245"},
+      {"SELECT COALESCE(Name, 5) FROM Staff WHERE Number = 1", "#245"},
+      {"SELECT COALESCE(Code, NULL, Rank) FROM Staff WHERE Number = 1", "#245"},
+      {"DECLARE @s SMALLINT SELECT COALESCE(@s, '40000')", "#220"},
+      {"SELECT COALESCE(Hired, 5) FROM Staff WHERE Number = 2", "#refused"},
       {"SELECT CAST(10 AS MONEY) / 3", "#refused"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
@@ -402,6 +442,10 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       EXPECT_EQ(Got, Want) << X.Sql << ": " << E.Message();
     }
   }
+  // Results in the int range, and those of a wider type, are as they were.
+  EXPECT_EQ(
+      Rows("SELECT Rank + 2147483645, Rank * -2, Rank * 2.5, Rank + 3000000000 FROM Staff WHERE Number = 4"),
+      "2147483647|-4|5|3000000002");
 }
 
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
