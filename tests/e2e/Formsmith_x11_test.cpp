@@ -66,7 +66,6 @@ TEST(FormsmithOnX, WindowIsPaintedWhileItWorks) {
   const auto picture = PictureOfWindow(
       display, "Update Template", 385, 246, 400ms, [&] { return formsmith.Running(); }, painted);
   ASSERT_TRUE(picture.Shown) << "the window was never shown";
-  ASSERT_TRUE(formsmith.Running()) << "the run ended before the picture was taken: use more layouts";
   ASSERT_FALSE(picture.Image.isNull()) << "the screen could not be read";
   const QImage& shot = picture.Image;
   const std::string& info = picture.Info;
@@ -77,6 +76,7 @@ TEST(FormsmithOnX, WindowIsPaintedWhileItWorks) {
       << painted.StripColour(shot).name().toStdString();
   EXPECT_EQ(painted.FaceColour(shot), QColor(240, 240, 240)) << painted.FaceColour(shot).name().toStdString();
   EXPECT_GT(painted.DarkPixels(shot), 50) << "the line \"Updating Templates\" is not on screen";
+  EXPECT_TRUE(picture.WhileWorking) << "the run ended before the picture was taken: use more layouts";
 
   EXPECT_EQ(formsmith.Wait(), 0);
   EXPECT_EQ(TSqliteFile(product.Database()).Value("SELECT COUNT(*) FROM Templates"), std::to_string(Layouts));

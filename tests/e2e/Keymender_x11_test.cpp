@@ -65,7 +65,6 @@ TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
   const auto picture = PictureOfWindow(
       display, "Update Password Hash", 318, 69, 200ms, [&] { return keymender.Running(); }, painted);
   ASSERT_TRUE(picture.Shown) << "the window was never shown";
-  ASSERT_TRUE(keymender.Running()) << "the job ended before the picture was taken: use a larger table";
   ASSERT_FALSE(picture.Image.isNull()) << "the screen could not be read";
   const QImage& shot = picture.Image;
   const std::string& info = picture.Info;
@@ -76,6 +75,7 @@ TEST(KeymenderOnX, WindowIsPaintedWhileItWorks) {
       << painted.StripColour(shot).name().toStdString();
   EXPECT_EQ(painted.FaceColour(shot), QColor(240, 240, 240)) << painted.FaceColour(shot).name().toStdString();
   EXPECT_GT(painted.DarkPixels(shot), 50) << "the text line is not on screen";
+  EXPECT_TRUE(picture.WhileWorking) << "the job ended before the picture was taken: use a larger table";
 
   EXPECT_EQ(keymender.Wait(), 0);
   EXPECT_EQ(TSqliteFile(product.Database()).Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash=''"),

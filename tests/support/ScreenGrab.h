@@ -52,30 +52,36 @@ struct TPainted {
 
 struct TWindowPicture {
   bool Shown = false;
-  std::string Info; // xwininfo's description of the window when the picture was taken
-  QImage Image;     // its client area
+  std::string Info;          // xwininfo's description of the window when the picture was taken
+  QImage Image;              // its client area
+  bool WhileWorking = false; // the work went on after the picture was taken
 };
 
 // Waits (up to a minute) until the window titled ATitle is shown, waits ASettle more, then takes pictures of
 // its client area until one satisfies APainted (up to 30 s: a loaded machine paints late). Stops as soon as
-// AWorking no longer holds, so the caller checks afterwards that the last picture was taken while it did.
+// AWorking no longer holds; the caller checks the last picture, and that it was taken while the work went on.
 inline TWindowPicture PictureOfWindow(const std::string& ADisplay, const std::string& ATitle, int AWidth,
                                       int AHeight, std::chrono::milliseconds ASettle,
                                       const std::function<bool()>& AWorking,
                                       const std::function<bool(const QImage&)>& APainted) {
   TWindowPicture picture;
+  std::string info;
   const auto shown = [&] {
-    picture.Info = Capture("DISPLAY=" + ADisplay + " xwininfo -name '" + ATitle + "' 2>/dev/null");
-    return !AWorking() || picture.Info.find("Map State: IsViewable") != std::string::npos;
+    info = Capture("DISPLAY=" + ADisplay + " xwininfo -name '" + ATitle + "' 2>/dev/null");
+    return !AWorking() || info.find("Map State: IsViewable") != std::string::npos;
   };
   picture.Shown = WaitFor(std::chrono::minutes(1), shown) && AWorking();
+  picture.Info = info;
   if (!picture.Shown) return picture;
   std::this_thread::sleep_for(ASettle);
   WaitFor(std::chrono::seconds(30), [&] {
     shown(); // the window manager may still move it
-    picture.Image = Grab(ADisplay, Field(picture.Info, "Absolute upper-left X"),
-                         Field(picture.Info, "Absolute upper-left Y"), AWidth, AHeight);
-    return !AWorking() || (!picture.Image.isNull() && APainted(picture.Image));
+    const QImage image = Grab(ADisplay, Field(info, "Absolute upper-left X"),
+                              Field(info, "Absolute upper-left Y"), AWidth, AHeight);
+    const bool working = AWorking();
+    // A window gone with its program leaves nothing to read; the last picture of it is kept.
+    if (!image.isNull()) picture = {true, info, image, working};
+    return !working || (!image.isNull() && APainted(image));
   });
   return picture;
 }
