@@ -261,26 +261,13 @@ std::string BracedId(std::string AId) {
   return AId;
 }
 
-} // namespace
+// --- Names -----------------------------------------------------------------------------------------------
 
-// --- Construction and names ------------------------------------------------------------------------------
-
-TMSSQLRDBFX::TMSSQLRDBFX(TComponent* AOwner, TDbState* AState)
-    : TExtQuery(AOwner, AState, StaticClassName()) {}
-
-std::string TMSSQLRDBFX::BracketName(std::string_view AName) {
-  std::string R = "[";
-  for (char C : AName) {
-    if (C == ']') R += ']';
-    R += C;
-  }
-  return R + "]";
-}
-
-std::string TMSSQLRDBFX::QuoteName(std::string_view AName) {
+// The parts of a possibly schema-qualified name, without their brackets.
+std::vector<std::string> NameParts(std::string_view AName) {
   // Split at the dots outside brackets. A part may come already bracketed, but only as one complete
   // bracketed identifier ("]" inside doubled, nothing after its closing bracket); anything else, such as
-  // "[x] DROP TABLE Y --]", is not a name of parts, and the whole text becomes one bracketed name.
+  // "[x] DROP TABLE Y --]", is not a name of parts, and the whole text is one name.
   std::vector<std::string> Parts(1);
   std::vector<bool> Bracketed(1, false);
   std::size_t I = 0;
@@ -305,7 +292,7 @@ std::string TMSSQLRDBFX::QuoteName(std::string_view AName) {
       }
       const bool Closed = J < AName.size();
       if (!Closed || Inner.empty() || (J + 1 < AName.size() && AName[J + 1] != '.'))
-        return BracketName(AName);
+        return {std::string(AName)};
       Parts.back() = Inner;
       Bracketed.back() = true;
       I = J + 1;
@@ -314,12 +301,64 @@ std::string TMSSQLRDBFX::QuoteName(std::string_view AName) {
       ++I;
     }
   }
+  return Parts;
+}
+
+// The parts bracketed, joined by dots.
+std::string QuoteParts(const std::vector<std::string>& AParts) {
   std::string R;
-  for (std::size_t P = 0; P < Parts.size(); ++P) {
+  for (std::size_t P = 0; P < AParts.size(); ++P) {
     if (P > 0) R += '.';
-    R += BracketName(Parts[P]);
+    R += TMSSQLRDBFX::BracketName(AParts[P]);
   }
   return R;
+}
+
+// The CREATE TABLE lines for the table named AQualified (written as the statement takes it).
+void TableSQL(TStrings& SQL, const std::string& AQualified, TDataSet& AColumn, TDataSet* ADConstraint) {
+  SQL.Add("CREATE TABLE " + AQualified + " (");
+  AColumn.First();
+  while (!AColumn.Eof()) {
+    const std::string Name = Str(AColumn, "Name");
+    std::string Line = TMSSQLRDBFX::BracketName(Name) + " ";
+    if (Bool(AColumn, "IsComputed")) {
+      Line += " AS " + Str(AColumn, "Text");
+    } else {
+      const int Length = StrToIntDef(Trim(Str(AColumn, "Length")), 0);
+      Line += TypeText(TMSSQLRDBFX::TypeCode(Str(AColumn, "Type"), Length), Length,
+                       IntOr(&AColumn, "Precision", -1), IntOr(&AColumn, "Scale", -1));
+      if (Bool(AColumn, "IsIdentity")) Line += " IDENTITY (1, 1)";
+      Line += Bool(AColumn, "AllowNull") ? " NULL" : " NOT NULL";
+      if (ADConstraint != nullptr && ADConstraint->Active() &&
+          ADConstraint->Locate("NameColumn", Variant(Name), loCaseInsensitive)) {
+        Line += " DEFAULT " + Str(*ADConstraint, "Value");
+        ADConstraint->Delete();
+      }
+    }
+    AColumn.Next();
+    Line += AColumn.Eof() ? ") ON [Primary]" : ",";
+    SQL.Add(Line);
+  }
+}
+
+} // namespace
+
+// --- Construction and names ------------------------------------------------------------------------------
+
+TMSSQLRDBFX::TMSSQLRDBFX(TComponent* AOwner, TDbState* AState)
+    : TExtQuery(AOwner, AState, StaticClassName()) {}
+
+std::string TMSSQLRDBFX::BracketName(std::string_view AName) {
+  std::string R = "[";
+  for (char C : AName) {
+    if (C == ']') R += ']';
+    R += C;
+  }
+  return R + "]";
+}
+
+std::string TMSSQLRDBFX::QuoteName(std::string_view AName) {
+  return QuoteParts(NameParts(AName));
 }
 
 std::string TMSSQLRDBFX::QuoteLiteral(std::string_view AText) {
@@ -381,29 +420,7 @@ std::string TMSSQLRDBFX::AddColumnSQL(std::string_view ANameTable, std::string_v
 
 void TMSSQLRDBFX::AddTableSQL(TStrings& SQL, std::string_view ANameTable, TDataSet& AColumn,
                               TDataSet* ADConstraint) {
-  SQL.Add("CREATE TABLE dbo." + BracketName(ANameTable) + " (");
-  AColumn.First();
-  while (!AColumn.Eof()) {
-    const std::string Name = Str(AColumn, "Name");
-    std::string Line = BracketName(Name) + " ";
-    if (Bool(AColumn, "IsComputed")) {
-      Line += " AS " + Str(AColumn, "Text");
-    } else {
-      const int Length = StrToIntDef(Trim(Str(AColumn, "Length")), 0);
-      Line += TypeText(TypeCode(Str(AColumn, "Type"), Length), Length, IntOr(&AColumn, "Precision", -1),
-                       IntOr(&AColumn, "Scale", -1));
-      if (Bool(AColumn, "IsIdentity")) Line += " IDENTITY (1, 1)";
-      Line += Bool(AColumn, "AllowNull") ? " NULL" : " NOT NULL";
-      if (ADConstraint != nullptr && ADConstraint->Active() &&
-          ADConstraint->Locate("NameColumn", Variant(Name), loCaseInsensitive)) {
-        Line += " DEFAULT " + Str(*ADConstraint, "Value");
-        ADConstraint->Delete();
-      }
-    }
-    AColumn.Next();
-    Line += AColumn.Eof() ? ") ON [Primary]" : ",";
-    SQL.Add(Line);
-  }
+  TableSQL(SQL, "dbo." + BracketName(ANameTable), AColumn, ADConstraint);
 }
 
 bool TMSSQLRDBFX::CreateTable(const TDialogEvent& ADialogEvent, TDbState* AState, TDataSet& TableDS,
@@ -465,9 +482,13 @@ bool TMSSQLRDBFX::DeleteTable(const TDialogEvent& ADialogEvent, TDbState* AState
 
 std::string TMSSQLRDBFX::RenameObjectSQL(std::string_view OldName, std::string_view NewName,
                                          std::string_view ANameTable, std::string_view ObjectType) {
-  const std::string First = ANameTable.empty() ? "'" : "'" + QuoteLiteral(ANameTable) + ".";
+  // The server parses the first text as a name of parts, so it is written quoted part by part (a column or
+  // index under its table; without a table the object's own, possibly schema-qualified, name). The new
+  // name is taken as it stands: brackets in it would become part of the name.
+  const std::string Object =
+      ANameTable.empty() ? QuoteName(OldName) : QuoteName(ANameTable) + "." + BracketName(OldName);
   const std::string Last = ObjectType.empty() ? "'" : "','" + QuoteLiteral(ObjectType) + "'";
-  return "EXEC Sp_rename " + First + QuoteLiteral(OldName) + "','" + QuoteLiteral(NewName) + Last;
+  return "EXEC Sp_rename '" + QuoteLiteral(Object) + "','" + QuoteLiteral(NewName) + Last;
 }
 
 std::string TMSSQLRDBFX::DeleteSPObjectSQL(std::string_view ANameObject) {
@@ -506,14 +527,22 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
   const std::string Table(ANameTable);
   const std::string Column = Str(AColumnDS, "Name");
 
-  // Statistics on the column would block its change; a failure here is the caller's.
+  // The table's own name, and the schema it was given in (none: the default schema; the copy of a rebuilt
+  // table is made in dbo).
+  std::vector<std::string> Qualifier = NameParts(Table);
+  const std::string Object = Qualifier.back();
+  Qualifier.pop_back();
+
+  // Statistics on the column would block its change; a failure here is the caller's. The list names
+  // tables without their schema.
   TMSSQLRDBFX* Stats = IndexStatistic(AState);
   if (Stats->HasClient()) {
     TBasicClient& S = Stats->GetClient();
     for (S.First(); !S.Eof(); S.Next())
-      if (SameText(Str(S, "nameTable"), Table) && SameText(Str(S, "nameColumn"), Column)) {
-        AState->Execute("DROP STATISTICS " + QuoteName(Str(S, "nameTable")) + "." +
-                        BracketName(Str(S, "name")));
+      if (SameText(Str(S, "nameTable"), Object) && SameText(Str(S, "nameColumn"), Column)) {
+        std::vector<std::string> Listed = Qualifier;
+        Listed.push_back(Str(S, "nameTable"));
+        AState->Execute("DROP STATISTICS " + QuoteParts(Listed) + "." + BracketName(Str(S, "name")));
         break;
       }
   }
@@ -584,13 +613,15 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
                           ") illegal records found.");
       }
       AllColumnsUseTmpTable = true;
-      const std::string TmpTable = "Tmp_" + Table;
-      const std::string TmpQualified = "[dbo]." + BracketName(TmpTable);
+      // The copy lies beside the table, in its schema, and every statement names it the same way.
+      std::vector<std::string> TmpParts = Qualifier.empty() ? std::vector<std::string>{"dbo"} : Qualifier;
+      TmpParts.push_back("Tmp_" + Object);
+      const std::string TmpQualified = QuoteParts(TmpParts);
       std::string Create;
       {
         const int RecNo = AColumnDS.RecNo();
         TStringList L;
-        AddTableSQL(L, TmpTable, AColumnDS, ADConstraintDS);
+        TableSQL(L, TmpQualified, AColumnDS, ADConstraintDS);
         if (RecNo > 0) AColumnDS.SetRecNo(RecNo);
         Create = L.Text();
       }
@@ -615,7 +646,7 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
           if (!Names.empty()) {
             const std::string List = Join(Names, ",");
             LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (MoveData)", "NameTable;NameTableTmp",
-                      {Table, TmpTable});
+                      {Table, TmpQualified});
             // The exclusive table lock keeps other sessions from writing rows that the copy would miss.
             Run(AState, "UpdateColumn3",
                 "IF EXISTS(SELECT * FROM " + QuoteName(Table) + ")\r\nINSERT INTO " + TmpQualified + " (" +
@@ -645,7 +676,8 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
       LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn (Drop original table)", "NameTable",
                 {Table});
       Run(AState, "UpdateColumn5", "DROP TABLE " + QuoteName(Table));
-      Last.push_back("EXEC sp_rename " + BracketName(TmpTable) + ", " + BracketName(Table));
+      // The copy, named as text with its schema, takes the table's own name; the schema stays.
+      Last.push_back("EXEC sp_rename '" + QuoteLiteral(TmpQualified) + "', " + BracketName(Object));
       // The old form now lists the new columns too, so the table's next column copies them as well.
       const int RecNo = AColumnDS.RecNo();
       for (AColumnDS.First(); !AColumnDS.Eof(); AColumnDS.Next()) {

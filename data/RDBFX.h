@@ -81,6 +81,8 @@ public:
   static bool DeleteColumn(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view ANameTable,
                            std::string_view AName);
   static bool DeleteTable(const TDialogEvent& ADialogEvent, TDbState* AState, std::string_view AName);
+  // The object to rename is OldName under ANameTable (a column or index), or without a table OldName itself
+  // (possibly schema-qualified); it goes into the literal quoted part by part. NewName is the bare new name.
   static std::string RenameObjectSQL(std::string_view OldName, std::string_view NewName,
                                      std::string_view ANameTable, std::string_view ObjectType);
   static std::string DeleteSPObjectSQL(std::string_view ANameObject);

@@ -198,9 +198,23 @@ TEST(RDBFXText, TableDefinitionConsumesTheDefaultsItUses) {
 }
 
 TEST(RDBFXText, RenameAndDropTexts) {
-  EXPECT_EQ(R::RenameObjectSQL("Old", "New", "", ""), "EXEC Sp_rename 'Old','New'");
-  EXPECT_EQ(R::RenameObjectSQL("Tmp_C", "C", "T", "COLUMN"), "EXEC Sp_rename 'T.Tmp_C','C','COLUMN'");
-  EXPECT_EQ(R::RenameObjectSQL("a'b", "c", "T'", ""), "EXEC Sp_rename 'T''.a''b','c'");
+  // The object is a text the server splits at dots: quoted part by part, and the quotes doubled. The new
+  // name is taken literally, so it stays bare.
+  struct TRename {
+    std::string Old, New, Table, Type, Expected;
+  };
+  const std::vector<TRename> Renames{
+      {"Old", "New", "", "", "EXEC Sp_rename '[Old]','New'"},
+      {"dbo.Old", "New", "", "", "EXEC Sp_rename '[dbo].[Old]','New'"},
+      {"Tmp_C", "C", "T", "COLUMN", "EXEC Sp_rename '[T].[Tmp_C]','C','COLUMN'"},
+      {"Tmp_C", "C", "dbo.T", "COLUMN", "EXEC Sp_rename '[dbo].[T].[Tmp_C]','C','COLUMN'"},
+      {"Tmp_C", "C", "[dbo].[T]", "COLUMN", "EXEC Sp_rename '[dbo].[T].[Tmp_C]','C','COLUMN'"},
+      {"Tmp_C", "C", "a]b", "COLUMN", "EXEC Sp_rename '[a]]b].[Tmp_C]','C','COLUMN'"},
+      {"Tmp_C", "C", "x'y", "COLUMN", "EXEC Sp_rename '[x''y].[Tmp_C]','C','COLUMN'"},
+      {"Tmp_C.x]", "C.x]", "T", "COLUMN", "EXEC Sp_rename '[T].[Tmp_C.x]]]','C.x]','COLUMN'"},
+      {"a'b", "c'd", "T'", "", "EXEC Sp_rename '[T''].[a''b]','c''d'"}};
+  for (const TRename& C : Renames)
+    EXPECT_EQ(R::RenameObjectSQL(C.Old, C.New, C.Table, C.Type), C.Expected) << C.Table << " " << C.Old;
   EXPECT_EQ(R::DeleteColumnSQL("T", "C"), "ALTER TABLE [T] DROP COLUMN [C]");
   EXPECT_EQ(R::DeleteSPObjectSQL("P'1]"),
             "IF EXISTS (SELECT * FROM dbo.sysobjects WHERE id = object_id(N'P''1]') and OBJECTPROPERTY(id, "
@@ -476,27 +490,73 @@ TEST_F(RDBFXTest, CreateTableRunsTheDefinitionAndRetriesTheSameText) {
   EXPECT_EQ(Work(), (std::vector<std::string>{Create, Create}));
 }
 
-TEST_F(RDBFXTest, UpdateColumnInPlaceThroughATemporaryColumn) {
-  // A schema-qualified table is named the same way in every statement.
-  for (const auto& [Table, Named] :
-       std::vector<std::pair<std::string, std::string>>{{"T", "[T]"}, {"dbo.T", "[dbo].[T]"}}) {
+// Both ways of changing a column name the given table, and the copy a rebuild makes, the same way in every
+// statement: the copy lies in the table's schema (dbo when none is given) and is renamed back to the table's
+// bare name, so the table keeps its name and schema.
+TEST_F(RDBFXTest, UpdateColumnNamesTheGivenTableInEveryStatement) {
+  struct TCase {
+    std::string Table, Named, Copy, Rename, ColumnRename, Statistics;
+  };
+  const std::vector<TCase> Cases{
+      {"T", "[T]", "[dbo].[Tmp_T]", "'[dbo].[Tmp_T]', [T]", "'[T].[Tmp_Name]'", "[T].[ST_T]"},
+      {"dbo.T", "[dbo].[T]", "[dbo].[Tmp_T]", "'[dbo].[Tmp_T]', [T]", "'[dbo].[T].[Tmp_Name]'",
+       "[dbo].[T].[ST_T]"},
+      {"[dbo].[T]", "[dbo].[T]", "[dbo].[Tmp_T]", "'[dbo].[Tmp_T]', [T]", "'[dbo].[T].[Tmp_Name]'",
+       "[dbo].[T].[ST_T]"},
+      {"sales.T", "[sales].[T]", "[sales].[Tmp_T]", "'[sales].[Tmp_T]', [T]", "'[sales].[T].[Tmp_Name]'",
+       "[sales].[T].[ST_T]"},
+      {"a]b", "[a]]b]", "[dbo].[Tmp_a]]b]", "'[dbo].[Tmp_a]]b]', [a]]b]", "'[a]]b].[Tmp_Name]'",
+       "[a]]b].[ST_ab]"},
+      {"x'y", "[x'y]", "[dbo].[Tmp_x'y]", "'[dbo].[Tmp_x''y]', [x'y]", "'[x''y].[Tmp_Name]'",
+       "[x'y].[ST_xy]"},
+      {"[x] DROP TABLE Y --]", "[[x]] DROP TABLE Y --]]]", "[dbo].[Tmp_[x]] DROP TABLE Y --]]]",
+       "'[dbo].[Tmp_[x]] DROP TABLE Y --]]]', [[x]] DROP TABLE Y --]]]",
+       "'[[x]] DROP TABLE Y --]]].[Tmp_Name]'", ""}};
+  // The statistics list names tables without their schema.
+  F->ScriptResult("SelectStatisticIndexColumnList",
+                  ResultOf({"nameTable", "nameColumn", "name"},
+                           {{"T", "Name", "ST_T"}, {"a]b", "name", "ST_ab"}, {"x'y", "Name", "ST_xy"}}));
+  F->ScriptResult("SELECT COUNT(*)", ScalarResult(0));
+  R::IndexStatistic(S);
+  for (const TCase& C : Cases) {
+    std::vector<std::string> Expected;
+    if (!C.Statistics.empty()) Expected.push_back("DROP STATISTICS " + C.Statistics);
+
+    // In place: a nullable column goes through a temporary column.
     auto New = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "NVarchar", 200}});
     auto Old = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "NVarchar", 100}});
     New->Last();
     Old->Last();
     bool AllTmp = false;
     F->ClearCalls();
-    EXPECT_TRUE(R::UpdateColumn({}, S, Table, *New, *Old, nullptr, false, AllTmp));
+    EXPECT_TRUE(R::UpdateColumn({}, S, C.Table, *New, *Old, nullptr, false, AllTmp));
     EXPECT_FALSE(AllTmp);
-    const std::vector<std::string> W = Work();
-    ASSERT_EQ(W.size(), Table == "T" ? 3u : 2u) << "the statistics list is read once";
-    if (W.size() == 3) {
-      EXPECT_TRUE(W[0].find("SelectStatisticIndexColumnList") != std::string::npos);
-    }
-    EXPECT_EQ(W[W.size() - 2], "ALTER TABLE " + Named + " ADD [Tmp_Name] NVarchar (100) NULL");
-    EXPECT_EQ(W.back(), "UPDATE " + Named +
-                            " SET [Tmp_Name] = [Name] WHERE [Name] IS NOT NULL \r\nALTER TABLE " + Named +
-                            " DROP COLUMN [Name]\r\nEXEC Sp_rename '" + Table + ".Tmp_Name','Name','COLUMN'");
+    std::vector<std::string> InPlace = Expected;
+    InPlace.push_back("ALTER TABLE " + C.Named + " ADD [Tmp_Name] NVarchar (100) NULL");
+    InPlace.push_back("UPDATE " + C.Named +
+                      " SET [Tmp_Name] = [Name] WHERE [Name] IS NOT NULL \r\nALTER TABLE " + C.Named +
+                      " DROP COLUMN [Name]\r\nEXEC Sp_rename " + C.ColumnRename + ",'Name','COLUMN'");
+    EXPECT_EQ(Work(), InPlace) << C.Table;
+
+    // Rebuilt: a column that allows no NULL goes through a copy of the table.
+    New = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "Varchar", 10, false}});
+    Old = Columns({{1, "Id", "Int", 4, false, true}, {2, "Name", "Varchar", 5, true}});
+    New->Last();
+    Old->Last();
+    F->ClearCalls();
+    EXPECT_TRUE(R::UpdateColumn({}, S, C.Table, *New, *Old, nullptr, false, AllTmp));
+    EXPECT_TRUE(AllTmp);
+    std::vector<std::string> Rebuilt = Expected;
+    Rebuilt.insert(
+        Rebuilt.end(),
+        {"SELECT COUNT(*) FROM " + C.Named + "  WITH (NOLOCK) \nWHERE [Name] IS NULL",
+         "CREATE TABLE " + C.Copy +
+             " (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Name] Varchar (10) NOT NULL) ON [Primary]\r\n",
+         "SET IDENTITY_INSERT " + C.Copy + " ON",
+         "IF EXISTS(SELECT * FROM " + C.Named + ")\r\nINSERT INTO " + C.Copy +
+             " ([Id],[Name]) SELECT [Id],[Name] FROM " + C.Named + " WITH (TABLOCKX)",
+         "SET IDENTITY_INSERT " + C.Copy + " OFF", "DROP TABLE " + C.Named, "EXEC sp_rename " + C.Rename});
+    EXPECT_EQ(Work(), Rebuilt) << C.Table;
   }
 }
 
@@ -520,7 +580,7 @@ TEST_F(RDBFXTest, UpdateColumnRebuildsTheTableUnderAnExclusiveLock) {
   EXPECT_EQ(W[1], "DROP STATISTICS [t].[ST_Code]");
   EXPECT_EQ(W[2], "SELECT COUNT(*) FROM [T]  WITH (NOLOCK) \nWHERE [Code] IS NULL");
   EXPECT_EQ(W[3],
-            "CREATE TABLE dbo.[Tmp_T] (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Code] Varchar (10) NOT "
+            "CREATE TABLE [dbo].[Tmp_T] (\r\n[Id] Int IDENTITY (1, 1) NOT NULL,\r\n[Code] Varchar (10) NOT "
             "NULL,\r\n[Added] Int NULL) ON [Primary]\r\n");
   EXPECT_EQ(W[4], "SET IDENTITY_INSERT [dbo].[Tmp_T] ON");
   EXPECT_EQ(W[5],
@@ -528,7 +588,7 @@ TEST_F(RDBFXTest, UpdateColumnRebuildsTheTableUnderAnExclusiveLock) {
             "[T] WITH (TABLOCKX)");
   EXPECT_EQ(W[6], "SET IDENTITY_INSERT [dbo].[Tmp_T] OFF");
   EXPECT_EQ(W[7], "DROP TABLE [T]");
-  EXPECT_EQ(W[8], "EXEC sp_rename [Tmp_T], [T]");
+  EXPECT_EQ(W[8], "EXEC sp_rename '[dbo].[Tmp_T]', [T]");
   // The old form now knows the added column; the caller's positions are kept.
   EXPECT_TRUE(Old->Locate("Name", Variant("Added")));
   EXPECT_EQ(New->FieldByName("Name").AsString(), "Code");
