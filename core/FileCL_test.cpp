@@ -329,13 +329,14 @@ std::set<pid_t> Children() {
 TEST_F(FileCLTest, NoChildStaysAZombie) {
   const std::set<pid_t> Before = Children();
   std::uint32_t code = 0;
-  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "0.2"}, SW_HIDE, code, 50));
-  EXPECT_TRUE(TFileCL::ExecuteAndWait("/bin/true", "x", SW_SHOWNORMAL, false));
+  // Both children live long enough to be listed below even on a loaded machine (a reaped one is not listed).
+  EXPECT_FALSE(TFileCL::WinExecAndWait32({"sleep", "1"}, SW_HIDE, code, 50));
+  EXPECT_TRUE(TFileCL::ExecuteAndWait("/bin/sleep", "1", SW_SHOWNORMAL, false));
   std::set<pid_t> Ours;
   for (pid_t Pid : Children())
     if (!Before.contains(Pid)) Ours.insert(Pid);
   ASSERT_EQ(Ours.size(), 2u);
-  // Both end within a fraction of a second; a zombie would stay a child for good.
+  // Both end within about a second; a zombie would stay a child for good.
   std::set<pid_t> Left = Ours;
   for (int Round = 0; Round < 200 && !Left.empty(); ++Round) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
