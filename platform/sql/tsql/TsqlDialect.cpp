@@ -336,8 +336,8 @@ private:
     // The tokens are placed in runs from one literal to the next (PrevLiterals: where the previous statement
     // had its literals, and only there), each run at the offset its text stands at in this statement.
     const std::size_t From = T.size(), Prev = PrevB - Base;
-    T.resize(From + Len - 1);
-    Kw.resize(From + Len - 1);
+    T.reserve(From + Len); // room for the token after it too (FollowEnd): no reallocation while copying
+    Kw.reserve(From + Len);
     const auto GiveUp = [&] {
       T.resize(From);
       Kw.resize(From);
@@ -350,11 +350,9 @@ private:
       for (std::size_t K = AFrom; K < ATo; ++K) {
         Token X = T[Prev + K];
         X.Pos = static_cast<std::uint32_t>(RunCur + (X.Pos - RunPrev));
-        T[From - 1 + K] = X;
+        T.push_back(X);
+        Kw.push_back(Kw[Prev + K]);
       }
-      std::copy(Kw.begin() + static_cast<std::ptrdiff_t>(Prev + AFrom),
-                Kw.begin() + static_cast<std::ptrdiff_t>(Prev + ATo),
-                Kw.begin() + static_cast<std::ptrdiff_t>(From - 1 + AFrom));
     };
     std::size_t K = 1;
     for (const std::size_t L : PrevLiterals) {
@@ -372,8 +370,8 @@ private:
       Lexer.MoveTo(At);
       Token Y{};
       if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind) return GiveUp();
-      T[From - 1 + L] = Y;
-      Kw[From - 1 + L] = 0;
+      T.push_back(Y);
+      Kw.push_back(0);
       RunPrev = X.Pos + X.Len;
       RunCur = Y.Pos + Y.Len;
       K = L + 1;
