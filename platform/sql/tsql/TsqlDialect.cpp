@@ -333,7 +333,11 @@ private:
     if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len)
       return false;
     if (Tok(P).Kind != Tok(PrevB).Kind || Tok(P).Len != Tok(PrevB).Len) return false;
-    const std::size_t From = T.size();
+    // The tokens are placed in runs from one literal to the next (PrevLiterals: where the previous statement
+    // had its literals, and only there), each run at the offset its text stands at in this statement.
+    const std::size_t From = T.size(), Prev = PrevB - Base;
+    T.reserve(From + Len); // room for the token after it too (FollowEnd): no reallocation while copying
+    Kw.reserve(From + Len);
     const auto GiveUp = [&] {
       T.resize(From);
       Kw.resize(From);
@@ -341,16 +345,20 @@ private:
       return false;
     };
     // Offset of the current statement's bytes from the previous one's, since the last literal.
-    std::size_t RunPrev = Tok(PrevB).Pos, RunCur = Tok(P).Pos;
-    for (std::size_t K = 1; K < Len; ++K) {
-      const Token X = Tok(PrevB + K); // by value: T grows below
-      if (!IsLiteral(PrevB + K)) {
-        const std::size_t At = RunCur + (X.Pos - RunPrev);
-        T.push_back(Token{X.Kind, static_cast<std::uint32_t>(At), X.Len});
-        Kw.push_back(Kw[PrevB + K - Base]);
-        continue;
+    std::size_t RunPrev = T[Prev].Pos, RunCur = T[From - 1].Pos;
+    const auto PlaceRun = [&](std::size_t AFrom, std::size_t ATo) {
+      for (std::size_t K = AFrom; K < ATo; ++K) {
+        Token X = T[Prev + K];
+        X.Pos = static_cast<std::uint32_t>(RunCur + (X.Pos - RunPrev));
+        T.push_back(X);
+        Kw.push_back(Kw[Prev + K]);
       }
-      const Token& Before = Tok(PrevB + K - 1);
+    };
+    std::size_t K = 1;
+    for (const std::size_t L : PrevLiterals) {
+      if (L < K || L >= Len) return GiveUp();
+      PlaceRun(K, L);
+      const Token X = T[Prev + L], Before = T[Prev + L - 1];
       if (Before.Pos + Before.Len == X.Pos &&
           (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number ||
            Before.Kind == TokKind::Variable || Before.Kind == TokKind::SysVariable ||
@@ -366,13 +374,32 @@ private:
       Kw.push_back(0);
       RunPrev = X.Pos + X.Len;
       RunCur = Y.Pos + Y.Len;
+      K = L + 1;
     }
+    PlaceRun(K, Len);
     const Token& Last = Tok(PrevE - 1);
     const std::size_t Tail = Last.Pos + Last.Len - RunPrev;
     if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0)
       return GiveUp();
     Lexer.MoveTo(RunCur + Tail);
+    FollowEnd(Last.Pos + Last.Len, RunCur + Tail);
     return true;
+  }
+
+  // The word that ended the previous statement (the first word of this one), placed after this one when the
+  // same bytes follow it: from the end of the last token through the byte after that word, where reading
+  // decides that the word ends, so reading would give the same token.
+  void FollowEnd(std::size_t APrevEnd, std::size_t ACurEnd) {
+    if (PrevEnd.Kind != TokKind::Word || PrevEnd.Len == 0 || PrevEnd.Pos < APrevEnd) return;
+    const std::size_t Count = PrevEnd.Pos + PrevEnd.Len + 1 - APrevEnd;
+    if (APrevEnd + Count > S.size() || ACurEnd + Count > S.size() ||
+        std::memcmp(S.data() + APrevEnd, S.data() + ACurEnd, Count) != 0)
+      return;
+    const std::uint8_t Class = Kw[PrevE - Base];
+    T.push_back(
+        Token{TokKind::Word, static_cast<std::uint32_t>(ACurEnd + (PrevEnd.Pos - APrevEnd)), PrevEnd.Len});
+    Kw.push_back(Class);
+    Lexer.MoveTo(T.back().Pos + T.back().Len);
   }
 
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const {

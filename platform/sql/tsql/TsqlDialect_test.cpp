@@ -245,6 +245,13 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       "UPDATE T SET A = 1 WHERE B = 2 UPDATE T SET A = 3 WHERE B = 4 update T SET A = 5 WHERE B = 6; UPDATE "
       "T "
       "SET A = 7 WHERE B = 8 SELECT 1 UPDATE T SET A = 9 WHERE B = 10 UPDATE T SET A = 11 WHERE B = 12 (1)",
+      // the next statement's first word after other bytes than the one before's: another blank, a bracket
+      // right after it, the end of the text
+      "UPDATE T SET A = 1 WHERE B = 2\nUPDATE T SET A = 3 WHERE B = 4\nUPDATE[T] SET A = 5 WHERE B = "
+      "6\nUPDATE "
+      "T SET A = 7 WHERE B = 8 UPDATE T SET A = 9 WHERE B = 10\tUPDATE T SET A = 11 WHERE B = 12\nUPDATE T "
+      "SET "
+      "A = 13 WHERE B = 14 SELECT 1",
   };
   // The reader reads ahead at the start of a text; the statements after a few of one shape are read as they
   // come.
