@@ -91,6 +91,30 @@ bool LooksLikeStoredDate(std::string_view S) {
          S[19] == '.';
 }
 
+bool IsKeptDateTime(std::string_view S) {
+  // Checked digit by digit: a repeated statement checks each of its date literals so.
+  if (!LooksLikeStoredDate(S)) return false;
+  const auto Num = [&](std::size_t APos, std::size_t ALen, int& AValue) {
+    AValue = 0;
+    for (std::size_t I = APos; I < APos + ALen; ++I) {
+      const unsigned Digit = static_cast<unsigned char>(S[I]) - static_cast<unsigned>('0');
+      if (Digit > 9) return false;
+      AValue = AValue * 10 + static_cast<int>(Digit);
+    }
+    return true;
+  };
+  int Y = 0, M = 0, D = 0, H = 0, Mi = 0, Sec = 0, Ms = 0;
+  if (!Num(0, 4, Y) || !Num(5, 2, M) || !Num(8, 2, D) || !Num(11, 2, H) || !Num(14, 2, Mi) ||
+      !Num(17, 2, Sec) || !Num(20, 3, Ms))
+    return false;
+  if (Y < 1753 || M < 1 || M > 12 || D < 1 || H > 23 || Mi > 59 || Sec > 59) return false;
+  static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool Leap = Y % 4 == 0 && (Y % 100 != 0 || Y % 400 == 0);
+  if (D > Days[M - 1] + (M == 2 && Leap ? 1 : 0)) return false;
+  // datetime rounds to the nearest 1/300 s; a value already on a step stays (.000, .003, .007, .010, ...)
+  return ((Ms * 3 + 5) / 10 * 10 + 1) / 3 == Ms;
+}
+
 bool SqlTypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames) {
   if (const std::size_t Paren = ATypeName.find('('); Paren != std::string_view::npos)
     ATypeName = ATypeName.substr(0, Paren);

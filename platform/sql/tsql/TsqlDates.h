@@ -15,6 +15,9 @@ std::string FormatSqlDateTime(TDateTime AValue);
 bool ParseSqlDateTime(std::string_view AText, TDateTime& AValue);
 // Exactly the stored form above (what GETDATE() and date parameters give on SQLite).
 bool LooksLikeStoredDate(std::string_view AText);
+// Exactly the stored form, of a valid date whose milliseconds lie on datetime's 1/300 s steps: a datetime
+// column keeps such a text as it stands.
+bool IsKeptDateTime(std::string_view AText);
 
 // Whether a declared column type ("varchar(50)", "DATETIME") is one of ANames (upper case, without size).
 bool SqlTypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames);

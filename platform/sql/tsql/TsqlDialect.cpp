@@ -1,6 +1,7 @@
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <algorithm>
@@ -257,6 +258,10 @@ public:
     const auto SameForms = [&] {
       for (const auto& [Index, Form] : PrevLiteralChecks) {
         const Variant& V = AOut.Stmt.Expr.Literals[Index];
+        if (Form.DateText) {
+          if (V.Kind() != TVarKind::String || IsKeptDateTime(V.Get<std::string>()) != Form.Kept) return false;
+          continue;
+        }
         if (Form.Whole ? V.Kind() != TVarKind::Int64 || V.Get<std::int64_t>() < Form.Min ||
                              V.Get<std::int64_t>() > Form.Max
                        : V.Kind() != TVarKind::Double)
@@ -1421,10 +1426,12 @@ private:
   }
 
   // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
-  // it lies in.
+  // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
+  // it stands.
   struct LiteralForm {
     bool Whole = true;
     long long Min = LLONG_MIN, Max = LLONG_MAX;
+    bool DateText = false, Kept = false;
   };
   static LiteralForm FormOf(std::string_view AType) {
     if (AType == "DECIMAL") return {false};
@@ -2136,6 +2143,20 @@ private:
            SameWord(Name, "DATE");
   }
 
+  // Whether the text literal at I, stored into or compared with the column, is one a datetime column keeps as
+  // it stands: then it is bound as it is instead of going through FnColumnValue row by row, which would give
+  // it back unchanged. A repeated statement takes the translation over only if the column keeps its literal
+  // alike (either both as they stand or neither).
+  bool KeptAsItStands(const std::string& AColumn, std::size_t I) {
+    if (!ColumnType || SawDdl) return false;
+    const std::string Type = ColumnType(AColumn);
+    const std::string_view Name = std::string_view(Type).substr(0, Type.find_first_of(" ("));
+    if (!SameWord(Name, "DATETIME") && !SameWord(Name, "DATETIME2")) return false;
+    const bool Kept = IsKeptDateTime(StringValue(S, Tok(I)));
+    LiteralChecks.emplace_back(I, LiteralForm{true, LLONG_MIN, LLONG_MAX, true, Kept});
+    return Kept;
+  }
+
   bool IsTextOperand(std::size_t I) const {
     return Has(I) && (Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString);
   }
@@ -2254,12 +2275,14 @@ private:
           break;
         }
         std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
-        if (!Column.empty() && !MayHoldDates(Column)) Column.clear();
+        const auto Converted = CaseResultTypes.find(I);
+        if (!Column.empty() &&
+            (!MayHoldDates(Column) || (Converted == CaseResultTypes.end() && KeptAsItStands(Column, I))))
+          Column.clear();
         if (!Column.empty()) {
           Out += FnColumnValue;
           Out += "(" + SqlText(Column) + ", ";
         }
-        const auto Converted = CaseResultTypes.find(I);
         if (Converted != CaseResultTypes.end()) Out += std::string(FnConvert) + "(";
         EmitLiteral(Out, I, ABinds);
         if (Converted != CaseResultTypes.end()) Out += ", '" + Converted->second + "', 0, 0, NULL)";

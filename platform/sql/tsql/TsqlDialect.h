@@ -113,8 +113,9 @@ TsqlBatch TranslateTsql(std::string_view ASql);
 struct TsqlTarget {
   bool ServerFunctions = true;
   // The declared type of a column given as "table|column" (see FnColumnValue), empty when unknown. With it,
-  // a text literal stored into or compared with a column that is known not to hold dates is bound as it
-  // stands instead of going through FnColumnValue, which would give it back unchanged row by row.
+  // a text literal stored into or compared with a column that is known not to hold dates, or a datetime
+  // column's literal already in the stored form that the column keeps, is bound as it stands instead of
+  // going through FnColumnValue, which would give it back unchanged row by row.
   std::function<std::string(std::string_view AColumn)> ColumnType = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);

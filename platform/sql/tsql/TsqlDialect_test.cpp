@@ -194,9 +194,9 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
 
 // The nodes the reader gives for AScript, one by one, are those of the whole translation: the same
 // statements, texts and bound values.
-void ExpectReaderGivesTheWholeTranslation(const std::string& AScript) {
-  const TsqlBatch Whole = TranslateTsql(AScript, TsqlTarget{false});
-  TsqlBatchReader Reader(AScript, TsqlTarget{false});
+void ExpectReaderGivesTheWholeTranslation(const std::string& AScript, const TsqlTarget& ATarget = {false}) {
+  const TsqlBatch Whole = TranslateTsql(AScript, ATarget);
+  TsqlBatchReader Reader(AScript, ATarget);
   std::size_t K = 0;
   while (const TsqlNode* N = Reader.Next()) {
     ASSERT_LT(K, Whole.Nodes.size());
@@ -292,12 +292,23 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
                                            "IF $ = 1 UPDATE T SET A = $",
                                            "BEGIN UPDATE T SET A = $ END",
                                            "UPDATE T SET A = $ FROM T WITH (NOLOCK) WHERE B = $"};
-  const std::vector<std::string> Literals = {"1",   "22", "0x1F", "1.5e3", "'a'", "'it''s'", "N'f'", "''",
-                                             "3.5", "B",  "B.5",  "-1",    "(1)", "NULL",    "'x y'"};
+  const std::vector<std::string> Plain = {"1",   "22", "0x1F", "1.5e3", "'a'", "'it''s'", "N'f'", "''",
+                                          "3.5", "B",  "B.5",  "-1",    "(1)", "NULL",    "'x y'"};
+  // On the native driver with date columns, a date literal in the stored form (kept by the column as it
+  // stands, so bound without conversion) beside forms that are converted or refused.
+  std::vector<std::string> Dates = Plain;
+  for (const char* D : {"'2024-06-01 10:00:00.000'", "'2024-06-01 10:00:00.003'", "'2024-06-01 10:00:00.001'",
+                        "'20240601'", "'2024-02-30 00:00:00.000'", "N'2000-02-29 23:59:59.997'"})
+    Dates.insert(Dates.end(), 3, D);
+  TsqlTarget DateColumns;
+  DateColumns.ColumnType = [](std::string_view) { return std::string("datetime"); };
   const std::vector<std::string> Gaps = {"\r\n", " ", ";", "\n", " /*c*/ ", "\r\n;", "--x\n"};
   std::mt19937 Random(2026);
   const auto Pick = [&](const std::vector<std::string>& AFrom) { return AFrom[Random() % AFrom.size()]; };
-  for (int Round = 0; Round < 2000; ++Round) {
+  for (int Round = 0; Round < 4000; ++Round) {
+    const bool Native = Round >= 2000;
+    const TsqlTarget Target = Native ? DateColumns : TsqlTarget{false};
+    const std::vector<std::string>& Literals = Native ? Dates : Plain;
     std::string Script, Shape = Pick(Shapes);
     for (int I = 0, N = 1 + static_cast<int>(Random() % 12); I < N; ++I) {
       if (Random() % 4 == 0) Shape = Pick(Shapes);
@@ -308,9 +319,9 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
     }
     SCOPED_TRACE(Script);
     try {
-      TranslateTsql(Script, TsqlTarget{false});
+      TranslateTsql(Script, Target);
     } catch (const EDatabaseError&) {
-      TsqlBatchReader Reader(Script, TsqlTarget{false});
+      TsqlBatchReader Reader(Script, Target);
       EXPECT_THROW(
           {
             while (Reader.Next()) {
@@ -319,7 +330,7 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
           EDatabaseError);
       continue;
     }
-    ExpectReaderGivesTheWholeTranslation(Script);
+    ExpectReaderGivesTheWholeTranslation(Script, Target);
     if (::testing::Test::HasFailure()) return;
   }
 }

@@ -221,6 +221,53 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
   const TExecResult Stored = C.ExecuteNative("SELECT group_concat(typeof(D) || ':' || D, ';') FROM Moved");
   EXPECT_EQ(VarToStr(Stored.Result.Rows.at(0).at(0)),
             "text:2024-03-15 00:00:00.000;text:2024-03-15 00:00:00.000");
+
+  // A literal already in the stored form is bound as it stands; a statement of its shape that follows with
+  // any other form converts that one, or fails as it would alone (in a script long enough to be run as it is
+  // read, where a statement takes over the translation of the one before).
+  const Case Repeated[] = {
+      {"'20240316'", "2024-03-16 00:00:00.000"},
+      {"'2024-03-17 10:00:00.001'", "2024-03-17 10:00:00.000"},
+      {"'2024-03-17 10:00:00.003'", "2024-03-17 10:00:00.003"},
+      {"N'2024-03-18 23:59:59.999'", "2024-03-19 00:00:00.000"},
+      {"'2024-02-29 00:00:00.000'", "2024-02-29 00:00:00.000"},
+      {"'2024-02-30 00:00:00.000'", nullptr},
+      {"'2023-02-29 00:00:00.000'", nullptr},
+      {"'1900-02-29 00:00:00.000'", nullptr},
+      {"'1752-12-31 00:00:00.000'", nullptr},
+      {"'2024-03-18 10:60:00.000'", nullptr},
+      {"'2024-03-18 24:00:00.000'", nullptr},
+      {"'x'", nullptr},
+  };
+  const auto Insert = [](int ANumber, const std::string& ADate) {
+    return "INSERT INTO Staff (Number, Hired) VALUES (" + std::to_string(ANumber) + ", " + ADate + ")\r\n";
+  };
+  const auto StoredAt = [&](int ANumber) {
+    const TExecResult R = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = " +
+                                          std::to_string(ANumber));
+    return VarToStr(R.Result.Rows.at(0).at(0));
+  };
+  constexpr int Lead = 80;
+  int Number = 10;
+  for (const Case& X : Repeated) {
+    Number += Lead + 2;
+    const std::string Alone = Insert(Number, X.Sql);
+    std::string Script;
+    for (int I = 1; I <= Lead; ++I) Script += Insert(Number + I, "'2024-03-15 10:30:00.000'");
+    Script += Insert(Number + Lead + 1, X.Sql);
+    SCOPED_TRACE(X.Sql);
+    if (X.Rows) {
+      C.Execute(Script);
+      EXPECT_EQ(StoredAt(Number + Lead), "text:2024-03-15 10:30:00.000");
+      EXPECT_EQ(StoredAt(Number + Lead + 1), std::string("text:") + X.Rows);
+    } else {
+      std::string Message, AloneMessage;
+      const int Error = ErrorOf(Script, &Message);
+      EXPECT_NE(Error, 0);
+      EXPECT_EQ(Error, ErrorOf(Alone, &AloneMessage));
+      EXPECT_EQ(Message, AloneMessage);
+    }
+  }
 }
 
 TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
