@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <pthread.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -28,6 +29,28 @@ constexpr const char* UtcNow = "strftime('%Y-%m-%d %H:%M:%f','now')";
 // Blocks and expressions nest by recursion here: deeper than this the server refuses too, and the stack of a
 // worker thread (2 MB) must hold the levels with room to spare, also in a build with sanitizers.
 constexpr int MaxNesting = 128;
+
+// A level takes far more stack in a build without optimisation or with sanitizers, and a thread's stack may
+// be smaller than a worker's: a level is also refused when less than this is left below it.
+constexpr std::size_t MinStackRoom = 256 * 1024;
+
+// What is left of this thread's stack below the caller's frame; the most a size_t holds when it cannot be
+// told.
+std::size_t StackRoom() {
+  thread_local const char* const Low = [] {
+    const char* R = nullptr;
+    pthread_attr_t A;
+    if (pthread_getattr_np(pthread_self(), &A) == 0) {
+      void* Addr = nullptr;
+      std::size_t Size = 0;
+      if (pthread_attr_getstack(&A, &Addr, &Size) == 0) R = static_cast<const char*>(Addr);
+      pthread_attr_destroy(&A);
+    }
+    return R;
+  }();
+  const char* Here = static_cast<const char*>(__builtin_frame_address(0));
+  return Low && Here > Low ? static_cast<std::size_t>(Here - Low) : SIZE_MAX;
+}
 
 [[noreturn]] void RefuseNesting(std::string_view AStatement) {
   throw EDatabaseError(
@@ -1202,7 +1225,7 @@ private:
   class NestingLevel {
   public:
     NestingLevel(int& ADepth, std::string_view AText) : FDepth(ADepth) {
-      if (FDepth >= MaxNesting) RefuseNesting(AText);
+      if (FDepth >= MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
       ++FDepth;
     }
     ~NestingLevel() { --FDepth; }

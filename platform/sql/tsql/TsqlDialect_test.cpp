@@ -393,11 +393,11 @@ std::string Repeat(std::string_view APiece, int ACount) {
   return R;
 }
 
-// Runs AWork on a thread with a worker's 2 MB stack.
-void OnSmallStack(const std::function<void()>& AWork) {
+// Runs AWork on a thread with a stack of ASize bytes.
+void OnStack(std::size_t ASize, const std::function<void()>& AWork) {
   pthread_attr_t Attr;
   ASSERT_EQ(pthread_attr_init(&Attr), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&Attr, 2 * 1024 * 1024), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&Attr, ASize), 0);
   pthread_t Thread;
   auto Run = [](void* AArg) -> void* {
     (*static_cast<const std::function<void()>*>(AArg))();
@@ -407,6 +407,14 @@ void OnSmallStack(const std::function<void()>& AWork) {
   pthread_join(Thread, nullptr);
   pthread_attr_destroy(&Attr);
 }
+
+// A worker's stack is 2 MB. Sanitizers make every frame several times larger, so there the levels that must
+// still translate get a stack grown alike.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t WorkerStack = 8 * 1024 * 1024;
+#else
+constexpr std::size_t WorkerStack = 2 * 1024 * 1024;
+#endif
 
 TEST(TsqlBatch, NestingBeyondTheLimitIsRefusedWithTheServersError) {
   const std::vector<std::string> TooDeep = {
@@ -422,7 +430,7 @@ TEST(TsqlBatch, NestingBeyondTheLimitIsRefusedWithTheServersError) {
       Repeat("BEGIN ", 100) + "SELECT 1" + Repeat(" END", 100),
       "IF 1=0 SELECT 1" + Repeat(" ELSE IF 1=0 SELECT 1", 100) + " ELSE SELECT 2"};
   std::vector<std::string> Failures;
-  OnSmallStack([&] {
+  OnStack(WorkerStack, [&] {
     for (const std::string& Sql : TooDeep)
       for (bool Reader : {false, true}) {
         try {
@@ -450,6 +458,19 @@ TEST(TsqlBatch, NestingBeyondTheLimitIsRefusedWithTheServersError) {
     }
   });
   EXPECT_EQ(Failures, std::vector<std::string>{});
+
+  // On a stack too small for the level limit the room left decides: still the server's error, never a crash.
+  std::vector<int> Codes;
+  OnStack(384 * 1024, [&] {
+    for (const std::string& Sql : TooDeep) {
+      try {
+        TranslateTsql(Sql);
+      } catch (const EDatabaseError& E) {
+        Codes.push_back(E.NativeCode());
+      }
+    }
+  });
+  EXPECT_EQ(Codes, std::vector<int>(TooDeep.size(), 191));
 }
 
 TEST(TsqlBatch, StatementsStartingWithAnOperatorAreTranslatedWithoutReadingBeforeTheText) {
