@@ -419,9 +419,9 @@ SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
   return *static_cast<SqliteSchema*>(sqlite3_user_data(Ctx));
 }
 
-TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* ASpec) {
-  if (sqlite3_value_type(ASpec) != SQLITE_TEXT) return {};
-  SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(ASpec));
+TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
+  if (sqlite3_value_type(AColumnKey) != SQLITE_TEXT) return {};
+  SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(AColumnKey));
   if (E.Kind < 0) {
     const TypeInfo T = TypeOf(E.Type);
     E.Kind = static_cast<int>(T.K);

@@ -1547,8 +1547,9 @@ private:
       if (IsPunct(VE - 1, '*')) {
         // The columns a * stands for go into this one and those after it.
         for (std::size_t C = K; C < (AColumns.empty() ? K + 256 : AColumns.size()); ++C) {
-          const std::string Spec = ATable + "|" + (AColumns.empty() ? "#" + std::to_string(C) : AColumns[C]);
-          const std::string Declared = ColumnType(Spec);
+          const std::string ColumnKey =
+              ATable + "|" + (AColumns.empty() ? "#" + std::to_string(C) : AColumns[C]);
+          const std::string Declared = ColumnType(ColumnKey);
           if (Declared.empty() && AColumns.empty()) break;
           if (!NumericStoreType(Declared).empty()) Refuse("INSERT ... SELECT * into a numeric column", Text);
         }
