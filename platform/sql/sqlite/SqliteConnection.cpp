@@ -83,12 +83,13 @@ TextScan Scan(std::string_view AText) {
     Any |= W;
     Zeros |= (W - Ones) & ~W & Highs;
   }
-  TextScan R{(Any & Highs) != 0, Zeros != 0};
-  for (; I < AText.size(); ++I) {
-    R.High = R.High || static_cast<unsigned char>(AText[I]) >= 0x80;
-    R.Zero = R.Zero || AText[I] == '\0';
+  if (I < AText.size()) {
+    std::uint64_t W = Ones; // the bytes past the text are neither high nor zero
+    std::memcpy(&W, AText.data() + I, AText.size() - I);
+    Any |= W;
+    Zeros |= (W - Ones) & ~W & Highs;
   }
-  return R;
+  return TextScan{(Any & Highs) != 0, Zeros != 0};
 }
 
 bool NeedsRepair(std::string_view AText) {

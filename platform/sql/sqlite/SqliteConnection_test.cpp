@@ -264,6 +264,31 @@ TEST_F(SqliteDb, InvalidUtf8IsStoredRepaired) {
   }
 }
 
+// A text value is bound whole: a zero byte or a high byte anywhere, in the first eight bytes or after them,
+// is found (a zero byte ends nothing, invalid UTF-8 is repaired, valid UTF-8 is kept).
+TEST_F(SqliteDb, TextValuesKeepEveryByte) {
+  const std::pair<std::string, std::string> Cases[] = {
+      {std::string("ab\0c", 4), std::string("ab\0c", 4)},
+      {std::string("\0", 1), std::string("\0", 1)},
+      {std::string("1234567\0", 8), std::string("1234567\0", 8)},
+      {std::string("12345678ab\0c", 12), std::string("12345678ab\0c", 12)},
+      {"12345678\xC3\xA9", "12345678\xC3\xA9"},
+      {"12345678\xE9", "12345678\uFFFD"},
+      {"\xE9", "\uFFFD"}};
+  auto C = Connect();
+  C->Execute("DELETE FROM Templates");
+  int Number = 0;
+  for (const auto& [Value, Stored] : Cases) {
+    SCOPED_TRACE(Number);
+    C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (:N, :Name)",
+               {{"N", Variant(++Number)}, {"Name", Variant(Value)}});
+    const TResultSet R =
+        C->Query("SELECT Name FROM Templates WHERE TemplateNumber = " + std::to_string(Number));
+    ASSERT_EQ(R.Rows.size(), 1u);
+    EXPECT_EQ(R.Rows[0][0].AsString(), Stored);
+  }
+}
+
 TEST_F(SqliteDb, LastIdentityAndLockTimeoutAreTheSessionsValues) {
   auto C = Connect();
   EXPECT_FALSE(C->LastIdentity());

@@ -245,74 +245,21 @@ public:
   // The next node of the batch into AOut, which holds the one before: a statement that differs from it only
   // in its literals keeps its translation and takes the new values. False at the end.
   bool NextNode(TsqlNode& AOut) {
-    Forget(Reusable ? PrevB : P);
+    if (Echo.Valid) {
+      if (FollowEcho(AOut)) return true;
+      ResumeReading();
+    }
+    Forget(P);
     SkipSemicolons();
     if (!Has(P)) return false;
-    const bool Plain = !Is(P, KwStarter) || !Is(P, KwBlock); // not IF, BEGIN, ELSE or END
-    if (!Plain) {
+    if (Is(P, KwStarter) && Is(P, KwBlock)) { // IF, BEGIN, ELSE or END
       AOut = ParseNode();
-      Reusable = false;
       return true;
     }
-    // A statement of the previous one's shape is that long: its scan for the end went through the same
-    // tokens and words, so it stands where the previous one's stood at its end, and only the token after it
-    // is left to look at. (A WITH looks two tokens ahead, past the end: such a statement is scanned whole.)
-    std::size_t End = 0;
-    bool Same = false, Followed = false;
-    if (Reusable && PrevScanResumable) {
-      const std::size_t Len = PrevE - PrevB;
-      // Tokens placed by FollowPrevious already match the previous statement's but in their literals.
-      Followed = FollowPrevious();
-      if (Followed || (Has(P + Len - 1) && SameShape(PrevB, PrevE, P, P + Len))) {
-        // The token that ended the previous statement, again after it (the token before it is the same too,
-        // or a literal), ends this one for the same reason; WITH looks further ahead.
-        if (PrevEnd.Len > 0 && Has(P + Len) && Tok(P + Len).Kind == PrevEnd.Kind &&
-            Text(P + Len) == PrevEnd.Text(S) && !SameWord(PrevEnd.Text(S), "WITH")) {
-          Same = true;
-        } else {
-          EndScan Scan = PrevScan;
-          Scan.Lead = Text(P); // the same word, in this statement's text
-          Same = ScanToEnd(P + Len, Scan) == P + Len;
-        }
-        if (Same) End = P + Len;
-      }
-    }
-    // The literals the translation chose conversions by have the same forms (their values are read already).
-    const auto SameForms = [&] {
-      for (const auto& [Index, Form] : PrevLiteralChecks) {
-        const Variant& V = AOut.Stmt.Expr.Literals[Index];
-        if (Form.DateText) {
-          if (V.Kind() != TVarKind::String || IsKeptDateTime(V.Get<std::string>()) != Form.Kept) return false;
-          continue;
-        }
-        if (Form.Whole ? V.Kind() != TVarKind::Int64 || V.Get<std::int64_t>() < Form.Min ||
-                             V.Get<std::int64_t>() > Form.Max
-                       : V.Kind() != TVarKind::Double)
-          return false;
-      }
-      return true;
-    };
-    if (Same && TakeLiterals(P, End, Followed, AOut.Stmt.Expr.Literals) && SameForms()) {
-      AOut.Stmt.Text = StatementText(P, End);
-    } else {
-      End = FindEnd(P, PrevScan);
-      PrevScanResumable = Tok(P).Kind == TokKind::Word && !AnyWord(P, End, "WITH");
-      AOut = TsqlNode{};
-      AOut.Stmt = Statement(P, End);
-      Reusable = LiteralsInOrder(P, End, AOut.Stmt);
-      PrevLiteralChecks.clear();
-      for (const auto& [At, Form] : LiteralChecks) {
-        const auto Literal = std::find(PrevLiterals.begin(), PrevLiterals.end(), At - P);
-        if (Literal == PrevLiterals.end()) {
-          Reusable = false; // a form that no bound literal shows
-          break;
-        }
-        PrevLiteralChecks.emplace_back(static_cast<std::size_t>(Literal - PrevLiterals.begin()), Form);
-      }
-    }
-    PrevEnd = Has(End) ? Tok(End) : Token{};
-    PrevB = P;
-    PrevE = End;
+    const std::size_t End = FindEnd(P);
+    AOut = TsqlNode{};
+    AOut.Stmt = Statement(P, End);
+    TakeEcho(P, End, AOut.Stmt);
     P = End;
     return true;
   }
@@ -336,98 +283,145 @@ private:
     bool SeenSet = false, SeenValues = false;
   };
 
-  // The statement NextNode gave last, and whether its translation serves for one that differs only in
-  // literals.
-  std::size_t PrevB = 0, PrevE = 0;
-  bool Reusable = false;
-  // Where FindEnd's scan of that statement stood at its end, and whether a statement of its shape may take
-  // that over instead of being scanned again.
-  EndScan PrevScan;
-  bool PrevScanResumable = false;
-  Token PrevEnd{}; // the token that ended it (Len 0 at the end of the text)
-  // Where its literals stand, counted from its first token, when it is Reusable.
-  std::vector<std::size_t> PrevLiterals;
+  // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
+  // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
+  // it stands.
+  struct LiteralForm {
+    bool Whole = true;
+    long long Min = LLONG_MIN, Max = LLONG_MAX;
+    bool DateText = false, Kept = false;
+  };
 
-  // The tokens of a statement that repeats the previous one's text but in its literals, placed without
-  // reading the text token by token: the text between literals is compared byte for byte, each literal read
-  // where the previous one had its own. Tokens read from the same bytes from the same start are the same
-  // tokens, so this gives what reading would, and what SameShape would find; TakeLiterals still checks that
-  // the literals are the previous statement's in number and kind (a hex number is no literal). Nothing is
-  // placed (and reading goes on as usual) unless the text is read exactly to the statement's first token and
-  // every literal of the previous statement stood apart from a word or number before it (a number written
-  // right after a word would be read as part of it).
-  bool FollowPrevious() {
-    const std::size_t Len = PrevE - PrevB;
-    if (Lexed || P + 1 != Base + T.size() || Len < 2 || Lexer.Position() != Tok(P).Pos + Tok(P).Len)
-      return false;
-    if (Tok(P).Kind != Tok(PrevB).Kind || Tok(P).Len != Tok(PrevB).Len) return false;
-    // The tokens are placed in runs from one literal to the next (PrevLiterals: where the previous statement
-    // had its literals, and only there), each run at the offset its text stands at in this statement.
-    const std::size_t From = T.size(), Prev = PrevB - Base;
-    T.reserve(From + Len); // room for the token after it too (FollowEnd): no reallocation while copying
-    Kw.reserve(From + Len);
-    const auto GiveUp = [&] {
-      T.resize(From);
-      Kw.resize(From);
-      Lexer.MoveTo(Tok(P).Pos + Tok(P).Len);
-      return false;
-    };
-    // Offset of the current statement's bytes from the previous one's, since the last literal.
-    std::size_t RunPrev = T[Prev].Pos, RunCur = T[From - 1].Pos;
-    const auto PlaceRun = [&](std::size_t AFrom, std::size_t ATo) {
-      for (std::size_t K = AFrom; K < ATo; ++K) {
-        Token X = T[Prev + K];
-        X.Pos = static_cast<std::uint32_t>(RunCur + (X.Pos - RunPrev));
-        T.push_back(X);
-        Kw.push_back(Kw[Prev + K]);
-      }
-    };
-    std::size_t K = 1;
-    for (const std::size_t L : PrevLiterals) {
-      if (L < K || L >= Len) return GiveUp();
-      PlaceRun(K, L);
-      const Token X = T[Prev + L], Before = T[Prev + L - 1];
-      if (Before.Pos + Before.Len == X.Pos &&
+  // A long script of one statement shape is recognised from its bytes once one statement of it has been
+  // translated, so that the statements that repeat it are neither read token by token nor translated again.
+  // The text from one literal to the next is compared with the previous statement's in one piece, and each
+  // literal is read where the previous statement had its own: tokens read from the same bytes from the same
+  // start are the same tokens, so the statement has the previous one's tokens but in its literals' values,
+  // and the same translation. The bytes after it are compared too, through the byte after the first word
+  // of the statement that follows (where reading decides that this word ends), so that the same token ends
+  // it for the same reason and the next statement starts at the same word. The first statement that
+  // differs is read token by token again from its start.
+  struct EchoState {
+    bool Valid = false;
+    std::size_t Start = 0;       // where the statement at hand starts: its first word
+    std::size_t PrevStart = 0;   // where the previous statement started
+    std::size_t PrevLast = 0;    // where its last token ended
+    std::size_t EndSpan = 0;     // from there through the byte after the first word of the next statement
+    std::size_t NextOff = 0;     // from there to that word
+    std::vector<Token> Literals; // the previous statement's literals, in order
+    std::vector<Token> Read;     // the statement at hand's, as they are read
+    // The literals the translation chose conversions by: their place among the literals, and the form the
+    // value must have.
+    std::vector<std::pair<std::size_t, LiteralForm>> Forms;
+  } Echo;
+
+  // After a statement [B, E) read token by token: whether the statements that repeat it may be recognised
+  // from their bytes. Every literal must have been bound, in the order of its tokens, which values that
+  // match token by token and are all different show (no two literals could have changed places); none may
+  // follow a word or number without a blank (it would be read as part of it); the statement must be
+  // followed by a word, after semicolons or not; and no WITH may take part, as the scan for a statement's
+  // end looks past a WITH.
+  void TakeEcho(std::size_t B, std::size_t E, const TsqlStatement& St) {
+    Echo.Valid = false;
+    const std::vector<Variant>& L = St.Expr.Literals;
+    if (St.Action != TsqlAction::Sql || L.empty() || Tok(B).Kind != TokKind::Word || AnyWord(B, E, "WITH"))
+      return;
+    std::size_t Next = E;
+    while (IsPunct(Next, ';')) ++Next;
+    if (!Has(Next) || Tok(Next).Kind != TokKind::Word || Tok(Next).Pos + Tok(Next).Len + 1 > S.size()) return;
+    Echo.Literals.clear();
+    Variant V;
+    for (std::size_t I = B + 1; I < E; ++I) {
+      if (!IsLiteral(I)) continue;
+      const std::size_t K = Echo.Literals.size();
+      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return;
+      const Token& Before = Tok(I - 1);
+      if (Before.Pos + Before.Len == Tok(I).Pos &&
           (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number ||
            Before.Kind == TokKind::Variable || Before.Kind == TokKind::SysVariable ||
            Before.Kind == TokKind::Param))
-        return GiveUp();
-      // The text from the last literal up to this one is the same, then the literal is read in place.
-      const std::size_t Gap = X.Pos - RunPrev, At = RunCur + Gap;
-      if (At > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return GiveUp();
-      Lexer.MoveTo(At);
-      Token Y{};
-      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind) return GiveUp();
-      T.push_back(Y);
-      Kw.push_back(0);
-      RunPrev = X.Pos + X.Len;
-      RunCur = Y.Pos + Y.Len;
-      K = L + 1;
+        return;
+      Echo.Literals.push_back(Tok(I));
     }
-    PlaceRun(K, Len);
-    const Token& Last = Tok(PrevE - 1);
-    const std::size_t Tail = Last.Pos + Last.Len - RunPrev;
-    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0)
-      return GiveUp();
-    Lexer.MoveTo(RunCur + Tail);
-    FollowEnd(Last.Pos + Last.Len, RunCur + Tail);
+    if (Echo.Literals.size() != L.size()) return;
+    for (std::size_t A = 0; A < L.size(); ++A)
+      for (std::size_t C = A + 1; C < L.size(); ++C)
+        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return;
+    Echo.Forms.clear();
+    for (const auto& [At, Form] : LiteralChecks) {
+      const std::uint32_t Pos = Tok(At).Pos;
+      const auto Literal = std::find_if(Echo.Literals.begin(), Echo.Literals.end(),
+                                        [Pos](const Token& X) { return X.Pos == Pos; });
+      if (Literal == Echo.Literals.end()) return; // a form that no bound literal shows
+      Echo.Forms.emplace_back(static_cast<std::size_t>(Literal - Echo.Literals.begin()), Form);
+    }
+    const Token& Last = Tok(E - 1);
+    Echo.PrevStart = Tok(B).Pos;
+    Echo.PrevLast = Last.Pos + Last.Len;
+    Echo.NextOff = Tok(Next).Pos - Echo.PrevLast;
+    Echo.EndSpan = Echo.NextOff + Tok(Next).Len + 1;
+    Echo.Start = Tok(Next).Pos;
+    Echo.Valid = true;
+  }
+
+  // The literals the translation chose conversions by have the same forms.
+  bool SameForms(const std::vector<Variant>& ALiterals) const {
+    for (const auto& [Index, Form] : Echo.Forms) {
+      const Variant& V = ALiterals[Index];
+      if (Form.DateText) {
+        if (V.Kind() != TVarKind::String || IsKeptDateTime(V.Get<std::string>()) != Form.Kept) return false;
+        continue;
+      }
+      if (Form.Whole ? V.Kind() != TVarKind::Int64 || V.Get<std::int64_t>() < Form.Min ||
+                           V.Get<std::int64_t>() > Form.Max
+                     : V.Kind() != TVarKind::Double)
+        return false;
+    }
     return true;
   }
 
-  // The word that ended the previous statement (the first word of this one), placed after this one when the
-  // same bytes follow it: from the end of the last token through the byte after that word, where reading
-  // decides that the word ends, so reading would give the same token.
-  void FollowEnd(std::size_t APrevEnd, std::size_t ACurEnd) {
-    if (PrevEnd.Kind != TokKind::Word || PrevEnd.Len == 0 || PrevEnd.Pos < APrevEnd) return;
-    const std::size_t Count = PrevEnd.Pos + PrevEnd.Len + 1 - APrevEnd;
-    if (APrevEnd + Count > S.size() || ACurEnd + Count > S.size() ||
-        std::memcmp(S.data() + APrevEnd, S.data() + ACurEnd, Count) != 0)
-      return;
-    const std::uint8_t Class = Kw[PrevE - Base];
-    T.push_back(
-        Token{TokKind::Word, static_cast<std::uint32_t>(ACurEnd + (PrevEnd.Pos - APrevEnd)), PrevEnd.Len});
-    Kw.push_back(Class);
-    Lexer.MoveTo(T.back().Pos + T.back().Len);
+  // The statement at hand, when it repeats the previous one's text but in its literals (see EchoState).
+  bool FollowEcho(TsqlNode& AOut) {
+    std::vector<Variant>& Values = AOut.Stmt.Expr.Literals;
+    if (Values.size() != Echo.Literals.size()) return false;
+    std::size_t RunPrev = Echo.PrevStart, RunCur = Echo.Start;
+    Echo.Read.clear();
+    for (std::size_t K = 0; K < Echo.Literals.size(); ++K) {
+      const Token& X = Echo.Literals[K];
+      const std::size_t Gap = X.Pos - RunPrev, At = RunCur + Gap;
+      if (At >= S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return false;
+      Lexer.MoveTo(At);
+      Token Y{};
+      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind || !IsLiteralToken(Y) ||
+          !LiteralValue(Y, Values[K]))
+        return false;
+      Echo.Read.push_back(Y);
+      RunPrev = X.Pos + X.Len;
+      RunCur = Y.Pos + Y.Len;
+    }
+    const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
+    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0 ||
+        !SameForms(Values))
+      return false;
+    const std::size_t Last = RunCur + (Echo.PrevLast - RunPrev);
+    AOut.Stmt.Text = S.substr(Echo.Start, Last - Echo.Start);
+    Echo.Literals.swap(Echo.Read);
+    Echo.PrevStart = Echo.Start;
+    Echo.PrevLast = Last;
+    Echo.Start = Last + Echo.NextOff;
+    return true;
+  }
+
+  // Reading token by token again, from the previous statement's start (so that the tokens before the
+  // statement at hand can be looked back at) up to the statement at hand.
+  void ResumeReading() {
+    Echo.Valid = false;
+    T.clear();
+    Kw.clear();
+    Lexed = false;
+    Lexer.MoveTo(Echo.PrevStart);
+    Base = P;
+    while (Has(P) && Tok(P).Pos < Echo.Start) ++P;
   }
 
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
@@ -436,16 +430,16 @@ private:
     return false;
   }
 
-  bool IsLiteral(std::size_t I) const {
-    const Token& K = Tok(I);
+  bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
+  bool IsLiteralToken(const Token& K) const {
     if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
     return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
   }
 
   // The value a literal is bound as; false when it must stay in the text.
-  bool LiteralValue(std::size_t I, Variant& V) const {
-    const Token& K = Tok(I);
-    const std::string_view X = Text(I);
+  bool LiteralValue(std::size_t I, Variant& V) const { return LiteralValue(Tok(I), V); }
+  bool LiteralValue(const Token& K, Variant& V) const {
+    const std::string_view X = K.Text(S);
     if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
       if (std::string* Held = V.StringIf())
         AssignStringValue(*Held, S, K); // a repeated statement's literal takes over the earlier one's room
@@ -464,68 +458,6 @@ private:
       V = Variant(N);
     }
     return true;
-  }
-
-  // The same tokens, the same blanks between them, and the same text but in literals: the tokens are
-  // compared by kind and place, the text from one literal to the next in one piece.
-  bool SameShape(std::size_t AB, std::size_t AE, std::size_t B, std::size_t E) const {
-    if (AE - AB != E - B || E == B) return false;
-    std::size_t RunA = Tok(AB).Pos, RunB = Tok(B).Pos; // where the text since the last literal starts
-    const auto SameRun = [&](std::size_t AEndA, std::size_t AEndB) {
-      return AEndA - RunA == AEndB - RunB && std::memcmp(S.data() + RunA, S.data() + RunB, AEndB - RunB) == 0;
-    };
-    for (std::size_t I = 0; I < E - B; ++I) {
-      const Token &X = Tok(AB + I), &Y = Tok(B + I);
-      if (X.Kind != Y.Kind) return false;
-      if (IsLiteral(B + I)) {
-        if (!SameRun(X.Pos, Y.Pos)) return false;
-        RunA = X.Pos + X.Len;
-        RunB = Y.Pos + Y.Len;
-      } else if (X.Len != Y.Len || X.Pos - RunA != Y.Pos - RunB) {
-        return false;
-      }
-    }
-    const Token &LastA = Tok(AE - 1), &LastB = Tok(E - 1);
-    return SameRun(LastA.Pos + LastA.Len, LastB.Pos + LastB.Len);
-  }
-
-  // Whether every literal of the statement was bound, in the order of its tokens: then a statement of the
-  // same shape takes its literals' values in that order. Shown by values that match token by token and are
-  // all different (so no two literals could have changed places).
-  bool LiteralsInOrder(std::size_t B, std::size_t E, const TsqlStatement& St) {
-    if (St.Action != TsqlAction::Sql || St.Expr.Literals.empty()) return false;
-    const std::vector<Variant>& L = St.Expr.Literals;
-    std::size_t K = 0;
-    Variant V;
-    PrevLiterals.clear();
-    for (std::size_t I = B; I < E; ++I) {
-      if (!IsLiteral(I)) continue;
-      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
-      PrevLiterals.push_back(I - B);
-      ++K;
-    }
-    if (K != L.size()) return false;
-    for (std::size_t A = 0; A < L.size(); ++A)
-      for (std::size_t C = A + 1; C < L.size(); ++C)
-        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
-    return true;
-  }
-
-  // The literals of a statement [B, E) of the previous one's shape into ALiterals, in the order of its
-  // tokens. Tokens placed by FollowPrevious (AFollowed) are the previous one's in all but its literals, so
-  // only the places where that one had literals are looked at; SameShape lets a number stand where the
-  // previous statement had a hex number, so its statement is looked at whole.
-  bool TakeLiterals(std::size_t B, std::size_t E, bool AFollowed, std::vector<Variant>& ALiterals) const {
-    if (AFollowed) {
-      if (PrevLiterals.size() != ALiterals.size()) return false;
-      for (std::size_t K = 0; K < PrevLiterals.size(); ++K)
-        if (!IsLiteral(B + PrevLiterals[K]) || !LiteralValue(B + PrevLiterals[K], ALiterals[K])) return false;
-      return true;
-    }
-    std::size_t K = 0;
-    for (std::size_t I = B; I < E; ++I)
-      if (IsLiteral(I) && (K >= ALiterals.size() || !LiteralValue(I, ALiterals[K++]))) return false;
-    return K == ALiterals.size();
   }
 
   // ---- the server's semantics: the statement's tables and the shape of its expressions ----
@@ -1064,9 +996,8 @@ private:
   bool ReadTo(std::size_t I) const {
     while (!Lexed && I >= Base + T.size()) {
       const std::size_t From = T.size();
-      // A statement's worth at a time; one at a time while statements may repeat the previous one's text
-      // (FollowPrevious places those tokens without reading them).
-      Lexed = !Lexer.Read(T, Reusable ? 1 : 64);
+      // A statement's worth at a time.
+      Lexed = !Lexer.Read(T, 64);
       // Each word is classified once; the parser and the rewriter ask about it several times.
       for (std::size_t K = From; K < T.size(); ++K)
         Kw.push_back(T[K].Kind == TokKind::Word ? WordClass(T[K].Text(S)) : 0);
@@ -1138,16 +1069,11 @@ private:
   // End (exclusive) of the simple statement starting at AStart.
   std::size_t FindEnd(std::size_t AStart) const {
     EndScan Scan;
-    return FindEnd(AStart, Scan);
-  }
-  // The same, leaving in AScan where the scan stood before the token that ends the statement.
-  std::size_t FindEnd(std::size_t AStart, EndScan& AScan) const {
-    AScan = EndScan{};
-    AScan.Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
-    AScan.Cte = SameWord(AScan.Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
-    AScan.LeadInsert = SameWord(AScan.Lead, "INSERT");
-    AScan.LeadUpdate = SameWord(AScan.Lead, "UPDATE");
-    return ScanToEnd(AStart + 1, AScan);
+    Scan.Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+    Scan.Cte = SameWord(Scan.Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
+    Scan.LeadInsert = SameWord(Scan.Lead, "INSERT");
+    Scan.LeadUpdate = SameWord(Scan.Lead, "UPDATE");
+    return ScanToEnd(AStart + 1, Scan);
   }
   // FindEnd's scan from token AFrom on, with AScan as it stood before that token.
   std::size_t ScanToEnd(std::size_t AFrom, EndScan& AScan) const {
@@ -1448,14 +1374,6 @@ private:
     return Type;
   }
 
-  // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
-  // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
-  // it stands.
-  struct LiteralForm {
-    bool Whole = true;
-    long long Min = LLONG_MIN, Max = LLONG_MAX;
-    bool DateText = false, Kept = false;
-  };
   static LiteralForm FormOf(std::string_view AType) {
     if (AType == "DECIMAL") return {false};
     if (AType == "BIT") return {true, 0, 1};
@@ -1478,7 +1396,6 @@ private:
   // The literals whose form the statement's translation depends on: a statement of the same shape takes over
   // the translation only if its literals have the same forms.
   mutable std::vector<std::pair<std::size_t, LiteralForm>> LiteralChecks;
-  std::vector<std::pair<std::size_t, LiteralForm>> PrevLiteralChecks; // by the literal's place among them
   std::string StoredValue(const std::string& AType, std::string AValue) const {
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, NULL)";
   }

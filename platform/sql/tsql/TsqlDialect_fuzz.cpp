@@ -10,9 +10,30 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+using namespace kalvero::sql;
+
+bool SameNode(const TsqlNode& A, const TsqlNode& B) {
+  const TsqlStatement &X = A.Stmt, &Y = B.Stmt;
+  if (A.NodeKind != B.NodeKind || X.Action != Y.Action || X.Text != Y.Text || X.Expr.Sql != Y.Expr.Sql ||
+      X.Expr.Binds != Y.Expr.Binds || X.Expr.Literals.size() != Y.Expr.Literals.size() || X.Name != Y.Name ||
+      X.Number != Y.Number || A.Children.size() != B.Children.size())
+    return false;
+  for (std::size_t I = 0; I < X.Expr.Literals.size(); ++I)
+    if (X.Expr.Literals[I].Kind() != Y.Expr.Literals[I].Kind() || !(X.Expr.Literals[I] == Y.Expr.Literals[I]))
+      return false;
+  for (std::size_t I = 0; I < A.Children.size(); ++I)
+    if (!SameNode(A.Children[I], B.Children[I])) return false;
+  return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASize) {
-  using namespace kalvero::sql;
   const std::string_view Sql(reinterpret_cast<const char*>(AData), ASize);
+  TsqlBatch Whole;
+  bool Refused = false;
   try {
     // The tokens with blanks and comments cover the text exactly, in order.
     std::size_t Pos = 0;
@@ -21,9 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
       Pos += T.Len;
     }
     if (Pos != Sql.size()) std::abort();
-    const TsqlBatch B = TranslateTsql(Sql);
-    (void)B;
+    Whole = TranslateTsql(Sql);
   } catch (const EDatabaseError&) {
+    Refused = true;
+  }
+  // Read node by node (as a long script is run), the batch gives what the whole translation gives, or is
+  // refused as that is (after the nodes before the refused one, which the runner undoes).
+  try {
+    TsqlBatchReader Reader(Sql);
+    std::size_t K = 0;
+    while (const TsqlNode* N = Reader.Next())
+      if (!Refused && (K >= Whole.Nodes.size() || !SameNode(*N, Whole.Nodes[K++]))) std::abort();
+    if (Refused || K != Whole.Nodes.size()) std::abort();
+  } catch (const EDatabaseError&) {
+    if (!Refused) std::abort();
   }
   const std::size_t Half = ASize / 2;
   (void)TsqlLike(Sql.substr(0, Half), Sql.substr(Half), U'!');

@@ -229,8 +229,8 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       "UPDATE T SET A = 1 WHERE B = 2\nWITH C AS (SELECT 1 AS X) SELECT X FROM C\nWITH C AS (SELECT 2 AS X) "
       "SELECT X "
       "FROM C\nUPDATE T SET A = 3 WHERE B = 4",
-      // statements placed from the one before: other blanks or comments, a literal of another length or kind,
-      // a hex number where a number was, quotes inside a literal, a literal right after a word
+      // statements that differ from the one before in blanks or comments, a literal of another length or
+      // kind, a hex number where a number was, quotes inside a literal, a literal right after a word
       "UPDATE T SET A = 'a' WHERE B = 1\r\nUPDATE T SET A = 'it''s' WHERE B = 22\r\nUPDATE T SET A = 'c'  "
       "WHERE B = 3\r\n"
       "UPDATE T SET A = 'd' /*x*/ WHERE B = 4\r\nUPDATE T SET A = 'e' /*y*/ WHERE B = 5\r\n"
@@ -252,9 +252,10 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       "T SET A = 7 WHERE B = 8 UPDATE T SET A = 9 WHERE B = 10\tUPDATE T SET A = 11 WHERE B = 12\nUPDATE T "
       "SET "
       "A = 13 WHERE B = 14 SELECT 1",
+      // a word that only starts as the next statement's first word did
+      "DELETE FROM T WHERE B = 1\nDELETE FROM T WHERE B = 2\nDELETE FROM T WHERE B = 3\nDELETEd",
   };
-  // The reader reads ahead at the start of a text; the statements after a few of one shape are read as they
-  // come.
+  // Each script follows a few statements of one shape, which the reader takes from their bytes.
   std::string Lead;
   for (int I = 0; I < 8; ++I) Lead += "UPDATE P SET A = 0 WHERE B = " + std::to_string(I) + "\r\n";
   for (const char* Tail : Scripts) {
@@ -291,7 +292,8 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
                                            "UPDATE T SET A = CASE WHEN B = $ THEN $ END WHERE C = $",
                                            "IF $ = 1 UPDATE T SET A = $",
                                            "BEGIN UPDATE T SET A = $ END",
-                                           "UPDATE T SET A = $ FROM T WITH (NOLOCK) WHERE B = $"};
+                                           "UPDATE T SET A = $ FROM T WITH (NOLOCK) WHERE B = $",
+                                           "UPDATE T SET A = DATEADD(day, $, $) WHERE C = $"};
   const std::vector<std::string> Plain = {"1",   "22", "0x1F", "1.5e3", "'a'", "'it''s'", "N'f'", "''",
                                           "3.5", "B",  "B.5",  "-1",    "(1)", "NULL",    "'x y'"};
   // On the native driver with date columns, a date literal in the stored form (kept by the column as it
@@ -302,20 +304,34 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
     Dates.insert(Dates.end(), 3, D);
   TsqlTarget DateColumns;
   DateColumns.ColumnType = [](std::string_view) { return std::string("datetime"); };
+  // Rounds with literals of one kind and one gap, where most statements repeat the one before but in their
+  // values.
+  const std::vector<std::string> Numbers = {"1", "22", "7", "305", "0x1F", "2.5", "99999999999", "4"};
+  const std::vector<std::string> Texts = {"'a'",
+                                          "'it''s'",
+                                          "'x y'",
+                                          "''",
+                                          "N'f'",
+                                          "'b'",
+                                          "'2024-06-01 10:00:00.000'",
+                                          "'2024-06-01 10:00:00.001'"};
   const std::vector<std::string> Gaps = {"\r\n", " ", ";", "\n", " /*c*/ ", "\r\n;", "--x\n"};
   std::mt19937 Random(2026);
   const auto Pick = [&](const std::vector<std::string>& AFrom) { return AFrom[Random() % AFrom.size()]; };
   for (int Round = 0; Round < 4000; ++Round) {
     const bool Native = Round >= 2000;
     const TsqlTarget Target = Native ? DateColumns : TsqlTarget{false};
-    const std::vector<std::string>& Literals = Native ? Dates : Plain;
-    std::string Script, Shape = Pick(Shapes);
+    const std::vector<std::string>& Literals = Round % 3 == 1   ? Numbers
+                                               : Round % 3 == 2 ? Texts
+                                               : Native         ? Dates
+                                                                : Plain;
+    std::string Script, Shape = Pick(Shapes), Gap = Pick(Gaps);
     for (int I = 0, N = 1 + static_cast<int>(Random() % 12); I < N; ++I) {
       if (Random() % 4 == 0) Shape = Pick(Shapes);
       std::string Statement = Shape;
       for (std::size_t At; (At = Statement.find('$')) != std::string::npos;)
         Statement.replace(At, 1, Pick(Literals));
-      Script += Statement + Pick(Gaps);
+      Script += Statement + (Round % 3 == 0 ? Pick(Gaps) : Gap);
     }
     SCOPED_TRACE(Script);
     try {
