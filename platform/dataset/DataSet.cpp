@@ -1547,61 +1547,67 @@ TDataSetProvider::TPlan TDataSetProvider::MakePlan(const TClientDataSet& AClient
 TDataSetProvider::TGenerated TDataSetProvider::GenerateStatement(const TClientDataSet& AClient,
                                                                  const TDataSet::TRecord& ARecord,
                                                                  TUpdateKind AKind) const {
-  return Generate(MakePlan(AClient), ARecord, AKind);
+  TGenerated G;
+  Generate(MakePlan(AClient), ARecord, AKind, G);
+  return G;
 }
 
-TDataSetProvider::TGenerated TDataSetProvider::Generate(const TPlan& APlan, const TDataSet::TRecord& ARecord,
-                                                        TUpdateKind AKind) const {
-  TGenerated G;
+// Into AInto, whose room an apply reuses from one row to the next.
+void TDataSetProvider::Generate(const TPlan& APlan, const TDataSet::TRecord& ARecord, TUpdateKind AKind,
+                                TGenerated& AInto) const {
+  std::string& Sql = AInto.Sql;
+  Sql.clear();
+  AInto.Params.Clear();
+  AInto.Empty = false;
   auto Cur = [&](const TPlan::TColumn& C) -> const Variant& { return ARecord.Current[C.Slot]; };
   auto Old = [&](const TPlan::TColumn& C) -> const Variant& {
     return ARecord.Original.empty() ? ARecord.Current[C.Slot] : ARecord.Original[C.Slot];
   };
 
   if (AKind == TUpdateKind::ukInsert) {
-    std::string Cols, Vals;
+    std::string Vals;
+    Sql = "INSERT INTO ";
+    Sql += APlan.QTable;
+    const std::size_t ColsAt = Sql.size();
     for (const TPlan::TColumn& C : APlan.Columns) {
       if (!C.Writable || IsNullish(Cur(C))) continue;
-      if (!Cols.empty()) {
-        Cols += ',';
-        Vals += ',';
-      }
-      Cols += C.Quoted;
-      Vals += ':';
+      Sql += Vals.empty() ? " (" : ",";
+      Vals += Vals.empty() ? ") VALUES (:" : ",:";
+      Sql += C.Quoted;
       Vals += C.Param;
-      G.Params.Set(C.Param, Cur(C));
+      AInto.Params.Set(C.Param, Cur(C));
     }
-    G.Sql = "INSERT INTO ";
-    G.Sql += APlan.QTable;
-    if (Cols.empty()) {
-      G.Sql += " DEFAULT VALUES";
+    if (Sql.size() == ColsAt) {
+      Sql += " DEFAULT VALUES";
     } else {
-      G.Sql += " (";
-      G.Sql += Cols;
-      G.Sql += ") VALUES (";
-      G.Sql += Vals;
-      G.Sql += ')';
+      Sql += Vals;
+      Sql += ')';
     }
-    return G;
+    return;
   }
 
-  std::string Set;
   if (AKind == TUpdateKind::ukModify) {
+    Sql = "UPDATE ";
+    Sql += APlan.QTable;
+    const std::size_t SetAt = Sql.size();
     for (const TPlan::TColumn& C : APlan.Columns) {
       if (!C.Writable || SameValue(Cur(C), Old(C))) continue;
-      if (!Set.empty()) Set += ',';
-      Set += C.Quoted;
-      Set += "=:";
-      Set += C.Param;
-      G.Params.Set(C.Param, IsNullish(Cur(C)) ? Null() : Cur(C));
+      Sql += Sql.size() == SetAt ? " SET " : ",";
+      Sql += C.Quoted;
+      Sql += "=:";
+      Sql += C.Param;
+      AInto.Params.Set(C.Param, IsNullish(Cur(C)) ? Null() : Cur(C));
     }
-    if (Set.empty()) {
-      G.Empty = true;
-      return G;
+    if (Sql.size() == SetAt) {
+      AInto.Empty = true;
+      return;
     }
+  } else {
+    Sql = "DELETE FROM ";
+    Sql += APlan.QTable;
   }
 
-  std::string Where;
+  const std::size_t WhereAt = Sql.size();
   for (const TPlan::TColumn& C : APlan.Columns) {
     if (C.Blob) continue;
     bool Use = false;
@@ -1618,30 +1624,18 @@ TDataSetProvider::TGenerated TDataSetProvider::Generate(const TPlan& APlan, cons
       break;
     }
     if (!Use) continue;
-    if (!Where.empty()) Where += " AND ";
-    Where += C.Quoted;
+    Sql += Sql.size() == WhereAt ? " WHERE " : " AND ";
+    Sql += C.Quoted;
     if (IsNullish(Old(C))) {
-      Where += " IS NULL";
+      Sql += " IS NULL";
     } else {
-      Where += "=:";
-      Where += C.OldParam;
-      G.Params.Set(C.OldParam, Old(C));
+      Sql += "=:";
+      Sql += C.OldParam;
+      AInto.Params.Set(C.OldParam, Old(C));
     }
   }
   // Without a condition the statement would change or remove every row of the table.
-  if (Where.empty()) DbError("Unable to find record. No key specified");
-  if (AKind == TUpdateKind::ukModify) {
-    G.Sql = "UPDATE ";
-    G.Sql += APlan.QTable;
-    G.Sql += " SET ";
-    G.Sql += Set;
-  } else {
-    G.Sql = "DELETE FROM ";
-    G.Sql += APlan.QTable;
-  }
-  G.Sql += " WHERE ";
-  G.Sql += Where;
-  return G;
+  if (Sql.size() == WhereAt) DbError("Unable to find record. No key specified");
 }
 
 int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient) {
@@ -1686,6 +1680,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient) {
   TUpdateKind Kind = TUpdateKind::ukModify;
   try {
     const TPlan Plan = MakePlan(AClient);
+    TGenerated G;
     for (At = 0; At < Changes.size(); ++At) {
       TDataSet::TRecord& R = *Changes[At];
       Kind = R.Status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
@@ -1694,7 +1689,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient) {
       TUpdateContext Ctx(AClient, R, Kind);
       if (BeforeUpdateRecord) BeforeUpdateRecord(Ctx);
       if (!Ctx.Applied) {
-        const TGenerated G = Generate(Plan, R, Kind);
+        Generate(Plan, R, Kind, G);
         if (!G.Empty) {
           if (OnStatement) OnStatement(G.Sql, G.Params);
           const sql::TExecResult Res = Conn.Execute(G.Sql, G.Params);

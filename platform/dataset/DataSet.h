@@ -439,7 +439,8 @@ public:
 private:
   struct TPlan; // what every statement of one apply shares: table, columns, parameter names
   TPlan MakePlan(const TClientDataSet& AClient) const;
-  TGenerated Generate(const TPlan& APlan, const TDataSet::TRecord& ARecord, TUpdateKind AKind) const;
+  void Generate(const TPlan& APlan, const TDataSet::TRecord& ARecord, TUpdateKind AKind,
+                TGenerated& AInto) const;
   sql::Connection& ResolvedConnection() const;
 };
 
