@@ -310,6 +310,7 @@ private:
     std::size_t NextOff = 0;     // from there to that word
     std::vector<Token> Literals; // the previous statement's literals, in order
     std::vector<Token> Read;     // the statement at hand's, as they are read
+    std::vector<bool> Same;      // whether each is written as the previous statement's
     // The literals the translation chose conversions by: their place among the literals, and the form the
     // value must have.
     std::vector<std::pair<std::size_t, LiteralForm>> Forms;
@@ -355,6 +356,7 @@ private:
       if (Literal == Echo.Literals.end()) return; // a form that no bound literal shows
       Echo.Forms.emplace_back(static_cast<std::size_t>(Literal - Echo.Literals.begin()), Form);
     }
+    Echo.Same.assign(L.size(), false);
     const Token& Last = Tok(E - 1);
     Echo.PrevStart = Tok(B).Pos;
     Echo.PrevLast = Last.Pos + Last.Len;
@@ -364,20 +366,13 @@ private:
     Echo.Valid = true;
   }
 
-  // The literals the translation chose conversions by have the same forms.
-  bool SameForms(const std::vector<Variant>& ALiterals) const {
-    for (const auto& [Index, Form] : Echo.Forms) {
-      const Variant& V = ALiterals[Index];
-      if (Form.DateText) {
-        if (V.Kind() != TVarKind::String || IsKeptDateTime(V.Get<std::string>()) != Form.Kept) return false;
-        continue;
-      }
-      if (Form.Whole ? V.Kind() != TVarKind::Int64 || V.Get<std::int64_t>() < Form.Min ||
-                           V.Get<std::int64_t>() > Form.Max
-                     : V.Kind() != TVarKind::Double)
-        return false;
-    }
-    return true;
+  // Whether a literal's value has the form the translation chose a conversion by.
+  static bool HasForm(const Variant& V, const LiteralForm& AForm) {
+    if (AForm.DateText)
+      return V.Kind() == TVarKind::String && IsKeptDateTime(V.Get<std::string>()) == AForm.Kept;
+    return AForm.Whole ? V.Kind() == TVarKind::Int64 && V.Get<std::int64_t>() >= AForm.Min &&
+                             V.Get<std::int64_t>() <= AForm.Max
+                       : V.Kind() == TVarKind::Double;
   }
 
   // The statement at hand, when it repeats the previous one's text but in its literals (see EchoState).
@@ -392,17 +387,20 @@ private:
       if (At >= S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return false;
       Lexer.MoveTo(At);
       Token Y{};
-      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind || !IsLiteralToken(Y) ||
-          !LiteralValue(Y, Values[K]))
-        return false;
+      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind) return false;
+      // A literal written as the previous statement's has its value, and its form, already.
+      const bool Same = Y.Len == X.Len && std::memcmp(S.data() + X.Pos, S.data() + At, X.Len) == 0;
+      if (!Same && (!IsLiteralToken(Y) || !LiteralValue(Y, Values[K]))) return false;
+      Echo.Same[K] = Same;
       Echo.Read.push_back(Y);
       RunPrev = X.Pos + X.Len;
       RunCur = Y.Pos + Y.Len;
     }
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
-    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0 ||
-        !SameForms(Values))
+    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0)
       return false;
+    for (const auto& [Index, Form] : Echo.Forms)
+      if (!Echo.Same[Index] && !HasForm(Values[Index], Form)) return false;
     const std::size_t Last = RunCur + (Echo.PrevLast - RunPrev);
     AOut.Stmt.Text = S.substr(Echo.Start, Last - Echo.Start);
     Echo.Literals.swap(Echo.Read);
