@@ -801,15 +801,25 @@ private:
     static constexpr std::array<std::string_view, 3> Dates = {"DATETIME", "DATE", "SMALLDATETIME"};
     return (E == B + 3 && (IsWord(B, "GETDATE") || IsWord(B, "GETUTCDATE")) && IsPunct(B + 1, '(')) ||
            (E == B + 1 && IsWord(B, "CURRENT_TIMESTAMP")) || IsCallOf(B, E, "DATEADD") ||
-           IsConversionTo(B, E, Dates);
+           IsConversionTo(B, E, Dates) || IsColumnOf(B, E, Dates);
   }
   bool IsMoneyExpression(std::size_t B, std::size_t E) const {
     static constexpr std::array<std::string_view, 2> Money = {"MONEY", "SMALLMONEY"};
-    if (IsConversionTo(B, E, Money)) return true;
+    return IsConversionTo(B, E, Money) || IsColumnOf(B, E, std::array<std::string_view, 1>{"MONEY"});
+  }
+  bool IsBitExpression(std::size_t B, std::size_t E) const {
+    static constexpr std::array<std::string_view, 1> Bit = {"BIT"};
+    return IsConversionTo(B, E, Bit) || IsColumnOf(B, E, Bit);
+  }
+  // Whether [B, E) is a column whose declared type is one of ATypes.
+  bool IsColumnOf(std::size_t B, std::size_t E, const auto& ATypes) const {
     const std::string Column = ColumnRange(B, E);
     if (Column.empty() || !ColumnType || SawDdl) return false;
     const std::string Type = ColumnType(Column);
-    return SameWord(std::string_view(Type).substr(0, Type.find_first_of(" (")), "MONEY");
+    const std::string_view Name = std::string_view(Type).substr(0, Type.find_first_of(" ("));
+    for (std::string_view T : ATypes)
+      if (SameWord(Name, T)) return true;
+    return false;
   }
 
   // What the server's type of an operand of + - * is to the layer: int, another type known to it, or not
@@ -936,12 +946,14 @@ private:
       const auto Single = [&](std::size_t K, TokKind A, TokKind Bk = TokKind::Number) {
         return Tok(K).Kind == A || Tok(K).Kind == Bk;
       };
-      // The server adds days to a datetime and reads a text beside one as a date; a quotient of money keeps
-      // four decimals by its own rule.
-      if (C == '+' && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1)))
-        Refuse("+ with a datetime value", AText);
+      // The server adds and subtracts days with a datetime and reads a text beside one as a date; a quotient
+      // of money keeps four decimals by its own rule; two bit values follow bit's own rules, not int's.
+      if ((C == '+' || C == '-') && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1)))
+        Refuse(C == '+' ? "+ with a datetime value" : "- with a datetime value", AText);
       if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
         Refuse("division of a MONEY value", AText);
+      if (IsBitExpression(L, I) && IsBitExpression(I + 1, R + 1))
+        Refuse("arithmetic of two BIT values", AText);
       const bool Simple = L == I - 1 && R == I + 1;
       const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
                          Single(R, TokKind::String, TokKind::NString);

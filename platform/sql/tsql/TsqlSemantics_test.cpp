@@ -453,6 +453,13 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT Rank + LEN(Name) * 1000000000 FROM Staff WHERE Number = 4", "#refused"},
       {"SELECT Number FROM Staff WHERE Name = 5", "#245"},
       {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
+      {"SELECT Hired + 1 FROM Staff WHERE Number = 1", "#refused"},
+      {"SELECT Hired - 1, 2 FROM Staff WHERE Number = 1", "#refused"},
+      {"UPDATE Staff SET Hired = S.Hired - 1 FROM Staff S WHERE S.Number = 1", "#refused"},
+      {"SELECT GETDATE() - 1", "#refused"},
+      {"SELECT Active + Active FROM Staff WHERE Number = 1", "#refused"}, // bit's own rules
+      {"SELECT Active * CAST(1 AS BIT) FROM Staff WHERE Number = 1", "#refused"},
+      {"SELECT Active + 1, Active - 3 FROM Staff WHERE Number = 1", "2|-2"}, // the bit is read as an int
       {"SELECT CASE WHEN Number = 100 THEN 1 ELSE 'a' END FROM Staff WHERE Number = 1", "#245"},
       {"SELECT CASE WHEN Number = 1 THEN 1 ELSE '7' END FROM Staff WHERE Number < 3 ORDER BY Number", "1;7"},
       {"SELECT Number FROM Dept D JOIN Staff S ON S.Number = D.DeptNumber WHERE 2 = D.DeptNumber", "2"},
