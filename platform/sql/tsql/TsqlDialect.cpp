@@ -275,13 +275,6 @@ private:
   std::size_t Base = 0;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
-  // Where FindEnd's scan stands before a token: what it has seen of the statement so far.
-  struct EndScan {
-    std::string_view Lead;
-    bool Cte = false, LeadInsert = false, LeadUpdate = false;
-    int Depth = 0, CaseDepth = 0;
-    bool SeenSet = false, SeenValues = false;
-  };
 
   // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
   // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
@@ -1078,20 +1071,12 @@ private:
 
   // End (exclusive) of the simple statement starting at AStart.
   std::size_t FindEnd(std::size_t AStart) const {
-    EndScan Scan;
-    Scan.Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
-    Scan.Cte = SameWord(Scan.Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
-    Scan.LeadInsert = SameWord(Scan.Lead, "INSERT");
-    Scan.LeadUpdate = SameWord(Scan.Lead, "UPDATE");
-    return ScanToEnd(AStart + 1, Scan);
-  }
-  // FindEnd's scan from token AFrom on, with AScan as it stood before that token.
-  std::size_t ScanToEnd(std::size_t AFrom, EndScan& AScan) const {
-    std::string_view& Lead = AScan.Lead;
-    bool &Cte = AScan.Cte, &LeadInsert = AScan.LeadInsert, &LeadUpdate = AScan.LeadUpdate;
-    int &Depth = AScan.Depth, &CaseDepth = AScan.CaseDepth;
-    bool &SeenSet = AScan.SeenSet, &SeenValues = AScan.SeenValues;
-    std::size_t I = AFrom;
+    std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+    bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
+    bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
+    int Depth = 0, CaseDepth = 0;
+    bool SeenSet = false, SeenValues = false;
+    std::size_t I = AStart + 1;
     for (; Has(I); ++I) {
       const Token& K = Tok(I);
       if (K.Kind == TokKind::Punct) {

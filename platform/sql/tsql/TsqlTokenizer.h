@@ -48,8 +48,7 @@ public:
   bool Next(Token& AToken);
   // Up to ACount more tokens added to AInto; false when the text has ended.
   bool Read(std::vector<Token>& AInto, std::size_t ACount);
-  // Where the next token is looked for; reading goes on from APos, which must be a token's end.
-  std::size_t Position() const { return I; }
+  // Reading goes on from APos, which must be where a token starts or ends.
   void MoveTo(std::size_t APos) { I = APos; }
 
 private:
