@@ -1,12 +1,17 @@
-// A script of 100,000 INSERT statements of one shape, separated by CR LF, run in one call through the SQL
-// layer, against the same rows inserted through the raw sqlite3 API with one prepared statement (bind, step,
-// reset), on the product's ErrorLog table (identity, date, text and number columns). Both run inside a
-// transaction that is rolled back, so every round starts equal; the two run back to back in each round, in
-// alternating order, and the median of the rounds' ratios is the figure (a shared machine moves single runs
-// by 10-20%). Also checks that both stored the same rows.
+// Scripts of 100,000 statements separated by CR LF, run in one call through the SQL layer, against the same
+// statements through the raw sqlite3 API with one prepared statement per shape (bind, step, reset), on the
+// product's ErrorLog table (identity, date, text and number columns). Each way runs inside a transaction that
+// is rolled back, so every round starts equal; the two run back to back in each round, in alternating order,
+// and the median of the rounds' ratios is the figure (a shared machine moves single runs by 10-20%). Also
+// checks that both left the same rows.
 //
-// Usage: InsertScript_bench [rounds]. Target: the layer takes at most 1.3 times the prepared loop's time
-// (Release build).
+// The scripts: one INSERT shape; INSERT and UPDATE alternating; INSERT, UPDATE and DELETE alternating; one
+// INSERT shape whose literals change kind (text or Unicode text, whole or decimal number); and the one shape
+// inside the script's own BEGIN TRANSACTION ... COMMIT.
+//
+// Usage: InsertScript_bench [rounds [case name]] (fewer rounds, or one case, for a profiler). Targets
+// (Release build): the layer takes at most 1.3 times the prepared statements' time for one shape, at most 1.5
+// times for the others.
 #include "bench/RawSqlite.h"
 #include "business/database/ProductTables.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -30,9 +36,8 @@ namespace {
 using namespace kalvero;
 using namespace kalvero::sql;
 
-constexpr int Rows = 100000;
+constexpr int Statements = 100000;
 constexpr int DefaultRounds = 11;
-constexpr double TimeTarget = 1.3;
 constexpr const char* Date = "2024-06-01 10:00:00.000";
 
 double Now() {
@@ -54,7 +59,7 @@ std::string Digest(sqlite3* ADb) {
   sqlite3_stmt* St = nullptr;
   sqlite3_prepare_v2(ADb,
                      "SELECT count(*), sum(length(Note)), sum(State), min(Date), max(Date), "
-                     "max(ErrorLogNumber) - min(ErrorLogNumber) FROM ErrorLog",
+                     "max(ErrorLogNumber) - min(ErrorLogNumber), sum(ErrorLogNumber * State) FROM ErrorLog",
                      -1, &St, nullptr);
   std::string R;
   if (sqlite3_step(St) == SQLITE_ROW)
@@ -72,10 +77,115 @@ double Median(std::vector<double> V) {
   return V[V.size() / 2];
 }
 
+// The raw side's prepared statements, one per shape.
+struct Prepared {
+  sqlite3* Db = nullptr;
+  sqlite3_stmt* Insert = nullptr;
+  sqlite3_stmt* Update = nullptr;
+  sqlite3_stmt* Delete = nullptr;
+
+  void Step(sqlite3_stmt* ASt) const {
+    if (sqlite3_step(ASt) != SQLITE_DONE) std::fprintf(stderr, "statement failed: %s\n", sqlite3_errmsg(Db));
+    sqlite3_reset(ASt);
+  }
+  void Insert3(const std::string& ANote, int AState) const {
+    sqlite3_bind_text(Insert, 1, Date, -1, SQLITE_STATIC);
+    sqlite3_bind_text(Insert, 2, ANote.data(), static_cast<int>(ANote.size()), SQLITE_STATIC);
+    sqlite3_bind_int(Insert, 3, AState);
+    Step(Insert);
+  }
+  void Update2(int AState, int ARow) const {
+    sqlite3_bind_int(Update, 1, AState);
+    sqlite3_bind_int(Update, 2, ARow);
+    Step(Update);
+  }
+  void Delete2(int ARow, int AState) const {
+    sqlite3_bind_int(Delete, 1, ARow);
+    sqlite3_bind_int(Delete, 2, AState);
+    Step(Delete);
+  }
+};
+
+std::string InsertText(int AIndex, bool AUnicode = false, bool ADecimal = false) {
+  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', " +
+         (AUnicode ? "N'" : "'") + Note(AIndex) + "', " + std::to_string(AIndex % 7) +
+         (ADecimal ? ".0" : "") + ")\r\n";
+}
+std::string UpdateText(int AIndex) {
+  return "UPDATE dbo.ErrorLog SET State = " + std::to_string(AIndex % 5) +
+         " WHERE ErrorLogNumber = " + std::to_string(AIndex) + "\r\n";
+}
+std::string DeleteText(int AIndex) {
+  return "DELETE FROM dbo.ErrorLog WHERE ErrorLogNumber = " + std::to_string(AIndex) + " AND State = 3\r\n";
+}
+
+// One script and what the raw side does for it. Statement I of a shape touches row I, the row the I-th
+// INSERT made (identities start at 1 in an empty table).
+struct Case {
+  const char* Name;
+  double Target;
+  std::string Script;
+  std::function<void(const Prepared&)> Raw;
+};
+
+std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
+  std::vector<Case> R;
+  {
+    Case C{"one shape", 1.3, {}, {}};
+    for (int I = 1; I <= Statements; ++I) C.Script += InsertText(I);
+    C.Raw = [&ANotes](const Prepared& P) {
+      for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
+    };
+    R.push_back(std::move(C));
+  }
+  {
+    Case C{"two shapes alternating", 1.5, {}, {}};
+    for (int I = 1; I <= Statements / 2; ++I) C.Script += InsertText(I) + UpdateText(I);
+    C.Raw = [&ANotes](const Prepared& P) {
+      for (int I = 1; I <= Statements / 2; ++I) {
+        P.Insert3(ANotes[I], I % 7);
+        P.Update2(I % 5, I);
+      }
+    };
+    R.push_back(std::move(C));
+  }
+  {
+    Case C{"three shapes alternating", 1.5, {}, {}};
+    for (int I = 1; I <= Statements / 3; ++I) C.Script += InsertText(I) + UpdateText(I) + DeleteText(I);
+    C.Raw = [&ANotes](const Prepared& P) {
+      for (int I = 1; I <= Statements / 3; ++I) {
+        P.Insert3(ANotes[I], I % 7);
+        P.Update2(I % 5, I);
+        P.Delete2(I, 3);
+      }
+    };
+    R.push_back(std::move(C));
+  }
+  {
+    Case C{"varying literal kinds", 1.5, {}, {}};
+    for (int I = 1; I <= Statements; ++I) C.Script += InsertText(I, I % 2 == 0, I % 3 == 0);
+    C.Raw = [&ANotes](const Prepared& P) {
+      for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
+    };
+    R.push_back(std::move(C));
+  }
+  {
+    Case C{"own transaction", 1.5, "BEGIN TRANSACTION\r\n", {}};
+    for (int I = 1; I <= Statements; ++I) C.Script += InsertText(I);
+    C.Script += "COMMIT TRANSACTION\r\n";
+    C.Raw = [&ANotes](const Prepared& P) {
+      for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
+    };
+    R.push_back(std::move(C));
+  }
+  return R;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRounds; // fewer for a profiler
+  const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRounds;
+  const std::string_view Only = argc > 2 ? argv[2] : "";
   std::random_device Rd;
   const std::filesystem::path Dir =
       std::filesystem::temp_directory_path() / ("kalvero_insert_bench_" + std::to_string(Rd()));
@@ -84,86 +194,83 @@ int main(int argc, char** argv) {
   const std::string_view Tables[] = {"ErrorLog"};
   CreateProductDatabase(File, CatalogueProductTables(Tables));
 
-  std::string Script;
-  for (int I = 1; I <= Rows; ++I)
-    Script += "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', '" +
-              Note(I) + "', " + std::to_string(I % 7) + ")\r\n";
   std::vector<std::string> Notes;
-  for (int I = 1; I <= Rows; ++I) Notes.push_back(Note(I));
+  for (int I = 0; I <= Statements; ++I) Notes.push_back(Note(I));
+  const std::vector<Case> All = Cases(Notes);
 
   SqliteConnection Layer;
   Layer.SetParam("Database", File);
   Layer.Open();
-  sqlite3* Raw = bench::OpenRawSqlite(File.c_str());
-  sqlite3_stmt* Insert = nullptr;
-  sqlite3_prepare_v2(Raw, "INSERT INTO ErrorLog (Date, Note, State) VALUES (?1, ?2, ?3)", -1, &Insert,
+  Prepared Raw;
+  Raw.Db = bench::OpenRawSqlite(File.c_str());
+  sqlite3_prepare_v2(Raw.Db, "INSERT INTO ErrorLog (Date, Note, State) VALUES (?1, ?2, ?3)", -1, &Raw.Insert,
+                     nullptr);
+  sqlite3_prepare_v2(Raw.Db, "UPDATE ErrorLog SET State = ?1 WHERE ErrorLogNumber = ?2", -1, &Raw.Update,
+                     nullptr);
+  sqlite3_prepare_v2(Raw.Db, "DELETE FROM ErrorLog WHERE ErrorLogNumber = ?1 AND State = ?2", -1, &Raw.Delete,
                      nullptr);
 
-  std::string LayerRows, RawRows;
-  const auto RunLayer = [&](double& ASeconds, long& AFaults) {
-    const long F = Faults();
-    const double T = Now();
-    Layer.BeginTransaction();
-    const std::int64_t Changed = Layer.ExecuteDirect(Script);
-    ASeconds = Now() - T;
-    AFaults = Faults() - F;
-    if (Changed != Rows)
-      std::fprintf(stderr, "the layer inserted %lld rows\n", static_cast<long long>(Changed));
-    LayerRows = Digest(Layer.Handle());
-    Layer.Rollback();
-  };
-  const auto RunRaw = [&](double& ASeconds, long& AFaults) {
-    const long F = Faults();
-    const double T = Now();
-    sqlite3_exec(Raw, "BEGIN", nullptr, nullptr, nullptr);
-    for (int I = 1; I <= Rows; ++I) {
-      const std::string& N = Notes[static_cast<std::size_t>(I - 1)];
-      sqlite3_bind_text(Insert, 1, Date, -1, SQLITE_STATIC);
-      sqlite3_bind_text(Insert, 2, N.data(), static_cast<int>(N.size()), SQLITE_STATIC);
-      sqlite3_bind_int(Insert, 3, I % 7);
-      if (sqlite3_step(Insert) != SQLITE_DONE)
-        std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(Raw));
-      sqlite3_reset(Insert);
+  bool AllMet = true, Same = true;
+  std::printf("statements: %d, rounds: %d (medians)\n", Statements, Rounds);
+  for (const Case& C : All) {
+    if (!Only.empty() && Only != C.Name) continue;
+    std::string LayerRows, RawRows;
+    const auto RunLayer = [&](double& ASeconds, long& AFaults) {
+      const long F = Faults();
+      const double T = Now();
+      Layer.BeginTransaction();
+      Layer.ExecuteDirect(C.Script);
+      ASeconds = Now() - T;
+      AFaults = Faults() - F;
+      LayerRows = Digest(Layer.Handle());
+      Layer.Rollback();
+    };
+    const auto RunRaw = [&](double& ASeconds, long& AFaults) {
+      const long F = Faults();
+      const double T = Now();
+      sqlite3_exec(Raw.Db, "BEGIN", nullptr, nullptr, nullptr);
+      C.Raw(Raw);
+      ASeconds = Now() - T;
+      AFaults = Faults() - F;
+      RawRows = Digest(Raw.Db);
+      sqlite3_exec(Raw.Db, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    std::vector<double> LayerTimes, RawTimes, Paired, LayerFaults;
+    for (int Round = 0; Round < Rounds; ++Round) {
+      double L = 0, R = 0;
+      long Lf = 0, Rf = 0;
+      if (Round % 2 == 0) {
+        RunLayer(L, Lf);
+        RunRaw(R, Rf);
+      } else {
+        RunRaw(R, Rf);
+        RunLayer(L, Lf);
+      }
+      LayerTimes.push_back(L);
+      RawTimes.push_back(R);
+      Paired.push_back(L / R);
+      LayerFaults.push_back(static_cast<double>(Lf));
     }
-    ASeconds = Now() - T;
-    AFaults = Faults() - F;
-    RawRows = Digest(Raw);
-    sqlite3_exec(Raw, "ROLLBACK", nullptr, nullptr, nullptr);
-  };
-
-  std::vector<double> LayerTimes, RawTimes, Paired, LayerFaults, RawFaults;
-  for (int Round = 0; Round < Rounds; ++Round) {
-    double L = 0, R = 0;
-    long Lf = 0, Rf = 0;
-    if (Round % 2 == 0) {
-      RunLayer(L, Lf);
-      RunRaw(R, Rf);
-    } else {
-      RunRaw(R, Rf);
-      RunLayer(L, Lf);
+    const double Ratio = Median(Paired);
+    const bool Met = Ratio <= C.Target;
+    AllMet = AllMet && Met;
+    std::printf(
+        "%-26s layer %.3f s (%.0f page faults), prepared %.3f s: ratio %.2f (target at most %.1f: %s)\n",
+        C.Name, Median(LayerTimes), Median(LayerFaults), Median(RawTimes), Ratio, C.Target,
+        Met ? "met" : "missed");
+    if (LayerRows != RawRows) {
+      std::fprintf(stderr, "%s: the two ways left different rows: %s against %s\n", C.Name, LayerRows.c_str(),
+                   RawRows.c_str());
+      Same = false;
     }
-    LayerTimes.push_back(L);
-    RawTimes.push_back(R);
-    Paired.push_back(L / R);
-    LayerFaults.push_back(static_cast<double>(Lf));
-    RawFaults.push_back(static_cast<double>(Rf));
   }
-  sqlite3_finalize(Insert);
-  sqlite3_close_v2(Raw);
+  sqlite3_finalize(Raw.Insert);
+  sqlite3_finalize(Raw.Update);
+  sqlite3_finalize(Raw.Delete);
+  sqlite3_close_v2(Raw.Db);
   Layer.Close();
   std::error_code Ec;
   std::filesystem::remove_all(Dir, Ec);
-  if (LayerRows != RawRows) {
-    std::fprintf(stderr, "the two ways stored different rows: %s against %s\n", LayerRows.c_str(),
-                 RawRows.c_str());
-    return 1;
-  }
-  const double Ratio = Median(Paired);
-  std::printf("rows: %d, rounds: %d (median)\n"
-              "script through the layer: %.3f s, %.0f page faults\n"
-              "prepared statement:       %.3f s, %.0f page faults\n"
-              "time ratio, median of the rounds' ratios: %.2f (target at most %.1f: %s)\n",
-              Rows, Rounds, Median(LayerTimes), Median(LayerFaults), Median(RawTimes), Median(RawFaults),
-              Ratio, TimeTarget, Ratio <= TimeTarget ? "met" : "missed");
-  return 0;
+  std::printf("all targets %s\n", AllMet ? "met" : "not met");
+  return Same ? 0 : 1;
 }

@@ -261,10 +261,56 @@ constexpr std::array<std::string_view, 12> HarmlessOptions = {
     "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",       "TEXTSIZE",   "ANSI_NULL_DFLT_ON",
     "DEADLOCK_PRIORITY", "DATEFIRST"};
 
+// The form of a number literal that a translation chose by: whole or not, and for a whole number the range
+// it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
+// it stands.
+struct LiteralForm {
+  bool Whole = true;
+  long long Min = LLONG_MIN, Max = LLONG_MAX;
+  bool DateText = false, Kept = false;
+  // A divisor: a number that is zero (the server's error) or one that is not (SQLite's operator).
+  bool Divisor = false, Zero = false;
+  // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it.
+  int Scale = -1, IntDigits = 0;
+};
+
+// The literals a translation chose conversions by: their place among the statement's literals, and the form
+// the value must have.
+using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
+
+// A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
+constexpr std::size_t ShapeCacheMaxEntries = 512;
+
+} // namespace
+
+struct TsqlShapeCache::Impl {
+  struct Shape {
+    TsqlStatement Stmt; // its literals' values are those of the statement it was translated from
+    LiteralForms Forms;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view AKey) const { return std::hash<std::string_view>{}(AKey); }
+  };
+  std::unordered_map<std::string, Shape, KeyHash, std::equal_to<>> Map;
+};
+
+TsqlShapeCache::TsqlShapeCache() : F(std::make_unique<Impl>()) {}
+TsqlShapeCache::~TsqlShapeCache() = default;
+void TsqlShapeCache::Clear() {
+  F->Map.clear();
+}
+std::size_t TsqlShapeCache::Size() const {
+  return F->Map.size();
+}
+
+namespace {
+
 class Translator {
 public:
-  Translator(std::string_view ASql, const TsqlTarget& ATarget)
-      : S(ASql), Lexer(ASql, false), Native(ATarget.ServerFunctions), ColumnType(ATarget.ColumnType) {}
+  Translator(std::string_view ASql, const TsqlTarget& ATarget, TsqlShapeCache::Impl* ACache = nullptr)
+      : S(ASql), Lexer(ASql, false), Cache(ACache), Native(ATarget.ServerFunctions),
+        ColumnType(ATarget.ColumnType) {}
 
   TsqlBatch Run() {
     TsqlBatch B;
@@ -277,26 +323,44 @@ public:
     return B;
   }
 
-  // The next node of the batch into AOut, which holds the one before: a statement that differs from it only
-  // in its literals keeps its translation and takes the new values. False at the end.
-  bool NextNode(TsqlNode& AOut) {
-    if (Echo.Valid) {
-      if (FollowEcho(AOut)) return true;
+  // The next node of the batch, valid until the next call; null at the end. A statement that repeats one of
+  // the last few statements but in its literals keeps that one's translation with the new values (see Slot).
+  const TsqlNode* NextNode() {
+    if (Echoing) {
+      for (std::size_t K = 0; K < Ring.size(); ++K) {
+        Slot& X = Ring[Order[K]];
+        if (X.Echo.Valid && FollowEcho(X)) {
+          Touch(K);
+          return &X.Node;
+        }
+      }
       ResumeReading();
     }
     Forget(P);
     SkipSemicolons();
-    if (!Has(P)) return false;
+    if (!Has(P)) return nullptr;
+    Touch(Ring.size() - 1); // the least recently used slot takes the statement
+    Slot& X = Ring[Order[0]];
+    X.Echo.Valid = false;
     if (Is(P, KwStarter) && Is(P, KwBlock)) { // IF, BEGIN, ELSE or END
-      AOut = ParseNode();
-      return true;
+      X.Node = ParseNode();
+      return &X.Node;
     }
     const std::size_t End = FindEnd(P);
-    AOut = TsqlNode{};
-    AOut.Stmt = Statement(P, End);
-    TakeEcho(P, End, AOut.Stmt);
+    const bool Keyed = Cache != nullptr && ShapeKey(P, End);
+    if (const Shape* Kept = Keyed ? TakeShape(P, End, X.Node) : nullptr) {
+      TakeEcho(X, P, End, LiteralTokens, Kept->Forms);
+    } else {
+      X.Node = TsqlNode{};
+      X.Node.Stmt = Statement(P, End);
+      LiteralForms Forms;
+      if (Slots(P, End, X.Node.Stmt, Forms)) {
+        if (Keyed) KeepShape(X.Node.Stmt, Forms);
+        TakeEcho(X, P, End, SlotTokens, Forms);
+      }
+    }
     P = End;
-    return true;
+    return &X.Node;
   }
 
 private:
@@ -311,63 +375,149 @@ private:
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
 
-  // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
-  // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
-  // it stands.
-  struct LiteralForm {
-    bool Whole = true;
-    long long Min = LLONG_MIN, Max = LLONG_MAX;
-    bool DateText = false, Kept = false;
-    // A divisor: a number that is zero (the server's error) or one that is not (SQLite's operator).
-    bool Divisor = false, Zero = false;
-    // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it.
-    int Scale = -1, IntDigits = 0;
-  };
+  using Shape = TsqlShapeCache::Impl::Shape;
+  TsqlShapeCache::Impl* Cache;            // the connection's shapes, when the reader has them
+  std::string Key;                        // the shape of the statement at hand
+  std::vector<std::size_t> LiteralTokens; // the statement at hand's literals, as its shape has them
+  std::vector<std::size_t> SlotTokens;    // the same, as its translation bound them
 
-  // A long script of one statement shape is recognised from its bytes once one statement of it has been
-  // translated, so that the statements that repeat it are neither read token by token nor translated again.
-  // The text from one literal to the next is compared with the previous statement's in one piece, and each
-  // literal is read where the previous statement had its own: tokens read from the same bytes from the same
-  // start are the same tokens, so the statement has the previous one's tokens but in its literals' values,
-  // and the same translation. The bytes after it are compared too, through the byte after the first word
-  // of the statement that follows (where reading decides that this word ends), so that the same token ends
-  // it for the same reason and the next statement starts at the same word. The first statement that
-  // differs is read token by token again from its start.
+  // The shape of the statement [B, E) into Key: its tokens, each literal as a slot of its kind (text, Unicode
+  // text, whole, decimal or floating number), and whether the batch changed the schema before it. False for a
+  // statement kept out of the cache: one naming a variable (whose type its batch decides), or with a money
+  // sign, which the translation refuses by its text.
+  bool ShapeKey(std::size_t B, std::size_t E) {
+    Key.clear();
+    LiteralTokens.clear();
+    Key += SawDdl ? 'D' : 'S';
+    for (std::size_t I = B; I < E; ++I) {
+      const Token& K = Tok(I);
+      if (K.Kind == TokKind::Variable || S[K.Pos] == '$') return false;
+      Key += static_cast<char>(K.Kind);
+      if (IsLiteralToken(K)) {
+        if (K.Kind == TokKind::Number) {
+          const std::string_view X = K.Text(S);
+          Key += X.find_first_of("eE") != std::string_view::npos ? 'f'
+                 : X.find('.') != std::string_view::npos         ? 'd'
+                                                                 : 'i';
+        }
+        LiteralTokens.push_back(I);
+        continue;
+      }
+      const std::uint32_t Len = K.Len;
+      Key.append(reinterpret_cast<const char*>(&Len), sizeof Len);
+      Key.append(S.data() + K.Pos, K.Len);
+    }
+    return true;
+  }
+
+  // The statement [B, E) through the translation of its shape, when the cache has it and its literals have
+  // the forms that translation chose by; null otherwise (AOut is then to be filled anew).
+  const Shape* TakeShape(std::size_t B, std::size_t E, TsqlNode& AOut) {
+    const auto Found = Cache->Map.find(std::string_view(Key));
+    if (Found == Cache->Map.end()) return nullptr;
+    const Shape& H = Found->second;
+    TsqlStatement& St = AOut.Stmt;
+    St = H.Stmt; // into the room of the node before
+    std::vector<Variant>& Values = St.Expr.Literals;
+    for (std::size_t K = 0; K < LiteralTokens.size(); ++K)
+      if (!LiteralValue(LiteralTokens[K], Values[K])) return nullptr;
+    for (const auto& [Index, Form] : H.Forms)
+      if (!HasForm(Values[Index], Form, Text(LiteralTokens[Index]))) return nullptr;
+    St.Text = StatementText(B, E);
+    AOut.NodeKind = TsqlNode::Kind::Statement;
+    AOut.Children.clear();
+    return &H;
+  }
+
+  void KeepShape(const TsqlStatement& St, const LiteralForms& AForms) {
+    if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return;
+    if (Cache->Map.size() >= ShapeCacheMaxEntries) Cache->Map.clear();
+    Shape& H = Cache->Map[Key];
+    H.Stmt = St;
+    H.Stmt.Text = {};
+    H.Forms = AForms;
+  }
+
+  // A long script of a few statement shapes is recognised from its bytes once one statement of each shape has
+  // been translated, so that the statements that repeat one are neither read token by token nor translated
+  // again. The text from one literal to the next is compared with the last statement of that shape in one
+  // piece, and each literal is read where that statement had its own: tokens read from the same bytes from
+  // the same start are the same tokens, so the statement has that one's tokens but in its literals' values,
+  // and the same translation. The bytes after it are compared too, through the byte after the first word of
+  // the statement that follows (where reading decides that this word ends), so that the same token ends it
+  // for the same reason and the next statement starts at the same word. The first statement that repeats none
+  // is read token by token again from its start.
   struct EchoState {
     bool Valid = false;
-    std::size_t Start = 0;       // where the statement at hand starts: its first word
-    std::size_t PrevStart = 0;   // where the previous statement started
+    std::size_t PrevStart = 0;   // where the last statement of the shape started
     std::size_t PrevLast = 0;    // where its last token ended
     std::size_t EndSpan = 0;     // from there through the byte after the first word of the next statement
     std::size_t NextOff = 0;     // from there to that word
-    std::vector<Token> Literals; // the previous statement's literals, in order
+    std::vector<Token> Literals; // its literals, in order
     std::vector<Token> Read;     // the statement at hand's, as they are read
-    std::vector<bool> Same;      // whether each is written as the previous statement's
-    // The literals the translation chose conversions by: their place among the literals, and the form the
-    // value must have.
-    std::vector<std::pair<std::size_t, LiteralForm>> Forms;
-  } Echo;
+    std::vector<bool> Same;      // whether each is written as that statement's (its value is in place)
+    LiteralForms Forms;          // the forms the translation chose by
+  };
+  // A shape: the node last read of it, with its translation, and how to recognise the next.
+  struct Slot {
+    EchoState Echo;
+    TsqlNode Node;
+  };
+  // Enough for scripts that interleave a few kinds of statement, or one kind with literals of a few kinds.
+  std::array<Slot, 8> Ring;
+  std::array<std::uint8_t, 8> Order = {0, 1, 2, 3, 4, 5, 6, 7}; // Ring's slots, most recently used first
+  bool Echoing = false;  // the last node recognises its successor: the statement at hand starts at Start
+  std::size_t Start = 0; // where the statement at hand starts: its first word
+  std::vector<Variant> Probes; // the values of the literals whose forms are checked
 
-  // After a statement [B, E) read token by token: whether the statements that repeat it may be recognised
-  // from their bytes. Every literal must have been bound, in the order of its tokens, which values that
-  // match token by token and are all different show (no two literals could have changed places); none may
-  // follow a word or number without a blank (it would be read as part of it); the statement must be
-  // followed by a word, after semicolons or not; and no WITH may take part, as the scan for a statement's
-  // end looks past a WITH.
-  void TakeEcho(std::size_t B, std::size_t E, const TsqlStatement& St) {
-    Echo.Valid = false;
+  void Touch(std::size_t AAt) {
+    const std::uint8_t Used = Order[AAt];
+    for (std::size_t I = AAt; I > 0; --I) Order[I] = Order[I - 1];
+    Order[0] = Used;
+  }
+
+  // Whether the literals of the statement [B, E) are the slots of its translation St, into SlotTokens: each
+  // literal bound as a value, in the order of its tokens, which values that match token by token and are all
+  // different show (no two literals could have changed places); with the forms the translation chose
+  // conversions by, given per slot (AForms).
+  bool Slots(std::size_t B, std::size_t E, const TsqlStatement& St, LiteralForms& AForms) {
     const std::vector<Variant>& L = St.Expr.Literals;
-    if (St.Action != TsqlAction::Sql || L.empty() || Tok(B).Kind != TokKind::Word || AnyWord(B, E, "WITH"))
-      return;
+    SlotTokens.clear();
+    if (St.Action != TsqlAction::Sql) return false;
+    Variant V;
+    for (std::size_t I = B; I < E; ++I) {
+      if (!IsLiteral(I)) continue;
+      const std::size_t K = SlotTokens.size();
+      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
+      SlotTokens.push_back(I);
+    }
+    if (SlotTokens.size() != L.size()) return false;
+    for (std::size_t A = 0; A < L.size(); ++A)
+      for (std::size_t C = A + 1; C < L.size(); ++C)
+        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
+    for (const auto& [At, Form] : LiteralChecks) {
+      const auto Slot = std::find(SlotTokens.begin(), SlotTokens.end(), At);
+      if (Slot == SlotTokens.end()) return false; // a form that no bound literal shows
+      AForms.emplace_back(static_cast<std::size_t>(Slot - SlotTokens.begin()), Form);
+    }
+    return true;
+  }
+
+  // After a statement [B, E) whose literals ATokens are the slots of its translation (see Slots), read into
+  // slot X: whether the statements that repeat it may be recognised from their bytes. There must be literals;
+  // none may follow a word or number without a blank (it would be read as part of it); the statement must
+  // start with a word and be followed by one, after semicolons or not; and no WITH may take part, as the scan
+  // for a statement's end looks past a WITH.
+  void TakeEcho(Slot& X, std::size_t B, std::size_t E, const std::vector<std::size_t>& ATokens,
+                const LiteralForms& AForms) {
+    EchoState& Echo = X.Echo;
+    Echo.Valid = false;
+    if (ATokens.empty() || Tok(B).Kind != TokKind::Word || AnyWord(B, E, "WITH")) return;
     std::size_t Next = E;
     while (IsPunct(Next, ';')) ++Next;
     if (!Has(Next) || Tok(Next).Kind != TokKind::Word || Tok(Next).Pos + Tok(Next).Len + 1 > S.size()) return;
     Echo.Literals.clear();
-    Variant V;
-    for (std::size_t I = B + 1; I < E; ++I) {
-      if (!IsLiteral(I)) continue;
-      const std::size_t K = Echo.Literals.size();
-      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return;
+    for (const std::size_t I : ATokens) {
       const Token& Before = Tok(I - 1);
       if (Before.Pos + Before.Len == Tok(I).Pos &&
           (Before.Kind == TokKind::Word || Before.Kind == TokKind::Number ||
@@ -376,26 +526,15 @@ private:
         return;
       Echo.Literals.push_back(Tok(I));
     }
-    if (Echo.Literals.size() != L.size()) return;
-    for (std::size_t A = 0; A < L.size(); ++A)
-      for (std::size_t C = A + 1; C < L.size(); ++C)
-        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return;
-    Echo.Forms.clear();
-    for (const auto& [At, Form] : LiteralChecks) {
-      const std::uint32_t Pos = Tok(At).Pos;
-      const auto Literal = std::find_if(Echo.Literals.begin(), Echo.Literals.end(),
-                                        [Pos](const Token& X) { return X.Pos == Pos; });
-      if (Literal == Echo.Literals.end()) return; // a form that no bound literal shows
-      Echo.Forms.emplace_back(static_cast<std::size_t>(Literal - Echo.Literals.begin()), Form);
-    }
-    Echo.Same.assign(L.size(), false);
+    Echo.Forms = AForms;
+    Echo.Same.assign(ATokens.size(), false);
     const Token& Last = Tok(E - 1);
     Echo.PrevStart = Tok(B).Pos;
     Echo.PrevLast = Last.Pos + Last.Len;
     Echo.NextOff = Tok(Next).Pos - Echo.PrevLast;
     Echo.EndSpan = Echo.NextOff + Tok(Next).Len + 1;
-    Echo.Start = Tok(Next).Pos;
-    Echo.Valid = true;
+    Echo.Valid = Echoing = true;
+    Start = Tok(Next).Pos;
   }
 
   // Whether a literal's value has the form the translation chose a conversion by.
@@ -412,53 +551,68 @@ private:
                        : V.Kind() == TVarKind::Double;
   }
 
-  // The statement at hand, when it repeats the previous one's text but in its literals (see EchoState).
-  bool FollowEcho(TsqlNode& AOut) {
-    std::vector<Variant>& Values = AOut.Stmt.Expr.Literals;
-    if (Values.size() != Echo.Literals.size()) return false;
-    std::size_t RunPrev = Echo.PrevStart, RunCur = Echo.Start;
+  // The statement at hand into slot X, when it repeats the text of X's statement but in its literals (see
+  // EchoState). X's node keeps its values unless the statement is taken.
+  bool FollowEcho(Slot& X) {
+    EchoState& Echo = X.Echo;
+    std::vector<Variant>& Values = X.Node.Stmt.Expr.Literals;
+    std::size_t RunPrev = Echo.PrevStart, RunCur = Start;
     Echo.Read.clear();
     for (std::size_t K = 0; K < Echo.Literals.size(); ++K) {
-      const Token& X = Echo.Literals[K];
-      const std::size_t Gap = X.Pos - RunPrev, At = RunCur + Gap;
+      const Token& L = Echo.Literals[K];
+      const std::size_t Gap = L.Pos - RunPrev, At = RunCur + Gap;
       if (At >= S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return false;
       Lexer.MoveTo(At);
       Token Y{};
-      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != X.Kind) return false;
-      // A literal written as the previous statement's has its value, and its form, already.
-      const bool Same = Y.Len == X.Len && std::memcmp(S.data() + X.Pos, S.data() + At, X.Len) == 0;
-      if (!Same && (!IsLiteralToken(Y) || !LiteralValue(Y, Values[K]))) return false;
+      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != L.Kind) return false;
+      // A literal written as that statement's has its value, and its form, already.
+      const bool Same = Y.Len == L.Len && std::memcmp(S.data() + L.Pos, S.data() + At, L.Len) == 0;
+      if (!Same && !IsLiteralToken(Y)) return false;
       Echo.Same[K] = Same;
       Echo.Read.push_back(Y);
-      RunPrev = X.Pos + X.Len;
+      RunPrev = L.Pos + L.Len;
       RunCur = Y.Pos + Y.Len;
     }
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
     if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0)
       return false;
-    for (const auto& [Index, Form] : Echo.Forms)
-      if (!Echo.Same[Index] &&
-          !HasForm(Values[Index], Form, S.substr(Echo.Read[Index].Pos, Echo.Read[Index].Len)))
+    Probes.resize(Echo.Forms.size());
+    for (std::size_t F = 0; F < Echo.Forms.size(); ++F) {
+      const auto& [Index, Form] = Echo.Forms[F];
+      const Token& Y = Echo.Read[Index];
+      if (!Echo.Same[Index] && (!LiteralValue(Y, Probes[F]) || !HasForm(Probes[F], Form, Y.Text(S))))
         return false;
+    }
+    for (std::size_t F = 0; F < Echo.Forms.size(); ++F) {
+      const std::size_t Index = Echo.Forms[F].first;
+      if (Echo.Same[Index]) continue;
+      std::swap(Probes[F], Values[Index]);
+      Echo.Same[Index] = true;
+    }
+    for (std::size_t K = 0; K < Values.size(); ++K)
+      if (!Echo.Same[K] && !LiteralValue(Echo.Read[K], Values[K])) {
+        Echo.Valid = false; // some values are the statement's now
+        return false;
+      }
     const std::size_t Last = RunCur + (Echo.PrevLast - RunPrev);
-    AOut.Stmt.Text = S.substr(Echo.Start, Last - Echo.Start);
+    X.Node.Stmt.Text = S.substr(Start, Last - Start);
     Echo.Literals.swap(Echo.Read);
-    Echo.PrevStart = Echo.Start;
+    Echo.PrevStart = Start;
     Echo.PrevLast = Last;
-    Echo.Start = Last + Echo.NextOff;
+    Start = Last + Echo.NextOff;
     return true;
   }
 
-  // Reading token by token again, from the previous statement's start (so that the tokens before the
-  // statement at hand can be looked back at) up to the statement at hand.
+  // Reading token by token again, from the last statement's start (so that the tokens before the statement
+  // at hand can be looked back at) up to the statement at hand.
   void ResumeReading() {
-    Echo.Valid = false;
+    Echoing = false;
     T.clear();
     Kw.clear();
     Lexed = false;
-    Lexer.MoveTo(Echo.PrevStart);
+    Lexer.MoveTo(Ring[Order[0]].Echo.PrevStart);
     Base = P;
-    while (Has(P) && Tok(P).Pos < Echo.Start) ++P;
+    while (Has(P) && Tok(P).Pos < Start) ++P;
   }
 
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
@@ -3346,13 +3500,13 @@ private:
 struct TsqlBatchReader::Impl {
   std::string_view Sql;
   Translator Reader;
-  TsqlNode Node;
-  Impl(std::string_view ASql, const TsqlTarget& ATarget) : Sql(ASql), Reader(ASql, ATarget) {}
+  Impl(std::string_view ASql, const TsqlTarget& ATarget, TsqlShapeCache* ACache)
+      : Sql(ASql), Reader(ASql, ATarget, ACache != nullptr ? &ACache->Shapes() : nullptr) {}
 };
 
-TsqlBatchReader::TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget) {
+TsqlBatchReader::TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget, TsqlShapeCache* ACache) {
   try {
-    F = std::make_unique<Impl>(ASql, ATarget);
+    F = std::make_unique<Impl>(ASql, ATarget, ACache);
   } catch (EDatabaseError& E) {
     if (E.Statement().empty()) E.SetStatement(ASql);
     throw;
@@ -3363,7 +3517,7 @@ TsqlBatchReader::~TsqlBatchReader() = default;
 
 const TsqlNode* TsqlBatchReader::Next() {
   try {
-    return F->Reader.NextNode(F->Node) ? &F->Node : nullptr;
+    return F->Reader.NextNode();
   } catch (EDatabaseError& E) {
     if (E.Statement().empty()) E.SetStatement(F->Sql);
     throw;

@@ -136,12 +136,33 @@ struct TsqlTarget {
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
 
+// The translations of the statement shapes a connection has met: a statement's tokens with its literals as
+// slots of their kind. Whatever a translation read of the schema holds until Clear (after DDL); what it chose
+// by a literal's value is checked again for each statement that takes it over.
+class TsqlShapeCache {
+public:
+  TsqlShapeCache();
+  ~TsqlShapeCache();
+  TsqlShapeCache(const TsqlShapeCache&) = delete;
+  TsqlShapeCache& operator=(const TsqlShapeCache&) = delete;
+  void Clear();
+  std::size_t Size() const;
+
+  struct Impl;
+  Impl& Shapes() { return *F; }
+
+private:
+  std::unique_ptr<Impl> F;
+};
+
 // Translates a batch one node (statement, IF or block) at a time, so that a long script runs while it is read
 // instead of being held translated whole. A statement that differs from the one before only in its literals
-// keeps that one's translation with the new values. The text must outlive the reader.
+// keeps that one's translation with the new values, and one of a shape in ACache takes over its translation.
+// The text must outlive the reader.
 class TsqlBatchReader {
 public:
-  explicit TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget = {});
+  explicit TsqlBatchReader(std::string_view ASql, const TsqlTarget& ATarget = {},
+                           TsqlShapeCache* ACache = nullptr);
   ~TsqlBatchReader();
   TsqlBatchReader(const TsqlBatchReader&) = delete;
   TsqlBatchReader& operator=(const TsqlBatchReader&) = delete;

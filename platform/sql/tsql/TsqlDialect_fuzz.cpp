@@ -47,15 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
     Refused = true;
   }
   // Read node by node (as a long script is run), the batch gives what the whole translation gives, or is
-  // refused as that is (after the nodes before the refused one, which the runner undoes).
-  try {
-    TsqlBatchReader Reader(Sql);
-    std::size_t K = 0;
-    while (const TsqlNode* N = Reader.Next())
-      if (!Refused && (K >= Whole.Nodes.size() || !SameNode(*N, Whole.Nodes[K++]))) std::abort();
-    if (Refused || K != Whole.Nodes.size()) std::abort();
-  } catch (const EDatabaseError&) {
-    if (!Refused) std::abort();
+  // refused as that is (after the nodes before the refused one, which the runner undoes): without a cache of
+  // shapes, with one that meets them first, and with one that knows them all.
+  TsqlShapeCache Shapes;
+  for (TsqlShapeCache* Cache : {static_cast<TsqlShapeCache*>(nullptr), &Shapes, &Shapes}) {
+    try {
+      TsqlBatchReader Reader(Sql, TsqlTarget{}, Cache);
+      std::size_t K = 0;
+      while (const TsqlNode* N = Reader.Next())
+        if (!Refused && (K >= Whole.Nodes.size() || !SameNode(*N, Whole.Nodes[K++]))) std::abort();
+      if (Refused || K != Whole.Nodes.size()) std::abort();
+    } catch (const EDatabaseError&) {
+      if (!Refused) std::abort();
+    }
   }
   const std::size_t Half = ASize / 2;
   (void)TsqlLike(Sql.substr(0, Half), Sql.substr(Half), U'!');

@@ -194,22 +194,28 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
 
 // The nodes the reader gives for AScript, one by one, are those of the whole translation: the same
 // statements, texts and bound values.
-void ExpectReaderGivesTheWholeTranslation(const std::string& AScript, const TsqlTarget& ATarget = {false}) {
+// AKnown: a cache of shapes that earlier scripts of the same target filled.
+void ExpectReaderGivesTheWholeTranslation(const std::string& AScript, const TsqlTarget& ATarget = {false},
+                                          TsqlShapeCache* AKnown = nullptr) {
   const TsqlBatch Whole = TranslateTsql(AScript, ATarget);
-  TsqlBatchReader Reader(AScript, ATarget);
-  std::size_t K = 0;
-  while (const TsqlNode* N = Reader.Next()) {
-    ASSERT_LT(K, Whole.Nodes.size());
-    const TsqlStatement& W = Whole.Nodes[K++].Stmt;
-    EXPECT_EQ(N->Stmt.Text, W.Text);
-    EXPECT_EQ(N->Stmt.Expr.Sql, W.Expr.Sql);
-    ASSERT_EQ(N->Stmt.Expr.Literals.size(), W.Expr.Literals.size());
-    for (std::size_t I = 0; I < W.Expr.Literals.size(); ++I) {
-      EXPECT_EQ(N->Stmt.Expr.Literals[I].Kind(), W.Expr.Literals[I].Kind());
-      EXPECT_EQ(VarToStr(N->Stmt.Expr.Literals[I]), VarToStr(W.Expr.Literals[I]));
+  // Without a cache of shapes, with one that meets them first, with one that knows them all, and AKnown.
+  TsqlShapeCache Shapes;
+  for (TsqlShapeCache* Cache : {static_cast<TsqlShapeCache*>(nullptr), &Shapes, &Shapes, AKnown}) {
+    TsqlBatchReader Reader(AScript, ATarget, Cache);
+    std::size_t K = 0;
+    while (const TsqlNode* N = Reader.Next()) {
+      ASSERT_LT(K, Whole.Nodes.size());
+      const TsqlStatement& W = Whole.Nodes[K++].Stmt;
+      EXPECT_EQ(N->Stmt.Text, W.Text);
+      EXPECT_EQ(N->Stmt.Expr.Sql, W.Expr.Sql);
+      ASSERT_EQ(N->Stmt.Expr.Literals.size(), W.Expr.Literals.size());
+      for (std::size_t I = 0; I < W.Expr.Literals.size(); ++I) {
+        EXPECT_EQ(N->Stmt.Expr.Literals[I].Kind(), W.Expr.Literals[I].Kind());
+        EXPECT_EQ(VarToStr(N->Stmt.Expr.Literals[I]), VarToStr(W.Expr.Literals[I]));
+      }
     }
+    EXPECT_EQ(K, Whole.Nodes.size());
   }
-  EXPECT_EQ(K, Whole.Nodes.size());
 }
 
 // Read node by node, a statement that starts as the one before it (same words, other literals) is taken over
@@ -274,9 +280,10 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       EDatabaseError);
 }
 
-// Scripts put together at random from statements that mostly repeat the one before with other literals,
-// written otherwise or followed by other words: the reader, which takes such statements over from the one
-// before, still gives what the whole translation gives (or both refuse the script).
+// Scripts put together at random from statements that mostly repeat the one before, or one of a few shapes
+// the script interleaves, with other literals, written otherwise or followed by other words: the reader,
+// which takes such statements over from the last of their shape or from the connection's cache of shapes,
+// still gives what the whole translation gives (or both refuse the script).
 TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   const std::vector<std::string> Shapes = {"UPDATE T SET A = $ WHERE B = $",
                                            "update T SET A = $ WHERE B = $",
@@ -309,7 +316,7 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   // Rounds with literals of one kind and one gap, where most statements repeat the one before but in their
   // values.
   const std::vector<std::string> Numbers = {"1",           "22", "7", "305", "0x1F", "2.5",
-                                            "99999999999", "4",  "0", "0e0", "0.0"};
+                                            "99999999999", "4",  "0", "0e0", "0.0",  "1234567890123456789"};
   const std::vector<std::string> Texts = {"'a'",
                                           "'it''s'",
                                           "'x y'",
@@ -321,6 +328,7 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   const std::vector<std::string> Gaps = {"\r\n", " ", ";", "\n", " /*c*/ ", "\r\n;", "--x\n"};
   std::mt19937 Random(2026);
   const auto Pick = [&](const std::vector<std::string>& AFrom) { return AFrom[Random() % AFrom.size()]; };
+  TsqlShapeCache PlainShapes, NativeShapes; // as two connections keep them across their scripts
   for (int Round = 0; Round < 4000; ++Round) {
     const bool Native = Round >= 2000;
     const TsqlTarget Target = Native ? DateColumns : TsqlTarget{false};
@@ -328,28 +336,33 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
                                                : Round % 3 == 2 ? Texts
                                                : Native         ? Dates
                                                                 : Plain;
+    // A statement mostly repeats the one before, or one of a few shapes the script interleaves.
+    const std::vector<std::string> Interleaved = {Pick(Shapes), Pick(Shapes), Pick(Shapes)};
     std::string Script, Shape = Pick(Shapes), Gap = Pick(Gaps);
     for (int I = 0, N = 1 + static_cast<int>(Random() % 12); I < N; ++I) {
-      if (Random() % 4 == 0) Shape = Pick(Shapes);
+      if (Random() % 4 == 0) Shape = Random() % 2 ? Pick(Shapes) : Pick(Interleaved);
       std::string Statement = Shape;
       for (std::size_t At; (At = Statement.find('$')) != std::string::npos;)
         Statement.replace(At, 1, Pick(Literals));
       Script += Statement + (Round % 3 == 0 ? Pick(Gaps) : Gap);
     }
     SCOPED_TRACE(Script);
+    TsqlShapeCache& Known = Native ? NativeShapes : PlainShapes;
     try {
       TranslateTsql(Script, Target);
     } catch (const EDatabaseError&) {
-      TsqlBatchReader Reader(Script, Target);
-      EXPECT_THROW(
-          {
-            while (Reader.Next()) {
-            }
-          },
-          EDatabaseError);
+      for (TsqlShapeCache* Cache : {static_cast<TsqlShapeCache*>(nullptr), &Known}) {
+        TsqlBatchReader Reader(Script, Target, Cache);
+        EXPECT_THROW(
+            {
+              while (Reader.Next()) {
+              }
+            },
+            EDatabaseError);
+      }
       continue;
     }
-    ExpectReaderGivesTheWholeTranslation(Script, Target);
+    ExpectReaderGivesTheWholeTranslation(Script, Target, &Known);
     if (::testing::Test::HasFailure()) return;
   }
 }

@@ -152,7 +152,7 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const 
 
 // A long script runs statement by statement as it is translated.
 void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
-  TsqlBatchReader Reader(ASql, FTarget);
+  TsqlBatchReader Reader(ASql, FTarget, &FShapes);
   FVars.clear();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) ExecNode(*N, AParams, AOut);
@@ -364,6 +364,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   if (Ddl) {
     FIdentityTables.clear();
     FTranslations.clear(); // they may depend on the columns' types
+    FShapes.Clear();
     SchemaChanged();
   }
 }

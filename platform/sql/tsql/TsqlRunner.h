@@ -153,6 +153,8 @@ private:
     TsqlBatch Batch;
   };
   std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> FTranslations;
+  // Translations of the statement shapes of the long scripts the connection runs.
+  TsqlShapeCache FShapes;
 
   // The kept translation of a short text (translated now when it is not kept).
   std::shared_ptr<const TTranslation> Translation(std::string_view ASql);

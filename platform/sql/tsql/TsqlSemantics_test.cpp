@@ -676,6 +676,21 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
 }
 
+// A long script's statements take over translations of shapes the connection met in earlier scripts; what
+// those read of a column's type is forgotten when the schema changes.
+TEST_F(Semantics, LongScriptsOfKnownShapesFollowTheSchema) {
+  std::string Script;
+  for (int I = 1; I <= 200; ++I)
+    Script += "INSERT INTO Shapes (Id, D) VALUES (" + std::to_string(I) + ", '20240601')\r\n";
+  C.Execute("CREATE TABLE Shapes (Id int, D varchar(30))");
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '20240601'"), "200");
+  C.Execute("DROP TABLE Shapes");
+  C.Execute("CREATE TABLE Shapes (Id int, D datetime)");
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "200");
+}
+
 TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
   C.Close();
   sqlite3* Db = nullptr;
