@@ -880,6 +880,49 @@ void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   DivideOrModulo(Ctx, Argv, true);
 }
 
+// A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
+bool ScaledDecimal(sqlite3_value* AValue, int AScale, __int128& AOut) {
+  static constexpr double Exact = 9007199254740992.0; // 2^53: a REAL holds every whole number below it
+  const int T = sqlite3_value_type(AValue);
+  if (AScale < 0 || AScale > 18) return false;
+  if (T == SQLITE_INTEGER) {
+    AOut = sqlite3_value_int64(AValue);
+    for (int I = 0; I < AScale; ++I) AOut *= 10;
+    return true;
+  }
+  if (T != SQLITE_FLOAT) return false;
+  const double D = sqlite3_value_double(AValue) * std::pow(10.0, AScale);
+  const double N = std::nearbyint(D);
+  if (!(std::fabs(N) < Exact) || std::fabs(D - N) > 1e-6) return false;
+  AOut = static_cast<__int128>(N);
+  return true;
+}
+
+// (a, b, scale of a, scale of b, scale of the quotient): the server's quotient of decimals, cut to its scale.
+// Where rounding to the scale would give another value, it is refused, as is a quotient of more digits
+// than a REAL holds.
+void DecimalDivide(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
+  const int S1 = sqlite3_value_int(Argv[2]), S2 = sqlite3_value_int(Argv[3]),
+            Scale = sqlite3_value_int(Argv[4]);
+  __int128 A = 0, B = 0;
+  if (!ScaledDecimal(Argv[0], S1, A) || !ScaledDecimal(Argv[1], S2, B))
+    return SetError(Ctx, Refusal("/ of decimal values of another scale or type"));
+  if (B == 0) return SetError(Ctx, {8134, "Divide by zero error encountered."});
+  // a / b = A * 10^S2 / (B * 10^S1), in units of 10^-(Scale + 1): one digit beyond the scale.
+  const int Shift = S2 + Scale + 1 - S1;
+  for (int I = 0; I < std::abs(Shift); ++I)
+    if (__builtin_mul_overflow(Shift > 0 ? A : B, 10, Shift > 0 ? &A : &B))
+      return SetError(Ctx, Refusal("a decimal quotient of more digits than a REAL holds"));
+  const __int128 Longer = A / B;
+  const __int128 Q = Longer / 10;
+  if ((Longer % 10 >= 5 || Longer % 10 <= -5))
+    return SetError(Ctx, Refusal("a decimal quotient that rounding to its scale would change"));
+  if (Q >= (__int128(1) << 53) || Q <= -(__int128(1) << 53) || Scale > 22)
+    return SetError(Ctx, Refusal("a decimal quotient of more digits than a REAL holds"));
+  sqlite3_result_double(Ctx, static_cast<double>(Q) / std::pow(10.0, Scale));
+}
+
 Target TargetFor(const TypeInfo& AType) {
   switch (AType.K) {
   case Kind::Int:
@@ -1327,6 +1370,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   const std::pair<const char*, std::pair<int, Fn>> Functions[] = {
       {FnAdd, {2, Add}},
       {FnDivide, {2, Divide}},
+      {FnDecimalDivide, {5, DecimalDivide}},
       {FnModulo, {2, Modulo}},
       {FnIntAdd, {2, IntArithmetic<'+', Operand::Int>}},
       {FnIntSubtract, {2, IntArithmetic<'-', Operand::Int>}},

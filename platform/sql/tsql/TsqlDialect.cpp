@@ -320,8 +320,10 @@ private:
     bool DateText = false, Kept = false;
     // A divisor: a number that is zero (the server's error) or one that is not (SQLite's operator).
     bool Divisor = false, Zero = false;
-    // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it.
+    // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it, or
+    // (Exact) of just as many, as a quotient's scale follows them; Exact without a scale: a float literal.
     int Scale = -1, IntDigits = 0;
+    bool Exact = false;
   };
 
   // A long script of one statement shape is recognised from its bytes once one statement of it has been
@@ -400,6 +402,12 @@ private:
 
   // Whether a literal's value has the form the translation chose a conversion by.
   static bool HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText = {}) {
+    if (AForm.Exact) {
+      if (AForm.Scale < 0) return AText.find_first_of("eE") != std::string_view::npos;
+      int IntDigits = 0, Scale = 0;
+      return WrittenDigits(AText, IntDigits, Scale) && IntDigits == AForm.IntDigits && Scale == AForm.Scale &&
+             (AText.find('.') == std::string_view::npos) == AForm.Whole;
+    }
     if (AForm.Scale >= 0) return FitsDecimal(AText, AForm.IntDigits, AForm.Scale);
     if (AForm.DateText)
       return V.Kind() == TVarKind::String && IsKeptDateTime(V.Get<std::string>()) == AForm.Kept;
@@ -950,10 +958,85 @@ private:
     return Combined(Kind, KindOf(Start, E, ADepth + 1));
   }
 
+  // The server's type of an operand of "/" as far as the quotient depends on it: a whole type or a decimal of
+  // P digits and S decimals, a float, or not known to the layer.
+  struct NumericShape {
+    enum : std::uint8_t { Unknown, Whole, Decimal, Float } K = Unknown;
+    int P = 0, S = 0;
+  };
+  static NumericShape ShapeOfType(std::string_view ADeclared) {
+    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
+    if (Type == "FLOAT" || Type == "REAL") return {NumericShape::Float};
+    if (Type == "DECIMAL" || Type == "NUMERIC") {
+      // A product database declares its decimals without a scale and keeps what is stored into them.
+      if (ADeclared.find(',') == std::string_view::npos) return {};
+      int IntDigits = 0, Scale = 0;
+      DecimalDigits(ADeclared, IntDigits, Scale);
+      return {NumericShape::Decimal, IntDigits + Scale, Scale};
+    }
+    static constexpr std::array<std::pair<std::string_view, int>, 6> Wholes = {
+        {{"BIT", 1}, {"TINYINT", 3}, {"SMALLINT", 5}, {"INT", 10}, {"INTEGER", 10}, {"BIGINT", 19}}};
+    for (const auto& [Name, Digits] : Wholes)
+      if (Type == Name) return {NumericShape::Whole, Digits, 0};
+    return {};
+  }
+  NumericShape ShapeOf(std::size_t B, std::size_t E) const {
+    while (B < E && (IsPunct(B, '-') || IsPunct(B, '+'))) ++B;
+    while (E > B + 2 && IsPunct(B, '(') && CloseOf(B, E) == E - 1) ++B, --E;
+    if (E == B + 1 && IsLiteral(B) && Tok(B).Kind == TokKind::Number) {
+      const std::string_view X = Text(B);
+      if (X.find_first_of("eE") != std::string_view::npos) {
+        LiteralForm Form{false};
+        Form.Exact = true;
+        LiteralChecks.emplace_back(B, Form);
+        return {NumericShape::Float};
+      }
+      if (LiteralFits(B, FormOf("INT"))) {
+        LiteralChecks.emplace_back(B, FormOf("INT"));
+        return {NumericShape::Whole, 10, 0};
+      }
+      // A numeric literal of as many digits and decimals as it is written with: a repeated statement takes
+      // over this translation only with a literal of the same.
+      int IntDigits = 0, Scale = 0;
+      if (!WrittenDigits(X, IntDigits, Scale)) return {};
+      LiteralForm Form{false};
+      Form.Whole = X.find('.') == std::string_view::npos;
+      Form.Scale = Scale;
+      Form.IntDigits = IntDigits;
+      Form.Exact = true;
+      LiteralChecks.emplace_back(B, Form);
+      return {NumericShape::Decimal, std::max(IntDigits + Scale, 1), Scale};
+    }
+    if (E == B + 1 && Tok(B).Kind == TokKind::Variable) {
+      const auto It = VarTypes.find(LowerAscii(Text(B)));
+      return It == VarTypes.end() ? NumericShape{} : ShapeOfType(It->second.Name);
+    }
+    if (const std::string Column = ColumnRange(B, E); !Column.empty())
+      return !ColumnType || SawDdl ? NumericShape{} : ShapeOfType(ColumnType(Column));
+    static constexpr std::array<std::string_view, 2> Floats = {"FLOAT", "REAL"};
+    if (IsConversionTo(B, E, Floats)) return {NumericShape::Float};
+    return {};
+  }
+  // The server divides decimals to the scale max(6, s1 + p2 + 1) (less where the quotient's precision would
+  // pass 38) and cuts the quotient there, where SQLite would give all a REAL's decimals. The tail of the call
+  // that does so ("s1, s2, scale"), empty where the division is not one of decimals.
+  std::string DecimalQuotient(std::size_t L, std::size_t I, std::size_t R, std::string_view AText) const {
+    const NumericShape A = ShapeOf(L, I), C = ShapeOf(I + 1, R + 1);
+    if (A.K == NumericShape::Float || C.K == NumericShape::Float) return {};
+    if (A.K != NumericShape::Decimal && C.K != NumericShape::Decimal) return {};
+    if (A.K == NumericShape::Unknown || C.K == NumericShape::Unknown)
+      Refuse("/ of a decimal number and a value of unknown type", AText);
+    const int Integral = A.P - A.S + C.S;
+    int Scale = std::max(6, A.S + C.P + 1);
+    if (Integral + Scale > 38) Scale = Integral <= 32 ? std::min(Scale, 38 - Integral) : std::min(Scale, 6);
+    return ", " + std::to_string(A.S) + ", " + std::to_string(C.S) + ", " + std::to_string(Scale);
+  }
+
   struct ArithOp {
     std::size_t Left, Op, Right;
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
     bool Opened = false;
+    std::string Tail = {}; // arguments after the operands
   };
 
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
@@ -1030,6 +1113,12 @@ private:
                               : C == '-' ? (Bigints ? FnBigintSubtract : FnWideSubtract)
                                          : (Bigints ? FnBigintMultiply : FnWideMultiply)});
         continue;
+      }
+      if (C == '/') {
+        if (std::string Tail = DecimalQuotient(L, I, R, AText); !Tail.empty()) {
+          Ops.push_back(ArithOp{L, I, R, FnDecimalDivide, false, std::move(Tail)});
+          continue;
+        }
       }
       if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) && NativeOperands(C, L, R))
         continue; // two numbers: SQLite's operator gives the server's result
@@ -1497,6 +1586,14 @@ private:
       }
     }
     AIntDigits = Precision - AScale;
+  }
+  // The whole digits (without leading zeros) and decimals the number literal AText is written with.
+  static bool WrittenDigits(std::string_view AText, int& AIntDigits, int& AScale) {
+    if (AText.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    const std::size_t Dot = std::min(AText.find('.'), AText.size());
+    AIntDigits = static_cast<int>(Dot - std::min(AText.find_first_not_of('0'), Dot));
+    AScale = Dot < AText.size() ? static_cast<int>(AText.size() - Dot - 1) : 0;
+    return true;
   }
   // Whether the number literal AText is written with at most AIntDigits whole digits and AScale decimals.
   static bool FitsDecimal(std::string_view AText, int AIntDigits, int AScale) {
@@ -2599,6 +2696,7 @@ private:
         });
         for (ArithOp* O : Closing) {
           TrimOut(Out);
+          Out += O->Tail;
           Out += ')';
           O->Opened = false;
         }

@@ -580,6 +580,16 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT SUBSTRING('abc', 2)", "#174"},
       {"SELECT SUBSTRING('abc', 1, 1, 1)", "#174"},
       {"SELECT 7 % 2, -7 % 2, 7 / 2.0", "1|-1|3,5"},
+      // Decimals divide to the scale max(6, s1 + p2 + 1), the quotient cut there; where rounding would give
+      // another quotient, or an operand's type is not known, the division is refused.
+      {"SELECT 1 / 3.0, 1.0 / 3, -1 / 3.0, 10 / 4.00, (1) / (3.0), 1 / 0.5",
+       "0,333333|0,333333333333|-0,333333|2,5|0,333333|2"},
+      {"SELECT Rank / 3.0 FROM Staff WHERE Number = 3", "2,333333"},
+      {"SELECT 1.5 / Rank FROM Staff WHERE Number = 4", "0,75"},
+      {"SELECT Small / 8.0, Amount / 3.0 FROM Kinds WHERE Id = 1", "0,875|0,5"},
+      {"SELECT Rate / 2, Rate / 3 FROM Rates WHERE Id = 3", "3,5|2,3333333333333"},
+      {"SELECT 2 / 3.0", "#refused"},
+      {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
@@ -606,6 +616,12 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   }
   for (std::size_t I = 0; I < Divisions.size(); ++I)
     Cases.push_back({Divisions[I].c_str(), I + 1 < Divisions.size() ? "#8134" : "#refused"});
+  // A divisor written with more decimals part way divides to another scale, as the statement alone does.
+  std::string Quotients;
+  for (int I = 100; I < 300; ++I)
+    Quotients += "UPDATE Kinds SET Amount = " + std::to_string(I) + ".0 / 4 WHERE Id = 1\r\n";
+  Quotients += "UPDATE Kinds SET Amount = 100.00 / 3 WHERE Id = 1 SELECT Amount FROM Kinds WHERE Id = 1";
+  Cases.push_back({Quotients.c_str(), "33,3333333333333"});
   // A money amount that turns to decimals part way is rounded, and one of more digits than a REAL holds is
   // refused, as each statement alone.
   std::string Amounts;
