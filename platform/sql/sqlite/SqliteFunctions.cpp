@@ -322,6 +322,8 @@ bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
     AError = Refusal("a value of this type used as a date");
     return false;
   }
+  // A text of blanks alone is the server's first day, 1900-01-01 (as the number 0).
+  if (TextOf(V).find_first_not_of(' ') == std::string_view::npos) return DaysAsDate(0, AOut, AError);
   switch (ReadDate(TextOf(V), AOut)) {
   case DateRead::Ok:
     AOut = RoundToDateTime(AOut);

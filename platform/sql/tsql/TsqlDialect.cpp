@@ -698,6 +698,22 @@ private:
     return I + 3 < E && IsComparisonAt(I + 1) && IsWord(I + 2, "ISNULL") && IsPunct(I + 3, '(');
   }
 
+  // A date column that the number literal at I is compared with or stored into: the server reads the number
+  // as days from 1900-01-01, where SQLite would compare it with the stored text as a number. Empty where the
+  // column is none of the date types. A whole number beyond the last day, which the column's function would
+  // read as an old row's yyyymmdd, is refused.
+  std::string DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
+    if (!ColumnType || SawDdl) return {};
+    std::string Column = LiteralColumn(I, B, E);
+    if (Column.empty() || ColumnType(Column).empty() || !MayHoldDates(Column)) return {};
+    constexpr long long LastDay = 2958463; // 9999-12-31
+    const bool Whole = Text(I).find_first_of(".eE") == std::string_view::npos;
+    if (Whole && !LiteralFits(I, {true, LLONG_MIN, LastDay}))
+      Refuse("a number beyond 9999-12-31 as a date", AText);
+    LiteralChecks.emplace_back(I, Whole ? LiteralForm{true, LLONG_MIN, LastDay} : LiteralForm{false});
+    return Column;
+  }
+
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
   std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
     if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
@@ -1666,7 +1682,8 @@ private:
                                    : K < Columns.size() ? Columns[K]
                                                         : std::string();
         if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
-        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first))
+        if (Values[K].second == Values[K].first + 1 &&
+            (IsTextOperand(Values[K].first) || Tok(Values[K].first).Kind == TokKind::Number))
           InsertColumns[Values[K].first] = Table + "|" + Column;
         std::string Type = StoreType(Table + "|" + Column, Values[K].first, Values[K].second);
         if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
@@ -2502,8 +2519,9 @@ private:
         } else {
           // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
           // own affinity already gives the server's result for the system's statements.
-          const std::string Column =
+          std::string Column =
               Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
+          if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
           if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
           if (Semantics && X.size() > 15 && IsMoneyArgument(I) && !ExactInReal(X)) {
             // Money reads every digit of a text, where a REAL would round them; the sign goes with them.

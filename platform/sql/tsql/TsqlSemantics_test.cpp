@@ -589,6 +589,14 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT Small / 8.0, Amount / 3.0 FROM Kinds WHERE Id = 1", "0,875|0,5"},
       {"SELECT Rate / 2, Rate / 3 FROM Rates WHERE Id = 3", "3,5|2,3333333333333"},
       {"SELECT 2 / 3.0", "#refused"},
+      // A text of blanks is the first day, 1900-01-01, and a number beside a date column is days from it.
+      {"SELECT CAST('' AS DATETIME), CONVERT(DATETIME, ' '), DATEADD(day, 1, '')",
+       "01-01-1900|01-01-1900|02-01-1900"},
+      {"INSERT INTO Staff (Number, Hired) VALUES (20, '') INSERT INTO Staff (Number, Hired) VALUES (21, 1) "
+       "SELECT Hired FROM Staff WHERE Number IN (20, 21) ORDER BY Number",
+       "01-01-1900;02-01-1900"},
+      {"SELECT Number FROM Staff WHERE Hired < 45300 AND Hired >= 45289.5 ORDER BY Number", "3;4"},
+      {"SELECT Number FROM Staff WHERE Hired = 20240101", "#refused"},
       {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
