@@ -2883,16 +2883,18 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> Texts;
     for (const auto& [AB, AE] : Args) {
       std::string Type;
+      // A number, with a sign or not.
+      const std::size_t Digits = AE == AB + 2 && (IsPunct(AB, '-') || IsPunct(AB, '+')) ? AB + 1 : AB;
       if (AE == AB + 1 && IsTextOperand(AB)) {
         Type = "VARCHAR";
-      } else if (AE == AB + 1 && IsLiteral(AB) && Tok(AB).Kind == TokKind::Number) {
+      } else if (AE == Digits + 1 && IsLiteral(Digits) && Tok(Digits).Kind == TokKind::Number) {
         long long N = 0;
-        const std::string_view X = Text(AB);
+        const std::string_view X = Text(Digits);
         const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
         Type = R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX
                    ? "INT"
                    : "FLOAT";
-        LiteralChecks.emplace_back(AB, Type == "INT" ? FormOf("INT") : LiteralForm{false});
+        LiteralChecks.emplace_back(Digits, Type == "INT" ? FormOf("INT") : LiteralForm{false});
       } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
         const auto It = VarTypes.find(LowerAscii(Text(AB)));
         if (It != VarTypes.end()) Type = It->second.Name;

@@ -511,6 +511,11 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT COALESCE(Name, 5) FROM Staff WHERE Number = 1", "#245"},
       {"SELECT COALESCE(Code, NULL, Rank) FROM Staff WHERE Number = 1", "#245"},
       {"DECLARE @s SMALLINT SELECT COALESCE(@s, '40000')", "#244"},
+      // A signed number types the COALESCE as well.
+      {"SELECT COALESCE(NULL, 'a', -1)", "#245"},
+      {"SELECT COALESCE(Code, -1), COALESCE(Rank, '07', +2) FROM Staff WHERE Number = 2", "#245"},
+      {"SELECT COALESCE(Code, -1), COALESCE(Rank, '07', -2) FROM Staff WHERE Number = 4", "-1|2"},
+      {"SELECT COALESCE(Name, '5', -1.5) FROM Staff WHERE Number = 2", "#8114"},
       // A text whose number is beyond the type overflows by the text's own errors.
       {"SELECT CONVERT(INT, '3000000000')", "#248"},
       {"UPDATE Kinds SET Small = '-40000'", "#244"},
