@@ -2484,7 +2484,7 @@ private:
         }
         std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
         if (Semantics && !CaseResultTypes.contains(I))
-          if (std::string Type = TextComparedWithNumber(I, B, E); !Type.empty())
+          if (std::string Type = TextComparedWithNumber(I, B, E, AText); !Type.empty())
             CaseResultTypes[I] = std::move(Type);
         const auto Converted = CaseResultTypes.find(I);
         if (!Column.empty() &&
@@ -2763,23 +2763,37 @@ private:
     if (Args.size() == 2) CollateBefore.insert(Close);
   }
 
-  // A text literal compared with a number literal or a numeric column is read as a number by the server (''
-  // as 0, and 'a' is its error 245); SQLite would compare it as it stands. The type to read the literal at I
-  // as, or empty.
-  std::string TextComparedWithNumber(std::size_t I, std::size_t B, std::size_t E) const {
+  // A text literal compared with a number literal, a numeric column or an int expression is read as a number
+  // by the server ('' as 0, and 'a' is its error 245); SQLite would compare it as it stands. The type to read
+  // the literal at I as, or empty.
+  std::string TextComparedWithNumber(std::size_t I, std::size_t B, std::size_t E,
+                                     std::string_view AText) const {
     const auto Tight = [&](std::size_t K) {
       return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '~') || IsPunct(K, '.') || IsPunct(K, '('));
     };
     if ((I > B && Tight(I - 1)) || Tight(I + 1)) return {};
+    // An expression the server types as int reads the text as an int too.
+    const auto IntExpression = [&](std::size_t XB, std::size_t XE) {
+      return KindOf(XB, XE) == TypeKind::Int ? std::string("INT") : std::string();
+    };
+    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B); };
     std::size_t OB = 0, OE = 0;
     if (I + 2 < E && IsComparisonAt(I + 1)) {
       OB = OE = I + 2;
       while (OE + 2 < E && IsIdent(OE) && IsPunct(OE + 1, '.')) OE += 2;
-      if (Tight(++OE)) return {};
+      if (Tight(++OE) || IsPunct(OB, '(') || IsPunct(OB, '-') || IsPunct(OB, '+')) {
+        std::size_t Last = OperandEnd(OB, E, AText);
+        while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+        return IntExpression(OB, Last + 1);
+      }
     } else if (I >= B + 2 && IsComparisonAt(I - 1)) {
       OB = OE = I - 1;
       while (--OB >= B + 2 && IsPunct(OB - 1, '.') && IsIdent(OB - 2)) --OB;
-      if (OB > B && Tight(OB - 1)) return {};
+      if ((OB > B && Tight(OB - 1)) || IsPunct(OB, ')')) {
+        std::size_t First = OperandStart(I - 2, B, AText);
+        while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
+        return IntExpression(First, I - 1);
+      }
     } else {
       return {};
     }

@@ -482,6 +482,11 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "1|1|1"},
       {"SELECT Number FROM Staff S WHERE '7' = S.Rank AND Name = 'Ase'", "3"},
       {"SELECT Number FROM Staff WHERE Rank = 'abc'", "#245"},
+      {"SELECT Number FROM Staff WHERE Rank + 1 = 'x'", "#245"},
+      {"SELECT Number FROM Staff WHERE Rank + 1 = '3' AND Number = 4", "4"},
+      {"SELECT Number FROM Staff S WHERE '3' = (S.Rank + 1) * 1 AND Number = 4", "4"},
+      {"SELECT Number FROM Staff WHERE Rank * 2 - Number = ' 0' AND (Rank) = '2' AND '-2' = -Rank", "4"},
+      {"SELECT Number FROM Staff WHERE Name + 'x' = 'Zoex'", "4"},
       {"SELECT CASE WHEN 1 = 'abc' THEN 1 ELSE 0 END", "#245"},
       {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
       {"SELECT Hired + 1 FROM Staff WHERE Number = 1", "#refused"},
