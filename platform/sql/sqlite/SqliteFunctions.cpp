@@ -882,6 +882,21 @@ void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   DivideOrModulo(Ctx, Argv, true);
 }
 
+// length() on our connections counts a text in UTF-16 code units, as the server's LEN and the lengths of its
+// text columns do (a character beyond U+FFFF counts two); a product database's length checks call it. Of
+// other values it is SQLite's own. Outside tools keep SQLite's length(), which counts such a character once.
+void Utf16Length(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  const int T = sqlite3_value_type(Argv[0]);
+  if (T == SQLITE_NULL) return sqlite3_result_null(Ctx);
+  if (T == SQLITE_BLOB) return sqlite3_result_int(Ctx, sqlite3_value_bytes(Argv[0]));
+  const unsigned char* P = sqlite3_value_text(Argv[0]);
+  const int N = sqlite3_value_bytes(Argv[0]);
+  std::int64_t Units = 0;
+  for (int I = 0; I < N; ++I)
+    Units += ((P[I] & 0xC0) != 0x80) + (P[I] >= 0xF0); // a lead byte; a four-byte one is a surrogate pair
+  sqlite3_result_int64(Ctx, Units);
+}
+
 // A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
 bool ScaledDecimal(sqlite3_value* AValue, int AScale, __int128& AOut) {
   static constexpr double Exact = 9007199254740992.0; // 2^53: a REAL holds every whole number below it
@@ -1401,7 +1416,8 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
       {FnDateDiff, {3, DateDiff}},
       {FnRecursionLevel, {2, RecursionLevel}},
       {FnUpper, {1, Upper}},
-      {FnLower, {1, Lower}}};
+      {FnLower, {1, Lower}},
+      {"length", {1, Utf16Length}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),

@@ -579,6 +579,12 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT SUM('abc')", "#8117"},
       {"SELECT SUM(Name + 'x') FROM Staff", "#8117"},
       {"SELECT SUM(LEN(Name)) FROM Staff", "15"},
+      // LEN and the length of a text column count UTF-16 code units: a character beyond U+FFFF counts two.
+      {"SELECT LEN(N'\U0001F600'), LEN('ab  '), LEN(N'a\U0001F600 ')", "2|2|3"},
+      {"UPDATE Staff SET Code = N'\U0001F600\U0001F600\U0001F600' WHERE Number = 5", "#8152"},
+      {"UPDATE Staff SET Code = N'\U0001F600\U0001F600a' WHERE Number = 5 SELECT LEN(Code) FROM Staff WHERE "
+       "Number = 5",
+       "5"},
       // ABS keeps its argument's type and reads a text as a float; -2147483648 written so is a numeric.
       {"SELECT ABS('-1.5'), ABS(-3), ABS(-2.5), ABS(NULL), ABS(-2147483648)", "1,5|3|2,5|NULL|2147483648"},
       {"SELECT ABS('abc')", "#8114"},
