@@ -434,9 +434,28 @@ TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
 
 // ---- conversions ----
 
-std::string TruncateChars(std::string_view S, int AChars) {
-  if (AChars <= 0) return std::string(S);
-  return std::string(S.substr(0, utf8::ByteOffset(S, static_cast<std::size_t>(AChars))));
+// Texts are counted in UTF-16 code units, as the server counts them: a character beyond U+FFFF is two.
+std::size_t Utf16Units(std::string_view AText) {
+  std::size_t Units = 0;
+  for (const char C : AText) {
+    const auto B = static_cast<unsigned char>(C);
+    Units += ((B & 0xC0) != 0x80) + (B >= 0xF0); // a lead byte; a four-byte one is a surrogate pair
+  }
+  return Units;
+}
+// The byte offset after AUnits code units of AText (its size where it has fewer); false where that would
+// part a surrogate pair, of which UTF-8 cannot hold the half the server keeps.
+bool Utf16Offset(std::string_view AText, std::size_t AUnits, std::size_t& AOffset) {
+  std::size_t I = 0;
+  while (I < AText.size() && AUnits > 0) {
+    const std::size_t Units = static_cast<unsigned char>(AText[I]) >= 0xF0 ? 2 : 1;
+    if (Units > AUnits) return false;
+    AUnits -= Units;
+    ++I;
+    while (I < AText.size() && (static_cast<unsigned char>(AText[I]) & 0xC0) == 0x80) ++I;
+  }
+  AOffset = I;
+  return true;
 }
 
 // A money value is marked with this subtype where a function makes one (CONVERT to MONEY), so that a
@@ -652,9 +671,16 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
         }
       R = B;
     }
-    if (Length > 0) R = TruncateChars(R, Length);
+    if (Length > 0) {
+      std::size_t Cut = 0;
+      if (!Utf16Offset(R, static_cast<std::size_t>(Length), Cut)) {
+        AError = Refusal("a text cut within a character beyond U+FFFF");
+        return false;
+      }
+      R.resize(Cut);
+    }
     if ((T == "CHAR" || T == "NCHAR") && Length > 0)
-      for (std::size_t N = utf8::Count(R); N < static_cast<std::size_t>(Length); ++N) R += ' ';
+      for (std::size_t N = Utf16Units(R); N < static_cast<std::size_t>(Length); ++N) R += ' ';
     ResultText(Ctx, R);
     return true;
   }
@@ -889,12 +915,7 @@ void Utf16Length(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const int T = sqlite3_value_type(Argv[0]);
   if (T == SQLITE_NULL) return sqlite3_result_null(Ctx);
   if (T == SQLITE_BLOB) return sqlite3_result_int(Ctx, sqlite3_value_bytes(Argv[0]));
-  const unsigned char* P = sqlite3_value_text(Argv[0]);
-  const int N = sqlite3_value_bytes(Argv[0]);
-  std::int64_t Units = 0;
-  for (int I = 0; I < N; ++I)
-    Units += ((P[I] & 0xC0) != 0x80) + (P[I] >= 0xF0); // a lead byte; a four-byte one is a surrogate pair
-  sqlite3_result_int64(Ctx, Units);
+  sqlite3_result_int64(Ctx, static_cast<sqlite3_int64>(Utf16Units(TextOf(Argv[0]))));
 }
 
 // A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
@@ -1031,9 +1052,10 @@ void Substring(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     return sqlite3_result_blob(Ctx, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
   }
   const std::string_view S = TextOf(Argv[0]);
-  const std::size_t Begin = utf8::ByteOffset(S, Skip);
-  const std::string_view Rest = S.substr(Begin);
-  ResultText(Ctx, Rest.substr(0, utf8::ByteOffset(Rest, Take)));
+  std::size_t Begin = 0, End = 0;
+  if (!Utf16Offset(S, Skip, Begin) || !Utf16Offset(S.substr(Begin), Take, End))
+    return SetError(Ctx, Refusal("SUBSTRING within a character beyond U+FFFF"));
+  ResultText(Ctx, S.substr(Begin, End));
 }
 
 std::u32string Folded(std::string_view S) {

@@ -582,6 +582,11 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       // LEN and the length of a text column count UTF-16 code units: a character beyond U+FFFF counts two.
       {"SELECT LEN(N'\U0001F600'), LEN('ab  '), LEN(N'a\U0001F600 ')", "2|2|3"},
       {"UPDATE Staff SET Code = N'\U0001F600\U0001F600\U0001F600' WHERE Number = 5", "#8152"},
+      {"DECLARE @v NVARCHAR(2) SET @v = N'\U0001F600a' SELECT @v, CAST(N'\U0001F600' AS NCHAR(3)) + '.', "
+       "SUBSTRING(N'a\U0001F600b', 4, 1), SUBSTRING(N'a\U0001F600b', 2, 2)",
+       "\U0001F600|\U0001F600 .|b|\U0001F600"},
+      {"SELECT CAST(N'a\U0001F600' AS NVARCHAR(2))", "#refused"},
+      {"SELECT SUBSTRING(N'\U0001F600', 2, 1)", "#refused"},
       {"UPDATE Staff SET Code = N'\U0001F600\U0001F600a' WHERE Number = 5 SELECT LEN(Code) FROM Staff WHERE "
        "Number = 5",
        "5"},
