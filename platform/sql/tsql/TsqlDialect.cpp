@@ -706,12 +706,33 @@ private:
     if (!ColumnType || SawDdl) return {};
     std::string Column = LiteralColumn(I, B, E);
     if (Column.empty() || ColumnType(Column).empty() || !MayHoldDates(Column)) return {};
+    NoteNumberAsDate(I, AText);
+    return Column;
+  }
+  void NoteNumberAsDate(std::size_t I, std::string_view AText) const {
     constexpr long long LastDay = 2958463; // 9999-12-31
     const bool Whole = Text(I).find_first_of(".eE") == std::string_view::npos;
     if (Whole && !LiteralFits(I, {true, LLONG_MIN, LastDay}))
       Refuse("a number beyond 9999-12-31 as a date", AText);
     LiteralChecks.emplace_back(I, Whole ? LiteralForm{true, LLONG_MIN, LastDay} : LiteralForm{false});
-    return Column;
+  }
+  // The same of a variable declared as a date: the date type to convert the number literal at I to, or empty.
+  std::string DateVariableOfNumber(std::size_t I, std::size_t B, std::size_t E,
+                                   std::string_view AText) const {
+    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K); };
+    if (VarTypes.empty() || (I > B && Operator(I - 1)) || Operator(I + 1)) return {};
+    std::size_t V = SIZE_MAX;
+    if (I >= B + 2 && IsComparisonAt(I - 1) && !(I >= B + 3 && Operator(I - 3)))
+      V = I - 2;
+    else if (I + 2 < E && IsComparisonAt(I + 1) && !Operator(I + 3))
+      V = I + 2;
+    if (V == SIZE_MAX || Tok(V).Kind != TokKind::Variable) return {};
+    const auto It = VarTypes.find(LowerAscii(Text(V)));
+    if (It == VarTypes.end() ||
+        (It->second.Name != "DATETIME" && It->second.Name != "SMALLDATETIME" && It->second.Name != "DATE"))
+      return {};
+    NoteNumberAsDate(I, AText);
+    return It->second.Name;
   }
 
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
@@ -722,7 +743,9 @@ private:
     if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
     if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
     std::size_t K = I;
-    if (K >= B + 3 && IsWord(K - 1, "AND") && IsTextOperand(K - 2) && IsWord(K - 3, "BETWEEN")) K -= 2;
+    if (K >= B + 3 && IsWord(K - 1, "AND") && (IsTextOperand(K - 2) || Tok(K - 2).Kind == TokKind::Number) &&
+        IsWord(K - 3, "BETWEEN"))
+      K -= 2;
     if (K >= B + 2 && IsWord(K - 1, "BETWEEN")) {
       std::size_t C = K - 2;
       if (C > B && IsWord(C, "NOT")) --C;
@@ -2522,6 +2545,9 @@ private:
           std::string Column =
               Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
           if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
+          const std::string DateVariable =
+              Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
+          if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
           if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
           if (Semantics && X.size() > 15 && IsMoneyArgument(I) && !ExactInReal(X)) {
             // Money reads every digit of a text, where a REAL would round them; the sign goes with them.
@@ -2531,6 +2557,7 @@ private:
           } else if (!BindLiteral(Out, I, ABinds))
             Out += X;
           if (!Column.empty()) Out += ')';
+          if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, NULL)";
         }
         break;
       case TokKind::Param:
@@ -2686,6 +2713,7 @@ private:
         if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
           std::size_t End = I + 1;
           while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+          DateComparedWithNumber(I, End, B, E, AText);
           const std::string Type = ComparedWithNumber(I, End, B, E);
           if (!Type.empty()) {
             NoConversionAt = I; // the column itself is written as it stands
@@ -2752,6 +2780,38 @@ private:
     const bool Whole = Text(Number).find_first_of(".eE") == std::string_view::npos;
     LiteralChecks.emplace_back(Number, FormOf(Whole ? "WHOLE" : "DECIMAL"));
     return Whole ? "INT" : "FLOAT";
+  }
+
+  // A date column [I, End) compared with a numeric variable or expression: the server reads the number as
+  // days from 1900-01-01, where SQLite would compare it with the stored text as a number. Such an operand
+  // after the column is converted to the column's type; one before it, already written, is refused.
+  void DateComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E,
+                              std::string_view AText) {
+    if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return;
+    const bool After = End + 1 < E && IsComparisonAt(End), Before = I >= B + 2 && IsComparisonAt(I - 1);
+    if (!After && !Before) return;
+    const std::string Column = ColumnRange(I, End);
+    if (Column.empty()) return;
+    const std::string Declared = ColumnType(Column);
+    if (Declared.empty() || !MayHoldDates(Column)) return;
+    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B); };
+    if ((I > B && Operator(I - 1)) || Operator(End)) return; // the column is part of an expression
+    const auto Numeric = [&](std::size_t XB, std::size_t XE) {
+      if (XE == XB + 1 && IsLiteral(XB)) return false; // literals are read as the column reads them
+      const NumericShape Shape = ShapeOf(XB, XE);
+      return Shape.K != NumericShape::Unknown || KindOf(XB, XE) == TypeKind::Int;
+    };
+    if (After) {
+      std::size_t Last = OperandEnd(End + 1, E, AText);
+      while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+      if (Numeric(End + 1, Last + 1))
+        StoreConversions[End + 1] = {Last + 1, UpperAscii(Declared.substr(0, Declared.find_first_of(" (")))};
+    }
+    if (Before) {
+      std::size_t First = OperandStart(I - 2, B, AText);
+      while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
+      if (Numeric(First, I - 1)) Refuse("a number compared with a date column", AText);
+    }
   }
 
   // NULLIF at I compares in the server's collation, as "=" does; SQLite's would compare two texts byte by

@@ -618,6 +618,13 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "01-01-1900;02-01-1900"},
       {"SELECT Number FROM Staff WHERE Hired < 45300 AND Hired >= 45289.5 ORDER BY Number", "3;4"},
       {"SELECT Number FROM Staff WHERE Hired = 20240101", "#refused"},
+      // A numeric variable or expression beside a date column, and a number beside a date variable, too.
+      {"DECLARE @n INT SET @n = 45300 SELECT Number FROM Staff WHERE Hired < @n ORDER BY Number",
+       "3;4;20;21"},
+      {"DECLARE @d DATETIME SET @d = '' SELECT @d, CASE WHEN @d < 1 THEN 1 ELSE 0 END", "01-01-1900|1"},
+      {"SELECT Number FROM Staff WHERE Hired < Rank + 45300 ORDER BY Number", "3;4"},
+      {"SELECT Number FROM Staff WHERE Rank + 45300 > Hired", "#refused"},
+      {"SELECT Number FROM Staff WHERE Hired BETWEEN 45289 AND 45300 ORDER BY Number", "3;4"},
       {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
