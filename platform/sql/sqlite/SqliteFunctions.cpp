@@ -322,6 +322,8 @@ bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
     AError = Refusal("a value of this type used as a date");
     return false;
   }
+  // A text of blanks alone is the server's first day, 1900-01-01 (as the number 0).
+  if (TextOf(V).find_first_not_of(' ') == std::string_view::npos) return DaysAsDate(0, AOut, AError);
   switch (ReadDate(TextOf(V), AOut)) {
   case DateRead::Ok:
     AOut = RoundToDateTime(AOut);
@@ -432,9 +434,28 @@ TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
 
 // ---- conversions ----
 
-std::string TruncateChars(std::string_view S, int AChars) {
-  if (AChars <= 0) return std::string(S);
-  return std::string(S.substr(0, utf8::ByteOffset(S, static_cast<std::size_t>(AChars))));
+// Texts are counted in UTF-16 code units, as the server counts them: a character beyond U+FFFF is two.
+std::size_t Utf16Units(std::string_view AText) {
+  std::size_t Units = 0;
+  for (const char C : AText) {
+    const auto B = static_cast<unsigned char>(C);
+    Units += ((B & 0xC0) != 0x80) + (B >= 0xF0); // a lead byte; a four-byte one is a surrogate pair
+  }
+  return Units;
+}
+// The byte offset after AUnits code units of AText (its size where it has fewer); false where that would
+// part a surrogate pair, of which UTF-8 cannot hold the half the server keeps.
+bool Utf16Offset(std::string_view AText, std::size_t AUnits, std::size_t& AOffset) {
+  std::size_t I = 0;
+  while (I < AText.size() && AUnits > 0) {
+    const std::size_t Units = static_cast<unsigned char>(AText[I]) >= 0xF0 ? 2 : 1;
+    if (Units > AUnits) return false;
+    AUnits -= Units;
+    ++I;
+    while (I < AText.size() && (static_cast<unsigned char>(AText[I]) & 0xC0) == 0x80) ++I;
+  }
+  AOffset = I;
+  return true;
 }
 
 // A money value is marked with this subtype where a function makes one (CONVERT to MONEY), so that a
@@ -650,9 +671,16 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
         }
       R = B;
     }
-    if (Length > 0) R = TruncateChars(R, Length);
+    if (Length > 0) {
+      std::size_t Cut = 0;
+      if (!Utf16Offset(R, static_cast<std::size_t>(Length), Cut)) {
+        AError = Refusal("a text cut within a character beyond U+FFFF");
+        return false;
+      }
+      R.resize(Cut);
+    }
     if ((T == "CHAR" || T == "NCHAR") && Length > 0)
-      for (std::size_t N = utf8::Count(R); N < static_cast<std::size_t>(Length); ++N) R += ' ';
+      for (std::size_t N = Utf16Units(R); N < static_cast<std::size_t>(Length); ++N) R += ' ';
     ResultText(Ctx, R);
     return true;
   }
@@ -880,6 +908,59 @@ void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   DivideOrModulo(Ctx, Argv, true);
 }
 
+// length() on our connections counts a text in UTF-16 code units, as the server's LEN and the lengths of its
+// text columns do (a character beyond U+FFFF counts two); a product database's length checks call it. Of
+// other values it is SQLite's own. Outside tools keep SQLite's length(), which counts such a character once.
+void Utf16Length(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  const int T = sqlite3_value_type(Argv[0]);
+  if (T == SQLITE_NULL) return sqlite3_result_null(Ctx);
+  if (T == SQLITE_BLOB) return sqlite3_result_int(Ctx, sqlite3_value_bytes(Argv[0]));
+  sqlite3_result_int64(Ctx, static_cast<sqlite3_int64>(Utf16Units(TextOf(Argv[0]))));
+}
+
+// A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
+bool ScaledDecimal(sqlite3_value* AValue, int AScale, __int128& AOut) {
+  static constexpr double Exact = 9007199254740992.0; // 2^53: a REAL holds every whole number below it
+  const int T = sqlite3_value_type(AValue);
+  if (AScale < 0 || AScale > 18) return false;
+  if (T == SQLITE_INTEGER) {
+    AOut = sqlite3_value_int64(AValue);
+    for (int I = 0; I < AScale; ++I) AOut *= 10;
+    return true;
+  }
+  if (T != SQLITE_FLOAT) return false;
+  const double D = sqlite3_value_double(AValue) * std::pow(10.0, AScale);
+  const double N = std::nearbyint(D);
+  if (!(std::fabs(N) < Exact) || std::fabs(D - N) > 1e-6) return false;
+  AOut = static_cast<__int128>(N);
+  return true;
+}
+
+// (a, b, scale of a, scale of b, scale of the quotient): the server's quotient of decimals, cut to its scale.
+// Where rounding to the scale would give another value, it is refused, as is a quotient of more digits
+// than a REAL holds.
+void DecimalDivide(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
+  const int S1 = sqlite3_value_int(Argv[2]), S2 = sqlite3_value_int(Argv[3]),
+            Scale = sqlite3_value_int(Argv[4]);
+  __int128 A = 0, B = 0;
+  if (!ScaledDecimal(Argv[0], S1, A) || !ScaledDecimal(Argv[1], S2, B))
+    return SetError(Ctx, Refusal("/ of decimal values of another scale or type"));
+  if (B == 0) return SetError(Ctx, {8134, "Divide by zero error encountered."});
+  // a / b = A * 10^S2 / (B * 10^S1), in units of 10^-(Scale + 1): one digit beyond the scale.
+  const int Shift = S2 + Scale + 1 - S1;
+  for (int I = 0; I < std::abs(Shift); ++I)
+    if (__builtin_mul_overflow(Shift > 0 ? A : B, 10, Shift > 0 ? &A : &B))
+      return SetError(Ctx, Refusal("a decimal quotient of more digits than a REAL holds"));
+  const __int128 Longer = A / B;
+  const __int128 Q = Longer / 10;
+  if ((Longer % 10 >= 5 || Longer % 10 <= -5))
+    return SetError(Ctx, Refusal("a decimal quotient that rounding to its scale would change"));
+  if (Q >= (__int128(1) << 53) || Q <= -(__int128(1) << 53) || Scale > 22)
+    return SetError(Ctx, Refusal("a decimal quotient of more digits than a REAL holds"));
+  sqlite3_result_double(Ctx, static_cast<double>(Q) / std::pow(10.0, Scale));
+}
+
 Target TargetFor(const TypeInfo& AType) {
   switch (AType.K) {
   case Kind::Int:
@@ -971,9 +1052,10 @@ void Substring(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     return sqlite3_result_blob(Ctx, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
   }
   const std::string_view S = TextOf(Argv[0]);
-  const std::size_t Begin = utf8::ByteOffset(S, Skip);
-  const std::string_view Rest = S.substr(Begin);
-  ResultText(Ctx, Rest.substr(0, utf8::ByteOffset(Rest, Take)));
+  std::size_t Begin = 0, End = 0;
+  if (!Utf16Offset(S, Skip, Begin) || !Utf16Offset(S.substr(Begin), Take, End))
+    return SetError(Ctx, Refusal("SUBSTRING within a character beyond U+FFFF"));
+  ResultText(Ctx, S.substr(Begin, End));
 }
 
 std::u32string Folded(std::string_view S) {
@@ -1327,6 +1409,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   const std::pair<const char*, std::pair<int, Fn>> Functions[] = {
       {FnAdd, {2, Add}},
       {FnDivide, {2, Divide}},
+      {FnDecimalDivide, {5, DecimalDivide}},
       {FnModulo, {2, Modulo}},
       {FnIntAdd, {2, IntArithmetic<'+', Operand::Int>}},
       {FnIntSubtract, {2, IntArithmetic<'-', Operand::Int>}},
@@ -1355,7 +1438,8 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
       {FnDateDiff, {3, DateDiff}},
       {FnRecursionLevel, {2, RecursionLevel}},
       {FnUpper, {1, Upper}},
-      {FnLower, {1, Lower}}};
+      {FnLower, {1, Lower}},
+      {"length", {1, Utf16Length}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),

@@ -270,8 +270,10 @@ struct LiteralForm {
   bool DateText = false, Kept = false;
   // A divisor: a number that is zero (the server's error) or one that is not (SQLite's operator).
   bool Divisor = false, Zero = false;
-  // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it.
+  // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it, or
+  // (Exact) of just as many, as a quotient's scale follows them; Exact without a scale: a float literal.
   int Scale = -1, IntDigits = 0;
+  bool Exact = false;
 };
 
 // The literals a translation chose conversions by: their place among the statement's literals, and the form
@@ -539,6 +541,12 @@ private:
 
   // Whether a literal's value has the form the translation chose a conversion by.
   static bool HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText = {}) {
+    if (AForm.Exact) {
+      if (AForm.Scale < 0) return AText.find_first_of("eE") != std::string_view::npos;
+      int IntDigits = 0, Scale = 0;
+      return WrittenDigits(AText, IntDigits, Scale) && IntDigits == AForm.IntDigits && Scale == AForm.Scale &&
+             (AText.find('.') == std::string_view::npos) == AForm.Whole;
+    }
     if (AForm.Scale >= 0) return FitsDecimal(AText, AForm.IntDigits, AForm.Scale);
     if (AForm.DateText)
       return V.Kind() == TVarKind::String && IsKeptDateTime(V.Get<std::string>()) == AForm.Kept;
@@ -844,6 +852,43 @@ private:
     return I + 3 < E && IsComparisonAt(I + 1) && IsWord(I + 2, "ISNULL") && IsPunct(I + 3, '(');
   }
 
+  // A date column that the number literal at I is compared with or stored into: the server reads the number
+  // as days from 1900-01-01, where SQLite would compare it with the stored text as a number. Empty where the
+  // column is none of the date types. A whole number beyond the last day, which the column's function would
+  // read as an old row's yyyymmdd, is refused.
+  std::string DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
+    if (!ColumnType || SawDdl) return {};
+    std::string Column = LiteralColumn(I, B, E);
+    if (Column.empty() || ColumnType(Column).empty() || !MayHoldDates(Column)) return {};
+    NoteNumberAsDate(I, AText);
+    return Column;
+  }
+  void NoteNumberAsDate(std::size_t I, std::string_view AText) const {
+    constexpr long long LastDay = 2958463; // 9999-12-31
+    const bool Whole = Text(I).find_first_of(".eE") == std::string_view::npos;
+    if (Whole && !LiteralFits(I, {true, LLONG_MIN, LastDay}))
+      Refuse("a number beyond 9999-12-31 as a date", AText);
+    LiteralChecks.emplace_back(I, Whole ? LiteralForm{true, LLONG_MIN, LastDay} : LiteralForm{false});
+  }
+  // The same of a variable declared as a date: the date type to convert the number literal at I to, or empty.
+  std::string DateVariableOfNumber(std::size_t I, std::size_t B, std::size_t E,
+                                   std::string_view AText) const {
+    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K); };
+    if (VarTypes.empty() || (I > B && Operator(I - 1)) || Operator(I + 1)) return {};
+    std::size_t V = SIZE_MAX;
+    if (I >= B + 2 && IsComparisonAt(I - 1) && !(I >= B + 3 && Operator(I - 3)))
+      V = I - 2;
+    else if (I + 2 < E && IsComparisonAt(I + 1) && !Operator(I + 3))
+      V = I + 2;
+    if (V == SIZE_MAX || Tok(V).Kind != TokKind::Variable) return {};
+    const auto It = VarTypes.find(LowerAscii(Text(V)));
+    if (It == VarTypes.end() ||
+        (It->second.Name != "DATETIME" && It->second.Name != "SMALLDATETIME" && It->second.Name != "DATE"))
+      return {};
+    NoteNumberAsDate(I, AText);
+    return It->second.Name;
+  }
+
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
   std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
     if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
@@ -852,7 +897,9 @@ private:
     if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
     if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
     std::size_t K = I;
-    if (K >= B + 3 && IsWord(K - 1, "AND") && IsTextOperand(K - 2) && IsWord(K - 3, "BETWEEN")) K -= 2;
+    if (K >= B + 3 && IsWord(K - 1, "AND") && (IsTextOperand(K - 2) || Tok(K - 2).Kind == TokKind::Number) &&
+        IsWord(K - 3, "BETWEEN"))
+      K -= 2;
     if (K >= B + 2 && IsWord(K - 1, "BETWEEN")) {
       std::size_t C = K - 2;
       if (C > B && IsWord(C, "NOT")) --C;
@@ -1104,10 +1151,85 @@ private:
     return Combined(Kind, KindOf(Start, E, ADepth + 1));
   }
 
+  // The server's type of an operand of "/" as far as the quotient depends on it: a whole type or a decimal of
+  // P digits and S decimals, a float, or not known to the layer.
+  struct NumericShape {
+    enum : std::uint8_t { Unknown, Whole, Decimal, Float } K = Unknown;
+    int P = 0, S = 0;
+  };
+  static NumericShape ShapeOfType(std::string_view ADeclared) {
+    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
+    if (Type == "FLOAT" || Type == "REAL") return {NumericShape::Float};
+    if (Type == "DECIMAL" || Type == "NUMERIC") {
+      // A product database declares its decimals without a scale and keeps what is stored into them.
+      if (ADeclared.find(',') == std::string_view::npos) return {};
+      int IntDigits = 0, Scale = 0;
+      DecimalDigits(ADeclared, IntDigits, Scale);
+      return {NumericShape::Decimal, IntDigits + Scale, Scale};
+    }
+    static constexpr std::array<std::pair<std::string_view, int>, 6> Wholes = {
+        {{"BIT", 1}, {"TINYINT", 3}, {"SMALLINT", 5}, {"INT", 10}, {"INTEGER", 10}, {"BIGINT", 19}}};
+    for (const auto& [Name, Digits] : Wholes)
+      if (Type == Name) return {NumericShape::Whole, Digits, 0};
+    return {};
+  }
+  NumericShape ShapeOf(std::size_t B, std::size_t E) const {
+    while (B < E && (IsPunct(B, '-') || IsPunct(B, '+'))) ++B;
+    while (E > B + 2 && IsPunct(B, '(') && CloseOf(B, E) == E - 1) ++B, --E;
+    if (E == B + 1 && IsLiteral(B) && Tok(B).Kind == TokKind::Number) {
+      const std::string_view X = Text(B);
+      if (X.find_first_of("eE") != std::string_view::npos) {
+        LiteralForm Form{false};
+        Form.Exact = true;
+        LiteralChecks.emplace_back(B, Form);
+        return {NumericShape::Float};
+      }
+      if (LiteralFits(B, FormOf("INT"))) {
+        LiteralChecks.emplace_back(B, FormOf("INT"));
+        return {NumericShape::Whole, 10, 0};
+      }
+      // A numeric literal of as many digits and decimals as it is written with: a repeated statement takes
+      // over this translation only with a literal of the same.
+      int IntDigits = 0, Scale = 0;
+      if (!WrittenDigits(X, IntDigits, Scale)) return {};
+      LiteralForm Form{false};
+      Form.Whole = X.find('.') == std::string_view::npos;
+      Form.Scale = Scale;
+      Form.IntDigits = IntDigits;
+      Form.Exact = true;
+      LiteralChecks.emplace_back(B, Form);
+      return {NumericShape::Decimal, std::max(IntDigits + Scale, 1), Scale};
+    }
+    if (E == B + 1 && Tok(B).Kind == TokKind::Variable) {
+      const auto It = VarTypes.find(LowerAscii(Text(B)));
+      return It == VarTypes.end() ? NumericShape{} : ShapeOfType(It->second.Name);
+    }
+    if (const std::string Column = ColumnRange(B, E); !Column.empty())
+      return !ColumnType || SawDdl ? NumericShape{} : ShapeOfType(ColumnType(Column));
+    static constexpr std::array<std::string_view, 2> Floats = {"FLOAT", "REAL"};
+    if (IsConversionTo(B, E, Floats)) return {NumericShape::Float};
+    return {};
+  }
+  // The server divides decimals to the scale max(6, s1 + p2 + 1) (less where the quotient's precision would
+  // pass 38) and cuts the quotient there, where SQLite would give all a REAL's decimals. The tail of the call
+  // that does so ("s1, s2, scale"), empty where the division is not one of decimals.
+  std::string DecimalQuotient(std::size_t L, std::size_t I, std::size_t R, std::string_view AText) const {
+    const NumericShape A = ShapeOf(L, I), C = ShapeOf(I + 1, R + 1);
+    if (A.K == NumericShape::Float || C.K == NumericShape::Float) return {};
+    if (A.K != NumericShape::Decimal && C.K != NumericShape::Decimal) return {};
+    if (A.K == NumericShape::Unknown || C.K == NumericShape::Unknown)
+      Refuse("/ of a decimal number and a value of unknown type", AText);
+    const int Integral = A.P - A.S + C.S;
+    int Scale = std::max(6, A.S + C.P + 1);
+    if (Integral + Scale > 38) Scale = Integral <= 32 ? std::min(Scale, 38 - Integral) : std::min(Scale, 6);
+    return ", " + std::to_string(A.S) + ", " + std::to_string(C.S) + ", " + std::to_string(Scale);
+  }
+
   struct ArithOp {
     std::size_t Left, Op, Right;
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
     bool Opened = false;
+    std::string Tail = {}; // arguments after the operands
   };
 
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
@@ -1184,6 +1306,12 @@ private:
                               : C == '-' ? (Bigints ? FnBigintSubtract : FnWideSubtract)
                                          : (Bigints ? FnBigintMultiply : FnWideMultiply)});
         continue;
+      }
+      if (C == '/') {
+        if (std::string Tail = DecimalQuotient(L, I, R, AText); !Tail.empty()) {
+          Ops.push_back(ArithOp{L, I, R, FnDecimalDivide, false, std::move(Tail)});
+          continue;
+        }
       }
       if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) && NativeOperands(C, L, R))
         continue; // two numbers: SQLite's operator gives the server's result
@@ -1652,6 +1780,14 @@ private:
     }
     AIntDigits = Precision - AScale;
   }
+  // The whole digits (without leading zeros) and decimals the number literal AText is written with.
+  static bool WrittenDigits(std::string_view AText, int& AIntDigits, int& AScale) {
+    if (AText.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    const std::size_t Dot = std::min(AText.find('.'), AText.size());
+    AIntDigits = static_cast<int>(Dot - std::min(AText.find_first_not_of('0'), Dot));
+    AScale = Dot < AText.size() ? static_cast<int>(AText.size() - Dot - 1) : 0;
+    return true;
+  }
   // Whether the number literal AText is written with at most AIntDigits whole digits and AScale decimals.
   static bool FitsDecimal(std::string_view AText, int AIntDigits, int AScale) {
     if (AText.find_first_of("eE") != std::string_view::npos) return false;
@@ -1723,7 +1859,8 @@ private:
                                    : K < Columns.size() ? Columns[K]
                                                         : std::string();
         if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
-        if (Values[K].second == Values[K].first + 1 && IsTextOperand(Values[K].first))
+        if (Values[K].second == Values[K].first + 1 &&
+            (IsTextOperand(Values[K].first) || Tok(Values[K].first).Kind == TokKind::Number))
           InsertColumns[Values[K].first] = Table + "|" + Column;
         std::string Type = StoreType(Table + "|" + Column, Values[K].first, Values[K].second);
         if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
@@ -2524,7 +2661,7 @@ private:
         }
         std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
         if (Semantics && !CaseResultTypes.contains(I))
-          if (std::string Type = TextComparedWithNumber(I, B, E); !Type.empty())
+          if (std::string Type = TextComparedWithNumber(I, B, E, AText); !Type.empty())
             CaseResultTypes[I] = std::move(Type);
         const auto Converted = CaseResultTypes.find(I);
         if (!Column.empty() &&
@@ -2559,8 +2696,12 @@ private:
         } else {
           // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
           // own affinity already gives the server's result for the system's statements.
-          const std::string Column =
+          std::string Column =
               Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
+          if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
+          const std::string DateVariable =
+              Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
+          if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
           if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
           if (Semantics && X.size() > 15 && IsMoneyArgument(I) && !ExactInReal(X)) {
             // Money reads every digit of a text, where a REAL would round them; the sign goes with them.
@@ -2570,6 +2711,7 @@ private:
           } else if (!BindLiteral(Out, I, ABinds))
             Out += X;
           if (!Column.empty()) Out += ')';
+          if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, NULL)";
         }
         break;
       case TokKind::Param:
@@ -2725,6 +2867,7 @@ private:
         if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
           std::size_t End = I + 1;
           while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+          DateComparedWithNumber(I, End, B, E, AText);
           const std::string Type = ComparedWithNumber(I, End, B, E);
           if (!Type.empty()) {
             NoConversionAt = I; // the column itself is written as it stands
@@ -2753,6 +2896,7 @@ private:
         });
         for (ArithOp* O : Closing) {
           TrimOut(Out);
+          Out += O->Tail;
           Out += ')';
           O->Opened = false;
         }
@@ -2792,6 +2936,38 @@ private:
     return Whole ? "INT" : "FLOAT";
   }
 
+  // A date column [I, End) compared with a numeric variable or expression: the server reads the number as
+  // days from 1900-01-01, where SQLite would compare it with the stored text as a number. Such an operand
+  // after the column is converted to the column's type; one before it, already written, is refused.
+  void DateComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E,
+                              std::string_view AText) {
+    if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return;
+    const bool After = End + 1 < E && IsComparisonAt(End), Before = I >= B + 2 && IsComparisonAt(I - 1);
+    if (!After && !Before) return;
+    const std::string Column = ColumnRange(I, End);
+    if (Column.empty()) return;
+    const std::string Declared = ColumnType(Column);
+    if (Declared.empty() || !MayHoldDates(Column)) return;
+    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B); };
+    if ((I > B && Operator(I - 1)) || Operator(End)) return; // the column is part of an expression
+    const auto Numeric = [&](std::size_t XB, std::size_t XE) {
+      if (XE == XB + 1 && IsLiteral(XB)) return false; // literals are read as the column reads them
+      const NumericShape Shape = ShapeOf(XB, XE);
+      return Shape.K != NumericShape::Unknown || KindOf(XB, XE) == TypeKind::Int;
+    };
+    if (After) {
+      std::size_t Last = OperandEnd(End + 1, E, AText);
+      while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+      if (Numeric(End + 1, Last + 1))
+        StoreConversions[End + 1] = {Last + 1, UpperAscii(Declared.substr(0, Declared.find_first_of(" (")))};
+    }
+    if (Before) {
+      std::size_t First = OperandStart(I - 2, B, AText);
+      while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
+      if (Numeric(First, I - 1)) Refuse("a number compared with a date column", AText);
+    }
+  }
+
   // NULLIF at I compares in the server's collation, as "=" does; SQLite's would compare two texts byte by
   // byte. The collation goes after the second value (see also MixedCaseResults).
   std::unordered_set<std::size_t> CollateBefore;
@@ -2801,23 +2977,37 @@ private:
     if (Args.size() == 2) CollateBefore.insert(Close);
   }
 
-  // A text literal compared with a number literal or a numeric column is read as a number by the server (''
-  // as 0, and 'a' is its error 245); SQLite would compare it as it stands. The type to read the literal at I
-  // as, or empty.
-  std::string TextComparedWithNumber(std::size_t I, std::size_t B, std::size_t E) const {
+  // A text literal compared with a number literal, a numeric column or an int expression is read as a number
+  // by the server ('' as 0, and 'a' is its error 245); SQLite would compare it as it stands. The type to read
+  // the literal at I as, or empty.
+  std::string TextComparedWithNumber(std::size_t I, std::size_t B, std::size_t E,
+                                     std::string_view AText) const {
     const auto Tight = [&](std::size_t K) {
       return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '~') || IsPunct(K, '.') || IsPunct(K, '('));
     };
     if ((I > B && Tight(I - 1)) || Tight(I + 1)) return {};
+    // An expression the server types as int reads the text as an int too.
+    const auto IntExpression = [&](std::size_t XB, std::size_t XE) {
+      return KindOf(XB, XE) == TypeKind::Int ? std::string("INT") : std::string();
+    };
+    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B); };
     std::size_t OB = 0, OE = 0;
     if (I + 2 < E && IsComparisonAt(I + 1)) {
       OB = OE = I + 2;
       while (OE + 2 < E && IsIdent(OE) && IsPunct(OE + 1, '.')) OE += 2;
-      if (Tight(++OE)) return {};
+      if (Tight(++OE) || IsPunct(OB, '(') || IsPunct(OB, '-') || IsPunct(OB, '+')) {
+        std::size_t Last = OperandEnd(OB, E, AText);
+        while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+        return IntExpression(OB, Last + 1);
+      }
     } else if (I >= B + 2 && IsComparisonAt(I - 1)) {
       OB = OE = I - 1;
       while (--OB >= B + 2 && IsPunct(OB - 1, '.') && IsIdent(OB - 2)) --OB;
-      if (OB > B && Tight(OB - 1)) return {};
+      if ((OB > B && Tight(OB - 1)) || IsPunct(OB, ')')) {
+        std::size_t First = OperandStart(I - 2, B, AText);
+        while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
+        return IntExpression(First, I - 1);
+      }
     } else {
       return {};
     }
@@ -2921,16 +3111,18 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> Texts;
     for (const auto& [AB, AE] : Args) {
       std::string Type;
+      // A number, with a sign or not.
+      const std::size_t Digits = AE == AB + 2 && (IsPunct(AB, '-') || IsPunct(AB, '+')) ? AB + 1 : AB;
       if (AE == AB + 1 && IsTextOperand(AB)) {
         Type = "VARCHAR";
-      } else if (AE == AB + 1 && IsLiteral(AB) && Tok(AB).Kind == TokKind::Number) {
+      } else if (AE == Digits + 1 && IsLiteral(Digits) && Tok(Digits).Kind == TokKind::Number) {
         long long N = 0;
-        const std::string_view X = Text(AB);
+        const std::string_view X = Text(Digits);
         const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
         Type = R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX
                    ? "INT"
                    : "FLOAT";
-        LiteralChecks.emplace_back(AB, Type == "INT" ? FormOf("INT") : LiteralForm{false});
+        LiteralChecks.emplace_back(Digits, Type == "INT" ? FormOf("INT") : LiteralForm{false});
       } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
         const auto It = VarTypes.find(LowerAscii(Text(AB)));
         if (It != VarTypes.end()) Type = It->second.Name;

@@ -482,6 +482,11 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "1|1|1"},
       {"SELECT Number FROM Staff S WHERE '7' = S.Rank AND Name = 'Ase'", "3"},
       {"SELECT Number FROM Staff WHERE Rank = 'abc'", "#245"},
+      {"SELECT Number FROM Staff WHERE Rank + 1 = 'x'", "#245"},
+      {"SELECT Number FROM Staff WHERE Rank + 1 = '3' AND Number = 4", "4"},
+      {"SELECT Number FROM Staff S WHERE '3' = (S.Rank + 1) * 1 AND Number = 4", "4"},
+      {"SELECT Number FROM Staff WHERE Rank * 2 - Number = ' 0' AND (Rank) = '2' AND '-2' = -Rank", "4"},
+      {"SELECT Number FROM Staff WHERE Name + 'x' = 'Zoex'", "4"},
       {"SELECT CASE WHEN 1 = 'abc' THEN 1 ELSE 0 END", "#245"},
       {"SELECT 'x' + GETDATE()", "#refused"}, // the server adds days to a datetime
       {"SELECT Hired + 1 FROM Staff WHERE Number = 1", "#refused"},
@@ -511,6 +516,11 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT COALESCE(Name, 5) FROM Staff WHERE Number = 1", "#245"},
       {"SELECT COALESCE(Code, NULL, Rank) FROM Staff WHERE Number = 1", "#245"},
       {"DECLARE @s SMALLINT SELECT COALESCE(@s, '40000')", "#244"},
+      // A signed number types the COALESCE as well.
+      {"SELECT COALESCE(NULL, 'a', -1)", "#245"},
+      {"SELECT COALESCE(Code, -1), COALESCE(Rank, '07', +2) FROM Staff WHERE Number = 2", "#245"},
+      {"SELECT COALESCE(Code, -1), COALESCE(Rank, '07', -2) FROM Staff WHERE Number = 4", "-1|2"},
+      {"SELECT COALESCE(Name, '5', -1.5) FROM Staff WHERE Number = 2", "#8114"},
       // A text whose number is beyond the type overflows by the text's own errors.
       {"SELECT CONVERT(INT, '3000000000')", "#248"},
       {"UPDATE Kinds SET Small = '-40000'", "#244"},
@@ -569,6 +579,17 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT SUM('abc')", "#8117"},
       {"SELECT SUM(Name + 'x') FROM Staff", "#8117"},
       {"SELECT SUM(LEN(Name)) FROM Staff", "15"},
+      // LEN and the length of a text column count UTF-16 code units: a character beyond U+FFFF counts two.
+      {"SELECT LEN(N'\U0001F600'), LEN('ab  '), LEN(N'a\U0001F600 ')", "2|2|3"},
+      {"UPDATE Staff SET Code = N'\U0001F600\U0001F600\U0001F600' WHERE Number = 5", "#8152"},
+      {"DECLARE @v NVARCHAR(2) SET @v = N'\U0001F600a' SELECT @v, CAST(N'\U0001F600' AS NCHAR(3)) + '.', "
+       "SUBSTRING(N'a\U0001F600b', 4, 1), SUBSTRING(N'a\U0001F600b', 2, 2)",
+       "\U0001F600|\U0001F600 .|b|\U0001F600"},
+      {"SELECT CAST(N'a\U0001F600' AS NVARCHAR(2))", "#refused"},
+      {"SELECT SUBSTRING(N'\U0001F600', 2, 1)", "#refused"},
+      {"UPDATE Staff SET Code = N'\U0001F600\U0001F600a' WHERE Number = 5 SELECT LEN(Code) FROM Staff WHERE "
+       "Number = 5",
+       "5"},
       // ABS keeps its argument's type and reads a text as a float; -2147483648 written so is a numeric.
       {"SELECT ABS('-1.5'), ABS(-3), ABS(-2.5), ABS(NULL), ABS(-2147483648)", "1,5|3|2,5|NULL|2147483648"},
       {"SELECT ABS('abc')", "#8114"},
@@ -580,6 +601,31 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT SUBSTRING('abc', 2)", "#174"},
       {"SELECT SUBSTRING('abc', 1, 1, 1)", "#174"},
       {"SELECT 7 % 2, -7 % 2, 7 / 2.0", "1|-1|3,5"},
+      // Decimals divide to the scale max(6, s1 + p2 + 1), the quotient cut there; where rounding would give
+      // another quotient, or an operand's type is not known, the division is refused.
+      {"SELECT 1 / 3.0, 1.0 / 3, -1 / 3.0, 10 / 4.00, (1) / (3.0), 1 / 0.5",
+       "0,333333|0,333333333333|-0,333333|2,5|0,333333|2"},
+      {"SELECT Rank / 3.0 FROM Staff WHERE Number = 3", "2,333333"},
+      {"SELECT 1.5 / Rank FROM Staff WHERE Number = 4", "0,75"},
+      {"SELECT Small / 8.0, Amount / 3.0 FROM Kinds WHERE Id = 1", "0,875|0,5"},
+      {"SELECT Rate / 2, Rate / 3 FROM Rates WHERE Id = 3", "3,5|2,3333333333333"},
+      {"SELECT 2 / 3.0", "#refused"},
+      // A text of blanks is the first day, 1900-01-01, and a number beside a date column is days from it.
+      {"SELECT CAST('' AS DATETIME), CONVERT(DATETIME, ' '), DATEADD(day, 1, '')",
+       "01-01-1900|01-01-1900|02-01-1900"},
+      {"INSERT INTO Staff (Number, Hired) VALUES (20, '') INSERT INTO Staff (Number, Hired) VALUES (21, 1) "
+       "SELECT Hired FROM Staff WHERE Number IN (20, 21) ORDER BY Number",
+       "01-01-1900;02-01-1900"},
+      {"SELECT Number FROM Staff WHERE Hired < 45300 AND Hired >= 45289.5 ORDER BY Number", "3;4"},
+      {"SELECT Number FROM Staff WHERE Hired = 20240101", "#refused"},
+      // A numeric variable or expression beside a date column, and a number beside a date variable, too.
+      {"DECLARE @n INT SET @n = 45300 SELECT Number FROM Staff WHERE Hired < @n ORDER BY Number",
+       "3;4;20;21"},
+      {"DECLARE @d DATETIME SET @d = '' SELECT @d, CASE WHEN @d < 1 THEN 1 ELSE 0 END", "01-01-1900|1"},
+      {"SELECT Number FROM Staff WHERE Hired < Rank + 45300 ORDER BY Number", "3;4"},
+      {"SELECT Number FROM Staff WHERE Rank + 45300 > Hired", "#refused"},
+      {"SELECT Number FROM Staff WHERE Hired BETWEEN 45289 AND 45300 ORDER BY Number", "3;4"},
+      {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
       {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
@@ -606,6 +652,12 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   }
   for (std::size_t I = 0; I < Divisions.size(); ++I)
     Cases.push_back({Divisions[I].c_str(), I + 1 < Divisions.size() ? "#8134" : "#refused"});
+  // A divisor written with more decimals part way divides to another scale, as the statement alone does.
+  std::string Quotients;
+  for (int I = 100; I < 300; ++I)
+    Quotients += "UPDATE Kinds SET Amount = " + std::to_string(I) + ".0 / 4 WHERE Id = 1\r\n";
+  Quotients += "UPDATE Kinds SET Amount = 100.00 / 3 WHERE Id = 1 SELECT Amount FROM Kinds WHERE Id = 1";
+  Cases.push_back({Quotients.c_str(), "33,3333333333333"});
   // A money amount that turns to decimals part way is rounded, and one of more digits than a REAL holds is
   // refused, as each statement alone.
   std::string Amounts;
