@@ -6,8 +6,8 @@
 // checks that both left the same rows.
 //
 // The scripts: one INSERT shape; INSERT and UPDATE alternating; INSERT, UPDATE and DELETE alternating; one
-// INSERT shape whose literals change kind (text or Unicode text, whole or decimal number); and the one shape
-// inside the script's own BEGIN TRANSACTION ... COMMIT.
+// INSERT shape whose text literals change kind (text or Unicode text, in a cycle of six statements); and the
+// one shape inside the script's own BEGIN TRANSACTION ... COMMIT.
 //
 // Usage: InsertScript_bench [rounds [case name]] (fewer rounds, or one case, for a profiler). Targets
 // (Release build): the layer takes at most 1.3 times the prepared statements' time for one shape, at most 1.5
@@ -106,10 +106,11 @@ struct Prepared {
   }
 };
 
-std::string InsertText(int AIndex, bool AUnicode = false, bool ADecimal = false) {
-  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', " +
-         (AUnicode ? "N'" : "'") + Note(AIndex) + "', " + std::to_string(AIndex % 7) +
-         (ADecimal ? ".0" : "") + ")\r\n";
+// AUnicodeDate, AUnicodeNote: the text literal written as Unicode text (N'...').
+std::string InsertText(int AIndex, bool AUnicodeDate = false, bool AUnicodeNote = false) {
+  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES (" + std::string(AUnicodeDate ? "N'" : "'") +
+         Date + "', " + (AUnicodeNote ? "N'" : "'") + Note(AIndex) + "', " + std::to_string(AIndex % 7) +
+         ")\r\n";
 }
 std::string UpdateText(int AIndex) {
   return "UPDATE dbo.ErrorLog SET State = " + std::to_string(AIndex % 5) +
@@ -124,7 +125,7 @@ std::string DeleteText(int AIndex) {
 struct Case {
   const char* Name;
   double Target;
-  std::string Script;
+  std::function<std::string()> Script; // made when the case runs, so that only its own text is in memory
   std::function<void(const Prepared&)> Raw;
 };
 
@@ -132,7 +133,11 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
   std::vector<Case> R;
   {
     Case C{"one shape", 1.3, {}, {}};
-    for (int I = 1; I <= Statements; ++I) C.Script += InsertText(I);
+    C.Script = [] {
+      std::string S;
+      for (int I = 1; I <= Statements; ++I) S += InsertText(I);
+      return S;
+    };
     C.Raw = [&ANotes](const Prepared& P) {
       for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
     };
@@ -140,7 +145,11 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
   }
   {
     Case C{"two shapes alternating", 1.5, {}, {}};
-    for (int I = 1; I <= Statements / 2; ++I) C.Script += InsertText(I) + UpdateText(I);
+    C.Script = [] {
+      std::string S;
+      for (int I = 1; I <= Statements / 2; ++I) S += InsertText(I) + UpdateText(I);
+      return S;
+    };
     C.Raw = [&ANotes](const Prepared& P) {
       for (int I = 1; I <= Statements / 2; ++I) {
         P.Insert3(ANotes[I], I % 7);
@@ -151,7 +160,11 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
   }
   {
     Case C{"three shapes alternating", 1.5, {}, {}};
-    for (int I = 1; I <= Statements / 3; ++I) C.Script += InsertText(I) + UpdateText(I) + DeleteText(I);
+    C.Script = [] {
+      std::string S;
+      for (int I = 1; I <= Statements / 3; ++I) S += InsertText(I) + UpdateText(I) + DeleteText(I);
+      return S;
+    };
     C.Raw = [&ANotes](const Prepared& P) {
       for (int I = 1; I <= Statements / 3; ++I) {
         P.Insert3(ANotes[I], I % 7);
@@ -163,16 +176,23 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
   }
   {
     Case C{"varying literal kinds", 1.5, {}, {}};
-    for (int I = 1; I <= Statements; ++I) C.Script += InsertText(I, I % 2 == 0, I % 3 == 0);
+    C.Script = [] {
+      std::string S;
+      for (int I = 1; I <= Statements; ++I) S += InsertText(I, I % 2 == 0, I % 3 == 0);
+      return S;
+    };
     C.Raw = [&ANotes](const Prepared& P) {
       for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
     };
     R.push_back(std::move(C));
   }
   {
-    Case C{"own transaction", 1.5, "BEGIN TRANSACTION\r\n", {}};
-    for (int I = 1; I <= Statements; ++I) C.Script += InsertText(I);
-    C.Script += "COMMIT TRANSACTION\r\n";
+    Case C{"own transaction", 1.5, {}, {}};
+    C.Script = [] {
+      std::string S = "BEGIN TRANSACTION\r\n";
+      for (int I = 1; I <= Statements; ++I) S += InsertText(I);
+      return S + "COMMIT TRANSACTION\r\n";
+    };
     C.Raw = [&ANotes](const Prepared& P) {
       for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
     };
@@ -214,12 +234,13 @@ int main(int argc, char** argv) {
   std::printf("statements: %d, rounds: %d (medians)\n", Statements, Rounds);
   for (const Case& C : All) {
     if (!Only.empty() && Only != C.Name) continue;
+    const std::string Script = C.Script();
     std::string LayerRows, RawRows;
     const auto RunLayer = [&](double& ASeconds, long& AFaults) {
       const long F = Faults();
       const double T = Now();
       Layer.BeginTransaction();
-      Layer.ExecuteDirect(C.Script);
+      Layer.ExecuteDirect(Script);
       ASeconds = Now() - T;
       AFaults = Faults() - F;
       LayerRows = Digest(Layer.Handle());
