@@ -287,7 +287,7 @@ constexpr std::size_t ShapeCacheMaxEntries = 512;
 
 struct TsqlShapeCache::Impl {
   struct Shape {
-    TsqlStatement Stmt; // its literals' values are those of the statement it was translated from
+    TsqlStatement Stmt; // without its literals' values
     LiteralForms Forms;
   };
   struct KeyHash {
@@ -437,6 +437,8 @@ private:
     Shape& H = Cache->Map[Key];
     H.Stmt = St;
     H.Stmt.Text = {};
+    // Each statement that takes the shape over reads its own values: a long text need not be kept.
+    for (Variant& V : H.Stmt.Expr.Literals) V = Variant();
     H.Forms = AForms;
   }
 
