@@ -770,6 +770,18 @@ private:
            X == "!<" || X == "!>";
   }
 
+  // The origin of [B, E) where it becomes a date (see FnConvert): the column it is, 0 for a number, or NULL.
+  std::string DateOrigin(std::size_t B, std::size_t E) const {
+    if (const std::string C = ColumnRange(B, E); !C.empty()) return SqlText(C);
+    return IsNumberValue(B, E) ? "0" : "NULL";
+  }
+  bool IsNumberValue(std::size_t B, std::size_t E) const {
+    return ShapeOf(B, E).K != NumericShape::Unknown || KindOf(B, E) == TypeKind::Int;
+  }
+  static bool IsDateType(std::string_view AType) {
+    return AType == "DATETIME" || AType == "SMALLDATETIME" || AType == "DATE";
+  }
+
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
   std::string ColumnRange(std::size_t B, std::size_t E) const {
     if (E == B + 1 && IsNameToken(B)) return ColumnSpec({}, IdentName(S, Tok(B)));
@@ -1724,6 +1736,13 @@ private:
     if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
     const std::string Declared = ColumnType(AColumn);
     const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    if (IsDateType(Type)) {
+      // A number other than a literal (FnColumnValue reads those) goes in as the days it stands for, where
+      // SQLite would keep the number, to be read later as a yyyymmdd an outside tool wrote.
+      std::size_t L = VB;
+      while (L + 1 < VE && (IsPunct(L, '-') || IsPunct(L, '+'))) ++L;
+      return (VE == L + 1 && IsLiteral(L)) || !IsNumberValue(VB, VE) ? std::string() : Type;
+    }
     const bool Whole = Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" ||
                        Type == "BIGINT" || Type == "BIT";
     const bool Decimal = Type == "DECIMAL" || Type == "NUMERIC";
@@ -1826,7 +1845,9 @@ private:
   std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                           std::string AValue) const {
     static constexpr std::array<std::string_view, 1> Money = {"MONEY"};
-    const std::string Source = IsColumnOf(VB, VE, Money) ? SqlText(ColumnRange(VB, VE)) : "NULL";
+    const std::string Source = IsColumnOf(VB, VE, Money) ? SqlText(ColumnRange(VB, VE))
+                               : IsDateType(AType)       ? DateOrigin(VB, VE)
+                                                         : "NULL";
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + ")";
   }
   // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
@@ -2315,7 +2336,7 @@ private:
       if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
       St.Action = TsqlAction::SetVariable;
       St.Name = LowerAscii(Text(I));
-      St.Expr.Sql = "SELECT " + InVariableType(St.Name, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
+      St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
       return St;
     }
     const std::string Option = UpperAscii(Text(I));
@@ -2378,11 +2399,13 @@ private:
   }
 
   // AValue converted to the declared type of the variable AVar, when it has one.
-  std::string InVariableType(const std::string& AVar, std::string AValue) const {
+  std::string InVariableType(const std::string& AVar, std::size_t VB, std::size_t VE,
+                             std::string AValue) const {
     const auto It = VarTypes.find(AVar);
     if (It == VarTypes.end()) return AValue;
     return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
-           std::to_string(It->second.Length) + ", 0, NULL)";
+           std::to_string(It->second.Length) + ", 0, " +
+           (IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL") + ")";
   }
 
   TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
@@ -2411,7 +2434,8 @@ private:
       }
       if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
       if (ValueStart != 0)
-        V.Value.Sql = "SELECT " + InVariableType(V.Var, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
+        V.Value.Sql =
+            "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
       St.Vars.push_back(std::move(V));
       if (IsPunct(I, ',')) ++I;
     }
@@ -2711,7 +2735,7 @@ private:
           } else if (!BindLiteral(Out, I, ABinds))
             Out += X;
           if (!Column.empty()) Out += ')';
-          if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, NULL)";
+          if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, 0)";
         }
         break;
       case TokKind::Param:
@@ -3450,6 +3474,7 @@ private:
       const std::string C = ColumnRange(AFirst, AEnd);
       return C.empty() ? std::string("NULL") : SqlText(C);
     };
+    auto Origin = [&](std::size_t N) { return DateOrigin(Args[N].first, Args[N].second); };
     auto Part = [&](std::size_t N) {
       const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
       if (P.empty())
@@ -3469,21 +3494,21 @@ private:
       Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
     } else if (U == "YEAR" || U == "MONTH" || U == "DAY") {
       Count(1);
-      Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ")";
+      Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ", " + Origin(0) + ")";
     } else if (U == "DATEPART") {
       Count(2);
       const std::string P = Part(0);
       if (P == "week" || P == "weekday") Refuse("DATEPART(" + P + "), which follows SET DATEFIRST", AText);
-      Out += std::string(FnDatePart) + "('" + P + "', " + Arg(1) + ")";
+      Out += std::string(FnDatePart) + "('" + P + "', " + Arg(1) + ", " + Origin(1) + ")";
     } else if (U == "DATEADD") {
       Count(3);
       const std::string P = Part(0);
-      Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ")";
+      Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ")";
     } else if (U == "DATEDIFF") {
       Count(3);
       const std::string P = Part(0);
       Out += std::string(FnDateDiff) + "('" + (P == "weekday" ? std::string("day") : P) + "', " + Arg(1) +
-             ", " + Arg(2) + ")";
+             ", " + Arg(2) + ", " + Origin(1) + ", " + Origin(2) + ")";
     } else { // CONVERT(type, value [, style]) and CAST(value AS type)
       std::size_t ValueB = 0, ValueE = 0;
       CastType Type;
@@ -3527,7 +3552,7 @@ private:
       std::string Value = DecimalAsText(ValueB, ValueE, Type, AText);
       if (Value.empty()) Value = Rewrite(ValueB, ValueE, ABinds, AText);
       Out += std::string(FnConvert) + "(" + Value + ", '" + Type.Name + "', " + std::to_string(Type.Length) +
-             ", " + std::to_string(Style) + ", " + ColumnOf(ValueB, ValueE) + ")";
+             ", " + std::to_string(Style) + ", " + DateOrigin(ValueB, ValueE) + ")";
     }
     return Close;
   }

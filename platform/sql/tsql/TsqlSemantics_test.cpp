@@ -400,6 +400,9 @@ TEST_F(Semantics, TheOrderByOfAUnionNamesItsResultColumns) {
 TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   C.Execute("INSERT INTO Kinds VALUES (1, 7, 1.5, 1)");
   C.ExecuteNative("CREATE TABLE Rates (Id int PRIMARY KEY, Rate decimal(5, 2))");
+  // A date an outside tool wrote as the number yyyymmdd, beside an int column holding the same number.
+  C.ExecuteNative("CREATE TABLE Old (Id int, D datetime, N int)");
+  C.ExecuteNative("INSERT INTO Old VALUES (1, 20240101, 20240101)");
   std::vector<Case> Cases = {
       {"SELECT AVG(Rank) FROM Staff", "4"},
       {"SELECT UPPER('åse'), LOWER('ØSTER')", "ÅSE|øster"},
@@ -618,6 +621,29 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "01-01-1900;02-01-1900"},
       {"SELECT Number FROM Staff WHERE Hired < 45300 AND Hired >= 45289.5 ORDER BY Number", "3;4"},
       {"SELECT Number FROM Staff WHERE Hired = 20240101", "#refused"},
+      // Only a date column's value reads as yyyymmdd; any other number is days, beyond the last one here.
+      {"SELECT CAST(D AS DATETIME), YEAR(D), DATEADD(day, 1, D), DATEDIFF(day, D, '20240102') FROM Old",
+       "01-01-2024|2024|02-01-2024|1"},
+      {"SELECT CAST(45000 AS DATETIME), CONVERT(DATE, 45000.5), YEAR(45000), DATEDIFF(day, 0, 45000)",
+       "17-03-2023|17-03-2023|2023|45000"},
+      {"SELECT CAST(20240101 AS DATETIME)", "#8115"},
+      {"SELECT CONVERT(DATETIME, -20240101)", "#8115"},
+      {"SELECT CONVERT(SMALLDATETIME, N) FROM Old", "#8115"},
+      {"SELECT YEAR(N) FROM Old", "#8115"},
+      {"SELECT DATEPART(mm, 20240101)", "#8115"},
+      {"SELECT DATEADD(day, 1, 20240101)", "#8115"},
+      {"SELECT DATEDIFF(day, '20240101', N + 0) FROM Old", "#8115"},
+      {"SELECT DATEDIFF(day, 20240101, D) FROM Old", "#8115"},
+      {"DECLARE @n INT SET @n = 20240101 SELECT CAST(@n AS DATETIME)", "#8115"},
+      {"DECLARE @d DATETIME SET @d = 20240101", "#8115"},
+      {"DECLARE @n INT SET @n = 20240101 DECLARE @d DATETIME SET @d = @n", "#8115"},
+      {"SELECT Id FROM Old WHERE D = N", "#8115"},
+      {"DECLARE @n INT SET @n = 20240101 SELECT Id FROM Old WHERE D <= @n", "#8115"},
+      {"UPDATE Old SET D = N", "#8115"},
+      {"INSERT INTO Old (Id, D) SELECT 2, N - 20195101 FROM Old SELECT D FROM Old WHERE Id = 2",
+       "17-03-2023"},
+      // Where the layer cannot tell a value's origin, such a number is refused.
+      {"SELECT CAST(MAX(N) AS DATETIME) FROM Old", "#refused"},
       // A numeric variable or expression beside a date column, and a number beside a date variable, too.
       {"DECLARE @n INT SET @n = 45300 SELECT Number FROM Staff WHERE Hired < @n ORDER BY Number",
        "3;4;20;21"},
