@@ -1085,14 +1085,32 @@ std::u32string Folded(std::string_view S) {
   return R;
 }
 
+// The byte offset of code point AIndex of AText.
+std::size_t CodePointOffset(std::string_view AText, std::size_t AIndex) {
+  std::size_t I = 0;
+  for (; I < AText.size(); ++I)
+    if ((static_cast<unsigned char>(AText[I]) & 0xC0) != 0x80 && AIndex-- == 0) break;
+  return I;
+}
+
+// The start and the position count UTF-16 code units, as LEN and SUBSTRING do. A start within a character
+// beyond U+FFFF looks from the character after it: what is sought cannot begin with the half of one.
 void CharIndex(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
   if (AnyNull(Argc, Argv)) return sqlite3_result_null(Ctx);
-  const std::u32string Find = Folded(TextOf(Argv[0])), In = Folded(TextOf(Argv[1]));
+  const std::string_view Text = TextOf(Argv[1]);
+  const std::u32string Find = Folded(TextOf(Argv[0])), In = Folded(Text);
   std::int64_t Start = Argc > 2 ? sqlite3_value_int64(Argv[2]) : 1;
   if (Start < 1) Start = 1;
-  if (Find.empty() || static_cast<std::size_t>(Start - 1) > In.size()) return sqlite3_result_int(Ctx, 0);
-  const std::size_t At = In.find(Find, static_cast<std::size_t>(Start - 1));
-  sqlite3_result_int64(Ctx, At == std::u32string::npos ? 0 : static_cast<std::int64_t>(At) + 1);
+  const auto Skip = static_cast<std::uint64_t>(Start - 1);
+  if (Find.empty() || Skip >= Utf16Units(Text)) return sqlite3_result_int(Ctx, 0);
+  std::size_t From = 0;
+  if (!Utf16Offset(Text, Skip, From)) Utf16Offset(Text, Skip + 1, From);
+  std::size_t First = 0; // the code points before From
+  for (std::size_t I = 0; I < From; ++I) First += (static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80;
+  const std::size_t At = In.find(Find, First);
+  if (At == std::u32string::npos) return sqlite3_result_int(Ctx, 0);
+  sqlite3_result_int64(Ctx,
+                       static_cast<std::int64_t>(Utf16Units(Text.substr(0, CodePointOffset(Text, At)))) + 1);
 }
 
 void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {

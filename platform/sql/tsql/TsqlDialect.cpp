@@ -3670,6 +3670,8 @@ private:
       if (Args.size() != 1) Refuse("LEN with other than one argument", AText);
       Out += "length(rtrim(" + Arg(0) + "))"; // LEN ignores trailing blanks
     } else if (U == "CHARINDEX") {
+      // SQLite's instr counts code points where the server counts UTF-16 code units.
+      if (Native) Refuse("CHARINDEX in CREATE, ALTER or DROP", AText);
       if (Args.size() != 2) Refuse("CHARINDEX with a start position", AText);
       Out += "instr(" + Arg(1) + ", " + Arg(0) + ")";
     } else if (U == "SPACE") {

@@ -590,6 +590,18 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "\U0001F600|\U0001F600 .|b|\U0001F600"},
       {"SELECT CAST(N'a\U0001F600' AS NVARCHAR(2))", "#refused"},
       {"SELECT SUBSTRING(N'\U0001F600', 2, 1)", "#refused"},
+      // CHARINDEX counts them too, its start as well; a start within such a character looks from the next
+      // one.
+      {"SELECT CHARINDEX('b', N'\U0001F600b'), CHARINDEX(N'\U0001F600', N'a\U0001F600'), CHARINDEX('B', "
+       "N'\U0001F600b\U0001F600b', 3), CHARINDEX('b', N'\U0001F600b\U0001F600b', 4), CHARINDEX('b', "
+       "N'\U0001F600b', 2), CHARINDEX('b', N'\U0001F600b', 4), CHARINDEX('b', N'\U0001F600b', 3)",
+       "3|2|3|6|3|0|3"},
+      // and a LIKE "_" matches one unit.
+      {"SELECT CASE WHEN N'\U0001F600' LIKE '_' THEN 1 ELSE 0 END, CASE WHEN N'a\U0001F600' LIKE 'A__' THEN "
+       "1 "
+       "ELSE 0 END, CASE WHEN N'a\U0001F600b' LIKE N'%\U0001F600_' THEN 1 ELSE 0 END",
+       "0|1|1"},
+      {"CREATE TABLE Checked (T nvarchar(9) CHECK (CHARINDEX('b', T) <> 2))", "#refused"},
       {"UPDATE Staff SET Code = N'\U0001F600\U0001F600a' WHERE Number = 5 SELECT LEN(Code) FROM Staff WHERE "
        "Number = 5",
        "5"},
