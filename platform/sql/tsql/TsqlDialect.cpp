@@ -2962,12 +2962,16 @@ private:
 
   // A date column [I, End) compared with a numeric variable or expression: the server reads the number as
   // days from 1900-01-01, where SQLite would compare it with the stored text as a number. Such an operand
-  // after the column is converted to the column's type; one before it, already written, is refused.
+  // after the column is converted to the column's type; one before it, already written, or among the values
+  // of IN or the bounds of BETWEEN, is refused.
   void DateComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E,
                               std::string_view AText) {
     if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return;
     const bool After = End + 1 < E && IsComparisonAt(End), Before = I >= B + 2 && IsComparisonAt(I - 1);
-    if (!After && !Before) return;
+    const std::size_t Test = IsWord(End, "NOT") ? End + 1 : End;
+    const bool InList = IsWord(Test, "IN") && IsPunct(Test + 1, '(') && !IsWord(Test + 2, "SELECT");
+    const bool Between = IsWord(Test, "BETWEEN");
+    if (!After && !Before && !InList && !Between) return;
     const std::string Column = ColumnRange(I, End);
     if (Column.empty()) return;
     const std::string Declared = ColumnType(Column);
@@ -2989,6 +2993,15 @@ private:
       std::size_t First = OperandStart(I - 2, B, AText);
       while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
       if (Numeric(First, I - 1)) Refuse("a number compared with a date column", AText);
+    }
+    if (InList || Between) {
+      for (std::size_t X = Test + (InList ? 2 : 1); X < E;) {
+        std::size_t Last = OperandEnd(X, E, AText);
+        while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+        if (Numeric(X, Last + 1)) Refuse("a number compared with a date column", AText);
+        if (!(InList ? IsPunct(Last + 1, ',') : X == Test + 1 && IsWord(Last + 1, "AND"))) break;
+        X = Last + 2;
+      }
     }
   }
 

@@ -652,6 +652,10 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT Id FROM Old WHERE D = N", "#8115"},
       {"DECLARE @n INT SET @n = 20240101 SELECT Id FROM Old WHERE D <= @n", "#8115"},
       {"UPDATE Old SET D = N", "#8115"},
+      {"SELECT Id FROM Old WHERE D IN ('20240101', N)", "#refused"},
+      {"SELECT Id FROM Old WHERE D NOT BETWEEN '20240101' AND N + 1", "#refused"},
+      {"SELECT Number FROM Staff WHERE Hired IN (Hired, '20240101') AND Hired BETWEEN 45000 AND '20240102'",
+       "3;4"},
       {"INSERT INTO Old (Id, D) SELECT 2, N - 20195101 FROM Old SELECT D FROM Old WHERE Id = 2",
        "17-03-2023"},
       // Where the layer cannot tell a value's origin, such a number is refused.
