@@ -3064,14 +3064,15 @@ private:
   }
 
   // Text literals among the results of a CASE whose other results are numbers: the server gives the CASE the
-  // number's type, so such a text is converted (and 'a' is its error 245).
+  // number's type, so such a text is converted (and 'a' is its error 245). A date column beside a number is
+  // refused: the server reads the number as days from 1900-01-01, SQLite would give it as it stands.
   std::unordered_map<std::size_t, std::string> CaseResultTypes;
   void MixedCaseResults(std::size_t ACase, std::size_t E, std::string_view AText) {
     const std::size_t End = CaseEnd(ACase, E, AText);
     std::vector<std::size_t> Texts;
     const char* Number = nullptr;
     int Depth = 0, Nested = 0;
-    bool AllNull = true, SeenWhen = false;
+    bool AllNull = true, SeenWhen = false, Date = false;
     for (std::size_t J = ACase + 1; J < End; ++J) {
       if (IsPunct(J, '('))
         ++Depth;
@@ -3118,6 +3119,8 @@ private:
             Merge("BIGINT");
           else if (Type == "FLOAT" || Type == "REAL")
             Merge("FLOAT");
+          else if (IsDateType(Type))
+            Date = true;
         }
       }
     }
@@ -3125,6 +3128,7 @@ private:
       throw EDatabaseError("At least one of the result expressions in a CASE specification must be an "
                            "expression other than the NULL constant.",
                            8133, "42000", "SQLite", AText);
+    if (Date && Number) Refuse("a CASE of dates and numbers", AText);
     if (Number)
       for (std::size_t T : Texts) CaseResultTypes[T] = Number;
   }

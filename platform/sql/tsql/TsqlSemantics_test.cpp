@@ -653,6 +653,8 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"DECLARE @n INT SET @n = 20240101 SELECT Id FROM Old WHERE D <= @n", "#8115"},
       {"UPDATE Old SET D = N", "#8115"},
       {"SELECT Id FROM Old WHERE D IN ('20240101', N)", "#refused"},
+      {"SELECT CASE WHEN Id = 1 THEN N ELSE D END FROM Old", "#refused"},
+      {"SELECT CASE Number WHEN 3 THEN Hired ELSE 0 END FROM Staff WHERE Number = 1", "#refused"},
       {"SELECT Id FROM Old WHERE D NOT BETWEEN '20240101' AND N + 1", "#refused"},
       {"SELECT Number FROM Staff WHERE Hired IN (Hired, '20240101') AND Hired BETWEEN 45000 AND '20240102'",
        "3;4"},
