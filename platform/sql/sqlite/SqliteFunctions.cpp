@@ -306,14 +306,24 @@ bool DaysAsDate(double ADays, Stamp& AOut, Raised& AError) {
   return true;
 }
 
+// Where a whole number used as a date comes from: a date column, whose old rows an outside tool may have
+// written as yyyymmdd; a number (a literal, a variable, a numeric column or expression), which the server
+// reads as days; or an expression the dialect could not tell.
+enum class DateOrigin : std::uint8_t { Number, DateColumn, Unknown };
+
 // A date operand: a stored or literal date text, the whole number an old row may hold (yyyymmdd), or a number
-// of days.
-bool DateOf(sqlite3_value* V, Stamp& AOut, Raised& AError) {
+// of days. A whole number of the yyyymmdd form whose origin is not known is refused: as an old row it is that
+// date, as a number the server's error 8115.
+bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError) {
   if (sqlite3_value_type(V) == SQLITE_INTEGER) {
     const std::int64_t N = sqlite3_value_int64(V);
-    if (N >= 17530101 && N <= 99991231) {
+    if (N >= 17530101 && N <= 99991231 && AOrigin != DateOrigin::Number) {
       const std::string T = std::to_string(N);
-      if (ReadDate(T, AOut) == DateRead::Ok) return true;
+      if (ReadDate(T, AOut) == DateRead::Ok) {
+        if (AOrigin == DateOrigin::DateColumn) return true;
+        AError = Refusal("a whole number of the form yyyymmdd as a date");
+        return false;
+      }
     }
     return DaysAsDate(static_cast<double>(N), AOut, AError);
   }
@@ -432,6 +442,15 @@ TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
   return TypeInfo{static_cast<Kind>(E.Kind), E.Length};
 }
 
+// The origin of a date operand as the dialect names it: a column's key, 0 for a number, NULL where unknown.
+DateOrigin OriginOf(sqlite3_context* Ctx, sqlite3_value* AKey) {
+  if (sqlite3_value_type(AKey) == SQLITE_INTEGER) return DateOrigin::Number;
+  const Kind K = ColumnType(Ctx, AKey).K;
+  return IsDateKind(K)        ? DateOrigin::DateColumn
+         : K == Kind::Unknown ? DateOrigin::Unknown
+                              : DateOrigin::Number;
+}
+
 // ---- conversions ----
 
 // Texts are counted in UTF-16 code units, as the server counts them: a character beyond U+FFFF is two.
@@ -496,10 +515,10 @@ bool IsTextType(const std::string& T) {
          T == "SYSNAME";
 }
 
-// CAST/CONVERT of V to AT; false with AError set when the server raises an error or the result is not
-// certain.
+// CAST/CONVERT of V, of AOrigin where it becomes a date, to AT; false with AError set when the server raises
+// an error or the result is not certain.
 bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const TypeInfo& ASource,
-             Raised& AError) {
+             DateOrigin AOrigin, Raised& AError) {
   const int Vt = sqlite3_value_type(V);
   if (Vt == SQLITE_NULL) {
     sqlite3_result_null(Ctx);
@@ -627,7 +646,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
   }
   if (T == "DATETIME" || T == "DATE" || T == "SMALLDATETIME") {
     Stamp S;
-    if (!DateOf(V, S, AError)) return false;
+    if (!DateOf(V, AOrigin, S, AError)) return false;
     ResultText(Ctx, StoredForm(FitDate(S, TypeOf(T).K)));
     return true;
   }
@@ -991,7 +1010,7 @@ void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const Target To = TargetFor(T);
   if (To.Type.empty()) return sqlite3_result_value(Ctx, Argv[1]);
   Raised E;
-  if (!Convert(Ctx, Argv[1], To, TypeInfo{}, E)) SetError(Ctx, E);
+  if (!Convert(Ctx, Argv[1], To, TypeInfo{}, DateOrigin::Unknown, E)) SetError(Ctx, E);
 }
 
 // A text literal stored into or compared with a column: a date column reads it as a date.
@@ -1012,7 +1031,7 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   }
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[1], S, E)) return SetError(Ctx, E);
+  if (!DateOf(Argv[1], DateOrigin::Number, S, E)) return SetError(Ctx, E); // a literal
   ResultText(Ctx, StoredForm(FitDate(S, T.K)));
 }
 
@@ -1024,7 +1043,7 @@ void ConvertFn(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   TypeInfo Source = ColumnType(Ctx, Argv[4]);
   if (sqlite3_value_subtype(Argv[0]) == MoneySubtype) Source.K = Kind::Money;
   Raised E;
-  if (!Convert(Ctx, Argv[0], T, Source, E)) SetError(Ctx, E);
+  if (!Convert(Ctx, Argv[0], T, Source, OriginOf(Ctx, Argv[4]), E)) SetError(Ctx, E);
 }
 
 // The characters (bytes of a binary) from a start counted from 1, also before the first, for a length.
@@ -1066,14 +1085,32 @@ std::u32string Folded(std::string_view S) {
   return R;
 }
 
+// The byte offset of code point AIndex of AText.
+std::size_t CodePointOffset(std::string_view AText, std::size_t AIndex) {
+  std::size_t I = 0;
+  for (; I < AText.size(); ++I)
+    if ((static_cast<unsigned char>(AText[I]) & 0xC0) != 0x80 && AIndex-- == 0) break;
+  return I;
+}
+
+// The start and the position count UTF-16 code units, as LEN and SUBSTRING do. A start within a character
+// beyond U+FFFF looks from the character after it: what is sought cannot begin with the half of one.
 void CharIndex(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
   if (AnyNull(Argc, Argv)) return sqlite3_result_null(Ctx);
-  const std::u32string Find = Folded(TextOf(Argv[0])), In = Folded(TextOf(Argv[1]));
+  const std::string_view Text = TextOf(Argv[1]);
+  const std::u32string Find = Folded(TextOf(Argv[0])), In = Folded(Text);
   std::int64_t Start = Argc > 2 ? sqlite3_value_int64(Argv[2]) : 1;
   if (Start < 1) Start = 1;
-  if (Find.empty() || static_cast<std::size_t>(Start - 1) > In.size()) return sqlite3_result_int(Ctx, 0);
-  const std::size_t At = In.find(Find, static_cast<std::size_t>(Start - 1));
-  sqlite3_result_int64(Ctx, At == std::u32string::npos ? 0 : static_cast<std::int64_t>(At) + 1);
+  const auto Skip = static_cast<std::uint64_t>(Start - 1);
+  if (Find.empty() || Skip >= Utf16Units(Text)) return sqlite3_result_int(Ctx, 0);
+  std::size_t From = 0;
+  if (!Utf16Offset(Text, Skip, From)) Utf16Offset(Text, Skip + 1, From);
+  std::size_t First = 0; // the code points before From
+  for (std::size_t I = 0; I < From; ++I) First += (static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80;
+  const std::size_t At = In.find(Find, First);
+  if (At == std::u32string::npos) return sqlite3_result_int(Ctx, 0);
+  sqlite3_result_int64(Ctx,
+                       static_cast<std::int64_t>(Utf16Units(Text.substr(0, CodePointOffset(Text, At)))) + 1);
 }
 
 void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
@@ -1100,7 +1137,7 @@ void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[1]) == SQLITE_NULL) return sqlite3_result_null(Ctx);
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[1], S, E)) return SetError(Ctx, E);
+  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[2]), S, E)) return SetError(Ctx, E);
   const std::string_view Part = TextOf(Argv[0]);
   int Y = 0, M = 0, D = 0;
   Decode(S, Y, M, D);
@@ -1132,7 +1169,7 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[2], S, E)) return SetError(Ctx, E);
+  if (!DateOf(Argv[2], OriginOf(Ctx, Argv[3]), S, E)) return SetError(Ctx, E);
   if (sqlite3_value_type(Argv[1]) != SQLITE_INTEGER && sqlite3_value_type(Argv[1]) != SQLITE_FLOAT)
     return SetError(Ctx, Refusal("DATEADD with a number that is not a number"));
   const std::int64_t N =
@@ -1182,7 +1219,8 @@ void DateDiff(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
   Stamp A, B;
   Raised E;
-  if (!DateOf(Argv[1], A, E) || !DateOf(Argv[2], B, E)) return SetError(Ctx, E);
+  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[3]), A, E) || !DateOf(Argv[2], OriginOf(Ctx, Argv[4]), B, E))
+    return SetError(Ctx, E);
   const std::string_view Part = TextOf(Argv[0]);
   int Ya = 0, Ma = 0, Da = 0, Yb = 0, Mb = 0, Db = 0;
   Decode(A, Ya, Ma, Da);
@@ -1433,9 +1471,9 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
       {FnCharIndex, {3, CharIndex}},
       {FnSubstring, {3, Substring}},
       {FnReplace, {3, Replace}},
-      {FnDatePart, {2, DatePart}},
-      {FnDateAdd, {3, DateAdd}},
-      {FnDateDiff, {3, DateDiff}},
+      {FnDatePart, {3, DatePart}},
+      {FnDateAdd, {4, DateAdd}},
+      {FnDateDiff, {5, DateDiff}},
       {FnRecursionLevel, {2, RecursionLevel}},
       {FnUpper, {1, Upper}},
       {FnLower, {1, Lower}},

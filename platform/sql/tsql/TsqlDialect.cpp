@@ -772,6 +772,18 @@ private:
            X == "!<" || X == "!>";
   }
 
+  // The origin of [B, E) where it becomes a date (see FnConvert): the column it is, 0 for a number, or NULL.
+  std::string DateOrigin(std::size_t B, std::size_t E) const {
+    if (const std::string C = ColumnRange(B, E); !C.empty()) return SqlText(C);
+    return IsNumberValue(B, E) ? "0" : "NULL";
+  }
+  bool IsNumberValue(std::size_t B, std::size_t E) const {
+    return ShapeOf(B, E).K != NumericShape::Unknown || KindOf(B, E) == TypeKind::Int;
+  }
+  static bool IsDateType(std::string_view AType) {
+    return AType == "DATETIME" || AType == "SMALLDATETIME" || AType == "DATE";
+  }
+
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
   std::string ColumnRange(std::size_t B, std::size_t E) const {
     if (E == B + 1 && IsNameToken(B)) return ColumnSpec({}, IdentName(S, Tok(B)));
@@ -1726,6 +1738,13 @@ private:
     if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
     const std::string Declared = ColumnType(AColumn);
     const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+    if (IsDateType(Type)) {
+      // A number other than a literal (FnColumnValue reads those) goes in as the days it stands for, where
+      // SQLite would keep the number, to be read later as a yyyymmdd an outside tool wrote.
+      std::size_t L = VB;
+      while (L + 1 < VE && (IsPunct(L, '-') || IsPunct(L, '+'))) ++L;
+      return (VE == L + 1 && IsLiteral(L)) || !IsNumberValue(VB, VE) ? std::string() : Type;
+    }
     const bool Whole = Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" ||
                        Type == "BIGINT" || Type == "BIT";
     const bool Decimal = Type == "DECIMAL" || Type == "NUMERIC";
@@ -1828,7 +1847,9 @@ private:
   std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                           std::string AValue) const {
     static constexpr std::array<std::string_view, 1> Money = {"MONEY"};
-    const std::string Source = IsColumnOf(VB, VE, Money) ? SqlText(ColumnRange(VB, VE)) : "NULL";
+    const std::string Source = IsColumnOf(VB, VE, Money) ? SqlText(ColumnRange(VB, VE))
+                               : IsDateType(AType)       ? DateOrigin(VB, VE)
+                                                         : "NULL";
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + ")";
   }
   // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
@@ -2317,7 +2338,7 @@ private:
       if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
       St.Action = TsqlAction::SetVariable;
       St.Name = LowerAscii(Text(I));
-      St.Expr.Sql = "SELECT " + InVariableType(St.Name, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
+      St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
       return St;
     }
     const std::string Option = UpperAscii(Text(I));
@@ -2380,11 +2401,13 @@ private:
   }
 
   // AValue converted to the declared type of the variable AVar, when it has one.
-  std::string InVariableType(const std::string& AVar, std::string AValue) const {
+  std::string InVariableType(const std::string& AVar, std::size_t VB, std::size_t VE,
+                             std::string AValue) const {
     const auto It = VarTypes.find(AVar);
     if (It == VarTypes.end()) return AValue;
     return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
-           std::to_string(It->second.Length) + ", 0, NULL)";
+           std::to_string(It->second.Length) + ", 0, " +
+           (IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL") + ")";
   }
 
   TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
@@ -2413,7 +2436,8 @@ private:
       }
       if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
       if (ValueStart != 0)
-        V.Value.Sql = "SELECT " + InVariableType(V.Var, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
+        V.Value.Sql =
+            "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
       St.Vars.push_back(std::move(V));
       if (IsPunct(I, ',')) ++I;
     }
@@ -2713,7 +2737,7 @@ private:
           } else if (!BindLiteral(Out, I, ABinds))
             Out += X;
           if (!Column.empty()) Out += ')';
-          if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, NULL)";
+          if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, 0)";
         }
         break;
       case TokKind::Param:
@@ -2940,12 +2964,16 @@ private:
 
   // A date column [I, End) compared with a numeric variable or expression: the server reads the number as
   // days from 1900-01-01, where SQLite would compare it with the stored text as a number. Such an operand
-  // after the column is converted to the column's type; one before it, already written, is refused.
+  // after the column is converted to the column's type; one before it, already written, or among the values
+  // of IN or the bounds of BETWEEN, is refused.
   void DateComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E,
                               std::string_view AText) {
     if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return;
     const bool After = End + 1 < E && IsComparisonAt(End), Before = I >= B + 2 && IsComparisonAt(I - 1);
-    if (!After && !Before) return;
+    const std::size_t Test = IsWord(End, "NOT") ? End + 1 : End;
+    const bool InList = IsWord(Test, "IN") && IsPunct(Test + 1, '(') && !IsWord(Test + 2, "SELECT");
+    const bool Between = IsWord(Test, "BETWEEN");
+    if (!After && !Before && !InList && !Between) return;
     const std::string Column = ColumnRange(I, End);
     if (Column.empty()) return;
     const std::string Declared = ColumnType(Column);
@@ -2967,6 +2995,15 @@ private:
       std::size_t First = OperandStart(I - 2, B, AText);
       while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
       if (Numeric(First, I - 1)) Refuse("a number compared with a date column", AText);
+    }
+    if (InList || Between) {
+      for (std::size_t X = Test + (InList ? 2 : 1); X < E;) {
+        std::size_t Last = OperandEnd(X, E, AText);
+        while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+        if (Numeric(X, Last + 1)) Refuse("a number compared with a date column", AText);
+        if (!(InList ? IsPunct(Last + 1, ',') : X == Test + 1 && IsWord(Last + 1, "AND"))) break;
+        X = Last + 2;
+      }
     }
   }
 
@@ -3029,14 +3066,15 @@ private:
   }
 
   // Text literals among the results of a CASE whose other results are numbers: the server gives the CASE the
-  // number's type, so such a text is converted (and 'a' is its error 245).
+  // number's type, so such a text is converted (and 'a' is its error 245). A date column beside a number is
+  // refused: the server reads the number as days from 1900-01-01, SQLite would give it as it stands.
   std::unordered_map<std::size_t, std::string> CaseResultTypes;
   void MixedCaseResults(std::size_t ACase, std::size_t E, std::string_view AText) {
     const std::size_t End = CaseEnd(ACase, E, AText);
     std::vector<std::size_t> Texts;
     const char* Number = nullptr;
     int Depth = 0, Nested = 0;
-    bool AllNull = true, SeenWhen = false;
+    bool AllNull = true, SeenWhen = false, Date = false;
     for (std::size_t J = ACase + 1; J < End; ++J) {
       if (IsPunct(J, '('))
         ++Depth;
@@ -3083,6 +3121,8 @@ private:
             Merge("BIGINT");
           else if (Type == "FLOAT" || Type == "REAL")
             Merge("FLOAT");
+          else if (IsDateType(Type))
+            Date = true;
         }
       }
     }
@@ -3090,6 +3130,7 @@ private:
       throw EDatabaseError("At least one of the result expressions in a CASE specification must be an "
                            "expression other than the NULL constant.",
                            8133, "42000", "SQLite", AText);
+    if (Date && Number) Refuse("a CASE of dates and numbers", AText);
     if (Number)
       for (std::size_t T : Texts) CaseResultTypes[T] = Number;
   }
@@ -3452,6 +3493,7 @@ private:
       const std::string C = ColumnRange(AFirst, AEnd);
       return C.empty() ? std::string("NULL") : SqlText(C);
     };
+    auto Origin = [&](std::size_t N) { return DateOrigin(Args[N].first, Args[N].second); };
     auto Part = [&](std::size_t N) {
       const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
       if (P.empty())
@@ -3471,21 +3513,21 @@ private:
       Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
     } else if (U == "YEAR" || U == "MONTH" || U == "DAY") {
       Count(1);
-      Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ")";
+      Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ", " + Origin(0) + ")";
     } else if (U == "DATEPART") {
       Count(2);
       const std::string P = Part(0);
       if (P == "week" || P == "weekday") Refuse("DATEPART(" + P + "), which follows SET DATEFIRST", AText);
-      Out += std::string(FnDatePart) + "('" + P + "', " + Arg(1) + ")";
+      Out += std::string(FnDatePart) + "('" + P + "', " + Arg(1) + ", " + Origin(1) + ")";
     } else if (U == "DATEADD") {
       Count(3);
       const std::string P = Part(0);
-      Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ")";
+      Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ")";
     } else if (U == "DATEDIFF") {
       Count(3);
       const std::string P = Part(0);
       Out += std::string(FnDateDiff) + "('" + (P == "weekday" ? std::string("day") : P) + "', " + Arg(1) +
-             ", " + Arg(2) + ")";
+             ", " + Arg(2) + ", " + Origin(1) + ", " + Origin(2) + ")";
     } else { // CONVERT(type, value [, style]) and CAST(value AS type)
       std::size_t ValueB = 0, ValueE = 0;
       CastType Type;
@@ -3529,7 +3571,7 @@ private:
       std::string Value = DecimalAsText(ValueB, ValueE, Type, AText);
       if (Value.empty()) Value = Rewrite(ValueB, ValueE, ABinds, AText);
       Out += std::string(FnConvert) + "(" + Value + ", '" + Type.Name + "', " + std::to_string(Type.Length) +
-             ", " + std::to_string(Style) + ", " + ColumnOf(ValueB, ValueE) + ")";
+             ", " + std::to_string(Style) + ", " + DateOrigin(ValueB, ValueE) + ")";
     }
     return Close;
   }
@@ -3647,6 +3689,8 @@ private:
       if (Args.size() != 1) Refuse("LEN with other than one argument", AText);
       Out += "length(rtrim(" + Arg(0) + "))"; // LEN ignores trailing blanks
     } else if (U == "CHARINDEX") {
+      // SQLite's instr counts code points where the server counts UTF-16 code units.
+      if (Native) Refuse("CHARINDEX in CREATE, ALTER or DROP", AText);
       if (Args.size() != 2) Refuse("CHARINDEX with a start position", AText);
       Out += "instr(" + Arg(1) + ", " + Arg(0) + ")";
     } else if (U == "SPACE") {

@@ -61,15 +61,17 @@ inline constexpr const char* FnAbs = "tsql_abs";
 // the statement reads several tables and the column is not qualified (names in lower case).
 inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column of a or NULL)
 inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text literal) as the column reads it
-inline constexpr const char* FnConvert = "tsql_convert";      // (value, type, length, style, column or NULL)
-inline constexpr const char* FnCharIndex = "tsql_charindex";  // (find, text[, start])
-inline constexpr const char* FnSubstring = "tsql_substring";  // (text, start, length)
-inline constexpr const char* FnReplace = "tsql_replace";      // (text, find, with)
-inline constexpr const char* FnDatePart = "tsql_datepart";    // (part, date)
-inline constexpr const char* FnDateAdd = "tsql_dateadd";      // (part, number, date)
-inline constexpr const char* FnDateDiff = "tsql_datediff";    // (part, from, to)
-inline constexpr const char* FnUpper = "tsql_upper";          // (text) per code point
-inline constexpr const char* FnLower = "tsql_lower";          // (text) per code point
+// "origin" below: the column of a value that becomes a date, 0 for a number, or NULL where it is not known; a
+// whole number reads as an old row's yyyymmdd only from a date column.
+inline constexpr const char* FnConvert = "tsql_convert";          // (value, type, length, style, origin)
+inline constexpr const char* FnCharIndex = "tsql_charindex";      // (find, text[, start])
+inline constexpr const char* FnSubstring = "tsql_substring";      // (text, start, length)
+inline constexpr const char* FnReplace = "tsql_replace";          // (text, find, with)
+inline constexpr const char* FnDatePart = "tsql_datepart";        // (part, date, origin)
+inline constexpr const char* FnDateAdd = "tsql_dateadd";          // (part, number, date, origin)
+inline constexpr const char* FnDateDiff = "tsql_datediff";        // (part, from, to, origin, origin)
+inline constexpr const char* FnUpper = "tsql_upper";              // (text) per code point
+inline constexpr const char* FnLower = "tsql_lower";              // (text) per code point
 inline constexpr const char* FnRecursionLevel = "tsql_recursion"; // (level, limit): error 530 beyond it
 
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch

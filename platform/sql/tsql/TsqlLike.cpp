@@ -74,12 +74,25 @@ std::vector<Piece> Compile(const std::u32string& P, std::optional<char32_t> AEsc
   return Out;
 }
 
+// The server's collation sees a character beyond U+FFFF as its two UTF-16 code units: "_" matches one unit,
+// so such a character takes "__".
+std::u32string Units(std::string_view AText) {
+  std::u32string R = utf8::ToCodePoints(AnsiLowerCase(AText));
+  for (std::size_t I = 0; I < R.size(); ++I)
+    if (R[I] > 0xFFFF) {
+      const char32_t C = R[I] - 0x10000;
+      R[I] = 0xD800 + (C >> 10);
+      R.insert(R.begin() + static_cast<std::ptrdiff_t>(++I), 0xDC00 + (C & 0x3FF));
+    }
+  return R;
+}
+
 } // namespace
 
 bool TsqlLike(std::string_view AValue, std::string_view APattern, std::optional<char32_t> AEscape) {
-  const std::u32string V = utf8::ToCodePoints(AnsiLowerCase(AValue));
+  const std::u32string V = Units(AValue);
   if (AEscape) AEscape = AnsiLowerChar(*AEscape);
-  const std::vector<Piece> P = Compile(utf8::ToCodePoints(AnsiLowerCase(APattern)), AEscape);
+  const std::vector<Piece> P = Compile(Units(APattern), AEscape);
   // Greedy match with one backtrack point per "%": linear in practice, never exponential.
   std::size_t Vi = 0, Pi = 0, StarP = std::string::npos, StarV = 0;
   while (Vi < V.size()) {

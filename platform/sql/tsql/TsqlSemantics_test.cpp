@@ -400,6 +400,9 @@ TEST_F(Semantics, TheOrderByOfAUnionNamesItsResultColumns) {
 TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   C.Execute("INSERT INTO Kinds VALUES (1, 7, 1.5, 1)");
   C.ExecuteNative("CREATE TABLE Rates (Id int PRIMARY KEY, Rate decimal(5, 2))");
+  // A date an outside tool wrote as the number yyyymmdd, beside an int column holding the same number.
+  C.ExecuteNative("CREATE TABLE Old (Id int, D datetime, N int)");
+  C.ExecuteNative("INSERT INTO Old VALUES (1, 20240101, 20240101)");
   std::vector<Case> Cases = {
       {"SELECT AVG(Rank) FROM Staff", "4"},
       {"SELECT UPPER('åse'), LOWER('ØSTER')", "ÅSE|øster"},
@@ -587,6 +590,18 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "\U0001F600|\U0001F600 .|b|\U0001F600"},
       {"SELECT CAST(N'a\U0001F600' AS NVARCHAR(2))", "#refused"},
       {"SELECT SUBSTRING(N'\U0001F600', 2, 1)", "#refused"},
+      // CHARINDEX counts them too, its start as well; a start within such a character looks from the next
+      // one.
+      {"SELECT CHARINDEX('b', N'\U0001F600b'), CHARINDEX(N'\U0001F600', N'a\U0001F600'), CHARINDEX('B', "
+       "N'\U0001F600b\U0001F600b', 3), CHARINDEX('b', N'\U0001F600b\U0001F600b', 4), CHARINDEX('b', "
+       "N'\U0001F600b', 2), CHARINDEX('b', N'\U0001F600b', 4), CHARINDEX('b', N'\U0001F600b', 3)",
+       "3|2|3|6|3|0|3"},
+      // and a LIKE "_" matches one unit.
+      {"SELECT CASE WHEN N'\U0001F600' LIKE '_' THEN 1 ELSE 0 END, CASE WHEN N'a\U0001F600' LIKE 'A__' THEN "
+       "1 "
+       "ELSE 0 END, CASE WHEN N'a\U0001F600b' LIKE N'%\U0001F600_' THEN 1 ELSE 0 END",
+       "0|1|1"},
+      {"CREATE TABLE Checked (T nvarchar(9) CHECK (CHARINDEX('b', T) <> 2))", "#refused"},
       {"UPDATE Staff SET Code = N'\U0001F600\U0001F600a' WHERE Number = 5 SELECT LEN(Code) FROM Staff WHERE "
        "Number = 5",
        "5"},
@@ -618,6 +633,35 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "01-01-1900;02-01-1900"},
       {"SELECT Number FROM Staff WHERE Hired < 45300 AND Hired >= 45289.5 ORDER BY Number", "3;4"},
       {"SELECT Number FROM Staff WHERE Hired = 20240101", "#refused"},
+      // Only a date column's value reads as yyyymmdd; any other number is days, beyond the last one here.
+      {"SELECT CAST(D AS DATETIME), YEAR(D), DATEADD(day, 1, D), DATEDIFF(day, D, '20240102') FROM Old",
+       "01-01-2024|2024|02-01-2024|1"},
+      {"SELECT CAST(45000 AS DATETIME), CONVERT(DATE, 45000.5), YEAR(45000), DATEDIFF(day, 0, 45000)",
+       "17-03-2023|17-03-2023|2023|45000"},
+      {"SELECT CAST(20240101 AS DATETIME)", "#8115"},
+      {"SELECT CONVERT(DATETIME, -20240101)", "#8115"},
+      {"SELECT CONVERT(SMALLDATETIME, N) FROM Old", "#8115"},
+      {"SELECT YEAR(N) FROM Old", "#8115"},
+      {"SELECT DATEPART(mm, 20240101)", "#8115"},
+      {"SELECT DATEADD(day, 1, 20240101)", "#8115"},
+      {"SELECT DATEDIFF(day, '20240101', N + 0) FROM Old", "#8115"},
+      {"SELECT DATEDIFF(day, 20240101, D) FROM Old", "#8115"},
+      {"DECLARE @n INT SET @n = 20240101 SELECT CAST(@n AS DATETIME)", "#8115"},
+      {"DECLARE @d DATETIME SET @d = 20240101", "#8115"},
+      {"DECLARE @n INT SET @n = 20240101 DECLARE @d DATETIME SET @d = @n", "#8115"},
+      {"SELECT Id FROM Old WHERE D = N", "#8115"},
+      {"DECLARE @n INT SET @n = 20240101 SELECT Id FROM Old WHERE D <= @n", "#8115"},
+      {"UPDATE Old SET D = N", "#8115"},
+      {"SELECT Id FROM Old WHERE D IN ('20240101', N)", "#refused"},
+      {"SELECT CASE WHEN Id = 1 THEN N ELSE D END FROM Old", "#refused"},
+      {"SELECT CASE Number WHEN 3 THEN Hired ELSE 0 END FROM Staff WHERE Number = 1", "#refused"},
+      {"SELECT Id FROM Old WHERE D NOT BETWEEN '20240101' AND N + 1", "#refused"},
+      {"SELECT Number FROM Staff WHERE Hired IN (Hired, '20240101') AND Hired BETWEEN 45000 AND '20240102'",
+       "3;4"},
+      {"INSERT INTO Old (Id, D) SELECT 2, N - 20195101 FROM Old SELECT D FROM Old WHERE Id = 2",
+       "17-03-2023"},
+      // Where the layer cannot tell a value's origin, such a number is refused.
+      {"SELECT CAST(MAX(N) AS DATETIME) FROM Old", "#refused"},
       // A numeric variable or expression beside a date column, and a number beside a date variable, too.
       {"DECLARE @n INT SET @n = 45300 SELECT Number FROM Staff WHERE Hired < @n ORDER BY Number",
        "3;4;20;21"},
