@@ -383,10 +383,10 @@ private:
   std::vector<std::size_t> LiteralTokens; // the statement at hand's literals, as its shape has them
   std::vector<std::size_t> SlotTokens;    // the same, as its translation bound them
 
-  // The shape of the statement [B, E) into Key: its tokens, each literal as a slot of its kind (text, Unicode
-  // text, whole, decimal or floating number), and whether the batch changed the schema before it. False for a
-  // statement kept out of the cache: one naming a variable (whose type its batch decides), or with a money
-  // sign, which the translation refuses by its text.
+  // The shape of the statement [B, E) into Key: its tokens and where they meet without a gap, each literal as
+  // a slot of its kind (text, Unicode text, whole, decimal or floating number), and whether the batch changed
+  // the schema before it. False for a statement kept out of the cache: one naming a variable (whose type its
+  // batch decides), or with a money sign, which the translation refuses by its text.
   bool ShapeKey(std::size_t B, std::size_t E) {
     Key.clear();
     LiteralTokens.clear();
@@ -394,7 +394,9 @@ private:
     for (std::size_t I = B; I < E; ++I) {
       const Token& K = Tok(I);
       if (K.Kind == TokKind::Variable || S[K.Pos] == '$') return false;
-      Key += static_cast<char>(K.Kind);
+      // Whether it follows the token before without a gap: the translation writes the tokens so.
+      const bool Tight = I > B && Tok(I - 1).Pos + Tok(I - 1).Len == K.Pos;
+      Key += static_cast<char>(static_cast<int>(K.Kind) | (Tight ? 0x80 : 0));
       if (IsLiteralToken(K)) {
         if (K.Kind == TokKind::Number) {
           const std::string_view X = K.Text(S);

@@ -286,6 +286,7 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
 // still gives what the whole translation gives (or both refuse the script).
 TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   const std::vector<std::string> Shapes = {"UPDATE T SET A = $ WHERE B = $",
+                                           "UPDATE T SET A=$ WHERE B=$",
                                            "update T SET A = $ WHERE B = $",
                                            "DELETE FROM T WHERE B = $",
                                            "INSERT INTO T (A) VALUES ($)",
