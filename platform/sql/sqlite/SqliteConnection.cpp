@@ -267,6 +267,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   SqliteFaults Faults;
   int Running = 0; // statements stepping now (an emulated function's statements run inside another's step)
   std::unordered_map<std::string, StmtPtr> Cache;
+  std::pair<const std::string, StmtPtr>* LastPrepared = nullptr; // the one of Cache used last
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   // Inserts into the main database seen by the update hook during the running statement.
   std::vector<TsqlInsert> Pending;
@@ -317,6 +318,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     LoseCursors();
     Aside.reset();
     Cache.clear();
+    LastPrepared = nullptr;
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
     EndSession();
@@ -364,12 +366,17 @@ struct SqliteConnection::Impl : TsqlRunner {
   }
 
   sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
-    auto It = Cache.find(ASql);
-    if (It != Cache.end()) return It->second.get();
+    // A script runs one statement over and over: it is found again without hashing its text.
+    if (LastPrepared && LastPrepared->first == ASql) return LastPrepared->second.get();
+    if (auto It = Cache.find(ASql); It != Cache.end()) {
+      LastPrepared = &*It;
+      return It->second.get();
+    }
     StmtPtr P = PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT);
     // An emulated function runs statements while the calling one steps: never finalize that one under it.
     if (Cache.size() >= StatementCacheMaxEntries && Running == 0) Cache.clear();
-    return Cache.emplace(ASql, std::move(P)).first->second.get();
+    LastPrepared = &*Cache.emplace(ASql, std::move(P)).first;
+    return LastPrepared->second.get();
   }
 
   // ACopy: SQLite keeps its own copy of a text or blob (a statement stepped after its values have gone).
