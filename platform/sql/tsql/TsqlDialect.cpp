@@ -1995,16 +1995,19 @@ private:
     CollateBefore.clear();
     LiteralChecks.clear();
     CollectScope(B, E);
+    bool Compound = false;
     // A money literal ($12.50) has no SQLite form that keeps its type.
     for (std::size_t I = B; I < E; ++I) {
       if (S[Tok(I).Pos] == '$' && Tok(I).Kind != TokKind::String && Tok(I).Kind != TokKind::NString)
         Refuse("money literal", St.Text);
+      Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       // A number of more digits than a REAL holds would be another number to SQLite.
       if (Tok(I).Kind == TokKind::Number && Tok(I).Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
           !(Semantics && IsMoneyArgument(I)))
         Refuse("number literal of more digits than a REAL holds", St.Text);
     }
     if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
+    if (Semantics && Compound) MixedCompoundColumns(B, E, St.Text);
     // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
     if (Lead != "UPDATE" && Lead != "INSERT") {
       if (InList<RefusedLeads>(Lead) || Lead == "CONTINUE") Refuse(Lead, St.Text);
@@ -3065,6 +3068,54 @@ private:
       return "INT";
     if (Type == "BIGINT" || Type == "FLOAT") return Type;
     return Type == "REAL" ? "FLOAT" : std::string();
+  }
+
+  // A UNION, EXCEPT or INTERSECT whose parts give a date column and a number or a text in the same place: the
+  // server gives that result column the date's type (a number read as days from 1900-01-01, a text as a
+  // date), where SQLite gives each value as it stands.
+  void MixedCompoundColumns(std::size_t B, std::size_t E, std::string_view AText) const {
+    if (!ColumnType || SawDdl) return;
+    // What an item gives: 'd' a date column, 'o' a number or text literal or column, 0 anything else.
+    const auto KindOfItem = [&](std::size_t IB, std::size_t IE) -> char {
+      if (IE >= IB + 3 && IsWord(IE - 2, "AS")) IE -= 2;
+      if ((IsPunct(IB, '-') || IsPunct(IB, '+')) && IE == IB + 2) ++IB;
+      if (IE == IB + 1 && IsLiteral(IB)) return 'o';
+      std::string Column = ColumnRange(IB, IE);
+      if (Column.empty() && IE > IB + 1 && IsIdent(IE - 1) && !IsPunct(IE - 2, '.'))
+        Column = ColumnRange(IB, IE - 1); // "column alias"
+      if (Column.empty()) return 0;
+      const std::string Declared = ColumnType(Column);
+      const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+      if (Type.empty()) return 0;
+      return IsDateType(Type) ? 'd' : 'o';
+    };
+    // The SELECT of each part of the compound at each depth of parentheses.
+    std::vector<std::vector<std::size_t>> Parts(1);
+    const auto Check = [&](const std::vector<std::size_t>& AParts, std::size_t AEnd) {
+      if (AParts.size() < 2) return;
+      std::vector<std::string> Seen; // per result column: the kinds its parts give
+      for (std::size_t K = 0; K < AParts.size(); ++K) {
+        const auto Items = SelectItems(AParts[K], K + 1 < AParts.size() ? AParts[K + 1] : AEnd);
+        if (Seen.size() < Items.size()) Seen.resize(Items.size());
+        for (std::size_t N = 0; N < Items.size(); ++N) Seen[N] += KindOfItem(Items[N].first, Items[N].second);
+      }
+      for (const std::string& Kinds : Seen)
+        if (Kinds.find('d') != std::string::npos && Kinds.find('o') != std::string::npos)
+          Refuse("a UNION, EXCEPT or INTERSECT of dates and other types", AText);
+    };
+    for (std::size_t I = B; I < E; ++I) {
+      if (IsPunct(I, '(')) {
+        Parts.emplace_back();
+      } else if (IsPunct(I, ')') && Parts.size() > 1) {
+        Check(Parts.back(), I);
+        Parts.pop_back();
+      } else if (IsWord(I, "SELECT") &&
+                 (Parts.back().empty() || IsWord(I - 1, "UNION") || IsWord(I - 1, "ALL") ||
+                  IsWord(I - 1, "EXCEPT") || IsWord(I - 1, "INTERSECT"))) {
+        Parts.back().push_back(I);
+      }
+    }
+    Check(Parts.front(), E);
   }
 
   // Text literals among the results of a CASE whose other results are numbers: the server gives the CASE the

@@ -655,6 +655,15 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT Id FROM Old WHERE D IN ('20240101', N)", "#refused"},
       {"SELECT CASE WHEN Id = 1 THEN N ELSE D END FROM Old", "#refused"},
       {"SELECT CASE Number WHEN 3 THEN Hired ELSE 0 END FROM Staff WHERE Number = 1", "#refused"},
+      // A UNION gives a date column's place the date's type: a number there would be days, a text a date.
+      {"SELECT D FROM Old UNION SELECT N FROM Old", "#refused"},
+      {"SELECT Hired AS H FROM Staff WHERE Number = 1 UNION ALL SELECT '20240101'", "#refused"},
+      {"SELECT Number FROM Staff WHERE Number IN (SELECT Rank FROM Staff EXCEPT SELECT -1) AND Hired IN "
+       "(SELECT Hired FROM Staff INTERSECT SELECT 0)",
+       "#refused"},
+      {"SELECT COUNT(*) FROM (SELECT Hired FROM Staff WHERE Number = 1 UNION SELECT Hired FROM Staff WHERE "
+       "Number = 1) X",
+       "1"},
       {"SELECT Id FROM Old WHERE D NOT BETWEEN '20240101' AND N + 1", "#refused"},
       {"SELECT Number FROM Staff WHERE Hired IN (Hired, '20240101') AND Hired BETWEEN 45000 AND '20240102'",
        "3;4"},
