@@ -1380,7 +1380,8 @@ private:
   }
 
   // Whether token I exists, reading on as far as it.
-  bool Has(std::size_t I) const { return I < Base + T.size() || ReadTo(I); }
+  // A token the reader has let go (before Base) is not there: a look back stops at it.
+  bool Has(std::size_t I) const { return I >= Base && (I < Base + T.size() || ReadTo(I)); }
   bool ReadTo(std::size_t I) const {
     while (!Lexed && I >= Base + T.size()) {
       const std::size_t From = T.size();

@@ -268,6 +268,10 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
     SCOPED_TRACE(Tail);
     ExpectReaderGivesTheWholeTranslation(Lead + Tail);
   }
+  // A statement read anew right after a short one, whose long number looks back for a CAST to money: the look
+  // back stops at the tokens the reader keeps (it read before them; the sanitizer builds see it).
+  ExpectReaderGivesTheWholeTranslation("UPDATE 00000UPDATE 0000000000000000200000000000000000/000.0000000000",
+                                       TsqlTarget{});
   // A literal left open in a statement of the previous one's shape is refused as in the whole translation.
   const std::string Open = "UPDATE T SET A = 'a' WHERE B = 1\nUPDATE T SET A = 'b WHERE B = 2";
   EXPECT_THROW(TranslateTsql(Open, TsqlTarget{false}), EDatabaseError);
