@@ -302,9 +302,6 @@ TsqlShapeCache::~TsqlShapeCache() = default;
 void TsqlShapeCache::Clear() {
   F->Map.clear();
 }
-std::size_t TsqlShapeCache::Size() const {
-  return F->Map.size();
-}
 
 namespace {
 
@@ -3181,7 +3178,7 @@ private:
       }
     }
     if (AllNull)
-      throw EDatabaseError("At least one of the result expressions in a CASE specification must be an "
+      throw EDatabaseError("At least one of the result expressions in a CASE must be an "
                            "expression other than the NULL constant.",
                            8133, "42000", "SQLite", AText);
     if (Date && Number) Refuse("a CASE of dates and numbers", AText);

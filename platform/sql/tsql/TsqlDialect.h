@@ -150,7 +150,6 @@ public:
   TsqlShapeCache(const TsqlShapeCache&) = delete;
   TsqlShapeCache& operator=(const TsqlShapeCache&) = delete;
   void Clear();
-  std::size_t Size() const;
 
   struct Impl;
   Impl& Shapes() { return *F; }

@@ -569,6 +569,9 @@ void TsqlRunner::StartSession() {
   FBroken = false;
   FVars.clear();
   FIdentityTables.clear();
+  // The connection may have opened another database: what was translated read the columns of the last one.
+  FTranslations.clear();
+  FShapes.Clear();
 }
 
 void TsqlRunner::EndSession() {

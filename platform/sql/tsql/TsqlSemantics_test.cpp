@@ -794,6 +794,17 @@ TEST_F(Semantics, LongScriptsOfKnownShapesFollowTheSchema) {
   C.Execute("CREATE TABLE Shapes (Id int, D datetime)");
   C.Execute(Script);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "200");
+  // Opened on another database, whose table another connection made, the connection reads its columns anew.
+  C.Execute("DROP TABLE Shapes");
+  C.Execute("CREATE TABLE Shapes (Id int, D varchar(30))");
+  C.Execute(Script);
+  const std::string Other = (Dir / "Other.db").string();
+  CreateProductDatabase(Other, {{"Shapes", {{"Id", FT::ftInteger}, {"D", FT::ftDateTime}}}});
+  C.Close();
+  C.SetParam("Database", Other);
+  C.Open();
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "200");
 }
 
 TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
