@@ -122,6 +122,8 @@ public:
   template <class T> const T& Get() const { return std::get<T>(FValue); }
   // The stored text, to be changed in place (keeping its room), or null unless the kind is String.
   std::string* StringIf() noexcept { return std::get_if<std::string>(&FValue); }
+  // The stored whole number to be changed in place, or null unless the kind is Int64.
+  std::int64_t* Int64If() noexcept { return std::get_if<std::int64_t>(&FValue); }
 
   // Delphi's "=" on variants: Null equals only Null (ncrLoose); Unassigned equals only itself, 0, False and
   // ""; numbers compare by value across kinds; text against a number compares as numbers when the text

@@ -83,13 +83,21 @@ TextScan Scan(std::string_view AText) {
     Any |= W;
     Zeros |= (W - Ones) & ~W & Highs;
   }
-  if (I < AText.size()) {
-    std::uint64_t W = Ones; // the bytes past the text are neither high nor zero
-    std::memcpy(&W, AText.data() + I, AText.size() - I);
+  if (I == AText.size()) return TextScan{(Any & Highs) != 0, Zeros != 0};
+  if (AText.size() >= 8) {
+    // The last eight bytes, read again in part: a copy of fewer bytes into the word would stall its load.
+    std::uint64_t W = 0;
+    std::memcpy(&W, AText.data() + AText.size() - 8, 8);
     Any |= W;
     Zeros |= (W - Ones) & ~W & Highs;
+    return TextScan{(Any & Highs) != 0, Zeros != 0};
   }
-  return TextScan{(Any & Highs) != 0, Zeros != 0};
+  bool High = false, Zero = false;
+  for (const char C : AText) {
+    High |= (static_cast<unsigned char>(C) & 0x80) != 0;
+    Zero |= C == 0;
+  }
+  return TextScan{High, Zero};
 }
 
 bool NeedsRepair(std::string_view AText) {
@@ -271,6 +279,14 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   // Inserts into the main database seen by the update hook during the running statement.
   std::vector<TsqlInsert> Pending;
+  // What the update hook saw, as it saw it: the names point into the schema, which holds until the statement
+  // is reset. Taken into Pending then, so that the hook does no more than note a row.
+  struct HookedInsert {
+    const char* Db;
+    const char* Table;
+    sqlite3_int64 RowId;
+  };
+  std::vector<HookedInsert> Hooked;
   std::string Path;           // the open database file
   bool ReadOnlyFile = false;  // this process may not write it
   bool SidecarsFound = false; // its -wal or -shm was there before the connection opened it
@@ -411,7 +427,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       break;
     }
     case TVarKind::String: {
-      // The value outlives the step: bindings are cleared right after it.
+      // The value outlives the step; the statement is bound anew before it steps again.
       const std::string& T = V.Get<std::string>();
       const TextScan Seen = Scan(T);
       if (Seen.High && !utf8::IsValid(T)) {
@@ -453,18 +469,22 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     // However the statement ends (a value that cannot be read raises), it is left ready for its next use.
     ++Running;
+    // A statement whose every parameter is bound now keeps its values past the step: the next use binds them
+    // all again before it steps, so only one given fewer values is cleared first.
+    if (AValues.size() < static_cast<std::size_t>(sqlite3_bind_parameter_count(St)))
+      sqlite3_clear_bindings(St);
     struct Leave {
       sqlite3_stmt* S;
       int& N;
       ~Leave() {
         sqlite3_reset(S);
-        sqlite3_clear_bindings(S);
         --N;
       }
     } Left{St, Running};
     for (std::size_t I = 0; I < AValues.size(); ++I)
       BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
     Pending.clear();
+    Hooked.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
     std::vector<TDeclKind> Kinds;
@@ -490,6 +510,8 @@ struct SqliteConnection::Impl : TsqlRunner {
         Fail(Rc, AStatement);
       }
     }
+    for (const HookedInsert& H : Hooked)
+      if (std::strcmp(H.Db, "main") == 0) Pending.push_back(TsqlInsert{H.Table, H.RowId});
     if (!AChanges) return Rows;
     const std::int64_t Changed = sqlite3_changes64(Db);
     AOut.RowsAffected += Changed;
@@ -526,8 +548,7 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   static void UpdateHook(void* AArg, int AOp, const char* ADb, const char* ATable, sqlite3_int64 ARowId) {
     // Schema lookups are not allowed inside the hook: the runner asks about the tables afterwards.
-    if (AOp == SQLITE_INSERT && std::string_view(ADb) == "main")
-      static_cast<Impl*>(AArg)->Pending.push_back(TsqlInsert{ATable, ARowId});
+    if (AOp == SQLITE_INSERT) static_cast<Impl*>(AArg)->Hooked.push_back(HookedInsert{ADb, ATable, ARowId});
   }
 
   bool EngineHoldsWriteLock() const override {

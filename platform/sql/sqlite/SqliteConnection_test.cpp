@@ -274,6 +274,9 @@ TEST_F(SqliteDb, TextValuesKeepEveryByte) {
       {std::string("12345678ab\0c", 12), std::string("12345678ab\0c", 12)},
       {"12345678\xC3\xA9", "12345678\xC3\xA9"},
       {"12345678\xE9", "12345678\uFFFD"},
+      {"1234567890ab\xE9", "1234567890ab\uFFFD"},
+      {std::string("123456789abc\0", 13), std::string("123456789abc\0", 13)},
+      {"abcd\xE9", "abcd\uFFFD"},
       {"\xE9", "\uFFFD"}};
   auto C = Connect();
   C->Execute("DELETE FROM Templates");

@@ -305,6 +305,28 @@ void TsqlShapeCache::Clear() {
 
 namespace {
 
+// Whether the first and the last word of N bytes (at least one word's worth, at most two) are the same at A
+// and B: together they cover all N bytes.
+template <class Word> bool SameEnds(const char* A, const char* B, std::size_t N) {
+  Word A1, A2, B1, B2;
+  std::memcpy(&A1, A, sizeof(Word));
+  std::memcpy(&B1, B, sizeof(Word));
+  std::memcpy(&A2, A + N - sizeof(Word), sizeof(Word));
+  std::memcpy(&B2, B + N - sizeof(Word), sizeof(Word));
+  return ((A1 ^ B1) | (A2 ^ B2)) == 0;
+}
+
+// Whether N bytes at A and B are the same. The pieces a script's statements are compared in are mostly a few
+// bytes long: those are compared in words, without a call.
+inline bool SameBytes(const char* A, const char* B, std::size_t N) {
+  if (N > 16) return std::memcmp(A, B, N) == 0;
+  if (N >= 8) return SameEnds<std::uint64_t>(A, B, N);
+  if (N >= 4) return SameEnds<std::uint32_t>(A, B, N);
+  for (std::size_t I = 0; I < N; ++I)
+    if (A[I] != B[I]) return false;
+  return true;
+}
+
 class Translator {
 public:
   Translator(std::string_view ASql, const TsqlTarget& ATarget, TsqlShapeCache::Impl* ACache = nullptr)
@@ -452,14 +474,14 @@ private:
   // is read token by token again from its start.
   struct EchoState {
     bool Valid = false;
-    std::size_t PrevStart = 0;   // where the last statement of the shape started
-    std::size_t PrevLast = 0;    // where its last token ended
-    std::size_t EndSpan = 0;     // from there through the byte after the first word of the next statement
-    std::size_t NextOff = 0;     // from there to that word
-    std::vector<Token> Literals; // its literals, in order
-    std::vector<Token> Read;     // the statement at hand's, as they are read
-    std::vector<bool> Same;      // whether each is written as that statement's (its value is in place)
-    LiteralForms Forms;          // the forms the translation chose by
+    std::size_t PrevStart = 0;      // where the last statement of the shape started
+    std::size_t PrevLast = 0;       // where its last token ended
+    std::size_t EndSpan = 0;        // from there through the byte after the first word of the next statement
+    std::size_t NextOff = 0;        // from there to that word
+    std::vector<Token> Literals;    // its literals, in order
+    std::vector<Token> Read;        // the statement at hand's, as they are read
+    std::vector<std::uint8_t> Same; // whether each is written as that statement's (its value is in place)
+    LiteralForms Forms;             // the forms the translation chose by
   };
   // A shape: the node last read of it, with its translation, and how to recognise the next.
   struct Slot {
@@ -570,33 +592,24 @@ private:
     for (std::size_t K = 0; K < Echo.Literals.size(); ++K) {
       const Token& L = Echo.Literals[K];
       const std::size_t Gap = L.Pos - RunPrev, At = RunCur + Gap;
-      if (At >= S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Gap) != 0) return false;
-      Lexer.MoveTo(At);
+      if (At >= S.size() || !SameBytes(S.data() + RunPrev, S.data() + RunCur, Gap)) return false;
       Token Y{};
-      if (!Lexer.Next(Y) || Y.Pos != At || Y.Kind != L.Kind) return false;
+      if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
       // A literal written as that statement's has its value, and its form, already.
-      const bool Same = Y.Len == L.Len && std::memcmp(S.data() + L.Pos, S.data() + At, L.Len) == 0;
-      if (!Same && !IsLiteralToken(Y)) return false;
+      const bool Same = Y.Len == L.Len && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
       Echo.Same[K] = Same;
       Echo.Read.push_back(Y);
       RunPrev = L.Pos + L.Len;
       RunCur = Y.Pos + Y.Len;
     }
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
-    if (RunCur + Tail > S.size() || std::memcmp(S.data() + RunPrev, S.data() + RunCur, Tail) != 0)
-      return false;
+    if (RunCur + Tail > S.size() || !SameBytes(S.data() + RunPrev, S.data() + RunCur, Tail)) return false;
     Probes.resize(Echo.Forms.size());
     for (std::size_t F = 0; F < Echo.Forms.size(); ++F) {
       const auto& [Index, Form] = Echo.Forms[F];
       const Token& Y = Echo.Read[Index];
       if (!Echo.Same[Index] && (!LiteralValue(Y, Probes[F]) || !HasForm(Probes[F], Form, Y.Text(S))))
         return false;
-    }
-    for (std::size_t F = 0; F < Echo.Forms.size(); ++F) {
-      const std::size_t Index = Echo.Forms[F].first;
-      if (Echo.Same[Index]) continue;
-      std::swap(Probes[F], Values[Index]);
-      Echo.Same[Index] = true;
     }
     for (std::size_t K = 0; K < Values.size(); ++K)
       if (!Echo.Same[K] && !LiteralValue(Echo.Read[K], Values[K])) {
@@ -645,6 +658,15 @@ private:
         AssignStringValue(*Held, S, K); // a repeated statement's literal takes over the earlier one's room
       else
         V = Variant(StringValue(S, K));
+    } else if (X.size() <= 18 &&
+               std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+      // A whole number of up to 18 digits fits 64 bits: read without from_chars, into the room it had.
+      std::int64_t N = 0;
+      for (const char C : X) N = N * 10 + (C - '0');
+      if (std::int64_t* Held = V.Int64If())
+        *Held = N;
+      else
+        V = Variant(static_cast<long long>(N));
     } else if (std::any_of(X.begin(), X.end(), [](char C) { return C == '.' || C == 'e' || C == 'E'; })) {
       double D = 0;
       const auto R = std::from_chars(X.data(), X.data() + X.size(), D);

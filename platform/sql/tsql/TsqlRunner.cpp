@@ -31,7 +31,21 @@ NativeKind KindOf(std::string_view S) {
   while (J < S.size() && S[J] != ' ' && S[J] != '(' && S[J] != '\n' && S[J] != '\r' && S[J] != '\t') ++J;
   const std::string_view W = S.substr(I, J - I);
   NativeKind K;
-  K.Insert = SameWord(W, "INSERT") || SameWord(W, "REPLACE");
+  if (W.empty()) return K;
+  // By the first letter: most statements are none of these words.
+  switch (AsciiUpperChar(W[0])) {
+  case 'I':
+  case 'R':
+    K.Insert = SameWord(W, "INSERT") || SameWord(W, "REPLACE");
+    break;
+  case 'U':
+  case 'D':
+  case 'C':
+  case 'A':
+    break;
+  default:
+    return K;
+  }
   K.Changes = K.Insert || SameWord(W, "UPDATE") || SameWord(W, "DELETE");
   K.Ddl = !K.Changes && (SameWord(W, "CREATE") || SameWord(W, "DROP") || SameWord(W, "ALTER"));
   return K;
@@ -327,9 +341,21 @@ const Variant& TsqlRunner::BoundValue(const TsqlExpr& AExpr, std::size_t AIndex,
 void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
                         std::string_view AStatement) {
   BeforeStatement(AStatement);
-  FValues.clear();
-  for (std::size_t I = 0; I < AExpr.Binds.size(); ++I)
-    FValues.push_back(&BoundValue(AExpr, I, AParams, AStatement));
+  const std::size_t Count = AExpr.Binds.size();
+  FValues.resize(Count);
+  for (std::size_t I = 0; I < Count; ++I) {
+    // Most are the statement's own literals ("#n"), read here without a call.
+    const std::string& Name = AExpr.Binds[I];
+    if (Name[0] == '#') {
+      std::size_t N = 0;
+      for (std::size_t K = 1; K < Name.size(); ++K) N = N * 10 + static_cast<std::size_t>(Name[K] - '0');
+      if (N < AExpr.Literals.size()) {
+        FValues[I] = &AExpr.Literals[N];
+        continue;
+      }
+    }
+    FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
+  }
   Run(AExpr.Sql, FValues, AOut, AStatement);
 }
 
@@ -362,16 +388,26 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
     FIdentity = Id;
   }
   if (Ddl) {
-    FIdentityTables.clear();
+    ForgetIdentityTables();
     FTranslations.clear(); // they may depend on the columns' types
     FShapes.Clear();
     SchemaChanged();
   }
 }
 
+void TsqlRunner::ForgetIdentityTables() {
+  FIdentityTables.clear();
+  FLastIdentityTable = nullptr;
+}
+
 bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
+  // A script inserts into one table row after row: the table asked about last is found without hashing.
+  if (FLastIdentityTable && FLastIdentityTable->first == ATable) return FLastIdentityTable->second;
   auto It = FIdentityTables.find(ATable);
-  if (It != FIdentityTables.end()) return It->second;
+  if (It != FIdentityTables.end()) {
+    FLastIdentityTable = &*It;
+    return It->second;
+  }
   // An identity (AUTOINCREMENT) table has its row in sqlite_sequence from its first insert on, and SQLite
   // writes that row with every insert; the question is asked after the insert, so the row is there. (The
   // table's CREATE text would also match a column or a default that merely mentions the word.)
@@ -386,7 +422,7 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
       // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
     }
   }
-  FIdentityTables.emplace(ATable, Result);
+  FLastIdentityTable = &*FIdentityTables.emplace(ATable, Result).first;
   return Result;
 }
 
@@ -568,7 +604,7 @@ void TsqlRunner::StartSession() {
   FTranNest = 0;
   FBroken = false;
   FVars.clear();
-  FIdentityTables.clear();
+  ForgetIdentityTables();
   // The connection may have opened another database: what was translated read the columns of the last one.
   FTranslations.clear();
   FShapes.Clear();
@@ -576,7 +612,7 @@ void TsqlRunner::StartSession() {
 
 void TsqlRunner::EndSession() {
   FTranNest = 0;
-  FIdentityTables.clear();
+  ForgetIdentityTables();
 }
 
 void TsqlRunner::MarkBroken() {

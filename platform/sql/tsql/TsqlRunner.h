@@ -130,6 +130,7 @@ private:
   // The batch's variables ("@name" in lower case).
   std::unordered_map<std::string, Variant> FVars;
   std::unordered_map<std::string, bool> FIdentityTables;
+  const std::pair<const std::string, bool>* FLastIdentityTable = nullptr; // the one of them asked about last
   std::vector<TsqlInsert> FInserts;
   std::vector<const Variant*> FValues;
   // The savepoints of the open transaction, oldest first.
@@ -181,6 +182,7 @@ private:
   void TakeWriteLock(std::string_view AStatement);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
+  void ForgetIdentityTables();
   // After an error: @@ERROR, and a transaction the engine ended by itself is over.
   void AfterError(const EDatabaseError& E);
 };

@@ -53,7 +53,53 @@ std::size_t SkipQuoted(std::string_view S, std::size_t AFrom, char AClose, const
   }
 }
 
+// Position just past a decimal number (digits, a fraction, an exponent) that starts at I.
+std::size_t NumberEnd(std::string_view S, std::size_t I) {
+  const std::size_t N = S.size();
+  while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
+  if (I < N && S[I] == '.') {
+    ++I;
+    while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
+  }
+  if (I < N && (S[I] == 'e' || S[I] == 'E')) {
+    std::size_t J = I + 1;
+    if (J < N && (S[J] == '+' || S[J] == '-')) ++J;
+    if (J < N && IsDigit(static_cast<unsigned char>(S[J]))) {
+      I = J;
+      while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
+    }
+  }
+  return I;
+}
+
 } // namespace
+
+bool TsqlLexer::LiteralAt(std::size_t APos, TokKind AKind, Token& AToken) const {
+  const std::size_t N = S.size();
+  if (APos >= N) return false;
+  const unsigned char C = static_cast<unsigned char>(S[APos]);
+  const unsigned char Next = APos + 1 < N ? static_cast<unsigned char>(S[APos + 1]) : 0;
+  std::size_t End = 0;
+  switch (AKind) {
+  case TokKind::String:
+    if (C != '\'') return false;
+    End = SkipQuoted(S, APos + 1, '\'', "string literal");
+    break;
+  case TokKind::NString:
+    if ((C != 'N' && C != 'n') || Next != '\'') return false;
+    End = SkipQuoted(S, APos + 2, '\'', "string literal");
+    break;
+  case TokKind::Number:
+    if (!(IsDigit(C) || (C == '.' && IsDigit(Next))) || (C == '0' && (Next == 'x' || Next == 'X')))
+      return false;
+    End = NumberEnd(S, APos);
+    break;
+  default:
+    return false;
+  }
+  AToken = Token{AKind, static_cast<std::uint32_t>(APos), static_cast<std::uint32_t>(End - APos)};
+  return true;
+}
 
 TsqlLexer::TsqlLexer(std::string_view ASql, bool AKeepTrivia) : S(ASql), KeepTrivia(AKeepTrivia) {
   if (S.size() > std::numeric_limits<std::uint32_t>::max())
@@ -114,19 +160,7 @@ bool TsqlLexer::Next(Token& AToken) {
       while (I < N && IsHex(static_cast<unsigned char>(S[I]))) ++I;
       K = TokKind::Number;
     } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
-      while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
-      if (I < N && S[I] == '.') {
-        ++I;
-        while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
-      }
-      if (I < N && (S[I] == 'e' || S[I] == 'E')) {
-        std::size_t J = I + 1;
-        if (J < N && (S[J] == '+' || S[J] == '-')) ++J;
-        if (J < N && IsDigit(static_cast<unsigned char>(S[J]))) {
-          I = J;
-          while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
-        }
-      }
+      I = NumberEnd(S, I);
       K = TokKind::Number;
     } else if (IsWordStart(C)) {
       while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;

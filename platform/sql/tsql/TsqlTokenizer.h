@@ -50,6 +50,9 @@ public:
   bool Read(std::vector<Token>& AInto, std::size_t ACount);
   // Reading goes on from APos, which must be where a token starts or ends.
   void MoveTo(std::size_t APos) { I = APos; }
+  // The literal of kind AKind (a text, Unicode text or decimal number, not a hexadecimal one) that starts at
+  // APos, where a token starts, as Next would read it; false when no such literal starts there.
+  bool LiteralAt(std::size_t APos, TokKind AKind, Token& AToken) const;
 
 private:
   std::string_view S;
