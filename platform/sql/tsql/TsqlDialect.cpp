@@ -917,9 +917,7 @@ private:
       V = I + 2;
     if (V == SIZE_MAX || Tok(V).Kind != TokKind::Variable) return {};
     const auto It = VarTypes.find(LowerAscii(Text(V)));
-    if (It == VarTypes.end() ||
-        (It->second.Name != "DATETIME" && It->second.Name != "SMALLDATETIME" && It->second.Name != "DATE"))
-      return {};
+    if (It == VarTypes.end() || !IsDateType(It->second.Name)) return {};
     NoteNumberAsDate(I, AText);
     return It->second.Name;
   }
@@ -1031,6 +1029,22 @@ private:
            !IsBinaryAt(I - 1, B))
       --I;
     return I;
+  }
+  // A binary arithmetic operator at K inside [B, E).
+  bool IsBinaryArithIn(std::size_t K, std::size_t B, std::size_t E) const {
+    return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B);
+  }
+  // Last token of the expression of operands and binary arithmetic operators starting at I.
+  std::size_t ExpressionEnd(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
+    std::size_t Last = OperandEnd(I, E, AText);
+    while (IsBinaryArithIn(Last + 1, B, E)) Last = OperandEnd(Last + 2, E, AText);
+    return Last;
+  }
+  // First token of the same ending at J.
+  std::size_t ExpressionStart(std::size_t J, std::size_t B, std::size_t E, std::string_view AText) const {
+    std::size_t First = OperandStart(J, B, AText);
+    while (First >= B + 2 && IsBinaryArithIn(First - 1, B, E)) First = OperandStart(First - 2, B, AText);
+    return First;
   }
 
   // Two whole-number literals of the int range are ints to the server: their sum, difference or product
@@ -3003,28 +3017,22 @@ private:
     if (Column.empty()) return;
     const std::string Declared = ColumnType(Column);
     if (Declared.empty() || !MayHoldDates(Column)) return;
-    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B); };
-    if ((I > B && Operator(I - 1)) || Operator(End)) return; // the column is part of an expression
+    if ((I > B && IsBinaryArithIn(I - 1, B, E)) || IsBinaryArithIn(End, B, E))
+      return; // the column is part of an expression
     const auto Numeric = [&](std::size_t XB, std::size_t XE) {
-      if (XE == XB + 1 && IsLiteral(XB)) return false; // literals are read as the column reads them
-      const NumericShape Shape = ShapeOf(XB, XE);
-      return Shape.K != NumericShape::Unknown || KindOf(XB, XE) == TypeKind::Int;
+      // Literals are read as the column reads them.
+      return !(XE == XB + 1 && IsLiteral(XB)) && IsNumberValue(XB, XE);
     };
     if (After) {
-      std::size_t Last = OperandEnd(End + 1, E, AText);
-      while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+      const std::size_t Last = ExpressionEnd(End + 1, B, E, AText);
       if (Numeric(End + 1, Last + 1))
         StoreConversions[End + 1] = {Last + 1, UpperAscii(Declared.substr(0, Declared.find_first_of(" (")))};
     }
-    if (Before) {
-      std::size_t First = OperandStart(I - 2, B, AText);
-      while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
-      if (Numeric(First, I - 1)) Refuse("a number compared with a date column", AText);
-    }
+    if (Before && Numeric(ExpressionStart(I - 2, B, E, AText), I - 1))
+      Refuse("a number compared with a date column", AText);
     if (InList || Between) {
       for (std::size_t X = Test + (InList ? 2 : 1); X < E;) {
-        std::size_t Last = OperandEnd(X, E, AText);
-        while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
+        const std::size_t Last = ExpressionEnd(X, B, E, AText);
         if (Numeric(X, Last + 1)) Refuse("a number compared with a date column", AText);
         if (!(InList ? IsPunct(Last + 1, ',') : X == Test + 1 && IsWord(Last + 1, "AND"))) break;
         X = Last + 2;
@@ -3054,23 +3062,18 @@ private:
     const auto IntExpression = [&](std::size_t XB, std::size_t XE) {
       return KindOf(XB, XE) == TypeKind::Int ? std::string("INT") : std::string();
     };
-    const auto Operator = [&](std::size_t K) { return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B); };
     std::size_t OB = 0, OE = 0;
     if (I + 2 < E && IsComparisonAt(I + 1)) {
       OB = OE = I + 2;
       while (OE + 2 < E && IsIdent(OE) && IsPunct(OE + 1, '.')) OE += 2;
       if (Tight(++OE) || IsPunct(OB, '(') || IsPunct(OB, '-') || IsPunct(OB, '+')) {
-        std::size_t Last = OperandEnd(OB, E, AText);
-        while (Operator(Last + 1)) Last = OperandEnd(Last + 2, E, AText);
-        return IntExpression(OB, Last + 1);
+        return IntExpression(OB, ExpressionEnd(OB, B, E, AText) + 1);
       }
     } else if (I >= B + 2 && IsComparisonAt(I - 1)) {
       OB = OE = I - 1;
       while (--OB >= B + 2 && IsPunct(OB - 1, '.') && IsIdent(OB - 2)) --OB;
       if ((OB > B && Tight(OB - 1)) || IsPunct(OB, ')')) {
-        std::size_t First = OperandStart(I - 2, B, AText);
-        while (First >= B + 2 && Operator(First - 1)) First = OperandStart(First - 2, B, AText);
-        return IntExpression(First, I - 1);
+        return IntExpression(ExpressionStart(I - 2, B, E, AText), I - 1);
       }
     } else {
       return {};

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <charconv>
 
 namespace kalvero::sql {
 
@@ -326,8 +325,9 @@ const Variant& TsqlRunner::BoundValue(const TsqlExpr& AExpr, std::size_t AIndex,
                                       std::string_view AStatement) const {
   const std::string& Name = AExpr.Binds[AIndex];
   if (Name[0] == '#') {
+    // Most values of a script are its literals: "#n" is read without a call.
     std::size_t N = 0;
-    std::from_chars(Name.data() + 1, Name.data() + Name.size(), N);
+    for (std::size_t K = 1; K < Name.size(); ++K) N = N * 10 + static_cast<std::size_t>(Name[K] - '0');
     return AExpr.Literals.at(N);
   }
   if (Name[0] == '@') return Var(Name, AStatement);
@@ -343,19 +343,7 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
   BeforeStatement(AStatement);
   const std::size_t Count = AExpr.Binds.size();
   FValues.resize(Count);
-  for (std::size_t I = 0; I < Count; ++I) {
-    // Most are the statement's own literals ("#n"), read here without a call.
-    const std::string& Name = AExpr.Binds[I];
-    if (Name[0] == '#') {
-      std::size_t N = 0;
-      for (std::size_t K = 1; K < Name.size(); ++K) N = N * 10 + static_cast<std::size_t>(Name[K] - '0');
-      if (N < AExpr.Literals.size()) {
-        FValues[I] = &AExpr.Literals[N];
-        continue;
-      }
-    }
-    FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
-  }
+  for (std::size_t I = 0; I < Count; ++I) FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
   Run(AExpr.Sql, FValues, AOut, AStatement);
 }
 
