@@ -363,8 +363,10 @@ public:
     Touch(Ring.size() - 1); // the least recently used slot takes the statement
     Slot& X = Ring[Order[0]];
     X.Echo.Valid = false;
+    const bool SchemaAsRead = !SawDdl;
     if (Is(P, KwStarter) && Is(P, KwBlock)) { // IF, BEGIN, ELSE or END
       X.Node = ParseNode();
+      if (SchemaAsRead && SawDdl) ForgetEchoes();
       return &X.Node;
     }
     const std::size_t End = FindEnd(P);
@@ -374,6 +376,7 @@ public:
     } else {
       X.Node = TsqlNode{};
       X.Node.Stmt = Statement(P, End);
+      if (SchemaAsRead && SawDdl) ForgetEchoes();
       LiteralForms Forms;
       if (Slots(P, End, X.Node.Stmt, Forms)) {
         if (Keyed) KeepShape(X.Node.Stmt, Forms);
@@ -494,6 +497,12 @@ private:
   bool Echoing = false;  // the last node recognises its successor: the statement at hand starts at Start
   std::size_t Start = 0; // where the statement at hand starts: its first word
   std::vector<Variant> Probes; // the values of the literals whose forms are checked
+
+  // The batch changed the schema: what the statements kept in the slots read of it may not hold any more
+  // (a translation made after the change reads nothing of it).
+  void ForgetEchoes() {
+    for (Slot& X : Ring) X.Echo.Valid = false;
+  }
 
   void Touch(std::size_t AAt) {
     const std::uint8_t Used = Order[AAt];

@@ -807,6 +807,25 @@ TEST_F(Semantics, LongScriptsOfKnownShapesFollowTheSchema) {
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "200");
 }
 
+// A statement that repeats one read before the script changed the schema is translated anew: the columns it
+// read may be others now.
+TEST_F(Semantics, ScriptsThatChangeTheSchemaReadTheirLaterStatementsAnew) {
+  C.Execute("CREATE TABLE Shapes (Id int, D varchar(30))");
+  C.Execute("CREATE TABLE Counter (Id int, N int)");
+  const auto Pairs = [](bool AInsertFirst) {
+    std::string S;
+    for (int I = 1; I <= 100; ++I) {
+      const std::string Insert =
+          "INSERT INTO Shapes (Id, D) VALUES (" + std::to_string(I) + ", '20240601')\r\n";
+      const std::string Update = "UPDATE Counter SET N = " + std::to_string(I) + " WHERE Id = 0\r\n";
+      S += AInsertFirst ? Insert + Update : Update + Insert;
+    }
+    return S;
+  };
+  C.Execute(Pairs(true) + "DROP TABLE Shapes\r\nCREATE TABLE Shapes (Id int, D datetime)\r\n" + Pairs(false));
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "100");
+}
+
 TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
   C.Close();
   sqlite3* Db = nullptr;
