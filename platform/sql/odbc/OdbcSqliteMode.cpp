@@ -203,6 +203,7 @@ std::int64_t OdbcSqliteMode::RunNative(const std::string& ASql, const std::vecto
 }
 
 void OdbcSqliteMode::CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) {
+  AInto.clear();
   if (!AInsert) return;
   TExecResult R;
   FLink.ExecText("SELECT last_insert_rowid()", {}, R);

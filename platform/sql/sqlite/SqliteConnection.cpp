@@ -277,8 +277,10 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::unordered_map<std::string, StmtPtr> Cache;
   std::pair<const std::string, StmtPtr>* LastPrepared = nullptr; // the one of Cache used last
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
-  // Inserts into the main database seen by the update hook during the running statement.
+  // Inserts into the main database seen by the update hook during the running statement: the first
+  // PendingCount; the rest keep their room for the next statement's.
   std::vector<TsqlInsert> Pending;
+  std::size_t PendingCount = 0;
   // What the update hook saw, as it saw it: the names point into the schema, which holds until the statement
   // is reset. Taken into Pending then, so that the hook does no more than note a row.
   struct HookedInsert {
@@ -481,9 +483,18 @@ struct SqliteConnection::Impl : TsqlRunner {
         --N;
       }
     } Left{St, Running};
-    for (std::size_t I = 0; I < AValues.size(); ++I)
-      BindValue(St, static_cast<int>(I + 1), *AValues[I], AStatement);
-    Pending.clear();
+    for (std::size_t I = 0; I < AValues.size(); ++I) {
+      const Variant& V = *AValues[I];
+      // Most values of a script are whole numbers: bound without the general switch.
+      if (V.Kind() == TVarKind::Int64) {
+        if (const int Rc = sqlite3_bind_int64(St, static_cast<int>(I + 1), V.Get<std::int64_t>());
+            Rc != SQLITE_OK)
+          Fail(Rc, AStatement);
+      } else {
+        BindValue(St, static_cast<int>(I + 1), V, AStatement);
+      }
+    }
+    PendingCount = 0;
     Hooked.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
@@ -511,7 +522,12 @@ struct SqliteConnection::Impl : TsqlRunner {
       }
     }
     for (const HookedInsert& H : Hooked)
-      if (std::strcmp(H.Db, "main") == 0) Pending.push_back(TsqlInsert{H.Table, H.RowId});
+      if (std::strcmp(H.Db, "main") == 0) {
+        if (PendingCount == Pending.size()) Pending.emplace_back();
+        TsqlInsert& P = Pending[PendingCount++];
+        P.Table.assign(H.Table);
+        P.RowId = H.RowId;
+      }
     if (!AChanges) return Rows;
     const std::int64_t Changed = sqlite3_changes64(Db);
     AOut.RowsAffected += Changed;
@@ -543,7 +559,11 @@ struct SqliteConnection::Impl : TsqlRunner {
   }
 
   void CollectInserts(const std::string&, bool, std::vector<TsqlInsert>& AInto) override {
+    // Handed over whole: the rows the runner had come back to be written over by the next statement's, so
+    // that a script's table names keep their room.
+    Pending.resize(PendingCount);
     AInto.swap(Pending);
+    PendingCount = 0;
   }
 
   static void UpdateHook(void* AArg, int AOp, const char* ADb, const char* ATable, sqlite3_int64 ARowId) {

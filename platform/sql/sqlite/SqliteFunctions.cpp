@@ -455,12 +455,21 @@ DateOrigin OriginOf(sqlite3_context* Ctx, sqlite3_value* AKey) {
 
 // Texts are counted in UTF-16 code units, as the server counts them: a character beyond U+FFFF is two.
 std::size_t Utf16Units(std::string_view AText) {
-  std::size_t Units = 0;
-  for (const char C : AText) {
-    const auto B = static_cast<unsigned char>(C);
-    Units += ((B & 0xC0) != 0x80) + (B >= 0xF0); // a lead byte; a four-byte one is a surrogate pair
+  // A lead byte is a unit, a four-byte one two (a surrogate pair). Every length CHECK of a table asks this of
+  // each row written: ASCII is counted eight bytes at a time.
+  const auto Units = [](unsigned char B) { return std::size_t{(B & 0xC0) != 0x80} + (B >= 0xF0); };
+  std::size_t N = 0, I = 0;
+  for (; I + 8 <= AText.size(); I += 8) {
+    std::uint64_t W = 0;
+    std::memcpy(&W, AText.data() + I, 8);
+    if ((W & 0x8080808080808080) == 0) {
+      N += 8;
+      continue;
+    }
+    for (std::size_t K = I; K < I + 8; ++K) N += Units(static_cast<unsigned char>(AText[K]));
   }
-  return Units;
+  for (; I < AText.size(); ++I) N += Units(static_cast<unsigned char>(AText[I]));
+  return N;
 }
 // The byte offset after AUnits code units of AText (its size where it has fewer); false where that would
 // part a surrogate pair, of which UTF-8 cannot hold the half the server keeps.

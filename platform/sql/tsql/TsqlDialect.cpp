@@ -482,7 +482,7 @@ private:
     std::size_t EndSpan = 0;        // from there through the byte after the first word of the next statement
     std::size_t NextOff = 0;        // from there to that word
     std::vector<Token> Literals;    // its literals, in order
-    std::vector<Token> Read;        // the statement at hand's, as they are read
+    std::vector<Token> Read;        // the statement at hand's, as they are read (as many)
     std::vector<std::uint8_t> Same; // whether each is written as that statement's (its value is in place)
     LiteralForms Forms;             // the forms the translation chose by
   };
@@ -562,6 +562,7 @@ private:
     }
     Echo.Forms = AForms;
     Echo.Same.assign(ATokens.size(), false);
+    Echo.Read.resize(ATokens.size());
     const Token& Last = Tok(E - 1);
     Echo.PrevStart = Tok(B).Pos;
     Echo.PrevLast = Last.Pos + Last.Len;
@@ -597,17 +598,20 @@ private:
     EchoState& Echo = X.Echo;
     std::vector<Variant>& Values = X.Node.Stmt.Expr.Literals;
     std::size_t RunPrev = Echo.PrevStart, RunCur = Start;
-    Echo.Read.clear();
     for (std::size_t K = 0; K < Echo.Literals.size(); ++K) {
       const Token& L = Echo.Literals[K];
       const std::size_t Gap = L.Pos - RunPrev, At = RunCur + Gap;
       if (At >= S.size() || !SameBytes(S.data() + RunPrev, S.data() + RunCur, Gap)) return false;
-      Token Y{};
-      if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
-      // A literal written as that statement's has its value, and its form, already.
-      const bool Same = Y.Len == L.Len && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
+      Token& Y = Echo.Read[K];
+      // A literal written as that statement's is the same token: the bytes after it are compared next, and
+      // a literal that follows without a gap starts with what cannot continue it. It has its value, and its
+      // form, already.
+      const bool Same = At + L.Len <= S.size() && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
+      if (Same)
+        Y = Token{L.Kind, static_cast<std::uint32_t>(At), L.Len};
+      else if (!Lexer.LiteralAt(At, L.Kind, Y))
+        return false;
       Echo.Same[K] = Same;
-      Echo.Read.push_back(Y);
       RunPrev = L.Pos + L.Len;
       RunCur = Y.Pos + Y.Len;
     }

@@ -26,27 +26,41 @@ struct NativeKind {
 NativeKind KindOf(std::string_view S) {
   std::size_t I = 0;
   while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
-  std::size_t J = I;
-  while (J < S.size() && S[J] != ' ' && S[J] != '(' && S[J] != '\n' && S[J] != '\r' && S[J] != '\t') ++J;
-  const std::string_view W = S.substr(I, J - I);
+  // Whether the first word is AWord (lower case letters): a byte with bit 0x20 set is such a letter only
+  // where it was that letter in either case; then the end, or what ends a word here.
+  const auto Is = [S, I](std::string_view AWord) {
+    const std::size_t E = I + AWord.size();
+    if (E > S.size()) return false;
+    for (std::size_t K = 0; K < AWord.size(); ++K)
+      if ((S[I + K] | 0x20) != AWord[K]) return false;
+    return E == S.size() || S[E] == ' ' || S[E] == '(' || S[E] == '\n' || S[E] == '\r' || S[E] == '\t';
+  };
   NativeKind K;
-  if (W.empty()) return K;
+  if (I == S.size()) return K;
   // By the first letter: most statements are none of these words.
-  switch (AsciiUpperChar(W[0])) {
+  switch (AsciiUpperChar(S[I])) {
   case 'I':
+    K.Insert = K.Changes = Is("insert");
+    break;
   case 'R':
-    K.Insert = SameWord(W, "INSERT") || SameWord(W, "REPLACE");
+    K.Insert = K.Changes = Is("replace");
     break;
   case 'U':
+    K.Changes = Is("update");
+    break;
   case 'D':
+    K.Changes = Is("delete");
+    K.Ddl = !K.Changes && Is("drop");
+    break;
   case 'C':
+    K.Ddl = Is("create");
+    break;
   case 'A':
+    K.Ddl = Is("alter");
     break;
   default:
-    return K;
+    break;
   }
-  K.Changes = K.Insert || SameWord(W, "UPDATE") || SameWord(W, "DELETE");
-  K.Ddl = !K.Changes && (SameWord(W, "CREATE") || SameWord(W, "DROP") || SameWord(W, "ALTER"));
   return K;
 }
 
@@ -168,7 +182,12 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
   TsqlBatchReader Reader(ASql, FTarget, &FShapes);
   FVars.clear();
   RunAtomically(ASql, [&] {
-    while (const TsqlNode* N = Reader.Next()) ExecNode(*N, AParams, AOut);
+    while (const TsqlNode* N = Reader.Next()) {
+      if (N->NodeKind == TsqlNode::Kind::Statement && N->Stmt.Action == TsqlAction::Sql)
+        RunSql(N->Stmt.Expr, AParams, AOut, N->Stmt.Text); // most of a script
+      else
+        ExecNode(*N, AParams, AOut);
+    }
   });
 }
 
@@ -343,7 +362,13 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
   BeforeStatement(AStatement);
   const std::size_t Count = AExpr.Binds.size();
   FValues.resize(Count);
-  for (std::size_t I = 0; I < Count; ++I) FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
+  if (Count == AExpr.Literals.size()) {
+    // Each literal adds its value and its bind together: binds as many as the literals are those literals,
+    // in order (most statements of a script).
+    for (std::size_t I = 0; I < Count; ++I) FValues[I] = &AExpr.Literals[I];
+  } else {
+    for (std::size_t I = 0; I < Count; ++I) FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
+  }
   Run(AExpr.Sql, FValues, AOut, AStatement);
 }
 
@@ -366,7 +391,6 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   FLastError = 0;
   FRowCount = Rows;
   if (FInBatch && FTranNest == 0 && (Changes || Ddl)) FBatchWork = true;
-  FInserts.clear();
   CollectInserts(ASql, Insert && Rows > 0, FInserts);
   if (!FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.

@@ -92,8 +92,8 @@ protected:
   // returned.
   virtual std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
                                  TExecResult& AOut, std::string_view AStatement, bool AChanges) = 0;
-  // The rows the last native statement inserted (table and rowid), in order; AInsert tells that the statement
-  // was an INSERT.
+  // The rows the last native statement inserted (table and rowid), in order, into AInto in place of what it
+  // held; AInsert tells that the statement was an INSERT.
   virtual void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) = 0;
   // Whether the engine has a transaction open; the counter alone where the driver cannot ask.
   virtual bool EngineInTransaction() const { return FTranNest > 0 || FInBatch; }
