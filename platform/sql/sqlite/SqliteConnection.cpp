@@ -397,6 +397,18 @@ struct SqliteConnection::Impl : TsqlRunner {
     return LastPrepared->second.get();
   }
 
+  // A text bound as SQLite may keep it (AKeep): repaired, and then copied, where it is no valid UTF-8.
+  static int BindText(sqlite3_stmt* St, int I, const std::string& T, sqlite3_destructor_type AKeep) {
+    const TextScan Seen = Scan(T);
+    if (Seen.High && !utf8::IsValid(T)) {
+      const std::string R = RepairedUtf8(T);
+      return sqlite3_bind_text(St, I, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+    }
+    // Told that the text ends in a zero byte, SQLite need not copy it to end it so for a function (a date
+    // literal going into a date column).
+    return sqlite3_bind_text(St, I, T.c_str(), Seen.Zero ? static_cast<int>(T.size()) : -1, AKeep);
+  }
+
   // ACopy: SQLite keeps its own copy of a text or blob (a statement stepped after its values have gone).
   void BindValue(sqlite3_stmt* St, int I, const Variant& V, std::string_view AStatement, bool ACopy = false) {
     const auto Keep = ACopy ? SQLITE_TRANSIENT : SQLITE_STATIC;
@@ -428,20 +440,9 @@ struct SqliteConnection::Impl : TsqlRunner {
       Rc = sqlite3_bind_text(St, I, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
       break;
     }
-    case TVarKind::String: {
-      // The value outlives the step; the statement is bound anew before it steps again.
-      const std::string& T = V.Get<std::string>();
-      const TextScan Seen = Scan(T);
-      if (Seen.High && !utf8::IsValid(T)) {
-        const std::string R = RepairedUtf8(T);
-        Rc = sqlite3_bind_text(St, I, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
-      } else {
-        // Told that the text ends in a zero byte, SQLite need not copy it to end it so for a function (a date
-        // literal going into a date column).
-        Rc = sqlite3_bind_text(St, I, T.c_str(), Seen.Zero ? static_cast<int>(T.size()) : -1, Keep);
-      }
+    case TVarKind::String:
+      Rc = BindText(St, I, V.Get<std::string>(), Keep);
       break;
-    }
     case TVarKind::Bytes: {
       const auto& B = V.Get<Variant::BytesValue>().Data;
       // sqlite3_bind_blob without data binds NULL: an empty blob must stay an empty value.
@@ -485,13 +486,17 @@ struct SqliteConnection::Impl : TsqlRunner {
     } Left{St, Running};
     for (std::size_t I = 0; I < AValues.size(); ++I) {
       const Variant& V = *AValues[I];
-      // Most values of a script are whole numbers: bound without the general switch.
+      // Most values of a script are whole numbers and texts: bound without the general switch.
+      const int At = static_cast<int>(I + 1);
       if (V.Kind() == TVarKind::Int64) {
-        if (const int Rc = sqlite3_bind_int64(St, static_cast<int>(I + 1), V.Get<std::int64_t>());
-            Rc != SQLITE_OK)
+        if (const int Rc = sqlite3_bind_int64(St, At, V.Get<std::int64_t>()); Rc != SQLITE_OK)
+          Fail(Rc, AStatement);
+      } else if (V.Kind() == TVarKind::String) {
+        // The value outlives the step; the statement is bound anew before it steps again.
+        if (const int Rc = BindText(St, At, V.Get<std::string>(), SQLITE_STATIC); Rc != SQLITE_OK)
           Fail(Rc, AStatement);
       } else {
-        BindValue(St, static_cast<int>(I + 1), V, AStatement);
+        BindValue(St, At, V, AStatement);
       }
     }
     PendingCount = 0;

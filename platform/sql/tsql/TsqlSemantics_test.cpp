@@ -584,6 +584,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT SUM(LEN(Name)) FROM Staff", "15"},
       // LEN and the length of a text column count UTF-16 code units: a character beyond U+FFFF counts two.
       {"SELECT LEN(N'\U0001F600'), LEN('ab  '), LEN(N'a\U0001F600 ')", "2|2|3"},
+      {"SELECT LEN(N'abcdefg\U0001F600\u00E9abcdefgh\u20AC'), LEN(N'\U0001F600abcdefghijklmnop')", "19|18"},
       {"UPDATE Staff SET Code = N'\U0001F600\U0001F600\U0001F600' WHERE Number = 5", "#8152"},
       {"DECLARE @v NVARCHAR(2) SET @v = N'\U0001F600a' SELECT @v, CAST(N'\U0001F600' AS NCHAR(3)) + '.', "
        "SUBSTRING(N'a\U0001F600b', 4, 1), SUBSTRING(N'a\U0001F600b', 2, 2)",
