@@ -317,9 +317,21 @@ template <class Word> bool SameEnds(const char* A, const char* B, std::size_t N)
 }
 
 // Whether N bytes at A and B are the same. The pieces a script's statements are compared in are mostly a few
-// bytes long: those are compared in words, without a call.
+// dozen bytes long at most: those are compared in words, without a call.
 inline bool SameBytes(const char* A, const char* B, std::size_t N) {
-  if (N > 16) return std::memcmp(A, B, N) == 0;
+  if (N > 64) return std::memcmp(A, B, N) == 0;
+  if (N > 16) {
+    // A word at a time, the last one overlapping the one before.
+    std::uint64_t WA, WB;
+    for (std::size_t I = 0; I + 8 < N; I += 8) {
+      std::memcpy(&WA, A + I, 8);
+      std::memcpy(&WB, B + I, 8);
+      if (WA != WB) return false;
+    }
+    std::memcpy(&WA, A + N - 8, 8);
+    std::memcpy(&WB, B + N - 8, 8);
+    return WA == WB;
+  }
   if (N >= 8) return SameEnds<std::uint64_t>(A, B, N);
   if (N >= 4) return SameEnds<std::uint32_t>(A, B, N);
   for (std::size_t I = 0; I < N; ++I)
@@ -496,7 +508,6 @@ private:
   std::array<std::uint8_t, 8> Order = {0, 1, 2, 3, 4, 5, 6, 7}; // Ring's slots, most recently used first
   bool Echoing = false;  // the last node recognises its successor: the statement at hand starts at Start
   std::size_t Start = 0; // where the statement at hand starts: its first word
-  std::vector<Variant> Probes; // the values of the literals whose forms are checked
 
   // The batch changed the schema: what the statements kept in the slots read of it may not hold any more
   // (a translation made after the change reads nothing of it).
@@ -617,20 +628,21 @@ private:
     }
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
     if (RunCur + Tail > S.size() || !SameBytes(S.data() + RunPrev, S.data() + RunCur, Tail)) return false;
-    Probes.resize(Echo.Forms.size());
-    for (std::size_t F = 0; F < Echo.Forms.size(); ++F) {
-      const auto& [Index, Form] = Echo.Forms[F];
-      const Token& Y = Echo.Read[Index];
-      if (!Echo.Same[Index] && (!LiteralValue(Y, Probes[F]) || !HasForm(Probes[F], Form, Y.Text(S))))
-        return false;
-    }
     for (std::size_t K = 0; K < Values.size(); ++K)
       if (!Echo.Same[K] && !LiteralValue(Echo.Read[K], Values[K])) {
         Echo.Valid = false; // some values are the statement's now
         return false;
       }
+    // A literal written as that statement's has its form; another may not. Checked once the values are read
+    // (a form seldom changes); where one did, the slot gets that statement's values back from its text.
+    for (const auto& [Index, Form] : Echo.Forms)
+      if (!Echo.Same[Index] && !HasForm(Values[Index], Form, Echo.Read[Index].Text(S))) {
+        for (std::size_t K = 0; K < Values.size(); ++K)
+          if (!Echo.Same[K] && !LiteralValue(Echo.Literals[K], Values[K])) Echo.Valid = false;
+        return false;
+      }
     const std::size_t Last = RunCur + (Echo.PrevLast - RunPrev);
-    X.Node.Stmt.Text = S.substr(Start, Last - Start);
+    X.Node.Stmt.Text = std::string_view(S.data() + Start, Last - Start); // within S: the tail was compared
     Echo.Literals.swap(Echo.Read);
     Echo.PrevStart = Start;
     Echo.PrevLast = Last;
