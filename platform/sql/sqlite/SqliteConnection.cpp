@@ -289,9 +289,10 @@ struct SqliteConnection::Impl : TsqlRunner {
     sqlite3_int64 RowId;
   };
   std::vector<HookedInsert> Hooked;
-  std::string Path;           // the open database file
-  bool ReadOnlyFile = false;  // this process may not write it
-  bool SidecarsFound = false; // its -wal or -shm was there before the connection opened it
+  const char* MainName = nullptr; // the name the hook gives the main database (SQLite's own, never freed)
+  std::string Path;               // the open database file
+  bool ReadOnlyFile = false;      // this process may not write it
+  bool SidecarsFound = false;     // its -wal or -shm was there before the connection opened it
   // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
   bool WantCursor = false;
   std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
@@ -527,7 +528,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       }
     }
     for (const HookedInsert& H : Hooked)
-      if (std::strcmp(H.Db, "main") == 0) {
+      if (H.Db == MainName || (std::strcmp(H.Db, "main") == 0 && (MainName = H.Db) != nullptr)) {
         if (PendingCount == Pending.size()) Pending.emplace_back();
         TsqlInsert& P = Pending[PendingCount++];
         P.Table.assign(H.Table);
