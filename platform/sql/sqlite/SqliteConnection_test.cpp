@@ -302,6 +302,20 @@ TEST_F(SqliteDb, LastIdentityAndLockTimeoutAreTheSessionsValues) {
   EXPECT_EQ(C->LockTimeout(), 1500);
 }
 
+// What a statement changed is counted by its first word, written in any case.
+TEST_F(SqliteDb, StatementsCountTheRowsTheyChangeWhateverTheCaseOfTheirWords) {
+  auto C = Connect();
+  const struct {
+    const char* Sql;
+    std::int64_t Rows;
+  } Cases[] = {{"insert into dbo.Templates (Name) values ('a')", 1},
+               {"Insert Into dbo.Templates (Name) Values ('b')", 1},
+               {"uPdAtE dbo.Templates SET Name = 'c' WHERE Name = 'a'", 1},
+               {"delete from dbo.Templates WHERE Name IN ('b', 'c')", 2},
+               {"select count(*) from dbo.Templates", 0}};
+  for (const auto& Case : Cases) EXPECT_EQ(C->Execute(Case.Sql).RowsAffected, Case.Rows) << Case.Sql;
+}
+
 // Keymender's script: one UPDATE per line, separated by CR LF only, run as one batch.
 std::string UpdateScript(int ARows, int ABadLine) {
   std::string S;
