@@ -202,7 +202,8 @@ std::int64_t OdbcSqliteMode::RunNative(const std::string& ASql, const std::vecto
   return AChanges ? AOut.RowsAffected - Before : Rows;
 }
 
-void OdbcSqliteMode::CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) {
+void OdbcSqliteMode::CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts&,
+                                    std::vector<TsqlInsert>& AInto) {
   AInto.clear();
   if (!AInsert) return;
   TExecResult R;

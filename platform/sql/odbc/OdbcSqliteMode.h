@@ -76,7 +76,8 @@ protected:
   bool HandleOpen() const override { return FLink.LinkOpen(); }
   std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
                          TExecResult& AOut, std::string_view AStatement, bool AChanges) override;
-  void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) override;
+  void CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts& AKnown,
+                      std::vector<TsqlInsert>& AInto) override;
   void SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) override;
   void CallProcedure(const std::string& AName, std::vector<Variant>& AArgs,
                      std::string_view AStatement) override;

@@ -281,6 +281,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   // PendingCount; the rest keep their room for the next statement's.
   std::vector<TsqlInsert> Pending;
   std::size_t PendingCount = 0;
+  TsqlKnownInserts KnownInserts; // rows into tables the runner knows, which come before those in Pending
   // What the update hook saw, as it saw it: the names point into the schema, which holds until the statement
   // is reset. Taken into Pending then, so that the hook does no more than note a row.
   struct HookedInsert {
@@ -501,6 +502,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       }
     }
     PendingCount = 0;
+    KnownInserts = {};
     Hooked.clear();
     const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
@@ -529,6 +531,14 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     for (const HookedInsert& H : Hooked)
       if (H.Db == MainName || (std::strcmp(H.Db, "main") == 0 && (MainName = H.Db) != nullptr)) {
+        // A table the runner knows is told at once (a script inserts into one table row after row); from the
+        // first it must ask about on, the rows wait in their order.
+        if (PendingCount == 0)
+          if (const bool* Identity = KnownIdentityTable(H.Table)) {
+            KnownInserts.Any = true;
+            if (*Identity) KnownInserts.Identity = H.RowId;
+            continue;
+          }
         if (PendingCount == Pending.size()) Pending.emplace_back();
         TsqlInsert& P = Pending[PendingCount++];
         P.Table.assign(H.Table);
@@ -564,7 +574,10 @@ struct SqliteConnection::Impl : TsqlRunner {
     Aside = std::move(Own);
   }
 
-  void CollectInserts(const std::string&, bool, std::vector<TsqlInsert>& AInto) override {
+  void CollectInserts(const std::string&, bool, TsqlKnownInserts& AKnown,
+                      std::vector<TsqlInsert>& AInto) override {
+    AKnown = KnownInserts;
+    KnownInserts = {};
     // Handed over whole: the rows the runner had come back to be written over by the next statement's, so
     // that a script's table names keep their room.
     Pending.resize(PendingCount);

@@ -302,6 +302,39 @@ TEST_F(SqliteDb, LastIdentityAndLockTimeoutAreTheSessionsValues) {
   EXPECT_EQ(C->LockTimeout(), 1500);
 }
 
+// @@IDENTITY after a statement whose triggers insert too: the last row into a table with an identity, whether
+// the connection has met the tables before or not.
+TEST_F(SqliteDb, IdentityIsTheLastRowIntoAnIdentityTableOfAllAStatementInserted) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Head (Id INTEGER PRIMARY KEY AUTOINCREMENT, A int)");
+  C->ExecuteNative("CREATE TABLE Plain (A int)");
+  C->ExecuteNative("CREATE TABLE Tail (Id INTEGER PRIMARY KEY AUTOINCREMENT, A int)");
+  C->ExecuteNative("INSERT INTO Tail (Id, A) VALUES (40, 0)");
+  C->ExecuteNative("CREATE TRIGGER HeadLog AFTER INSERT ON Head BEGIN INSERT INTO Plain VALUES (NEW.A); END");
+  C->ExecuteNative("CREATE TRIGGER PlainLog AFTER INSERT ON Plain WHEN NEW.A < 0 BEGIN "
+                   "INSERT INTO Tail (A) VALUES (NEW.A); END");
+  C->ExecuteNative("CREATE TABLE Fresh (Id INTEGER PRIMARY KEY AUTOINCREMENT, A int)");
+  C->ExecuteNative(
+      "CREATE TRIGGER FreshLog AFTER INSERT ON Fresh BEGIN INSERT INTO Tail (A) VALUES (NEW.A); END");
+  const auto Identity = [&] {
+    const Variant V = C->Query("SELECT @@IDENTITY").Rows.at(0).at(0);
+    return VarIsNull(V) ? std::string("NULL") : VarToStr(V);
+  };
+  const struct {
+    const char* Sql;
+    const char* Identity;
+  } Cases[] = {{"INSERT INTO Head (A) VALUES (1)", "1"},    // Head, then Plain: both met for the first time
+               {"INSERT INTO Head (A) VALUES (2)", "2"},    // both known now
+               {"INSERT INTO Plain (A) VALUES (-1)", "41"}, // Plain known, then Tail met for the first time
+               {"INSERT INTO Plain (A) VALUES (-2)", "42"}, // both known
+               {"INSERT INTO Plain (A) VALUES (3)", "NULL"},
+               {"INSERT INTO Fresh (A) VALUES (4)", "43"}}; // Fresh met for the first time, then Tail known
+  for (const auto& Case : Cases) {
+    C->Execute(Case.Sql);
+    EXPECT_EQ(Identity(), Case.Identity) << Case.Sql;
+  }
+}
+
 // What a statement changed is counted by its first word, written in any case.
 TEST_F(SqliteDb, StatementsCountTheRowsTheyChangeWhateverTheCaseOfTheirWords) {
   auto C = Connect();

@@ -391,10 +391,11 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   FLastError = 0;
   FRowCount = Rows;
   if (FInBatch && FTranNest == 0 && (Changes || Ddl)) FBatchWork = true;
-  CollectInserts(ASql, Insert && Rows > 0, FInserts);
-  if (!FInserts.empty()) {
+  TsqlKnownInserts Known;
+  CollectInserts(ASql, Insert && Rows > 0, Known, FInserts);
+  if (Known.Any || !FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
-    std::optional<std::int64_t> Id;
+    std::optional<std::int64_t> Id = Known.Identity;
     for (const TsqlInsert& I : FInserts)
       if (IsIdentityTable(I.Table)) Id = I.RowId;
     FIdentity = Id;
@@ -410,6 +411,14 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
 void TsqlRunner::ForgetIdentityTables() {
   FIdentityTables.clear();
   FLastIdentityTable = nullptr;
+}
+
+const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
+  if (FLastIdentityTable && FLastIdentityTable->first == ATable) return &FLastIdentityTable->second;
+  const auto It = FIdentityTables.find(ATable);
+  if (It == FIdentityTables.end()) return nullptr;
+  FLastIdentityTable = &*It;
+  return &It->second;
 }
 
 bool TsqlRunner::IsIdentityTable(const std::string& ATable) {

@@ -30,6 +30,13 @@ struct TsqlInsert {
   std::int64_t RowId = 0;
 };
 
+// What a driver tells at once of the rows a statement inserted, beside those it leaves to the runner: that
+// there were any, and the rowid of the last one into a table known to have an identity.
+struct TsqlKnownInserts {
+  bool Any = false;
+  std::optional<std::int64_t> Identity;
+};
+
 class TsqlRunner {
 public:
   // ATarget: what the connection offers the translation (the SQLite ODBC driver lacks our functions).
@@ -92,9 +99,11 @@ protected:
   // returned.
   virtual std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
                                  TExecResult& AOut, std::string_view AStatement, bool AChanges) = 0;
-  // The rows the last native statement inserted (table and rowid), in order, into AInto in place of what it
-  // held; AInsert tells that the statement was an INSERT.
-  virtual void CollectInserts(const std::string& ASql, bool AInsert, std::vector<TsqlInsert>& AInto) = 0;
+  // The rows the last native statement inserted, in order: those into tables KnownIdentityTable told about
+  // into AKnown, the rest (table and rowid, all that follow the first of them) into AInto in place of what
+  // it held. AInsert tells that the statement was an INSERT.
+  virtual void CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts& AKnown,
+                              std::vector<TsqlInsert>& AInto) = 0;
   // Whether the engine has a transaction open; the counter alone where the driver cannot ask.
   virtual bool EngineInTransaction() const { return FTranNest > 0 || FInBatch; }
   virtual void NativeBegin(std::string_view AStatement) { NativeExec("BEGIN", AStatement); }
@@ -117,6 +126,9 @@ protected:
 
   // A native statement without values or result.
   void NativeExec(const std::string& ASql, std::string_view AStatement);
+  // Whether ATable is known to have an identity, asked of nothing but what the runner has learnt; null where
+  // it must be asked (the row goes to CollectInserts' AInto then).
+  const bool* KnownIdentityTable(std::string_view ATable);
 
 private:
   const char* FBackend;
@@ -129,7 +141,11 @@ private:
   int FLastError = 0;
   // The batch's variables ("@name" in lower case).
   std::unordered_map<std::string, Variant> FVars;
-  std::unordered_map<std::string, bool> FIdentityTables;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view AName) const { return std::hash<std::string_view>{}(AName); }
+  };
+  std::unordered_map<std::string, bool, NameHash, std::equal_to<>> FIdentityTables;
   const std::pair<const std::string, bool>* FLastIdentityTable = nullptr; // the one of them asked about last
   std::vector<TsqlInsert> FInserts;
   std::vector<const Variant*> FValues;
