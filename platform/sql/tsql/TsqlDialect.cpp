@@ -614,14 +614,18 @@ private:
       const std::size_t Gap = L.Pos - RunPrev, At = RunCur + Gap;
       if (At >= S.size() || !SameBytes(S.data() + RunPrev, S.data() + RunCur, Gap)) return false;
       Token& Y = Echo.Read[K];
-      // A literal written as that statement's is the same token: the bytes after it are compared next, and
-      // a literal that follows without a gap starts with what cannot continue it. It has its value, and its
+      // A text written as that statement's is the same token: only the byte after it could continue it, and
+      // that byte is compared next (a literal that follows without a gap starts with no quote). A number is
+      // read, as an exponent looks further. A literal written as that statement's has its value, and its
       // form, already.
-      const bool Same = At + L.Len <= S.size() && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
-      if (Same)
+      const bool Quoted = L.Kind != TokKind::Number;
+      bool Same = Quoted && At + L.Len <= S.size() && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
+      if (Same) {
         Y = Token{L.Kind, static_cast<std::uint32_t>(At), L.Len};
-      else if (!Lexer.LiteralAt(At, L.Kind, Y))
-        return false;
+      } else {
+        if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
+        Same = !Quoted && Y.Len == L.Len && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
+      }
       Echo.Same[K] = Same;
       RunPrev = L.Pos + L.Len;
       RunCur = Y.Pos + Y.Len;

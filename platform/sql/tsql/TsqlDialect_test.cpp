@@ -260,6 +260,9 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       "A = 13 WHERE B = 14 SELECT 1",
       // a word that only starts as the next statement's first word did
       "DELETE FROM T WHERE B = 1\nDELETE FROM T WHERE B = 2\nDELETE FROM T WHERE B = 3\nDELETEd",
+      // a number written as the one before, whose end a digit after an "e+" moves: one literal now
+      "UPDATE T SET A = 1e+.5 WHERE B = 'x'\nUPDATE T SET A = 1e+.5 WHERE B = 'y'\nUPDATE T SET A = 1e+5 "
+      "WHERE B = 'z'\nUPDATE T SET A = 1e+.5 WHERE B = 'w'",
   };
   // Each script follows a few statements of one shape, which the reader takes from their bytes.
   std::string Lead;

@@ -414,6 +414,7 @@ void TsqlRunner::ForgetIdentityTables() {
 }
 
 const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
+  // A script inserts into one table row after row: the table asked about last is found without hashing.
   if (FLastIdentityTable && FLastIdentityTable->first == ATable) return &FLastIdentityTable->second;
   const auto It = FIdentityTables.find(ATable);
   if (It == FIdentityTables.end()) return nullptr;
@@ -422,13 +423,7 @@ const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
 }
 
 bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
-  // A script inserts into one table row after row: the table asked about last is found without hashing.
-  if (FLastIdentityTable && FLastIdentityTable->first == ATable) return FLastIdentityTable->second;
-  auto It = FIdentityTables.find(ATable);
-  if (It != FIdentityTables.end()) {
-    FLastIdentityTable = &*It;
-    return It->second;
-  }
+  if (const bool* Known = KnownIdentityTable(ATable)) return *Known;
   // An identity (AUTOINCREMENT) table has its row in sqlite_sequence from its first insert on, and SQLite
   // writes that row with every insert; the question is asked after the insert, so the row is there. (The
   // table's CREATE text would also match a column or a default that merely mentions the word.)
