@@ -359,14 +359,10 @@ public:
   // The next node of the batch, valid until the next call; null at the end. A statement that repeats one of
   // the last few statements but in its literals keeps that one's translation with the new values (see Slot).
   const TsqlNode* NextNode() {
+    if (Served < AheadCount) return Serve(Ahead[Served++]);
     if (Echoing) {
-      for (std::size_t K = 0; K < Ring.size(); ++K) {
-        Slot& X = Ring[Order[K]];
-        if (X.Echo.Valid && FollowEcho(X)) {
-          Touch(K);
-          return &X.Node;
-        }
-      }
+      ReadAhead();
+      if (AheadCount > 0) return Serve(Ahead[Served++]);
       ResumeReading();
     }
     Forget(P);
@@ -508,6 +504,55 @@ private:
   std::array<std::uint8_t, 8> Order = {0, 1, 2, 3, 4, 5, 6, 7}; // Ring's slots, most recently used first
   bool Echoing = false;  // the last node recognises its successor: the statement at hand starts at Start
   std::size_t Start = 0; // where the statement at hand starts: its first word
+
+  // Statements recognised from their bytes ahead of the one the caller runs: a repeated statement is read in
+  // runs, so that the engine's work on each is not interleaved with reading the next (that made the engine
+  // itself markedly slower). Only recognition is done ahead: it raises nothing and reads neither the schema
+  // nor anything a statement run before it may change, so the statements and their order are the same.
+  struct Recognised {
+    std::uint8_t Slot = 0;
+    std::vector<Variant> Values;
+    std::string_view Text;
+  };
+  static constexpr std::size_t AheadMax = 32;          // statements
+  static constexpr std::size_t AheadBytes = 64 * 1024; // of their text, which bounds the values held
+  std::vector<Recognised> Ahead;                       // its entries keep their room from run to run
+  std::size_t AheadCount = 0;                          // entries of this run
+  std::size_t Served = 0;                              // of them, handed out
+  // Where recognition last failed: the statement there is read token by token, not recognised again.
+  std::size_t MissedAt = SIZE_MAX;
+
+  void ReadAhead() {
+    AheadCount = Served = 0;
+    if (Start == MissedAt) return;
+    std::size_t Bytes = 0;
+    while (AheadCount < AheadMax && Bytes < AheadBytes) {
+      std::size_t K = 0;
+      while (K < Ring.size() && !(Ring[Order[K]].Echo.Valid && FollowEcho(Ring[Order[K]]))) ++K;
+      if (K == Ring.size()) {
+        MissedAt = Start;
+        return;
+      }
+      const std::uint8_t At = Order[K];
+      Touch(K);
+      const TsqlStatement& St = Ring[At].Node.Stmt;
+      if (AheadCount == Ahead.size()) Ahead.emplace_back();
+      Recognised& R = Ahead[AheadCount++];
+      R.Slot = At;
+      R.Values = St.Expr.Literals;
+      R.Text = St.Text;
+      Bytes += St.Text.size();
+    }
+  }
+
+  // The slot's node with a statement's values: the slot's own go into the entry's room. Once a run is handed
+  // out, each slot holds the values of the last statement it recognised, as recognition expects.
+  const TsqlNode* Serve(Recognised& R) {
+    TsqlNode& N = Ring[R.Slot].Node;
+    N.Stmt.Expr.Literals.swap(R.Values);
+    N.Stmt.Text = R.Text;
+    return &N;
+  }
 
   // The batch changed the schema: what the statements kept in the slots read of it may not hold any more
   // (a translation made after the change reads nothing of it).
