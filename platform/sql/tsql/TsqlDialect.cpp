@@ -539,9 +539,25 @@ private:
       if (AheadCount == Ahead.size()) Ahead.emplace_back();
       Recognised& R = Ahead[AheadCount++];
       R.Slot = At;
-      R.Values = St.Expr.Literals;
+      CopyValues(St.Expr.Literals, R.Values);
       R.Text = St.Text;
       Bytes += St.Text.size();
+    }
+  }
+
+  // Kind by kind, texts and whole numbers into the room the entry had (the general assignment costs as much
+  // as reading the statement).
+  static void CopyValues(const std::vector<Variant>& AFrom, std::vector<Variant>& ATo) {
+    ATo.resize(AFrom.size());
+    for (std::size_t I = 0; I < AFrom.size(); ++I) {
+      const Variant& F = AFrom[I];
+      Variant& T = ATo[I];
+      if (std::string* Text = F.Kind() == TVarKind::String ? T.StringIf() : nullptr)
+        Text->assign(F.Get<std::string>());
+      else if (std::int64_t* Number = F.Kind() == TVarKind::Int64 ? T.Int64If() : nullptr)
+        *Number = F.Get<std::int64_t>();
+      else
+        T = F;
     }
   }
 
