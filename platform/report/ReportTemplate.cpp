@@ -41,6 +41,17 @@ std::size_t Utf8SequenceAt(std::string_view AText, std::size_t AAt) {
   return length;
 }
 
+// Whether the valid UTF-8 character ASequence is one a terminal acts on rather than shows: a C1 control
+// (U+0080-U+009F, among them CSI and OSC, which some terminals take as ESC [ and ESC ]) or a bidirectional
+// embedding, override or isolate (U+202A-U+202E, U+2066-U+2069), which shows the text around it reordered.
+bool IsTerminalControl(std::string_view ASequence) {
+  const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(ASequence[I]); };
+  if (ASequence.size() == 2) return byte(0) == 0xC2 && byte(1) <= 0x9F;
+  if (ASequence.size() != 3 || byte(0) != 0xE2) return false;
+  return (byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) ||
+         (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9);
+}
+
 struct TInvalid {
   std::string Reason;
 };
@@ -483,11 +494,15 @@ std::string EscapedForMessage(std::string_view AText) {
   out.reserve(AText.size());
   for (std::size_t i = 0; i < AText.size();) {
     const auto c = static_cast<unsigned char>(AText[i]);
+    std::size_t escaped = 1;
     if (c >= 0x80) {
       if (const std::size_t length = Utf8SequenceAt(AText, i)) {
-        out.append(AText.substr(i, length));
-        i += length;
-        continue;
+        if (!IsTerminalControl(AText.substr(i, length))) {
+          out.append(AText.substr(i, length));
+          i += length;
+          continue;
+        }
+        escaped = length;
       }
     } else if (c >= 0x20 && c != 0x7F) {
       if (c == '\\') out += '\\';
@@ -495,10 +510,12 @@ std::string EscapedForMessage(std::string_view AText) {
       ++i;
       continue;
     }
-    out += "\\x";
-    out += Digits[c >> 4];
-    out += Digits[c & 15];
-    ++i;
+    for (const std::size_t end = i + escaped; i < end; ++i) {
+      const auto b = static_cast<unsigned char>(AText[i]);
+      out += "\\x";
+      out += Digits[b >> 4];
+      out += Digits[b & 15];
+    }
   }
   return out;
 }

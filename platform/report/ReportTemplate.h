@@ -42,9 +42,11 @@ struct TTemplateCheck {
 };
 
 // AText as a message may quote it: each byte that belongs to no valid UTF-8 character, each control
-// character and the backslash as an escape ("\xE4", "\x0A", "\\"). Names read from a layout file or a
+// character and the backslash as an escape ("\xE4", "\x0A", "\\"). The C1 controls (U+0080-U+009F) and
+// the bidirectional controls (U+202A-U+202E, U+2066-U+2069) count as control characters: each of their
+// bytes is escaped ("\xC2\x9B"), so the escapes still give back the bytes. Names read from a layout file or a
 // folder are any bytes; a message that quotes them must still be valid text wherever it goes (stderr, the
-// crash report in the database).
+// crash report in the database), and must not steer or reorder the terminal that shows it.
 std::string EscapedForMessage(std::string_view AText);
 
 // Checks ABytes as a component stream with a report at its root.

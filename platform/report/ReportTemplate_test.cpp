@@ -184,6 +184,13 @@ TEST(ReportTemplateMessages, QuoteNamesFromTheFileAsValidTextWithEscapes) {
       {"\xED\xA0\x80 \xF4\x90\x80\x80",
        "\\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},                // a surrogate, beyond U+10FFFF
       {std::string_view("a\0b\x7F\\", 5), "a\\x00b\\x7F\\\\"}, // NUL, DEL, the backslash itself
+      // C1 controls: CSI and OSC as one character each, which a terminal may act on as ESC [ and ESC ]
+      {"\u0080a\u009B2J\u009D0;t\u009C", "\\xC2\\x80a\\xC2\\x9B2J\\xC2\\x9D0;t\\xC2\\x9C"},
+      {"\u00A0\u00A9", "\u00A0\u00A9"}, // the first characters after them stay
+      // the bidirectional embeddings, overrides and isolates, at both ends of their ranges
+      {"a\u202Ab\u202Ec", "a\\xE2\\x80\\xAAb\\xE2\\x80\\xAEc"},
+      {"\u2066x\u2069", "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"},
+      {"\u2029\u202F\u2065\u206A\u200F", "\u2029\u202F\u2065\u206A\u200F"}, // their neighbours stay
   };
   for (const auto& c : table) EXPECT_EQ(EscapedForMessage(c.In), c.Out) << c.In;
 
