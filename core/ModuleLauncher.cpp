@@ -1,6 +1,7 @@
 #include "core/ModuleLauncher.h"
 
 #include "core/FileLog.h"
+#include "core/SystemClassComponent.h"
 #include "core/SystemKL.h"
 #include "core/UiHooks.h"
 #include "core/Win32CL.h"
@@ -80,6 +81,10 @@ public:
   TSocket& operator=(const TSocket&) = delete;
   int Fd() const noexcept { return FFd; }
 
+  // Connects to a module of the user running this program. The published path may lie in a folder that others
+  // can write (a shared temporary folder): once the module has gone, another user can listen on the same
+  // name, and must get neither the message nor the module's part. So the listener's user is checked on this
+  // very connection, which is the one that then carries the message.
   bool Connect(const std::string& APath) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
@@ -87,27 +92,29 @@ public:
     std::memcpy(addr.sun_path, APath.data(), APath.size());
     while (::connect(FFd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
       if (errno != EINTR) return false;
-    return true;
+    socklen_t size = sizeof FPeer;
+    return ::getsockopt(FFd, SOL_SOCKET, SO_PEERCRED, &FPeer, &size) == 0 && size == sizeof FPeer &&
+           FPeer.uid == ::geteuid();
   }
+  // The listening process, once Connect succeeded.
+  pid_t PeerProcess() const noexcept { return FPeer.pid; }
 
 private:
   int FFd;
+  ucred FPeer{0, static_cast<uid_t>(-1), static_cast<gid_t>(-1)};
 };
 
-// Whether a module accepts connections on the path (the platform's "is this still a window").
+// Whether a module of this user accepts connections on the path (the platform's "is this still a window").
 bool IsWindow(const std::string& APath) {
   TSocket s;
   return s.Connect(APath);
 }
 
-// The process that listens on the path; 0 when nothing accepts a connection there.
+// The process that listens on the path; 0 when no module of this user accepts a connection there.
 pid_t ListeningProcess(const std::string& APath) {
   TSocket s;
-  if (!s.Connect(APath)) return 0;
-  ucred peer{};
-  socklen_t size = sizeof peer;
-  if (::getsockopt(s.Fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0) return 0;
-  return peer.pid;
+  if (!s.Connect(APath) || s.PeerProcess() <= 0) return 0;
+  return s.PeerProcess();
 }
 
 bool Deliver(const std::string& APath, const TModuleFrame& AFrame) {
@@ -184,9 +191,18 @@ struct TLauncher {
       const std::string folder = ExtractFilePath(ExePathFileName);
       // Always the module beside the given program, never one found on the search path.
       programFile = (folder.empty() ? std::string("./") : folder) + ModuleName;
-      const std::string params = ModuleLauncher::BuildParamLines(
-          login->GetUserName(), login->GetPassword(), login->GetPK_Department(), login->GetHotelNumber(),
-          login->GetTerminal(), 0);
+      std::string params;
+      try {
+        params = ModuleLauncher::BuildParamLines(login->GetUserName(), login->GetPassword(),
+                                                 login->GetPK_Department(), login->GetHotelNumber(),
+                                                 login->GetTerminal(), 0);
+      } catch (const Exception& E) {
+        // Not started at all, so there is nothing to wait for.
+        if (Log)
+          Log->Add(TLogEntryType::letError, "TSystemCL.OpenOtherModule.ModuleStartup",
+                   "Not able to start module " + programFile + ": " + E.Message());
+        return;
+      }
       const pid_t pid = StartModule(
           programFile, folder.empty() ? std::string() : ExcludeTrailingPathDelimiter(folder), params);
       if (pid > 0) TWin32CL::WaitForInputIdle(pid, InputIdleTimeoutMs);
@@ -299,6 +315,12 @@ std::string BuildParamLines(std::string_view AUser, std::string_view APassword, 
                             int AHotelNumber, std::string_view ATerminal, int AProjectID) {
   std::string r;
   auto add = [&](std::string_view AName, std::string_view AValue) {
+    // A line break inside a value would start a parameter line of its own ("x\n/User:admin"). Named, never
+    // quoted: the value may be the password.
+    if (AValue.find_first_of("\r\n") != std::string_view::npos)
+      throw EKalveroException("ModuleLauncher", "BuildParamLines",
+                              "The start parameter " + std::string(AName) +
+                                  " holds a line break; the module is not started");
     r += '/';
     r += AName;
     r += ':';

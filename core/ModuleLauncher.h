@@ -5,7 +5,8 @@
 //  - A running module publishes, in the current user's registry store, under "Kalvero\<terminal>\<Module>",
 //    the path of a Unix domain stream socket on which it listens (the default value; it stands in for the
 //    main window's handle), and under "...\<Module>\Application" that of its application "window" (may be
-//    empty). A path on which nothing accepts a connection is a module that no longer runs.
+//    empty). A path on which nothing accepts a connection is a module that no longer runs; so is one whose
+//    listener runs as another user (SO_PEERCRED), who gets no message.
 //  - The message is one frame on that socket: the identifier 2 and the size 541 (two little-endian 32-bit
 //    numbers), the native window id of the sender's main form (little-endian 64-bit, 0 when it has none),
 //    then the 541-byte TModuleMessage record. The sender then waits for the module to close the connection,
@@ -16,8 +17,9 @@
 //  - A module is started as "<folder of AExePathFileName>/<Module>" with the single argument "/ParamsFd:3".
 //    Its start parameters ("/User:...", "/Password:...", "/Department:...", "/Hotel:...", "/Project:0",
 //    "/Terminal:..."), one per line, are on its descriptor 3, the reading end of a pipe that is closed after
-//    them. The password never appears on a command line, where every local user could read it. The launcher
-//    then waits, at most 15 s, until the module shows a window.
+//    them. The password never appears on a command line, where every local user could read it. A user name,
+//    password or terminal holding a CR or LF is refused and the module is not started. The launcher then
+//    waits, at most 15 s, until the module shows a window.
 #pragma once
 
 #include "core/SystemTL.h"
@@ -100,7 +102,8 @@ void SetPauseFunction(void (*APause)(int AMilliSeconds));
 std::string TerminalKey(std::string_view ATerminal);
 // Reads the module's endpoints (creating the terminal's key when missing).
 TModuleWindows FindModuleWindows(std::string_view ATerminal, std::string_view AModuleName);
-// The start parameters, one per line, as a module reads them from its descriptor 3.
+// The start parameters, one per line, as a module reads them from its descriptor 3. A text value holding a
+// CR or LF, which would start a line of its own, raises EKalveroException naming the parameter.
 std::string BuildParamLines(std::string_view AUser, std::string_view APassword, int APK_Department,
                             int AHotelNumber, std::string_view ATerminal, int AProjectID);
 

@@ -15,12 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -103,11 +105,34 @@ TEST(ModuleMessage, ParamLinesKeepValuesWhole) {
             "/User:a\n/Password:b\n/Department:1\n/Hotel:2\n/Project:0\n");
 }
 
+TEST(ModuleMessage, ParamLinesRefuseAValueThatWouldStartALine) {
+  const struct {
+    std::string_view User, Password, Terminal, Named;
+  } table[] = {
+      {"x\n/User:admin", "pw", "T", "User"},
+      {"anna", "pw\r/Hotel:1", "T", "Password"},
+      {"anna", "secret\n", "T", "Password"},
+      {"anna", "pw", "T1\r\n/Project:7", "Terminal"},
+  };
+  for (const auto& c : table) {
+    try {
+      ModuleLauncher::BuildParamLines(c.User, c.Password, 1, 2, c.Terminal, 0);
+      ADD_FAILURE() << "accepted " << c.Named;
+    } catch (const Exception& e) {
+      const std::string text = e.Message();
+      EXPECT_NE(text.find(" " + std::string(c.Named) + " "), std::string::npos) << text;
+      EXPECT_EQ(text.find("pw"), std::string::npos) << "the value is not shown: " << text;
+      EXPECT_EQ(text.find("secret"), std::string::npos) << "the value is not shown: " << text;
+    }
+  }
+}
+
 class TRecordingHooks : public IUiHooks {
 public:
   void MessageBox(std::string_view AText, TMsgDlgType) override { Texts.emplace_back(AText); }
   // A display that shows Windows, plus a window of the process named in ShownBy once that file exists.
   bool TopLevelWindows(std::vector<TTopLevelWindow>& AWindows) override {
+    if (OnLook) OnLook(++Looks);
     if (!Display) return false;
     AWindows = Windows;
     std::string pid;
@@ -134,17 +159,20 @@ public:
   std::string ShownBy;
   bool ListedShownBy = false;
   std::vector<std::uintptr_t> Raised;
+  std::function<void(int ALook)> OnLook;
+  int Looks = 0;
 };
 
 class TLoginStub : public IModuleLogin {
 public:
   bool SignedIn() override { return Signed; }
-  std::string GetUserName() override { return "anna"; }
+  std::string GetUserName() override { return UserName; }
   std::string GetPassword() override { return "s3cret word"; }
   int GetPK_Department() override { return 3; }
   int GetHotelNumber() override { return 12; }
   std::string GetTerminal() override { return "TERM1"; }
   bool Signed = false;
+  std::string UserName = "anna";
 };
 
 // A module's endpoint: accepts connections until one brings a whole frame.
@@ -232,6 +260,12 @@ protected:
     ModuleLauncher::SetLogin(nullptr);
     ModuleLauncher::SetPauseFunction(nullptr);
     SetUiHooks(nullptr);
+  }
+  // A module beside the program "x" in bin/ that leaves the file bin/started when it runs.
+  void WriteModuleThatLeavesAMark() {
+    os::ForceDirectories(Dir + "/bin");
+    WriteFileAtomic(Dir + "/bin/Cashier", "#!/bin/sh\ntouch started\n");
+    chmod((Dir + "/bin/Cashier").c_str(), 0755);
   }
   void Publish(const std::string& AModuleKey, const std::string& AValue) {
     os::TRegistry reg;
@@ -390,10 +424,119 @@ TEST_F(LauncherTest, AStartedModuleIsWaitedForUntilItShowsAWindow) {
   if (TryReadFileBytes(Dir + "/bin/pid.txt", pid)) kill(std::atoi(pid.c_str()), SIGTERM);
 }
 
+TEST_F(LauncherTest, AUserNameWithALineBreakStartsNoModule) {
+  WriteModuleThatLeavesAMark();
+  Login.Signed = true;
+  Login.UserName = "x\n/User:admin";
+  EXPECT_FALSE(
+      ModuleLauncher::OpenOtherModule({}, TProgramPart::ppCashier, Dir + "/bin/x", nullptr, nullptr));
+  EXPECT_FALSE(os::FileExists(Dir + "/bin/started"));
+  EXPECT_TRUE(GPauses.empty()) << "no module was started, so none is waited for";
+  EXPECT_EQ(Hooks.Texts, std::vector<std::string>{"Communication with Cashier failed."});
+}
+
+// A listener of another local user ("nobody"), as one can bind in a shared folder such as /tmp where a
+// module's socket once was. It tells the test how many bytes each connection brought (0 for a bare look).
+class TOtherUsersListener {
+public:
+  explicit TOtherUsersListener(const std::string& APath) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(FHeard, O_CLOEXEC) != 0) return;
+    FPid = ::fork();
+    if (FPid == 0) Serve(APath, ready[1]);
+    ::close(ready[1]);
+    ::close(FHeard[1]);
+    char r = 0;
+    Started = FPid > 0 && ::read(ready[0], &r, 1) == 1;
+    ::close(ready[0]);
+  }
+  ~TOtherUsersListener() { Heard(); }
+  // Ends the listener; the sizes of what each connection brought.
+  std::vector<std::uint32_t> Heard() {
+    if (FPid > 0) {
+      ::kill(FPid, SIGKILL);
+      ::waitpid(FPid, nullptr, 0);
+      FPid = -1;
+      std::uint32_t total = 0;
+      while (::read(FHeard[0], &total, sizeof total) == sizeof total) FSizes.push_back(total);
+      ::close(FHeard[0]);
+    }
+    return FSizes;
+  }
+  bool Started = false;
+
+private:
+  [[noreturn]] void Serve(const std::string& APath, int AReady) {
+    ::alarm(60); // never outlives a test that went wrong
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, APath.c_str(), sizeof addr.sun_path - 1);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener, 8) != 0)
+      ::_exit(3);
+    if (::write(AReady, "r", 1) != 1) ::_exit(4);
+    while (true) {
+      const int c = ::accept(listener, nullptr, nullptr);
+      if (c < 0) continue;
+      std::uint8_t buf[1024];
+      std::uint32_t total = 0;
+      ssize_t n;
+      while ((n = ::recv(c, buf, sizeof buf, 0)) > 0) total += static_cast<std::uint32_t>(n);
+      // Told before the sender sees the connection closed.
+      if (::write(FHeard[1], &total, sizeof total) != sizeof total) ::_exit(5);
+      ::close(c);
+    }
+  }
+  pid_t FPid = -1;
+  int FHeard[2] = {-1, -1};
+  std::vector<std::uint32_t> FSizes;
+};
+
+class OtherUserTest : public LauncherTest {
+protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play another user";
+    LauncherTest::SetUp();
+    ASSERT_EQ(::chmod(Dir.c_str(), 0711), 0);
+    ASSERT_EQ(::mkdir(Shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(Shared.c_str(), 01777), 0);
+  }
+  const std::string Shared = Dir + "/shared";
+  const std::string Path = Shared + "/cashier.sock";
+};
+
+// Another user listens on the published name: it gets neither the message nor counts as the module running.
+TEST_F(OtherUserTest, AListenerOfAnotherUserGetsNothing) {
+  TOtherUsersListener other(Path);
+  ASSERT_TRUE(other.Started);
+  Publish("Kalvero\\TERM1\\Cashier", Path);
+  EXPECT_FALSE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1001, 77, 5));
+  EXPECT_EQ(Hooks.Texts, std::vector<std::string>{"Communication with Cashier failed."});
+  for (const std::uint32_t size : other.Heard()) EXPECT_EQ(size, 0u) << "the other user received the message";
+}
+
+// The module was found running, and then the name is swapped to another user's listener before the message
+// goes: the connection that carries the message is the one checked.
+TEST_F(OtherUserTest, ANameSwappedAfterTheLooksSendsNothing) {
+  TOtherUsersListener other(Shared + "/other.sock"); // forked before this process has a thread of its own
+  ASSERT_TRUE(other.Started);
+  TModuleEndpoint own(Path);
+  ASSERT_TRUE(own.Bound);
+  Publish("Kalvero\\TERM1\\Cashier", Path);
+  // Activating looks at the windows twice, the second time right before the message is sent.
+  Hooks.OnLook = [&](int ALook) {
+    if (ALook == 2) {
+      EXPECT_EQ(::rename((Shared + "/other.sock").c_str(), Path.c_str()), 0);
+    }
+  };
+  EXPECT_FALSE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1001, 77, 5));
+  EXPECT_EQ(Hooks.Looks, 2);
+  for (const std::uint32_t size : other.Heard()) EXPECT_EQ(size, 0u) << "the other user received the message";
+}
+
 TEST_F(LauncherTest, NoStartWithoutALogin) {
-  os::ForceDirectories(Dir + "/bin");
-  WriteFileAtomic(Dir + "/bin/Cashier", "#!/bin/sh\ntouch started\n");
-  chmod((Dir + "/bin/Cashier").c_str(), 0755);
+  WriteModuleThatLeavesAMark();
   EXPECT_FALSE(
       ModuleLauncher::OpenOtherModule({}, TProgramPart::ppCashier, Dir + "/bin/x", nullptr, nullptr));
   EXPECT_FALSE(os::FileExists(Dir + "/bin/started"));
