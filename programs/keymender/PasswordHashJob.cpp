@@ -9,6 +9,7 @@
 #include "data/XState.h"
 #include "platform/os/Console.h"
 #include "platform/os/Files.h"
+#include "platform/report/ReportTemplate.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
@@ -62,10 +63,16 @@ void AppendUpdate(std::string& AScript, std::string_view AHash, std::int64_t ANu
   AScript += "\r\n";
 }
 
+// A file or folder name as stderr shows it: the name is the user's argument or found on disk, and may hold
+// bytes that would steer the terminal.
+std::string Quoted(std::string_view AName) {
+  return "\"" + EscapedForMessage(AName) + "\"";
+}
+
 // The logon file the run uses when the given one is not taken.
 std::string FallbackText() {
   const std::string used = TDbUserSys::GetDbUserFilename("");
-  return used.empty() ? "and no other \"UserId.Sys\" is found" : "using \"" + used + "\" instead";
+  return used.empty() ? "and no other \"UserId.Sys\" is found" : "using " + Quoted(used) + " instead";
 }
 
 } // namespace
@@ -78,13 +85,14 @@ void CopyGivenLogonFile(const std::vector<std::string>& AArgs, const std::string
     const std::string target = LogonFileIn(AProgramFolder);
     if (source.empty()) {
       // A mistyped folder or an option such as --help must not pass unnoticed.
-      os::WriteError("Keymender", "\"" + folder + "\" holds no \"UserId.Sys\"; " + FallbackText());
+      os::WriteError("Keymender", Quoted(folder) + " holds no \"UserId.Sys\"; " + FallbackText());
       return;
     }
     if (AnsiSameText(source, target)) return;
     std::string error;
     if (!CopyLogonFile(source, target, error))
-      os::WriteError("Keymender", "\"" + source + "\" cannot be copied (" + error + "); " + FallbackText());
+      os::WriteError("Keymender", Quoted(source) + " cannot be copied (" + EscapedForMessage(error) + "); " +
+                                      FallbackText());
   } catch (...) {
     // The run goes on with the logon file beside the program.
   }

@@ -192,14 +192,23 @@ TEST_F(KeymenderRun, GivenFolderWithRelativeSqliteDatabaseKeepsItsDatabase) {
 }
 
 // A mistyped folder is a folder without "UserId.Sys": the run goes on with the program's own logon file, and
-// says so once.
+// says so once. The name is shown, never acted on: a terminal's control sequences in it (ESC, the C1 CSI and
+// a right-to-left override) arrive escaped.
 TEST_F(KeymenderRun, FolderWithoutLogonFileIsNamedOnceOnStderr) {
   AddPlainColumn();
   AddStaff(1, "'geheim'", "''");
-  const TRunResult run = Product.Run({"no-such-folder"});
-  EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.Stderr, "Keymender: \"no-such-folder\" holds no \"UserId.Sys\"; using \"" +
-                            (Folder / "UserId.Sys").string() + "\" instead\n");
+  const struct {
+    std::string Arg, Shown;
+  } cases[] = {
+      {"no-such-folder", "no-such-folder"},
+      {"x\x1B]0;title\x07\u009B2J\u202Eab", "x\\x1B]0;title\\x07\\xC2\\x9B2J\\xE2\\x80\\xAEab"},
+  };
+  for (const auto& c : cases) {
+    const TRunResult run = Product.Run({c.Arg});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Stderr, "Keymender: \"" + c.Shown + "\" holds no \"UserId.Sys\"; using \"" +
+                              (Folder / "UserId.Sys").string() + "\" instead\n");
+  }
   EXPECT_EQ(HashOf(1), HashGeheim);
 }
 
