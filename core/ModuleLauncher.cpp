@@ -83,7 +83,7 @@ public:
 
   // Connects to a module of the user running this program. The published path may lie in a folder that others
   // can write (a shared temporary folder): once the module has gone, another user can listen on the same
-  // name, and must get neither the message nor the module's part. So the listener's user is checked on this
+  // name, and must get neither the message nor the module's role. So the listener's user is checked on this
   // very connection, which is the one that then carries the message.
   bool Connect(const std::string& APath) {
     sockaddr_un addr{};

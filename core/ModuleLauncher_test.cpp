@@ -130,7 +130,8 @@ TEST(ModuleMessage, ParamLinesRefuseAValueThatWouldStartALine) {
 class TRecordingHooks : public IUiHooks {
 public:
   void MessageBox(std::string_view AText, TMsgDlgType) override { Texts.emplace_back(AText); }
-  // A display that shows Windows, plus a window of the process named in ShownBy once that file exists.
+  // A display that shows Windows, plus a window of the process named in ShownBy once that file exists. Each
+  // call is a look of the launcher: counted in Looks and told to OnLook.
   bool TopLevelWindows(std::vector<TTopLevelWindow>& AWindows) override {
     if (OnLook) OnLook(++Looks);
     if (!Display) return false;
