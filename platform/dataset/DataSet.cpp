@@ -1418,11 +1418,7 @@ void RevertStore(TDataSet::TRowStore& AStore) {
 void TDataSet::CancelUpdates() {
   CheckActive();
   if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) Cancel();
-  for (const auto& F : FFields)
-    if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
-      for (TDataSet* N :
-           {static_cast<TDataSet*>(DF->FAttached), static_cast<TDataSet*>(DF->FOwnNested.get())})
-        if (N && N->Active()) N->Cancel();
+  CancelNested();
   RevertStore(*FStore);
   RefreshView();
 }
@@ -1466,20 +1462,27 @@ void TDataSet::SyncNested() {
   }
 }
 
-void TDataSet::PostNested() {
+void TDataSet::ForEachNested(const std::function<void(TDataSet&)>& AAction) const {
   for (const auto& F : FFields)
     if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
       for (TDataSet* N :
            {static_cast<TDataSet*>(DF->FAttached), static_cast<TDataSet*>(DF->FOwnNested.get())})
-        if (N && N->Active()) N->CheckBrowseMode();
+        if (N && N->Active()) AAction(*N);
+}
+
+void TDataSet::PostNested() {
+  ForEachNested([](TDataSet& N) { N.CheckBrowseMode(); });
+}
+
+void TDataSet::CancelNested() {
+  ForEachNested([](TDataSet& N) {
+    N.Cancel();
+    N.CancelNested();
+  });
 }
 
 void TDataSet::CloseNested() {
-  for (const auto& F : FFields)
-    if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
-      for (TDataSet* N :
-           {static_cast<TDataSet*>(DF->FAttached), static_cast<TDataSet*>(DF->FOwnNested.get())})
-        if (N && N->Active()) N->SetActive(false);
+  ForEachNested([](TDataSet& N) { N.SetActive(false); });
 }
 
 void TDataSet::ShowStore(std::shared_ptr<TRowStore> AStore) {
@@ -1883,7 +1886,8 @@ struct TApplyOrder {
 
   void AddDetail(std::size_t ALevel, std::size_t ANested, TDataSet::TRecord& AMaster) {
     const std::size_t Slot = Levels[ALevel].Nested[ANested].Slot;
-    if (AMaster.Nested.size() <= Slot || !AMaster.Nested[Slot] || !Changed(*AMaster.Nested[Slot])) return;
+    if (AMaster.Nested.size() <= Slot || !AMaster.Nested[Slot] || CountChanges(*AMaster.Nested[Slot]) == 0)
+      return;
     if (Levels[ALevel].Nested[ANested].Level == 0) {
       TDataSetField& DF = *Levels[ALevel].Nested[ANested].Field;
       const TDataSetProvider& Master = *Levels[ALevel].Provider;
@@ -1897,16 +1901,6 @@ struct TApplyOrder {
       Levels[ALevel].Nested[ANested].Level = Levels.size() - 1;
     }
     Add(Levels[ALevel].Nested[ANested].Level, *AMaster.Nested[Slot]);
-  }
-
-  // Whether the store or a store nested in it holds a change.
-  static bool Changed(const TDataSet::TRowStore& AStore) {
-    for (const auto& R : AStore.Rows) {
-      if (R->Status != TUpdateStatus::usUnmodified) return true;
-      for (const auto& S : R->Nested)
-        if (S && Changed(*S)) return true;
-    }
-    return false;
   }
 };
 } // namespace

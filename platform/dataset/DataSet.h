@@ -383,10 +383,14 @@ protected:
   void RemoveRecord(TRecord* ARecord);
   void RevertRecordOf(TRecord* ARecord);
   static void RevertRecordIn(TRowStore& AStore, TRecord* ARecord);
-  // Nested datasets: show the current row's detail rows, post their pending rows, close them.
+  // Nested datasets: show the current row's detail rows, post or cancel their pending rows (at every level),
+  // close them.
   void SyncNested();
   void PostNested();
+  void CancelNested();
   void CloseNested();
+  // Calls AAction for every open dataset of this one's nested dataset fields.
+  void ForEachNested(const std::function<void(TDataSet&)>& AAction) const;
   // A nested dataset: shows AStore's rows from the first on.
   void ShowStore(std::shared_ptr<TRowStore> AStore);
   // A nested dataset is edited only while its master row is posted.

@@ -832,6 +832,16 @@ TEST_F(NestedClientDataSetSqlite, ARefusedMasterDeleteWritesNothingAndCanBeRetri
   EXPECT_EQ(Client.ChangeCount(), 0);
 }
 
+TEST_F(NestedClientDataSetSqlite, CancelUpdatesTakesBackARowBeingInsertedAtEveryLevel) {
+  OpenAll();
+  Append(NoteSet, {{"OrderNo", Variant(1)}, {"LineNo", Variant(1)}, {"NoteNo", Variant(3)}});
+  Client.CancelUpdates();
+  EXPECT_EQ(NoteSet.State(), TDataSetState::dsBrowse);
+  NoteSet.CheckBrowseMode();
+  EXPECT_EQ(NoteSet.RecordCount(), 2);
+  EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
 TEST_F(NestedClientDataSetSqlite, ADetailNestedInItselfIsRefused) {
   Notes.NestedDetails = {{"Lines", &Lines}}; // its rows would hold themselves without end
   EXPECT_THROW(Client.Open(), EDatabaseError);
