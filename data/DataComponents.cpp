@@ -1134,18 +1134,21 @@ TDataSetProvider& TExtQuery::GetProvider() {
         throw EKalveroException(ClassName(), "GetClient", "The query has no database state");
       return State()->GetSQLConnection();
     };
-    FProvider->OnGetData = [this]() {
+    // The queries nested in this one, as they are when its rows are read (as a master, or as a detail whose
+    // rows hold details of their own).
+    auto Prepare = [this] {
       if (!FieldsAdded) CreateFieldDefs();
       CreateSQL();
       if (State() == nullptr) throw EKalveroException(ClassName(), "Open", "The query has no database state");
       FProvider->NestedDetails.clear();
       for (TExtQuery* D : FNestedDetails) FProvider->NestedDetails.push_back({D->Name(), &D->GetProvider()});
+    };
+    FProvider->OnGetData = [this, Prepare]() {
+      Prepare();
       return State()->GetSQLConnection()->Query(SQLText(), Params());
     };
-    FProvider->OnGetDetailData = [this](const sql::TParamList& AMasterRow) {
-      if (!FieldsAdded) CreateFieldDefs();
-      CreateSQL();
-      if (State() == nullptr) throw EKalveroException(ClassName(), "Open", "The query has no database state");
+    FProvider->OnGetDetailData = [this, Prepare](const sql::TParamList& AMasterRow) {
+      Prepare();
       sql::TParamList P = Params();
       FixQueryParameterTypes(P, &AMasterRow);
       return State()->GetSQLConnection()->Query(SQLText(), P);

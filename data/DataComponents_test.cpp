@@ -889,7 +889,8 @@ protected:
   void SetUp() override {
     DataTest::SetUp();
     sql::CreateProductDatabase(Dir.Str() + "kalvero.db",
-                               {ProductTable(*Kalvero->Allotments), ProductTable(*Kalvero->AllotmentLines)});
+                               {ProductTable(*Kalvero->Allotments), ProductTable(*Kalvero->AllotmentLines),
+                                ProductTable(*Kalvero->RoomTypes)});
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));
     S = TXState::Get("NestedClientTest");
@@ -1023,6 +1024,34 @@ TEST_F(NestedClientTest, TheDetailQueryTakesItsParameterFromTheMastersRow) {
   Detail->WhereSQL().Add("AND dbo.AllotmentLines.RoomTypeNumber = :NoColumnOfTheMaster");
   Detail->Open();
   EXPECT_TRUE(Detail->IsEmpty()) << "a parameter the master does not give is NULL";
+}
+
+// A detail of a detail: the room type of each line, nested in the lines as they are in the allotments.
+TEST_F(NestedClientTest, ADetailOfADetailNestsAndAppliesThroughTheTop) {
+  Exec("INSERT INTO RoomTypes (RoomTypeNumber, Text) VALUES (10, 'ten'), (11, 'eleven')");
+  auto* Types = new TExtQuery(Detail, S); // owned by the detail
+  Types->SetName("Types");
+  Types->SetTableDef(Kalvero->RoomTypes);
+  Types->WhereSQL().Add("AND dbo.RoomTypes.RoomTypeNumber = :RoomTypeNumber");
+  Types->GetClient().SetMasterFX(Detail);
+  TBasicClient& D = OpenBoth();
+  TBasicClient& T = Types->GetClient();
+  T.Open();
+  EXPECT_EQ(Types->GetFieldValueAsCSV("Text"), "ten");
+  Master->GetClient().Next();
+  EXPECT_EQ(Types->GetFieldValueAsCSV("Text"), "eleven") << "the type of the second allotment's line";
+  Types->Edit();
+  Types->SetAsString("Text", "Eleven");
+  Detail->Edit();
+  Detail->SetAsInteger("InitialCount", 70);
+  Detail->Post();
+  EXPECT_TRUE(T.ExtApplyUpdates()) << "the innermost applies through the top";
+  EXPECT_FALSE(D.UpdatesPending());
+  EXPECT_EQ(Stored("AllotmentNumber = 2"), "70");
+  TBaseQuery Q(nullptr, S);
+  Q.SQL().Add("SELECT Text FROM RoomTypes WHERE RoomTypeNumber = 11");
+  Q.Open();
+  EXPECT_EQ(Q.Fields(0).AsString(), "Eleven");
 }
 
 TEST_F(NestedClientTest, MisconfiguredDetailsAreReported) {

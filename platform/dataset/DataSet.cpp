@@ -1418,11 +1418,7 @@ void RevertStore(TDataSet::TRowStore& AStore) {
 void TDataSet::CancelUpdates() {
   CheckActive();
   if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) Cancel();
-  for (const auto& F : FFields)
-    if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
-      for (TDataSet* N :
-           {static_cast<TDataSet*>(DF->FAttached), static_cast<TDataSet*>(DF->FOwnNested.get())})
-        if (N && N->Active()) N->Cancel();
+  CancelNested();
   RevertStore(*FStore);
   RefreshView();
 }
@@ -1466,20 +1462,27 @@ void TDataSet::SyncNested() {
   }
 }
 
-void TDataSet::PostNested() {
+void TDataSet::ForEachNested(const std::function<void(TDataSet&)>& AAction) const {
   for (const auto& F : FFields)
     if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
       for (TDataSet* N :
            {static_cast<TDataSet*>(DF->FAttached), static_cast<TDataSet*>(DF->FOwnNested.get())})
-        if (N && N->Active()) N->CheckBrowseMode();
+        if (N && N->Active()) AAction(*N);
+}
+
+void TDataSet::PostNested() {
+  ForEachNested([](TDataSet& N) { N.CheckBrowseMode(); });
+}
+
+void TDataSet::CancelNested() {
+  ForEachNested([](TDataSet& N) {
+    N.Cancel();
+    N.CancelNested();
+  });
 }
 
 void TDataSet::CloseNested() {
-  for (const auto& F : FFields)
-    if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
-      for (TDataSet* N :
-           {static_cast<TDataSet*>(DF->FAttached), static_cast<TDataSet*>(DF->FOwnNested.get())})
-        if (N && N->Active()) N->SetActive(false);
+  ForEachNested([](TDataSet& N) { N.SetActive(false); });
 }
 
 void TDataSet::ShowStore(std::shared_ptr<TRowStore> AStore) {
@@ -1627,19 +1630,31 @@ sql::TResultSet TDataSetProvider::GetData(TFieldDefs& ADefs) {
   if (!OnGetData) DbError("Provider " + Name() + ": no data source");
   sql::TResultSet R = OnGetData();
   FieldDefsOf(R, ADefs);
+  std::vector<const TDataSetProvider*> Chain{this};
+  AddNestedDefs(ADefs, Chain);
+  if (OnGetFieldDefs) OnGetFieldDefs(ADefs);
+  return R;
+}
+
+// A detail's rows are laid out as its columns followed by its own nested details, at every level.
+void TDataSetProvider::AddNestedDefs(TFieldDefs& ADefs, std::vector<const TDataSetProvider*>& AChain) const {
   for (const TNestedDetail& D : NestedDetails) {
     if (!D.Provider || !D.Provider->OnGetDetailData)
       DbError("Provider " + Name() + ": no data source for the nested detail " + Quoted(D.Name));
+    // Its rows would hold themselves without end.
+    if (std::find(AChain.begin(), AChain.end(), D.Provider) != AChain.end())
+      DbError("Provider " + Name() + ": the nested detail " + Quoted(D.Name) + " is nested in itself");
     // The columns of the detail's rows: its statement for no master row.
     auto Child = std::make_shared<TFieldDefs>();
     D.Provider->FieldDefsOf(D.Provider->OnGetDetailData(sql::TParamList{}), *Child);
+    AChain.push_back(D.Provider);
+    D.Provider->AddNestedDefs(*Child, AChain);
+    AChain.pop_back();
     if (D.Provider->OnGetFieldDefs) D.Provider->OnGetFieldDefs(*Child);
     TFieldDef& N = ADefs.Add(D.Name, TFieldType::ftDataSet);
     N.ProviderFlags = 0;
     N.ChildDefs = std::move(Child);
   }
-  if (OnGetFieldDefs) OnGetFieldDefs(ADefs);
-  return R;
 }
 
 sql::TResultSet TDataSetProvider::GetDetailData(std::string_view ADetail,
@@ -1818,58 +1833,95 @@ void TDataSetProvider::Generate(const TPlan& APlan, const TDataSet::TRecord& ARe
   if (Sql.size() == WhereAt) DbError("Unable to find record. No key specified");
 }
 
-int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* AReconciler) {
-  // One step per changed row: the master's rows in change order, then the nested rows of every master row
-  // that stays, each written by the provider of its detail.
+namespace {
+// The rows an apply writes, in the order it writes them. Each level is a dataset with the provider that
+// writes its rows: the client at the top, then the nested datasets of its nested dataset fields, and theirs.
+struct TApplyOrder {
   struct TStep {
     TClientDataSet* DataSet;
     const TDataSetProvider* Provider;
     TDataSet::TRowStore* Store;
     TDataSet::TRecord* Record;
-    std::size_t Plan;
+    std::size_t Level;
+  };
+  struct TNested {
+    TDataSetField* Field;
+    std::size_t Slot;
+    std::size_t Level = 0; // the detail's level once one of its rows changed; 0 before
+  };
+  struct TLevel {
+    TClientDataSet* DataSet;
+    const TDataSetProvider* Provider;
+    std::vector<TNested> Nested;
   };
   std::vector<TStep> Steps;
-  for (TDataSet::TRecord* R : AClient.ChangedRecords())
-    Steps.push_back({&AClient, this, AClient.Store().get(), R, 0});
-  std::vector<std::pair<TClientDataSet*, const TDataSetProvider*>> PlanOf{{&AClient, this}};
-  for (int I = 0; I < AClient.FieldCount(); ++I) {
-    auto* DF = dynamic_cast<TDataSetField*>(&AClient.Fields(I));
-    if (!DF) continue;
-    const auto Slot = static_cast<std::size_t>(AClient.SlotOf(*DF));
-    std::size_t Plan = 0;
-    for (const auto& Rec : AClient.Store()->Rows) {
-      if (Rec->Status == TUpdateStatus::usDeleted || Rec->Nested.size() <= Slot || !Rec->Nested[Slot])
-        continue;
-      TDataSet::TRowStore& Store = *Rec->Nested[Slot];
-      const std::vector<TDataSet::TRecord*> Changed = TDataSet::ChangedRecords(Store);
-      if (Changed.empty()) continue;
-      if (Plan == 0) {
-        const TDataSetProvider* P = nullptr;
-        for (const TNestedDetail& D : NestedDetails)
-          if (SameText(D.Name, DF->FieldName())) P = D.Provider;
-        if (!P)
-          DbError("Provider " + Name() + ": no provider for the nested detail " + Quoted(DF->FieldName()));
-        PlanOf.emplace_back(&DF->NestedDataSet(), P);
-        Plan = PlanOf.size() - 1;
-      }
-      for (TDataSet::TRecord* R : Changed)
-        Steps.push_back({PlanOf[Plan].first, PlanOf[Plan].second, &Store, R, Plan});
-    }
+  std::vector<TLevel> Levels;
+
+  TApplyOrder(TClientDataSet& AClient, const TDataSetProvider& AProvider) {
+    AddLevel(AClient, AProvider);
+    Add(0, *AClient.Store());
   }
+
+  void AddLevel(TClientDataSet& ADataSet, const TDataSetProvider& AProvider) {
+    TLevel L{&ADataSet, &AProvider, {}};
+    for (int I = 0; I < ADataSet.FieldCount(); ++I)
+      if (auto* DF = dynamic_cast<TDataSetField*>(&ADataSet.Fields(I)))
+        L.Nested.push_back({DF, static_cast<std::size_t>(ADataSet.SlotOf(*DF))});
+    Levels.push_back(std::move(L));
+  }
+
+  // The changed rows of a store in change order. A deleted row's details come just before it, so that no
+  // detail outlives its master on the server; the details of the rows that stay come after all of them, so
+  // that a new master is there before its details.
+  void Add(std::size_t ALevel, TDataSet::TRowStore& AStore) {
+    for (TDataSet::TRecord* R : TDataSet::ChangedRecords(AStore)) {
+      if (R->Status == TUpdateStatus::usDeleted)
+        for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N) AddDetail(ALevel, N, *R);
+      Steps.push_back({Levels[ALevel].DataSet, Levels[ALevel].Provider, &AStore, R, ALevel});
+    }
+    for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N)
+      for (const auto& R : AStore.Rows)
+        if (R->Status != TUpdateStatus::usDeleted) AddDetail(ALevel, N, *R);
+  }
+
+  void AddDetail(std::size_t ALevel, std::size_t ANested, TDataSet::TRecord& AMaster) {
+    const std::size_t Slot = Levels[ALevel].Nested[ANested].Slot;
+    if (AMaster.Nested.size() <= Slot || !AMaster.Nested[Slot] || CountChanges(*AMaster.Nested[Slot]) == 0)
+      return;
+    if (Levels[ALevel].Nested[ANested].Level == 0) {
+      TDataSetField& DF = *Levels[ALevel].Nested[ANested].Field;
+      const TDataSetProvider& Master = *Levels[ALevel].Provider;
+      const TDataSetProvider* P = nullptr;
+      for (const TDataSetProvider::TNestedDetail& D : Master.NestedDetails)
+        if (SameText(D.Name, DF.FieldName())) P = D.Provider;
+      if (!P)
+        DbError("Provider " + Master.Name() + ": no provider for the nested detail " +
+                Quoted(DF.FieldName()));
+      AddLevel(DF.NestedDataSet(), *P);
+      Levels[ALevel].Nested[ANested].Level = Levels.size() - 1;
+    }
+    Add(Levels[ALevel].Nested[ANested].Level, *AMaster.Nested[Slot]);
+  }
+};
+} // namespace
+
+int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* AReconciler) {
+  TApplyOrder Order(AClient, *this);
+  const std::vector<TApplyOrder::TStep>& Steps = Order.Steps;
   if (Steps.empty()) return 0;
-  for (std::size_t I = 0; I < PlanOf.size(); ++I)
-    if (PlanOf[I].second->OnUpdateData) PlanOf[I].second->OnUpdateData(*PlanOf[I].first);
+  for (const TApplyOrder::TLevel& L : Order.Levels)
+    if (L.Provider->OnUpdateData) L.Provider->OnUpdateData(*L.DataSet);
   sql::Connection& Conn = ResolvedConnection();
 
   // Handlers may put server values into the rows; an apply that fails must leave the rows as they were.
   bool Hooks = false;
-  for (const auto& P : PlanOf)
-    Hooks = Hooks || static_cast<bool>(P.second->BeforeUpdateRecord) ||
-            static_cast<bool>(P.second->AfterUpdateRecord);
+  for (const TApplyOrder::TLevel& L : Order.Levels)
+    Hooks = Hooks || static_cast<bool>(L.Provider->BeforeUpdateRecord) ||
+            static_cast<bool>(L.Provider->AfterUpdateRecord);
   std::vector<std::vector<Variant>> Saved;
   if (Hooks) {
     Saved.reserve(Steps.size());
-    for (const TStep& S : Steps) Saved.push_back(S.Record->Current);
+    for (const TApplyOrder::TStep& S : Steps) Saved.push_back(S.Record->Current);
   }
   const bool Own = !Conn.InTransaction();
   static constexpr std::string_view SavepointName = "ClientApplyUpdates";
@@ -1900,10 +1952,10 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
   TUpdateKind Kind = TUpdateKind::ukModify;
   try {
     std::vector<TPlan> Plans;
-    for (const auto& P : PlanOf) Plans.push_back(P.second->MakePlan(*P.first));
+    for (const TApplyOrder::TLevel& L : Order.Levels) Plans.push_back(L.Provider->MakePlan(*L.DataSet));
     TGenerated G;
     for (At = 0; At < Steps.size(); ++At) {
-      const TStep& Step = Steps[At];
+      const TApplyOrder::TStep& Step = Steps[At];
       const TDataSetProvider& P = *Step.Provider;
       TDataSet::TRecord& R = *Step.Record;
       Kind = R.Status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
@@ -1912,7 +1964,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
       TUpdateContext Ctx(*Step.DataSet, R, Kind);
       if (P.BeforeUpdateRecord) P.BeforeUpdateRecord(Ctx);
       if (!Ctx.Applied) {
-        P.Generate(Plans[Step.Plan], R, Kind, G);
+        P.Generate(Plans[Step.Level], R, Kind, G);
         if (!G.Empty) {
           if (OnStatement) OnStatement(G.Sql, G.Params);
           const sql::TExecResult Res = Conn.Execute(G.Sql, G.Params);
@@ -2010,33 +2062,70 @@ void TClientDataSet::InternalOpen() {
   FetchNestedRows();
 }
 
-void TClientDataSet::FetchNestedRows() {
-  std::vector<TDataSetField*> Nested;
-  for (const auto& F : FFields)
-    if (auto* DF = dynamic_cast<TDataSetField*>(F.get())) Nested.push_back(DF);
-  if (Nested.empty()) return;
-  for (const auto& Rec : FStore->Rows) {
+namespace {
+// A column whose value a row gives its details' statements, or a nested dataset field and its columns.
+struct TNestedSlot {
+  const std::string* Name;
+  std::size_t Slot;
+  const TFieldDefs* Defs;
+};
+
+void FetchDetailRows(const TDataSetProvider& AProvider, const std::vector<TNestedSlot>& AColumns,
+                     const std::vector<TNestedSlot>& ADetails, TDataSet::TRowStore& AStore);
+
+// A detail's rows are laid out as its definitions; the details of its own rows are fetched in turn.
+void FetchDetailRowsOf(const TDataSetProvider& AProvider, const TFieldDefs& ADefs,
+                       TDataSet::TRowStore& AStore) {
+  std::vector<TNestedSlot> Columns, Details;
+  for (int I = 0; I < ADefs.Count(); ++I)
+    (ADefs[I].DataType == TFieldType::ftDataSet ? Details : Columns)
+        .push_back({&ADefs[I].Name, static_cast<std::size_t>(I), ADefs[I].ChildDefs.get()});
+  if (!Details.empty()) FetchDetailRows(AProvider, Columns, Details, AStore);
+}
+
+void FetchDetailRows(const TDataSetProvider& AProvider, const std::vector<TNestedSlot>& AColumns,
+                     const std::vector<TNestedSlot>& ADetails, TDataSet::TRowStore& AStore) {
+  static const TFieldDefs NoDefs;
+  for (const auto& Rec : AStore.Rows) {
     // The detail's parameters take the master row's values of the same names.
     sql::TParamList Master;
-    for (const auto& F : FFields)
-      if (F->FieldKind() == TFieldKind::fkData && F->DataType() != TFieldType::ftDataSet && SlotOf(*F) >= 0)
-        Master.Set(F->FieldName(), Rec->Current[static_cast<std::size_t>(SlotOf(*F))]);
-    for (TDataSetField* DF : Nested) {
-      sql::TResultSet R = FProvider->GetDetailData(DF->FieldName(), Master);
-      const TFieldDefs& Defs = DF->ChildDefs();
+    for (const TNestedSlot& C : AColumns) Master.Set(*C.Name, Rec->Current[C.Slot]);
+    for (const TNestedSlot& D : ADetails) {
+      sql::TResultSet R = AProvider.GetDetailData(*D.Name, Master);
+      const TFieldDefs& Defs = D.Defs ? *D.Defs : NoDefs;
       std::vector<int> At(R.Columns.size());
       for (std::size_t C = 0; C < R.Columns.size(); ++C) At[C] = Defs.IndexOf(R.Columns[C].Name);
-      std::shared_ptr<TRowStore> Store = NestedStore(*Rec, *DF);
+      if (Rec->Nested.size() <= D.Slot) Rec->Nested.resize(D.Slot + 1);
+      std::shared_ptr<TDataSet::TRowStore>& Store = Rec->Nested[D.Slot];
+      if (!Store) Store = std::make_shared<TDataSet::TRowStore>();
       for (auto& Src : R.Rows) {
-        auto Row = std::make_shared<TRecord>();
+        auto Row = std::make_shared<TDataSet::TRecord>();
         Row->Current.assign(static_cast<std::size_t>(Defs.Count()), Null());
         for (std::size_t C = 0; C < Src.size() && C < At.size(); ++C)
           if (At[C] >= 0) Row->Current[static_cast<std::size_t>(At[C])] = std::move(Src[C]);
         Store->Rows.push_back(std::move(Row));
       }
       ++Store->Version;
+      for (const TDataSetProvider::TNestedDetail& N : AProvider.NestedDetails)
+        if (SameText(N.Name, *D.Name) && N.Provider) {
+          FetchDetailRowsOf(*N.Provider, Defs, *Store);
+          break;
+        }
     }
   }
+}
+} // namespace
+
+void TClientDataSet::FetchNestedRows() {
+  std::vector<TNestedSlot> Columns, Details;
+  for (const auto& F : FFields) {
+    if (auto* DF = dynamic_cast<TDataSetField*>(F.get()))
+      Details.push_back({&DF->FieldName(), static_cast<std::size_t>(SlotOf(*DF)), &DF->ChildDefs()});
+    else if (F->FieldKind() == TFieldKind::fkData && F->DataType() != TFieldType::ftDataSet &&
+             SlotOf(*F) >= 0)
+      Columns.push_back({&F->FieldName(), static_cast<std::size_t>(SlotOf(*F)), nullptr});
+  }
+  if (!Details.empty()) FetchDetailRows(*FProvider, Columns, Details, *FStore);
 }
 
 void TClientDataSet::SetDataSetField(TDataSetField* AValue) {

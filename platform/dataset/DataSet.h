@@ -15,9 +15,10 @@
 // - A generated UPDATE or DELETE needs a key (fields with pfInKey); without one it is refused, since it would
 //   touch the whole table.
 // - A nested dataset field (ftDataSet) holds, for every row of its dataset, the rows of a detail; the dataset
-//   attached to it shows those of the current row. Their changes belong to the master's change log (counted,
-//   merged and applied with it, the detail's rows after the master's) and are applied through the master's
-//   provider on its connection.
+//   attached to it shows those of the current row. A detail's rows may hold details of their own, and so on.
+//   Their changes belong to the top master's change log (counted, merged and applied with it) and are applied
+//   through its provider on its connection: a detail's changes after its master row's, except for a deleted
+//   master row, whose details' changes go before its delete.
 #pragma once
 
 #include "platform/rtl/Classes.h"
@@ -382,10 +383,14 @@ protected:
   void RemoveRecord(TRecord* ARecord);
   void RevertRecordOf(TRecord* ARecord);
   static void RevertRecordIn(TRowStore& AStore, TRecord* ARecord);
-  // Nested datasets: show the current row's detail rows, post their pending rows, close them.
+  // Nested datasets: show the current row's detail rows, post or cancel their pending rows (at every level),
+  // close them.
   void SyncNested();
   void PostNested();
+  void CancelNested();
   void CloseNested();
+  // Calls AAction for every open dataset of this one's nested dataset fields.
+  void ForEachNested(const std::function<void(TDataSet&)>& AAction) const;
   // A nested dataset: shows AStore's rows from the first on.
   void ShowStore(std::shared_ptr<TRowStore> AStore);
   // A nested dataset is edited only while its master row is posted.
@@ -491,7 +496,8 @@ public:
   TGenerated GenerateStatement(const TClientDataSet& AClient, const TDataSet::TRecord& ARecord,
                                TUpdateKind AKind) const;
 
-  // Applies every change of AClient in change order, all or nothing, then the changes of its nested rows.
+  // Applies every change of AClient in change order, all or nothing, then the changes of its nested rows (a
+  // deleted row's just before it).
   // Answers the number of failed rows (0 or 1); the failed row's error is passed to the reconcile handler of
   // AReconciler (AClient when null).
   int ApplyUpdates(TClientDataSet& AClient, TClientDataSet* AReconciler = nullptr);
@@ -502,6 +508,8 @@ private:
   struct TPlan; // what every statement of one apply shares: table, columns, parameter names
   TPlan MakePlan(const TClientDataSet& AClient) const;
   void FieldDefsOf(const sql::TResultSet& AResult, TFieldDefs& ADefs) const;
+  // A nested dataset field per nested detail, with the detail's columns; AChain: the providers above.
+  void AddNestedDefs(TFieldDefs& ADefs, std::vector<const TDataSetProvider*>& AChain) const;
   void Generate(const TPlan& APlan, const TDataSet::TRecord& ARecord, TUpdateKind AKind,
                 TGenerated& AInto) const;
   sql::Connection& ResolvedConnection() const;

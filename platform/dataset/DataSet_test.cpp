@@ -641,5 +641,212 @@ TEST_F(ClientDataSetSqlite, InsideATransactionAFailedApplyRollsBackToItsSavepoin
             "y");
 }
 
+// Orders 1 and 2 with their lines, and the lines with their notes: order 1 has lines 1 and 2, its line 1 has
+// notes 1 and 2; order 2 has line 1 and no notes. Each level is a nested dataset field of the one above and
+// writes its own table through its own provider.
+class NestedClientDataSetSqlite : public ::testing::Test {
+protected:
+  kalvero::testing::TTempDir Dir{"kalvero_nested_"};
+  sql::SqliteConnection Conn;
+  TDataSetProvider Orders{nullptr}, Lines{nullptr}, Notes{nullptr};
+  TClientDataSet Client{nullptr}, LineSet{nullptr}, NoteSet{nullptr};
+  std::vector<std::string> Sent; // the statements of the last apply
+
+  void SetUp() override {
+    const std::string File = (Dir / "Product.db").string();
+    const sql::TProductColumn OrderNo{"OrderNo", FT::ftInteger, 0, true},
+        LineNo{"LineNo", FT::ftInteger, 0, true};
+    sql::CreateProductDatabase(
+        File, {{"Orders", {OrderNo, {"Name", FT::ftString, 30}}},
+               {"Lines", {OrderNo, LineNo, {"Qty", FT::ftInteger}}},
+               {"Notes", {OrderNo, LineNo, {"NoteNo", FT::ftInteger, 0, true}, {"Text", FT::ftString, 30}}}});
+    Conn.SetParam("Database", File);
+    Conn.Open();
+    Conn.Execute("INSERT INTO Orders (OrderNo, Name) VALUES (1, 'one'), (2, 'two')");
+    Conn.Execute("INSERT INTO Lines (OrderNo, LineNo, Qty) VALUES (1, 1, 10), (1, 2, 20), (2, 1, 30)");
+    Conn.Execute("INSERT INTO Notes (OrderNo, LineNo, NoteNo, Text) VALUES (1, 1, 1, 'a'), (1, 1, 2, 'b')");
+    for (TDataSetProvider* P : {&Orders, &Lines, &Notes}) {
+      P->Connection = &Conn;
+      P->OnGetFieldDefs = [](TFieldDefs& Defs) {
+        for (int I = 0; I < Defs.Count(); ++I)
+          if (Defs[I].DataType != FT::ftDataSet)
+            Defs[I].ProviderFlags =
+                EndsText("No", Defs[I].Name) ? pfInWhere | pfInKey | pfInUpdate : pfInUpdate;
+      };
+    }
+    Orders.TableName = "Orders";
+    Lines.TableName = "Lines";
+    Notes.TableName = "Notes";
+    Orders.OnGetData = [this] { return Conn.Query("SELECT * FROM Orders ORDER BY OrderNo"); };
+    // A detail's rows for one master row: the master row's values are its parameters.
+    auto Of = [](const sql::TParamList& AMaster, std::initializer_list<const char*> ANames) {
+      sql::TParamList P;
+      for (const char* N : ANames) P.Set(N, AMaster.Find(N) ? *AMaster.Find(N) : Null());
+      return P;
+    };
+    Lines.OnGetDetailData = [this, Of](const sql::TParamList& M) {
+      return Conn.Query("SELECT * FROM Lines WHERE OrderNo = :OrderNo ORDER BY LineNo", Of(M, {"OrderNo"}));
+    };
+    Notes.OnGetDetailData = [this, Of](const sql::TParamList& M) {
+      return Conn.Query("SELECT * FROM Notes WHERE OrderNo = :OrderNo AND LineNo = :LineNo ORDER BY NoteNo",
+                        Of(M, {"OrderNo", "LineNo"}));
+    };
+    Orders.NestedDetails = {{"Lines", &Lines}};
+    Lines.NestedDetails = {{"Notes", &Notes}};
+    Orders.OnStatement = [this](const std::string& S, const sql::TParamList&) { Sent.push_back(S); };
+    Client.SetProvider(&Orders);
+  }
+  void TearDown() override {
+    Client.Close();
+    Conn.Close();
+  }
+  // Opens the orders with the lines of the current order and, with ANotes, the notes of the current line.
+  void OpenAll(bool ANotes = true) {
+    Client.Open();
+    LineSet.SetDataSetField(dynamic_cast<TDataSetField*>(&Client.FieldByName("Lines")));
+    LineSet.Open();
+    if (!ANotes) return;
+    NoteSet.SetDataSetField(dynamic_cast<TDataSetField*>(&LineSet.FieldByName("Notes")));
+    NoteSet.Open();
+  }
+  static void Append(TDataSet& ADataSet, const std::vector<std::pair<const char*, Variant>>& AValues) {
+    ADataSet.Append();
+    for (const auto& [Name, Value] : AValues) ADataSet.FieldByName(Name).SetValue(Value);
+  }
+  // The server's rows of a table as "key:value" texts in key order.
+  std::vector<std::string> Stored(const std::string& ATable) {
+    const std::string Cols = ATable == "Orders"  ? "OrderNo, Name"
+                             : ATable == "Lines" ? "OrderNo, LineNo, Qty"
+                                                 : "OrderNo, LineNo, NoteNo, Text";
+    std::vector<std::string> Out;
+    for (const auto& R : Conn.Query("SELECT " + Cols + " FROM " + ATable + " ORDER BY " + Cols).Rows) {
+      std::string S;
+      for (std::size_t I = 0; I < R.size(); ++I)
+        S += (I == 0 ? "" : I + 1 == R.size() ? ":" : ".") + VarToStr(R[I]);
+      Out.push_back(S);
+    }
+    return Out;
+  }
+  // The tables each statement of the last apply wrote, with its verb: "DELETE Lines", ...
+  std::vector<std::string> Writes() const {
+    std::vector<std::string> Out;
+    for (const std::string& S : Sent) {
+      const std::size_t Open = S.find('['), Close = S.find(']');
+      Out.push_back(S.substr(0, S.find(' ')) + " " + S.substr(Open + 1, Close - Open - 1));
+    }
+    return Out;
+  }
+};
+
+TEST_F(NestedClientDataSetSqlite, ADeletedMastersDeletedDetailsGoFirst) {
+  OpenAll(false);
+  ASSERT_TRUE(LineSet.Locate("LineNo", Variant(2)));
+  LineSet.Delete();
+  Client.Delete(); // order 1
+  EXPECT_EQ(Client.ApplyUpdates(0), 0);
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"DELETE Lines", "DELETE Orders"}));
+  EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"2:two"}));
+  EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"1.1:10", "2.1:30"})) << "only line 2 was deleted";
+  EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+TEST_F(NestedClientDataSetSqlite, EditsAtEveryLevelApplyInOneGo) {
+  OpenAll();
+  Client.Edit();
+  Client.FieldByName("Name").SetAsString("first");
+  Client.Post();
+  LineSet.Edit(); // line 1 of order 1
+  LineSet.FieldByName("Qty").SetAsInteger(11);
+  LineSet.Post();
+  NoteSet.Edit(); // note 1 of that line
+  NoteSet.FieldByName("Text").SetAsString("A");
+  NoteSet.Post();
+  NoteSet.Next();
+  NoteSet.Delete();
+  Append(NoteSet,
+         {{"OrderNo", Variant(1)}, {"LineNo", Variant(1)}, {"NoteNo", Variant(3)}, {"Text", Variant("c")}});
+  NoteSet.Post();
+  Append(Client, {{"OrderNo", Variant(3)}}); // a new order with a new line and a note on it
+  Client.Post();
+  Append(LineSet, {{"OrderNo", Variant(3)}, {"LineNo", Variant(1)}});
+  LineSet.Post();
+  Append(NoteSet,
+         {{"OrderNo", Variant(3)}, {"LineNo", Variant(1)}, {"NoteNo", Variant(1)}, {"Text", Variant("new")}});
+  EXPECT_EQ(Client.ChangeCount(), 7) << "the note being inserted is not posted yet";
+  EXPECT_EQ(NoteSet.ApplyUpdates(0), 0) << "the innermost applies through the top";
+  EXPECT_EQ(Client.ChangeCount(), 0);
+  EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"1:first", "2:two", "3:"}));
+  EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"1.1:11", "1.2:20", "2.1:30", "3.1:"}));
+  EXPECT_EQ(Stored("Notes"), (std::vector<std::string>{"1.1.1:A", "1.1.3:c", "3.1.1:new"}));
+  // Each level's rows in change order, then the details of its rows: a new master before its details.
+  EXPECT_EQ(Writes(),
+            (std::vector<std::string>{"UPDATE Orders", "INSERT Orders", "UPDATE Lines", "UPDATE Notes",
+                                      "DELETE Notes", "INSERT Notes", "INSERT Lines", "INSERT Notes"}));
+
+  // Read back: every level is fetched for every row.
+  NoteSet.Close();
+  LineSet.Close();
+  Client.Close();
+  OpenAll();
+  EXPECT_EQ(Client.RecordCount(), 3);
+  std::vector<std::string> Notes1;
+  for (NoteSet.First(); !NoteSet.Eof(); NoteSet.Next())
+    Notes1.push_back(NoteSet.FieldByName("Text").AsString());
+  EXPECT_EQ(Notes1, (std::vector<std::string>{"A", "c"}));
+  Client.Last();
+  EXPECT_EQ(LineSet.RecordCount(), 1);
+  EXPECT_EQ(NoteSet.FieldByName("Text").AsString(), "new");
+}
+
+TEST_F(NestedClientDataSetSqlite, ARefusedMasterDeleteWritesNothingAndCanBeRetried) {
+  OpenAll(false);
+  LineSet.Delete();
+  LineSet.Delete();
+  Client.Delete(); // order 1, emptied first
+  // The database refuses the order's delete (as a foreign key would), after its details went.
+  Orders.OnStatement = [this](const std::string& S, const sql::TParamList&) {
+    Sent.push_back(S);
+    if (S.starts_with("DELETE FROM [Orders]")) Conn.InjectFaults({.FailStatement = 1});
+  };
+  TUpdateKind Failed = TUpdateKind::ukModify;
+  TDataSet* FailedIn = nullptr;
+  Client.OnReconcileError = [&](TClientDataSet& D, const EDatabaseError&, TUpdateKind K) {
+    FailedIn = &D;
+    Failed = K;
+    return TReconcileAction::raSkip;
+  };
+  EXPECT_EQ(Client.ApplyUpdates(0), 1);
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"DELETE Lines", "DELETE Lines", "DELETE Orders"}));
+  EXPECT_EQ(FailedIn, &Client);
+  EXPECT_EQ(Failed, TUpdateKind::ukDelete);
+  EXPECT_FALSE(Conn.InTransaction());
+  EXPECT_EQ(Stored("Orders").size(), 2u);
+  EXPECT_EQ(Stored("Lines").size(), 3u) << "the details' deletes were rolled back";
+  EXPECT_EQ(Client.ChangeCount(), 3) << "the changes stay for a retry";
+
+  Sent.clear();
+  Orders.OnStatement = nullptr;
+  EXPECT_EQ(Client.ApplyUpdates(0), 0);
+  EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"2:two"}));
+  EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"2.1:30"}));
+  EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+TEST_F(NestedClientDataSetSqlite, CancelUpdatesTakesBackARowBeingInsertedAtEveryLevel) {
+  OpenAll();
+  Append(NoteSet, {{"OrderNo", Variant(1)}, {"LineNo", Variant(1)}, {"NoteNo", Variant(3)}});
+  Client.CancelUpdates();
+  EXPECT_EQ(NoteSet.State(), TDataSetState::dsBrowse);
+  NoteSet.CheckBrowseMode();
+  EXPECT_EQ(NoteSet.RecordCount(), 2);
+  EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+TEST_F(NestedClientDataSetSqlite, ADetailNestedInItselfIsRefused) {
+  Notes.NestedDetails = {{"Lines", &Lines}}; // its rows would hold themselves without end
+  EXPECT_THROW(Client.Open(), EDatabaseError);
+  EXPECT_FALSE(Client.Active());
+}
+
 } // namespace
 } // namespace kalvero
