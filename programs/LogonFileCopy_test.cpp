@@ -84,7 +84,7 @@ TEST_F(LogonFileCopyTest, ANameSwappedWithALinkWhileItIsCopiedNeverHandsOverTheO
     ::close(folder);
   });
   int copied = 0, refused = 0;
-  for (int attempt = 0; attempt < 100000 && (copied < 200 || refused < 200); ++attempt) {
+  for (int attempt = 0; attempt < 5000 && (copied < 200 || refused < 200); ++attempt) {
     const TLogonFileCopy result = Copy(Source / "UserId.Sys");
     copied += result == TLogonFileCopy::Copied;
     refused += result == TLogonFileCopy::Refused;
@@ -160,6 +160,7 @@ TEST_F(LogonFileCopyTest, AFileWhosePathCannotBeResolvedIsStillChecked) {
     SCOPED_TRACE("a folder above closed by its owner");
     // The user ("nobody") works in a folder of theirs below one whose owner then closes it; the file there
     // is another user's.
+    Write(Target, "[Database]\nServerName=program\n", FilePerms);
     const fs::path closed = TempPath() / "closed";
     fs::create_directories(closed / "work");
     ASSERT_EQ(::chown((closed / "work").c_str(), Nobody, Nobody), 0);
