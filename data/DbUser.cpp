@@ -5,6 +5,7 @@
 #include "core/SystemClassComponent.h"
 #include "platform/os/Files.h"
 #include "platform/os/InstallationSettings.h"
+#include "platform/os/TrustedFile.h"
 #include "platform/rtl/StrUtils.h"
 
 #include <dlfcn.h>
@@ -54,9 +55,49 @@ std::string TDbUser::BaseFolder() const {
 
 // --- TDbUserSys -------------------------------------------------------------------------------------------
 
+namespace {
+
+// The logon file AName (in any letter case) opened when it may be used; one that someone else could have put
+// there is passed over with a line on stderr. See TTrustedFile.
+os::TTrustedFile OpenDbUserFile(std::string_view AFolder, std::string_view AName) {
+  os::TTrustedFile File(AFolder, AName, true);
+  if (File.State() == os::TTrustedFile::TState::Untrusted) File.TellRefused("is passed over");
+  return File;
+}
+
+// A file the search stops at: one to read, or one whose read error is the answer.
+bool Found(const os::TTrustedFile& AFile) {
+  return AFile.Opened() || AFile.State() == os::TTrustedFile::TState::Unreadable;
+}
+
+// The file ADbUserFilePath names, else the first the search finds (none opened: Missing).
+os::TTrustedFile OpenDbUserFile(std::string_view ADbUserFilePath) {
+  if (!ADbUserFilePath.empty()) {
+    const std::size_t Slash = ADbUserFilePath.rfind('/');
+    return Slash == std::string_view::npos
+               ? OpenDbUserFile("", ADbUserFilePath)
+               : OpenDbUserFile(ADbUserFilePath.substr(0, Slash + 1), ADbUserFilePath.substr(Slash + 1));
+  }
+  for (const std::string& Folder : TDbUserSys::DbUserSearchFolders())
+    if (os::TTrustedFile File = OpenDbUserFile(Folder, DbUserFileName); Found(File)) return File;
+  return os::TTrustedFile("", "", false);
+}
+
+// The logon file's settings, read from the file that was opened and checked: the name is never read again.
+std::unique_ptr<TIniFile> ReadDbUserFile(const os::TTrustedFile& AFile, const std::string& AFileName) {
+  std::string Bytes;
+  std::string Error = AFile.Why();
+  if (AFile.Opened() && AFile.Read(Bytes, &Error, IniFileCap)) Error.clear();
+  if (AFile.State() != os::TTrustedFile::TState::Missing && !Error.empty())
+    throw EIniFileException("Cannot open file \"" + AFileName + "\". " + Error);
+  return std::make_unique<TIniFile>(AFileName, Bytes);
+}
+
+} // namespace
+
 std::string TDbUserSys::FindDbUserFile(std::string_view AFolder) {
-  const std::string Found = os::FindNoCase(AFolder, DbUserFileName);
-  return !Found.empty() && os::FileExists(Found) ? Found : std::string();
+  const os::TTrustedFile File = OpenDbUserFile(AFolder, DbUserFileName);
+  return Found(File) ? File.Path() : std::string();
 }
 
 std::vector<std::string> TDbUserSys::DbUserSearchFolders() {
@@ -74,25 +115,27 @@ std::string TDbUserSys::FindDbUserFileIn(const std::vector<std::string>& AFolder
 }
 
 std::string TDbUserSys::GetDbUserFilename(std::string_view ADbUserFilePath) {
-  if (!ADbUserFilePath.empty()) {
-    // The file name may differ in letter case from the one asked for (a copy named "userid.sys").
-    if (!os::FileExists(ADbUserFilePath))
-      if (std::string Found = os::FindPathNoCase(ADbUserFilePath); !Found.empty() && os::FileExists(Found))
-        return Found;
+  const os::TTrustedFile File = OpenDbUserFile(ADbUserFilePath);
+  if (Found(File)) return File.Path();
+  // A given file that does not exist is read as an empty one, which names no database.
+  if (!ADbUserFilePath.empty() && File.State() == os::TTrustedFile::TState::Missing)
     return std::string(ADbUserFilePath);
-  }
-  return FindDbUserFileIn(DbUserSearchFolders());
+  return {};
 }
 
-TDbUserSys::TDbUserSys(TDbUserCollection* Collection, std::string AFileName)
-    : TDbUser(Collection), FIniUserID(std::make_unique<TIniFile>(AFileName)),
-      FFileName(std::move(AFileName)) {
+TDbUserSys::TDbUserSys(TDbUserCollection* Collection, std::string AFileName, std::unique_ptr<TIniFile> AIni)
+    : TDbUser(Collection), FIniUserID(std::move(AIni)), FFileName(std::move(AFileName)) {
   FSections = FIniUserID.get();
 }
 
 TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, std::string_view AUserName,
                                std::string_view ADbUserFilePath, TPoolType APoolType) {
-  const std::string FileName = GetDbUserFilename(ADbUserFilePath);
+  const os::TTrustedFile File = OpenDbUserFile(ADbUserFilePath);
+  std::string FileName;
+  if (Found(File))
+    FileName = File.Path();
+  else if (!ADbUserFilePath.empty() && File.State() == os::TTrustedFile::TState::Missing)
+    FileName = std::string(ADbUserFilePath); // read as empty: it names no database
   if (FileName.empty()) {
     if (Collection == nullptr || Collection->Index() == -1)
       throw Exception(
@@ -101,7 +144,9 @@ TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, std::string_view A
     return nullptr;
   }
   const int OldIndex = Collection != nullptr ? Collection->Index() : -1;
-  std::unique_ptr<TDbUserSys> Entry(new TDbUserSys(Collection, FileName));
+  // Read before the entry joins Collection: a file that cannot be read leaves it as it was.
+  std::unique_ptr<TIniFile> Ini = ReadDbUserFile(File, FileName);
+  std::unique_ptr<TDbUserSys> Entry(new TDbUserSys(Collection, FileName, std::move(Ini)));
   try {
     Entry->Read(AUserName, APoolType);
   } catch (...) {

@@ -49,7 +49,9 @@ public:
   // entry. Raises Exception when no file is found and there is no current entry, and EKalveroException
   // "Required ... information is missing!" when the server or database is empty; Collection then keeps its
   // previous current entry. AUserName not empty: the signed-in user's own login with the installation's
-  // SignedInUserDbPassword.
+  // SignedInUserDbPassword. A logon file is used only when no one but the user running the program or root
+  // could have put it there (TTrustedFile): one that fails the rule is passed over with a line on stderr, and
+  // what is read is the file that was checked, once; a later change of the file is not seen.
   static TDbUserSys* Create(TDbUserCollection* Collection, std::string_view AUserName,
                             std::string_view ADbUserFilePath, TPoolType APoolType);
 
@@ -58,19 +60,21 @@ public:
   std::string BaseFolder() const override;
 
   // The logon file's path found by the search: ADbUserFilePath when given (in the letter case of the file
-  // on disk when only that differs), else the first of
-  // DbUserSearchFolders that holds "UserId.Sys" (without regard to letter case); "" when none.
+  // on disk when only that differs; "" when it fails the ownership rule), else the first of
+  // DbUserSearchFolders that holds "UserId.Sys" (without regard to letter case) that may be used; "" when
+  // none.
   static std::string GetDbUserFilename(std::string_view ADbUserFilePath);
   // The folders searched, in order: the program's folder, the framework module's folder, one and two
   // folders above the program's, and $KALVERO_HOME (when set).
   static std::vector<std::string> DbUserSearchFolders();
-  // "UserId.Sys" in AFolder (any letter case, links followed), "" when absent.
+  // "UserId.Sys" in AFolder (any letter case; no link, no folder), "" when absent or when it fails the
+  // ownership rule (then said on stderr). A file that cannot be read is given: reading it names the reason.
   static std::string FindDbUserFile(std::string_view AFolder);
   // The first folder of AFolders that holds the file, as FindDbUserFile gives it; "" when none.
   static std::string FindDbUserFileIn(const std::vector<std::string>& AFolders);
 
 private:
-  TDbUserSys(TDbUserCollection* Collection, std::string AFileName);
+  TDbUserSys(TDbUserCollection* Collection, std::string AFileName, std::unique_ptr<TIniFile> AIni);
   void Read(std::string_view AUserName, TPoolType APoolType);
 
   std::unique_ptr<TIniFile> FIniUserID;

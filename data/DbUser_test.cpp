@@ -2,8 +2,11 @@
 
 #include "core/SystemClassComponent.h"
 #include "data/DataTestSupport.h"
+#include "tests/support/HostileFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace kalvero {
 namespace {
@@ -116,6 +119,38 @@ TEST_F(DbUserTest, NoFileFoundRaisesOnlyWithoutACurrentEntry) {
   List.Sync(TStringList{"HostName=h", "Database=d"});
   EXPECT_EQ(TDbUserSys::Create(&List, "", "", TPoolType::ptNormal), nullptr);
   EXPECT_EQ(List.Count(), 1);
+}
+
+// A logon file in a searched folder that someone else could have put there (a folder above the program's, a
+// shared folder) would choose the server that receives the installation's login: it is passed over with a
+// line naming it, and the search goes on. A file named directly is checked the same way.
+TEST_F(DbUserTest, ALogonFileOthersCouldHavePutThereIsPassedOver) {
+  namespace fs = std::filesystem;
+  const fs::path Good = Dir.Path() / "good";
+  fs::create_directory(Good);
+  WriteText(Good / "UserId.Sys", "[Database]\nServerName=good\nDatabaseName=Good\n");
+  for (const auto& Others : testing::OthersFolders()) {
+    if (Others.NeedsRoot && ::geteuid() != 0) continue;
+    SCOPED_TRACE(Others.Kind);
+    const fs::path Planted = Dir.Path() / Others.Kind;
+    fs::create_directory(Planted);
+    WriteText(Planted / "userid.sys", "[Database]\nServerName=planted\nDatabaseName=Planted\n");
+    Others.Make(Planted, Planted / "userid.sys");
+    const std::string Line =
+        "Kalvero: \"" + (Planted / "userid.sys").string() + "\" is passed over (" + Others.Why + ")\n";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(TDbUserSys::FindDbUserFileIn({Planted.string() + "/", Good.string() + "/"}),
+              (Good / "UserId.Sys").string());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), Line);
+
+    ::testing::internal::CaptureStderr();
+    TDbUserCollection List;
+    EXPECT_THROW(TDbUserSys::Create(&List, "", (Planted / "UserId.Sys").string(), TPoolType::ptNormal),
+                 Exception);
+    EXPECT_EQ(List.Count(), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), Line);
+  }
 }
 
 TEST_F(DbUserTest, IndexOfDbUserAndSync) {

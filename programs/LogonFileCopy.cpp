@@ -1,6 +1,7 @@
 #include "programs/LogonFileCopy.h"
 
 #include "platform/os/Files.h"
+#include "platform/os/TrustedFile.h"
 #include "platform/rtl/IOUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
@@ -26,15 +27,17 @@ struct TDatabaseKey {
 constexpr TDatabaseKey DatabaseKeys[] = {
     {"Database", "DatabaseName"}, {"Database", "IntDatabaseName"}, {"Online", "DatabaseName"}};
 
-// The relative SQLite database names of ASource, each as the absolute path it stands for.
-std::vector<std::pair<TDatabaseKey, std::string>> AbsoluteDatabaseNames(const std::string& ASource) {
+// The relative SQLite database names of the logon file AIni (which lies at ASource), each as the absolute
+// path it stands for.
+std::vector<std::pair<TDatabaseKey, std::string>> AbsoluteDatabaseNames(TIniFile& AIni,
+                                                                        const std::string& ASource) {
   std::vector<std::pair<TDatabaseKey, std::string>> result;
-  TIniFile ini(ASource); // raises for a file that cannot be read (FIFO, device, too large, ...)
-  if (!SameText(ini.ReadString("Database", "Driver", "ODBC"), "SQLite")) return result;
+  // Raises for a file that cannot be read (FIFO, device, too large, ...).
+  if (!SameText(AIni.ReadString("Database", "Driver", "ODBC"), "SQLite")) return result;
   // A bare file name has an empty folder part, which names the current folder.
   const std::string folder = std::filesystem::absolute(ASource).parent_path().lexically_normal().string();
   for (const TDatabaseKey& key : DatabaseKeys) {
-    std::string name = ini.ReadString(key.Section, key.Ident, "");
+    std::string name = AIni.ReadString(key.Section, key.Ident, "");
     std::erase(name, '[');
     std::erase(name, ']');
     std::replace(name.begin(), name.end(), '\\', '/');
@@ -44,51 +47,59 @@ std::vector<std::pair<TDatabaseKey, std::string>> AbsoluteDatabaseNames(const st
   return result;
 }
 
-// Why APath is not its owner's alone: it belongs to another user than the one running the program (or root),
-// or others than its owner may write it. Empty when it is the owner's alone.
-std::string NotOwnersAlone(const std::filesystem::path& APath, const char* AWhat) {
-  struct stat info {};
-  if (::stat(APath.c_str(), &info) != 0)
-    return std::string(AWhat) + " cannot be examined: " + SysErrorMessage(errno);
-  if (info.st_uid != ::geteuid() && info.st_uid != 0) return std::string(AWhat) + " belongs to another user";
-  if (info.st_mode & (S_IWGRP | S_IWOTH)) return std::string(AWhat) + " can be written by others";
-  return {};
+// Copies the file AFrom (the logon file at ASource, or a path that reaches it) over ATarget with ANames
+// written into the copy.
+bool CopyWithNames(const std::string& AFrom, const std::string& ATarget,
+                   const std::vector<std::pair<TDatabaseKey, std::string>>& ANames, std::string& AError) {
+  if (ANames.empty()) return os::SafeCopyFile(AFrom, ATarget, true, &AError);
+  const std::string temp = ExtractFilePath(ATarget) + ".UserId.Sys.keymender";
+  if (!os::SafeCopyFile(AFrom, temp, true, &AError)) return false;
+  try {
+    TIniFile copy(temp);
+    for (const auto& [key, name] : ANames) copy.WriteString(key.Section, key.Ident, name);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::rename(temp.c_str(), ATarget.c_str()) != 0) {
+    AError = SysErrorMessage(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 } // namespace
 
-std::string UntrustedLogonFile(const std::string& ASource) {
-  std::error_code ec;
-  // Links followed: what counts is the file that would be read and the folder it lies in.
-  const std::filesystem::path file = std::filesystem::canonical(ASource, ec);
-  if (ec) return {};
-  std::string why = NotOwnersAlone(file.parent_path(), "its folder");
-  if (why.empty()) why = NotOwnersAlone(file, "the file");
-  return why;
-}
-
 bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError) {
   try {
-    const auto names = AbsoluteDatabaseNames(ASource);
-    if (names.empty()) return os::SafeCopyFile(ASource, ATarget, true, &AError);
-    const std::string temp = ExtractFilePath(ATarget) + ".UserId.Sys.keymender";
-    if (!os::SafeCopyFile(ASource, temp, true, &AError)) return false;
-    try {
-      TIniFile copy(temp);
-      for (const auto& [key, name] : names) copy.WriteString(key.Section, key.Ident, name);
-    } catch (...) {
-      ::unlink(temp.c_str());
-      throw;
-    }
-    if (::rename(temp.c_str(), ATarget.c_str()) != 0) {
-      AError = SysErrorMessage(errno);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    return true;
+    TIniFile ini(ASource);
+    return CopyWithNames(ASource, ATarget, AbsoluteDatabaseNames(ini, ASource), AError);
   } catch (const std::exception& e) {
     AError = e.what();
     return false;
+  }
+}
+
+TLogonFileCopy CopyTrustedLogonFile(const std::string& ASource, const std::string& ATarget,
+                                    std::string& AReason) {
+  const os::TTrustedFile file(ASource, false);
+  if (file.State() == os::TTrustedFile::TState::Missing) return TLogonFileCopy::NothingToCopy;
+  if (!file.Opened()) {
+    AReason = file.Why();
+    return TLogonFileCopy::Refused;
+  }
+  // Everything comes from the file that was checked, through its descriptor: the name is not looked up again.
+  try {
+    std::string bytes;
+    if (!file.Read(bytes, &AReason, IniFileCap)) return TLogonFileCopy::Failed;
+    TIniFile ini(ASource, bytes);
+    return CopyWithNames(file.DescriptorPath(), ATarget, AbsoluteDatabaseNames(ini, ASource), AReason)
+               ? TLogonFileCopy::Copied
+               : TLogonFileCopy::Failed;
+  } catch (const std::exception& e) {
+    AReason = e.what();
+    return TLogonFileCopy::Failed;
   }
 }
 

@@ -11,10 +11,14 @@ namespace kalvero {
 // paths they stand for; false and AError when it could not be done.
 bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError);
 
-// Why ASource must not be taken as the logon file, empty when it may: the file and its folder (links
-// followed) must belong to the user running the program, or to root, and no one else may write them; else
-// another user could choose the server that receives the installation's login. A file that does not exist
-// gives no reason (there is nothing to take).
-std::string UntrustedLogonFile(const std::string& ASource);
+enum class TLogonFileCopy { Copied, NothingToCopy, Refused, Failed };
+
+// Copies ASource over ATarget as CopyLogonFile does, when the file may be taken: only when no one but the
+// user running the program or root could have put it there (the file and its folder are theirs and no one
+// else can write them, and it is no link; see TTrustedFile), else another user could choose the server that
+// receives the installation's login. What is copied is the file that was checked. NothingToCopy: no such
+// file (or a folder of that name). Refused and Failed: the reason (never the file's values) in AReason.
+TLogonFileCopy CopyTrustedLogonFile(const std::string& ASource, const std::string& ATarget,
+                                    std::string& AReason);
 
 } // namespace kalvero

@@ -2,7 +2,8 @@
 // server lists and the like. They live in one INI file, section [Installation], named by the environment
 // variable KALVERO_CONFIG, else /etc/kalvero/kalvero.conf. The file is read on every request, so a changed
 // file or KALVERO_CONFIG takes effect at once. Values are secrets: this class never logs or shows them, and
-// its callers must not either.
+// its callers must not either. A file that someone else could have put there (see TTrustedFile) is not used:
+// it counts as missing, and one line on stderr says so.
 #pragma once
 
 #include <string>

@@ -39,5 +39,37 @@ TEST_F(InstallationSettingsTest, MissingFileGivesDefaultsAndUnsetEnvironmentGive
   EXPECT_EQ(TInstallationSettings::FileName(), "/etc/kalvero/kalvero.conf");
 }
 
+// The file holds the default database password: one that someone else could have put there is not used, and
+// one line says so however many settings are read.
+TEST_F(InstallationSettingsTest, AFileOthersCouldHavePutThereIsNotUsed) {
+  namespace fs = std::filesystem;
+  struct TCase {
+    const char* What;
+    fs::perms Folder, File;
+    const char* Why;
+  };
+  const fs::perms mine = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+  const TCase cases[] = {
+      {"a shared folder (1777)", fs::perms::all | fs::perms::sticky_bit, mine,
+       "its folder can be written by others"},
+      {"a file its group can write", mine, mine | fs::perms::group_write,
+       "the file can be written by others"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path folder = TempPath() / c.What;
+    fs::create_directory(folder);
+    std::ofstream(folder / "kalvero.conf") << "[Installation]\nDefaultDbPassword=planted\n";
+    fs::permissions(folder, c.Folder);
+    fs::permissions(folder / "kalvero.conf", c.File);
+    ::setenv("KALVERO_CONFIG", (folder / "kalvero.conf").c_str(), 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(TInstallationSettings::Read("DefaultDbPassword", "none"), "none");
+    EXPECT_FALSE(TInstallationSettings::Exists("DefaultDbPassword"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Kalvero: \"" + (folder / "kalvero.conf").string() + "\" is not used (" + c.Why + ")\n");
+  }
+}
+
 } // namespace
 } // namespace kalvero::os

@@ -73,9 +73,6 @@ bool HasLineBreak(std::string_view S) {
   return S.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// An INI file is a few kilobytes of settings; anything far larger is not one.
-constexpr std::size_t IniFileCap = std::size_t(4) << 20;
-
 // A name as it compares: two names are the same exactly when AnsiSameText says so.
 std::string NameKey(std::string_view AName) {
   return AnsiLowerCase(AName);
@@ -223,22 +220,24 @@ void TCustomIniFile::Load() {
   if (::stat(FFileName.c_str(), &st) == 0) {
     data->Exists = true;
     data->Stat = st;
-    if (!TryReadFileBytes(FFileName, bytes, &error, IniFileCap)) {
+    if (!TryReadFileBytes(FFileName, bytes, &error, IniFileCap))
       data->ReadError = "Cannot open file \"" + FFileName + "\". " + error;
-    } else {
-      data->Encoding = DetectEncoding(bytes);
-      std::string text = DecodeTextFile(bytes);
-      // A NUL would silently cut a name or value where it reaches the system: such a file is not text.
-      if (text.find('\0') != std::string::npos)
-        data->ReadError =
-            "Cannot open file \"" + FFileName + "\". Not a text file (it holds a NUL character)";
-      else
-        data->Parse(text);
-    }
+    else
+      Decode(bytes, *data);
   } else if (errno != ENOENT && errno != ENOTDIR) {
     data->ReadError = "Cannot open file \"" + FFileName + "\". " + SysErrorMessage(errno);
   }
   FData = std::move(data);
+}
+
+void TCustomIniFile::Decode(const std::string& ABytes, TIniData& AData) const {
+  AData.Encoding = DetectEncoding(ABytes);
+  std::string text = DecodeTextFile(ABytes);
+  // A NUL would silently cut a name or value where it reaches the system: such a file is not text.
+  if (text.find('\0') != std::string::npos)
+    AData.ReadError = "Cannot open file \"" + FFileName + "\". Not a text file (it holds a NUL character)";
+  else
+    AData.Parse(text);
 }
 
 void TCustomIniFile::Sync() {
@@ -465,7 +464,14 @@ TIniFile::TIniFile(std::string AFileName) : TCustomIniFile(std::move(AFileName))
   Load();
 }
 
+TIniFile::TIniFile(std::string AFileName, const std::string& ABytes)
+    : TCustomIniFile(std::move(AFileName)), FReadOnce(true) {
+  FData->Exists = true;
+  Decode(ABytes, *FData);
+}
+
 void TIniFile::Refresh() {
+  if (FReadOnce) return;
   struct stat st;
   bool exists = ::stat(FFileName.c_str(), &st) == 0;
   if (exists != FData->Exists ||

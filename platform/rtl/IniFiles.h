@@ -28,6 +28,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/StringList.h"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,9 @@
 namespace kalvero {
 
 KALVERO_EXCEPTION_CLASS(EIniFileException, Exception);
+
+// An INI file is a few kilobytes of settings; anything far larger is not one.
+inline constexpr std::size_t IniFileCap = std::size_t(4) << 20;
 
 class TIniData;
 
@@ -91,6 +95,8 @@ protected:
   // AKeepData says the data in memory is still wanted.
   void Save(bool AKeepData = false);
   void Load();
+  // Reads the file's bytes into AData (or notes there why they are no text).
+  void Decode(const std::string& ABytes, TIniData& AData) const;
   // A stored value as ReadString gives it.
   std::string ValueText(const std::string& AValue) const;
 
@@ -103,11 +109,17 @@ protected:
 class TIniFile : public TCustomIniFile {
 public:
   explicit TIniFile(std::string AFileName);
+  // The content ABytes, read already from the opened file AFileName (a file whose opened descriptor was
+  // checked): the name is never read again, so a change on disk is not seen.
+  TIniFile(std::string AFileName, const std::string& ABytes);
 
 protected:
   void Refresh() override;
   void Changed() override;
   bool StripQuotes() const noexcept override { return true; }
+
+private:
+  bool FReadOnce = false;
 };
 
 class TMemIniFile : public TCustomIniFile {

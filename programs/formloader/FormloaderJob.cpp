@@ -9,6 +9,7 @@
 #include "data/XState.h"
 #include "platform/os/Console.h"
 #include "platform/os/Files.h"
+#include "platform/os/TrustedFile.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IOUtils.h"
@@ -85,27 +86,35 @@ void SkippedAsLink(const std::string& APath) {
                  Quoted(APath) + " is a link; skipped: a link may lead out of the product folder");
 }
 
+// What stands at a template's name, when it is no regular file: a folder counts as no file, anything else
+// (a link, a FIFO, a socket, a device) is skipped with a line. True when it was such an entry.
+bool SkippedAsNoFile(mode_t AMode, const std::string& APath) {
+  if (S_ISREG(AMode) || S_ISDIR(AMode)) return S_ISDIR(AMode);
+  if (S_ISLNK(AMode))
+    SkippedAsLink(APath);
+  else
+    os::WriteError("Formloader", "template file " + Quoted(APath) + " is not a regular file; skipped");
+  return true;
+}
+
 // The template file AEntry of the opened folder ATemplates (APath names it in messages). False when it is no
-// regular file or a link (which may lead anywhere, and is named on stderr); an unreadable file raises.
+// regular file (anything but a folder is named on stderr: a link may lead anywhere, and opening a FIFO, a
+// socket or a device reads no document); an unreadable file raises.
 bool ReadTemplateFile(int ATemplates, const std::string& AEntry, const std::string& APath,
                       std::string& ABytes) {
-  if (IsLink(ATemplates, AEntry)) {
-    SkippedAsLink(APath);
-    return false;
-  }
+  struct stat St;
+  if (::fstatat(ATemplates, AEntry.c_str(), &St, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (SkippedAsNoFile(St.st_mode, APath)) return false;
   // Checked again on the opened file: the entry may have been replaced since.
   fileio::TFd File(::openat(ATemplates, AEntry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (File.Fd < 0) {
     const int Err = errno;
     if (Err == ENOENT) return false;
-    if (Err == ELOOP) {
-      SkippedAsLink(APath);
-      return false;
-    }
+    if (Err == ELOOP) return !SkippedAsNoFile(S_IFLNK, APath);
+    if (Err == ENXIO) return !SkippedAsNoFile(S_IFSOCK, APath); // a socket cannot be opened
     throw EFOpenError("Cannot open file " + Quoted(APath) + ". " + SysErrorMessage(Err));
   }
-  struct stat St;
-  if (::fstat(File.Fd, &St) != 0 || !S_ISREG(St.st_mode)) return false;
+  if (::fstat(File.Fd, &St) != 0 || SkippedAsNoFile(St.st_mode, APath)) return false;
   std::string Error;
   if (!TryReadFileBytes("/proc/self/fd/" + std::to_string(File.Fd), ABytes, &Error, MaxTemplateBytes))
     throw EFOpenError("Cannot open file " + Quoted(APath) + ". " + Error);
@@ -127,14 +136,20 @@ TFormloader::TFormloader(TComponent* AOwner, const std::string& AProgramFolder) 
   fs::current_path(fProgramDirectory, Ec);
   fExecDirectory = fProgramDirectory;
   // The program's folder and up to four folders above it.
+  // A logon file there that someone else could have put there (see TTrustedFile) is passed over with a line:
+  // it would choose the server that receives the installation's login. The sign-in checks the file it reads
+  // again.
   for (int Candidate = 0; Candidate < 5; ++Candidate) {
     const std::string Templates = os::FindNoCase(fExecDirectory, "Templates");
-    const std::string UserId = os::FindNoCase(fExecDirectory, "userid.sys");
-    if (os::DirectoryExists(Templates) && os::FileExists(UserId)) {
-      fExecDirectoryFound = true;
-      fTemplateFolder = Templates;
-      fUserIDSource = UserId;
-      break;
+    if (os::DirectoryExists(Templates)) {
+      const os::TTrustedFile UserId(fExecDirectory, "userid.sys", true);
+      if (UserId.State() == os::TTrustedFile::TState::Untrusted) UserId.TellRefused("is passed over");
+      if (UserId.Opened() || UserId.State() == os::TTrustedFile::TState::Unreadable) {
+        fExecDirectoryFound = true;
+        fTemplateFolder = Templates;
+        fUserIDSource = UserId.Path();
+        break;
+      }
     }
     fExecDirectory = ParentFolder(fExecDirectory);
   }

@@ -80,13 +80,14 @@ int main(int argc, char** argv) {
     app.Initialize(argv[0]);
     {
       std::string searched;
-      if (!FindDriverFolder(searched)) {
+      const bool found = FindDriverFolder(searched);
+      if (!found) {
         ui::ShowMessage("Error updateing Templates");
         os::WriteError("Formsmith", "the driver's marker file \"" + std::string(DriverMarker) +
                                         "\" is in none of " + searched);
       }
       TFormsmithForm form;
-      form.FormCreate(args, os::ProgramPath());
+      form.FormCreate(args, os::ProgramPath(), found);
       exitCode = app.Run(form);
     }
     app.Shutdown();

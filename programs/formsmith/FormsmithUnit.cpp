@@ -184,7 +184,8 @@ TFormsmithForm::TFormsmithForm() : ppReportTemplate(FormsmithReportHost()) {
   Timer1.SetEnabled(true);
 }
 
-void TFormsmithForm::FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder) {
+void TFormsmithForm::FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder,
+                                bool AProductFolderFound) {
   FTemplateNumber = -1;
   ProgramFolder = AProgramFolder;
   try {
@@ -195,17 +196,18 @@ void TFormsmithForm::FormCreate(const std::vector<std::string>& AArgs, const std
     // Nothing to take (no file, or the product's own file itself) is nothing to say.
     std::error_code ec;
     if (!std::filesystem::exists(source, ec) || std::filesystem::equivalent(source, target, ec)) return;
-    // The current folder can be one found above the start folder, where anyone may have put a logon file.
-    const std::string untrusted = UntrustedLogonFile(source);
-    if (!untrusted.empty()) {
+    auto notCopied = [&](const std::string& AReason) {
       os::WriteError("Formsmith", "\"" + EscapedForMessage(std::filesystem::absolute(source, ec).string()) +
-                                      "\" is not copied (" + untrusted + "); using \"" +
+                                      "\" is not copied (" + AReason + "); using \"" +
                                       EscapedForMessage(target) + "\" instead");
-      return;
-    }
-    // A relative SQLite database name keeps naming the database beside the copied file.
-    std::string error;
-    CopyLogonFile(source, target, error);
+    };
+    // Without a product folder the current folder is any folder the run was started in.
+    if (AArgs.empty() && !AProductFolderFound)
+      return notCopied("no folder with the driver's marker file was found");
+    // The current folder can be one found above the start folder, where anyone may have put a logon file. A
+    // relative SQLite database name keeps naming the database beside the copied file.
+    std::string reason;
+    if (CopyTrustedLogonFile(source, target, reason) == TLogonFileCopy::Refused) notCopied(reason);
   } catch (...) {
   }
 }

@@ -46,8 +46,11 @@ public:
 
   // Copies "<first argument>UserId.Sys" (the argument is a folder given with its trailing separator) over the
   // one beside the program; any failure is ignored. A file that someone else could have put there (see
-  // UntrustedLogonFile) is not copied, and a line on stderr says so.
-  void FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder);
+  // CopyTrustedLogonFile) is not copied, and a line on stderr says so. Without an argument the current
+  // folder's file is copied only when AProductFolderFound (the current folder is the one that holds the
+  // driver's marker); else a line says it is not.
+  void FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder,
+                  bool AProductFolderFound = true);
   // Starts the run once the form has been painted; then the application ends, with exit code 1 when the run
   // ended in an error (which then goes on to the application's error handling).
   void Timer1Timer();

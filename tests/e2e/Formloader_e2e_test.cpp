@@ -8,11 +8,15 @@
 #include "programs/formloader/FormloaderJob.h"
 #include "tests/e2e/FormloaderFixture.h"
 #include "tests/support/EnvVar.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,7 +148,7 @@ TEST_F(FormloaderRun, LoadsEmptyActiveMasterTemplatesOfTheResourceGroupAndMovesT
 TEST_F(FormloaderRun, NamesAndFilesThatAreNoTemplateFileAreSkipped) {
   struct TCase {
     const char* Name;
-    const char* Message; // on stderr, "" for none
+    std::string Message; // on stderr, "" for none
   };
   const TCase Cases[] = {
       {"../Escape", "template \"../Escape\" skipped"},
@@ -153,12 +157,30 @@ TEST_F(FormloaderRun, NamesAndFilesThatAreNoTemplateFileAreSkipped) {
       {"..", "template \"..\" skipped"},
       {"Folder", ""}, // "Folder.rtf" is a folder
       {"Empty", "is empty; skipped"},
+      {"Socket", "template file \"" + (Product.Templates() / "Socket.rtf").string() +
+                     "\" is not a regular file; skipped"},
+      {"Fifo", "template file \"" + (Product.Templates() / "Fifo.rtf").string() +
+                   "\" is not a regular file; skipped"},
   };
   {
     TSqliteFile D = Db();
     int Number = 1;
     for (const TCase& C : Cases) AddTemplate(D, Number++, C.Name);
+    AddTemplate(D, 100, "Stored");
   }
+  // Neither a socket (which cannot be opened) nor a FIFO ends the run: the template after them is stored.
+  const std::string Stored = AddFile("Stored.rtf", "stored");
+  {
+    const int Socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    const std::string SocketPath = (Product.Templates() / "Socket.rtf").string();
+    ASSERT_LT(SocketPath.size(), sizeof Address.sun_path);
+    SocketPath.copy(Address.sun_path, SocketPath.size());
+    ASSERT_EQ(::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    ::close(Socket);
+  }
+  ASSERT_EQ(::mkfifo((Product.Templates() / "Fifo.rtf").c_str(), 0644), 0);
   const std::string Outside = Rtf("outside");
   WriteFile(Product.Folder() / "Escape.rtf", Outside);
   fs::create_directory(Product.Templates() / "Sub");
@@ -169,9 +191,10 @@ TEST_F(FormloaderRun, NamesAndFilesThatAreNoTemplateFileAreSkipped) {
 
   const TRunResult R = Product.Run();
   EXPECT_EQ(R.ExitCode, 0) << R.Stderr;
+  EXPECT_EQ(Blob(100), Stored);
   for (int Number = 1; Number <= static_cast<int>(std::size(Cases)); ++Number) {
     EXPECT_EQ(Blob(Number), std::nullopt) << Cases[Number - 1].Name;
-    if (*Cases[Number - 1].Message) {
+    if (!Cases[Number - 1].Message.empty()) {
       EXPECT_NE(R.Stderr.find(Cases[Number - 1].Message), std::string::npos) << R.Stderr;
     }
   }
@@ -179,7 +202,8 @@ TEST_F(FormloaderRun, NamesAndFilesThatAreNoTemplateFileAreSkipped) {
   EXPECT_EQ(ReadFile(Product.Templates() / "Sub" / "Nested.rtf"), Outside);
   EXPECT_TRUE(fs::is_directory(Product.Templates() / "Folder.rtf"));
   EXPECT_TRUE(fs::exists(Product.Templates() / "Empty.rtf"));
-  EXPECT_EQ(FileNames(Product.Transferred()), std::vector<std::string>{});
+  EXPECT_EQ(FileNames(Product.Transferred()).size(), 1u);
+  EXPECT_EQ(Moved("Stored"), Stored);
 }
 
 // A link may lead out of the product folder: a template file that is a link is skipped and named on stderr,
@@ -312,6 +336,40 @@ TEST_F(FormloaderRun, FindsTheProductFolderUpToFourLevelsAboveTheProgram) {
   EXPECT_EQ(Blob(1), Confirmation);
   EXPECT_EQ(Moved("Confirmation"), Confirmation);
   EXPECT_EQ(ReadFile(Four / "userid.sys"), OwnLogonFile);
+}
+
+// A folder above the program's that holds "Templates" and a logon file someone else could have put there (a
+// shared folder, another user's folder) would hand the installation's login to that user's server: its logon
+// file is passed over with a line, and the search goes on up to the product folder.
+TEST_F(FormloaderRun, ALogonFileOthersCouldHavePutAboveTheProgramIsPassedOver) {
+  {
+    TSqliteFile D = Db();
+    AddTemplate(D, 1, "Confirmation");
+  }
+  const std::string Confirmation = AddFile("Confirmation.rtf", "confirmation");
+  for (const TOthersFolder& Others : OthersFolders()) {
+    if (Others.NeedsRoot && ::geteuid() != 0) continue;
+    SCOPED_TRACE(Others.Kind);
+    const fs::path Planted = Product.Folder() / Others.Kind;
+    fs::create_directories(Planted / "Templates");
+    fs::create_directories(Planted / "bin");
+    fs::copy_file(Product.Database(), Planted / "Other.db");
+    WriteFile(Planted / "Templates" / "Confirmation.rtf", Rtf("planted"));
+    WriteFile(Planted / "userid.sys",
+              "[Database]\r\nDriver=SQLite\r\nServerName=x\r\nDatabaseName=Other.db\r\n");
+    fs::copy_file(FORMLOADER_BIN, Planted / "bin" / "Formloader");
+    Others.Make(Planted, Planted / "userid.sys");
+
+    const TRunResult R = Product.Run(Planted / "bin" / "Formloader");
+    EXPECT_EQ(R.ExitCode, 0) << R.Stderr;
+    EXPECT_EQ(R.Stderr, "Formloader: \"" + (Planted / "userid.sys").string() + "\" is passed over (" +
+                            Others.Why + ")\n");
+    EXPECT_EQ(StoredBlob(Planted / "Other.db", 1), std::nullopt);
+    EXPECT_EQ(Blob(1), Confirmation);
+    Db().Exec("UPDATE Templates SET Blob = NULL WHERE TemplateNumber = 1");
+    fs::rename(Product.Transferred() / FileNames(Product.Transferred()).at(0),
+               Product.Templates() / "Confirmation.rtf");
+  }
 }
 
 TEST_F(FormloaderRun, ChainInstallationTouchesNothing) {

@@ -323,6 +323,27 @@ TEST_F(FormsmithRun, ALogonFileOnlyItsOwnerCouldHavePutThereIsTheOneCopied) {
   }
 }
 
+// Where no folder holds the driver's marker the current folder is any folder the run was started in: its
+// logon file is not copied, however much it is the user's own.
+TEST_F(FormsmithRun, WithoutTheMarkersFolderTheCurrentFoldersLogonFileIsNotCopied) {
+  TTempDir elsewhere{"formsmith-elsewhere-"};
+  fs::copy_file(Product.Database(), elsewhere.Path() / "Other.db");
+  TProductFolder::WriteLogonFile(elsewhere.Path(), (elsewhere.Path() / "Other.db").string());
+  const std::string own = kalvero::testing::ReadText(Folder / "UserId.Sys");
+  kalvero::testing::TRunOptions options;
+  options.Args = {Product.Program().string()};
+  options.Env = Product.Environment();
+  options.WorkDir = elsewhere.Path();
+  const auto run = kalvero::testing::RunProgram(options);
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(run.Stderr.find("Formsmith: \"" + (elsewhere.Path() / "UserId.Sys").string() +
+                            "\" is not copied (no folder with the driver's marker file was found); using \"" +
+                            (Folder / "UserId.Sys").string() + "\" instead\n"),
+            std::string::npos)
+      << run.Stderr;
+  EXPECT_EQ(kalvero::testing::ReadText(Folder / "UserId.Sys"), own);
+}
+
 // Without a database there is nowhere to store a crash report: one line says why.
 TEST_F(FormsmithRun, WithoutADatabaseOneLineSaysWhy) {
   WriteFile(Folder / "Formsmith.ini", "[Card]\n");

@@ -246,12 +246,18 @@ TEST_F(KeymenderRun, HostileLogonFileBesideTheProgramIsAClearError) {
     // Root reads any file: the unreadable one is tried as an ordinary user.
     const TRunResult run = Product.Run({}, {}, hostile.Kind == "unreadable");
     EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
-    // A folder or a link loop is no file: the search passes it by and finds none.
+    // A folder is no file, and a link (a loop, or one to a device) is not followed: the search passes them by
+    // (a link with a line) and finds none.
+    const bool link = hostile.Kind == "symlink loop" || hostile.Kind == "device";
     const std::string expected =
-        hostile.Kind == "directory" || hostile.Kind == "symlink loop"
+        hostile.Kind == "directory" || link
             ? "UserID.sys file not found in folder"
             : "Cannot open file \"" + (Folder / "UserId.Sys").string() + "\". " + hostile.Reason;
     EXPECT_NE(run.Stderr.find(expected), std::string::npos) << run.Stderr;
+    EXPECT_EQ(run.Stderr.find("Keymender: \"" + (Folder / "UserId.Sys").string() +
+                              "\" is passed over (the file is a link)\n") != std::string::npos,
+              link)
+        << run.Stderr;
     EXPECT_LT(run.PeakKb, 512 * 1024) << "the read must stop at its cap";
     EXPECT_EQ(HashOf(1), "");
     fs::remove_all(Folder / "UserId.Sys");
@@ -284,6 +290,40 @@ TEST_F(KeymenderRun, HostileLogonFileInTheGivenFolderIsNotCopied) {
   // The program's own logon file was never replaced.
   EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash<>''"),
             std::to_string(number));
+}
+
+// A folder searched above the program's that someone else could have put a logon file in (a shared folder,
+// another user's folder) would hand the installation's login to that user's server: its file is passed over
+// with a line, and the search goes on to the next folder.
+TEST_F(KeymenderRun, ALogonFileOthersCouldHavePutAboveTheProgramIsPassedOver) {
+  AddPlainColumn();
+  int number = 0;
+  for (const auto& others : kalvero::testing::OthersFolders()) {
+    if (others.NeedsRoot && ::geteuid() != 0) continue;
+    SCOPED_TRACE(others.Kind);
+    AddStaff(++number, "'geheim'", "''");
+    // The program two folders below the product folder, with the planted file in the folder between.
+    const fs::path planted = Folder / others.Kind;
+    fs::create_directories(planted / "bin");
+    fs::copy_file(KEYMENDER_BIN, planted / "bin" / "Keymender");
+    fs::copy_file(Folder / "Product.db", planted / "Other.db");
+    WriteLogonFile(planted, "Other.db");
+    others.Make(planted, planted / "UserId.Sys");
+    kalvero::testing::TRunOptions options;
+    options.Args = {(planted / "bin" / "Keymender").string()};
+    options.Env = Product.Environment();
+    options.WorkDir = Folder;
+    const TRunResult run = kalvero::testing::RunProgram(options);
+    EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("Keymender: \"" + (planted / "bin/../UserId.Sys").string() +
+                              "\" is passed over (" + others.Why + ")\n"),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(HashOf(number), HashGeheim);
+    EXPECT_EQ(Db(planted / "Other.db")
+                  .Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=" + std::to_string(number)),
+              "");
+  }
 }
 
 TEST_F(KeymenderRun, InstallationSettingsFileThatIsAFifoIsAClearError) {

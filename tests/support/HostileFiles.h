@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,32 @@ inline const std::vector<THostileFile>& HostileFiles() {
        }},
   };
   return files;
+}
+
+// Folders where another local user could have put a file: a shared folder anyone may write (1777), and a
+// folder of that user's with the file theirs too (only root can make it: NeedsRoot). Make turns AFolder,
+// holding AFile, into such a folder; Why is the reason a file there is refused.
+struct TOthersFolder {
+  std::string Kind;
+  std::string Why;
+  bool NeedsRoot;
+  void (*Make)(const std::filesystem::path& AFolder, const std::filesystem::path& AFile);
+};
+
+inline const std::vector<TOthersFolder>& OthersFolders() {
+  namespace fs = std::filesystem;
+  static const std::vector<TOthersFolder> folders{
+      {"shared", "its folder can be written by others", false,
+       [](const fs::path& AFolder, const fs::path&) {
+         fs::permissions(AFolder, fs::perms::all | fs::perms::sticky_bit);
+       }},
+      {"others", "its folder belongs to another user", true,
+       [](const fs::path& AFolder, const fs::path& AFile) {
+         if (::chown(AFile.c_str(), 65534, 65534) != 0 || ::chown(AFolder.c_str(), 65534, 65534) != 0)
+           throw std::runtime_error("cannot give " + AFolder.string() + " away");
+       }},
+  };
+  return folders;
 }
 
 // In a child process: drops root to the unprivileged user "nobody", so that file permissions apply (root
