@@ -71,16 +71,6 @@ bool CopyWithNames(const std::string& AFrom, const std::string& ATarget,
 
 } // namespace
 
-bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError) {
-  try {
-    TIniFile ini(ASource);
-    return CopyWithNames(ASource, ATarget, AbsoluteDatabaseNames(ini, ASource), AError);
-  } catch (const std::exception& e) {
-    AError = e.what();
-    return false;
-  }
-}
-
 TLogonFileCopy CopyTrustedLogonFile(const std::string& ASource, const std::string& ATarget,
                                     std::string& AReason) {
   const os::TTrustedFile file(ASource, false);

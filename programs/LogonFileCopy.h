@@ -7,13 +7,10 @@
 
 namespace kalvero {
 
-// Copies ASource over ATarget, all or nothing, with relative SQLite database names written as the absolute
-// paths they stand for; false and AError when it could not be done.
-bool CopyLogonFile(const std::string& ASource, const std::string& ATarget, std::string& AError);
-
 enum class TLogonFileCopy { Copied, NothingToCopy, Refused, Failed };
 
-// Copies ASource over ATarget as CopyLogonFile does, when the file may be taken: only when no one but the
+// Copies ASource over ATarget, all or nothing, with relative SQLite database names written as the absolute
+// paths they stand for, when the file may be taken: only when no one but the
 // user running the program or root could have put it there (the file and its folder are theirs and no one
 // else can write them, and it is no link; see TTrustedFile), else another user could choose the server that
 // receives the installation's login. What is copied is the file that was checked. NothingToCopy: no such

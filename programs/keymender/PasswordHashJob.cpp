@@ -83,14 +83,16 @@ void CopyGivenLogonFile(const std::vector<std::string>& AArgs, const std::string
     const std::string folder = AArgs[0];
     const std::string source = os::FindNoCase(folder, LogonFileName);
     const std::string target = LogonFileIn(AProgramFolder);
-    if (source.empty()) {
-      // A mistyped folder or an option such as --help must not pass unnoticed.
-      os::WriteError("Keymender", Quoted(folder) + " holds no \"UserId.Sys\"; " + FallbackText());
-      return;
-    }
-    if (AnsiSameText(source, target)) return;
+    if (!source.empty() && AnsiSameText(source, target)) return;
+    // The given folder is checked as any other that lends a logon file: a file another user could have put
+    // there would hand the installation's login to that user's server.
     std::string error;
-    if (!CopyLogonFile(source, target, error))
+    const TLogonFileCopy copied =
+        source.empty() ? TLogonFileCopy::NothingToCopy : CopyTrustedLogonFile(source, target, error);
+    if (copied == TLogonFileCopy::NothingToCopy)
+      // A mistyped folder, an option such as --help, or a folder of that name must not pass unnoticed.
+      os::WriteError("Keymender", Quoted(folder) + " holds no \"UserId.Sys\"; " + FallbackText());
+    else if (copied != TLogonFileCopy::Copied)
       os::WriteError("Keymender", Quoted(source) + " cannot be copied (" + EscapedForMessage(error) + "); " +
                                       FallbackText());
   } catch (...) {

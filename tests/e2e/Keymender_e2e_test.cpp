@@ -279,9 +279,12 @@ TEST_F(KeymenderRun, HostileLogonFileInTheGivenFolderIsNotCopied) {
     AddStaff(++number, "'geheim'", "''");
     const TRunResult run = Product.Run({given.string()});
     EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
-    EXPECT_NE(run.Stderr.find("Keymender: \"" + (given / "UserId.Sys").string() + "\" cannot be copied ("),
-              std::string::npos)
-        << run.Stderr;
+    // A folder of that name is no logon file, as in the search.
+    const std::string line =
+        hostile.Kind == "directory"
+            ? "Keymender: \"" + given.string() + "\" holds no \"UserId.Sys\""
+            : "Keymender: \"" + (given / "UserId.Sys").string() + "\" cannot be copied (";
+    EXPECT_NE(run.Stderr.find(line), std::string::npos) << run.Stderr;
     EXPECT_NE(run.Stderr.find("; using \"" + (Folder / "UserId.Sys").string() + "\" instead\n"),
               std::string::npos)
         << run.Stderr;
@@ -290,6 +293,33 @@ TEST_F(KeymenderRun, HostileLogonFileInTheGivenFolderIsNotCopied) {
   // The program's own logon file was never replaced.
   EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT COUNT(*) FROM Personel WHERE PasswordHash<>''"),
             std::to_string(number));
+}
+
+// A given folder that someone else could have put the logon file in lends none either: the copy is refused
+// with one line, and the run goes on with the logon file beside the program.
+TEST_F(KeymenderRun, ALogonFileOthersCouldHavePutInTheGivenFolderIsNotCopied) {
+  AddPlainColumn();
+  int number = 0;
+  for (const auto& others : kalvero::testing::OthersFolders()) {
+    if (others.NeedsRoot && ::geteuid() != 0) continue;
+    SCOPED_TRACE(others.Kind);
+    AddStaff(++number, "'geheim'", "''");
+    const fs::path given = Folder / ("given-" + others.Kind);
+    fs::create_directory(given);
+    fs::copy_file(Folder / "Product.db", given / "Other.db");
+    WriteLogonFile(given, "Other.db");
+    others.Make(given, given / "UserId.Sys");
+    const TRunResult run = Product.Run({given.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("Keymender: \"" + (given / "UserId.Sys").string() + "\" cannot be copied (" +
+                              others.Why + "); using \"" + (Folder / "UserId.Sys").string() + "\" instead\n"),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(HashOf(number), HashGeheim);
+    EXPECT_EQ(Db(given / "Other.db")
+                  .Value("SELECT PasswordHash FROM Personel WHERE UserIDNumber=" + std::to_string(number)),
+              "");
+  }
 }
 
 // A folder searched above the program's that someone else could have put a logon file in (a shared folder,
