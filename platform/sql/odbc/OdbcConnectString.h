@@ -27,10 +27,10 @@ enum class OdbcDriverKind {
   Other,     // any other driver: only what every reader agrees on, and every key that requires encryption
 };
 
-// The file unixODBC's driver manager loads for a driver list's "Driver=" entry, links resolved: a path as
-// given (relative to the current folder); a bare file name where unixODBC's loader finds it (the driver
-// manager's module folder, LTDL_LIBRARY_PATH, LD_LIBRARY_PATH, then the system's library folders). Empty
-// when it is found nowhere (the driver manager then cannot load it either).
+// The file unixODBC's driver manager loads for the library a driver list's entry names (OdbcDriverLibraryOf),
+// links resolved: a path as given (relative to the current folder); a bare file name where unixODBC's loader
+// finds it (the driver manager's module folder, LTDL_LIBRARY_PATH, LD_LIBRARY_PATH, then the system's library
+// folders). Empty when it is found nowhere (the driver manager then cannot load it either).
 std::string ResolveOdbcDriverLibrary(std::string_view ALibrary);
 
 // The kind of a driver from the library the driver manager loads for it (ResolveOdbcDriverLibrary), by what
