@@ -5,11 +5,18 @@
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <link.h>
+#include <odbcinst.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace kalvero::sql {
 
@@ -65,6 +72,10 @@ std::string KeyMeaning(std::string_view AKey) {
                        0, "HY024", "ODBC");
 }
 
+// The room unixODBC's driver manager has for the driver's name and its library (INI_MAX_PROPERTY_VALUE + 1):
+// it copies the name in unchecked.
+constexpr std::size_t DriverManagerRoom = 1001;
+
 // The regular file at APath with every link resolved, or empty.
 std::string RegularFile(const std::filesystem::path& APath) {
   std::error_code Ec;
@@ -93,6 +104,125 @@ std::string LoaderFinds(const std::string& AName) {
   if (dlinfo(Handle, RTLD_DI_LINKMAP, &Map) == 0 && Map && Map->l_name) Found = RegularFile(Map->l_name);
   dlclose(Handle);
   return Found;
+}
+
+// Reads a file through one descriptor, every read checked against the size it had when opened: a short or
+// truncated file gives false, never a read past its end.
+class BoundedFile {
+public:
+  explicit BoundedFile(const std::string& APath)
+      : FFd(::open(APath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+    struct stat St {};
+    if (FFd >= 0 && ::fstat(FFd, &St) == 0 && S_ISREG(St.st_mode))
+      FSize = static_cast<std::uint64_t>(St.st_size);
+  }
+  ~BoundedFile() {
+    if (FFd >= 0) ::close(FFd);
+  }
+  BoundedFile(const BoundedFile&) = delete;
+  BoundedFile& operator=(const BoundedFile&) = delete;
+
+  bool Read(std::uint64_t AAt, void* ABuf, std::uint64_t ALength) const {
+    if (AAt > FSize || ALength > FSize - AAt) return false;
+    auto* To = static_cast<char*>(ABuf);
+    while (ALength > 0) {
+      const ssize_t N = ::pread(FFd, To, ALength, static_cast<off_t>(AAt));
+      if (N <= 0) return false;
+      To += N, AAt += static_cast<std::uint64_t>(N), ALength -= static_cast<std::uint64_t>(N);
+    }
+    return true;
+  }
+  std::optional<std::string> Read(std::uint64_t AAt, std::uint64_t ALength, std::uint64_t AMost) const {
+    if (ALength > AMost) return std::nullopt;
+    std::string R(ALength, '\0');
+    return Read(AAt, R.data(), ALength) ? std::optional(std::move(R)) : std::nullopt;
+  }
+
+private:
+  int FFd;
+  std::uint64_t FSize = 0;
+};
+
+// What a shared library says of itself: the name it was built as (DT_SONAME) and whether it defines the call
+// that reads the connection string.
+struct LibraryIdentity {
+  std::string SoName;
+  bool Connects = false;
+};
+
+// A library of this machine's word size and byte order, read from its section table; nullopt for anything
+// else (no ELF, a truncated or inconsistent one, sizes beyond what a driver has).
+std::optional<LibraryIdentity> ReadLibraryIdentity(const std::string& APath) {
+  using Ehdr = ElfW(Ehdr);
+  using Shdr = ElfW(Shdr);
+  using Dyn = ElfW(Dyn);
+  using Sym = ElfW(Sym);
+  constexpr unsigned char Class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+  constexpr unsigned char Order = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+  constexpr std::uint64_t TableMost = 64 << 20; // far beyond any driver's symbol or string table
+  const BoundedFile File(APath);
+  Ehdr H{};
+  if (!File.Read(0, &H, sizeof H) || std::memcmp(H.e_ident, ELFMAG, SELFMAG) != 0 ||
+      H.e_ident[EI_CLASS] != Class || H.e_ident[EI_DATA] != Order || H.e_type != ET_DYN ||
+      H.e_shentsize != sizeof(Shdr) || H.e_shnum == 0)
+    return std::nullopt;
+  std::vector<Shdr> Sections(H.e_shnum);
+  if (!File.Read(H.e_shoff, Sections.data(), Sections.size() * sizeof(Shdr))) return std::nullopt;
+  // The string table a section links to, whole.
+  const auto LinkedStrings = [&](const Shdr& A) -> std::optional<std::string> {
+    if (A.sh_link >= Sections.size() || Sections[A.sh_link].sh_type != SHT_STRTAB) return std::nullopt;
+    return File.Read(Sections[A.sh_link].sh_offset, Sections[A.sh_link].sh_size, TableMost);
+  };
+  // The NUL-ended name at AAt of the table, or empty.
+  const auto Name = [](const std::string& ATable, std::uint64_t AAt) -> std::string_view {
+    if (AAt >= ATable.size()) return {};
+    const std::size_t End = ATable.find('\0', AAt);
+    return End == std::string::npos ? std::string_view() : std::string_view(ATable).substr(AAt, End - AAt);
+  };
+  LibraryIdentity R;
+  bool Dynamic = false;
+  for (const Shdr& S : Sections) {
+    if (S.sh_type == SHT_DYNAMIC) {
+      const std::optional<std::string> Strings = LinkedStrings(S);
+      const std::optional<std::string> Table = File.Read(S.sh_offset, S.sh_size, TableMost);
+      if (Dynamic || !Strings || !Table || S.sh_size % sizeof(Dyn) != 0) return std::nullopt;
+      Dynamic = true;
+      for (std::size_t I = 0; I < Table->size(); I += sizeof(Dyn)) {
+        Dyn D{};
+        std::memcpy(&D, Table->data() + I, sizeof D);
+        if (D.d_tag == DT_NULL) break;
+        if (D.d_tag == DT_SONAME) R.SoName = Name(*Strings, D.d_un.d_val);
+      }
+    } else if (S.sh_type == SHT_DYNSYM) {
+      const std::optional<std::string> Strings = LinkedStrings(S);
+      const std::optional<std::string> Table = File.Read(S.sh_offset, S.sh_size, TableMost);
+      if (!Strings || !Table || S.sh_entsize != sizeof(Sym) || S.sh_size % sizeof(Sym) != 0)
+        return std::nullopt;
+      for (std::size_t I = 0; I < Table->size(); I += sizeof(Sym)) {
+        Sym Y{};
+        std::memcpy(&Y, Table->data() + I, sizeof Y);
+        const unsigned char Bind = ELF64_ST_BIND(Y.st_info);
+        if (Y.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(Y.st_info) != STT_FUNC ||
+            (Bind != STB_GLOBAL && Bind != STB_WEAK))
+          continue;
+        const std::string_view Symbol = Name(*Strings, Y.st_name);
+        if (Symbol == "SQLDriverConnect" || Symbol == "SQLDriverConnectW") R.Connects = true;
+      }
+    }
+  }
+  return R;
+}
+
+// The kind a library's own name says, where it is one of the known drivers'.
+OdbcDriverKind KindOfSoName(std::string_view ASoName) {
+  static constexpr std::pair<std::string_view, OdbcDriverKind> Known[] = {
+      {"libtdsodbc.so", OdbcDriverKind::FreeTds},
+      {"libmsodbcsql-", OdbcDriverKind::Microsoft},
+      {"libsqlite3odbc", OdbcDriverKind::Sqlite},
+  };
+  for (const auto& [Prefix, Kind] : Known)
+    if (ASoName.substr(0, Prefix.size()) == Prefix) return Kind;
+  return OdbcDriverKind::Other;
 }
 
 // The port is a number, the host a name DNS can hold (253 characters) and the instance one SQL Server can
@@ -142,11 +272,11 @@ OdbcDriverKind OdbcDriverKindOf(std::string_view ALibrary) {
   // What is not found cannot be loaded by the driver manager either; it stays "Other", which fails closed.
   const std::string Resolved = ResolveOdbcDriverLibrary(ALibrary);
   if (Resolved.empty()) return OdbcDriverKind::Other;
-  const std::string File = std::filesystem::path(Resolved).filename().string();
-  if (ContainsNoCase(File, "tdsodbc")) return OdbcDriverKind::FreeTds;
-  if (ContainsNoCase(File, "msodbcsql")) return OdbcDriverKind::Microsoft;
-  if (StartsWithNoCase(File, "libsqlite3odbc")) return OdbcDriverKind::Sqlite;
-  return OdbcDriverKind::Other;
+  // A file's name can be anything, so the library's own: the name it was built as, in a library that
+  // defines the connect call. Where either is missing, the kind is not certain.
+  const std::optional<LibraryIdentity> Identity = ReadLibraryIdentity(Resolved);
+  if (!Identity || !Identity->Connects) return OdbcDriverKind::Other;
+  return KindOfSoName(Identity->SoName);
 }
 
 std::string OdbcBraced(std::string_view AValue) {
@@ -200,7 +330,17 @@ OdbcServer ParseOdbcServer(std::string_view AHostName) {
   return R;
 }
 
+void CheckOdbcDriverName(std::string_view ADriver) {
+  // The driver manager converts the name to its code set, at most 4 bytes a character, and copies it into
+  // DriverManagerRoom bytes.
+  static_assert(OdbcDriverNameMost * 4 < DriverManagerRoom);
+  if (ToSqlWide(ADriver).size() - 1 > OdbcDriverNameMost)
+    RefuseValue("DRIVER", "is longer than the " + std::to_string(OdbcDriverNameMost) +
+                              " characters the ODBC driver manager takes");
+}
+
 std::string BuildOdbcConnectString(const OdbcLogon& L) {
+  CheckOdbcDriverName(L.Driver);
   const OdbcDriverKind Kind = L.Kind;
   std::string R;
   std::string_view LongestKey = "DRIVER";
@@ -331,56 +471,31 @@ std::string ChooseOdbcDriver(const std::vector<std::string>& AInstalled, std::st
   return {};
 }
 
-namespace {
-
-struct ListedDriver {
-  std::string Name;
-  std::string Library; // the "Driver=" attribute
-};
-
-std::vector<ListedDriver> ListedOdbcDrivers(const OdbcApi& AApi) {
-  std::vector<ListedDriver> Out;
+std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi) {
+  std::vector<std::string> Out;
   OdbcHandle Env = AllocOdbcHandle(AApi, SQL_HANDLE_ENV, SQL_NULL_HANDLE);
   if (!Env) return Out;
   AApi.SetEnvAttr(Env.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  SQLUSMALLINT Direction = SQL_FETCH_FIRST;
-  for (;;) {
+  for (SQLUSMALLINT Direction = SQL_FETCH_FIRST;; Direction = SQL_FETCH_NEXT) {
     SQLCHAR Name[512] = {};
-    SQLCHAR Attrs[2048] = {};
-    SQLSMALLINT NameLen = 0, AttrsLen = 0;
-    const SQLRETURN R =
-        AApi.Drivers(Env.Get(), Direction, Name, sizeof Name, &NameLen, Attrs, sizeof Attrs, &AttrsLen);
-    if (!OdbcOk(R)) break;
-    ListedDriver D{reinterpret_cast<const char*>(Name), {}};
-    // "key=value" pairs, each ended by a NUL, the list by a second one.
-    const std::string_view All(
-        reinterpret_cast<const char*>(Attrs),
-        std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(AttrsLen, 0)),
-                              sizeof Attrs - 1));
-    for (std::size_t I = 0; I < All.size();) {
-      const std::size_t End = std::min(All.find('\0', I), All.size());
-      const std::string_view Pair = All.substr(I, End - I);
-      if (StartsWithNoCase(Pair, "Driver=")) D.Library = Trim(Pair.substr(7));
-      I = End + 1;
-    }
-    Out.push_back(std::move(D));
-    Direction = SQL_FETCH_NEXT;
+    SQLSMALLINT NameLen = 0;
+    if (!OdbcOk(AApi.Drivers(Env.Get(), Direction, Name, sizeof Name, &NameLen, nullptr, 0, nullptr))) break;
+    Out.emplace_back(reinterpret_cast<const char*>(Name));
   }
   return Out;
 }
 
-} // namespace
-
-std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi) {
-  std::vector<std::string> Out;
-  for (ListedDriver& D : ListedOdbcDrivers(AApi)) Out.push_back(std::move(D.Name));
-  return Out;
-}
-
-std::string OdbcDriverLibraryOf(std::string_view ADriver, const OdbcApi& AApi) {
-  for (ListedDriver& D : ListedOdbcDrivers(AApi))
-    if (SameWord(D.Name, ADriver)) return std::move(D.Library);
-  return std::string(ADriver);
+std::string OdbcDriverLibraryOf(std::string_view ADriver) {
+  const std::string Driver(ADriver);
+  // The driver manager's own lookup, with its buffer: it reads the first line of the key in the first
+  // section of the name (the system's list, then the user's), and a 64-bit build takes "Driver64" where that
+  // is set and not empty. Reading the entry otherwise could name another library than the one it loads.
+  char Library[DriverManagerRoom] = {};
+  if (sizeof(long) == 8)
+    SQLGetPrivateProfileString(Driver.c_str(), "Driver64", "", Library, sizeof Library, "ODBCINST.INI");
+  if (Library[0] == '\0')
+    SQLGetPrivateProfileString(Driver.c_str(), "Driver", "", Library, sizeof Library, "ODBCINST.INI");
+  return Library[0] != '\0' ? std::string(Library) : Driver;
 }
 
 std::string FindSqlServerOdbcDriver(const OdbcApi& AApi) {

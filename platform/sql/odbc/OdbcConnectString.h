@@ -27,15 +27,17 @@ enum class OdbcDriverKind {
   Other,     // any other driver: only what every reader agrees on, and every key that requires encryption
 };
 
-// The file unixODBC's driver manager loads for a driver list's "Driver=" entry, links resolved: a path as
-// given (relative to the current folder); a bare file name where unixODBC's loader finds it (the driver
-// manager's module folder, LTDL_LIBRARY_PATH, LD_LIBRARY_PATH, then the system's library folders). Empty
-// when it is found nowhere (the driver manager then cannot load it either).
+// The file unixODBC's driver manager loads for the library a driver list's entry names (OdbcDriverLibraryOf),
+// links resolved: a path as given (relative to the current folder); a bare file name where unixODBC's loader
+// finds it (the driver manager's module folder, LTDL_LIBRARY_PATH, LD_LIBRARY_PATH, then the system's library
+// folders). Empty when it is found nowhere (the driver manager then cannot load it either).
 std::string ResolveOdbcDriverLibrary(std::string_view ALibrary);
 
-// The kind of a driver from the library the driver manager loads for it (ResolveOdbcDriverLibrary), by the
-// resolved file's name; Other where nothing is found. The name the driver list gives the driver plays no
-// part.
+// The kind of a driver from the library the driver manager loads for it (ResolveOdbcDriverLibrary), by what
+// the library itself says: the name it was built as (its ELF SONAME: libtdsodbc.so, libmsodbcsql-,
+// libsqlite3odbc) in a library that defines SQLDriverConnect. Other where that is not certain: nothing is
+// found, the file is no such library, or names no known driver. File names, and the name the driver list
+// gives the driver, play no part.
 OdbcDriverKind OdbcDriverKindOf(std::string_view ALibrary);
 
 // A value in braces with "}" doubled: how the driver manager and Microsoft's driver read ";", "=" and "}".
@@ -74,16 +76,23 @@ struct OdbcLogon {
   bool TrustServerCertificate = false;
 };
 
+// The most characters of the driver's name (or its library's path) that go into the string: unixODBC's driver
+// manager copies the name, in up to 4 bytes a character, into 1,001 bytes without checking its length.
+inline constexpr std::size_t OdbcDriverNameMost = 250;
+// A longer name raises EDatabaseError naming the key DRIVER, never the value.
+void CheckOdbcDriverName(std::string_view ADriver);
+
 // "DRIVER={..};SERVER={..};DATABASE={..};UID={..};PWD={..};APP={..};", each value as OdbcValue gives it for
 // the driver's kind; a value that cannot be passed intact, a port that is not a number from 1 to 65535, a
 // value longer than the server takes (128 characters for UID, PWD, DATABASE and APP; a host name over 253,
-// an instance name over 16) and a string longer than the ODBC call or the driver carries raise
-// EDatabaseError naming the key, before anything is sent. FreeTDS takes the port as PORT and is told that
-// the client speaks UTF-8. Encryption is always required (FreeTDS "Encryption=require", Microsoft's driver
-// "Encrypt=yes", any other driver both, with FreeTDS's pinned protocol and the SQLite driver's NoCreat=1),
-// so a login never goes out in clear: a server that cannot encrypt is refused. The certificate is checked
-// as the driver does by default unless TrustServerCertificate is set. The SQLite driver gets only DRIVER,
-// NoCreat=1 and DATABASE (a missing file is an error, never a new database).
+// an instance name over 16), a driver's name over OdbcDriverNameMost and a string longer than the ODBC call
+// or the driver carries raise EDatabaseError naming the key, before anything is sent. FreeTDS takes the port
+// as PORT and is told that the client speaks UTF-8. Encryption is always required (FreeTDS
+// "Encryption=require", Microsoft's driver "Encrypt=yes", any other driver both, with FreeTDS's pinned
+// protocol and the SQLite driver's NoCreat=1), so a login never goes out in clear: a server that cannot
+// encrypt is refused. The certificate is checked as the driver does by default unless TrustServerCertificate
+// is set. The SQLite driver gets only DRIVER, NoCreat=1 and DATABASE (a missing file is an error, never a new
+// database).
 std::string BuildOdbcConnectString(const OdbcLogon& ALogon);
 
 // The installation setting TrustServerCertificate (yes/no, default no): accept a self-signed server
@@ -104,9 +113,10 @@ std::string ChooseOdbcDriver(const std::vector<std::string>& AInstalled, std::st
 // The drivers unixODBC lists (odbcinst.ini, found through ODBCSYSINI where set).
 std::vector<std::string> InstalledOdbcDrivers(const OdbcApi& AApi = SystemOdbcApi());
 
-// The library unixODBC's driver list gives for ADriver; ADriver itself when the list has no such driver
-// (the driver manager then takes the name as the library's path).
-std::string OdbcDriverLibraryOf(std::string_view ADriver, const OdbcApi& AApi = SystemOdbcApi());
+// The library unixODBC's driver manager loads for ADriver, by its own lookup in the driver list: on a 64-bit
+// build the entry's "Driver64" where set and not empty, else its "Driver", each from its first line; ADriver
+// itself when the list has neither (the driver manager then takes the name as the library's path).
+std::string OdbcDriverLibraryOf(std::string_view ADriver);
 
 // The SQL Server driver to connect with: KALVERO_ODBC_DRIVER when set, else ChooseOdbcDriver of the list.
 std::string FindSqlServerOdbcDriver(const OdbcApi& AApi = SystemOdbcApi());

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
+#include <link.h>
+
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <random>
 
 namespace kalvero::sql {
 namespace {
@@ -132,35 +139,46 @@ TEST(OdbcConnectString, TheSqliteDriverGetsBareValuesAndNeverMakesADatabase) {
   EXPECT_THROW(BuildOdbcConnectString(Other), EDatabaseError);
 }
 
-// The kind comes from the file the driver manager loads, links followed; the file's name in the driver list
-// and the driver's name play no part. What is found nowhere is of no known kind.
+// The kind comes from the file the driver manager loads, links followed, and from what that library says of
+// itself: the name it was built as, in a library that defines the connect call. A file's name, the name in
+// the driver list and the driver's name play no part; a library that names no known driver, defines no
+// connect call or is found nowhere is of no known kind.
 TEST(OdbcConnectString, TheLoadedLibraryDecidesTheKind) {
   const std::string Tds = OdbcDriverLibrary("libtdsodbc.so");
   const std::string Sqlite = SqliteOdbcLibrary();
   if (Tds.empty() || Sqlite.empty()) GTEST_SKIP() << "FreeTDS's or SQLite's ODBC driver is not installed";
   TempDir Dir;
-  std::filesystem::create_symlink(Tds, Dir.Path / "libsqlsrv.so");
-  std::filesystem::create_symlink(Sqlite, Dir.Path / "libtdsodbc.so"); // the name lies
-  std::filesystem::copy_file(Tds, Dir.Path / "mydriver.so");
-  std::ofstream(Dir.Path / "libmsodbcsql-18.3.so.2.1") << "";
+  const auto In = [&](const char* AName) { return (Dir.Path / AName).string(); };
+  std::filesystem::create_symlink(Tds, In("libsqlsrv.so"));
+  std::filesystem::create_symlink(Sqlite, In("libtdsodbc.so")); // the name lies
+  std::filesystem::copy_file(Tds, In("mydriver.so"));
+  std::filesystem::copy_file(Tds, In("libmsodbcsql-18.3.so.2.1")); // a copy named like Microsoft's
+  std::ofstream(In("libmsodbcsql-17.so")) << "";
+  ASSERT_TRUE(CopyReplacing(Tds, In("built-as-ms.so"), {{"libtdsodbc.so.0", "libmsodbcsql-18"}}));
+  ASSERT_TRUE(CopyReplacing(Tds, In("built-as-other.so"), {{"libtdsodbc", "libxyzodbc"}}));
+  ASSERT_TRUE(CopyReplacing(Tds, In("no-connect.so"), {{"SQLDriverConnect", "SQLDriverKonnect"}}));
   struct Case {
     std::string Library;
     OdbcDriverKind Want;
   } Cases[] = {
       {Tds, OdbcDriverKind::FreeTds},
       {"libtdsodbc.so", OdbcDriverKind::FreeTds}, // as Debian's odbcinst.ini names it: the module folder
-      {(Dir.Path / "libsqlsrv.so").string(), OdbcDriverKind::FreeTds},
-      {(Dir.Path / "libtdsodbc.so").string(), OdbcDriverKind::Sqlite},
+      {In("libsqlsrv.so"), OdbcDriverKind::FreeTds},
+      {In("libtdsodbc.so"), OdbcDriverKind::Sqlite},
       {"libsqlite3odbc.so", OdbcDriverKind::Sqlite},
-      {(Dir.Path / "libmsodbcsql-18.3.so.2.1").string(), OdbcDriverKind::Microsoft},
-      {(Dir.Path / "mydriver.so").string(), OdbcDriverKind::Other},
+      {In("mydriver.so"), OdbcDriverKind::FreeTds},
+      {In("libmsodbcsql-18.3.so.2.1"), OdbcDriverKind::FreeTds},
+      {In("built-as-ms.so"), OdbcDriverKind::Microsoft},
+      {In("built-as-other.so"), OdbcDriverKind::Other},
+      {In("no-connect.so"), OdbcDriverKind::Other},
+      {In("libmsodbcsql-17.so"), OdbcDriverKind::Other},
       {"/nowhere/libtdsodbc.so", OdbcDriverKind::Other},
       {"FreeTDS", OdbcDriverKind::Other},
       {"", OdbcDriverKind::Other},
   };
-  for (const Case& K : Cases) EXPECT_EQ(OdbcDriverKindOf(K.Library), K.Want) << K.Library;
-  EXPECT_EQ(ResolveOdbcDriverLibrary((Dir.Path / "libsqlsrv.so").string()),
-            std::filesystem::canonical(Tds).string());
+  for (const Case& K : Cases)
+    EXPECT_EQ(static_cast<int>(OdbcDriverKindOf(K.Library)), static_cast<int>(K.Want)) << K.Library;
+  EXPECT_EQ(ResolveOdbcDriverLibrary(In("libsqlsrv.so")), std::filesystem::canonical(Tds).string());
   {
     EnvVar Path("LD_LIBRARY_PATH", Dir.Path.string());
     EXPECT_EQ(OdbcDriverKindOf("libsqlsrv.so"), OdbcDriverKind::FreeTds) << "found where libltdl looks";
@@ -194,6 +212,61 @@ TEST(OdbcConnectString, TheLoadedLibraryDecidesTheKind) {
     EXPECT_THROW(BuildOdbcConnectString(OdbcLogon{"FreeTDS", std::string("srv,") + Port, "Db", "", "", ""}),
                  EDatabaseError)
         << Port;
+}
+
+// A file that only looks like a library: cut short anywhere (the section table is at its end), or with the
+// tables that name it pointing outside the file or past their kin. It is read within its bounds and is of no
+// known kind; nothing crashes.
+TEST(OdbcConnectString, ABrokenOrHostileLibraryIsOfNoKnownKind) {
+  const std::string Tds = OdbcDriverLibrary("libtdsodbc.so");
+  if (Tds.empty()) GTEST_SKIP() << "FreeTDS's ODBC driver is not installed";
+  std::ifstream In(Tds, std::ios::binary);
+  const std::string Whole((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  TempDir Dir;
+  const std::string File = (Dir.Path / "libtdsodbc.so.0").string();
+  const auto KindOf = [&](const std::string& ABytes) {
+    std::ofstream(File, std::ios::binary | std::ios::trunc) << ABytes;
+    return OdbcDriverKindOf(File);
+  };
+  ASSERT_EQ(KindOf(Whole), OdbcDriverKind::FreeTds);
+  for (const std::size_t Length : {std::size_t{0}, std::size_t{4}, std::size_t{63}, std::size_t{64},
+                                   std::size_t{4096}, Whole.size() / 2, Whole.size() - 64, Whole.size() - 1})
+    EXPECT_EQ(KindOf(Whole.substr(0, Length)), OdbcDriverKind::Other) << Length;
+  std::mt19937 Noise(7);
+  std::string Garbage = std::string(ELFMAG) + std::string(4092, '\0');
+  for (std::size_t I = SELFMAG; I < Garbage.size(); ++I) Garbage[I] = static_cast<char>(Noise());
+  EXPECT_EQ(KindOf(Garbage), OdbcDriverKind::Other);
+
+  // Each field that places the dynamic section, the symbol table or their strings, set to what no file holds.
+  ElfW(Ehdr) H;
+  std::memcpy(&H, Whole.data(), sizeof H);
+  const auto SectionAt = [&](std::size_t AIndex) { return H.e_shoff + AIndex * sizeof(ElfW(Shdr)); };
+  const auto Patched = [&](std::size_t AAt, std::uint64_t AValue, std::size_t ASize) {
+    std::string R = Whole;
+    std::memcpy(R.data() + AAt, &AValue, ASize);
+    return R;
+  };
+  EXPECT_EQ(KindOf(Patched(offsetof(ElfW(Ehdr), e_shoff), ~0ull, sizeof H.e_shoff)), OdbcDriverKind::Other);
+  EXPECT_EQ(KindOf(Patched(offsetof(ElfW(Ehdr), e_shnum), 0xFFFF, sizeof H.e_shnum)), OdbcDriverKind::Other);
+  int Tables = 0;
+  for (std::size_t I = 0; I < H.e_shnum; ++I) {
+    ElfW(Shdr) S;
+    std::memcpy(&S, Whole.data() + SectionAt(I), sizeof S);
+    if (S.sh_type != SHT_DYNAMIC && S.sh_type != SHT_DYNSYM) continue;
+    ++Tables;
+    for (const std::size_t Section : {I, std::size_t{S.sh_link}}) {
+      const std::size_t At = SectionAt(Section);
+      EXPECT_EQ(KindOf(Patched(At + offsetof(ElfW(Shdr), sh_offset), ~0ull, 8)), OdbcDriverKind::Other) << I;
+      EXPECT_EQ(KindOf(Patched(At + offsetof(ElfW(Shdr), sh_size), 1ull << 62, 8)), OdbcDriverKind::Other)
+          << I;
+      EXPECT_EQ(KindOf(Patched(At + offsetof(ElfW(Shdr), sh_offset), Whole.size() - 8, 8)),
+                OdbcDriverKind::Other)
+          << I;
+    }
+    EXPECT_EQ(KindOf(Patched(SectionAt(I) + offsetof(ElfW(Shdr), sh_link), 0xFFFF, 4)), OdbcDriverKind::Other)
+        << I;
+  }
+  EXPECT_EQ(Tables, 2) << "the dynamic section and the symbol table";
 }
 
 // Every driver is told to encrypt, so no login goes out in clear; only the trust setting relaxes the
@@ -260,8 +333,13 @@ TEST(OdbcConnectString, ValuesAndStringsTooLongAreRefusedNamingTheKey) {
       {K::FreeTds, &OdbcLogon::HostName, std::string(254, 'h'), "SERVER (the server)"},
       {K::Other, &OdbcLogon::HostName, "h\\" + std::string(16, 'i'), nullptr},
       {K::Other, &OdbcLogon::HostName, "h\\" + std::string(17, 'i'), "SERVER (the server)"},
-      {K::Microsoft, &OdbcLogon::Driver, std::string(32600, 'v'), nullptr},
-      {K::Microsoft, &OdbcLogon::Driver, std::string(32768, 'v'), "DRIVER (the ODBC driver)"},
+      // The driver manager copies the driver's name into 1,001 bytes, at up to 4 bytes a character.
+      {K::Microsoft, &OdbcLogon::Driver, std::string(250, 'v'), nullptr},
+      {K::Microsoft, &OdbcLogon::Driver, std::string(251, 'v'), "DRIVER (the ODBC driver)"},
+      {K::Other, &OdbcLogon::Driver, std::string(248, 'v') + Astral, nullptr},
+      {K::Other, &OdbcLogon::Driver, std::string(249, 'v') + Astral, "DRIVER (the ODBC driver)"},
+      {K::FreeTds, &OdbcLogon::Driver, std::string(1001, 'v'), "DRIVER (the ODBC driver)"},
+      {K::Microsoft, &OdbcLogon::Driver, std::string(32600, 'v'), "DRIVER (the ODBC driver)"},
       {K::FreeTds, &OdbcLogon::Driver, std::string(70000, 'v'), "DRIVER (the ODBC driver)"},
       // A file path is no server name: the SQLite driver takes a long one, up to what it reads at all.
       {K::Sqlite, &OdbcLogon::Database, "/" + std::string(400, 'f'), nullptr},
@@ -364,6 +442,29 @@ TEST(OdbcDriverChoice, NewestSqlServerDriverThenFreeTds) {
   };
   for (const Case& K : Cases)
     EXPECT_EQ(ChooseOdbcDriver(K.Installed, K.Override), K.Want) << K.Installed.size();
+}
+
+// The library is the one the driver manager loads: on a 64-bit build an entry's Driver64 where set and not
+// empty, else its Driver; of two lines with one key the first, of two sections with one name the first; a
+// name the list lacks is taken as the library's path. Each entry has a name of its own: the driver manager
+// keeps what it read of an entry for some seconds.
+TEST(OdbcDriverChoice, TheLibraryIsTheOneTheDriverManagerLoads) {
+  std::ofstream(OdbcConfigDir() / "odbcinst.ini")
+      << "[Lookup Two Lines]\nDriver=/first.so\nDriver=/second.so\n"
+         "[Lookup Driver64]\nDriver=/plain.so\nDriver64=/wide.so\n"
+         "[Lookup Empty Driver64]\nDriver64=\nDriver=/plain.so\n"
+         "[Lookup Letter Case]\ndriver64=/wide.so\nDriver=/plain.so\n"
+         "[Lookup Twice]\nDriver=/one.so\n"
+         "[Lookup Twice]\nDriver=/two.so\n";
+  const std::pair<const char*, const char*> Cases[] = {
+      {"Lookup Two Lines", "/first.so"},
+      {"Lookup Driver64", "/wide.so"},
+      {"Lookup Empty Driver64", "/plain.so"},
+      {"Lookup Letter Case", "/wide.so"},
+      {"Lookup Twice", "/one.so"},
+      {"Lookup Not Listed", "Lookup Not Listed"},
+  };
+  for (const auto& [Driver, Library] : Cases) EXPECT_EQ(OdbcDriverLibraryOf(Driver), Library) << Driver;
 }
 
 TEST(OdbcDriverChoice, ReadsUnixOdbcsDriverListAndTheOverride) {

@@ -158,8 +158,10 @@ struct OdbcConnection::Impl final : OdbcTextRunner {
     OdbcLogon Logon = OdbcLogonFromParams(Owner.Params());
     Logon.Driver = Driver;
     Logon.AppName = OdbcProgramName();
-    // How the string is written follows the library the driver manager is about to load, not the name.
-    Logon.Kind = OdbcDriverKindOf(OdbcDriverLibraryOf(Driver, Api));
+    // How the string is written follows the library the driver manager is about to load, not the name. A name
+    // too long for the driver manager is refused before it is looked up.
+    CheckOdbcDriverName(Driver);
+    Logon.Kind = OdbcDriverKindOf(OdbcDriverLibraryOf(Driver));
     Logon.BracedValues = BracedValues;
     Logon.TrustServerCertificate = TrustServerCertificateSetting();
     std::string Full = BuildOdbcConnectString(Logon);

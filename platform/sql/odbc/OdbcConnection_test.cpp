@@ -338,7 +338,9 @@ TEST(OdbcSqlite, TheDriverOpensTheFileAsNamedAndNeverMakesOne) {
     C.ExecuteNative("CREATE TABLE Waiting (Id int)");
     C.ExecuteNative("INSERT INTO Waiting VALUES (1), (2)");
   }
-  std::filesystem::copy_file(SqliteOdbcLibrary(), Dir.Path / "libcopied.so");
+  // A copy of the SQLite driver that does not say it is one: of no known kind.
+  ASSERT_TRUE(
+      CopyReplacing(SqliteOdbcLibrary(), Dir.Path / "libcopied.so", {{"libsqlite3odbc", "libunknownodbc"}}));
   // A name no other test gives a driver: the driver manager keeps the driver list it read for the rest of
   // the second, so a name another test wrote just before could still stand for that test's library.
   WriteDriverList(OdbcConfigDir(), {{"SQLite3", "libsqlite3odbc.so"},

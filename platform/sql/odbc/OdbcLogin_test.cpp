@@ -234,21 +234,32 @@ TEST_F(OdbcLogin, AServerThatNeverAnswersFailsTheOpenAfterTheLoginTimeout) {
   EXPECT_EQ(E.Statement().find("secret"), std::string::npos) << E.Statement();
 }
 
-// Also where the driver list names FreeTDS's library otherwise, through a link of another name or as a copy
-// of no known name: the library loaded, not a name, decides which keys require encryption, and a library of
-// no known kind gets the keys of every kind.
+// Also where the driver list names FreeTDS's library otherwise, through a link of another name, as a copy
+// named like Microsoft's, as a copy that names no known driver, or beside a library that says it is
+// Microsoft's: the library the driver manager loads (Driver64 before Driver, the first of two lines), and
+// what it says of itself, decide which keys require encryption; a library of no known kind gets the keys of
+// every kind.
 TEST_F(OdbcLogin, AServerThatCannotEncryptIsRefusedBeforeTheLoginIsSent) {
   const std::string Lib = OdbcDriverLibrary("libtdsodbc.so");
-  std::filesystem::create_symlink(Lib, Dir.Path / "libsqlserver.so");
-  std::filesystem::copy_file(Lib, Dir.Path / "libcopied.so");
+  const std::string Linked = (Dir.Path / "libsqlserver.so").string();
+  const std::string NamedMs = (Dir.Path / "libmsodbcsql-17.so").string();
+  const std::string Copied = (Dir.Path / "libcopied.so").string();
+  const std::string BuiltMs = (Dir.Path / "libmsodbcsql-18.so").string();
+  std::filesystem::create_symlink(Lib, Linked);
+  std::filesystem::copy_file(Lib, NamedMs);
+  ASSERT_TRUE(CopyReplacing(Lib, Copied, {{"libtdsodbc", "libxyzodbc"}}));
+  ASSERT_TRUE(CopyReplacing(Lib, BuiltMs, {{"libtdsodbc.so.0", "libmsodbcsql-18"}}));
   const std::pair<std::string, std::string> Drivers[] = {
-      {"FreeTDS", Lib},
-      {"SQL Server", Lib},
-      {"Linked", (Dir.Path / "libsqlserver.so").string()},
-      {"Copied", (Dir.Path / "libcopied.so").string()},
+      {"FreeTDS", "Driver=" + Lib},
+      {"SQL Server", "Driver=" + Lib},
+      {"Linked", "Driver=" + Linked},
+      {"Named Microsoft", "Driver=" + NamedMs},
+      {"Copied", "Driver=" + Copied},
+      {"Driver64 FreeTDS", "Driver64=" + Lib + "\nDriver=" + BuiltMs},
+      {"Two Driver Lines", "Driver=" + Lib + "\nDriver=" + BuiltMs},
   };
-  for (const auto& [Name, Library] : Drivers) {
-    WriteDriverList(OdbcConfigDir(), {{Name, Library}});
+  for (const auto& [Name, Lines] : Drivers) {
+    std::ofstream(OdbcConfigDir() / "odbcinst.ini") << "[" << Name << "]\n" << Lines << "\n";
     EnvVar Chosen("KALVERO_ODBC_DRIVER", Name);
     PlainServer Server;
     LoopbackListener Listener([&](int Fd) { Server.Serve(Fd); });
@@ -274,7 +285,8 @@ TEST_F(OdbcLogin, AServerThatCannotEncryptIsRefusedBeforeTheLoginIsSent) {
 }
 
 // A password too long for the server, or for the ODBC call's 16-bit length (where the string was cut
-// before "Encryption=require"), is refused before the driver is called: nothing reaches the server.
+// before "Encryption=require"), or a driver's name too long for the driver manager, is refused before the
+// driver is called: nothing reaches the server.
 TEST_F(OdbcLogin, AValueTooLongIsRefusedBeforeAnythingIsSent) {
   PlainServer Server;
   LoopbackListener Listener([&](int Fd) { Server.Serve(Fd); });
@@ -283,6 +295,14 @@ TEST_F(OdbcLogin, AValueTooLongIsRefusedBeforeAnythingIsSent) {
     const EDatabaseError E = OpenFails(Listener.Port(), Password);
     EXPECT_EQ(E.Message().rfind("The connection parameter PWD (the password) ", 0), 0u) << E.Message();
     EXPECT_EQ(E.Message().find("dddd"), std::string::npos);
+  }
+  // The driver's name from the environment: the driver manager copies it into 1,001 bytes unchecked.
+  for (const std::size_t Length : {251, 1001, 32600}) {
+    const std::string Name(Length, 'v');
+    EnvVar Chosen("KALVERO_ODBC_DRIVER", Name);
+    const EDatabaseError E = OpenFails(Listener.Port(), "pw", Name.c_str());
+    EXPECT_EQ(E.Message().rfind("The connection parameter DRIVER (the ODBC driver) ", 0), 0u) << E.Message();
+    EXPECT_EQ(E.Message().find("vvvv"), std::string::npos);
   }
   EXPECT_EQ(Listener.Accepted(), 0) << "something went out";
   std::lock_guard Lock(Server.Mutex);
@@ -456,10 +476,16 @@ TEST(OdbcOpen, TheDriverManagerLoadsTheListedDriverWhateverTheValues) {
   TempDir Dir;
   EnvVar Driver("KALVERO_ODBC_DRIVER", std::nullopt);
   EnvVar Config("KALVERO_CONFIG", (Dir.Path / "kalvero.conf").string());
-  // A file of the name, not a library: the driver manager's attempt to load it is what shows.
+  // A library that says it is Microsoft's and needs a library this machine lacks: the driver manager's
+  // attempt to load it is what shows.
+  const std::string Tds = OdbcDriverLibrary("libtdsodbc.so");
+  if (Tds.empty()) GTEST_SKIP() << "FreeTDS's ODBC driver is not installed";
   const std::string Library = (Dir.Path / "libmsodbcsql-18.so").string();
-  std::ofstream(Library) << "";
-  WriteDriverList(OdbcConfigDir(), {{"ODBC Driver 18 for SQL Server", Library}});
+  ASSERT_TRUE(
+      CopyReplacing(Tds, Library, {{"libtdsodbc.so.0", "libmsodbcsql-18"}, {"libgmp.so", "libgmq.so"}}));
+  ASSERT_EQ(OdbcDriverKindOf(Library), OdbcDriverKind::Microsoft);
+  // A name no other test lists: the driver manager keeps what it read of an entry for some seconds.
+  WriteDriverList(OdbcConfigDir(), {{"ODBC Driver 99 for SQL Server", Library}});
   for (const char* Param : {"Password", "User_Name", "Database", "HostName"})
     for (const std::string Hostile :
          {"x}DRIVER=/nowhere/evil.so;", "x};DRIVER={/nowhere/evil.so};", "x}};DRIVER=/nowhere/evil.so;{"}) {

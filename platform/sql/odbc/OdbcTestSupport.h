@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -72,6 +73,22 @@ inline std::string OdbcDriverLibrary(const std::string& AFile) {
 }
 inline std::string SqliteOdbcLibrary() {
   return OdbcDriverLibrary("libsqlite3odbc.so");
+}
+
+// A copy of the file AFrom at ATo with every occurrence of each text replaced by one of the same length: a
+// library that says something else of itself (its SONAME, a call it defines, a library it needs), as no file
+// name can. Returns false where a text does not occur.
+inline bool CopyReplacing(const std::filesystem::path& AFrom, const std::filesystem::path& ATo,
+                          const std::vector<std::pair<std::string, std::string>>& ASwaps) {
+  std::ifstream In(AFrom, std::ios::binary);
+  std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  for (const auto& [Old, New] : ASwaps) {
+    if (Old.size() != New.size() || Bytes.find(Old) == std::string::npos) return false;
+    for (std::size_t At = 0; (At = Bytes.find(Old, At)) != std::string::npos; At += New.size())
+      Bytes.replace(At, New.size(), New);
+  }
+  std::ofstream(ATo, std::ios::binary) << Bytes;
+  return true;
 }
 
 inline constexpr const char* SqliteOdbcDriverName = "SQLite3 Test Driver";
