@@ -8,6 +8,7 @@
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -175,10 +176,17 @@ enum class TDeclKind { None, Other, Bit, Money, Date };
 
 TDeclKind DeclKindOf(std::string_view ADecl) {
   if (ADecl.empty()) return TDeclKind::None;
-  if (SqlTypeNameIs(ADecl, {"BIT"})) return TDeclKind::Bit;
-  if (SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"})) return TDeclKind::Money;
-  if (IsDateTypeName(ADecl)) return TDeclKind::Date;
-  return TDeclKind::Other;
+  const TsqlTypeInfo* T = TsqlTypeOf(ADecl);
+  switch (T ? T->ReadAs : TsqlReadAs::Stored) {
+  case TsqlReadAs::Boolean:
+    return TDeclKind::Bit;
+  case TsqlReadAs::Currency:
+    return TDeclKind::Money;
+  case TsqlReadAs::Date:
+    return TDeclKind::Date;
+  default:
+    return TDeclKind::Other;
+  }
 }
 
 // A money column's value; one outside the money range (written by another tool) is the server's overflow

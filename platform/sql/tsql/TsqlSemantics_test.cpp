@@ -784,6 +784,15 @@ TEST_F(Semantics, TrailingBlanksFollowTheServersRuleForEachTextType) {
          {"SELECT P.Id FROM People P, Contacts C WHERE C.LASTNAME = P.LastName ORDER BY P.Id", "1;2"}});
 }
 
+TEST_F(Semantics, SysColumnsGivesEachTypeTheServersNumber) {
+  C.ExecuteNative(
+      "CREATE TABLE Typed (A int, B datetime2(3), C date, D smallmoney, E varchar(5) COLLATE NOCASE, "
+      "F nvarchar(5), G smalldatetime, H INTEGER, I uniqueidentifier, J blob)");
+  EXPECT_EQ(Rows("SELECT c.xtype FROM SysColumns c JOIN SysObjects o ON c.id = o.id WHERE o.name = 'Typed' "
+                 "ORDER BY c.colid"),
+            "56;42;40;122;167;231;58;56;36;34");
+}
+
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // Refused while translating: nothing of the batch runs.
   const std::vector<std::pair<const char*, const char*>> Cases = {

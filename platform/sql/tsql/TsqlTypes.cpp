@@ -129,6 +129,12 @@ std::span<const TsqlTypeInfo> TsqlTypes() {
   return Rows;
 }
 
+std::vector<std::string_view> TsqlTypeAliases() {
+  std::vector<std::string_view> R;
+  for (const Alias& A : Aliases) R.push_back(A.Name);
+  return R;
+}
+
 const TsqlTypeInfo& TsqlTypeRow(TsqlTypeId AId) {
   return Rows[static_cast<std::size_t>(AId)];
 }

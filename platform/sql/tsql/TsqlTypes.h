@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kalvero::sql {
 
@@ -130,6 +131,8 @@ struct TsqlType {
 
 // Every row, in the order of TsqlTypeId.
 std::span<const TsqlTypeInfo> TsqlTypes();
+// The other names FindTsqlType knows ("INTEGER", "DEC", SQLite's "BLOB", ...).
+std::vector<std::string_view> TsqlTypeAliases();
 const TsqlTypeInfo& TsqlTypeRow(TsqlTypeId AId);
 // The row of a type name or alias ("int", "INTEGER", "numeric", "sysname"), any case; null if none.
 const TsqlTypeInfo* FindTsqlType(std::string_view AName);

@@ -107,6 +107,10 @@ TEST(TsqlTypes, FamiliesStorageAndReadingBack) {
   EXPECT_EQ(FindTsqlType("smallint")->Min, -32768);
   EXPECT_EQ(FindTsqlType("int")->Max, 2147483647);
   EXPECT_EQ(FindTsqlType("bit")->Max, 1);
+  EXPECT_EQ(FindTsqlType("smallmoney")->Max, 2147483647) << "in ten-thousandths";
+  // Only the older date kinds take a number as days from 1900-01-01.
+  for (const TsqlTypeInfo& T : TsqlTypes())
+    EXPECT_EQ(T.NumberAsDays, T.Id == TsqlTypeId::DateTime || T.Id == TsqlTypeId::SmallDateTime) << T.Name;
   EXPECT_EQ(FindTsqlType("DateTime"), &TsqlTypeRow(TsqlTypeId::DateTime));
   for (const char* Unknown : {"", "varchar2", "int4", "geography", "datetime3"})
     EXPECT_EQ(FindTsqlType(Unknown), nullptr) << Unknown;
