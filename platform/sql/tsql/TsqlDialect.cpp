@@ -1883,7 +1883,8 @@ private:
       std::size_t L = VB;
       while (L + 1 < VE && (IsPunct(L, '-') || IsPunct(L, '+'))) ++L;
       if ((VE == L + 1 && IsLiteral(L)) || !IsNumberValue(VB, VE)) return {};
-      CheckNumberAsDate(*Row, ShapeOf(VB, VE).K == NumericShape::Whole, StatementText(VB, VE));
+      if (!Row->NumberAsDays)
+        CheckNumberAsDate(*Row, ShapeOf(VB, VE).K == NumericShape::Whole, StatementText(VB, VE));
       return Type;
     }
     const bool Whole = Row->IsWhole();
