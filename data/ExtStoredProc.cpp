@@ -6,6 +6,7 @@
 #include "data/DBProcess.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 namespace kalvero {
 
@@ -29,6 +30,10 @@ bool IsSecretName(std::string_view AName) {
   return ContainsText(AName, "pass") || ContainsText(AName, "pwd") || ContainsText(AName, "secret");
 }
 
+std::string TypeName(sql::TsqlTypeId AId) {
+  return std::string(sql::TsqlTypeRow(AId).Name);
+}
+
 std::string SqlTypeOf(const TProcParam& P) {
   using F = TFieldType;
   switch (P.DataType) {
@@ -37,34 +42,34 @@ std::string SqlTypeOf(const TProcParam& P) {
   case F::ftWord:
   case F::ftAutoInc:
   case F::ftByte:
-    return "INT";
+    return TypeName(sql::TsqlTypeId::Int);
   case F::ftLargeint:
-    return "BIGINT";
+    return TypeName(sql::TsqlTypeId::BigInt);
   case F::ftBoolean:
-    return "BIT";
+    return TypeName(sql::TsqlTypeId::Bit);
   case F::ftFloat:
-    return "FLOAT";
+    return TypeName(sql::TsqlTypeId::Float);
   case F::ftCurrency:
   case F::ftBCD:
   case F::ftFMTBcd:
-    return "MONEY";
+    return TypeName(sql::TsqlTypeId::Money);
   case F::ftDate:
   case F::ftTime:
   case F::ftDateTime:
   case F::ftTimeStamp:
-    return "DATETIME";
+    return TypeName(sql::TsqlTypeId::DateTime);
   case F::ftBlob:
   case F::ftBytes:
   case F::ftVarBytes:
   case F::ftGraphic:
-    return "VARBINARY(MAX)";
+    return TypeName(sql::TsqlTypeId::VarBinary) + "(MAX)";
   case F::ftMemo:
   case F::ftWideMemo:
-    return "NVARCHAR(MAX)";
+    return TypeName(sql::TsqlTypeId::NVarChar) + "(MAX)";
   default:
     break;
   }
-  std::string R = "NVARCHAR(";
+  std::string R = TypeName(sql::TsqlTypeId::NVarChar) + "(";
   R += P.Size > 0 ? std::to_string(P.Size) : std::string("4000");
   R += ')';
   return R;

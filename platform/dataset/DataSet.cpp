@@ -4,6 +4,7 @@
 #include "platform/rtl/Numbers.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -233,45 +234,10 @@ TFieldType FieldTypeFromDeclType(std::string_view ADeclType) {
   const std::size_t Paren = D.find('(');
   if (Paren != std::string::npos) D = Trim(D.substr(0, Paren));
   if (D.find("AUTOINCREMENT") != std::string::npos) return TFieldType::ftAutoInc;
-  if (D.empty()) return TFieldType::ftUnknown;
-  struct TMap {
-    std::string_view Name;
-    TFieldType Type;
-  };
-  static constexpr TMap Map[] = {
-      {"VARCHAR", TFieldType::ftString},
-      {"NVARCHAR", TFieldType::ftWideString},
-      {"CHAR", TFieldType::ftFixedChar},
-      {"NCHAR", TFieldType::ftFixedWideChar},
-      {"TEXT", TFieldType::ftMemo},
-      {"NTEXT", TFieldType::ftWideMemo},
-      {"INT", TFieldType::ftInteger},
-      {"INTEGER", TFieldType::ftInteger},
-      {"SMALLINT", TFieldType::ftSmallint},
-      {"TINYINT", TFieldType::ftByte},
-      {"BIGINT", TFieldType::ftLargeint},
-      {"BIT", TFieldType::ftBoolean},
-      {"FLOAT", TFieldType::ftFloat},
-      {"REAL", TFieldType::ftFloat},
-      {"DOUBLE", TFieldType::ftFloat},
-      {"MONEY", TFieldType::ftCurrency},
-      {"SMALLMONEY", TFieldType::ftCurrency},
-      {"DECIMAL", TFieldType::ftBCD},
-      {"NUMERIC", TFieldType::ftBCD},
-      {"DATE", TFieldType::ftDate},
-      {"TIME", TFieldType::ftTime},
-      {"DATETIME", TFieldType::ftDateTime},
-      {"DATETIME2", TFieldType::ftDateTime},
-      {"SMALLDATETIME", TFieldType::ftDateTime},
-      {"IMAGE", TFieldType::ftBlob},
-      {"BLOB", TFieldType::ftBlob},
-      {"VARBINARY", TFieldType::ftVarBytes},
-      {"BINARY", TFieldType::ftBytes},
-      {"UNIQUEIDENTIFIER", TFieldType::ftGuid},
-  };
-  for (const TMap& M : Map)
-    if (D == M.Name) return M.Type;
-  return TFieldType::ftUnknown;
+  // The name before a size ("varchar(50) ..."); a name with more words after it has no row, and the field
+  // takes its type from its values.
+  const sql::TsqlTypeInfo* T = sql::FindTsqlType(D);
+  return T ? T->FieldType : TFieldType::ftUnknown;
 }
 
 namespace {

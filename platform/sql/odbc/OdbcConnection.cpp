@@ -6,6 +6,7 @@
 #include "platform/sql/odbc/OdbcSqliteMode.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <atomic>
 #include <charconv>
@@ -354,7 +355,8 @@ struct OdbcConnection::Impl final : OdbcTextRunner {
       if (!OdbcOk(R) && R != SQL_NO_DATA) Raise(SQL_HANDLE_STMT, St, AStatement, "SQLGetData");
       return R;
     };
-    const bool Money = SqlTypeNameIs(ATypeName, {"MONEY", "SMALLMONEY"});
+    const TsqlTypeInfo* Declared = TsqlTypeOf(ATypeName);
+    const bool Money = Declared && Declared->ReadAs == TsqlReadAs::Currency;
     AType = Dialect().ReadType(AType, ATypeName);
     if (!Money) {
       switch (AType) {

@@ -5,6 +5,7 @@
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <charconv>
 #include <climits>
@@ -108,13 +109,15 @@ const Variant& OdbcSqliteMode::Bindable(const Variant& AValue, Variant& ATemp) c
 
 SQLSMALLINT OdbcSqliteMode::ReadType(SQLSMALLINT AType, std::string_view ATypeName) const {
   // SQLite's driver reports some declared types as text; the declared name tells what they hold.
-  if (SqlTypeNameIs(ATypeName, {"IMAGE", "VARBINARY", "BINARY", "BLOB"})) return SQL_LONGVARBINARY;
-  if (SqlTypeNameIs(ATypeName, {"DECIMAL", "NUMERIC"})) return SQL_DECIMAL;
+  const TsqlTypeInfo* T = TsqlTypeOf(ATypeName);
+  if (T && T->Storage == TsqlStorage::Blob) return SQL_LONGVARBINARY;
+  if (T && T->Family == TsqlFamily::Decimal) return SQL_DECIMAL;
   return AType;
 }
 
 Variant OdbcSqliteMode::IntegerValue(Variant AValue, std::string_view ATypeName) const {
-  if (SqlTypeNameIs(ATypeName, {"BIT"})) return Variant(AValue.AsInt64() != 0);
+  if (const TsqlTypeInfo* T = TsqlTypeOf(ATypeName); T && T->ReadAs == TsqlReadAs::Boolean)
+    return Variant(AValue.AsInt64() != 0);
   return AValue;
 }
 

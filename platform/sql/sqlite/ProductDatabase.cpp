@@ -1,5 +1,7 @@
 #include "platform/sql/sqlite/ProductDatabase.h"
 
+#include "platform/sql/tsql/TsqlTypes.h"
+
 #include <filesystem>
 
 namespace kalvero::sql {
@@ -15,9 +17,15 @@ std::string Quote(const std::string& AName) {
   return R + '"';
 }
 
-std::string Text(const char* AType, int ASize) {
-  return std::string(AType) + (ASize > 0 ? "(" + std::to_string(ASize) + ")" : std::string()) +
-         " COLLATE NOCASE";
+// A type's name as the tables declare it.
+std::string Name(TsqlTypeId AId) {
+  std::string R(TsqlTypeRow(AId).Name);
+  for (char& C : R) C = static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+  return R;
+}
+
+std::string Text(TsqlTypeId AType, int ASize) {
+  return Name(AType) + (ASize > 0 ? "(" + std::to_string(ASize) + ")" : std::string()) + " COLLATE NOCASE";
 }
 
 // The server type each field type is stored as; the SQLite driver reads values back by these names.
@@ -27,46 +35,46 @@ std::string ColumnType(const TProductTable& ATable, const TProductColumn& C) {
   case TFieldType::ftFixedChar:
   case TFieldType::ftWideString:
   case TFieldType::ftFixedWideChar:
-    return Text("varchar", C.Size);
+    return Text(TsqlTypeId::VarChar, C.Size);
   case TFieldType::ftGuid:
-    return Text("varchar", 38);
+    return Text(TsqlTypeId::VarChar, 38);
   case TFieldType::ftMemo:
   case TFieldType::ftWideMemo:
   case TFieldType::ftFmtMemo:
-    return Text("text", 0);
+    return Text(TsqlTypeId::Text, 0);
   case TFieldType::ftShortint:
   case TFieldType::ftByte:
   case TFieldType::ftSmallint:
-    return "smallint";
+    return Name(TsqlTypeId::SmallInt);
   case TFieldType::ftWord:
   case TFieldType::ftInteger:
   case TFieldType::ftLongWord:
-    return "int";
+    return Name(TsqlTypeId::Int);
   case TFieldType::ftLargeint:
-    return "bigint";
+    return Name(TsqlTypeId::BigInt);
   case TFieldType::ftBoolean:
-    return "bit";
+    return Name(TsqlTypeId::Bit);
   case TFieldType::ftFloat:
   case TFieldType::ftExtended:
-    return "float";
+    return Name(TsqlTypeId::Float);
   case TFieldType::ftCurrency:
-    return "money";
+    return Name(TsqlTypeId::Money);
   case TFieldType::ftBCD:
   case TFieldType::ftFMTBcd:
-    return "decimal";
+    return Name(TsqlTypeId::Decimal);
   case TFieldType::ftDate:
-    return "date";
+    return Name(TsqlTypeId::Date);
   case TFieldType::ftTime:
-    return "time";
+    return Name(TsqlTypeId::Time);
   case TFieldType::ftDateTime:
   case TFieldType::ftTimeStamp:
-    return "datetime";
+    return Name(TsqlTypeId::DateTime);
   case TFieldType::ftBytes:
   case TFieldType::ftVarBytes:
   case TFieldType::ftBlob:
   case TFieldType::ftGraphic:
   case TFieldType::ftTypedBinary:
-    return "image";
+    return Name(TsqlTypeId::Image);
   case TFieldType::ftAutoInc:
     return "INTEGER PRIMARY KEY AUTOINCREMENT";
   default:

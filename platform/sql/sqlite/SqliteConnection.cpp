@@ -8,6 +8,7 @@
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -175,10 +176,17 @@ enum class TDeclKind { None, Other, Bit, Money, Date };
 
 TDeclKind DeclKindOf(std::string_view ADecl) {
   if (ADecl.empty()) return TDeclKind::None;
-  if (SqlTypeNameIs(ADecl, {"BIT"})) return TDeclKind::Bit;
-  if (SqlTypeNameIs(ADecl, {"MONEY", "SMALLMONEY"})) return TDeclKind::Money;
-  if (IsDateTypeName(ADecl)) return TDeclKind::Date;
-  return TDeclKind::Other;
+  const TsqlTypeInfo* T = TsqlTypeOf(ADecl);
+  switch (T ? T->ReadAs : TsqlReadAs::Stored) {
+  case TsqlReadAs::Boolean:
+    return TDeclKind::Bit;
+  case TsqlReadAs::Currency:
+    return TDeclKind::Money;
+  case TsqlReadAs::Date:
+    return TDeclKind::Date;
+  default:
+    return TDeclKind::Other;
+  }
 }
 
 // A money column's value; one outside the money range (written by another tool) is the server's overflow
@@ -256,7 +264,8 @@ void LikeFunction(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
       return;
     }
   }
-  sqlite3_result_int(Ctx, TsqlLike(Text(Argv[1]), Text(Argv[0]), Escape) ? 1 : 0);
+  const bool BlanksIgnored = sqlite3_value_subtype(Argv[1]) == VarcharLikeSubtype;
+  sqlite3_result_int(Ctx, TsqlLike(Text(Argv[1]), Text(Argv[0]), Escape, BlanksIgnored) ? 1 : 0);
 }
 
 } // namespace
@@ -864,6 +873,10 @@ void SqliteConnection::Open() {
   if (Rc != SQLITE_OK)
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
   sqlite3_extended_result_codes(F->Db, 1);
+  // An automatic index that SQLite builds for a join does not keep to the collation's rule for trailing
+  // blanks: a join on text keys that differ only in them ('Olsen' and 'olsen ') would lose those rows.
+  if (sqlite3_exec(F->Db, "PRAGMA automatic_index = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+    NotFound(std::string(sqlite3_errmsg(F->Db)) + ": " + Path);
   F->LockTimeoutMs = -1; // a new session starts with the server's default: wait until the lock is free
   F->ApplyBusyTimeout(); // switching to WAL waits for other connections like any write
   char* Err = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <sqlite3.h>
 
@@ -375,39 +376,37 @@ struct TypeInfo {
   int Length = 0; // characters of a text type, bytes of a binary type; 0: no limit or not given
 };
 
-TypeInfo TypeOf(std::string_view ADecl) {
-  std::string U = UpperAscii(ADecl);
-  TypeInfo T;
-  const std::size_t Paren = U.find('(');
-  if (Paren != std::string::npos) {
-    const std::size_t Close = U.find(')', Paren);
-    std::string_view N(U.data() + Paren + 1, (Close == std::string::npos ? U.size() : Close) - Paren - 1);
-    N = TrimBoth(N);
-    std::from_chars(N.data(), N.data() + N.size(), T.Length);
-    U.resize(Paren);
+// What the functions make of a type of the table.
+Kind KindOf(const TsqlTypeInfo& AType) {
+  switch (AType.Family) {
+  case TsqlFamily::Integer:
+    return Kind::Int;
+  case TsqlFamily::Bit:
+    return Kind::Bit;
+  case TsqlFamily::Decimal:
+  case TsqlFamily::Approximate:
+    return Kind::Real;
+  case TsqlFamily::Money:
+    return Kind::Money;
+  case TsqlFamily::Date: // the kinds kept as date texts; datetime2 as datetime
+    if (AType.Storage != TsqlStorage::DateText) return Kind::Unknown;
+    return AType.Id == TsqlTypeId::SmallDateTime ? Kind::SmallDateTime
+           : AType.Id == TsqlTypeId::Date        ? Kind::Date
+                                                 : Kind::DateTime;
+  case TsqlFamily::Text:
+  case TsqlFamily::UnicodeText:
+    return Kind::Text;
+  case TsqlFamily::Binary:
+    return Kind::Binary;
+  default:
+    return Kind::Unknown;
   }
-  const std::size_t Blank = U.find(' ');
-  if (Blank != std::string::npos) U.resize(Blank);
-  if (U == "INT" || U == "INTEGER" || U == "BIGINT" || U == "SMALLINT" || U == "TINYINT")
-    T.K = Kind::Int;
-  else if (U == "BIT")
-    T.K = Kind::Bit;
-  else if (U == "FLOAT" || U == "REAL" || U == "DECIMAL" || U == "NUMERIC")
-    T.K = Kind::Real;
-  else if (U == "MONEY" || U == "SMALLMONEY")
-    T.K = Kind::Money;
-  else if (U == "DATETIME" || U == "DATETIME2")
-    T.K = Kind::DateTime;
-  else if (U == "SMALLDATETIME")
-    T.K = Kind::SmallDateTime;
-  else if (U == "DATE")
-    T.K = Kind::Date;
-  else if (U == "VARCHAR" || U == "NVARCHAR" || U == "CHAR" || U == "NCHAR" || U == "TEXT" || U == "NTEXT" ||
-           U == "SYSNAME")
-    T.K = Kind::Text;
-  else if (U == "VARBINARY" || U == "BINARY" || U == "IMAGE")
-    T.K = Kind::Binary;
-  return T;
+}
+
+TypeInfo TypeOf(std::string_view ADecl) {
+  const TsqlType T = ParseTsqlType(ADecl);
+  if (!T) return {};
+  return TypeInfo{KindOf(*T.Info), std::max(T.Length, 0)};
 }
 
 bool IsDateKind(Kind K) {
@@ -514,15 +513,10 @@ bool NumberText(sqlite3_value* V, std::string& AOut) {
 }
 
 struct Target {
-  std::string Type; // upper case
-  int Length = 0;   // -1: MAX
+  const TsqlTypeInfo* Type = nullptr; // null: none
+  int Length = 0;                     // -1: MAX
   int Style = 0;
 };
-
-bool IsTextType(const std::string& T) {
-  return T == "VARCHAR" || T == "NVARCHAR" || T == "CHAR" || T == "NCHAR" || T == "TEXT" || T == "NTEXT" ||
-         T == "SYSNAME";
-}
 
 // CAST/CONVERT of V, of AOrigin where it becomes a date, to AT; false with AError set when the server raises
 // an error or the result is not certain.
@@ -533,18 +527,19 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     sqlite3_result_null(Ctx);
     return true;
   }
-  const std::string& T = AT.Type;
-  if (T == "INT" || T == "INTEGER" || T == "BIGINT" || T == "SMALLINT" || T == "TINYINT" || T == "BIT") {
-    const char* Name = T == "BIT"        ? "bit"
-                       : T == "BIGINT"   ? "bigint"
-                       : T == "SMALLINT" ? "smallint"
-                       : T == "TINYINT"  ? "tinyint"
-                                         : "int";
+  if (!AT.Type) {
+    AError = Refusal("CONVERT to this type");
+    return false;
+  }
+  const TsqlTypeInfo& T = *AT.Type;
+  const std::string Name = LowerAscii(T.Name);
+  const bool Bit = T.Family == TsqlFamily::Bit;
+  if (T.IsWhole()) {
     std::int64_t N = 0;
     std::int64_t M = 0;
     if (Vt == SQLITE_INTEGER) {
       N = sqlite3_value_int64(V);
-    } else if (Vt == SQLITE_FLOAT && ASource.K == Kind::Money && T != "BIT") {
+    } else if (Vt == SQLITE_FLOAT && ASource.K == Kind::Money && !Bit) {
       if (!MoneyOf(V, M)) {
         AError = {8115, MoneyOverflow};
         return false;
@@ -553,7 +548,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       N = M / 10000 + (M % 10000 >= 5000 ? 1 : M % 10000 <= -5000 ? -1 : 0);
     } else if (Vt == SQLITE_FLOAT) {
       const double D = sqlite3_value_double(V);
-      if (T == "BIT")
+      if (Bit)
         N = D != 0;
       else if (std::fabs(D) >= 9.2e18) {
         AError = {8115,
@@ -568,42 +563,42 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
         return false;
       }
       const std::string_view Trimmed = TrimBoth(S);
-      if (T == "BIT" && (SameWord(Trimmed, "TRUE") || SameWord(Trimmed, "FALSE"))) {
+      if (Bit && (SameWord(Trimmed, "TRUE") || SameWord(Trimmed, "FALSE"))) {
         N = SameWord(Trimmed, "TRUE");
       } else if (!TextToInt(S, N)) {
-        AError = ConversionFailed(S, Name);
+        AError = ConversionFailed(S, Name.c_str());
         return false;
       }
     } else {
       AError = Refusal("CONVERT of binary data to a number");
       return false;
     }
-    const bool Small =
-        (T == "SMALLINT" && (N < -32768 || N > 32767)) || (T == "TINYINT" && (N < 0 || N > 255));
-    const bool Int = (T == "INT" || T == "INTEGER") && (N < INT32_MIN || N > INT32_MAX);
-    if (Vt == SQLITE_TEXT && (Small || Int)) { // a text overflows by its own errors
+    // Bit takes any number (as 1 where it is not 0); the other whole types only those of their range.
+    const bool Beyond = !Bit && (N < T.Min || N > T.Max);
+    const bool Int = T.Id == TsqlTypeId::Int;
+    if (Vt == SQLITE_TEXT && Beyond) { // a text overflows by its own errors
       const std::string Text = Quoted(TextOf(V));
       AError =
           Int ? Raised{248, "The conversion of the varchar value '" + Text + "' overflowed an int column."}
               : Raised{244, "The conversion of the varchar value '" + Text + "' overflowed an " +
-                                (T == "SMALLINT" ? "INT2" : "INT1") +
+                                (T.Id == TsqlTypeId::SmallInt ? "INT2" : "INT1") +
                                 " column. Use a larger integer column."};
       return false;
     }
-    if (T == "BIT")
+    if (Bit)
       N = N != 0;
-    else if ((T == "INT" || T == "INTEGER") && (N < INT32_MIN || N > INT32_MAX)) {
+    else if (Beyond && Int) {
       AError = {8115, "Arithmetic overflow error converting expression to data type int."};
       return false;
-    } else if ((T == "SMALLINT" && (N < -32768 || N > 32767)) || (T == "TINYINT" && (N < 0 || N > 255))) {
-      AError = {220, std::string("Arithmetic overflow error for data type ") + Name +
-                         ", value = " + std::to_string(N) + "."};
+    } else if (Beyond) {
+      AError = {220,
+                "Arithmetic overflow error for data type " + Name + ", value = " + std::to_string(N) + "."};
       return false;
     }
     sqlite3_result_int64(Ctx, N);
     return true;
   }
-  if (T == "MONEY") {
+  if (T.Family == TsqlFamily::Money) {
     std::int64_t M = 0;
     bool Fits = false;
     if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
@@ -615,16 +610,16 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       if (MoneyFromDecimal(S, M, Overflow))
         Fits = true;
       else if (!Overflow && !TextToReal(S, D)) {
-        AError = {8114, "Error converting data type varchar to money."};
+        AError = {8114, "Error converting data type varchar to " + Name + "."};
         return false;
       } else
         Fits = !Overflow && MoneyFromReal(D, M);
     } else {
-      AError = Refusal("CONVERT to MONEY of this value");
+      AError = Refusal("CONVERT to " + std::string(T.Name) + " of this value");
       return false;
     }
-    if (!Fits) {
-      AError = {8115, MoneyOverflow};
+    if (!Fits || M < T.Min || M > T.Max) {
+      AError = {8115, "Arithmetic overflow error converting expression to data type " + Name + "."};
       return false;
     }
     // The amount travels as a REAL: one with more digits than a REAL gives back would lose its cents.
@@ -637,29 +632,34 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     sqlite3_result_subtype(Ctx, MoneySubtype);
     return true;
   }
-  if (T == "FLOAT" || T == "REAL") {
+  if (T.Family == TsqlFamily::Approximate) {
     double D = 0;
     if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
       D = sqlite3_value_double(V);
     } else if (Vt == SQLITE_TEXT && !LooksStored(TextOf(V)) && !IsDateKind(ASource.K)) {
       if (!TextToReal(TextOf(V), D)) {
-        AError = {8114, "Error converting data type varchar to " + LowerAscii(T) + "."};
+        AError = {8114, "Error converting data type varchar to " + Name + "."};
         return false;
       }
     } else {
-      AError = Refusal("CONVERT to " + T + " of this value");
+      AError = Refusal("CONVERT to " + std::string(T.Name) + " of this value");
       return false;
     }
     sqlite3_result_double(Ctx, D);
     return true;
   }
-  if (T == "DATETIME" || T == "DATE" || T == "SMALLDATETIME") {
+  if (T.Storage == TsqlStorage::DateText) {
+    if (!T.NumberAsDays && AOrigin == DateOrigin::Number && (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT)) {
+      AError = {529, std::string("Explicit conversion from data type ") +
+                         (Vt == SQLITE_INTEGER ? "int" : "numeric") + " to " + Name + " is not allowed."};
+      return false;
+    }
     Stamp S;
     if (!DateOf(V, AOrigin, S, AError)) return false;
-    ResultText(Ctx, StoredForm(FitDate(S, TypeOf(T).K)));
+    ResultText(Ctx, StoredForm(FitDate(S, KindOf(T))));
     return true;
   }
-  if (IsTextType(T)) {
+  if (T.IsCharacter()) {
     const int Length = AT.Length == 0 ? 30 : AT.Length; // CONVERT and CAST give 30 characters by default
     std::string R;
     if (Vt == SQLITE_TEXT) {
@@ -707,12 +707,12 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       }
       R.resize(Cut);
     }
-    if ((T == "CHAR" || T == "NCHAR") && Length > 0)
+    if (T.Fixed && Length > 0)
       for (std::size_t N = Utf16Units(R); N < static_cast<std::size_t>(Length); ++N) R += ' ';
     ResultText(Ctx, R);
     return true;
   }
-  if (T == "VARBINARY" || T == "BINARY" || T == "IMAGE") {
+  if (T.Family == TsqlFamily::Binary) {
     std::string B;
     if (Vt == SQLITE_BLOB) {
       B = BlobOf(V);
@@ -729,11 +729,11 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     }
     const int Length = AT.Length == 0 ? 30 : AT.Length;
     if (Length > 0 && static_cast<int>(B.size()) > Length) B.resize(static_cast<std::size_t>(Length));
-    if (T == "BINARY" && Length > 0) B.resize(static_cast<std::size_t>(Length), '\0');
+    if (T.Fixed && Length > 0) B.resize(static_cast<std::size_t>(Length), '\0');
     sqlite3_result_blob(Ctx, B.data(), static_cast<int>(B.size()), SQLITE_TRANSIENT);
     return true;
   }
-  AError = Refusal("CONVERT to " + T);
+  AError = Refusal("CONVERT to " + std::string(T.Name));
   return false;
 }
 
@@ -896,6 +896,11 @@ void CaseMapped(sqlite3_context* Ctx, sqlite3_value* AValue, std::string (*AMap)
   if (sqlite3_value_type(AValue) == SQLITE_NULL) return sqlite3_result_null(Ctx);
   ResultText(Ctx, AMap(TextOf(AValue)));
 }
+void VarcharLike(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  sqlite3_result_value(Ctx, Argv[0]);
+  sqlite3_result_subtype(Ctx, VarcharLikeSubtype);
+}
+
 void Upper(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   CaseMapped(Ctx, Argv[0], AnsiUpperCase);
 }
@@ -990,23 +995,24 @@ void DecimalDivide(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 }
 
 Target TargetFor(const TypeInfo& AType) {
+  const auto To = [](TsqlTypeId AId, int ALength = 0) { return Target{&TsqlTypeRow(AId), ALength}; };
   switch (AType.K) {
   case Kind::Int:
-    return {"BIGINT"};
+    return To(TsqlTypeId::BigInt);
   case Kind::Bit:
-    return {"BIT"};
+    return To(TsqlTypeId::Bit);
   case Kind::Real:
-    return {"FLOAT"};
+    return To(TsqlTypeId::Float);
   case Kind::Money:
-    return {"MONEY"};
+    return To(TsqlTypeId::Money);
   case Kind::DateTime:
-    return {"DATETIME"};
+    return To(TsqlTypeId::DateTime);
   case Kind::SmallDateTime:
-    return {"SMALLDATETIME"};
+    return To(TsqlTypeId::SmallDateTime);
   case Kind::Date:
-    return {"DATE"};
+    return To(TsqlTypeId::Date);
   case Kind::Text:
-    return {"VARCHAR", AType.Length == 0 ? -1 : AType.Length};
+    return To(TsqlTypeId::VarChar, AType.Length == 0 ? -1 : AType.Length);
   default:
     return {};
   }
@@ -1017,7 +1023,7 @@ void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[0]) != SQLITE_NULL) return sqlite3_result_value(Ctx, Argv[0]);
   const TypeInfo T = ColumnType(Ctx, Argv[2]);
   const Target To = TargetFor(T);
-  if (To.Type.empty()) return sqlite3_result_value(Ctx, Argv[1]);
+  if (!To.Type) return sqlite3_result_value(Ctx, Argv[1]);
   Raised E;
   if (!Convert(Ctx, Argv[1], To, TypeInfo{}, DateOrigin::Unknown, E)) SetError(Ctx, E);
 }
@@ -1046,7 +1052,7 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 
 void ConvertFn(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   Target T;
-  T.Type = UpperAscii(TextOf(Argv[1]));
+  T.Type = FindTsqlType(TextOf(Argv[1]));
   T.Length = sqlite3_value_int(Argv[2]);
   T.Style = sqlite3_value_int(Argv[3]);
   TypeInfo Source = ColumnType(Ctx, Argv[4]);
@@ -1486,6 +1492,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
       {FnRecursionLevel, {2, RecursionLevel}},
       {FnUpper, {1, Upper}},
       {FnLower, {1, Lower}},
+      {FnVarcharLike, {1, VarcharLike}},
       {"length", {1, Utf16Length}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,

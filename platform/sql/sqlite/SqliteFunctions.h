@@ -66,6 +66,9 @@ bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOver
 double MoneyToReal(std::int64_t AScaled);
 // A money value as CONVERT(varchar, money) writes it: two decimals, rounded half away from zero.
 std::string MoneyText(std::int64_t AScaled);
+// The subtype FnVarcharLike gives its value: LIKE ignores that value's trailing blanks.
+inline constexpr unsigned VarcharLikeSubtype = 'V';
+
 inline constexpr const char* MoneyOverflow =
     "Arithmetic overflow error converting expression to data type money.";
 

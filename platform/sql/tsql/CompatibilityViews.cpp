@@ -1,6 +1,29 @@
 #include "platform/sql/tsql/CompatibilityViews.h"
 
+#include "platform/sql/tsql/TsqlTypes.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace kalvero::sql {
+
+namespace {
+
+// syscolumns.xtype of a declared type by its first word, longer names tried first ("SMALLDATETIME" before
+// "DATETIME", "DATETIME2" before "DATETIME").
+std::string XTypeCase() {
+  std::vector<std::pair<std::string, int>> Names;
+  for (const TsqlTypeInfo& T : TsqlTypes()) Names.emplace_back(T.Name, T.XType);
+  for (std::string_view A : TsqlTypeAliases()) Names.emplace_back(A, FindTsqlType(A)->XType);
+  std::stable_sort(Names.begin(), Names.end(),
+                   [](const auto& A, const auto& B) { return A.first.size() > B.first.size(); });
+  std::string R = "CASE";
+  for (const auto& [Name, XType] : Names)
+    R += " WHEN upper(c.type) LIKE '" + Name + "%' THEN " + std::to_string(XType);
+  return R + " ELSE 0 END";
+}
+
+} // namespace
 
 std::string CompatibilityViewsSql(std::string_view ADatabaseName, bool AEmulatedProcedures) {
   std::string quoted;
@@ -33,18 +56,8 @@ CREATE TEMP VIEW IF NOT EXISTS SysObjects AS
   sql += R"(;
 CREATE TEMP VIEW IF NOT EXISTS SysColumns AS
   SELECT o.id AS id, c.name COLLATE NOCASE AS name, c.cid + 1 AS colid,
-    CASE
-      WHEN upper(c.type) LIKE 'NVARCHAR%' THEN 231 WHEN upper(c.type) LIKE 'VARCHAR%' THEN 167
-      WHEN upper(c.type) LIKE 'NCHAR%' THEN 239 WHEN upper(c.type) LIKE 'CHAR%' THEN 175
-      WHEN upper(c.type) LIKE 'NTEXT%' THEN 99 WHEN upper(c.type) LIKE 'TEXT%' THEN 35
-      WHEN upper(c.type) LIKE 'BIGINT%' THEN 127 WHEN upper(c.type) LIKE 'SMALLINT%' THEN 52
-      WHEN upper(c.type) LIKE 'TINYINT%' THEN 48 WHEN upper(c.type) LIKE 'INT%' THEN 56
-      WHEN upper(c.type) LIKE 'BIT%' THEN 104 WHEN upper(c.type) LIKE 'SMALLDATETIME%' THEN 58
-      WHEN upper(c.type) LIKE 'DATETIME%' THEN 61 WHEN upper(c.type) LIKE 'MONEY%' THEN 60
-      WHEN upper(c.type) LIKE 'FLOAT%' THEN 62 WHEN upper(c.type) LIKE 'REAL%' THEN 59
-      WHEN upper(c.type) LIKE 'DECIMAL%' THEN 106 WHEN upper(c.type) LIKE 'NUMERIC%' THEN 108
-      WHEN upper(c.type) LIKE 'IMAGE%' THEN 34 WHEN upper(c.type) LIKE 'VARBINARY%' THEN 165
-      WHEN upper(c.type) LIKE 'BINARY%' THEN 173 ELSE 0 END AS xtype,
+    )" + XTypeCase() +
+         R"( AS xtype,
     CASE WHEN instr(c.type, '(') > 0 THEN CAST(substr(c.type, instr(c.type, '(') + 1) AS INTEGER) ELSE 0 END
       AS length,
     CASE WHEN c."notnull" = 0 AND c.pk = 0 THEN 1 ELSE 0 END AS isnullable,

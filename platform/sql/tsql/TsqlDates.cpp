@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <charconv>
 #include <cmath>
@@ -115,17 +116,9 @@ bool IsKeptDateTime(std::string_view S) {
   return ((Ms * 3 + 5) / 10 * 10 + 1) / 3 == Ms;
 }
 
-bool SqlTypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames) {
-  if (const std::size_t Paren = ATypeName.find('('); Paren != std::string_view::npos)
-    ATypeName = ATypeName.substr(0, Paren);
-  while (!ATypeName.empty() && ATypeName.back() == ' ') ATypeName.remove_suffix(1);
-  for (std::string_view N : ANames)
-    if (SameWord(ATypeName, N)) return true;
-  return false;
-}
-
 bool IsDateTypeName(std::string_view ATypeName) {
-  return SqlTypeNameIs(ATypeName, {"DATETIME", "DATE", "SMALLDATETIME", "DATETIME2"});
+  const TsqlTypeInfo* T = TsqlTypeOf(ATypeName);
+  return T && T->ReadAs == TsqlReadAs::Date;
 }
 
 } // namespace kalvero::sql

@@ -3,7 +3,6 @@
 
 #include "platform/rtl/Variant.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,7 @@ bool LooksLikeStoredDate(std::string_view AText);
 // column keeps such a text as it stands.
 bool IsKeptDateTime(std::string_view AText);
 
-// Whether a declared column type ("varchar(50)", "DATETIME") is one of ANames (upper case, without size).
-bool SqlTypeNameIs(std::string_view ATypeName, std::initializer_list<std::string_view> ANames);
-// A declared type that holds dates: DATETIME, DATE, SMALLDATETIME, DATETIME2.
+// A declared type ("datetime", "datetime2(3)") whose values read back as dates (see TsqlTypes.h).
 bool IsDateTypeName(std::string_view ATypeName);
 
 } // namespace kalvero::sql

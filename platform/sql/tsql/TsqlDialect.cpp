@@ -3,6 +3,7 @@
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -891,8 +892,23 @@ private:
   bool IsNumberValue(std::size_t B, std::size_t E) const {
     return ShapeOf(B, E).K != NumericShape::Unknown || KindOf(B, E) == TypeKind::Int;
   }
+  static std::string NameOf(TsqlTypeId AId) { return std::string(TsqlTypeRow(AId).Name); }
   static bool IsDateType(std::string_view AType) {
-    return AType == "DATETIME" || AType == "SMALLDATETIME" || AType == "DATE";
+    const TsqlTypeInfo* T = FindTsqlType(AType);
+    return T && T->IsDate();
+  }
+  // A number becomes a date only in the kinds that count days from 1900-01-01; the newer kinds refuse it
+  // with the server's error.
+  static void CheckNumberAsDate(const TsqlTypeInfo& AType, bool AWhole, std::string_view AText) {
+    if (AType.NumberAsDays) return;
+    throw EDatabaseError("Operand type clash: " + std::string(AWhole ? "int" : "numeric") +
+                             " is incompatible with " + LowerAscii(AType.Name),
+                         206, "22018", "SQLite", AText);
+  }
+  // The row of a column's declared type ("table|column"); null where the column or its type is not known.
+  const TsqlTypeInfo* ColumnRow(const std::string& AColumn) const {
+    if (AColumn.empty() || !ColumnType || SawDdl) return nullptr;
+    return TsqlTypeOf(ColumnType(AColumn));
   }
 
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
@@ -985,6 +1001,8 @@ private:
     if (!ColumnType || SawDdl) return {};
     std::string Column = LiteralColumn(I, B, E);
     if (Column.empty() || ColumnType(Column).empty() || !MayHoldDates(Column)) return {};
+    if (const TsqlTypeInfo* T = ColumnRow(Column))
+      CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
     NoteNumberAsDate(I, AText);
     return Column;
   }
@@ -1008,6 +1026,8 @@ private:
     if (V == SIZE_MAX || Tok(V).Kind != TokKind::Variable) return {};
     const auto It = VarTypes.find(LowerAscii(Text(V)));
     if (It == VarTypes.end() || !IsDateType(It->second.Name)) return {};
+    CheckNumberAsDate(*FindTsqlType(It->second.Name), Text(I).find_first_of(".eE") == std::string_view::npos,
+                      AText);
     NoteNumberAsDate(I, AText);
     return It->second.Name;
   }
@@ -1166,30 +1186,38 @@ private:
   bool IsCallOf(std::size_t B, std::size_t E, std::string_view AName) const {
     return E > B + 2 && IsWord(B, AName) && IsPunct(B + 1, '(') && CloseOf(B + 1, E) == E - 1;
   }
-  bool IsConversionTo(std::size_t B, std::size_t E, const auto& ATypes) const {
+  using TypeTest = bool (*)(const TsqlTypeInfo&);
+  bool IsConversionTo(std::size_t B, std::size_t E, TypeTest ATest) const {
     const auto Named = [&](std::size_t K) {
       if (!IsIdent(K)) return false;
-      for (std::string_view T : ATypes)
-        if (SameWord(IdentName(S, Tok(K)), T)) return true;
-      return false;
+      const TsqlTypeInfo* T = FindTsqlType(IdentName(S, Tok(K)));
+      return T && ATest(*T);
     };
     if (IsCallOf(B, E, "CONVERT")) return Named(B + 2);
     if (IsCallOf(B, E, "CAST")) return E >= B + 5 && IsWord(E - 3, "AS") && Named(E - 2);
     return false;
   }
+  static bool IsDateRow(const TsqlTypeInfo& T) { return T.IsDate(); }
+  static bool IsMoneyRow(const TsqlTypeInfo& T) { return T.Family == TsqlFamily::Money; }
+  static bool IsBitRow(const TsqlTypeInfo& T) { return T.Family == TsqlFamily::Bit; }
+  static bool IsBigintRow(const TsqlTypeInfo& T) { return T.Id == TsqlTypeId::BigInt; }
+  static bool IsApproximateRow(const TsqlTypeInfo& T) { return T.Family == TsqlFamily::Approximate; }
+  // The whole types whose sums and products the server keeps in an int.
+  static bool IsIntRow(const TsqlTypeInfo& T) { return T.IsWhole() && T.Max <= INT32_MAX; }
   bool IsDateExpression(std::size_t B, std::size_t E) const {
-    static constexpr std::array<std::string_view, 3> Dates = {"DATETIME", "DATE", "SMALLDATETIME"};
     return (E == B + 3 && (IsWord(B, "GETDATE") || IsWord(B, "GETUTCDATE")) && IsPunct(B + 1, '(')) ||
            (E == B + 1 && IsWord(B, "CURRENT_TIMESTAMP")) || IsCallOf(B, E, "DATEADD") ||
-           IsConversionTo(B, E, Dates) || IsColumnOf(B, E, Dates);
+           IsConversionTo(B, E, IsDateRow) || IsColumnOf(B, E, IsDateRow);
   }
   bool IsMoneyExpression(std::size_t B, std::size_t E) const {
-    static constexpr std::array<std::string_view, 2> Money = {"MONEY", "SMALLMONEY"};
-    return IsConversionTo(B, E, Money) || IsColumnOf(B, E, std::array<std::string_view, 1>{"MONEY"});
+    return IsConversionTo(B, E, IsMoneyRow) || IsColumnOf(B, E, IsMoneyRow);
   }
   // The literal at I, with a sign or not, is the whole value of CAST(... AS MONEY) or CONVERT(MONEY, ...).
   bool IsMoneyArgument(std::size_t I) const {
-    const auto Money = [&](std::size_t K) { return IsWord(K, "MONEY") || IsWord(K, "SMALLMONEY"); };
+    const auto Money = [&](std::size_t K) {
+      const TsqlTypeInfo* T = IsIdent(K) ? FindTsqlType(IdentName(S, Tok(K))) : nullptr;
+      return T && IsMoneyRow(*T);
+    };
     const std::size_t L = I > 0 && (IsPunct(I - 1, '-') || IsPunct(I - 1, '+')) ? I - 1 : I;
     return (L >= 2 && IsWord(L - 2, "CAST") && IsPunct(L - 1, '(') && IsWord(I + 1, "AS") && Money(I + 2) &&
             IsPunct(I + 3, ')')) ||
@@ -1197,18 +1225,12 @@ private:
             IsPunct(L - 1, ',') && IsPunct(I + 1, ')'));
   }
   bool IsBitExpression(std::size_t B, std::size_t E) const {
-    static constexpr std::array<std::string_view, 1> Bit = {"BIT"};
-    return IsConversionTo(B, E, Bit) || IsColumnOf(B, E, Bit);
+    return IsConversionTo(B, E, IsBitRow) || IsColumnOf(B, E, IsBitRow);
   }
-  // Whether [B, E) is a column whose declared type is one of ATypes.
-  bool IsColumnOf(std::size_t B, std::size_t E, const auto& ATypes) const {
-    const std::string Column = ColumnRange(B, E);
-    if (Column.empty() || !ColumnType || SawDdl) return false;
-    const std::string Type = ColumnType(Column);
-    const std::string_view Name = std::string_view(Type).substr(0, Type.find_first_of(" ("));
-    for (std::string_view T : ATypes)
-      if (SameWord(Name, T)) return true;
-    return false;
+  // Whether [B, E) is a column whose declared type passes ATest.
+  bool IsColumnOf(std::size_t B, std::size_t E, TypeTest ATest) const {
+    const TsqlTypeInfo* T = ColumnRow(ColumnRange(B, E));
+    return T && ATest(*T);
   }
 
   // What the server's type of an operand of + - * is to the layer: int, another type known to it, or not
@@ -1221,14 +1243,10 @@ private:
   }
   static TypeKind KindOfType(std::string_view ADeclared) {
     if (ADeclared.empty()) return TypeKind::Unknown;
-    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
-    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIT")
-      return TypeKind::Int; // what the server adds to an int is an int
+    const TsqlTypeInfo* T = TsqlTypeOf(ADeclared);
+    if (T && IsIntRow(*T)) return TypeKind::Int; // what the server adds to an int is an int
     // A text takes the type of the number beside it.
-    return Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" || Type == "TEXT" ||
-                   Type == "NTEXT" || Type == "SYSNAME"
-               ? TypeKind::Unknown
-               : TypeKind::Other;
+    return T && T->IsCharacter() ? TypeKind::Unknown : TypeKind::Other;
   }
   // The type kind of the expression [B, E). Long expressions are not typed (their operators check at run
   // time), so that a chain of operators stays linear.
@@ -1246,7 +1264,7 @@ private:
         const LiteralForm Form = !Whole          ? LiteralForm{false}
                                  : N > INT32_MAX ? LiteralForm{true, INT32_MAX + 1LL, LLONG_MAX}
                                  : N < INT32_MIN ? LiteralForm{true, LLONG_MIN, INT32_MIN - 1LL}
-                                                 : FormOf("INT");
+                                                 : IntForm();
         LiteralChecks.emplace_back(B, Form);
         return Whole && N >= INT32_MIN && N <= INT32_MAX ? TypeKind::Int : TypeKind::Other;
       }
@@ -1260,10 +1278,7 @@ private:
       return !ColumnType || SawDdl ? TypeKind::Unknown : KindOfType(ColumnType(Column));
     if (IsPunct(B, '(') && CloseOf(B, E) == E - 1) return KindOf(B + 1, E - 1, ADepth + 1);
     if (IsIdent(B) && IsPunct(B + 1, '(') && CloseOf(B + 1, E) == E - 1) {
-      static constexpr std::array<std::string_view, 2> Ints = {"INT", "SMALLINT"};
-      if (IsWord(B, "COUNT") || IsConversionTo(B, E, Ints) ||
-          IsConversionTo(B, E, std::array<std::string_view, 2>{"TINYINT", "INTEGER"}))
-        return TypeKind::Int;
+      if (IsWord(B, "COUNT") || IsConversionTo(B, E, IsIntRow)) return TypeKind::Int;
       if (IsWord(B, "CAST") || IsWord(B, "CONVERT")) return TypeKind::Other;
       if (IsWord(B, "ISNULL")) { // the type of its first argument
         const std::size_t Comma = ItemEnd(B + 2, E - 1);
@@ -1297,19 +1312,17 @@ private:
     int P = 0, S = 0;
   };
   static NumericShape ShapeOfType(std::string_view ADeclared) {
-    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
-    if (Type == "FLOAT" || Type == "REAL") return {NumericShape::Float};
-    if (Type == "DECIMAL" || Type == "NUMERIC") {
+    const TsqlTypeInfo* T = TsqlTypeOf(ADeclared);
+    if (!T) return {};
+    if (T->Family == TsqlFamily::Approximate) return {NumericShape::Float};
+    if (T->Family == TsqlFamily::Decimal) {
       // A product database declares its decimals without a scale and keeps what is stored into them.
       if (ADeclared.find(',') == std::string_view::npos) return {};
       int IntDigits = 0, Scale = 0;
       DecimalDigits(ADeclared, IntDigits, Scale);
       return {NumericShape::Decimal, IntDigits + Scale, Scale};
     }
-    static constexpr std::array<std::pair<std::string_view, int>, 6> Wholes = {
-        {{"BIT", 1}, {"TINYINT", 3}, {"SMALLINT", 5}, {"INT", 10}, {"INTEGER", 10}, {"BIGINT", 19}}};
-    for (const auto& [Name, Digits] : Wholes)
-      if (Type == Name) return {NumericShape::Whole, Digits, 0};
+    if (T->IsWhole()) return {NumericShape::Whole, T->Digits, 0};
     return {};
   }
   NumericShape ShapeOf(std::size_t B, std::size_t E) const {
@@ -1323,8 +1336,8 @@ private:
         LiteralChecks.emplace_back(B, Form);
         return {NumericShape::Float};
       }
-      if (LiteralFits(B, FormOf("INT"))) {
-        LiteralChecks.emplace_back(B, FormOf("INT"));
+      if (LiteralFits(B, IntForm())) {
+        LiteralChecks.emplace_back(B, IntForm());
         return {NumericShape::Whole, 10, 0};
       }
       // A numeric literal of as many digits and decimals as it is written with: a repeated statement takes
@@ -1345,8 +1358,7 @@ private:
     }
     if (const std::string Column = ColumnRange(B, E); !Column.empty())
       return !ColumnType || SawDdl ? NumericShape{} : ShapeOfType(ColumnType(Column));
-    static constexpr std::array<std::string_view, 2> Floats = {"FLOAT", "REAL"};
-    if (IsConversionTo(B, E, Floats)) return {NumericShape::Float};
+    if (IsConversionTo(B, E, IsApproximateRow)) return {NumericShape::Float};
     return {};
   }
   // The server divides decimals to the scale max(6, s1 + p2 + 1) (less where the quotient's precision would
@@ -1435,9 +1447,8 @@ private:
         }
         // Where one has a wider type, SQLite's result is the server's within 64 bits; beyond them SQLite
         // would go on in a REAL. A bigint beside a bigint or an int is a bigint.
-        static constexpr std::array<std::string_view, 1> Bigint = {"BIGINT"};
         const auto IsBigint = [&](std::size_t B, std::size_t E, TypeKind AKind) {
-          return AKind == TypeKind::Int || IsConversionTo(B, E, Bigint) || IsColumnOf(B, E, Bigint);
+          return AKind == TypeKind::Int || IsConversionTo(B, E, IsBigintRow) || IsColumnOf(B, E, IsBigintRow);
         };
         const bool Bigints = IsBigint(L, I, Left) && IsBigint(I + 1, R + 1, Right);
         Ops.push_back(ArithOp{L, I, R,
@@ -1475,8 +1486,8 @@ private:
     bool Whole = true;
     for (const std::size_t K : {L, R}) {
       if (!IsLiteral(K)) return false;
-      const bool Fits = LiteralFits(K, FormOf("WHOLE"));
-      LiteralChecks.emplace_back(K, FormOf(Fits ? "WHOLE" : "DECIMAL"));
+      const bool Fits = LiteralFits(K, LiteralForm{});
+      LiteralChecks.emplace_back(K, LiteralForm{Fits});
       Whole = Whole && Fits;
     }
     return Whole && !Divisor.Zero;
@@ -1863,18 +1874,22 @@ private:
   std::string StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) const {
     if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
     const std::string Declared = ColumnType(AColumn);
-    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
-    if (IsDateType(Type)) {
+    const TsqlTypeInfo* Row = TsqlTypeOf(Declared);
+    if (!Row) return {};
+    const std::string Type(Row->Name);
+    if (Row->IsDate()) {
       // A number other than a literal (FnColumnValue reads those) goes in as the days it stands for, where
       // SQLite would keep the number, to be read later as a yyyymmdd an outside tool wrote.
       std::size_t L = VB;
       while (L + 1 < VE && (IsPunct(L, '-') || IsPunct(L, '+'))) ++L;
-      return (VE == L + 1 && IsLiteral(L)) || !IsNumberValue(VB, VE) ? std::string() : Type;
+      if ((VE == L + 1 && IsLiteral(L)) || !IsNumberValue(VB, VE)) return {};
+      if (!Row->NumberAsDays)
+        CheckNumberAsDate(*Row, ShapeOf(VB, VE).K == NumericShape::Whole, StatementText(VB, VE));
+      return Type;
     }
-    const bool Whole = Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" ||
-                       Type == "BIGINT" || Type == "BIT";
-    const bool Decimal = Type == "DECIMAL" || Type == "NUMERIC";
-    if (!Whole && !Decimal && Type != "FLOAT" && Type != "REAL" && Type != "MONEY") return {};
+    const bool Whole = Row->IsWhole();
+    const bool Decimal = Row->Family == TsqlFamily::Decimal;
+    if (!Row->IsNumeric()) return {};
     if (VE == VB + 1 && IsWord(VB, "NULL")) return {};
     if (Decimal) {
       if (Declared.find('(') == std::string::npos) return {};
@@ -1894,13 +1909,14 @@ private:
       return {};
     }
     if (VE == VB + 1 && IsLiteral(VB) && Tok(VB).Kind == TokKind::Number) {
-      if (Type == "MONEY") { // a whole amount is stored as it stands, one with decimals rounded to four
-        if (!LiteralFits(VB, FormOf(Type))) return Type;
-        LiteralChecks.emplace_back(VB, FormOf(Type));
+      if (Row->Family == TsqlFamily::Money) { // a whole amount in range is stored as it stands, one with
+                                              // decimals rounded to four
+        if (!LiteralFits(VB, FormOf(*Row))) return Type;
+        LiteralChecks.emplace_back(VB, FormOf(*Row));
         return {};
       }
       if (!Whole) return {};
-      const LiteralForm Form = FormOf(Type);
+      const LiteralForm Form = FormOf(*Row);
       if (LiteralFits(VB, Form)) {
         LiteralChecks.emplace_back(VB, Form);
         return {};
@@ -1946,14 +1962,15 @@ private:
            AText.find_first_not_of("0123456789.") == std::string_view::npos;
   }
 
-  static LiteralForm FormOf(std::string_view AType) {
-    if (AType == "DECIMAL") return {false};
-    if (AType == "BIT") return {true, 0, 1};
-    if (AType == "TINYINT") return {true, 0, 255};
-    if (AType == "SMALLINT") return {true, -32768, 32767};
-    if (AType == "INT" || AType == "INTEGER") return {true, INT32_MIN, INT32_MAX};
-    return {}; // "WHOLE", BIGINT
+  // The form of a number literal that a column of type AType stores as it stands: a whole number of its
+  // range (of money, whole units); a decimal one of a decimal type; any whole number of the other types.
+  static LiteralForm FormOf(const TsqlTypeInfo& AType) {
+    if (AType.Family == TsqlFamily::Decimal) return {false};
+    if (AType.IsWhole()) return {true, AType.Min, AType.Max};
+    if (AType.Family == TsqlFamily::Money) return {true, AType.Min / 10000, AType.Max / 10000};
+    return {};
   }
+  static LiteralForm IntForm() { return FormOf(TsqlTypeRow(TsqlTypeId::Int)); }
   // Whether the number literal at K has the form AForm.
   bool LiteralFits(std::size_t K, const LiteralForm& AForm) const {
     if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
@@ -1972,10 +1989,9 @@ private:
   // rounds into a whole number where other numbers are cut.
   std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                           std::string AValue) const {
-    static constexpr std::array<std::string_view, 1> Money = {"MONEY"};
-    const std::string Source = IsColumnOf(VB, VE, Money) ? SqlText(ColumnRange(VB, VE))
-                               : IsDateType(AType)       ? DateOrigin(VB, VE)
-                                                         : "NULL";
+    const std::string Source = IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
+                               : IsDateType(AType)            ? DateOrigin(VB, VE)
+                                                              : "NULL";
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + ")";
   }
   // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
@@ -2048,7 +2064,8 @@ private:
               ATable + "|" + (AColumns.empty() ? "#" + std::to_string(C) : AColumns[C]);
           const std::string Declared = ColumnType(ColumnKey);
           if (Declared.empty() && AColumns.empty()) break;
-          if (!NumericStoreType(Declared).empty()) Refuse("INSERT ... SELECT * into a numeric column", Text);
+          if (const TsqlTypeInfo* T = TsqlTypeOf(Declared); T && T->IsNumeric())
+            Refuse("INSERT ... SELECT * into a numeric column", Text);
         }
         return;
       }
@@ -2060,8 +2077,8 @@ private:
         VE -= 1; // "value alias"
       std::string Type = StoreType(ATable + "|" + Column, VB, VE);
       if (Type.empty()) {
-        const std::string Declared = NumericStoreType(ColumnType(ATable + "|" + Column));
-        if ((Declared == "DECIMAL" || Declared == "NUMERIC") && !SourceFits(VB, VE, Declared))
+        const TsqlTypeInfo* T = TsqlTypeOf(ColumnType(ATable + "|" + Column));
+        if (T && T->Family == TsqlFamily::Decimal && !SourceFits(VB, VE, std::string(T->Name)))
           Refuse("INSERT ... SELECT into a DECIMAL column", Text);
       }
       if (Type.empty() || SourceFits(VB, VE, Type)) continue;
@@ -2069,40 +2086,22 @@ private:
       StoreConversions[VB] = {VE, std::move(Type)};
     }
   }
-  // The numeric type of a column declared ADeclared, or empty. Of these the layer converts all but DECIMAL,
-  // whose rounding to its scale it does not do.
-  static std::string NumericStoreType(std::string_view ADeclared) {
-    const std::string Type = UpperAscii(ADeclared.substr(0, ADeclared.find_first_of(" (")));
-    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIGINT" ||
-        Type == "BIT" || Type == "FLOAT" || Type == "REAL" || Type == "MONEY" || Type == "DECIMAL" ||
-        Type == "NUMERIC")
-      return Type;
-    return {};
-  }
-  // The value [VB, VE) is a column or declared variable whose type the column of type AType holds as it is.
+  // The value [VB, VE) is a column or declared variable whose type the column of type AType holds as it is:
+  // the same type, or a whole type of no wider range (bit's 0 and 1 are converted all the same).
   bool SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const {
-    std::string Source;
+    const TsqlTypeInfo* Source = nullptr;
     if (VE == VB + 1 && IsWord(VB, "NULL")) return true;
     if (VE == VB + 1 && Tok(VB).Kind == TokKind::Variable) {
       const auto It = VarTypes.find(LowerAscii(Text(VB)));
-      if (It != VarTypes.end()) Source = It->second.Name;
+      if (It != VarTypes.end()) Source = FindTsqlType(It->second.Name);
     } else if (const std::string Column = ColumnRange(VB, VE); !Column.empty()) {
-      const std::string Declared = ColumnType(Column);
-      Source = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+      Source = TsqlTypeOf(ColumnType(Column));
     }
-    if (Source.empty()) return false;
-    if (Source == "INTEGER") Source = "INT";
-    const std::string Target = AType == "INTEGER" ? "INT" : AType;
+    const TsqlTypeInfo* Target = FindTsqlType(AType);
+    if (!Source || !Target) return false;
     if (Source == Target) return true;
-    const auto Rank = [](const std::string& T) {
-      return T == "BIT"        ? 1
-             : T == "TINYINT"  ? 2
-             : T == "SMALLINT" ? 3
-             : T == "INT"      ? 4
-             : T == "BIGINT"   ? 5
-                               : 0;
-    };
-    return Rank(Source) > 1 && Rank(Target) > 1 && Rank(Source) <= Rank(Target);
+    return Source->Family == TsqlFamily::Integer && Target->Family == TsqlFamily::Integer &&
+           Source->Precedence <= Target->Precedence;
   }
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
@@ -2514,18 +2513,13 @@ private:
 
   CastType DeclaredType(std::size_t B, std::size_t E, std::string_view AText) const {
     if (B >= E || !IsIdent(B)) Refuse("DECLARE without a type", AText);
-    static const std::array<std::string_view, 21> Kept = {
-        "INT",  "INTEGER", "BIGINT",   "SMALLINT",  "TINYINT",       "BIT",     "FLOAT",
-        "REAL", "MONEY",   "DATETIME", "DATE",      "SMALLDATETIME", "VARCHAR", "NVARCHAR",
-        "CHAR", "NCHAR",   "SYSNAME",  "VARBINARY", "BINARY",        "TEXT",    "NTEXT"};
-    const std::string Name = UpperAscii(IdentName(S, Tok(B)));
-    if (std::find(Kept.begin(), Kept.end(), Name) == Kept.end() ||
+    const TsqlTypeInfo* Row = FindTsqlType(IdentName(S, Tok(B)));
+    if (!Row || !Row->Converted || Row->Id == TsqlTypeId::Image ||
         (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
       Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
     CastType T = CastTypeAt(B, E, AText);
-    const bool Sized = T.Name == "VARCHAR" || T.Name == "NVARCHAR" || T.Name == "CHAR" || T.Name == "NCHAR" ||
-                       T.Name == "VARBINARY" || T.Name == "BINARY";
-    if (Sized && T.Length == 0) T.Length = 1; // a declared VARCHAR without a length holds one character
+    // a declared VARCHAR without a length holds one character
+    if (Row->Sizing == TsqlSizing::Length && T.Length == 0) T.Length = Row->DefaultSize;
     return T;
   }
 
@@ -2671,15 +2665,13 @@ private:
   }
 
   // Whether the column ("table|column") may be one that reads a text literal as a date: unless its declared
-  // type is known, and its first word (the rule of FnColumnValue) is none of the date types.
+  // type is known, and (the rule of FnColumnValue) is none that stores dates as text.
   bool MayHoldDates(const std::string& AColumn) const {
     if (!ColumnType || SawDdl) return true;
     const std::string Type = ColumnType(AColumn);
     if (Type.empty()) return true;
-    std::string_view Name = Type;
-    Name = Name.substr(0, std::min(Name.find('('), Name.find(' ')));
-    return SameWord(Name, "DATETIME") || SameWord(Name, "DATETIME2") || SameWord(Name, "SMALLDATETIME") ||
-           SameWord(Name, "DATE");
+    const TsqlTypeInfo* T = TsqlTypeOf(Type);
+    return T && T->Storage == TsqlStorage::DateText;
   }
 
   // Whether the text literal at I, stored into or compared with the column, is one a datetime column keeps as
@@ -2688,9 +2680,9 @@ private:
   // alike (either both as they stand or neither).
   bool KeptAsItStands(const std::string& AColumn, std::size_t I) {
     if (!ColumnType || SawDdl) return false;
-    const std::string Type = ColumnType(AColumn);
-    const std::string_view Name = std::string_view(Type).substr(0, Type.find_first_of(" ("));
-    if (!SameWord(Name, "DATETIME") && !SameWord(Name, "DATETIME2")) return false;
+    // Of the date kinds only these keep a time to the millisecond.
+    const TsqlTypeInfo* T = TsqlTypeOf(ColumnType(AColumn));
+    if (!T || (T->Id != TsqlTypeId::DateTime && T->Id != TsqlTypeId::DateTime2)) return false;
     const bool Kept = IsKeptDateTime(StringValue(S, Tok(I)));
     LiteralChecks.emplace_back(I, LiteralForm{true, LLONG_MIN, LLONG_MAX, true, Kept});
     return Kept;
@@ -3022,6 +3014,13 @@ private:
         if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
           std::size_t End = I + 1;
           while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+          if (LikeIgnoresBlanks(I, End, B, E)) {
+            NoConversionAt = I; // the column itself is written as it stands
+            Out += std::string(FnVarcharLike) + "(" + Rewrite(I, End, ABinds, AText) + ")";
+            NoConversionAt = SIZE_MAX;
+            I = End - 1;
+            break;
+          }
           DateComparedWithNumber(I, End, B, E, AText);
           const std::string Type = ComparedWithNumber(I, End, B, E);
           if (!Type.empty()) {
@@ -3061,6 +3060,33 @@ private:
     for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
   }
 
+  // The server's LIKE ignores the trailing blanks of the value it matches where no operand is Unicode: a
+  // varchar value matched by a varchar pattern ('olsen ' LIKE '%sen'); an nvarchar value, an N'' pattern or
+  // escape, or an nvarchar column or variable as the pattern keep them. Whether the column [I, End) is such
+  // a value.
+  bool LikeIgnoresBlanks(std::size_t I, std::size_t End, std::size_t B, std::size_t E) const {
+    std::size_t L = End;
+    if (L < E && IsWord(L, "NOT")) ++L;
+    if (L + 1 >= E || !IsWord(L, "LIKE") || !IsNameToken(End - 1) || IsPunct(End, '(')) return false;
+    if (I > B && (IsArithAt(I - 1) || IsPunct(I - 1, '.'))) return false; // part of a longer operand
+    const TsqlTypeInfo* Value = ColumnRow(ColumnRange(I, End));
+    if (!Value || Value->Family != TsqlFamily::Text) return false;
+    const auto Unicode = [&](std::size_t K) {
+      if (K >= E) return false;
+      if (Tok(K).Kind == TokKind::NString) return true;
+      if (Tok(K).Kind == TokKind::Variable) {
+        const auto It = VarTypes.find(LowerAscii(Text(K)));
+        return It != VarTypes.end() && FindTsqlType(It->second.Name)->Family == TsqlFamily::UnicodeText;
+      }
+      std::size_t KE = K + 1;
+      while (KE + 1 < E && IsPunct(KE, '.') && IsIdent(KE + 1)) KE += 2;
+      const TsqlTypeInfo* T = ColumnRow(ColumnRange(K, KE));
+      return T && T->Family == TsqlFamily::UnicodeText;
+    };
+    if (Unicode(L + 1)) return false;
+    return !(L + 3 < E && IsWord(L + 2, "ESCAPE") && Unicode(L + 3));
+  }
+
   // A text column compared with a number is read as a number by the server, which fails on a text that is
   // none (245); SQLite would compare the number as text instead. The type to read the column [I, End) as,
   // or empty.
@@ -3081,14 +3107,11 @@ private:
     if (Number == SIZE_MAX) return {};
     const std::string Column = ColumnRange(I, End);
     if (Column.empty()) return {};
-    const std::string Declared = ColumnType(Column);
-    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
-    if (Type != "VARCHAR" && Type != "NVARCHAR" && Type != "CHAR" && Type != "NCHAR" && Type != "TEXT" &&
-        Type != "NTEXT")
-      return {};
+    const TsqlTypeInfo* Row = TsqlTypeOf(ColumnType(Column));
+    if (!Row || !Row->IsCharacter() || Row->Id == TsqlTypeId::SysName) return {};
     const bool Whole = Text(Number).find_first_of(".eE") == std::string_view::npos;
-    LiteralChecks.emplace_back(Number, FormOf(Whole ? "WHOLE" : "DECIMAL"));
-    return Whole ? "INT" : "FLOAT";
+    LiteralChecks.emplace_back(Number, LiteralForm{Whole});
+    return NameOf(Whole ? TsqlTypeId::Int : TsqlTypeId::Float);
   }
 
   // A date column [I, End) compared with a numeric variable or expression: the server reads the number as
@@ -3150,7 +3173,7 @@ private:
     if ((I > B && Tight(I - 1)) || Tight(I + 1)) return {};
     // An expression the server types as int reads the text as an int too.
     const auto IntExpression = [&](std::size_t XB, std::size_t XE) {
-      return KindOf(XB, XE) == TypeKind::Int ? std::string("INT") : std::string();
+      return KindOf(XB, XE) == TypeKind::Int ? NameOf(TsqlTypeId::Int) : std::string();
     };
     std::size_t OB = 0, OE = 0;
     if (I + 2 < E && IsComparisonAt(I + 1)) {
@@ -3169,18 +3192,15 @@ private:
       return {};
     }
     if (OE == OB + 1 && IsLiteral(OB) && Tok(OB).Kind == TokKind::Number) {
-      const bool Int = LiteralFits(OB, FormOf("INT"));
-      LiteralChecks.emplace_back(OB, Int ? FormOf("INT") : LiteralForm{LiteralFits(OB, FormOf("WHOLE"))});
-      return Int ? "INT" : "FLOAT";
+      const bool Int = LiteralFits(OB, IntForm());
+      LiteralChecks.emplace_back(OB, Int ? IntForm() : LiteralForm{LiteralFits(OB, LiteralForm{})});
+      return NameOf(Int ? TsqlTypeId::Int : TsqlTypeId::Float);
     }
-    const std::string Column = ColumnType && !SawDdl ? ColumnRange(OB, OE) : std::string();
-    if (Column.empty()) return {};
-    const std::string Declared = ColumnType(Column);
-    const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
-    if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIT")
-      return "INT";
-    if (Type == "BIGINT" || Type == "FLOAT") return Type;
-    return Type == "REAL" ? "FLOAT" : std::string();
+    const TsqlTypeInfo* Row = ColumnRow(ColumnRange(OB, OE));
+    if (!Row) return {};
+    if (IsIntRow(*Row)) return NameOf(TsqlTypeId::Int);
+    if (Row->Id == TsqlTypeId::BigInt) return NameOf(TsqlTypeId::BigInt);
+    return Row->Family == TsqlFamily::Approximate ? NameOf(TsqlTypeId::Float) : std::string();
   }
 
   // A UNION, EXCEPT or INTERSECT whose parts give a date column and a number or a text in the same place: the
@@ -3198,9 +3218,9 @@ private:
         Column = ColumnRange(IB, IE - 1); // "column alias"
       if (Column.empty()) return 0;
       const std::string Declared = ColumnType(Column);
-      const std::string Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
-      if (Type.empty()) return 0;
-      return IsDateType(Type) ? 'd' : 'o';
+      if (Declared.empty()) return 0;
+      const TsqlTypeInfo* Row = TsqlTypeOf(Declared);
+      return Row && Row->IsDate() ? 'd' : 'o';
     };
     // The SELECT of each part of the compound at each depth of parentheses.
     std::vector<std::vector<std::size_t>> Parts(1);
@@ -3238,7 +3258,7 @@ private:
   void MixedCaseResults(std::size_t ACase, std::size_t E, std::string_view AText) {
     const std::size_t End = CaseEnd(ACase, E, AText);
     std::vector<std::size_t> Texts;
-    const char* Number = nullptr;
+    const TsqlTypeInfo* Number = nullptr;
     int Depth = 0, Nested = 0;
     bool AllNull = true, SeenWhen = false, Date = false;
     for (std::size_t J = ACase + 1; J < End; ++J) {
@@ -3266,28 +3286,24 @@ private:
         const bool Alone = Ends(Last + 1);
         AllNull = AllNull && Alone && Last == V && IsWord(V, "NULL");
         if (!Alone) continue;
-        const auto Merge = [&](const char* AType) { // the type of highest precedence of those seen
-          const auto Rank = [](const char* T) { return !T ? 0 : *T == 'I' ? 1 : *T == 'B' ? 2 : 3; };
-          if (Rank(AType) > Rank(Number)) Number = AType;
+        const auto Merge = [&](TsqlTypeId AType) { // the type of highest precedence of those seen
+          const TsqlTypeInfo* T = &TsqlTypeRow(AType);
+          Number = Number ? HigherPrecedence(Number, T) : T;
         };
         if (Last == V && IsTextOperand(V)) {
           Texts.push_back(V);
         } else if (IsLiteral(Last) && Tok(Last).Kind == TokKind::Number) {
-          LiteralChecks.emplace_back(Last, FormOf(LiteralFits(Last, FormOf("WHOLE")) ? "WHOLE" : "DECIMAL"));
-          Merge(Text(Last).find_first_of(".eE") == std::string_view::npos ? "INT" : "FLOAT");
-        } else if (const std::string Column =
-                       ColumnType && !SawDdl ? ColumnRange(V, Last + 1) : std::string();
-                   !Column.empty()) {
-          const std::string Declared = ColumnType(Column);
-          const std::string Type =
-              UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
-          if (Type == "INT" || Type == "INTEGER" || Type == "SMALLINT" || Type == "TINYINT" || Type == "BIT")
-            Merge("INT");
-          else if (Type == "BIGINT")
-            Merge("BIGINT");
-          else if (Type == "FLOAT" || Type == "REAL")
-            Merge("FLOAT");
-          else if (IsDateType(Type))
+          LiteralChecks.emplace_back(Last, LiteralForm{LiteralFits(Last, LiteralForm{})});
+          Merge(Text(Last).find_first_of(".eE") == std::string_view::npos ? TsqlTypeId::Int
+                                                                          : TsqlTypeId::Float);
+        } else if (const TsqlTypeInfo* Row = ColumnRow(ColumnRange(V, Last + 1))) {
+          if (IsIntRow(*Row))
+            Merge(TsqlTypeId::Int);
+          else if (Row->Id == TsqlTypeId::BigInt)
+            Merge(TsqlTypeId::BigInt);
+          else if (Row->Family == TsqlFamily::Approximate)
+            Merge(TsqlTypeId::Float);
+          else if (Row->IsDate())
             Date = true;
         }
       }
@@ -3298,7 +3314,7 @@ private:
                            8133, "42000", "SQLite", AText);
     if (Date && Number) Refuse("a CASE of dates and numbers", AText);
     if (Number)
-      for (std::size_t T : Texts) CaseResultTypes[T] = Number;
+      for (std::size_t T : Texts) CaseResultTypes[T] = Number->Name;
   }
 
   // COALESCE has the type of highest precedence among its arguments: of numbers and texts, a number, so its
@@ -3312,52 +3328,47 @@ private:
       throw EDatabaseError(
           "At least one of the arguments to COALESCE must be an expression that is not the NULL constant.",
           4127, "42000", "SQLite", AText);
-    // Numbers by the server's precedence, lowest first.
-    static constexpr std::array<std::string_view, 9> Numbers = {
-        "BIT", "TINYINT", "SMALLINT", "INT", "BIGINT", "DECIMAL", "MONEY", "REAL", "FLOAT"};
-    int Number = -1;
-    bool Date = false, Other = false;
+    const TsqlTypeInfo* Number = nullptr; // the number type of highest precedence
+    bool Date = false, Other = false, Unknown = false;
     std::vector<std::pair<std::size_t, std::size_t>> Texts;
     for (const auto& [AB, AE] : Args) {
-      std::string Type;
+      const TsqlTypeInfo* Type = nullptr;
       // A number, with a sign or not.
       const std::size_t Digits = AE == AB + 2 && (IsPunct(AB, '-') || IsPunct(AB, '+')) ? AB + 1 : AB;
       if (AE == AB + 1 && IsTextOperand(AB)) {
-        Type = "VARCHAR";
+        Type = &TsqlTypeRow(TsqlTypeId::VarChar);
       } else if (AE == Digits + 1 && IsLiteral(Digits) && Tok(Digits).Kind == TokKind::Number) {
         long long N = 0;
         const std::string_view X = Text(Digits);
         const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
-        Type = R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX
-                   ? "INT"
-                   : "FLOAT";
-        LiteralChecks.emplace_back(Digits, Type == "INT" ? FormOf("INT") : LiteralForm{false});
+        const bool Int =
+            R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= INT32_MIN && N <= INT32_MAX;
+        Type = &TsqlTypeRow(Int ? TsqlTypeId::Int : TsqlTypeId::Float);
+        LiteralChecks.emplace_back(Digits, Int ? IntForm() : LiteralForm{false});
       } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
         const auto It = VarTypes.find(LowerAscii(Text(AB)));
-        if (It != VarTypes.end()) Type = It->second.Name;
+        if (It != VarTypes.end()) Type = FindTsqlType(It->second.Name);
       } else if (const std::string Column = ColumnRange(AB, AE); !Column.empty() && ColumnType && !SawDdl) {
         const std::string Declared = ColumnType(Column);
-        Type = UpperAscii(std::string_view(Declared).substr(0, Declared.find_first_of(" (")));
+        Type = TsqlTypeOf(Declared);
+        Unknown = Unknown || (!Type && !Declared.empty());
       }
-      if (Type == "INTEGER") Type = "INT";
-      if (Type == "NUMERIC") Type = "DECIMAL";
-      const auto It = std::find(Numbers.begin(), Numbers.end(), Type);
-      if (It != Numbers.end())
-        Number = std::max(Number, static_cast<int>(It - Numbers.begin()));
-      else if (Type == "DATETIME" || Type == "DATE" || Type == "SMALLDATETIME")
+      if (!Type)
+        continue;
+      else if (Type->IsNumeric())
+        Number = Number ? HigherPrecedence(Number, Type) : Type;
+      else if (Type->IsDate())
         Date = true;
-      else if (Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" ||
-               Type == "TEXT" || Type == "NTEXT" || Type == "SYSNAME")
+      else if (Type->IsCharacter())
         Texts.emplace_back(AB, AE);
-      else if (!Type.empty())
+      else
         Other = true; // binary and the like: kept only beside their own kind
     }
-    const int Kinds = (Number >= 0) + Date + !Texts.empty() + Other;
+    const int Kinds = (Number != nullptr) + Date + !Texts.empty() + (Other || Unknown);
     if (Kinds < 2) return;
-    if (Date || Other || Numbers[static_cast<std::size_t>(Number)] == "DECIMAL")
+    if (Date || Other || Unknown || Number->Family == TsqlFamily::Decimal)
       Refuse("COALESCE of arguments of different types", AText);
-    for (const auto& [AB, AE] : Texts)
-      StoreConversions[AB] = {AE, std::string(Numbers[static_cast<std::size_t>(Number)])};
+    for (const auto& [AB, AE] : Texts) StoreConversions[AB] = {AE, std::string(Number->Name)};
   }
 
   // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".
@@ -3635,15 +3646,11 @@ private:
       J += 3;
     }
     if (J != E) Refuse("CONVERT to a type written this way", AText);
-    static const std::array<std::string_view, 20> Known = {
-        "INT",  "INTEGER", "BIGINT",   "SMALLINT",  "TINYINT",       "BIT",     "FLOAT",
-        "REAL", "MONEY",   "DATETIME", "DATE",      "SMALLDATETIME", "VARCHAR", "NVARCHAR",
-        "CHAR", "NCHAR",   "SYSNAME",  "VARBINARY", "BINARY",        "TEXT"};
-    if (std::find(Known.begin(), Known.end(), C.Name) == Known.end() && C.Name != "NTEXT" &&
-        C.Name != "IMAGE")
+    const TsqlTypeInfo* Row = FindTsqlType(C.Name);
+    if (!Row || !Row->Converted)
       Refuse("CONVERT to " + C.Name, AText); // DECIMAL rounds to its scale, GUIDs have their own forms
-    if (C.Name == "SYSNAME") C.Length = 128;
-    if (C.Name == "TEXT" || C.Name == "NTEXT" || C.Name == "IMAGE") C.Length = -1;
+    if (Row->Sizing == TsqlSizing::None && Row->DefaultSize != 0)
+      C.Length = Row->DefaultSize; // sysname, text
     return C;
   }
 
@@ -3724,9 +3731,9 @@ private:
             Refuse("CONVERT with a style that is not a number", AText);
           std::from_chars(Text(Args[2].first).data(), Text(Args[2].first).data() + Text(Args[2].first).size(),
                           Style);
-          const bool ToText = Type.Name == "VARCHAR" || Type.Name == "NVARCHAR" || Type.Name == "CHAR" ||
-                              Type.Name == "NCHAR";
-          const bool ToDate = Type.Name == "DATETIME" || Type.Name == "DATE" || Type.Name == "SMALLDATETIME";
+          const TsqlTypeInfo& Row = *FindTsqlType(Type.Name);
+          const bool ToText = Row.IsCharacter() && Row.Sizing == TsqlSizing::Length;
+          const bool ToDate = Row.IsDate();
           // The styles the system uses; others depend on forms this layer does not write or read.
           const bool Known = ToText ? (Style == 0 || Style == 100 || Style == 103 || Style == 104 ||
                                        Style == 108 || Style == 112 || Style == 120 || Style == 121)
@@ -3747,8 +3754,8 @@ private:
   // One longer than the text type is refused.
   std::string DecimalAsText(std::size_t B, std::size_t E, const CastType& AType,
                             std::string_view AText) const {
-    if (AType.Name != "VARCHAR" && AType.Name != "NVARCHAR" && AType.Name != "CHAR" && AType.Name != "NCHAR")
-      return {};
+    const TsqlTypeInfo* Row = FindTsqlType(AType.Name);
+    if (!Row || !Row->IsCharacter() || Row->Sizing != TsqlSizing::Length) return {};
     const bool Minus = E == B + 2 && IsPunct(B, '-');
     if (E == B + 2 && (Minus || IsPunct(B, '+'))) ++B;
     if (E != B + 1 || !IsLiteral(B) || Tok(B).Kind != TokKind::Number) return {};
@@ -3780,7 +3787,7 @@ private:
     const std::string Column = ColumnRange(B, Args[0].second);
     std::string Type = Column.empty() || !ColumnType || SawDdl ? std::string() : ColumnType(Column);
     if (Args[0].second == B + 1 && (Tok(B).Kind == TokKind::String || Tok(B).Kind == TokKind::NString))
-      Type = Tok(B).Kind == TokKind::String ? "varchar" : "nvarchar";
+      Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
     CheckSummed(LowerAscii(Operator), Type, AText);
     const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
     if (!AAverage) {
@@ -3792,12 +3799,12 @@ private:
                                            Rewrite(B, Args[0].second, ABinds, AText) + ", 'sum')), 0)";
       return Close;
     }
-    const std::string Name = UpperAscii(std::string_view(Type).substr(0, Type.find_first_of(" (")));
-    if (Name == "BIGINT")
+    const TsqlTypeInfo* Row = TsqlTypeOf(Type); // bit is refused above
+    if (Row && Row->Id == TsqlTypeId::BigInt)
       Out += "(SUM(" + Value + ") / COUNT(" + Value + "))";
-    else if (Name == "INT" || Name == "INTEGER" || Name == "SMALLINT" || Name == "TINYINT")
+    else if (Row && IsIntRow(*Row))
       Out += "(" + std::string(FnIntSum) + "(SUM(" + Value + "), 1) / COUNT(" + Value + "))";
-    else if (Name == "FLOAT" || Name == "REAL")
+    else if (Row && Row->Family == TsqlFamily::Approximate)
       Out += "AVG(" + Value + ")";
     else
       Refuse(Column.empty() ? std::string("AVG of an expression") : "AVG of a column of type " + Type, AText);
@@ -3822,13 +3829,10 @@ private:
   // The server sums and averages numbers only: of a column of another type (ADeclared) it gives its error
   // 8117.
   static void CheckSummed(std::string_view AOperator, const std::string& ADeclared, std::string_view AText) {
-    const std::string Type = LowerAscii(std::string_view(ADeclared).substr(0, ADeclared.find_first_of(" (")));
-    static constexpr std::array<std::string_view, 15> NotNumbers = {
-        "char", "varchar", "nchar",    "nvarchar",      "text",   "ntext",     "sysname",         "bit",
-        "date", "time",    "datetime", "smalldatetime", "binary", "varbinary", "uniqueidentifier"};
-    if (std::find(NotNumbers.begin(), NotNumbers.end(), Type) != NotNumbers.end())
-      throw EDatabaseError("Operand data type " + Type + " is invalid for " + std::string(AOperator) +
-                               " operator.",
+    const TsqlTypeInfo* Row = TsqlTypeOf(ADeclared);
+    if (Row && (!Row->IsNumeric() || Row->Family == TsqlFamily::Bit))
+      throw EDatabaseError("Operand data type " + LowerAscii(Row->Name) + " is invalid for " +
+                               std::string(AOperator) + " operator.",
                            8117, "42000", "SQLite", AText);
   }
 
@@ -3839,8 +3843,9 @@ private:
       if (IsWord(J - 1, "AS")) {
         const std::string Type = J < Close ? UpperAscii(Text(J)) : std::string();
         // SQLite would give such values numeric affinity and silently turn '2024-01-01' into 2024.
-        if (Type == "DATETIME" || Type == "DATE" || Type == "SMALLDATETIME" || Type == "DATETIME2" ||
-            Type == "TIME" || Type == "BINARY" || Type == "VARBINARY" || Type == "MONEY")
+        const TsqlTypeInfo* Row = FindTsqlType(Type);
+        if (Row && (Row->IsDate() || Row->Family == TsqlFamily::Time || Row->Family == TsqlFamily::Binary ||
+                    Row->Family == TsqlFamily::Money))
           Refuse("CAST to " + Type, AText);
         return;
       }
@@ -3871,10 +3876,10 @@ private:
       if (Args.size() < 2 || Args.size() > 3 || !IsIdent(Args[0].first))
         Refuse("CONVERT with unexpected arguments", AText);
       const std::string Type = UpperAscii(IdentName(S, Tok(Args[0].first)));
+      const TsqlTypeInfo* Row = FindTsqlType(Type);
       const std::string Value = Arg(1);
       std::string Style = Args.size() == 3 ? std::string(StatementText(Args[2].first, Args[2].second)) : "";
-      const bool Text = Type == "VARCHAR" || Type == "NVARCHAR" || Type == "CHAR" || Type == "NCHAR" ||
-                        Type == "TEXT" || Type == "NTEXT" || Type == "SYSNAME";
+      const bool Text = Row && Row->IsCharacter();
       if (Text && Style.empty())
         Out += "CAST(" + Value + " AS TEXT)";
       else if (Text && Style == "112")
@@ -3885,12 +3890,11 @@ private:
         Out += "strftime('%H:%M:%S', " + Value + ")";
       else if (!Style.empty())
         Refuse("CONVERT to " + Type + " with style " + Style, AText);
-      else if (Type == "INT" || Type == "INTEGER" || Type == "BIGINT" || Type == "SMALLINT" ||
-               Type == "TINYINT")
+      else if (Row && Row->Family == TsqlFamily::Integer)
         Out += "CAST(" + Value + " AS INTEGER)";
-      else if (Type == "BIT")
+      else if (Row && Row->Family == TsqlFamily::Bit)
         Out += "(CAST(" + Value + " AS INTEGER) <> 0)";
-      else if (Type == "FLOAT" || Type == "REAL" || Type == "DECIMAL" || Type == "NUMERIC")
+      else if (Row && (Row->Family == TsqlFamily::Approximate || Row->Family == TsqlFamily::Decimal))
         Out += "CAST(" + Value + " AS REAL)";
       else
         Refuse("CONVERT to " + Type, AText);

@@ -87,12 +87,7 @@ std::u32string Units(std::string_view AText) {
   return R;
 }
 
-} // namespace
-
-bool TsqlLike(std::string_view AValue, std::string_view APattern, std::optional<char32_t> AEscape) {
-  const std::u32string V = Units(AValue);
-  if (AEscape) AEscape = AnsiLowerChar(*AEscape);
-  const std::vector<Piece> P = Compile(Units(APattern), AEscape);
+bool Matches(const std::u32string& V, const std::vector<Piece>& P) {
   // Greedy match with one backtrack point per "%": linear in practice, never exponential.
   std::size_t Vi = 0, Pi = 0, StarP = std::string::npos, StarV = 0;
   while (Vi < V.size()) {
@@ -111,6 +106,19 @@ bool TsqlLike(std::string_view AValue, std::string_view APattern, std::optional<
   }
   while (Pi < P.size() && P[Pi].K == Piece::Any) ++Pi;
   return Pi == P.size();
+}
+
+} // namespace
+
+bool TsqlLike(std::string_view AValue, std::string_view APattern, std::optional<char32_t> AEscape,
+              bool AValueBlanksIgnored) {
+  std::u32string V = Units(AValue);
+  if (AEscape) AEscape = AnsiLowerChar(*AEscape);
+  const std::vector<Piece> P = Compile(Units(APattern), AEscape);
+  if (Matches(V, P)) return true;
+  if (!AValueBlanksIgnored || V.empty() || V.back() != U' ') return false;
+  while (!V.empty() && V.back() == U' ') V.pop_back();
+  return Matches(V, P);
 }
 
 } // namespace kalvero::sql

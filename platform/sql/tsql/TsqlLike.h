@@ -1,5 +1,7 @@
 // The server's LIKE: "%" and "_", bracket classes ("[a-c]", "[^0-9]", "[[]" for a literal bracket), an
-// optional escape character, and letters compared without regard to case (folded per code point).
+// optional escape character, and letters compared without regard to case (folded per code point). Where no
+// operand is Unicode the value's trailing blanks are ignored (AValueBlanksIgnored): 'olsen ' matches '%sen',
+// while 'olsen' does not match 'olsen '.
 #pragma once
 
 #include <optional>
@@ -8,6 +10,6 @@
 namespace kalvero::sql {
 
 bool TsqlLike(std::string_view AValue, std::string_view APattern,
-              std::optional<char32_t> AEscape = std::nullopt);
+              std::optional<char32_t> AEscape = std::nullopt, bool AValueBlanksIgnored = false);
 
 } // namespace kalvero::sql

@@ -141,8 +141,9 @@ TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
        {"SELECT CHARINDEX('SE', Name), CHARINDEX('x', Name), REPLACE(Name, 'SE', 'x') FROM Staff WHERE "
         "Number = 1",
         "2|0|Åx"},
-       // LIKE keeps trailing blanks significant.
-       {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo'", "0"},
+       // LIKE ignores a varchar value's trailing blanks ('Bo  '), not the pattern's.
+       {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo'", "1"},
+       {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo   '", "0"},
        {"SELECT COUNT(*) FROM Staff WHERE Name LIKE 'bo%'", "1"}},
       P);
   // A unique index counts 'sales  ' as 'Sales'.
@@ -403,7 +404,17 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   // A date an outside tool wrote as the number yyyymmdd, beside an int column holding the same number.
   C.ExecuteNative("CREATE TABLE Old (Id int, D datetime, N int)");
   C.ExecuteNative("INSERT INTO Old VALUES (1, 20240101, 20240101)");
+  C.ExecuteNative("CREATE TABLE Newer (Id int PRIMARY KEY, B smallmoney, D datetime2, E date)");
   std::vector<Case> Cases = {
+      // smallmoney keeps four decimals and its own range, as money does with its own.
+      {"INSERT INTO Newer (Id, B) VALUES (1, 1.23456) SELECT COUNT(*) FROM Newer WHERE B = 1.2346", "1"},
+      {"INSERT INTO Newer (Id, B) VALUES (2, 214748.3648)", "#8115"},
+      {"INSERT INTO Newer (Id, B) VALUES (4, '12.5') SELECT COUNT(*) FROM Newer WHERE B = 12.5", "1"},
+      // Only datetime and smalldatetime take a number as days; the newer date kinds clash with it.
+      {"INSERT INTO Newer (Id, D) VALUES (5, 44999)", "#206"},
+      {"INSERT INTO Newer (Id) VALUES (6) UPDATE Newer SET D = Id + 44999 WHERE Id = 6", "#206"},
+      {"INSERT INTO Newer (Id, E) VALUES (7, 45000)", "#206"},
+      {"SELECT COUNT(*) FROM Newer WHERE E = 45000", "#206"},
       {"SELECT AVG(Rank) FROM Staff", "4"},
       {"SELECT UPPER('åse'), LOWER('ØSTER')", "ÅSE|øster"},
       // Declared variables keep their types.
@@ -637,8 +648,10 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       // Only a date column's value reads as yyyymmdd; any other number is days, beyond the last one here.
       {"SELECT CAST(D AS DATETIME), YEAR(D), DATEADD(day, 1, D), DATEDIFF(day, D, '20240102') FROM Old",
        "01-01-2024|2024|02-01-2024|1"},
-      {"SELECT CAST(45000 AS DATETIME), CONVERT(DATE, 45000.5), YEAR(45000), DATEDIFF(day, 0, 45000)",
+      {"SELECT CAST(45000 AS DATETIME), CONVERT(SMALLDATETIME, 45000), YEAR(45000), DATEDIFF(day, 0, 45000)",
        "17-03-2023|17-03-2023|2023|45000"},
+      // Only datetime and smalldatetime take a number as days.
+      {"SELECT CONVERT(DATE, 45000.5)", "#529"},
       {"SELECT CAST(20240101 AS DATETIME)", "#8115"},
       {"SELECT CONVERT(DATETIME, -20240101)", "#8115"},
       {"SELECT CONVERT(SMALLDATETIME, N) FROM Old", "#8115"},
@@ -744,6 +757,40 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   EXPECT_EQ(
       Rows("SELECT Rank + 2147483645, Rank * -2, Rank * 2.5, Rank + 3000000000 FROM Staff WHERE Number = 4"),
       "2147483647|-4|5|3000000002");
+}
+
+// The server's LIKE ignores a varchar value's trailing blanks unless an operand is Unicode; equality ignores
+// them in every text type, also where a join finds its rows through an index SQLite makes for itself.
+TEST_F(Semantics, TrailingBlanksFollowTheServersRuleForEachTextType) {
+  C.ExecuteNative("CREATE TABLE Contacts (Id int, LASTNAME varchar(20) COLLATE NOCASE, "
+                  "PHONENUMBER varchar(20) COLLATE NOCASE, WideName nvarchar(20) COLLATE NOCASE)");
+  C.ExecuteNative("CREATE TABLE People (Id int, LastName varchar(20) COLLATE NOCASE)");
+  C.Execute("INSERT INTO Contacts VALUES (1, 'olsen ', '  ', 'olsen ')\r\n"
+            "INSERT INTO Contacts VALUES (2, 'Hansen', '555 ', '555 ')\r\n"
+            "INSERT INTO Contacts VALUES (3, 'Berg', '5', '')\r\n"
+            "INSERT INTO People VALUES (1, 'Olsen') INSERT INTO People VALUES (2, 'Berg')");
+  Check({{"SELECT Id FROM Contacts WHERE LASTNAME LIKE '%sen' ORDER BY Id", "1;2"},
+         {"SELECT Id FROM Contacts WHERE PHONENUMBER LIKE ''", "1"},
+         {"SELECT Id FROM Contacts WHERE PHONENUMBER NOT LIKE '%5' ORDER BY Id", "1"},
+         {"SELECT C.Id FROM Contacts C WHERE C.LASTNAME LIKE 'olsen '", "1"},
+         {"SELECT Id FROM Contacts WHERE LASTNAME LIKE 'Berg '", ""},
+         // A Unicode value, pattern or escape keeps the value's blanks.
+         {"SELECT Id FROM Contacts WHERE WideName LIKE '%sen'", ""},
+         {"SELECT Id FROM Contacts WHERE WideName LIKE '%5 '", "2"},
+         {"SELECT Id FROM Contacts WHERE LASTNAME LIKE N'%sen'", "2"},
+         {"SELECT Id FROM Contacts WHERE PHONENUMBER LIKE '%5!%' ESCAPE N'!'", ""},
+         {"SELECT Id FROM Contacts WHERE PHONENUMBER NOT LIKE N'%5' ORDER BY Id", "1;2"},
+         {"SELECT COUNT(*) FROM People P JOIN Contacts C ON P.LastName = C.LASTNAME", "2"},
+         {"SELECT P.Id FROM People P, Contacts C WHERE C.LASTNAME = P.LastName ORDER BY P.Id", "1;2"}});
+}
+
+TEST_F(Semantics, SysColumnsGivesEachTypeTheServersNumber) {
+  C.ExecuteNative(
+      "CREATE TABLE Typed (A int, B datetime2(3), C date, D smallmoney, E varchar(5) COLLATE NOCASE, "
+      "F nvarchar(5), G smalldatetime, H INTEGER, I uniqueidentifier, J blob)");
+  EXPECT_EQ(Rows("SELECT c.xtype FROM SysColumns c JOIN SysObjects o ON c.id = o.id WHERE o.name = 'Typed' "
+                 "ORDER BY c.colid"),
+            "56;42;40;122;167;231;58;56;36;34");
 }
 
 TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {

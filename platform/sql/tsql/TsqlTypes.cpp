@@ -1,0 +1,213 @@
+#include "platform/sql/tsql/TsqlTypes.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace kalvero::sql {
+
+namespace {
+
+using F = TsqlFamily;
+using Z = TsqlSizing;
+using S = TsqlStorage;
+using R = TsqlReadAs;
+using FT = TFieldType;
+using Id = TsqlTypeId;
+
+constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+
+// Precedence follows the server's documented list (sql_variant highest, binary lowest); decimal and numeric
+// share a place. Money's range is given in ten-thousandths, as it is kept.
+constexpr std::array<TsqlTypeInfo, 31> Rows = {{
+    {Id::Bit, "BIT", F::Bit, 12, Z::None, 0, 0, false, 0, 1, S::Integer, R::Boolean, 104, FT::ftBoolean, 1,
+     false, true},
+    {Id::TinyInt, "TINYINT", F::Integer, 13, Z::None, 0, 0, false, 0, 255, S::Integer, R::Stored, 48,
+     FT::ftByte, 3, false, true},
+    {Id::SmallInt, "SMALLINT", F::Integer, 14, Z::None, 0, 0, false, -32768, 32767, S::Integer, R::Stored, 52,
+     FT::ftSmallint, 5, false, true},
+    {Id::Int, "INT", F::Integer, 15, Z::None, 0, 0, false, Int32Min, Int32Max, S::Integer, R::Stored, 56,
+     FT::ftInteger, 10, false, true},
+    {Id::BigInt, "BIGINT", F::Integer, 16, Z::None, 0, 0, false, Int64Min, Int64Max, S::Integer, R::Stored,
+     127, FT::ftLargeint, 19, false, true},
+    {Id::Decimal, "DECIMAL", F::Decimal, 19, Z::PrecisionScale, 18, 38, false, 0, 0, S::Real, R::Stored, 106,
+     FT::ftBCD, 0, false, false},
+    {Id::Numeric, "NUMERIC", F::Decimal, 19, Z::PrecisionScale, 18, 38, false, 0, 0, S::Real, R::Stored, 108,
+     FT::ftBCD, 0, false, false},
+    {Id::SmallMoney, "SMALLMONEY", F::Money, 17, Z::None, 0, 0, false, Int32Min, Int32Max, S::Amount,
+     R::Currency, 122, FT::ftCurrency, 10, false, true},
+    {Id::Money, "MONEY", F::Money, 18, Z::None, 0, 0, false, Int64Min, Int64Max, S::Amount, R::Currency, 60,
+     FT::ftCurrency, 19, false, true},
+    {Id::Real, "REAL", F::Approximate, 20, Z::None, 0, 0, false, 0, 0, S::Real, R::Stored, 59, FT::ftFloat, 0,
+     false, true},
+    {Id::Float, "FLOAT", F::Approximate, 21, Z::Mantissa, 53, 53, false, 0, 0, S::Real, R::Stored, 62,
+     FT::ftFloat, 0, false, true},
+    {Id::Date, "DATE", F::Date, 23, Z::None, 0, 0, false, 0, 0, S::DateText, R::Date, 40, FT::ftDate, 0,
+     false, true},
+    {Id::Time, "TIME", F::Time, 22, Z::Fraction, 7, 7, false, 0, 0, S::Text, R::Stored, 41, FT::ftTime, 0,
+     false, false},
+    {Id::SmallDateTime, "SMALLDATETIME", F::Date, 24, Z::None, 0, 0, false, 0, 0, S::DateText, R::Date, 58,
+     FT::ftDateTime, 0, true, true},
+    {Id::DateTime, "DATETIME", F::Date, 25, Z::None, 0, 0, false, 0, 0, S::DateText, R::Date, 61,
+     FT::ftDateTime, 0, true, true},
+    {Id::DateTime2, "DATETIME2", F::Date, 26, Z::Fraction, 7, 7, false, 0, 0, S::DateText, R::Date, 42,
+     FT::ftDateTime, 0, false, false},
+    {Id::DateTimeOffset, "DATETIMEOFFSET", F::Date, 27, Z::Fraction, 7, 7, false, 0, 0, S::Text, R::Stored,
+     43, FT::ftUnknown, 0, false, false},
+    {Id::Char, "CHAR", F::Text, 3, Z::Length, 1, 8000, true, 0, 0, S::Text, R::Stored, 175, FT::ftFixedChar,
+     0, false, true},
+    {Id::VarChar, "VARCHAR", F::Text, 4, Z::Length, 1, 8000, false, 0, 0, S::Text, R::Stored, 167,
+     FT::ftString, 0, false, true},
+    {Id::Text, "TEXT", F::Text, 10, Z::None, -1, 0, false, 0, 0, S::Text, R::Stored, 35, FT::ftMemo, 0, false,
+     true},
+    {Id::NChar, "NCHAR", F::UnicodeText, 5, Z::Length, 1, 4000, true, 0, 0, S::Text, R::Stored, 239,
+     FT::ftFixedWideChar, 0, false, true},
+    {Id::NVarChar, "NVARCHAR", F::UnicodeText, 6, Z::Length, 1, 4000, false, 0, 0, S::Text, R::Stored, 231,
+     FT::ftWideString, 0, false, true},
+    {Id::NText, "NTEXT", F::UnicodeText, 11, Z::None, -1, 0, false, 0, 0, S::Text, R::Stored, 99,
+     FT::ftWideMemo, 0, false, true},
+    // nvarchar(128) under its own name
+    {Id::SysName, "SYSNAME", F::UnicodeText, 6, Z::None, 128, 128, false, 0, 0, S::Text, R::Stored, 231,
+     FT::ftWideString, 0, false, true},
+    {Id::Binary, "BINARY", F::Binary, 1, Z::Length, 1, 8000, true, 0, 0, S::Blob, R::Stored, 173, FT::ftBytes,
+     0, false, true},
+    {Id::VarBinary, "VARBINARY", F::Binary, 2, Z::Length, 1, 8000, false, 0, 0, S::Blob, R::Stored, 165,
+     FT::ftVarBytes, 0, false, true},
+    {Id::Image, "IMAGE", F::Binary, 9, Z::None, -1, 0, false, 0, 0, S::Blob, R::Stored, 34, FT::ftBlob, 0,
+     false, true},
+    {Id::Timestamp, "TIMESTAMP", F::Binary, 8, Z::None, 8, 8, false, 0, 0, S::Blob, R::Stored, 189,
+     FT::ftBytes, 0, false, false},
+    {Id::UniqueIdentifier, "UNIQUEIDENTIFIER", F::Guid, 7, Z::None, 0, 0, false, 0, 0, S::Text, R::Stored, 36,
+     FT::ftGuid, 0, false, false},
+    {Id::Xml, "XML", F::Other, 28, Z::None, -1, 0, false, 0, 0, S::Text, R::Stored, 241, FT::ftUnknown, 0,
+     false, false},
+    {Id::SqlVariant, "SQL_VARIANT", F::Other, 29, Z::None, 0, 0, false, 0, 0, S::Any, R::Stored, 98,
+     FT::ftUnknown, 0, false, false},
+}};
+
+struct Alias {
+  std::string_view Name;
+  Id Type;
+};
+// The server's other spellings, and SQLite's own names that outside tools declare columns with.
+constexpr Alias Aliases[] = {{"INTEGER", Id::Int},
+                             {"DEC", Id::Decimal},
+                             {"DOUBLE", Id::Float}, // "double precision"
+                             {"ROWVERSION", Id::Timestamp},
+                             {"BLOB", Id::Image}};
+
+constexpr bool InIdOrder() {
+  for (std::size_t I = 0; I < Rows.size(); ++I)
+    if (static_cast<std::size_t>(Rows[I].Id) != I) return false;
+  return true;
+}
+static_assert(InIdOrder(), "the rows are indexed by their TsqlTypeId");
+
+bool IsBlank(char C) {
+  return C == ' ' || C == '\t' || C == '\r' || C == '\n';
+}
+
+std::string_view TrimBlanks(std::string_view S) {
+  while (!S.empty() && IsBlank(S.front())) S.remove_prefix(1);
+  while (!S.empty() && IsBlank(S.back())) S.remove_suffix(1);
+  return S;
+}
+
+int ReadInt(std::string_view S) {
+  S = TrimBlanks(S);
+  int N = 0;
+  std::from_chars(S.data(), S.data() + S.size(), N);
+  return N;
+}
+
+} // namespace
+
+std::span<const TsqlTypeInfo> TsqlTypes() {
+  return Rows;
+}
+
+std::vector<std::string_view> TsqlTypeAliases() {
+  std::vector<std::string_view> R;
+  for (const Alias& A : Aliases) R.push_back(A.Name);
+  return R;
+}
+
+const TsqlTypeInfo& TsqlTypeRow(TsqlTypeId AId) {
+  return Rows[static_cast<std::size_t>(AId)];
+}
+
+const TsqlTypeInfo* FindTsqlType(std::string_view AName) {
+  char Up[24];
+  if (AName.empty() || AName.size() > sizeof Up) return nullptr;
+  for (std::size_t I = 0; I < AName.size(); ++I)
+    Up[I] = AName[I] >= 'a' && AName[I] <= 'z' ? static_cast<char>(AName[I] - 'a' + 'A') : AName[I];
+  const std::string_view U(Up, AName.size());
+  for (const TsqlTypeInfo& T : Rows)
+    if (T.Name == U) return &T;
+  for (const Alias& A : Aliases)
+    if (A.Name == U) return &TsqlTypeRow(A.Type);
+  return nullptr;
+}
+
+TsqlType ParseTsqlType(std::string_view ADeclared) {
+  ADeclared = TrimBlanks(ADeclared);
+  std::size_t End = 0;
+  while (End < ADeclared.size() && ADeclared[End] != '(' && !IsBlank(ADeclared[End])) ++End;
+  TsqlType T;
+  T.Info = FindTsqlType(ADeclared.substr(0, End));
+  if (!T.Info) return T;
+  std::string_view Rest = TrimBlanks(ADeclared.substr(End));
+  std::string_view Args;
+  if (!Rest.empty() && Rest.front() == '(') {
+    const std::size_t Close = Rest.find(')');
+    Args = Rest.substr(1, (Close == std::string_view::npos ? Rest.size() : Close) - 1);
+  }
+  const std::size_t Comma = Args.find(',');
+  const std::string_view First = TrimBlanks(Args.substr(0, Comma));
+  switch (T.Info->Sizing) {
+  case TsqlSizing::Length:
+    T.Length =
+        First.size() == 3 && (First[0] | 0x20) == 'm' && (First[1] | 0x20) == 'a' && (First[2] | 0x20) == 'x'
+            ? -1
+            : ReadInt(First);
+    break;
+  case TsqlSizing::PrecisionScale:
+    T.Precision = ReadInt(First);
+    if (Comma != std::string_view::npos) T.Scale = ReadInt(Args.substr(Comma + 1));
+    break;
+  case TsqlSizing::Mantissa:
+    T.Precision = First.empty() ? T.Info->DefaultSize : ReadInt(First);
+    break;
+  case TsqlSizing::Fraction:
+    T.Scale = First.empty() ? T.Info->DefaultSize : ReadInt(First);
+    break;
+  case TsqlSizing::None:
+    if (T.Info->IsCharacter() || T.Info->Family == TsqlFamily::Binary) T.Length = T.Info->DefaultSize;
+    break;
+  }
+  return T;
+}
+
+const TsqlTypeInfo* TsqlTypeOf(std::string_view ADeclared) {
+  return ParseTsqlType(ADeclared).Info;
+}
+
+bool DeclaredTypeIs(std::string_view ADeclared, TsqlTypeId AId) {
+  const TsqlTypeInfo* T = TsqlTypeOf(ADeclared);
+  return T && T->Id == AId;
+}
+
+bool DeclaredFamilyIs(std::string_view ADeclared, TsqlFamily AFamily) {
+  const TsqlTypeInfo* T = TsqlTypeOf(ADeclared);
+  return T && T->Family == AFamily;
+}
+
+const TsqlTypeInfo* HigherPrecedence(const TsqlTypeInfo* A, const TsqlTypeInfo* B) {
+  if (!A || !B) return nullptr;
+  return A->Precedence >= B->Precedence ? A : B;
+}
+
+} // namespace kalvero::sql

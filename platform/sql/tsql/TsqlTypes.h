@@ -1,0 +1,150 @@
+// The server's data types, one row each: every type decision of the SQL layer (the translation, the run-time
+// functions, the reading of values, the dataset's field types) reads this table, so that adding a type is a
+// row and no two places can disagree about one.
+#pragma once
+
+#include "platform/sql/FieldType.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace kalvero::sql {
+
+enum class TsqlTypeId : std::uint8_t {
+  Bit,
+  TinyInt,
+  SmallInt,
+  Int,
+  BigInt,
+  Decimal,
+  Numeric,
+  SmallMoney,
+  Money,
+  Real,
+  Float,
+  Date,
+  Time,
+  SmallDateTime,
+  DateTime,
+  DateTime2,
+  DateTimeOffset,
+  Char,
+  VarChar,
+  Text,
+  NChar,
+  NVarChar,
+  NText,
+  SysName,
+  Binary,
+  VarBinary,
+  Image,
+  Timestamp,
+  UniqueIdentifier,
+  Xml,
+  SqlVariant
+};
+
+enum class TsqlFamily : std::uint8_t {
+  Integer,     // exact whole numbers: tinyint, smallint, int, bigint
+  Bit,         // 0 or 1
+  Decimal,     // decimal and numeric: a precision and a scale
+  Money,       // whole numbers of ten-thousandths
+  Approximate, // real, float
+  Date,        // the kinds that hold a day: date, smalldatetime, datetime, datetime2, datetimeoffset
+  Time,        // a time of day alone
+  Text,        // char, varchar, text: one byte per character of the code page
+  UnicodeText, // nchar, nvarchar, ntext, sysname
+  Binary,      // binary, varbinary, image, timestamp
+  Guid,        // uniqueidentifier
+  Other        // xml, sql_variant
+};
+
+// What a declaration may say in parentheses after the name.
+enum class TsqlSizing : std::uint8_t {
+  None,           // int, money, datetime, text, ...
+  Length,         // char(n), varchar(n | max), binary(n), ...
+  PrecisionScale, // decimal(p[, s])
+  Mantissa,       // float(n)
+  Fraction        // datetime2(n), time(n), datetimeoffset(n): digits of the seconds' fraction
+};
+
+// How a value of the type is kept in a SQLite file.
+enum class TsqlStorage : std::uint8_t {
+  Integer, // a whole number
+  Real,    // a number, whole or not (decimal columns keep what is stored)
+  Amount,  // money: an integer, or a real for an amount with decimals, always of four decimals
+  DateText,
+  Text,
+  Blob,
+  Any // sql_variant: as the value is
+};
+
+// What a value read back from a column of the type becomes.
+enum class TsqlReadAs : std::uint8_t {
+  Stored,   // as SQLite gives it
+  Boolean,  // 0 / 1 as False / True
+  Currency, // four exact decimals
+  Date      // the stored text (or an old row's number) as a date
+};
+
+struct TsqlTypeInfo {
+  TsqlTypeId Id;
+  std::string_view Name; // upper case, as the server names it
+  TsqlFamily Family;
+  int Precedence; // the server's data type precedence: the operand of lower precedence is converted
+  TsqlSizing Sizing;
+  int DefaultSize;       // a length, precision or fraction when the declaration gives none; -1: unbounded
+  int MaxSize;           // the largest length, precision or fraction a declaration may give
+  bool Fixed;            // padded to its length (char, nchar, binary)
+  std::int64_t Min, Max; // the range of a whole type (bit: 0..1)
+  TsqlStorage Storage;
+  TsqlReadAs ReadAs;
+  int XType; // the type's number in the server's catalogue views (syscolumns.xtype)
+  TFieldType FieldType;
+  int Digits;        // the decimal digits a whole number or money amount of the type may have
+  bool NumberAsDays; // a number converts to it as days from 1900-01-01; the newer date kinds refuse one
+  bool Converted;    // the layer's conversions (CAST, CONVERT, a declared variable) give its values as the
+                     // server does; to any other type they are refused
+
+  bool IsWhole() const { return Family == TsqlFamily::Integer || Family == TsqlFamily::Bit; }
+  bool IsNumeric() const {
+    return IsWhole() || Family == TsqlFamily::Decimal || Family == TsqlFamily::Money ||
+           Family == TsqlFamily::Approximate;
+  }
+  bool IsCharacter() const { return Family == TsqlFamily::Text || Family == TsqlFamily::UnicodeText; }
+  bool IsDate() const { return Family == TsqlFamily::Date; }
+};
+
+// A type as a column, variable or expression has it: its row and its size.
+struct TsqlType {
+  const TsqlTypeInfo* Info = nullptr; // null: not a type of the table (or not known)
+  int Length = 0;                     // characters or bytes; -1: MAX or unbounded (text, image); 0: not given
+  int Precision = 0;                  // decimal's digits (0: not given), float's mantissa bits
+  int Scale = 0;                      // decimal's decimals, the fraction digits of datetime2 and time
+
+  explicit operator bool() const { return Info != nullptr; }
+  bool Is(TsqlTypeId AId) const { return Info && Info->Id == AId; }
+  bool IsFamily(TsqlFamily AFamily) const { return Info && Info->Family == AFamily; }
+};
+
+// Every row, in the order of TsqlTypeId.
+std::span<const TsqlTypeInfo> TsqlTypes();
+// The other names FindTsqlType knows ("INTEGER", "DEC", SQLite's "BLOB", ...).
+std::vector<std::string_view> TsqlTypeAliases();
+const TsqlTypeInfo& TsqlTypeRow(TsqlTypeId AId);
+// The row of a type name or alias ("int", "INTEGER", "numeric", "sysname"), any case; null if none.
+const TsqlTypeInfo* FindTsqlType(std::string_view AName);
+// A declared type ("varchar(50) COLLATE NOCASE", "decimal(19, 4)", "INTEGER PRIMARY KEY AUTOINCREMENT"):
+// its first word looked up, and its size read. No row for a name the table lacks.
+TsqlType ParseTsqlType(std::string_view ADeclared);
+// The row of a declared type, or null.
+const TsqlTypeInfo* TsqlTypeOf(std::string_view ADeclared);
+// Whether the declared type's row is AId.
+bool DeclaredTypeIs(std::string_view ADeclared, TsqlTypeId AId);
+bool DeclaredFamilyIs(std::string_view ADeclared, TsqlFamily AFamily);
+// Of two operands, the row whose type the server converts the other to; null where either is null.
+const TsqlTypeInfo* HigherPrecedence(const TsqlTypeInfo* A, const TsqlTypeInfo* B);
+
+} // namespace kalvero::sql

@@ -1,0 +1,157 @@
+#include "platform/sql/tsql/TsqlTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kalvero::sql {
+namespace {
+
+using F = TsqlFamily;
+
+TEST(TsqlTypes, PrecedenceIsTheServersListHighestFirst) {
+  // The server's documented data type precedence; names on one line share a place.
+  const std::vector<std::vector<const char*>> Documented = {{"sql_variant"},
+                                                            {"xml"},
+                                                            {"datetimeoffset"},
+                                                            {"datetime2"},
+                                                            {"datetime"},
+                                                            {"smalldatetime"},
+                                                            {"date"},
+                                                            {"time"},
+                                                            {"float"},
+                                                            {"real"},
+                                                            {"decimal", "numeric"},
+                                                            {"money"},
+                                                            {"smallmoney"},
+                                                            {"bigint"},
+                                                            {"int"},
+                                                            {"smallint"},
+                                                            {"tinyint"},
+                                                            {"bit"},
+                                                            {"ntext"},
+                                                            {"text"},
+                                                            {"image"},
+                                                            {"timestamp"},
+                                                            {"uniqueidentifier"},
+                                                            {"nvarchar", "sysname"},
+                                                            {"nchar"},
+                                                            {"varchar"},
+                                                            {"char"},
+                                                            {"varbinary"},
+                                                            {"binary"}};
+  std::size_t Listed = 0;
+  int Above = 1000;
+  for (const auto& Place : Documented) {
+    const TsqlTypeInfo* First = FindTsqlType(Place[0]);
+    ASSERT_NE(First, nullptr) << Place[0];
+    EXPECT_LT(First->Precedence, Above) << Place[0];
+    for (const char* Name : Place) {
+      const TsqlTypeInfo* T = FindTsqlType(Name);
+      ASSERT_NE(T, nullptr) << Name;
+      EXPECT_EQ(T->Precedence, First->Precedence) << Name;
+      ++Listed;
+    }
+    Above = First->Precedence;
+  }
+  EXPECT_EQ(Listed, TsqlTypes().size()) << "a row missing from the documented list";
+  EXPECT_EQ(HigherPrecedence(FindTsqlType("int"), FindTsqlType("varchar"))->Id, TsqlTypeId::Int);
+  EXPECT_EQ(HigherPrecedence(FindTsqlType("money"), FindTsqlType("decimal"))->Id, TsqlTypeId::Decimal);
+  EXPECT_EQ(HigherPrecedence(FindTsqlType("smallmoney"), FindTsqlType("bigint"))->Id, TsqlTypeId::SmallMoney);
+  EXPECT_EQ(HigherPrecedence(nullptr, FindTsqlType("int")), nullptr);
+}
+
+TEST(TsqlTypes, FamiliesStorageAndReadingBack) {
+  struct Row {
+    const char* Name;
+    F Family;
+    TsqlStorage Storage;
+    TsqlReadAs ReadAs;
+    TFieldType Field;
+  };
+  using S = TsqlStorage;
+  using R = TsqlReadAs;
+  using FT = TFieldType;
+  const Row Cases[] = {
+      {"bit", F::Bit, S::Integer, R::Boolean, FT::ftBoolean},
+      {"tinyint", F::Integer, S::Integer, R::Stored, FT::ftByte},
+      {"integer", F::Integer, S::Integer, R::Stored, FT::ftInteger},
+      {"numeric", F::Decimal, S::Real, R::Stored, FT::ftBCD},
+      {"smallmoney", F::Money, S::Amount, R::Currency, FT::ftCurrency},
+      {"money", F::Money, S::Amount, R::Currency, FT::ftCurrency},
+      {"real", F::Approximate, S::Real, R::Stored, FT::ftFloat},
+      {"datetime2", F::Date, S::DateText, R::Date, FT::ftDateTime},
+      {"smalldatetime", F::Date, S::DateText, R::Date, FT::ftDateTime},
+      {"date", F::Date, S::DateText, R::Date, FT::ftDate},
+      {"time", F::Time, S::Text, R::Stored, FT::ftTime},
+      {"char", F::Text, S::Text, R::Stored, FT::ftFixedChar},
+      {"varchar", F::Text, S::Text, R::Stored, FT::ftString},
+      {"nvarchar", F::UnicodeText, S::Text, R::Stored, FT::ftWideString},
+      {"sysname", F::UnicodeText, S::Text, R::Stored, FT::ftWideString},
+      {"ntext", F::UnicodeText, S::Text, R::Stored, FT::ftWideMemo},
+      {"varbinary", F::Binary, S::Blob, R::Stored, FT::ftVarBytes},
+      {"blob", F::Binary, S::Blob, R::Stored, FT::ftBlob},
+      {"uniqueidentifier", F::Guid, S::Text, R::Stored, FT::ftGuid},
+  };
+  for (const Row& C : Cases) {
+    const TsqlTypeInfo* T = FindTsqlType(C.Name);
+    ASSERT_NE(T, nullptr) << C.Name;
+    EXPECT_EQ(T->Family, C.Family) << C.Name;
+    EXPECT_EQ(T->Storage, C.Storage) << C.Name;
+    EXPECT_EQ(T->ReadAs, C.ReadAs) << C.Name;
+    EXPECT_EQ(T->FieldType, C.Field) << C.Name;
+  }
+  // The whole types' ranges, bit's included, are the server's.
+  EXPECT_EQ(FindTsqlType("tinyint")->Max, 255);
+  EXPECT_EQ(FindTsqlType("smallint")->Min, -32768);
+  EXPECT_EQ(FindTsqlType("int")->Max, 2147483647);
+  EXPECT_EQ(FindTsqlType("bit")->Max, 1);
+  EXPECT_EQ(FindTsqlType("smallmoney")->Max, 2147483647) << "in ten-thousandths";
+  // Only the older date kinds take a number as days from 1900-01-01.
+  for (const TsqlTypeInfo& T : TsqlTypes())
+    EXPECT_EQ(T.NumberAsDays, T.Id == TsqlTypeId::DateTime || T.Id == TsqlTypeId::SmallDateTime) << T.Name;
+  EXPECT_EQ(FindTsqlType("DateTime"), &TsqlTypeRow(TsqlTypeId::DateTime));
+  for (const char* Unknown : {"", "varchar2", "int4", "geography", "datetime3"})
+    EXPECT_EQ(FindTsqlType(Unknown), nullptr) << Unknown;
+}
+
+TEST(TsqlTypes, DeclarationsGiveTheirSizes) {
+  struct Row {
+    const char* Declared;
+    TsqlTypeId Id;
+    int Length, Precision, Scale;
+  };
+  using I = TsqlTypeId;
+  const Row Cases[] = {
+      {"varchar(50) COLLATE NOCASE", I::VarChar, 50, 0, 0},
+      {"  NVARCHAR ( MAX )", I::NVarChar, -1, 0, 0},
+      {"char", I::Char, 0, 0, 0},
+      {"text COLLATE NOCASE", I::Text, -1, 0, 0},
+      {"sysname", I::SysName, 128, 0, 0},
+      {"decimal(19, 4)", I::Decimal, 0, 19, 4},
+      {"numeric(5)", I::Numeric, 0, 5, 0},
+      {"decimal", I::Decimal, 0, 0, 0},
+      {"float(24)", I::Float, 0, 24, 0},
+      {"float", I::Float, 0, 53, 0},
+      {"datetime2(3)", I::DateTime2, 0, 0, 3},
+      {"datetime2", I::DateTime2, 0, 0, 7},
+      {"INTEGER PRIMARY KEY AUTOINCREMENT", I::Int, 0, 0, 0},
+      {"varbinary(16)", I::VarBinary, 16, 0, 0},
+  };
+  for (const Row& C : Cases) {
+    const TsqlType T = ParseTsqlType(C.Declared);
+    ASSERT_TRUE(T) << C.Declared;
+    EXPECT_EQ(T.Info->Id, C.Id) << C.Declared;
+    EXPECT_EQ(T.Length, C.Length) << C.Declared;
+    EXPECT_EQ(T.Precision, C.Precision) << C.Declared;
+    EXPECT_EQ(T.Scale, C.Scale) << C.Declared;
+  }
+  EXPECT_FALSE(ParseTsqlType("varchar2(10)"));
+  EXPECT_FALSE(ParseTsqlType(""));
+  EXPECT_TRUE(DeclaredTypeIs("SMALLMONEY NOT NULL", TsqlTypeId::SmallMoney));
+  EXPECT_TRUE(DeclaredFamilyIs("datetime2(7)", TsqlFamily::Date));
+}
+
+} // namespace
+} // namespace kalvero::sql
