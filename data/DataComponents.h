@@ -101,7 +101,11 @@ public:
   TzuSubject& EventSubject() noexcept { return FEventSubject; }
 
   bool ReRaiseReconcileError = true;
+  // Kept for callers; the client does nothing with it.
+  std::string AutoIncFieldName;
   std::string SortNumberFieldName;
+  // Kept for callers; the client does nothing with it.
+  std::string SortNumberFilter;
   std::function<void(TBasicClient&)> OnClientActive;
   std::function<void(TBasicClient&)> OnNewRecord;
 

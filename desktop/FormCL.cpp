@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace kalvero {
 namespace {
@@ -28,28 +29,49 @@ bool IsMDIChild(const ui::TForm& AForm) {
   return AForm.FormStyle() == ui::TFormStyle::fsMDIChild;
 }
 
+// The widgets of the controls placed right on a widget, in their control order.
+using TChildWidgets = std::function<std::vector<QWidget*>(const QWidget*)>;
+
 // The controls placed on AParent, ordered by place; each one's own controls follow it at once, as the tab key
 // walks into a container and out again.
-void CollectTabOrder(const ui::TForm& AForm, const QWidget* AParent, bool ALeftFirst,
+void CollectTabOrder(const TChildWidgets& AChildren, const QWidget* AParent, bool ALeftFirst,
                      std::vector<QWidget*>& AChain) {
-  std::vector<QWidget*> children;
+  const std::vector<QWidget*> children = AChildren(AParent);
   std::vector<TPoint> corners;
-  for (const auto& c : AForm.Controls()) {
-    QWidget* w = c->Widget();
-    if (w->parentWidget() != AParent) continue;
-    children.push_back(w);
-    corners.push_back({w->x(), w->y()});
-  }
+  for (const QWidget* w : children) corners.push_back({w->x(), w->y()});
   for (const std::size_t i : TTForm::TabOrder(corners, ALeftFirst)) {
     if (children[i]->focusPolicy() != Qt::NoFocus) AChain.push_back(children[i]);
-    CollectTabOrder(AForm, children[i], ALeftFirst, AChain);
+    CollectTabOrder(AChildren, children[i], ALeftFirst, AChain);
   }
 }
 
-void SetTabOrders(ui::TForm& AParent, bool ALeftFirst) {
+void SetTabOrders(const TChildWidgets& AChildren, const QWidget* AParent, bool ALeftFirst) {
   std::vector<QWidget*> chain;
-  CollectTabOrder(AParent, AParent.ClientWidget(), ALeftFirst, chain);
+  CollectTabOrder(AChildren, AParent, ALeftFirst, chain);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// A form's own controls: an MDI form's area below its client holds other forms, which are not walked into.
+void SetTabOrders(const ui::TForm& AParent, bool ALeftFirst) {
+  const auto children = [&AParent](const QWidget* AWidget) {
+    std::vector<QWidget*> r;
+    for (const auto& c : AParent.Controls())
+      if (c->Widget()->parentWidget() == AWidget) r.push_back(c->Widget());
+    return r;
+  };
+  SetTabOrders(children, AParent.ClientWidget(), ALeftFirst);
+}
+
+// Every widget inside a control belongs to it: its own controls, and parts such as a panel's caption, which
+// take no focus.
+void SetTabOrders(const ui::TControl& AParent, bool ALeftFirst) {
+  const auto children = [](const QWidget* AWidget) {
+    std::vector<QWidget*> r;
+    for (QWidget* w : AWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isWindow()) r.push_back(w);
+    return r;
+  };
+  SetTabOrders(children, AParent.Widget(), ALeftFirst);
 }
 
 } // namespace
@@ -220,7 +242,13 @@ void TTForm::SetControlFocus(ui::TControl* ACtrl) {
 void TTForm::SetChildTaborders(ui::TForm& AParent) {
   SetTabOrders(AParent, false);
 }
+void TTForm::SetChildTaborders(ui::TControl& AParent) {
+  SetTabOrders(AParent, false);
+}
 void TTForm::SetChildTabordersLEFT(ui::TForm& AParent) {
+  SetTabOrders(AParent, true);
+}
+void TTForm::SetChildTabordersLEFT(ui::TControl& AParent) {
   SetTabOrders(AParent, true);
 }
 

@@ -72,8 +72,13 @@ public:
   static int GetTextWidth(const std::string& AText, const ui::TFont& AFont);
   // Focuses the control only when it can take the focus and its form is visible and enabled.
   static void SetControlFocus(ui::TControl* ACtrl);
+  // Orders the tab stops of the controls on AParent (a form, or any control that holds controls) by place,
+  // row by row; each container's own controls follow it at once.
   static void SetChildTaborders(ui::TForm& AParent);
+  static void SetChildTaborders(ui::TControl& AParent);
+  // The same column by column.
   static void SetChildTabordersLEFT(ui::TForm& AParent);
+  static void SetChildTabordersLEFT(ui::TControl& AParent);
   // True locks the control's painting; false unlocks it and repaints it with its children.
   static void LockControlPaint(ui::TControl* ACntrl, bool ABlnLockStatus);
   // wParam 0 locks the painting of the window; any other value unlocks it and repaints it with its children.

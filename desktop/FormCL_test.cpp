@@ -84,6 +84,15 @@ TEST_F(Foreground, ARequestMovesOnlyTheFormAndSaysWhetherItCameToTheFront) {
 
 using TabOrderTest = testing::DesktopTest;
 
+// AOurs in the order the tab key reaches them, starting at AFirst.
+std::vector<QWidget*> TabChain(QWidget* AFirst, const std::vector<QWidget*>& AOurs) {
+  std::vector<QWidget*> r{AFirst};
+  for (QWidget* w = AFirst->nextInFocusChain(); w != AFirst && r.size() < AOurs.size();
+       w = w->nextInFocusChain())
+    if (std::find(AOurs.begin(), AOurs.end(), w) != AOurs.end()) r.push_back(w);
+  return r;
+}
+
 // The tab key walks the form's controls and, at a panel's place, into the panel's own controls.
 TEST_F(TabOrderTest, ControlsInsideAPanelAreOrderedAtThePanelsPlace) {
   ui::TForm form;
@@ -99,19 +108,42 @@ TEST_F(TabOrderTest, ControlsInsideAPanelAreOrderedAtThePanelsPlace) {
   auto* a = form.Make<ui::TCheckBox>();
   a->SetBounds(10, 10, 80, 20);
   const std::vector<QWidget*> ours{a->Widget(), b->Widget(), c->Widget(), d->Widget()};
-  // Our controls in the order the tab key reaches them, starting at AFirst.
-  auto chain = [&](QWidget* AFirst) {
-    std::vector<QWidget*> r{AFirst};
-    for (QWidget* w = AFirst->nextInFocusChain(); w != AFirst && r.size() < ours.size();
-         w = w->nextInFocusChain())
-      if (std::find(ours.begin(), ours.end(), w) != ours.end()) r.push_back(w);
-    return r;
-  };
+  const auto chain = [&](QWidget* AFirst) { return TabChain(AFirst, ours); };
   TTForm::SetChildTaborders(form);
   EXPECT_EQ(chain(a->Widget()), (std::vector<QWidget*>{a->Widget(), b->Widget(), c->Widget(), d->Widget()}))
       << "row by row";
   TTForm::SetChildTabordersLEFT(form);
   EXPECT_EQ(chain(d->Widget()), (std::vector<QWidget*>{d->Widget(), a->Widget(), b->Widget(), c->Widget()}))
+      << "column by column";
+}
+
+// A panel's own controls are ordered by place, and an inner panel's controls at the inner panel's place; the
+// panel's caption takes no place in the order.
+TEST_F(TabOrderTest, APanelsControlsAreOrderedByPlace) {
+  ui::TForm form;
+  form.SetClientSize(300, 200);
+  auto* panel = form.Make<ui::TPanel>();
+  panel->SetBounds(0, 30, 290, 160);
+  panel->SetCaption("caption");
+  auto* inner = form.Make<ui::TPanel>(panel);
+  inner->SetBounds(100, 60, 150, 60);
+  auto* e = form.Make<ui::TCheckBox>(inner);
+  e->SetBounds(5, 5, 80, 20);
+  auto* c = form.Make<ui::TCheckBox>(panel);
+  c->SetBounds(5, 60, 80, 20);
+  auto* b = form.Make<ui::TCheckBox>(panel);
+  b->SetBounds(100, 5, 80, 20);
+  auto* a = form.Make<ui::TCheckBox>(panel);
+  a->SetBounds(5, 5, 80, 20);
+  const std::vector<QWidget*> ours{a->Widget(), b->Widget(), c->Widget(), e->Widget()};
+
+  TTForm::SetChildTaborders(*panel);
+  EXPECT_EQ(TabChain(a->Widget(), ours),
+            (std::vector<QWidget*>{a->Widget(), b->Widget(), c->Widget(), e->Widget()}))
+      << "row by row";
+  TTForm::SetChildTabordersLEFT(*panel);
+  EXPECT_EQ(TabChain(a->Widget(), ours),
+            (std::vector<QWidget*>{a->Widget(), c->Widget(), b->Widget(), e->Widget()}))
       << "column by column";
 }
 

@@ -60,6 +60,10 @@ public:
   TNotifyEvent AfterApplyData;
   std::function<void(TBaseMX& Sender, TDataSet& DataSet)> HandleInvalidData;
 
+protected:
+  // A mode of the module's own; the base never reads or writes it.
+  TApplyMode FDBState = TApplyMode::amInsert;
+
 private:
   TDbState* FState = nullptr;
   TValidateDataSet* FValidateDataSet = nullptr; // owned as a component

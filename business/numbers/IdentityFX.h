@@ -36,6 +36,8 @@ public:
   void SelectNext();
   void SelectIdentity(TIdentityTypeSet AIdentityTypeSet);
   TExtStoredProc& NextSP() noexcept { return *FNextSP; }
+  // Kept for callers; the query does nothing with it.
+  int NextParamCount = 0;
 
 private:
   int GetNextByProc(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber,
