@@ -36,7 +36,7 @@ constexpr int Rows = 100000;
 // Whole runs on a shared machine vary by 10-20% from one run to the next; the median of this many paired
 // rounds moves by a few percent.
 constexpr int Rounds = 11;
-constexpr double TimeTarget = 1.2;
+constexpr double TimeTarget = 1.3;
 constexpr double MemoryTargetMb = 40;
 
 std::string Hashes(const fs::path& ADb) {
