@@ -274,7 +274,9 @@ struct SqliteConnection::Impl : TsqlRunner {
   int LockTimeoutMs = -1;
   SqliteFaults Faults;
   int Running = 0; // statements stepping now (an emulated function's statements run inside another's step)
-  std::unordered_map<std::string, StmtPtr> Cache;
+  using TCache = std::unordered_map<std::string, StmtPtr>;
+  TCache Cache;
+  RandomEviction<TCache> CacheEviction;
   std::pair<const std::string, StmtPtr>* LastPrepared = nullptr; // the one of Cache used last
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   // Inserts into the main database seen by the update hook during the running statement: the first
@@ -338,6 +340,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     LoseCursors();
     Aside.reset();
     Cache.clear();
+    CacheEviction.Clear();
     LastPrepared = nullptr;
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
@@ -394,8 +397,12 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     StmtPtr P = PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT);
     // An emulated function runs statements while the calling one steps: never finalize that one under it.
-    if (Cache.size() >= StatementCacheMaxEntries && Running == 0) Cache.clear();
-    LastPrepared = &*Cache.emplace(ASql, std::move(P)).first;
+    if (Running == 0)
+      while (CacheEviction.MakeRoom(Cache, StatementCacheMaxEntries)) {
+      }
+    const auto Added = Cache.emplace(ASql, std::move(P)).first;
+    CacheEviction.Added(Added);
+    LastPrepared = &*Added;
     return LastPrepared->second.get();
   }
 

@@ -1,6 +1,7 @@
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/RandomEviction.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 
@@ -281,7 +282,7 @@ struct LiteralForm {
 using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
 
 // A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
-constexpr std::size_t ShapeCacheMaxEntries = 512;
+constexpr std::size_t ShapeCacheMaxEntries = 1024;
 
 } // namespace
 
@@ -294,13 +295,16 @@ struct TsqlShapeCache::Impl {
     using is_transparent = void;
     std::size_t operator()(std::string_view AKey) const { return std::hash<std::string_view>{}(AKey); }
   };
-  std::unordered_map<std::string, Shape, KeyHash, std::equal_to<>> Map;
+  using TMap = std::unordered_map<std::string, Shape, KeyHash, std::equal_to<>>;
+  TMap Map;
+  RandomEviction<TMap> Eviction;
 };
 
 TsqlShapeCache::TsqlShapeCache() : F(std::make_unique<Impl>()) {}
 TsqlShapeCache::~TsqlShapeCache() = default;
 void TsqlShapeCache::Clear() {
   F->Map.clear();
+  F->Eviction.Clear();
 }
 
 namespace {
@@ -465,8 +469,13 @@ private:
 
   void KeepShape(const TsqlStatement& St, const LiteralForms& AForms) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return;
-    if (Cache->Map.size() >= ShapeCacheMaxEntries) Cache->Map.clear();
-    Shape& H = Cache->Map[Key];
+    auto Found = Cache->Map.find(std::string_view(Key));
+    if (Found == Cache->Map.end()) {
+      Cache->Eviction.MakeRoom(Cache->Map, ShapeCacheMaxEntries);
+      Found = Cache->Map.emplace(Key, Shape{}).first;
+      Cache->Eviction.Added(Found);
+    }
+    Shape& H = Found->second;
     H.Stmt = St;
     H.Stmt.Text = {};
     // Each statement that takes the shape over reads its own values: a long text need not be kept.

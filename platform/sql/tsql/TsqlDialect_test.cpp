@@ -3,6 +3,7 @@
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "tests/support/StatementShapes.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -373,6 +374,35 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
     ExpectReaderGivesTheWholeTranslation(Script, Target, &Known);
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+// A connection's shapes outnumbered by a script that cycles through a few more than it keeps: the next round
+// takes most translations from the cache (a cache that empties itself when full would translate every
+// statement again). Translations are counted by the column types they ask for.
+TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
+  constexpr std::size_t Shapes = 1200;
+  std::string Script;
+  for (std::size_t K = 0; K < Shapes; ++K)
+    Script += "UPDATE T SET B = 'x" + std::to_string(K) + "' WHERE Id = " + std::to_string(K + 7) +
+              kalvero::testing::ConditionsThatHold(K, 4, "A", "Id") + "\r\n";
+  int Asked = 0;
+  TsqlTarget Target;
+  Target.ColumnType = [&Asked](std::string_view) {
+    ++Asked;
+    return std::string("varchar(50)");
+  };
+  TsqlShapeCache Known;
+  std::vector<int> Rounds;
+  for (int Round = 0; Round < 2; ++Round) {
+    Asked = 0;
+    TsqlBatchReader Reader(Script, Target, &Known);
+    std::size_t Read = 0;
+    while (Reader.Next()) ++Read;
+    EXPECT_EQ(Read, Shapes);
+    Rounds.push_back(Asked);
+  }
+  EXPECT_GE(Rounds[0], static_cast<int>(Shapes)); // each new shape asks
+  EXPECT_LT(Rounds[1], Rounds[0] / 2);
 }
 
 TEST(TsqlBatch, SessionStatementsBecomeActions) {

@@ -154,8 +154,8 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
   auto Made = std::make_shared<TTranslation>();
   Made->Sql = std::string(ASql);
   Made->Batch = TranslateTsql(Made->Sql, FTarget);
-  if (FTranslations.size() >= StatementCacheMaxEntries) FTranslations.clear();
-  FTranslations.emplace(Made->Sql, Made);
+  FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
+  FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
   return Made;
 }
 
@@ -403,6 +403,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   if (Ddl) {
     ForgetIdentityTables();
     FTranslations.clear(); // they may depend on the columns' types
+    FTranslationEviction.Clear();
     FShapes.Clear();
     SchemaChanged();
   }
@@ -623,6 +624,7 @@ void TsqlRunner::StartSession() {
   ForgetIdentityTables();
   // The connection may have opened another database: what was translated read the columns of the last one.
   FTranslations.clear();
+  FTranslationEviction.Clear();
   FShapes.Clear();
 }
 
