@@ -432,12 +432,7 @@ private:
       const bool Tight = I > B && Tok(I - 1).Pos + Tok(I - 1).Len == K.Pos;
       Key += static_cast<char>(static_cast<int>(K.Kind) | (Tight ? 0x80 : 0));
       if (IsLiteralToken(K)) {
-        if (K.Kind == TokKind::Number) {
-          const std::string_view X = K.Text(S);
-          Key += X.find_first_of("eE") != std::string_view::npos ? 'f'
-                 : X.find('.') != std::string_view::npos         ? 'd'
-                                                                 : 'i';
-        }
+        if (K.Kind == TokKind::Number) Key += NumberForm(K.Text(S));
         LiteralTokens.push_back(I);
         continue;
       }
@@ -446,6 +441,14 @@ private:
       Key.append(S.data() + K.Pos, K.Len);
     }
     return true;
+  }
+
+  // A number literal's form as a shape has it: whole, decimal or floating. A translation may choose by it (a
+  // decimal stored into an int column is converted row by row, a whole one is not).
+  static char NumberForm(std::string_view AText) {
+    return AText.find_first_of("eE") != std::string_view::npos ? 'f'
+           : AText.find('.') != std::string_view::npos         ? 'd'
+                                                               : 'i';
   }
 
   // The statement [B, E) through the translation of its shape, when the cache has it and its literals have
@@ -695,6 +698,8 @@ private:
       } else {
         if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
         Same = !Quoted && Y.Len == L.Len && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
+        // A number of another form has another shape, whose translation may differ.
+        if (!Quoted && !Same && NumberForm(Y.Text(S)) != NumberForm(L.Text(S))) return false;
       }
       Echo.Same[K] = Same;
       RunPrev = L.Pos + L.Len;

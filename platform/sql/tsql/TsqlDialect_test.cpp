@@ -292,6 +292,21 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
 // the script interleaves, with other literals, written otherwise or followed by other words: the reader,
 // which takes such statements over from the last of their shape or from the connection's cache of shapes,
 // still gives what the whole translation gives (or both refuse the script).
+// A number of another form than the statement before it (whole, decimal, floating) has a shape of its own,
+// whose translation may differ (a decimal stored into an int column is converted row by row): a repeated
+// statement takes over the translation of the one before only where its numbers have that one's forms.
+TEST(TsqlBatch, ARepeatedStatementWithANumberOfAnotherFormIsTranslatedForItsOwn) {
+  TsqlTarget IntColumns;
+  IntColumns.ColumnType = [](std::string_view) { return std::string("int"); };
+  ExpectReaderGivesTheWholeTranslation("INSERT INTO T (A, B) VALUES (2.0, 'a')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (3, 'b')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (4.5, 'c')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (5, 'd')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (1e1, 'e')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (6, 'f')\r\nSELECT 1",
+                                       IntColumns);
+}
+
 TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   const std::vector<std::string> Shapes = {"UPDATE T SET A = $ WHERE B = $",
                                            "UPDATE T SET A=$ WHERE B=$",
