@@ -42,6 +42,34 @@ TEST(TsqlTokenizer, UnterminatedTextIsRefusedNotSwallowed) {
     EXPECT_THROW(TokenizeTsql(Sql), EDatabaseError) << Sql;
 }
 
+// A '@' inside a text, a quoted name or a comment names no variable; one anywhere else may.
+TEST(TsqlTokenizer, TellsWhetherAnAtSignMayNameAVariable) {
+  const struct {
+    const char* Sql;
+    bool Variable;
+  } Cases[] = {{"INSERT INTO T VALUES ('guest17@example.com')", false},
+               {"INSERT INTO T VALUES (N'a@b', 'it''s @x', 'x''@')", false},
+               {"SELECT [a@b], \"c@d\" FROM T -- @x\r\nWHERE 1 = 1 /* @y */", false},
+               {"SELECT 1", false},
+               {"SELECT @x", true},
+               {"SELECT @@ROWCOUNT", true},
+               {"SELECT 'a' + @x", true},
+               {"SELECT 'it''s' FROM T WHERE A = @x", true},
+               {"SELECT 1 -- @x\n, @y", true},
+               {"SELECT 1 /* a /* b */ @x */", true}, // nested: a comment to the tokens, not here
+               {"SELECT A@B", true}};
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(MayNameVariable(Case.Sql), Case.Variable) << Case.Sql;
+    // Never "no" where the tokens name a variable.
+    bool Named = false;
+    for (const Token& T : TokenizeTsql(Case.Sql))
+      Named = Named || T.Kind == TokKind::Variable || T.Kind == TokKind::SysVariable;
+    if (Named) {
+      EXPECT_TRUE(MayNameVariable(Case.Sql)) << Case.Sql;
+    }
+  }
+}
+
 struct RewriteCase {
   const char* In;
   const char* Out;

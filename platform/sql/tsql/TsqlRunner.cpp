@@ -76,10 +76,11 @@ class VariableCheck {
 public:
   VariableCheck(const char* ABackend) : FBackend(ABackend) {}
   void Nodes(const std::vector<TsqlNode>& ANodes) {
-    for (const TsqlNode& N : ANodes) {
-      Statement(N.Stmt);
-      Nodes(N.Children);
-    }
+    for (const TsqlNode& N : ANodes) Node(N);
+  }
+  void Node(const TsqlNode& N) {
+    Statement(N.Stmt);
+    Nodes(N.Children);
   }
 
 private:
@@ -139,10 +140,14 @@ std::string QuotedName(std::string_view AName) {
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   if (ASql.size() > CachedSqlMaxLength) {
-    // A script with variables is checked whole before it runs (see VariableCheck).
-    if (ASql.find('@') == std::string_view::npos) return RunAsRead(ASql, AParams, AOut);
-    const TsqlBatch Batch = TranslateTsql(ASql, FTarget);
-    return RunBatch(Batch, ASql, AParams, AOut);
+    // A script with variables is checked whole before any of it runs (see VariableCheck): read once for the
+    // check and again to run, a node at a time, so that no more of it is held translated than either needs.
+    if (MayNameVariable(ASql)) {
+      VariableCheck Check(FBackend);
+      TsqlBatchReader Reader(ASql, FTarget, &FShapes);
+      while (const TsqlNode* N = Reader.Next()) Check.Node(*N);
+    }
+    return RunAsRead(ASql, AParams, AOut);
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
   const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
