@@ -56,12 +56,19 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
+// How much of a statement journal SQLite keeps in memory before it moves it to a temporary file. It keeps
+// that much as one piece: see the temp_store pragma where a connection opens.
+constexpr int StatementJournalInMemory = 16 << 20;
+
 // Before SQLite's first use in the process: no count of its memory, which nothing here reads and which takes
-// a process-wide lock on every allocation. Where SQLite was started before (by another part of the program),
-// it keeps its settings.
+// a process-wide lock on every allocation, and statement journals in memory up to StatementJournalInMemory.
+// Where SQLite was started before (by another part of the program), it keeps its settings.
 void ConfigureEngine() {
   static std::once_flag Once;
-  std::call_once(Once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+  std::call_once(Once, [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, StatementJournalInMemory);
+  });
 }
 
 // SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
@@ -879,10 +886,12 @@ void SqliteConnection::Open() {
     sqlite3_free(Err);
     NotFound(Msg + ": " + Path);
   }
-  // A batch runs inside a savepoint, so every page it changes is first copied to a statement journal, which
-  // SQLite moves to a temporary file after 64 KB: a batch of thousands of updates then writes the table
-  // twice. Temporary data stays in memory instead.
-  if (sqlite3_exec(F->Db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+  // A batch runs inside a savepoint, so every page it changes is first copied to a statement journal. With
+  // temporary data in memory (temp_store = MEMORY) that journal is a chain of 1 KB pieces, which SQLite walks
+  // from its start whenever a statement inside the savepoint ends: a batch inside the client's transaction
+  // would take time in the square of its length. With temporary files, the journal is one piece in memory
+  // up to StatementJournalInMemory, and a file beyond it, whose pages the system keeps in its cache.
+  if (sqlite3_exec(F->Db, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr) != SQLITE_OK)
     NotFound(std::string(sqlite3_errmsg(F->Db)) + ": " + Path);
   F->StartSession();
   F->RegisterFunctions();
