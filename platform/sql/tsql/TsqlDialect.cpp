@@ -446,9 +446,13 @@ private:
   // A number literal's form as a shape has it: whole, decimal or floating. A translation may choose by it (a
   // decimal stored into an int column is converted row by row, a whole one is not).
   static char NumberForm(std::string_view AText) {
-    return AText.find_first_of("eE") != std::string_view::npos ? 'f'
-           : AText.find('.') != std::string_view::npos         ? 'd'
-                                                               : 'i';
+    // One pass without calls: a repeated statement's numbers are read by the million.
+    char Form = 'i';
+    for (const char C : AText) {
+      if (C == 'e' || C == 'E') return 'f';
+      if (C == '.') Form = 'd';
+    }
+    return Form;
   }
 
   // The statement [B, E) through the translation of its shape, when the cache has it and its literals have
@@ -502,6 +506,7 @@ private:
     std::size_t EndSpan = 0;        // from there through the byte after the first word of the next statement
     std::size_t NextOff = 0;        // from there to that word
     std::vector<Token> Literals;    // its literals, in order
+    std::vector<char> NumberForms;  // their forms (NumberForm), which every statement taken in keeps
     std::vector<Token> Read;        // the statement at hand's, as they are read (as many)
     std::vector<std::uint8_t> Same; // whether each is written as that statement's (its value is in place)
     LiteralForms Forms;             // the forms the translation chose by
@@ -635,6 +640,7 @@ private:
     while (IsPunct(Next, ';')) ++Next;
     if (!Has(Next) || Tok(Next).Kind != TokKind::Word || Tok(Next).Pos + Tok(Next).Len + 1 > S.size()) return;
     Echo.Literals.clear();
+    Echo.NumberForms.clear();
     for (const std::size_t I : ATokens) {
       const Token& Before = Tok(I - 1);
       if (Before.Pos + Before.Len == Tok(I).Pos &&
@@ -643,6 +649,7 @@ private:
            Before.Kind == TokKind::Param))
         return;
       Echo.Literals.push_back(Tok(I));
+      Echo.NumberForms.push_back(Tok(I).Kind == TokKind::Number ? NumberForm(Text(I)) : '\0');
     }
     Echo.Forms = AForms;
     Echo.Same.assign(ATokens.size(), false);
@@ -699,7 +706,7 @@ private:
         if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
         Same = !Quoted && Y.Len == L.Len && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
         // A number of another form has another shape, whose translation may differ.
-        if (!Quoted && !Same && NumberForm(Y.Text(S)) != NumberForm(L.Text(S))) return false;
+        if (!Quoted && !Same && NumberForm(Y.Text(S)) != Echo.NumberForms[K]) return false;
       }
       Echo.Same[K] = Same;
       RunPrev = L.Pos + L.Len;
