@@ -372,7 +372,9 @@ public:
     Forget(P);
     SkipSemicolons();
     if (!Has(P)) return nullptr;
+    const std::uint8_t Before = Order[0];
     Touch(Ring.size() - 1); // the least recently used slot takes the statement
+    Successor[Before] = Order[0];
     Slot& X = Ring[Order[0]];
     X.Echo.Valid = false;
     const bool SchemaAsRead = !SawDdl;
@@ -519,6 +521,9 @@ private:
   // Enough for scripts that interleave a few kinds of statement, or one kind with literals of a few kinds.
   std::array<Slot, 8> Ring;
   std::array<std::uint8_t, 8> Order = {0, 1, 2, 3, 4, 5, 6, 7}; // Ring's slots, most recently used first
+  // The slot that took the statement after each slot's last one (8: none yet). A script that repeats a cycle
+  // of shapes wants the least recently used slot of the cycle next, which the order above would try last.
+  std::array<std::uint8_t, 8> Successor = {8, 8, 8, 8, 8, 8, 8, 8};
   bool Echoing = false;  // the last node recognises its successor: the statement at hand starts at Start
   std::size_t Start = 0; // where the statement at hand starts: its first word
 
@@ -544,13 +549,21 @@ private:
     if (Start == MissedAt) return;
     std::size_t Bytes = 0;
     while (AheadCount < AheadMax && Bytes < AheadBytes) {
+      // The slot that followed the last one before is tried first, then the others, most recently used first.
+      const std::uint8_t Guess = Successor[Order[0]];
       std::size_t K = 0;
-      while (K < Ring.size() && !(Ring[Order[K]].Echo.Valid && FollowEcho(Ring[Order[K]]))) ++K;
+      if (Guess < Ring.size() && Ring[Guess].Echo.Valid && FollowEcho(Ring[Guess]))
+        while (Order[K] != Guess) ++K;
+      else
+        while (K < Ring.size() &&
+               !(Order[K] != Guess && Ring[Order[K]].Echo.Valid && FollowEcho(Ring[Order[K]])))
+          ++K;
       if (K == Ring.size()) {
         MissedAt = Start;
         return;
       }
       const std::uint8_t At = Order[K];
+      Successor[Order[0]] = At;
       Touch(K);
       const TsqlStatement& St = Ring[At].Node.Stmt;
       if (AheadCount == Ahead.size()) Ahead.emplace_back();
