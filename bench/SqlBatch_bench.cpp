@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,13 @@ struct BenchDatabase {
     std::error_code Ec;
     std::filesystem::remove_all(Dir, Ec);
   }
+  // The SQL layer's connection to it, opened.
+  std::unique_ptr<SqliteConnection> Connect() const {
+    auto C = std::make_unique<SqliteConnection>();
+    C->SetParam("Database", File);
+    C->Open();
+    return C;
+  }
 };
 
 // A password hash: 64 characters AFill that end in AIndex's digits.
@@ -62,16 +70,14 @@ struct Fixture : BenchDatabase {
   std::vector<std::string> Hashes;
 
   Fixture() : BenchDatabase("kalvero_bench_") {
-    SqliteConnection C;
-    C.SetParam("Database", File);
-    C.Open();
-    C.ExecuteNative(
+    const auto C = Connect();
+    C->ExecuteNative(
         "CREATE TABLE Personel (UserIDNumber int PRIMARY KEY, Obsolete_Passwd varchar(50) COLLATE "
         "NOCASE, PasswordHash varchar(64) COLLATE NOCASE)");
-    C.BeginTransaction();
+    C->BeginTransaction();
     for (int I = 1; I <= Rows; ++I)
-      C.ExecuteNative("INSERT INTO Personel VALUES (?1, 'pw', '')", {Variant(I)});
-    C.Commit();
+      C->ExecuteNative("INSERT INTO Personel VALUES (?1, 'pw', '')", {Variant(I)});
+    C->Commit();
     for (int I = 1; I <= Rows; ++I) {
       Hashes.push_back(Hash('A', I));
       Script += "UPDATE dbo.Personel SET PasswordHash = '" + Hashes.back() +
@@ -87,13 +93,11 @@ Fixture& Shared() {
 
 void BM_Layer_ExecuteDirect10000(benchmark::State& State) {
   Fixture& F = Shared();
-  SqliteConnection C;
-  C.SetParam("Database", F.File);
-  C.Open();
+  const auto C = F.Connect();
   for (auto _ : State) {
-    C.BeginTransaction();
-    benchmark::DoNotOptimize(C.ExecuteDirect(F.Script));
-    C.Rollback();
+    C->BeginTransaction();
+    benchmark::DoNotOptimize(C->ExecuteDirect(F.Script));
+    C->Rollback();
   }
   State.SetItemsProcessed(State.iterations() * Rows);
 }
@@ -139,28 +143,26 @@ enum class BatchKey { IndexedVarchar, IndexedInt, WidePrimaryKey };
 
 struct BatchFixture : BenchDatabase {
   BatchFixture() : BenchDatabase("kalvero_batch_bench_") {
-    SqliteConnection C;
-    C.SetParam("Database", File);
-    C.Open();
-    C.ExecuteNative(
+    const auto C = Connect();
+    C->ExecuteNative(
         "CREATE TABLE Staff (UserIDNumber int NOT NULL PRIMARY KEY, UserName varchar(50) COLLATE "
         "NOCASE NOT NULL, EmployeeNo int NOT NULL, PasswordHash varchar(64) COLLATE NOCASE NOT NULL)");
-    C.ExecuteNative("CREATE INDEX Staff_UserName ON Staff (UserName)");
-    C.ExecuteNative("CREATE INDEX Staff_EmployeeNo ON Staff (EmployeeNo)");
+    C->ExecuteNative("CREATE INDEX Staff_UserName ON Staff (UserName)");
+    C->ExecuteNative("CREATE INDEX Staff_EmployeeNo ON Staff (EmployeeNo)");
     std::string Wide = "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL";
     for (int K = 0; K < WideColumns; ++K)
       Wide += ", Text" + std::to_string(K) + " varchar(50) COLLATE NOCASE NOT NULL";
-    C.ExecuteNative(Wide + ")");
+    C->ExecuteNative(Wide + ")");
     std::string WideInsert = "INSERT INTO Wide VALUES (?1, 0";
     for (int K = 0; K < WideColumns; ++K) WideInsert += ", 'some text of column " + std::to_string(K) + "'";
     WideInsert += ")";
-    C.BeginTransaction();
+    C->BeginTransaction();
     for (int I = 1; I <= BatchRows; ++I) {
-      C.ExecuteNative("INSERT INTO Staff VALUES (?1, ?2, ?3, '')",
-                      {Variant(I), Variant("user" + std::to_string(I)), Variant(100000 + I)});
-      C.ExecuteNative(WideInsert, {Variant(I)});
+      C->ExecuteNative("INSERT INTO Staff VALUES (?1, ?2, ?3, '')",
+                       {Variant(I), Variant("user" + std::to_string(I)), Variant(100000 + I)});
+      C->ExecuteNative(WideInsert, {Variant(I)});
     }
-    C.Commit();
+    C->Commit();
   }
 };
 
@@ -205,9 +207,7 @@ void BM_UpdateBatchInTransaction(benchmark::State& State) {
     Hashes.push_back(Hash('B', I));
     Names.push_back("user" + std::to_string(I));
   }
-  SqliteConnection C;
-  C.SetParam("Database", F.File);
-  C.Open();
+  const auto C = F.Connect();
   sqlite3* Db = bench::OpenRawSqlite(F.File.c_str());
   sqlite3_stmt* St = nullptr;
   const char* RawSql =
@@ -216,11 +216,11 @@ void BM_UpdateBatchInTransaction(benchmark::State& State) {
                                       : "UPDATE Wide SET Text3 = ?1, Stamp = ?3 WHERE Id = ?2";
   sqlite3_prepare_v2(Db, RawSql, -1, &St, nullptr);
   const auto RunLayer = [&] {
-    C.BeginTransaction();
+    C->BeginTransaction();
     const double T = Seconds();
-    C.ExecuteDirect(Script);
+    C->ExecuteDirect(Script);
     const double Took = Seconds() - T;
-    C.Rollback();
+    C->Rollback();
     return Took;
   };
   const auto RunRaw = [&] {
