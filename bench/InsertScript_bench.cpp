@@ -6,15 +6,22 @@
 // checks that both left the same rows.
 //
 // The scripts: one INSERT shape; INSERT and UPDATE alternating; INSERT, UPDATE and DELETE alternating; one
-// INSERT shape whose text literals change kind (text or Unicode text, in a cycle of six statements); and the
-// one shape inside the script's own BEGIN TRANSACTION ... COMMIT.
+// INSERT shape whose literals change kind ('3', 3.0, 3, NULL, -3, N'...' in a cycle of six statements); the
+// one shape inside the script's own BEGIN TRANSACTION ... COMMIT; the one shape with an e-mail address in its
+// text (an '@' that names no variable); and INSERTs alternating with UPDATEs of 500 or 600 shapes in turn,
+// more than a cache that empties itself when full could hold (the raw side prepares each shape on first use
+// and keeps it, as the layer may).
+//
+// Then the memory a script costs beyond its text, as its length grows tenfold: the peak resident memory
+// while it runs, above where it was when it started, for the '@' script and for one that names a variable.
 //
 // Usage: InsertScript_bench [rounds [case name]] (fewer rounds, or one case, for a profiler). Targets
 // (Release build): the layer takes at most 1.3 times the prepared statements' time for one shape, at most 1.5
-// times for the others.
+// times for the others; the memory does not grow with the script's length.
 #include "bench/RawSqlite.h"
 #include "business/database/ProductTables.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
+#include "tests/support/StatementShapes.h"
 
 #include <sqlite3.h>
 
@@ -23,7 +30,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -52,6 +62,23 @@ long Faults() {
 
 std::string Note(int AIndex) {
   return "Note " + std::to_string(AIndex);
+}
+std::string Mail(int AIndex) {
+  return "guest" + std::to_string(AIndex) + "@example.com";
+}
+
+// The process's peak resident memory from here on starts at its present size (Linux's clear_refs).
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+// VmHWM and VmRSS of /proc/self/status, in kB.
+long StatusKb(const char* AField) {
+  std::ifstream In("/proc/self/status");
+  std::string Line;
+  const std::string Prefix = std::string(AField) + ":";
+  while (std::getline(In, Line))
+    if (Line.rfind(Prefix, 0) == 0) return std::atol(Line.c_str() + Prefix.size());
+  return 0;
 }
 
 // What the rows hold, for the comparison of the two ways.
@@ -88,10 +115,13 @@ struct Prepared {
     if (sqlite3_step(ASt) != SQLITE_DONE) std::fprintf(stderr, "statement failed: %s\n", sqlite3_errmsg(Db));
     sqlite3_reset(ASt);
   }
-  void Insert3(const std::string& ANote, int AState) const {
+  void Insert3(const std::string& ANote, std::optional<int> AState) const {
     sqlite3_bind_text(Insert, 1, Date, -1, SQLITE_STATIC);
     sqlite3_bind_text(Insert, 2, ANote.data(), static_cast<int>(ANote.size()), SQLITE_STATIC);
-    sqlite3_bind_int(Insert, 3, AState);
+    if (AState)
+      sqlite3_bind_int(Insert, 3, *AState);
+    else
+      sqlite3_bind_null(Insert, 3);
     Step(Insert);
   }
   void Update2(int AState, int ARow) const {
@@ -106,11 +136,52 @@ struct Prepared {
   }
 };
 
-// AUnicodeDate, AUnicodeNote: the text literal written as Unicode text (N'...').
-std::string InsertText(int AIndex, bool AUnicodeDate = false, bool AUnicodeNote = false) {
-  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES (" + std::string(AUnicodeDate ? "N'" : "'") +
-         Date + "', " + (AUnicodeNote ? "N'" : "'") + Note(AIndex) + "', " + std::to_string(AIndex % 7) +
+std::string InsertText(int AIndex) {
+  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', '" +
+         Note(AIndex) + "', " + std::to_string(AIndex % 7) + ")\r\n";
+}
+
+// The literals' kinds in a cycle of six statements: the state as a text, a decimal number, a whole number,
+// NULL and a negative number, and the note as Unicode text.
+std::string MixedInsertText(int AIndex) {
+  const std::string State = std::to_string(AIndex % 7);
+  const int Kind = AIndex % 6;
+  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', " +
+         (Kind == 5 ? "N'" : "'") + Note(AIndex) + "', " +
+         (Kind == 0   ? "'" + State + "'"
+          : Kind == 1 ? State + ".0"
+          : Kind == 3 ? std::string("NULL")
+          : Kind == 4 ? "-" + State
+                      : State) +
          ")\r\n";
+}
+std::optional<int> MixedState(int AIndex) {
+  const int Kind = AIndex % 6;
+  if (Kind == 3) return std::nullopt;
+  return Kind == 4 ? -(AIndex % 7) : AIndex % 7;
+}
+
+std::string MailInsertText(int AIndex) {
+  return "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', '" +
+         Mail(AIndex) + "', " + std::to_string(AIndex % 7) + ")\r\n";
+}
+
+// A script that names a variable, in every statement.
+std::string VariableScript(int AStatements) {
+  std::string S = "DECLARE @State int\r\nSET @State = 3\r\n";
+  for (int I = 1; I <= AStatements; ++I)
+    S += "INSERT INTO dbo.ErrorLog (Date, Note, State) VALUES ('" + std::string(Date) + "', '" + Note(I) +
+         "', @State)\r\n";
+  return S;
+}
+
+// UPDATE shapes that differ in three conditions that hold for every row.
+std::string ShapeConditions(int AShape) {
+  return kalvero::testing::ConditionsThatHold(static_cast<std::size_t>(AShape), 3, "State", "ErrorLogNumber");
+}
+std::string ShapeUpdateText(int AIndex, int AShape) {
+  return "UPDATE dbo.ErrorLog SET State = " + std::to_string(AIndex % 5) +
+         " WHERE ErrorLogNumber = " + std::to_string(AIndex) + ShapeConditions(AShape) + "\r\n";
 }
 std::string UpdateText(int AIndex) {
   return "UPDATE dbo.ErrorLog SET State = " + std::to_string(AIndex % 5) +
@@ -129,7 +200,40 @@ struct Case {
   std::function<void(const Prepared&)> Raw;
 };
 
-std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
+// The raw side's UPDATE of each shape, prepared on first use and kept.
+std::map<int, sqlite3_stmt*> ShapeStatements;
+
+void ShapeUpdate(const Prepared& P, int AIndex, int AShape) {
+  sqlite3_stmt*& St = ShapeStatements[AShape];
+  if (St == nullptr) {
+    const std::string Sql =
+        "UPDATE ErrorLog SET State = ?1 WHERE ErrorLogNumber = ?2" + ShapeConditions(AShape);
+    sqlite3_prepare_v3(P.Db, Sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &St, nullptr);
+  }
+  sqlite3_bind_int(St, 1, AIndex % 5);
+  sqlite3_bind_int(St, 2, AIndex);
+  P.Step(St);
+}
+
+// INSERTs alternating with UPDATEs of AShapes shapes in turn.
+Case ShapesCase(const char* AName, int AShapes, const std::vector<std::string>& ANotes) {
+  constexpr int Updates = 10000;
+  Case C{AName, 1.5, {}, {}};
+  C.Script = [AShapes] {
+    std::string S;
+    for (int I = 1; I <= Updates; ++I) S += InsertText(I) + ShapeUpdateText(I, I % AShapes);
+    return S;
+  };
+  C.Raw = [&ANotes, AShapes](const Prepared& P) {
+    for (int I = 1; I <= Updates; ++I) {
+      P.Insert3(ANotes[I], I % 7);
+      ShapeUpdate(P, I, I % AShapes);
+    }
+  };
+  return C;
+}
+
+std::vector<Case> Cases(const std::vector<std::string>& ANotes, const std::vector<std::string>& AMails) {
   std::vector<Case> R;
   {
     Case C{"one shape", 1.3, {}, {}};
@@ -178,11 +282,11 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
     Case C{"varying literal kinds", 1.5, {}, {}};
     C.Script = [] {
       std::string S;
-      for (int I = 1; I <= Statements; ++I) S += InsertText(I, I % 2 == 0, I % 3 == 0);
+      for (int I = 1; I <= Statements; ++I) S += MixedInsertText(I);
       return S;
     };
     C.Raw = [&ANotes](const Prepared& P) {
-      for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], I % 7);
+      for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], MixedState(I));
     };
     R.push_back(std::move(C));
   }
@@ -198,12 +302,64 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes) {
     };
     R.push_back(std::move(C));
   }
+  {
+    Case C{"'@' in text", 1.5, {}, {}};
+    C.Script = [] {
+      std::string S;
+      for (int I = 1; I <= Statements; ++I) S += MailInsertText(I);
+      return S;
+    };
+    C.Raw = [&AMails](const Prepared& P) {
+      for (int I = 1; I <= Statements; ++I) P.Insert3(AMails[I], I % 7);
+    };
+    R.push_back(std::move(C));
+  }
+  R.push_back(ShapesCase("500 shapes in turn", 500, ANotes));
+  R.push_back(ShapesCase("600 shapes in turn", 600, ANotes));
   return R;
+}
+
+std::string MailScript(int AStatements) {
+  std::string S;
+  for (int I = 1; I <= AStatements; ++I) S += MailInsertText(I);
+  return S;
+}
+
+// Run as "InsertScript_bench --memory FILE KIND STATEMENTS" (KIND 0: the '@' script, 1: the one naming a
+// variable): the peak resident memory of running the script in a process of its own, above where it stood
+// once the script was made, in kB on stdout. A process that ran other scripts before would reuse memory they
+// freed.
+int MeasureMemory(char** argv) {
+  SqliteConnection Layer;
+  Layer.SetParam("Database", argv[2]);
+  Layer.Open();
+  const int Count = std::atoi(argv[4]);
+  const std::string Script = std::atoi(argv[3]) == 0 ? MailScript(Count) : VariableScript(Count);
+  Layer.BeginTransaction();
+  const long Before = StatusKb("VmRSS");
+  ResetPeakMemory();
+  Layer.ExecuteDirect(Script);
+  std::printf("%ld\n", StatusKb("VmHWM") - Before);
+  Layer.Rollback();
+  return 0;
+}
+
+// The figure of MeasureMemory in MB, from a process of its own.
+double ScriptMemoryMb(const std::string& AFile, int AKind, int AStatements) {
+  const std::string Command = std::filesystem::read_symlink("/proc/self/exe").string() + " --memory '" +
+                              AFile + "' " + std::to_string(AKind) + " " + std::to_string(AStatements);
+  FILE* Out = popen(Command.c_str(), "r");
+  long Kb = -1;
+  if (Out == nullptr || std::fscanf(Out, "%ld", &Kb) != 1)
+    std::fprintf(stderr, "%s failed\n", Command.c_str());
+  if (Out != nullptr) pclose(Out);
+  return static_cast<double>(Kb) / 1024.0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string_view(argv[1]) == "--memory") return MeasureMemory(argv);
   const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRounds;
   const std::string_view Only = argc > 2 ? argv[2] : "";
   std::random_device Rd;
@@ -214,9 +370,12 @@ int main(int argc, char** argv) {
   const std::string_view Tables[] = {"ErrorLog"};
   CreateProductDatabase(File, CatalogueProductTables(Tables));
 
-  std::vector<std::string> Notes;
-  for (int I = 0; I <= Statements; ++I) Notes.push_back(Note(I));
-  const std::vector<Case> All = Cases(Notes);
+  std::vector<std::string> Notes, Mails;
+  for (int I = 0; I <= Statements; ++I) {
+    Notes.push_back(Note(I));
+    Mails.push_back(Mail(I));
+  }
+  const std::vector<Case> All = Cases(Notes, Mails);
 
   SqliteConnection Layer;
   Layer.SetParam("Database", File);
@@ -285,6 +444,20 @@ int main(int argc, char** argv) {
       Same = false;
     }
   }
+  // Memory: the same script at a tenth and at the full length; "flat" allows 4 MB more for the longer one
+  // (SQLite's page cache and the statement journal hold a bounded part of the rows).
+  if (Only.empty() || Only == "memory") {
+    const char* const Names[] = {"'@' in text", "a variable"};
+    for (int K = 0; K < 2; ++K) {
+      const double Short = ScriptMemoryMb(File, K, Statements / 10);
+      const double Long = ScriptMemoryMb(File, K, Statements);
+      const bool Met = Long <= Short + 4;
+      AllMet = AllMet && Met;
+      std::printf("memory, %-15s %d statements: %.1f MB, %d statements: %.1f MB (flat: %s)\n", Names[K],
+                  Statements / 10, Short, Statements, Long, Met ? "met" : "missed");
+    }
+  }
+  for (auto& [Shape, St] : ShapeStatements) sqlite3_finalize(St);
   sqlite3_finalize(Raw.Insert);
   sqlite3_finalize(Raw.Update);
   sqlite3_finalize(Raw.Delete);

@@ -4,10 +4,14 @@
 // program's page faults and peak resident memory (wait4's ru_maxrss), and checks that both wrote the same
 // hashes.
 //
+// Keymender runs on an X server of the bench's own (Xvfb), as a user runs it on a display: its memory there
+// is a few MB more than under Qt's offscreen platform, which it uses only where Xvfb is missing (it says so).
+//
 // Targets: Keymender takes at most 1.3 times the baseline's time, and its peak memory is at most 40 MB.
 #include "bench/WholeRun.h"
 #include "tests/support/ProductFolder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Xvfb.h"
 
 #include <sqlite3.h>
 
@@ -29,6 +33,7 @@ using kalvero::testing::TRunOptions;
 using kalvero::testing::TRunResult;
 using kalvero::testing::TSqliteFile;
 using kalvero::testing::TTempDir;
+using kalvero::testing::TXvfb;
 
 namespace {
 
@@ -36,7 +41,7 @@ constexpr int Rows = 100000;
 // Whole runs on a shared machine vary by 10-20% from one run to the next; the median of this many paired
 // rounds moves by a few percent.
 constexpr int Rounds = 11;
-constexpr double TimeTarget = 1.2;
+constexpr double TimeTarget = 1.3;
 constexpr double MemoryTargetMb = 40;
 
 std::string Hashes(const fs::path& ADb) {
@@ -56,6 +61,9 @@ int main() {
     TProductFolder product(master, KEYMENDER_BIN, MAKE_PRODUCT_DB_BIN);
     TSqliteFile(product.Database()).AddWaitingStaff(Rows);
   }
+  const TXvfb xvfb;
+  std::printf("Keymender's display: %s\n",
+              xvfb.Display().empty() ? "none (Qt's offscreen platform)" : ("Xvfb " + xvfb.Display()).c_str());
   std::vector<double> ours, raw, oursCpu, rawCpu, paired, oursFaults, rawFaults;
   long oursKb = 0, rawKb = 0;
   for (int round = 0; round < Rounds; ++round) {
@@ -67,6 +75,10 @@ int main() {
     TRunOptions keymender;
     keymender.Args = {product.Program().string()};
     keymender.Env = product.Environment();
+    if (!xvfb.Display().empty()) {
+      keymender.Env["DISPLAY"] = xvfb.Display();
+      keymender.Env["QT_QPA_PLATFORM"] = "xcb";
+    }
     keymender.WorkDir = dir;
     TRunOptions baseline;
     baseline.Args = {KEYMENDER_BASELINE_BIN, (dir / "Baseline.db").string()};

@@ -419,6 +419,11 @@ TEST_P(SqlLayer, BatchesOfEveryLengthRunWholeOrNotAtAll) {
   const std::string Fail = "UPDATE LogNoIdentity SET NoSuchColumn = 1\r\n";
   const std::string Long = Inserts(1, 249);
   ASSERT_GT(Long.size(), 4096u);
+  std::string Mails; // an '@' that names no variable
+  for (int I = 1; I <= 200; ++I)
+    Mails += "INSERT INTO LogNoIdentity (A, B) VALUES (" + std::to_string(I) + ", 'g" + std::to_string(I) +
+             "@x.dk')\r\n";
+  ASSERT_GT(Mails.size(), 4096u);
   struct Case {
     std::string Sql;
     int Native;         // the batch's error (0: SQLite's own)
@@ -426,6 +431,8 @@ TEST_P(SqlLayer, BatchesOfEveryLengthRunWholeOrNotAtAll) {
   } Cases[] = {
       {Inserts(1, 3) + Fail, 0},
       {Long + Fail, 0},
+      {Mails + Fail, 0},
+      {Mails + "SELECT 1 / 0\r\nSET @b = 1", 137},
       {"BEGIN TRAN\r\n" + Long + Fail + "COMMIT", 0},
       {"BEGIN TRAN\r\n" + Inserts(1, 3) + Fail + "COMMIT", 0},
       {Inserts(1, 3) + "BEGIN TRAN\r\n" + Inserts(4, 5) + "COMMIT\r\n" + Fail, 0},

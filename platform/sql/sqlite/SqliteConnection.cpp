@@ -57,12 +57,19 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
+// How much of a statement journal SQLite keeps in memory before it moves it to a temporary file. It keeps
+// that much as one piece: see the temp_store pragma where a connection opens.
+constexpr int StatementJournalInMemory = 16 << 20;
+
 // Before SQLite's first use in the process: no count of its memory, which nothing here reads and which takes
-// a process-wide lock on every allocation. Where SQLite was started before (by another part of the program),
-// it keeps its settings.
+// a process-wide lock on every allocation, and statement journals in memory up to StatementJournalInMemory.
+// Where SQLite was started before (by another part of the program), it keeps its settings.
 void ConfigureEngine() {
   static std::once_flag Once;
-  std::call_once(Once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+  std::call_once(Once, [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, StatementJournalInMemory);
+  });
 }
 
 // SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
@@ -283,7 +290,9 @@ struct SqliteConnection::Impl : TsqlRunner {
   int LockTimeoutMs = -1;
   SqliteFaults Faults;
   int Running = 0; // statements stepping now (an emulated function's statements run inside another's step)
-  std::unordered_map<std::string, StmtPtr> Cache;
+  using TCache = std::unordered_map<std::string, StmtPtr>;
+  TCache Cache;
+  RandomEviction<TCache> CacheEviction;
   std::pair<const std::string, StmtPtr>* LastPrepared = nullptr; // the one of Cache used last
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   // Inserts into the main database seen by the update hook during the running statement: the first
@@ -347,6 +356,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     LoseCursors();
     Aside.reset();
     Cache.clear();
+    CacheEviction.Clear();
     LastPrepared = nullptr;
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
@@ -403,8 +413,12 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     StmtPtr P = PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT);
     // An emulated function runs statements while the calling one steps: never finalize that one under it.
-    if (Cache.size() >= StatementCacheMaxEntries && Running == 0) Cache.clear();
-    LastPrepared = &*Cache.emplace(ASql, std::move(P)).first;
+    if (Running == 0)
+      while (CacheEviction.MakeRoom(Cache, StatementCacheMaxEntries)) {
+      }
+    const auto Added = Cache.emplace(ASql, std::move(P)).first;
+    CacheEviction.Added(Added);
+    LastPrepared = &*Added;
     return LastPrepared->second.get();
   }
 
@@ -885,10 +899,12 @@ void SqliteConnection::Open() {
     sqlite3_free(Err);
     NotFound(Msg + ": " + Path);
   }
-  // A batch runs inside a savepoint, so every page it changes is first copied to a statement journal, which
-  // SQLite moves to a temporary file after 64 KB: a batch of thousands of updates then writes the table
-  // twice. Temporary data stays in memory instead.
-  if (sqlite3_exec(F->Db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+  // A batch runs inside a savepoint, so every page it changes is first copied to a statement journal. With
+  // temporary data in memory (temp_store = MEMORY) that journal is a chain of 1 KB pieces, which SQLite walks
+  // from its start whenever a statement inside the savepoint ends: a batch inside the client's transaction
+  // would take time in the square of its length. With temporary files, the journal is one piece in memory
+  // up to StatementJournalInMemory, and a file beyond it, whose pages the system keeps in its cache.
+  if (sqlite3_exec(F->Db, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr) != SQLITE_OK)
     NotFound(std::string(sqlite3_errmsg(F->Db)) + ": " + Path);
   F->StartSession();
   F->RegisterFunctions();

@@ -1,5 +1,8 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
+#include "platform/sql/tsql/TsqlRunner.h"
+#include "tests/support/StatementShapes.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -382,6 +385,48 @@ TEST_F(SqliteDb, TenThousandLineBatchRunsInOneCallAndAnErrorInTheMiddleChangesNo
   EXPECT_EQ(C->ExecuteDirect(UpdateScript(10000, 0)), 10000);
   C->Commit();
   EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' || UserIDNumber"), 10000);
+}
+
+// A connection that runs more statement shapes in turn than it keeps finds most of them again on the next
+// round, sent one by one or as one script (a cache that empties itself when full finds none). Prepares are
+// counted by SQLite's authorizer, which is asked while a statement is prepared, never while it runs.
+TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Shapes (Id int PRIMARY KEY, A int)");
+  C->Execute("INSERT INTO dbo.Shapes VALUES (1, 0)");
+  const std::size_t Shapes = StatementCacheMaxEntries + StatementCacheMaxEntries / 8;
+  const auto Statement = [](std::size_t K, int AValue) {
+    return "UPDATE dbo.Shapes SET A = " + std::to_string(AValue) + " WHERE Id = 1" +
+           kalvero::testing::ConditionsThatHold(K, 4, "A", "Id");
+  };
+  int Prepared = 0;
+  sqlite3_set_authorizer(
+      C->Handle(),
+      [](void* ACount, int AAction, const char*, const char*, const char*, const char*) {
+        if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACount);
+        return SQLITE_OK;
+      },
+      &Prepared);
+  int Value = 10;
+  for (const bool AsScript : {false, true}) {
+    for (int Round = 0; Round < 2; ++Round) {
+      Prepared = 0;
+      ++Value;
+      std::string Script;
+      for (std::size_t K = 0; K < Shapes; ++K) {
+        if (AsScript)
+          Script += Statement(K, Value) + "\r\n";
+        else
+          EXPECT_EQ(C->ExecuteDirect(Statement(K, Value)), 1);
+      }
+      if (AsScript) {
+        EXPECT_EQ(C->ExecuteDirect(Script), static_cast<std::int64_t>(Shapes));
+      }
+    }
+    EXPECT_LT(Prepared, static_cast<int>(Shapes / 2)) << (AsScript ? "as a script" : "one by one");
+    EXPECT_EQ(Count(*C, "SELECT A FROM Shapes"), Value);
+  }
+  sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
 // A cursor steps its statement as rows are asked for: writes on the connection run between two rows, in the

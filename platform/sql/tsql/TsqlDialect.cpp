@@ -1,6 +1,7 @@
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/RandomEviction.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
@@ -282,7 +283,7 @@ struct LiteralForm {
 using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
 
 // A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
-constexpr std::size_t ShapeCacheMaxEntries = 512;
+constexpr std::size_t ShapeCacheMaxEntries = 1024;
 
 } // namespace
 
@@ -295,13 +296,16 @@ struct TsqlShapeCache::Impl {
     using is_transparent = void;
     std::size_t operator()(std::string_view AKey) const { return std::hash<std::string_view>{}(AKey); }
   };
-  std::unordered_map<std::string, Shape, KeyHash, std::equal_to<>> Map;
+  using TMap = std::unordered_map<std::string, Shape, KeyHash, std::equal_to<>>;
+  TMap Map;
+  RandomEviction<TMap> Eviction;
 };
 
 TsqlShapeCache::TsqlShapeCache() : F(std::make_unique<Impl>()) {}
 TsqlShapeCache::~TsqlShapeCache() = default;
 void TsqlShapeCache::Clear() {
   F->Map.clear();
+  F->Eviction.Clear();
 }
 
 namespace {
@@ -369,7 +373,9 @@ public:
     Forget(P);
     SkipSemicolons();
     if (!Has(P)) return nullptr;
+    const std::uint8_t Before = Order[0];
     Touch(Ring.size() - 1); // the least recently used slot takes the statement
+    Successor[Before] = Order[0];
     Slot& X = Ring[Order[0]];
     X.Echo.Valid = false;
     const bool SchemaAsRead = !SawDdl;
@@ -429,12 +435,7 @@ private:
       const bool Tight = I > B && Tok(I - 1).Pos + Tok(I - 1).Len == K.Pos;
       Key += static_cast<char>(static_cast<int>(K.Kind) | (Tight ? 0x80 : 0));
       if (IsLiteralToken(K)) {
-        if (K.Kind == TokKind::Number) {
-          const std::string_view X = K.Text(S);
-          Key += X.find_first_of("eE") != std::string_view::npos ? 'f'
-                 : X.find('.') != std::string_view::npos         ? 'd'
-                                                                 : 'i';
-        }
+        if (K.Kind == TokKind::Number) Key += NumberForm(K.Text(S));
         LiteralTokens.push_back(I);
         continue;
       }
@@ -443,6 +444,18 @@ private:
       Key.append(S.data() + K.Pos, K.Len);
     }
     return true;
+  }
+
+  // A number literal's form as a shape has it: whole, decimal or floating. A translation may choose by it (a
+  // decimal stored into an int column is converted row by row, a whole one is not).
+  static char NumberForm(std::string_view AText) {
+    // One pass without calls: a repeated statement's numbers are read by the million.
+    char Form = 'i';
+    for (const char C : AText) {
+      if (C == 'e' || C == 'E') return 'f';
+      if (C == '.') Form = 'd';
+    }
+    return Form;
   }
 
   // The statement [B, E) through the translation of its shape, when the cache has it and its literals have
@@ -466,8 +479,13 @@ private:
 
   void KeepShape(const TsqlStatement& St, const LiteralForms& AForms) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return;
-    if (Cache->Map.size() >= ShapeCacheMaxEntries) Cache->Map.clear();
-    Shape& H = Cache->Map[Key];
+    auto Found = Cache->Map.find(std::string_view(Key));
+    if (Found == Cache->Map.end()) {
+      Cache->Eviction.MakeRoom(Cache->Map, ShapeCacheMaxEntries);
+      Found = Cache->Map.emplace(Key, Shape{}).first;
+      Cache->Eviction.Added(Found);
+    }
+    Shape& H = Found->second;
     H.Stmt = St;
     H.Stmt.Text = {};
     // Each statement that takes the shape over reads its own values: a long text need not be kept.
@@ -491,6 +509,7 @@ private:
     std::size_t EndSpan = 0;        // from there through the byte after the first word of the next statement
     std::size_t NextOff = 0;        // from there to that word
     std::vector<Token> Literals;    // its literals, in order
+    std::vector<char> NumberForms;  // their forms (NumberForm), which every statement taken in keeps
     std::vector<Token> Read;        // the statement at hand's, as they are read (as many)
     std::vector<std::uint8_t> Same; // whether each is written as that statement's (its value is in place)
     LiteralForms Forms;             // the forms the translation chose by
@@ -503,6 +522,9 @@ private:
   // Enough for scripts that interleave a few kinds of statement, or one kind with literals of a few kinds.
   std::array<Slot, 8> Ring;
   std::array<std::uint8_t, 8> Order = {0, 1, 2, 3, 4, 5, 6, 7}; // Ring's slots, most recently used first
+  // The slot that took the statement after each slot's last one (8: none yet). A script that repeats a cycle
+  // of shapes wants the least recently used slot of the cycle next, which the order above would try last.
+  std::array<std::uint8_t, 8> Successor = {8, 8, 8, 8, 8, 8, 8, 8};
   bool Echoing = false;  // the last node recognises its successor: the statement at hand starts at Start
   std::size_t Start = 0; // where the statement at hand starts: its first word
 
@@ -528,13 +550,21 @@ private:
     if (Start == MissedAt) return;
     std::size_t Bytes = 0;
     while (AheadCount < AheadMax && Bytes < AheadBytes) {
+      // The slot that followed the last one before is tried first, then the others, most recently used first.
+      const std::uint8_t Guess = Successor[Order[0]];
       std::size_t K = 0;
-      while (K < Ring.size() && !(Ring[Order[K]].Echo.Valid && FollowEcho(Ring[Order[K]]))) ++K;
+      if (Guess < Ring.size() && Ring[Guess].Echo.Valid && FollowEcho(Ring[Guess]))
+        while (Order[K] != Guess) ++K;
+      else
+        while (K < Ring.size() &&
+               !(Order[K] != Guess && Ring[Order[K]].Echo.Valid && FollowEcho(Ring[Order[K]])))
+          ++K;
       if (K == Ring.size()) {
         MissedAt = Start;
         return;
       }
       const std::uint8_t At = Order[K];
+      Successor[Order[0]] = At;
       Touch(K);
       const TsqlStatement& St = Ring[At].Node.Stmt;
       if (AheadCount == Ahead.size()) Ahead.emplace_back();
@@ -624,6 +654,7 @@ private:
     while (IsPunct(Next, ';')) ++Next;
     if (!Has(Next) || Tok(Next).Kind != TokKind::Word || Tok(Next).Pos + Tok(Next).Len + 1 > S.size()) return;
     Echo.Literals.clear();
+    Echo.NumberForms.clear();
     for (const std::size_t I : ATokens) {
       const Token& Before = Tok(I - 1);
       if (Before.Pos + Before.Len == Tok(I).Pos &&
@@ -632,6 +663,7 @@ private:
            Before.Kind == TokKind::Param))
         return;
       Echo.Literals.push_back(Tok(I));
+      Echo.NumberForms.push_back(Tok(I).Kind == TokKind::Number ? NumberForm(Text(I)) : '\0');
     }
     Echo.Forms = AForms;
     Echo.Same.assign(ATokens.size(), false);
@@ -687,6 +719,8 @@ private:
       } else {
         if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
         Same = !Quoted && Y.Len == L.Len && SameBytes(S.data() + L.Pos, S.data() + At, L.Len);
+        // A number of another form has another shape, whose translation may differ.
+        if (!Quoted && !Same && NumberForm(Y.Text(S)) != Echo.NumberForms[K]) return false;
       }
       Echo.Same[K] = Same;
       RunPrev = L.Pos + L.Len;

@@ -3,6 +3,7 @@
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "tests/support/StatementShapes.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -39,6 +40,34 @@ TEST(TsqlTokenizer, KeepsLiteralsNamesAndCommentsWhole) {
 TEST(TsqlTokenizer, UnterminatedTextIsRefusedNotSwallowed) {
   for (const char* Sql : {"SELECT 'abc", "SELECT [abc", "SELECT 1 /* open", "SELECT \"x", "SELECT N'"})
     EXPECT_THROW(TokenizeTsql(Sql), EDatabaseError) << Sql;
+}
+
+// A '@' inside a text, a quoted name or a comment names no variable; one anywhere else may.
+TEST(TsqlTokenizer, TellsWhetherAnAtSignMayNameAVariable) {
+  const struct {
+    const char* Sql;
+    bool Variable;
+  } Cases[] = {{"INSERT INTO T VALUES ('guest17@example.com')", false},
+               {"INSERT INTO T VALUES (N'a@b', 'it''s @x', 'x''@')", false},
+               {"SELECT [a@b], \"c@d\" FROM T -- @x\r\nWHERE 1 = 1 /* @y */", false},
+               {"SELECT 1", false},
+               {"SELECT @x", true},
+               {"SELECT @@ROWCOUNT", true},
+               {"SELECT 'a' + @x", true},
+               {"SELECT 'it''s' FROM T WHERE A = @x", true},
+               {"SELECT 1 -- @x\n, @y", true},
+               {"SELECT 1 /* a /* b */ @x */", true}, // nested: a comment to the tokens, not here
+               {"SELECT A@B", true}};
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(MayNameVariable(Case.Sql), Case.Variable) << Case.Sql;
+    // Never "no" where the tokens name a variable.
+    bool Named = false;
+    for (const Token& T : TokenizeTsql(Case.Sql))
+      Named = Named || T.Kind == TokKind::Variable || T.Kind == TokKind::SysVariable;
+    if (Named) {
+      EXPECT_TRUE(MayNameVariable(Case.Sql)) << Case.Sql;
+    }
+  }
 }
 
 struct RewriteCase {
@@ -291,6 +320,21 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
 // the script interleaves, with other literals, written otherwise or followed by other words: the reader,
 // which takes such statements over from the last of their shape or from the connection's cache of shapes,
 // still gives what the whole translation gives (or both refuse the script).
+// A number of another form than the statement before it (whole, decimal, floating) has a shape of its own,
+// whose translation may differ (a decimal stored into an int column is converted row by row): a repeated
+// statement takes over the translation of the one before only where its numbers have that one's forms.
+TEST(TsqlBatch, ARepeatedStatementWithANumberOfAnotherFormIsTranslatedForItsOwn) {
+  TsqlTarget IntColumns;
+  IntColumns.ColumnType = [](std::string_view) { return std::string("int"); };
+  ExpectReaderGivesTheWholeTranslation("INSERT INTO T (A, B) VALUES (2.0, 'a')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (3, 'b')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (4.5, 'c')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (5, 'd')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (1e1, 'e')\r\n"
+                                       "INSERT INTO T (A, B) VALUES (6, 'f')\r\nSELECT 1",
+                                       IntColumns);
+}
+
 TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   const std::vector<std::string> Shapes = {"UPDATE T SET A = $ WHERE B = $",
                                            "UPDATE T SET A=$ WHERE B=$",
@@ -373,6 +417,35 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
     ExpectReaderGivesTheWholeTranslation(Script, Target, &Known);
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+// A connection's shapes outnumbered by a script that cycles through a few more than it keeps: the next round
+// takes most translations from the cache (a cache that empties itself when full would translate every
+// statement again). Translations are counted by the column types they ask for.
+TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
+  constexpr std::size_t Shapes = 1200;
+  std::string Script;
+  for (std::size_t K = 0; K < Shapes; ++K)
+    Script += "UPDATE T SET B = 'x" + std::to_string(K) + "' WHERE Id = " + std::to_string(K + 7) +
+              kalvero::testing::ConditionsThatHold(K, 4, "A", "Id") + "\r\n";
+  int Asked = 0;
+  TsqlTarget Target;
+  Target.ColumnType = [&Asked](std::string_view) {
+    ++Asked;
+    return std::string("varchar(50)");
+  };
+  TsqlShapeCache Known;
+  std::vector<int> Rounds;
+  for (int Round = 0; Round < 2; ++Round) {
+    Asked = 0;
+    TsqlBatchReader Reader(Script, Target, &Known);
+    std::size_t Read = 0;
+    while (Reader.Next()) ++Read;
+    EXPECT_EQ(Read, Shapes);
+    Rounds.push_back(Asked);
+  }
+  EXPECT_GE(Rounds[0], static_cast<int>(Shapes)); // each new shape asks
+  EXPECT_LT(Rounds[1], Rounds[0] / 2);
 }
 
 TEST(TsqlBatch, SessionStatementsBecomeActions) {

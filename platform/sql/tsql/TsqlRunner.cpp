@@ -76,10 +76,11 @@ class VariableCheck {
 public:
   VariableCheck(const char* ABackend) : FBackend(ABackend) {}
   void Nodes(const std::vector<TsqlNode>& ANodes) {
-    for (const TsqlNode& N : ANodes) {
-      Statement(N.Stmt);
-      Nodes(N.Children);
-    }
+    for (const TsqlNode& N : ANodes) Node(N);
+  }
+  void Node(const TsqlNode& N) {
+    Statement(N.Stmt);
+    Nodes(N.Children);
   }
 
 private:
@@ -139,10 +140,14 @@ std::string QuotedName(std::string_view AName) {
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   if (ASql.size() > CachedSqlMaxLength) {
-    // A script with variables is checked whole before it runs (see VariableCheck).
-    if (ASql.find('@') == std::string_view::npos) return RunAsRead(ASql, AParams, AOut);
-    const TsqlBatch Batch = TranslateTsql(ASql, FTarget);
-    return RunBatch(Batch, ASql, AParams, AOut);
+    // A script with variables is checked whole before any of it runs (see VariableCheck): read once for the
+    // check and again to run, a node at a time, so that no more of it is held translated than either needs.
+    if (MayNameVariable(ASql)) {
+      VariableCheck Check(FBackend);
+      TsqlBatchReader Reader(ASql, FTarget, &FShapes);
+      while (const TsqlNode* N = Reader.Next()) Check.Node(*N);
+    }
+    return RunAsRead(ASql, AParams, AOut);
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
   const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
@@ -154,8 +159,8 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
   auto Made = std::make_shared<TTranslation>();
   Made->Sql = std::string(ASql);
   Made->Batch = TranslateTsql(Made->Sql, FTarget);
-  if (FTranslations.size() >= StatementCacheMaxEntries) FTranslations.clear();
-  FTranslations.emplace(Made->Sql, Made);
+  FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
+  FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
   return Made;
 }
 
@@ -403,6 +408,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   if (Ddl) {
     ForgetIdentityTables();
     FTranslations.clear(); // they may depend on the columns' types
+    FTranslationEviction.Clear();
     FShapes.Clear();
     SchemaChanged();
   }
@@ -623,6 +629,7 @@ void TsqlRunner::StartSession() {
   ForgetIdentityTables();
   // The connection may have opened another database: what was translated read the columns of the last one.
   FTranslations.clear();
+  FTranslationEviction.Clear();
   FShapes.Clear();
 }
 

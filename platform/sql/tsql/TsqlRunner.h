@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/sql/SqlConnection.h"
+#include "platform/sql/tsql/RandomEviction.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include <cstdint>
@@ -21,8 +22,9 @@
 namespace kalvero::sql {
 
 // How many prepared statements and translations a connection keeps; unique texts (a script of literal
-// UPDATEs) must not grow either cache without bound.
-inline constexpr std::size_t StatementCacheMaxEntries = 512;
+// UPDATEs) must not grow either cache without bound. A script that cycles through several hundred shapes
+// still finds them all.
+inline constexpr std::size_t StatementCacheMaxEntries = 1024;
 
 // A row some statement inserted: the table and the rowid it got.
 struct TsqlInsert {
@@ -169,7 +171,9 @@ private:
     std::string Sql;
     TsqlBatch Batch;
   };
-  std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>> FTranslations;
+  using TTranslations = std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>>;
+  TTranslations FTranslations;
+  RandomEviction<TTranslations> FTranslationEviction;
   // Translations of the statement shapes of the long scripts the connection runs.
   TsqlShapeCache FShapes;
 

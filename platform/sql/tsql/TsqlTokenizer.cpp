@@ -2,6 +2,7 @@
 
 #include "platform/sql/DatabaseError.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -217,6 +218,44 @@ std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {
   while (Lexer.Read(Out, SIZE_MAX)) {
   }
   return Out;
+}
+
+bool MayNameVariable(std::string_view ASql) {
+  if (ASql.find('@') == std::string_view::npos) return false;
+  // The bytes that start or end something this scan must step over; all others are passed by table.
+  static constexpr auto Marks = [] {
+    std::array<bool, 256> A{};
+    for (const unsigned char C : std::string_view("@'\"[-/")) A[C] = true;
+    return A;
+  }();
+  const std::size_t N = ASql.size();
+  // The end of a run that closes with AClose (a doubled one stands for itself and is stepped over too, as
+  // two runs); the text's end when it does not close.
+  const auto Past = [ASql, N](std::size_t AFrom, char AClose) {
+    const std::size_t Found = ASql.find(AClose, AFrom);
+    return Found == std::string_view::npos ? N : Found + 1;
+  };
+  for (std::size_t I = 0; I < N;) {
+    const unsigned char C = static_cast<unsigned char>(ASql[I]);
+    if (!Marks[C]) {
+      ++I;
+      continue;
+    }
+    const char Next = I + 1 < N ? ASql[I + 1] : '\0';
+    if (C == '@') return true;
+    if (C == '\'' || C == '"')
+      I = Past(I + 1, static_cast<char>(C));
+    else if (C == '[')
+      I = Past(I + 1, ']');
+    else if (C == '-' && Next == '-')
+      I = std::min(N, ASql.find_first_of("\r\n", I));
+    else if (C == '/' && Next == '*') {
+      const std::size_t End = ASql.find("*/", I + 2);
+      I = End == std::string_view::npos ? N : End + 2;
+    } else
+      ++I;
+  }
+  return false;
 }
 
 std::string IdentName(std::string_view ASource, const Token& T) {

@@ -63,6 +63,11 @@ private:
 // Splits the text into tokens (TsqlLexer's tokens, all of them).
 std::vector<Token> TokenizeTsql(std::string_view ASql, bool AKeepTrivia = true);
 
+// Whether a '@' stands outside the text's literals, quoted names and comments, where it may name a variable:
+// an e-mail address in a text names none. Faster than reading the tokens, and never false where they name a
+// variable (a block comment ends at its first "*/" here, where the tokens may nest them).
+bool MayNameVariable(std::string_view ASql);
+
 // Keywords and names compare folding A-Z only, as the server compares them (the platform's SameText).
 inline bool SameWord(std::string_view A, std::string_view B) noexcept {
   // Inline: every word of a script is compared with a few keywords, most of them of another length.
