@@ -257,10 +257,13 @@ constexpr std::array<std::string_view, 22> NotCallers = {
     "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
 // Session options that change nothing an embedded database could honour differently.
-constexpr std::array<std::string_view, 12> HarmlessOptions = {
-    "ANSI_NULLS",        "ANSI_PADDING",       "ANSI_WARNINGS", "ARITHABORT", "CONCAT_NULL_YIELDS_NULL",
-    "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",       "TEXTSIZE",   "ANSI_NULL_DFLT_ON",
-    "DEADLOCK_PRIORITY", "DATEFIRST"};
+constexpr std::array<std::string_view, 10> HarmlessOptions = {
+    "ANSI_PADDING", "ANSI_WARNINGS", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT",
+    "NOCOUNT",      "TEXTSIZE",      "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
+
+// Options whose OFF would change how NULL compares or concatenates: only their ON, the layer's rule, is
+// taken.
+constexpr std::array<std::string_view, 2> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL"};
 
 // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
 // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
@@ -2189,6 +2192,9 @@ private:
         return St;
       }
       if (Lead == "TRUNCATE" && IsWord(B + 1, "TABLE")) {
+        // The table's identity starts again at its seed, which a DELETE keeps counting from.
+        St.Action = TsqlAction::Truncate;
+        St.Name = IdentName(S, Tok(E - 1));
         St.Expr.Sql = "DELETE FROM " + Rewrite(B + 2, E, St.Expr.Binds, St.Text);
         return St;
       }
@@ -2494,7 +2500,7 @@ private:
       St.Action = TsqlAction::Nothing;
       return St;
     }
-    if (InList<HarmlessOptions>(Option) ||
+    if (InList<HarmlessOptions>(Option) || (InList<OnlyOnOptions>(Option) && IsWord(I + 1, "ON")) ||
         ((Option == "IMPLICIT_TRANSACTIONS" || Option == "XACT_ABORT") && IsWord(I + 1, "OFF"))) {
       St.Action = TsqlAction::Nothing;
       return St;

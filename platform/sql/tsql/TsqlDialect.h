@@ -97,7 +97,8 @@ enum class TsqlAction : std::uint8_t {
   RollbackToSavepoint, // ROLLBACK TRANSACTION Name
   Declare,             // DECLARE @a ..., @b ... (Vars: name and optional initial value)
   SetVariable,         // SET @Name = Expr
-  ExecProc             // EXEC Name arg, ... (Vars: the arguments; Name of the output variable in Var)
+  ExecProc,            // EXEC Name arg, ... (Vars: the arguments; Name of the output variable in Var)
+  Truncate             // TRUNCATE TABLE Name: run Sql (it deletes the rows), then the identity starts again
 };
 
 struct TsqlVar {

@@ -23,9 +23,39 @@ struct NativeKind {
   bool Ddl = false;     // CREATE, DROP or ALTER
 };
 
+// Where the statement that a WITH's common table expressions lead to begins in S: the first word outside
+// parentheses, quotes and the expressions' names after a closing parenthesis; S.size() when there is none.
+std::size_t AfterWith(std::string_view S, std::size_t I) {
+  int Depth = 0;
+  bool AfterClose = false;
+  for (; I < S.size(); ++I) {
+    const char C = S[I];
+    if (C == '\'' || C == '"' || C == '[') {
+      const char Close = C == '[' ? ']' : C;
+      I = S.find(Close, I + 1);
+      if (I == std::string_view::npos) return S.size();
+      AfterClose = false;
+    } else if (C == '(') {
+      ++Depth;
+    } else if (C == ')') {
+      AfterClose = --Depth == 0;
+    } else if (C == ',') {
+      AfterClose = false;
+    } else if (Depth == 0 && AfterClose && AsciiUpperChar(C) >= 'A' && AsciiUpperChar(C) <= 'Z') {
+      return I;
+    }
+  }
+  return S.size();
+}
+
 NativeKind KindOf(std::string_view S) {
   std::size_t I = 0;
   while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
+  // A WITH's statement is the one its expressions lead to.
+  if (S.size() - I > 5 && (S[I] | 0x20) == 'w' && (S[I + 1] | 0x20) == 'i' && (S[I + 2] | 0x20) == 't' &&
+      (S[I + 3] | 0x20) == 'h' &&
+      (S[I + 4] == ' ' || S[I + 4] == '\n' || S[I + 4] == '\r' || S[I + 4] == '\t'))
+    I = AfterWith(S, I + 5);
   // Whether the first word is AWord (lower case letters): a byte with bit 0x20 set is such a letter only
   // where it was that letter in either case; then the end, or what ends a word here.
   const auto Is = [S, I](std::string_view AWord) {
@@ -121,7 +151,8 @@ private:
 // Whether one node alone needs no batch around it: one statement is undone whole by SQLite on its error.
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
-         ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc;
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate;
 }
 
 std::string QuotedName(std::string_view AName) {
@@ -272,6 +303,8 @@ void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecRes
       ExecNode(N.Children[0], AParams, AOut);
     else if (N.Children.size() > 1)
       ExecNode(N.Children[1], AParams, AOut);
+    // A declaration holds for the rest of the batch whether its branch ran or not: NULL where it did not.
+    if (N.Children.size() > (True ? 1 : 0)) DeclareUnrun(N.Children[True ? 1 : 0]);
     break;
   }
   case TsqlNode::Kind::Block:
@@ -285,10 +318,12 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   case TsqlAction::Sql:
     RunSql(S.Expr, AParams, AOut, S.Text);
     break;
-  case TsqlAction::Nothing:
+  case TsqlAction::Nothing: // a SET option, which leaves @@ROWCOUNT 0 on the server
+    FRowCount = 0;
     break;
   case TsqlAction::LockTimeout:
     SetLockTimeout(S.Number, S.Text);
+    FRowCount = 0;
     break;
   case TsqlAction::BeginTran:
     BeginTran(S.Text);
@@ -316,12 +351,30 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     Var(S.Name, S.Text); // declared first, as the server demands
     Variant V = Scalar(S.Expr, AParams, S.Text);
     FVars[S.Name] = std::move(V);
+    FRowCount = 1; // an assignment counts one row
     break;
   }
   case TsqlAction::ExecProc:
     ExecProc(S, AParams);
     break;
+  case TsqlAction::Truncate:
+    RunSql(S.Expr, AParams, AOut, S.Text);
+    try {
+      const Variant Name(S.Name);
+      TExecResult Ignored;
+      RunNative("DELETE FROM main.sqlite_sequence WHERE name = ?1 COLLATE NOCASE", {&Name}, Ignored, S.Text,
+                false);
+    } catch (const EDatabaseError&) {
+      // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
+    }
+    break;
   }
+}
+
+void TsqlRunner::DeclareUnrun(const TsqlNode& N) {
+  if (N.NodeKind == TsqlNode::Kind::Statement && N.Stmt.Action == TsqlAction::Declare)
+    for (const TsqlVar& V : N.Stmt.Vars) FVars.try_emplace(V.Var, Null());
+  for (const TsqlNode& C : N.Children) DeclareUnrun(C);
 }
 
 Variant TsqlRunner::Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement) {
@@ -500,6 +553,7 @@ void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
 }
 
 void TsqlRunner::BeginTran(std::string_view AStatement) {
+  FRowCount = 0;
   if (InTran()) {
     FTranNest =
         std::max(FTranNest, 1) + 1; // the server counts nested BEGINs; only the outermost COMMIT commits
@@ -540,6 +594,7 @@ bool TsqlRunner::EndClientTranInBatch(bool ARollback, std::string_view AStatemen
 }
 
 void TsqlRunner::CommitTran(std::string_view AStatement) {
+  FRowCount = 0;
   if (!InTran()) {
     FTranNest = 0;
     throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,

@@ -196,6 +196,8 @@ private:
   // The client's COMMIT or ROLLBACK of its outermost level inside a batch; false outside one.
   bool EndClientTranInBatch(bool ARollback, std::string_view AStatement);
   void TakeWriteLock(std::string_view AStatement);
+  // The declarations of a branch that did not run: their variables are declared all the same, NULL.
+  void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
   void ForgetIdentityTables();

@@ -812,6 +812,9 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number FROM Staff ORDER BY Number LIMIT 1", "LIMIT"},
       {"SELECT Number FROM Staff WHERE Name GLOB 'A*'", "GLOB"},
       {"UPDATE Staff SET Rank = 1 WHERE Name glob 'A*'", "GLOB"},
+      // Off, NULL would compare equal to NULL and concatenate as empty text: only the layer's rule, ON, runs.
+      {"SET ANSI_NULLS OFF", "SET ANSI_NULLS OFF"},
+      {"SET CONCAT_NULL_YIELDS_NULL OFF", "SET CONCAT_NULL_YIELDS_NULL OFF"},
       {"SELECT $12.50", "money literal"},
       {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"}};
   for (const auto& [Sql, Construct] : Cases) {
@@ -827,6 +830,31 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // days to a datetime but fails on a text that holds one).
   std::string Message;
   EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
+}
+
+// What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
+// for the whole batch, and the identity that TRUNCATE TABLE starts again.
+TEST_F(Semantics, SessionStateFollowsTheServersRules) {
+  Check({{"UPDATE Staff SET Rank = 1 WHERE Number < 4 SELECT @@ROWCOUNT", "3"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET NOCOUNT ON SELECT @@ROWCOUNT", "0"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET LOCK_TIMEOUT 100 SELECT @@ROWCOUNT", "0"},
+         {"BEGIN TRAN UPDATE Staff SET Rank = 1 WHERE Number < 4 COMMIT SELECT @@ROWCOUNT", "0"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 BEGIN TRAN SELECT @@ROWCOUNT COMMIT", "0"},
+         {"DECLARE @v int UPDATE Staff SET Rank = 1 WHERE Number < 4 SET @v = 5 SELECT @@ROWCOUNT", "1"},
+         // The statement a WITH leads to counts as itself.
+         {"WITH S AS (SELECT Number FROM Staff WHERE Number < 4) UPDATE Staff SET Rank = 2 WHERE Number IN "
+          "(SELECT Number FROM S) SELECT @@ROWCOUNT",
+          "3"},
+         {"WITH S (N) AS (SELECT 9) DELETE FROM Dept WHERE DeptNumber IN (SELECT N FROM S) SELECT @@ROWCOUNT",
+          "0"},
+         // Declared in a branch that did not run: declared, NULL.
+         {"IF 1 = 0 BEGIN DECLARE @x int SET @x = 1 END SELECT ISNULL(@x, 7)", "7"},
+         {"IF 1 = 1 SELECT 1 ELSE DECLARE @y varchar(5) = 'a' SET @y = 'b' SELECT @y", "1"}});
+  C.ExecuteNative("CREATE TABLE Seq (Id INTEGER PRIMARY KEY AUTOINCREMENT, N int)");
+  C.Execute("INSERT INTO Seq (N) VALUES (1) INSERT INTO Seq (N) VALUES (2) TRUNCATE TABLE Seq");
+  C.Execute("INSERT INTO Seq (N) VALUES (3)");
+  C.Execute("TRUNCATE TABLE dbo.[Seq] INSERT INTO Seq (N) VALUES (4)");
+  EXPECT_EQ(Rows("SELECT Id, N FROM Seq"), "1|4");
 }
 
 // A long script's statements take over translations of shapes the connection met in earlier scripts; what
