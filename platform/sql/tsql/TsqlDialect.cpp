@@ -399,6 +399,12 @@ public:
     return &X.Node;
   }
 
+  // The schema changes read so far have run: what follows reads the columns' types as they are now.
+  void SchemaRan() {
+    SawDdl = false;
+    ForgetEchoes();
+  }
+
 private:
   std::string_view S;
   // The significant tokens are read as the parser reaches them; a batch read node by node keeps only those of
@@ -593,7 +599,8 @@ private:
   bool Slots(std::size_t B, std::size_t E, const TsqlStatement& St, LiteralForms& AForms) {
     const std::vector<Variant>& L = St.Expr.Literals;
     SlotTokens.clear();
-    if (St.Action != TsqlAction::Sql) return false;
+    // A schema change is read anew each time: what follows it is translated only after it ran.
+    if (St.Action != TsqlAction::Sql || InDdl) return false;
     Variant V;
     for (std::size_t I = B; I < E; ++I) {
       if (!IsLiteral(I)) continue;
@@ -3936,6 +3943,10 @@ const TsqlNode* TsqlBatchReader::Next() {
     if (E.Statement().empty()) E.SetStatement(F->Sql);
     throw;
   }
+}
+
+void TsqlBatchReader::SchemaRan() {
+  F->Reader.SchemaRan();
 }
 
 TsqlBatch TranslateTsql(std::string_view ASql) {

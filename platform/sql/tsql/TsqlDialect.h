@@ -174,6 +174,9 @@ public:
   TsqlBatchReader& operator=(const TsqlBatchReader&) = delete;
   // The next node, valid until the next call; nullptr at the end. A refused construct raises EDatabaseError.
   const TsqlNode* Next();
+  // The schema changes among the nodes read so far have run: the nodes after them read the columns' types
+  // (until then a statement after a schema change reads none, as the types it would read may not hold).
+  void SchemaRan();
 
 private:
   struct Impl;

@@ -149,6 +149,14 @@ private:
 };
 
 // Whether one node alone needs no batch around it: one statement is undone whole by SQLite on its error.
+// Whether a node changes the schema.
+bool HasDdl(const TsqlNode& N) {
+  if (N.NodeKind == TsqlNode::Kind::Statement && N.Stmt.Action == TsqlAction::Sql &&
+      KindOf(N.Stmt.Expr.Sql).Ddl)
+    return true;
+  return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
+}
+
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
@@ -201,6 +209,10 @@ bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
 void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const TParamList& AParams,
                           TExecResult& AOut) {
   VariableCheck(FBackend).Nodes(ABatch.Nodes);
+  // The statements after a schema change convert by the columns it made: they are translated after it ran,
+  // as the server compiles them.
+  if (ABatch.Nodes.size() > 1 && std::any_of(ABatch.Nodes.begin(), ABatch.Nodes.end() - 1, HasDdl))
+    return RunAsRead(ASql, AParams, AOut);
   FVars.clear();
   if (IsSingleStep(ABatch)) return ExecNode(ABatch.Nodes[0], AParams, AOut);
   RunAtomically(ASql, [&] {
@@ -214,10 +226,12 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
   FVars.clear();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {
+      const std::uint64_t DdlBefore = FDdlRun;
       if (N->NodeKind == TsqlNode::Kind::Statement && N->Stmt.Action == TsqlAction::Sql)
         RunSql(N->Stmt.Expr, AParams, AOut, N->Stmt.Text); // most of a script
       else
         ExecNode(*N, AParams, AOut);
+      if (FDdlRun != DdlBefore) Reader.SchemaRan();
     }
   });
 }
@@ -454,6 +468,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
     FIdentity = Id;
   }
   if (Ddl) {
+    ++FDdlRun;
     ForgetIdentityTables();
     FTranslations.clear(); // they may depend on the columns' types
     FShapes.Clear();

@@ -138,6 +138,7 @@ private:
   int FSpid = 0;
   std::optional<std::int64_t> FIdentity;
   std::int64_t FRowCount = 0;
+  std::uint64_t FDdlRun = 0; // schema changes run, counted
   int FLastError = 0;
   // The batch's variables ("@name" in lower case).
   std::unordered_map<std::string, Variant> FVars;

@@ -857,6 +857,22 @@ TEST_F(Semantics, SessionStateFollowsTheServersRules) {
   EXPECT_EQ(Rows("SELECT Id, N FROM Seq"), "1|4");
 }
 
+// The server compiles a statement that names a table made earlier in its batch when it reaches it: what it
+// stores converts by the new columns, as it would in a batch of its own.
+TEST_F(Semantics, StatementsAfterASchemaChangeInTheirBatchConvertByItsColumns) {
+  const char* Insert = "INSERT INTO Made VALUES (2.7, 45349, 'true', 'x')";
+  const char* Read = "SELECT N, CONVERT(VARCHAR(8), D, 112), F, V FROM Made";
+  for (const std::string Made : {"CREATE TABLE Made (N int, D datetime, F bit, V varchar(5))",
+                                 "IF 1 = 1 CREATE TABLE Made (N int, D datetime, F bit, V varchar(5))",
+                                 "CREATE TABLE Made (N int, D int, F int, V int) DROP TABLE Made CREATE "
+                                 "TABLE Made (N int, D datetime, "
+                                 "F bit, V varchar(5))"}) {
+    C.Execute(Made + "\r\n" + Insert + "\r\nINSERT INTO Made (N, D) VALUES (-1.5, 1)");
+    EXPECT_EQ(Rows(Read), "2|20240229|True|x;-1|19000102|NULL|NULL") << Made;
+    C.Execute("DROP TABLE Made");
+  }
+}
+
 // A long script's statements take over translations of shapes the connection met in earlier scripts; what
 // those read of a column's type is forgotten when the schema changes.
 TEST_F(Semantics, LongScriptsOfKnownShapesFollowTheSchema) {
