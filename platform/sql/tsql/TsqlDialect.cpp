@@ -2734,6 +2734,7 @@ private:
   void RewriteInto(std::string& Out, std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                    std::string_view AText) {
     std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
+    std::vector<int> Singles; // paren depths of subqueries whose rows go through FnSingle
     int Depth = 0;
     std::vector<ArithOp> Ops;
     if (Semantics) Ops = ArithOps(B, E, AText);
@@ -2895,6 +2896,16 @@ private:
           }
           if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
           ++Depth;
+          if (Semantics && I > 0 && IsComparisonAt(I - 1) && IsWord(I + 1, "SELECT")) {
+            // Compared or assigned, a subquery gives one value at most: its rows go through FnSingle, which
+            // refuses a second (SQLite would take the first). The empty first arm names the column.
+            Singles.push_back(Depth);
+            Out += "(SELECT ";
+            Out += FnSingle;
+            Out += "(tsql_single_value) FROM (SELECT NULL AS tsql_single_value WHERE 0 UNION ALL SELECT * "
+                   "FROM (";
+            break;
+          }
           Out += '(';
         } else if (X.size() == 1 && X[0] == ')') {
           if (ListDepth == Depth) {
@@ -2911,6 +2922,10 @@ private:
           if (!Limits.empty() && Limits.back().first == Depth) {
             Out += " LIMIT " + Limits.back().second;
             Limits.pop_back();
+          }
+          if (!Singles.empty() && Singles.back() == Depth) {
+            Singles.pop_back();
+            Out += "))";
           }
           --Depth;
           Out += ')';

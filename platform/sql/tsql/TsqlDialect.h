@@ -73,6 +73,9 @@ inline constexpr const char* FnDateDiff = "tsql_datediff";        // (part, from
 inline constexpr const char* FnUpper = "tsql_upper";              // (text) per code point
 inline constexpr const char* FnLower = "tsql_lower";              // (text) per code point
 inline constexpr const char* FnRecursionLevel = "tsql_recursion"; // (level, limit): error 530 beyond it
+// (value) an aggregate: the one value of a subquery's rows, NULL for none; two rows are the server's error
+// 512
+inline constexpr const char* FnSingle = "tsql_single";
 // (value) a varchar value matched by LIKE, marked so that the match ignores its trailing blanks
 inline constexpr const char* FnVarcharLike = "tsql_varchar_like";
 

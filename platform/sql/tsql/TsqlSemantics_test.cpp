@@ -290,7 +290,13 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
       {"SELECT ISNULL(Rank, 'x') FROM Staff WHERE Number = 2", 245},
       {"SELECT CONVERT(INT, 'x1')", 245},
       {"SELECT CONVERT(DATETIME, 'not a date')", 241},
-      {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241}};
+      {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241},
+      // A subquery compared or assigned gives one value at most.
+      {"DECLARE @v int SET @v = (SELECT Number FROM Staff WHERE Rank IS NOT NULL)", 512},
+      {"DECLARE @v int = (SELECT DeptNumber FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number = (SELECT DeptNumber FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number > (SELECT DeptNumber FROM Dept WHERE DeptNumber < 9)", 512},
+      {"UPDATE Staff SET Rank = (SELECT DeptNumber FROM Dept) WHERE Number = 1", 512}};
   for (const auto& [Sql, Number] : Cases) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Staff"), "5"); // nothing went in
 }
@@ -830,6 +836,24 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // days to a datetime but fails on a text that holds one).
   std::string Message;
   EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
+}
+
+TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {
+  Check({{"SELECT Number FROM Staff WHERE Number = (SELECT DeptNumber FROM Dept WHERE Name = 'sales')", "1"},
+         {"SELECT Number FROM Staff WHERE Number = (SELECT TOP 1 DeptNumber FROM Dept ORDER BY DeptNumber "
+          "DESC)",
+          "2"},
+         {"DECLARE @v varchar(10) SET @v = (SELECT Name FROM Dept WHERE DeptNumber = 9) SELECT ISNULL(@v, "
+          "'none')",
+          "none"},
+         {"DECLARE @v varchar(10) SET @v = (SELECT Name FROM Dept WHERE DeptNumber = 1) SELECT @v", "Sales"},
+         // The column's collation holds through the subquery.
+         {"SELECT CASE WHEN 'SALES ' = (SELECT Name FROM Dept WHERE DeptNumber = 1) THEN 1 ELSE 0 END", "1"},
+         // Correlated: one value for each row.
+         {"SELECT Number FROM Staff S WHERE 2 = (SELECT DeptNumber FROM Dept D WHERE D.Name = S.Code) ORDER "
+          "BY 1",
+          "1;3"},
+         {"SELECT Number FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept) ORDER BY 1", "1;2"}});
 }
 
 // What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
