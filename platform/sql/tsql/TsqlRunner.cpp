@@ -177,6 +177,7 @@ std::string QuotedName(std::string_view AName) {
 // ---- batches ----
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  FollowSchema();
   if (ASql.size() > CachedSqlMaxLength) {
     // A script with variables is checked whole before it runs (see VariableCheck).
     if (ASql.find('@') == std::string_view::npos) return RunAsRead(ASql, AParams, AOut);
@@ -200,6 +201,7 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
 
 bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
   if (ASql.size() > CachedSqlMaxLength) return false;
+  FollowSchema();
   const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
   const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
   return Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
@@ -469,11 +471,19 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   }
   if (Ddl) {
     ++FDdlRun;
-    ForgetIdentityTables();
-    FTranslations.clear(); // they may depend on the columns' types
-    FShapes.Clear();
-    SchemaChanged();
+    ForgetSchema();
   }
+}
+
+void TsqlRunner::ForgetSchema() {
+  ForgetIdentityTables();
+  FTranslations.clear(); // they may depend on the columns' types
+  FShapes.Clear();
+  SchemaChanged();
+}
+
+void TsqlRunner::FollowSchema() {
+  if (SchemaVersionMoved()) ForgetSchema();
 }
 
 void TsqlRunner::ForgetIdentityTables() {

@@ -121,6 +121,9 @@ protected:
   virtual void BeforeStatement(std::string_view) {}
   // After DDL: what the driver keeps about the schema is stale.
   virtual void SchemaChanged() {}
+  // Whether the database's schema changed since the last call, by any connection (false where the driver
+  // cannot tell, and on the first call).
+  virtual bool SchemaVersionMoved() { return false; }
   // The declared type of a column ("table|column"), empty when the driver does not know it.
   virtual std::string DeclaredColumnType(std::string_view) { return {}; }
 
@@ -202,6 +205,10 @@ private:
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
   void ForgetIdentityTables();
+  // What was read of the schema (translations, column types, identity tables) goes.
+  void ForgetSchema();
+  // Another connection may have changed the schema since the last batch: then what was read of it goes.
+  void FollowSchema();
   // After an error: @@ERROR, and a transaction the engine ended by itself is over.
   void AfterError(const EDatabaseError& E);
 };

@@ -923,6 +923,28 @@ TEST_F(Semantics, LongScriptsOfKnownShapesFollowTheSchema) {
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "200");
 }
 
+// Another connection that makes a table anew: this one converts by the new columns, in a statement it has
+// run before as in a long script of a shape it knows.
+TEST_F(Semantics, AnotherConnectionsSchemaChangeIsFollowed) {
+  std::string Script;
+  for (int I = 1; I <= 200; ++I)
+    Script += "INSERT INTO Shapes (Id, D) VALUES (" + std::to_string(I) + ", '20240601')\r\n";
+  const std::string One = "INSERT INTO Shapes (Id, D) VALUES (0, '20240601')";
+  SqliteConnection Other;
+  Other.SetParam("Database", File);
+  Other.Open();
+  Other.Execute("CREATE TABLE Shapes (Id int, D varchar(30))");
+  C.Execute(One);
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '20240601'"), "201");
+  Other.Execute("DROP TABLE Shapes");
+  Other.Execute("CREATE TABLE Shapes (Id int, D datetime)");
+  C.Execute(One);
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "201");
+  Other.Close();
+}
+
 // A statement that repeats one read before the script changed the schema is translated anew: the columns it
 // read may be others now.
 TEST_F(Semantics, ScriptsThatChangeTheSchemaReadTheirLaterStatementsAnew) {
