@@ -23,8 +23,9 @@ struct NativeKind {
   bool Ddl = false;     // CREATE, DROP or ALTER
 };
 
-// Where the statement that a WITH's common table expressions lead to begins in S: the first word outside
-// parentheses, quotes and the expressions' names after a closing parenthesis; S.size() when there is none.
+// Where the statement that a WITH's common table expressions lead to begins in S: the first word other than
+// AS after a closing parenthesis outside parentheses and quotes (an expression's column list is followed by
+// AS); S.size() when there is none.
 std::size_t AfterWith(std::string_view S, std::size_t I) {
   int Depth = 0;
   bool AfterClose = false;
@@ -42,7 +43,11 @@ std::size_t AfterWith(std::string_view S, std::size_t I) {
     } else if (C == ',') {
       AfterClose = false;
     } else if (Depth == 0 && AfterClose && AsciiUpperChar(C) >= 'A' && AsciiUpperChar(C) <= 'Z') {
-      return I;
+      if (I + 2 < S.size() && AsciiUpperChar(C) == 'A' && AsciiUpperChar(S[I + 1]) == 'S' &&
+          (S[I + 2] == ' ' || S[I + 2] == '\n' || S[I + 2] == '\r' || S[I + 2] == '\t' || S[I + 2] == '('))
+        AfterClose = false;
+      else
+        return I;
     }
   }
   return S.size();

@@ -869,8 +869,8 @@ TEST_F(Semantics, SessionStateFollowsTheServersRules) {
          {"WITH S AS (SELECT Number FROM Staff WHERE Number < 4) UPDATE Staff SET Rank = 2 WHERE Number IN "
           "(SELECT Number FROM S) SELECT @@ROWCOUNT",
           "3"},
-         {"WITH S (N) AS (SELECT 9) DELETE FROM Dept WHERE DeptNumber IN (SELECT N FROM S) SELECT @@ROWCOUNT",
-          "0"},
+         {"WITH S (N) AS (SELECT 2) DELETE FROM Dept WHERE DeptNumber IN (SELECT N FROM S) SELECT @@ROWCOUNT",
+          "1"},
          // Declared in a branch that did not run: declared, NULL.
          {"IF 1 = 0 BEGIN DECLARE @x int SET @x = 1 END SELECT ISNULL(@x, 7)", "7"},
          {"IF 1 = 1 SELECT 1 ELSE DECLARE @y varchar(5) = 'a' SET @y = 'b' SELECT @y", "1"}});
