@@ -295,6 +295,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   RandomEviction<TCache> CacheEviction;
   std::pair<const std::string, StmtPtr>* LastPrepared = nullptr; // the one of Cache used last
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
+  std::int64_t SchemaVersion = -1;      // the database's schema version when last asked, -1 before
   // Inserts into the main database seen by the update hook during the running statement: the first
   // PendingCount; the rest keep their room for the next statement's.
   std::vector<TsqlInsert> Pending;
@@ -657,6 +658,17 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   void SchemaChanged() override {
     if (Schema) Schema->Forget();
+  }
+
+  bool SchemaVersionMoved() override {
+    static const std::string Ask = "PRAGMA schema_version";
+    if (!Db) return false;
+    sqlite3_stmt* St = Prepare(Ask, Ask);
+    const std::int64_t Version = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_int64(St, 0) : -1;
+    sqlite3_reset(St);
+    const bool Moved = SchemaVersion >= 0 && Version != SchemaVersion;
+    SchemaVersion = Version;
+    return Moved;
   }
 
   std::string DeclaredColumnType(std::string_view AColumn) override {

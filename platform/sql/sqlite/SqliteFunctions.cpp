@@ -909,6 +909,32 @@ void Lower(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 }
 
 // (level, limit): the level of a row a recursive query makes, unless it is beyond the limit in force.
+// FnSingle's state: the rows seen, the first one's value.
+struct SingleValue {
+  int Rows;
+  sqlite3_value* Value;
+};
+
+void SingleStep(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  auto* S = static_cast<SingleValue*>(sqlite3_aggregate_context(Ctx, sizeof(SingleValue)));
+  if (!S) return sqlite3_result_error_nomem(Ctx);
+  if (++S->Rows == 1) {
+    S->Value = sqlite3_value_dup(Argv[0]);
+    if (!S->Value) sqlite3_result_error_nomem(Ctx);
+    return;
+  }
+  SetError(Ctx,
+           {512, "Subquery returned more than 1 value. This is not permitted when the subquery follows =, "
+                 "!=, <, <= , >, >= or when the subquery is used as an expression."});
+}
+
+void SingleFinal(sqlite3_context* Ctx) {
+  auto* S = static_cast<SingleValue*>(sqlite3_aggregate_context(Ctx, 0));
+  if (!S || S->Rows == 0) return sqlite3_result_null(Ctx);
+  if (S->Rows == 1) sqlite3_result_value(Ctx, S->Value);
+  sqlite3_value_free(S->Value);
+}
+
 void RecursionLevel(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const std::int64_t Level = sqlite3_value_int64(Argv[0]), Limit = sqlite3_value_int64(Argv[1]);
   if (Level > Limit)
@@ -1498,6 +1524,9 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),
           Name);
+  Check(sqlite3_create_function_v2(ADb, FnSingle, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
+                                   nullptr, nullptr, SingleStep, SingleFinal, nullptr),
+        FnSingle);
   Check(sqlite3_exec(ADb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr), "foreign keys");
   return Schema;
 }

@@ -258,10 +258,13 @@ constexpr std::array<std::string_view, 22> NotCallers = {
     "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
 // Session options that change nothing an embedded database could honour differently.
-constexpr std::array<std::string_view, 12> HarmlessOptions = {
-    "ANSI_NULLS",        "ANSI_PADDING",       "ANSI_WARNINGS", "ARITHABORT", "CONCAT_NULL_YIELDS_NULL",
-    "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",       "TEXTSIZE",   "ANSI_NULL_DFLT_ON",
-    "DEADLOCK_PRIORITY", "DATEFIRST"};
+constexpr std::array<std::string_view, 10> HarmlessOptions = {
+    "ANSI_PADDING", "ANSI_WARNINGS", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT",
+    "NOCOUNT",      "TEXTSIZE",      "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
+
+// Options whose OFF would change how NULL compares or concatenates: only their ON, the layer's rule, is
+// taken.
+constexpr std::array<std::string_view, 2> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL"};
 
 // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
 // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
@@ -400,6 +403,12 @@ public:
     }
     P = End;
     return &X.Node;
+  }
+
+  // The schema changes read so far have run: what follows reads the columns' types as they are now.
+  void SchemaRan() {
+    SawDdl = false;
+    ForgetEchoes();
   }
 
 private:
@@ -620,7 +629,8 @@ private:
   bool Slots(std::size_t B, std::size_t E, const TsqlStatement& St, LiteralForms& AForms) {
     const std::vector<Variant>& L = St.Expr.Literals;
     SlotTokens.clear();
-    if (St.Action != TsqlAction::Sql) return false;
+    // A schema change is read anew each time: what follows it is translated only after it ran.
+    if (St.Action != TsqlAction::Sql || InDdl) return false;
     Variant V;
     for (std::size_t I = B; I < E; ++I) {
       if (!IsLiteral(I)) continue;
@@ -2223,6 +2233,9 @@ private:
         return St;
       }
       if (Lead == "TRUNCATE" && IsWord(B + 1, "TABLE")) {
+        // The table's identity starts again at its seed, which a DELETE keeps counting from.
+        St.Action = TsqlAction::Truncate;
+        St.Name = IdentName(S, Tok(E - 1));
         St.Expr.Sql = "DELETE FROM " + Rewrite(B + 2, E, St.Expr.Binds, St.Text);
         return St;
       }
@@ -2528,7 +2541,7 @@ private:
       St.Action = TsqlAction::Nothing;
       return St;
     }
-    if (InList<HarmlessOptions>(Option) ||
+    if (InList<HarmlessOptions>(Option) || (InList<OnlyOnOptions>(Option) && IsWord(I + 1, "ON")) ||
         ((Option == "IMPLICIT_TRANSACTIONS" || Option == "XACT_ABORT") && IsWord(I + 1, "OFF"))) {
       St.Action = TsqlAction::Nothing;
       return St;
@@ -2755,6 +2768,7 @@ private:
   void RewriteInto(std::string& Out, std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                    std::string_view AText) {
     std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
+    std::vector<int> Singles; // paren depths of subqueries whose rows go through FnSingle
     int Depth = 0;
     std::vector<ArithOp> Ops;
     if (Semantics) Ops = ArithOps(B, E, AText);
@@ -2916,6 +2930,16 @@ private:
           }
           if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
           ++Depth;
+          if (Semantics && I > 0 && IsComparisonAt(I - 1) && IsWord(I + 1, "SELECT")) {
+            // Compared or assigned, a subquery gives one value at most: its rows go through FnSingle, which
+            // refuses a second (SQLite would take the first). The empty first arm names the column.
+            Singles.push_back(Depth);
+            Out += "(SELECT ";
+            Out += FnSingle;
+            Out += "(tsql_single_value) FROM (SELECT NULL AS tsql_single_value WHERE 0 UNION ALL SELECT * "
+                   "FROM (";
+            break;
+          }
           Out += '(';
         } else if (X.size() == 1 && X[0] == ')') {
           if (ListDepth == Depth) {
@@ -2932,6 +2956,10 @@ private:
           if (!Limits.empty() && Limits.back().first == Depth) {
             Out += " LIMIT " + Limits.back().second;
             Limits.pop_back();
+          }
+          if (!Singles.empty() && Singles.back() == Depth) {
+            Singles.pop_back();
+            Out += "))";
           }
           --Depth;
           Out += ')';
@@ -3964,6 +3992,10 @@ const TsqlNode* TsqlBatchReader::Next() {
     if (E.Statement().empty()) E.SetStatement(F->Sql);
     throw;
   }
+}
+
+void TsqlBatchReader::SchemaRan() {
+  F->Reader.SchemaRan();
 }
 
 TsqlBatch TranslateTsql(std::string_view ASql) {

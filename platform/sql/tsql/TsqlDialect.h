@@ -73,6 +73,9 @@ inline constexpr const char* FnDateDiff = "tsql_datediff";        // (part, from
 inline constexpr const char* FnUpper = "tsql_upper";              // (text) per code point
 inline constexpr const char* FnLower = "tsql_lower";              // (text) per code point
 inline constexpr const char* FnRecursionLevel = "tsql_recursion"; // (level, limit): error 530 beyond it
+// (value) an aggregate: the one value of a subquery's rows, NULL for none; two rows are the server's error
+// 512
+inline constexpr const char* FnSingle = "tsql_single";
 // (value) a varchar value matched by LIKE, marked so that the match ignores its trailing blanks
 inline constexpr const char* FnVarcharLike = "tsql_varchar_like";
 
@@ -97,7 +100,8 @@ enum class TsqlAction : std::uint8_t {
   RollbackToSavepoint, // ROLLBACK TRANSACTION Name
   Declare,             // DECLARE @a ..., @b ... (Vars: name and optional initial value)
   SetVariable,         // SET @Name = Expr
-  ExecProc             // EXEC Name arg, ... (Vars: the arguments; Name of the output variable in Var)
+  ExecProc,            // EXEC Name arg, ... (Vars: the arguments; Name of the output variable in Var)
+  Truncate             // TRUNCATE TABLE Name: run Sql (it deletes the rows), then the identity starts again
 };
 
 struct TsqlVar {
@@ -173,6 +177,9 @@ public:
   TsqlBatchReader& operator=(const TsqlBatchReader&) = delete;
   // The next node, valid until the next call; nullptr at the end. A refused construct raises EDatabaseError.
   const TsqlNode* Next();
+  // The schema changes among the nodes read so far have run: the nodes after them read the columns' types
+  // (until then a statement after a schema change reads none, as the types it would read may not hold).
+  void SchemaRan();
 
 private:
   struct Impl;

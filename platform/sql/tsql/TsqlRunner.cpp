@@ -23,9 +23,44 @@ struct NativeKind {
   bool Ddl = false;     // CREATE, DROP or ALTER
 };
 
+// Where the statement that a WITH's common table expressions lead to begins in S: the first word other than
+// AS after a closing parenthesis outside parentheses and quotes (an expression's column list is followed by
+// AS); S.size() when there is none.
+std::size_t AfterWith(std::string_view S, std::size_t I) {
+  int Depth = 0;
+  bool AfterClose = false;
+  for (; I < S.size(); ++I) {
+    const char C = S[I];
+    if (C == '\'' || C == '"' || C == '[') {
+      const char Close = C == '[' ? ']' : C;
+      I = S.find(Close, I + 1);
+      if (I == std::string_view::npos) return S.size();
+      AfterClose = false;
+    } else if (C == '(') {
+      ++Depth;
+    } else if (C == ')') {
+      AfterClose = --Depth == 0;
+    } else if (C == ',') {
+      AfterClose = false;
+    } else if (Depth == 0 && AfterClose && AsciiUpperChar(C) >= 'A' && AsciiUpperChar(C) <= 'Z') {
+      if (I + 2 < S.size() && AsciiUpperChar(C) == 'A' && AsciiUpperChar(S[I + 1]) == 'S' &&
+          (S[I + 2] == ' ' || S[I + 2] == '\n' || S[I + 2] == '\r' || S[I + 2] == '\t' || S[I + 2] == '('))
+        AfterClose = false;
+      else
+        return I;
+    }
+  }
+  return S.size();
+}
+
 NativeKind KindOf(std::string_view S) {
   std::size_t I = 0;
   while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
+  // A WITH's statement is the one its expressions lead to.
+  if (S.size() - I > 5 && (S[I] | 0x20) == 'w' && (S[I + 1] | 0x20) == 'i' && (S[I + 2] | 0x20) == 't' &&
+      (S[I + 3] | 0x20) == 'h' &&
+      (S[I + 4] == ' ' || S[I + 4] == '\n' || S[I + 4] == '\r' || S[I + 4] == '\t'))
+    I = AfterWith(S, I + 5);
   // Whether the first word is AWord (lower case letters): a byte with bit 0x20 set is such a letter only
   // where it was that letter in either case; then the end, or what ends a word here.
   const auto Is = [S, I](std::string_view AWord) {
@@ -120,9 +155,18 @@ private:
 };
 
 // Whether one node alone needs no batch around it: one statement is undone whole by SQLite on its error.
+// Whether a node changes the schema.
+bool HasDdl(const TsqlNode& N) {
+  if (N.NodeKind == TsqlNode::Kind::Statement && N.Stmt.Action == TsqlAction::Sql &&
+      KindOf(N.Stmt.Expr.Sql).Ddl)
+    return true;
+  return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
+}
+
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
-         ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc;
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate;
 }
 
 std::string QuotedName(std::string_view AName) {
@@ -139,6 +183,7 @@ std::string QuotedName(std::string_view AName) {
 // ---- batches ----
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  FollowSchema();
   if (ASql.size() > CachedSqlMaxLength) {
     // A script with variables is checked whole before any of it runs (see VariableCheck): read once for the
     // check and again to run, a node at a time, so that no more of it is held translated than either needs.
@@ -166,6 +211,7 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
 
 bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
   if (ASql.size() > CachedSqlMaxLength) return false;
+  FollowSchema();
   const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
   const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
   return Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
@@ -175,6 +221,10 @@ bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
 void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const TParamList& AParams,
                           TExecResult& AOut) {
   VariableCheck(FBackend).Nodes(ABatch.Nodes);
+  // The statements after a schema change convert by the columns it made: they are translated after it ran,
+  // as the server compiles them.
+  if (ABatch.Nodes.size() > 1 && std::any_of(ABatch.Nodes.begin(), ABatch.Nodes.end() - 1, HasDdl))
+    return RunAsRead(ASql, AParams, AOut);
   FVars.clear();
   if (IsSingleStep(ABatch)) return ExecNode(ABatch.Nodes[0], AParams, AOut);
   RunAtomically(ASql, [&] {
@@ -188,10 +238,12 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
   FVars.clear();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {
+      const std::uint64_t DdlBefore = FDdlRun;
       if (N->NodeKind == TsqlNode::Kind::Statement && N->Stmt.Action == TsqlAction::Sql)
         RunSql(N->Stmt.Expr, AParams, AOut, N->Stmt.Text); // most of a script
       else
         ExecNode(*N, AParams, AOut);
+      if (FDdlRun != DdlBefore) Reader.SchemaRan();
     }
   });
 }
@@ -277,6 +329,8 @@ void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecRes
       ExecNode(N.Children[0], AParams, AOut);
     else if (N.Children.size() > 1)
       ExecNode(N.Children[1], AParams, AOut);
+    // A declaration holds for the rest of the batch whether its branch ran or not: NULL where it did not.
+    if (N.Children.size() > (True ? 1 : 0)) DeclareUnrun(N.Children[True ? 1 : 0]);
     break;
   }
   case TsqlNode::Kind::Block:
@@ -290,10 +344,12 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   case TsqlAction::Sql:
     RunSql(S.Expr, AParams, AOut, S.Text);
     break;
-  case TsqlAction::Nothing:
+  case TsqlAction::Nothing: // a SET option, which leaves @@ROWCOUNT 0 on the server
+    FRowCount = 0;
     break;
   case TsqlAction::LockTimeout:
     SetLockTimeout(S.Number, S.Text);
+    FRowCount = 0;
     break;
   case TsqlAction::BeginTran:
     BeginTran(S.Text);
@@ -321,12 +377,30 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     Var(S.Name, S.Text); // declared first, as the server demands
     Variant V = Scalar(S.Expr, AParams, S.Text);
     FVars[S.Name] = std::move(V);
+    FRowCount = 1; // an assignment counts one row
     break;
   }
   case TsqlAction::ExecProc:
     ExecProc(S, AParams);
     break;
+  case TsqlAction::Truncate:
+    RunSql(S.Expr, AParams, AOut, S.Text);
+    try {
+      const Variant Name(S.Name);
+      TExecResult Ignored;
+      RunNative("DELETE FROM main.sqlite_sequence WHERE name = ?1 COLLATE NOCASE", {&Name}, Ignored, S.Text,
+                false);
+    } catch (const EDatabaseError&) {
+      // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
+    }
+    break;
   }
+}
+
+void TsqlRunner::DeclareUnrun(const TsqlNode& N) {
+  if (N.NodeKind == TsqlNode::Kind::Statement && N.Stmt.Action == TsqlAction::Declare)
+    for (const TsqlVar& V : N.Stmt.Vars) FVars.try_emplace(V.Var, Null());
+  for (const TsqlNode& C : N.Children) DeclareUnrun(C);
 }
 
 Variant TsqlRunner::Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement) {
@@ -406,12 +480,21 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
     FIdentity = Id;
   }
   if (Ddl) {
-    ForgetIdentityTables();
-    FTranslations.clear(); // they may depend on the columns' types
-    FTranslationEviction.Clear();
-    FShapes.Clear();
-    SchemaChanged();
+    ++FDdlRun;
+    ForgetSchema();
   }
+}
+
+void TsqlRunner::ForgetSchema() {
+  ForgetIdentityTables();
+  FTranslations.clear(); // they may depend on the columns' types
+  FTranslationEviction.Clear();
+  FShapes.Clear();
+  SchemaChanged();
+}
+
+void TsqlRunner::FollowSchema() {
+  if (SchemaVersionMoved()) ForgetSchema();
 }
 
 void TsqlRunner::ForgetIdentityTables() {
@@ -506,6 +589,7 @@ void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
 }
 
 void TsqlRunner::BeginTran(std::string_view AStatement) {
+  FRowCount = 0;
   if (InTran()) {
     FTranNest =
         std::max(FTranNest, 1) + 1; // the server counts nested BEGINs; only the outermost COMMIT commits
@@ -546,6 +630,7 @@ bool TsqlRunner::EndClientTranInBatch(bool ARollback, std::string_view AStatemen
 }
 
 void TsqlRunner::CommitTran(std::string_view AStatement) {
+  FRowCount = 0;
   if (!InTran()) {
     FTranNest = 0;
     throw EDatabaseError("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3902,

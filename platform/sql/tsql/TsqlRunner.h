@@ -123,6 +123,9 @@ protected:
   virtual void BeforeStatement(std::string_view) {}
   // After DDL: what the driver keeps about the schema is stale.
   virtual void SchemaChanged() {}
+  // Whether the database's schema changed since the last call, by any connection (false where the driver
+  // cannot tell, and on the first call).
+  virtual bool SchemaVersionMoved() { return false; }
   // The declared type of a column ("table|column"), empty when the driver does not know it.
   virtual std::string DeclaredColumnType(std::string_view) { return {}; }
 
@@ -140,6 +143,7 @@ private:
   int FSpid = 0;
   std::optional<std::int64_t> FIdentity;
   std::int64_t FRowCount = 0;
+  std::uint64_t FDdlRun = 0; // schema changes run, counted
   int FLastError = 0;
   // The batch's variables ("@name" in lower case).
   std::unordered_map<std::string, Variant> FVars;
@@ -200,9 +204,15 @@ private:
   // The client's COMMIT or ROLLBACK of its outermost level inside a batch; false outside one.
   bool EndClientTranInBatch(bool ARollback, std::string_view AStatement);
   void TakeWriteLock(std::string_view AStatement);
+  // The declarations of a branch that did not run: their variables are declared all the same, NULL.
+  void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
   void ForgetIdentityTables();
+  // What was read of the schema (translations, column types, identity tables) goes.
+  void ForgetSchema();
+  // Another connection may have changed the schema since the last batch: then what was read of it goes.
+  void FollowSchema();
   // After an error: @@ERROR, and a transaction the engine ended by itself is over.
   void AfterError(const EDatabaseError& E);
 };

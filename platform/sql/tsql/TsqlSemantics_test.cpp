@@ -290,7 +290,13 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
       {"SELECT ISNULL(Rank, 'x') FROM Staff WHERE Number = 2", 245},
       {"SELECT CONVERT(INT, 'x1')", 245},
       {"SELECT CONVERT(DATETIME, 'not a date')", 241},
-      {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241}};
+      {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241},
+      // A subquery compared or assigned gives one value at most.
+      {"DECLARE @v int SET @v = (SELECT Number FROM Staff WHERE Rank IS NOT NULL)", 512},
+      {"DECLARE @v int = (SELECT DeptNumber FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number = (SELECT DeptNumber FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number > (SELECT DeptNumber FROM Dept WHERE DeptNumber < 9)", 512},
+      {"UPDATE Staff SET Rank = (SELECT DeptNumber FROM Dept) WHERE Number = 1", 512}};
   for (const auto& [Sql, Number] : Cases) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Staff"), "5"); // nothing went in
 }
@@ -812,6 +818,9 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number FROM Staff ORDER BY Number LIMIT 1", "LIMIT"},
       {"SELECT Number FROM Staff WHERE Name GLOB 'A*'", "GLOB"},
       {"UPDATE Staff SET Rank = 1 WHERE Name glob 'A*'", "GLOB"},
+      // Off, NULL would compare equal to NULL and concatenate as empty text: only the layer's rule, ON, runs.
+      {"SET ANSI_NULLS OFF", "SET ANSI_NULLS OFF"},
+      {"SET CONCAT_NULL_YIELDS_NULL OFF", "SET CONCAT_NULL_YIELDS_NULL OFF"},
       {"SELECT $12.50", "money literal"},
       {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"}};
   for (const auto& [Sql, Construct] : Cases) {
@@ -827,6 +836,65 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // days to a datetime but fails on a text that holds one).
   std::string Message;
   EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
+}
+
+TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {
+  Check({{"SELECT Number FROM Staff WHERE Number = (SELECT DeptNumber FROM Dept WHERE Name = 'sales')", "1"},
+         {"SELECT Number FROM Staff WHERE Number = (SELECT TOP 1 DeptNumber FROM Dept ORDER BY DeptNumber "
+          "DESC)",
+          "2"},
+         {"DECLARE @v varchar(10) SET @v = (SELECT Name FROM Dept WHERE DeptNumber = 9) SELECT ISNULL(@v, "
+          "'none')",
+          "none"},
+         {"DECLARE @v varchar(10) SET @v = (SELECT Name FROM Dept WHERE DeptNumber = 1) SELECT @v", "Sales"},
+         // The column's collation holds through the subquery.
+         {"SELECT CASE WHEN 'SALES ' = (SELECT Name FROM Dept WHERE DeptNumber = 1) THEN 1 ELSE 0 END", "1"},
+         // Correlated: one value for each row.
+         {"SELECT Number FROM Staff S WHERE 2 = (SELECT DeptNumber FROM Dept D WHERE D.Name = S.Code) ORDER "
+          "BY 1",
+          "1;3"},
+         {"SELECT Number FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept) ORDER BY 1", "1;2"}});
+}
+
+// What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
+// for the whole batch, and the identity that TRUNCATE TABLE starts again.
+TEST_F(Semantics, SessionStateFollowsTheServersRules) {
+  Check({{"UPDATE Staff SET Rank = 1 WHERE Number < 4 SELECT @@ROWCOUNT", "3"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET NOCOUNT ON SELECT @@ROWCOUNT", "0"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET LOCK_TIMEOUT 100 SELECT @@ROWCOUNT", "0"},
+         {"BEGIN TRAN UPDATE Staff SET Rank = 1 WHERE Number < 4 COMMIT SELECT @@ROWCOUNT", "0"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 BEGIN TRAN SELECT @@ROWCOUNT COMMIT", "0"},
+         {"DECLARE @v int UPDATE Staff SET Rank = 1 WHERE Number < 4 SET @v = 5 SELECT @@ROWCOUNT", "1"},
+         // The statement a WITH leads to counts as itself.
+         {"WITH S AS (SELECT Number FROM Staff WHERE Number < 4) UPDATE Staff SET Rank = 2 WHERE Number IN "
+          "(SELECT Number FROM S) SELECT @@ROWCOUNT",
+          "3"},
+         {"WITH S (N) AS (SELECT 2) DELETE FROM Dept WHERE DeptNumber IN (SELECT N FROM S) SELECT @@ROWCOUNT",
+          "1"},
+         // Declared in a branch that did not run: declared, NULL.
+         {"IF 1 = 0 BEGIN DECLARE @x int SET @x = 1 END SELECT ISNULL(@x, 7)", "7"},
+         {"IF 1 = 1 SELECT 1 ELSE DECLARE @y varchar(5) = 'a' SET @y = 'b' SELECT @y", "1"}});
+  C.ExecuteNative("CREATE TABLE Seq (Id INTEGER PRIMARY KEY AUTOINCREMENT, N int)");
+  C.Execute("INSERT INTO Seq (N) VALUES (1) INSERT INTO Seq (N) VALUES (2) TRUNCATE TABLE Seq");
+  C.Execute("INSERT INTO Seq (N) VALUES (3)");
+  C.Execute("TRUNCATE TABLE dbo.[Seq] INSERT INTO Seq (N) VALUES (4)");
+  EXPECT_EQ(Rows("SELECT Id, N FROM Seq"), "1|4");
+}
+
+// The server compiles a statement that names a table made earlier in its batch when it reaches it: what it
+// stores converts by the new columns, as it would in a batch of its own.
+TEST_F(Semantics, StatementsAfterASchemaChangeInTheirBatchConvertByItsColumns) {
+  const char* Insert = "INSERT INTO Made VALUES (2.7, 45349, 'true', 'x')";
+  const char* Read = "SELECT N, CONVERT(VARCHAR(8), D, 112), F, V FROM Made";
+  for (const std::string Made : {"CREATE TABLE Made (N int, D datetime, F bit, V varchar(5))",
+                                 "IF 1 = 1 CREATE TABLE Made (N int, D datetime, F bit, V varchar(5))",
+                                 "CREATE TABLE Made (N int, D int, F int, V int) DROP TABLE Made CREATE "
+                                 "TABLE Made (N int, D datetime, "
+                                 "F bit, V varchar(5))"}) {
+    C.Execute(Made + "\r\n" + Insert + "\r\nINSERT INTO Made (N, D) VALUES (-1.5, 1)");
+    EXPECT_EQ(Rows(Read), "2|20240229|True|x;-1|19000102|NULL|NULL") << Made;
+    C.Execute("DROP TABLE Made");
+  }
 }
 
 // A long script's statements take over translations of shapes the connection met in earlier scripts; what
@@ -853,6 +921,28 @@ TEST_F(Semantics, LongScriptsOfKnownShapesFollowTheSchema) {
   C.Open();
   C.Execute(Script);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "200");
+}
+
+// Another connection that makes a table anew: this one converts by the new columns, in a statement it has
+// run before as in a long script of a shape it knows.
+TEST_F(Semantics, AnotherConnectionsSchemaChangeIsFollowed) {
+  std::string Script;
+  for (int I = 1; I <= 200; ++I)
+    Script += "INSERT INTO Shapes (Id, D) VALUES (" + std::to_string(I) + ", '20240601')\r\n";
+  const std::string One = "INSERT INTO Shapes (Id, D) VALUES (0, '20240601')";
+  SqliteConnection Other;
+  Other.SetParam("Database", File);
+  Other.Open();
+  Other.Execute("CREATE TABLE Shapes (Id int, D varchar(30))");
+  C.Execute(One);
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '20240601'"), "201");
+  Other.Execute("DROP TABLE Shapes");
+  Other.Execute("CREATE TABLE Shapes (Id int, D datetime)");
+  C.Execute(One);
+  C.Execute(Script);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "201");
+  Other.Close();
 }
 
 // A statement that repeats one read before the script changed the schema is translated anew: the columns it
