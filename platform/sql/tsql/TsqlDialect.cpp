@@ -116,12 +116,12 @@ constexpr std::array<std::string_view, 17> TableHints = {
     "HOLDLOCK",     "TABLOCK",         "TABLOCKX",          "PAGLOCK",  "XLOCK",    "REPEATABLEREAD",
     "SERIALIZABLE", "NOWAIT",          "READCOMMITTEDLOCK", "NOEXPAND", "FORCESEEK"};
 
-constexpr std::array<std::string_view, 38> Starters = {
+constexpr std::array<std::string_view, 39> Starters = {
     "SELECT", "INSERT", "UPDATE",    "DELETE",  "SET",    "DECLARE",  "IF",         "ELSE",
     "BEGIN",  "END",    "EXEC",      "EXECUTE", "COMMIT", "ROLLBACK", "SAVE",       "CREATE",
     "DROP",   "ALTER",  "TRUNCATE",  "WHILE",   "PRINT",  "RETURN",   "DBCC",       "KILL",
     "USE",    "GOTO",   "RAISERROR", "OPEN",    "FETCH",  "CLOSE",    "DEALLOCATE", "GRANT",
-    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
+    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR",  "THROW"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
 constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
@@ -1586,6 +1586,9 @@ private:
     if (SameWord(W, "SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
     if (SameWord(W, "UPDATE") || SameWord(W, "DELETE") || SameWord(W, "INSERT"))
       return !(SameWord(Prev, "ON") || SameWord(Prev, "FOR") || PrevComma);
+    // The server reserves no THROW: a name of that spelling starts nothing.
+    if (SameWord(W, "THROW"))
+      return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
     return true;
   }
 
@@ -2135,6 +2138,13 @@ private:
     if (Lead != "UPDATE" && Lead != "INSERT") {
       if (InList<RefusedLeads>(Lead) || Lead == "CONTINUE") Refuse(Lead, St.Text);
       if (Lead == "SET") return SetStatement(B, E, std::move(St));
+      if (Lead == "THROW") {
+        // Raised as the statement runs, so that one in a branch not taken raises nothing.
+        if (B + 1 >= E) Refuse("THROW without arguments", St.Text);
+        St.Expr.Sql =
+            std::string("SELECT ") + FnThrow + "(" + Rewrite(B + 1, E, St.Expr.Binds, St.Text) + ")";
+        return St;
+      }
       if (Lead == "DECLARE") return DeclareStatement(B, E, std::move(St));
       if (Lead == "BEGIN") {
         if (IsWord(B + 1, "TRAN") || IsWord(B + 1, "TRANSACTION")) {
@@ -2181,9 +2191,10 @@ private:
         if (I + 1 < E && Tok(I).Kind == TokKind::Variable && IsPunct(I + 1, '='))
           Refuse("SELECT @variable = (assignment in a SELECT)", St.Text);
       }
+      // The rows TOP picks are the server's choice; the name after it is no alias.
+      if (Lead == "DELETE" && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
       if (Lead == "DELETE" && DeleteFrom(B, E, St)) return St;
       if (Lead == "DELETE" && !IsWord(B + 1, "FROM")) {
-        if (IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
         // The server allows DELETE without FROM; SQLite needs it.
         St.Expr.Sql = "DELETE FROM " + Rewrite(B + 1, E, St.Expr.Binds, St.Text);
         return St;
@@ -2194,6 +2205,7 @@ private:
       }
     }
     if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
+    if (Lead == "WITH") DeleteThroughWith(B, E, St.Text);
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
     if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
     // The INSERT or UPDATE that a WITH leads to stores as one without it.
@@ -2212,6 +2224,29 @@ private:
     Literals = nullptr;
     UpdateSetList = false;
     return St;
+  }
+
+  // SQLite deletes from tables only, where the server deletes the rows of the table under a WITH's query.
+  void DeleteThroughWith(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::vector<std::string> Names;
+    int Depth = 0;
+    for (std::size_t I = B + 1; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && IsIdent(I) && (I == B + 1 || IsPunct(I - 1, ',')))
+        Names.push_back(LowerAscii(IdentName(S, Tok(I))));
+      else if (Depth == 0 && IsWord(I, "DELETE")) {
+        std::size_t Target = I + 1;
+        if (IsWord(Target, "TOP")) Refuse("TOP in DELETE", AText);
+        if (IsWord(Target, "FROM")) ++Target;
+        if (Target < E && IsIdent(Target) &&
+            std::find(Names.begin(), Names.end(), LowerAscii(IdentName(S, Tok(Target)))) != Names.end())
+          Refuse("DELETE through a WITH table", AText);
+        return;
+      }
+    }
   }
 
   // ---- recursive common table expressions ----
@@ -3425,6 +3460,40 @@ private:
              IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
   }
 
+  // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
+  void RefuseRawForm(std::size_t I, std::string_view AText) const {
+    const bool AfterOpen = I >= Base + 2 && IsPunct(I - 1, '(');
+    if (IsWord(I, "COLLATE")) Refuse("COLLATE", AText);
+    if ((IsWord(I, "ROLLUP") || IsWord(I, "CUBE")) && I > Base && IsWord(I - 1, "WITH"))
+      Refuse("WITH " + UpperAscii(Text(I)), AText);
+    // A temporary table after INTO is refused by its own name.
+    if (IsWord(I, "INTO") && !(I > Base && IsWord(I - 1, "INSERT")) &&
+        !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
+      Refuse("SELECT ... INTO", AText);
+    if (IsWord(I, "OFFSET") && (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW"))) Refuse("OFFSET", AText);
+    if (IsWord(I, "VALUES") && AfterOpen && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
+      Refuse("a VALUES list as a table", AText);
+    if ((IsWord(I, "ALL") || IsWord(I, "ANY") || IsWord(I, "SOME")) && IsPunct(I + 1, '(') && I > Base &&
+        Tok(I - 1).Kind == TokKind::Punct && std::strchr("=<>!", S[Tok(I - 1).Pos]))
+      Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+    if (IsIdent(I) && IsPunct(I + 1, '(') && I > Base && (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN")) &&
+        !(Has(I + 2) && Tok(I + 2).Kind == TokKind::Word && InList<TableHints>(Text(I + 2))))
+      Refuse(UpperAscii(IdentName(S, Tok(I))) + "() as a table", AText);
+    if (IsWord(I, "OVER")) {
+      // The call the window belongs to: the name before the parenthesis that closes before OVER.
+      std::size_t K = I;
+      for (int Depth = 0; K > Base;) {
+        --K;
+        if (IsPunct(K, ')'))
+          ++Depth;
+        else if (IsPunct(K, '(') && --Depth <= 0)
+          break;
+      }
+      Refuse((K > Base && IsIdent(K - 1) ? UpperAscii(IdentName(S, Tok(K - 1))) : std::string()) + "() OVER",
+             AText);
+    }
+  }
+
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
@@ -3434,6 +3503,7 @@ private:
     if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
       // SQLite's own words would be answered where the server knows no such word.
       if (SameWord(Text(I), "LIMIT") || SameWord(Text(I), "GLOB")) Refuse(UpperAscii(Text(I)), AText);
+      if (!InDdl) RefuseRawForm(I, AText);
     }
     if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
         !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))

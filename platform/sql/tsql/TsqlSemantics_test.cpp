@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include <tuple>
 
 namespace kalvero::sql {
 namespace {
@@ -813,7 +814,20 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number FROM Staff WHERE Name GLOB 'A*'", "GLOB"},
       {"UPDATE Staff SET Rank = 1 WHERE Name glob 'A*'", "GLOB"},
       {"SELECT $12.50", "money literal"},
-      {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"}};
+      {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"},
+      // Forms SQLite rejects with words of its own, or reads as something else.
+      {"WITH D AS (SELECT * FROM Dept WHERE DeptNumber = 2) DELETE FROM D", "DELETE through a WITH"},
+      {"SELECT Number FROM Staff ORDER BY Number OFFSET 2 ROWS", "OFFSET"},
+      {"SELECT A FROM (VALUES (1), (2)) AS V (A)", "VALUES list as a table"},
+      {"SELECT Number FROM Staff WHERE Name = 'åse' COLLATE Latin1_General_CS_AS", "COLLATE"},
+      {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank WITH ROLLUP", "WITH ROLLUP"},
+      {"SELECT Number INTO Copy FROM Staff", "SELECT ... INTO"},
+      {"SELECT Number FROM Staff WHERE Rank > ALL (SELECT Rank FROM Staff WHERE Rank < 5)", "ALL (subquery)"},
+      {"SELECT Number FROM Staff WHERE Rank = ANY (SELECT 5)", "ANY (subquery)"},
+      {"SELECT value FROM STRING_SPLIT('a,b', ',')", "STRING_SPLIT() as a table"},
+      {"SELECT Number, SUM(Rank) OVER () FROM Staff", "SUM() OVER"},
+      {"SELECT AVG(Rank) OVER (PARTITION BY Code) FROM Staff", "AVG() OVER"},
+      {"DELETE TOP (1) FROM Dept", "TOP in DELETE"}};
   for (const auto& [Sql, Construct] : Cases) {
     std::string Message;
     EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message),
@@ -827,6 +841,34 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   // days to a datetime but fails on a text that holds one).
   std::string Message;
   EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
+}
+
+// The server's errors for names, syntax and savepoints, where SQLite would give its own error 1.
+TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
+  const std::vector<std::tuple<const char*, int, const char*>> Cases = {
+      {"SELECT Nope FROM Staff", 207, "Invalid column name 'Nope'."},
+      {"UPDATE Staff SET Nope = 1", 207, "Invalid column name 'Nope'."},
+      {"SELECT * FROM Nowhere", 208, "Invalid object name 'Nowhere'."},
+      {"INSERT INTO Nowhere VALUES (1)", 208, "Invalid object name 'Nowhere'."},
+      {"SELECT Name FROM Staff S JOIN Dept D ON S.Number = D.DeptNumber", 209,
+       "Ambiguous column name 'Name'."},
+      {"SELECT Number FROM Staff Staff Staff", 102, "Incorrect syntax near 'Staff'."},
+      {"BEGIN TRAN SAVE TRAN A ROLLBACK TRAN B", 6401,
+       "Cannot roll back B. No transaction or savepoint of that name was found."},
+      {"THROW 50001, 'Not allowed here', 1", 50001, "Not allowed here"},
+      {"DECLARE @n int SET @n = 60000 THROW @n, N'100%% sure', 255", 60000, "100% sure"}};
+  for (const auto& [Sql, Number, Text] : Cases) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), Number) << Sql;
+    EXPECT_EQ(Message, Text) << Sql;
+  }
+  // A qualifier that names no table of the query is another error on the server.
+  EXPECT_EQ(ErrorOf("SELECT X.Name FROM Staff"), NativeNotSupported);
+  // Numbers and states outside the server's ranges, and a THROW in a branch not taken.
+  EXPECT_EQ(ErrorOf("THROW 49999, 'x', 1"), NativeNotSupported);
+  EXPECT_EQ(ErrorOf("THROW 50000, 'x', 256"), NativeNotSupported);
+  EXPECT_EQ(ErrorOf("IF 1 = 0 THROW 50000, 'x', 1"), 0);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept"), "2");
 }
 
 // A long script's statements take over translations of shapes the connection met in earlier scripts; what
