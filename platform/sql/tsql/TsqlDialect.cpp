@@ -2184,6 +2184,7 @@ private:
         Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
       // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
       if ((Lead == "CREATE" || Lead == "ALTER") && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
+      if (Lead == "SELECT" && Semantics && !Compound) SelectListErrors(B, E, St.Text);
       if (Lead == "SELECT") {
         std::size_t I = B + 1;
         if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
@@ -2246,6 +2247,169 @@ private:
           Refuse("DELETE through a WITH table", AText);
         return;
       }
+    }
+  }
+
+  // ---- the server's errors for a select list ----
+
+  // The items of a comma-separated list from B to E.
+  std::vector<std::pair<std::size_t, std::size_t>> ListItems(std::size_t B, std::size_t E) const {
+    std::vector<std::pair<std::size_t, std::size_t>> R;
+    std::size_t From = B;
+    for (std::size_t I = B, Depth = 0; I <= E; ++I)
+      if (I == E || (Depth == 0 && IsPunct(I, ','))) {
+        if (I > From) R.emplace_back(From, I);
+        From = I + 1;
+      } else if (IsPunct(I, '(')) {
+        ++Depth;
+      } else if (IsPunct(I, ')') && Depth > 0) {
+        --Depth;
+      }
+    return R;
+  }
+  bool SameTokens(std::size_t AB, std::size_t AE, std::size_t BB, std::size_t BE) const {
+    if (AE - AB != BE - BB) return false;
+    for (std::size_t I = 0; I < AE - AB; ++I)
+      if (IsIdent(AB + I) && IsIdent(BB + I) ? !SameWord(IdentName(S, Tok(AB + I)), IdentName(S, Tok(BB + I)))
+                                             : !SameWord(Text(AB + I), Text(BB + I)))
+        return false;
+    return true;
+  }
+  // The name of the column a lone column reference from B to E names, or empty.
+  std::string ColumnNameOf(std::size_t B, std::size_t E) const {
+    if (E == B + 1 && IsIdent(B)) return IdentName(S, Tok(B));
+    if (E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.') && IsIdent(B + 2)) return IdentName(S, Tok(B + 2));
+    return {};
+  }
+  // A select item without its alias ("expr AS a", "expr a", "a = expr"), and the alias.
+  std::pair<std::size_t, std::size_t> ItemExpression(std::size_t B, std::size_t E,
+                                                     std::string& AAlias) const {
+    if (E >= B + 3 && IsWord(E - 2, "AS") && IsIdent(E - 1)) {
+      AAlias = IdentName(S, Tok(E - 1));
+      return {B, E - 2};
+    }
+    if (E >= B + 3 && IsIdent(B) && IsPunct(B + 1, '=')) {
+      AAlias = IdentName(S, Tok(B));
+      return {B + 2, E};
+    }
+    if (E >= B + 2 && IsIdent(E - 1) && !IsPunct(E - 2, '.') && !IsWord(E - 1, "END") &&
+        !InList<NotOperands>(Text(E - 2))) {
+      AAlias = IdentName(S, Tok(E - 1));
+      return {B, E - 1};
+    }
+    return {B, E};
+  }
+
+  // Where SQLite answers with rows of its choosing, the server refuses a SELECT DISTINCT ordered by what it
+  // does not give (145) and a grouped query that gives a column it neither groups nor aggregates (8120). The
+  // latter is told for a query of one table whose columns the schema gives.
+  void SelectListErrors(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::size_t First = B + 1;
+    const bool Distinct = IsWord(First, "DISTINCT");
+    if (Distinct || IsWord(First, "ALL")) ++First;
+    if (IsWord(First, "TOP")) return;
+    const std::size_t ListEnd = SelectListEnd(B, E);
+    std::size_t From = E, Where = E, Group = E, Having = E, Order = E, Last = E;
+    for (std::size_t I = ListEnd, Depth = 0; I < E; ++I)
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        Depth -= Depth > 0;
+      else if (Depth > 0 || Tok(I).Kind != TokKind::Word)
+        continue;
+      else if (IsWord(I, "FROM") && From == E)
+        From = I;
+      else if (IsWord(I, "WHERE") && Where == E)
+        Where = I;
+      else if (IsWord(I, "GROUP") && IsWord(I + 1, "BY"))
+        Group = I;
+      else if (IsWord(I, "HAVING"))
+        Having = I;
+      else if (IsWord(I, "ORDER") && IsWord(I + 1, "BY"))
+        Order = I;
+      else if (IsWord(I, "OPTION") || IsWord(I, "FOR") || (IsWord(I, "WITH") && Group < E))
+        Last = std::min(Last, I);
+    const auto Items = ListItems(First, ListEnd);
+    std::vector<std::pair<std::size_t, std::size_t>> Exprs;
+    std::vector<std::string> Aliases;
+    for (const auto& [IB, IE] : Items) {
+      if (IsPunct(IE - 1, '*')) return; // the columns are the table's
+      for (std::size_t I = IB; I < IE; ++I)
+        if (IsWord(I, "OVER")) return; // a window, refused by name as it is written
+      Aliases.emplace_back();
+      Exprs.push_back(ItemExpression(IB, IE, Aliases.back()));
+    }
+    if (Distinct && Order < E) {
+      for (auto [OB, OE] : ListItems(Order + 2, Last)) {
+        if (OE > OB + 1 && (IsWord(OE - 1, "ASC") || IsWord(OE - 1, "DESC"))) --OE;
+        if (OE == OB + 1 && Tok(OB).Kind == TokKind::Number) continue;
+        const std::string Name = ColumnNameOf(OB, OE);
+        bool Given = false;
+        for (std::size_t K = 0; K < Exprs.size() && !Given; ++K)
+          Given = SameTokens(OB, OE, Exprs[K].first, Exprs[K].second) ||
+                  (!Name.empty() && (SameWord(Name, Aliases[K]) ||
+                                     SameWord(Name, ColumnNameOf(Exprs[K].first, Exprs[K].second))));
+        if (!Given)
+          throw EDatabaseError(
+              "ORDER BY items must appear in the select list if SELECT DISTINCT is specified.", 145, "42000",
+              "SQLite", AText);
+      }
+    }
+    if (!ColumnType || SawDdl || From == E) return;
+    // One table, perhaps with an alias, and nothing joined to it.
+    std::size_t After = 0;
+    const std::string Table = TableNameAt(From + 1, After);
+    std::string Qualifier = Table;
+    if (IsWord(After, "AS")) ++After;
+    if (IsIdent(After) && !IsClauseWord(After)) Qualifier = IdentName(S, Tok(After++));
+    if (Table.empty() || After != std::min({Where, Group, Having, Order, Last})) return;
+    const auto Groups = Group < E ? ListItems(Group + 2, std::min({Having, Order, Last})) : decltype(Items){};
+    bool Aggregated = Group < E || Having < E;
+    std::vector<std::pair<std::size_t, std::string>> Loose; // columns outside aggregates, and their items
+    for (const auto& [XB, XE] : Exprs) {
+      bool Grouped = false;
+      for (const auto& [GB, GE] : Groups) Grouped = Grouped || SameTokens(XB, XE, GB, GE);
+      for (std::size_t I = XB; I < XE; ++I) {
+        if (IsPunct(I, '(') && IsWord(I + 1, "SELECT")) { // a query of its own
+          I = CloseOf(I, XE);
+          continue;
+        }
+        if (!IsIdent(I) || (I > XB && (IsPunct(I - 1, '.') || IsWord(I - 1, "AS")))) continue;
+        if (IsPunct(I + 1, '(')) {
+          const bool Aggregate = IsWord(I, "COUNT") || IsWord(I, "SUM") || IsWord(I, "MIN") ||
+                                 IsWord(I, "MAX") || IsWord(I, "AVG") || IsWord(I, "COUNT_BIG");
+          Aggregated = Aggregated || Aggregate;
+          // An aggregate's argument, and a type or date part that a function takes first, name no column.
+          if (Aggregate) I = CloseOf(I + 1, XE);
+          continue;
+        }
+        if (IsPunct(I + 1, '.')) {
+          if (!IsIdent(I + 2) || !SameWord(IdentName(S, Tok(I)), Qualifier)) continue;
+          ++ ++I;
+        }
+        if (I > XB + 1 && IsPunct(I - 1, '(') && IsIdent(I - 2) &&
+            (IsWord(I - 2, "CONVERT") || IsWord(I - 2, "DATEADD") || IsWord(I - 2, "DATEDIFF") ||
+             IsWord(I - 2, "DATEPART") || IsWord(I - 2, "DATENAME")))
+          continue;
+        const std::string Name = IdentName(S, Tok(I));
+        if (!Grouped && !ColumnType(LowerAscii(Table) + "|" + LowerAscii(Name)).empty())
+          Loose.emplace_back(I, Name);
+      }
+    }
+    if (!Aggregated) return;
+    for (const auto& [At, Name] : Loose) {
+      bool Held = false, Inside = false;
+      for (const auto& [GB, GE] : Groups) {
+        Held = Held || SameWord(ColumnNameOf(GB, GE), Name);
+        for (std::size_t K = GB; K < GE; ++K)
+          Inside = Inside || (IsIdent(K) && SameWord(IdentName(S, Tok(K)), Name));
+      }
+      if (Held) continue;
+      if (Inside) Refuse("a column of the select list that only a GROUP BY expression holds", AText);
+      throw EDatabaseError("Column '" + Qualifier + "." + Name +
+                               "' is invalid in the select list because it is not contained in either an "
+                               "aggregate function or the GROUP BY clause.",
+                           8120, "42000", "SQLite", AText);
     }
   }
 

@@ -862,6 +862,27 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
     EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), Number) << Sql;
     EXPECT_EQ(Message, Text) << Sql;
   }
+  // What the server refuses to give of a select list, where SQLite picks rows of its own.
+  const std::vector<std::pair<const char*, int>> Lists = {
+      {"SELECT DISTINCT Name FROM Staff ORDER BY Rank", 145},
+      {"SELECT DISTINCT UPPER(Name) FROM Staff ORDER BY Name", 145},
+      {"SELECT DISTINCT Name, Rank FROM Staff ORDER BY Name, Staff.Rank DESC, 1", 0},
+      {"SELECT DISTINCT Name AS N, UPPER(Code) C FROM Staff S ORDER BY N, upper(Code), S.Name", 0},
+      {"SELECT Name, COUNT(*) FROM Staff", 8120},
+      {"SELECT Code, COUNT(*) FROM Staff GROUP BY Rank", 8120},
+      {"SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", 8120},
+      {"SELECT Name, (SELECT MAX(Rank) FROM Staff) FROM Staff", 0},
+      {"SELECT Code, COUNT(*), MAX(Name), DATEADD(day, 1, MIN(Hired)) FROM Staff GROUP BY Code", 0},
+      {"SELECT UPPER(Code), ISNULL(SUM(Rank), 0) FROM Staff GROUP BY UPPER(Code)", 0},
+      {"SELECT S.Code + 'x', CAST(COUNT(*) AS int) FROM Staff S GROUP BY Code", 0},
+      {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank HAVING COUNT(*) > 0", 0}};
+  for (const auto& [Sql, Number] : Lists) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
+  std::string Message;
+  ErrorOf("SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", &Message);
+  EXPECT_EQ(Message, "Column 'S.Code' is invalid in the select list because it is not contained in either an "
+                     "aggregate function or the GROUP BY clause.");
+  // A column that only an expression of the GROUP BY holds may be one the server accepts.
+  EXPECT_EQ(ErrorOf("SELECT Code + Name FROM Staff GROUP BY UPPER(Code), Name"), NativeNotSupported);
   // A qualifier that names no table of the query is another error on the server.
   EXPECT_EQ(ErrorOf("SELECT X.Name FROM Staff"), NativeNotSupported);
   // Numbers and states outside the server's ranges, and a THROW in a branch not taken.
