@@ -2140,7 +2140,7 @@ private:
       if (Lead == "SET") return SetStatement(B, E, std::move(St));
       if (Lead == "THROW") {
         // Raised as the statement runs, so that one in a branch not taken raises nothing.
-        if (B + 1 >= E) Refuse("THROW without arguments", St.Text);
+        if (ListItems(B + 1, E).size() != 3) Refuse("THROW without its number, message and state", St.Text);
         St.Expr.Sql =
             std::string("SELECT ") + FnThrow + "(" + Rewrite(B + 1, E, St.Expr.Binds, St.Text) + ")";
         return St;
@@ -2148,6 +2148,8 @@ private:
       if (Lead == "DECLARE") return DeclareStatement(B, E, std::move(St));
       if (Lead == "BEGIN") {
         if (IsWord(B + 1, "TRAN") || IsWord(B + 1, "TRANSACTION")) {
+          // A ROLLBACK to the transaction's name would meet no savepoint of that name.
+          if (B + 2 < E) Refuse("BEGIN TRANSACTION with a name", St.Text);
           St.Action = TsqlAction::BeginTran;
           return St;
         }
@@ -2277,9 +2279,10 @@ private:
   }
   // The name of the column a lone column reference from B to E names, or empty.
   std::string ColumnNameOf(std::size_t B, std::size_t E) const {
-    if (E == B + 1 && IsIdent(B)) return IdentName(S, Tok(B));
-    if (E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.') && IsIdent(B + 2)) return IdentName(S, Tok(B + 2));
-    return {};
+    if (E <= B || (E - B) % 2 == 0) return {};
+    for (std::size_t I = B; I < E; I += 2)
+      if (!IsIdent(I) || (I + 1 < E && !IsPunct(I + 1, '.'))) return {};
+    return IdentName(S, Tok(E - 1));
   }
   // A select item without its alias ("expr AS a", "expr a", "a = expr"), and the alias.
   std::pair<std::size_t, std::size_t> ItemExpression(std::size_t B, std::size_t E,

@@ -868,6 +868,7 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"SELECT DISTINCT UPPER(Name) FROM Staff ORDER BY Name", 145},
       {"SELECT DISTINCT Name, Rank FROM Staff ORDER BY Name, Staff.Rank DESC, 1", 0},
       {"SELECT DISTINCT Name AS N, UPPER(Code) C FROM Staff S ORDER BY N, upper(Code), S.Name", 0},
+      {"SELECT DISTINCT Staff.Rank FROM Staff ORDER BY dbo.Staff.Rank", 0},
       {"SELECT Name, COUNT(*) FROM Staff", 8120},
       {"SELECT Code, COUNT(*) FROM Staff GROUP BY Rank", 8120},
       {"SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", 8120},
@@ -889,6 +890,9 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
   EXPECT_EQ(ErrorOf("THROW 49999, 'x', 1"), NativeNotSupported);
   EXPECT_EQ(ErrorOf("THROW 50000, 'x', 256"), NativeNotSupported);
   EXPECT_EQ(ErrorOf("IF 1 = 0 THROW 50000, 'x', 1"), 0);
+  EXPECT_EQ(ErrorOf("THROW 50000, 'x'"), NativeNotSupported);
+  // The server rolls back to a transaction's name as to a savepoint's; the layer keeps no such name.
+  EXPECT_EQ(ErrorOf("BEGIN TRAN T1 ROLLBACK TRAN T1"), NativeNotSupported);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept"), "2");
 }
 
