@@ -901,6 +901,24 @@ void VarcharLike(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_subtype(Ctx, VarcharLikeSubtype);
 }
 
+// THROW: the server's numbers and states have their ranges; a message is the text as written, "%%" a "%".
+void Throw(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  const auto Whole = [](sqlite3_value* V, sqlite3_int64 AMin, sqlite3_int64 AMax) {
+    return sqlite3_value_type(V) == SQLITE_INTEGER && sqlite3_value_int64(V) >= AMin &&
+           sqlite3_value_int64(V) <= AMax;
+  };
+  if (!Whole(Argv[0], 50000, INT_MAX) || !Whole(Argv[2], 0, 255) ||
+      sqlite3_value_type(Argv[1]) != SQLITE_TEXT)
+    return SetError(Ctx, Refusal("THROW with a number, message or state outside the server's ranges"));
+  std::string Message;
+  const std::string_view Text = TextOf(Argv[1]);
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    Message += Text[I];
+    if (Text[I] == '%' && I + 1 < Text.size() && Text[I + 1] == '%') ++I;
+  }
+  SetError(Ctx, {static_cast<int>(sqlite3_value_int64(Argv[0])), Message});
+}
+
 void Upper(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   CaseMapped(Ctx, Argv[0], AnsiUpperCase);
 }
@@ -1519,6 +1537,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
       {FnUpper, {1, Upper}},
       {FnLower, {1, Lower}},
       {FnVarcharLike, {1, VarcharLike}},
+      {FnThrow, {3, Throw}},
       {"length", {1, Utf16Length}}};
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
@@ -1544,7 +1563,8 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     if (N == 0)
       return SqliteServerError{NativeNotSupported,
                                "T-SQL construct not supported on SQLite: " + std::string(Rest), "42000"};
-    const char* State = N == 8134                                                               ? "22012"
+    const char* State = N >= 50000                                                              ? "42000"
+                        : N == 8134                                                             ? "22012"
                         : N == 8115 || N == 517 || N == 535 || N == 242 || N == 244 || N == 248 ? "22003"
                                                                                                 : "22018";
     return SqliteServerError{N, std::string(Rest), State};
@@ -1601,6 +1621,45 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     return SqliteServerError{NativeNotSupported,
                              "T-SQL construct not supported on SQLite: " + Lead + " statement in this form",
                              "42000"};
+  if ((ARc & 0xFF) == SQLITE_ERROR && Lead != "CREATE" && Lead != "ALTER" && Lead != "DROP") {
+    // SQLite's words for the server's name and syntax errors. A qualified column may lack its table instead,
+    // which the server tells by another number.
+    const auto After = [&](std::string_view APrefix, std::string& AName) {
+      if (AMessage.substr(0, APrefix.size()) != APrefix) return false;
+      AName = std::string(AMessage.substr(APrefix.size()));
+      return true;
+    };
+    std::string Name;
+    if (After("no such column: ", Name)) {
+      if (Name.find('.') != std::string::npos)
+        return SqliteServerError{NativeNotSupported,
+                                 "T-SQL construct not supported on SQLite: a column or table that does not "
+                                 "exist, " +
+                                     Name,
+                                 "42000"};
+      return SqliteServerError{207, "Invalid column name '" + Name + "'.", "42S22"};
+    }
+    if (After("no such table: ", Name)) {
+      if (Name.rfind("main.", 0) == 0) Name.erase(0, 5);
+      return SqliteServerError{208, "Invalid object name '" + Name + "'.", "42S02"};
+    }
+    if (After("ambiguous column name: ", Name))
+      return SqliteServerError{209, "Ambiguous column name '" + Name + "'.", "42000"};
+    if (After("no such savepoint: ", Name))
+      return SqliteServerError{
+          6401, "Cannot roll back " + Name + ". No transaction or savepoint of that name was found.",
+          "42000"};
+    if (After("near \"", Name) && Name.size() > 15 &&
+        Name.compare(Name.size() - 15, 15, "\": syntax error") == 0) {
+      // The word SQLite stopped at may be one the translation wrote.
+      Name.resize(Name.size() - 15);
+      return SqliteServerError{102,
+                               AStatement.find(Name) == std::string_view::npos
+                                   ? std::string("Incorrect syntax.")
+                                   : "Incorrect syntax near '" + Name + "'.",
+                               "42000"};
+    }
+  }
   return std::nullopt;
 }
 

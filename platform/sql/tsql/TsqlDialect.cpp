@@ -117,12 +117,12 @@ constexpr std::array<std::string_view, 17> TableHints = {
     "HOLDLOCK",     "TABLOCK",         "TABLOCKX",          "PAGLOCK",  "XLOCK",    "REPEATABLEREAD",
     "SERIALIZABLE", "NOWAIT",          "READCOMMITTEDLOCK", "NOEXPAND", "FORCESEEK"};
 
-constexpr std::array<std::string_view, 38> Starters = {
+constexpr std::array<std::string_view, 39> Starters = {
     "SELECT", "INSERT", "UPDATE",    "DELETE",  "SET",    "DECLARE",  "IF",         "ELSE",
     "BEGIN",  "END",    "EXEC",      "EXECUTE", "COMMIT", "ROLLBACK", "SAVE",       "CREATE",
     "DROP",   "ALTER",  "TRUNCATE",  "WHILE",   "PRINT",  "RETURN",   "DBCC",       "KILL",
     "USE",    "GOTO",   "RAISERROR", "OPEN",    "FETCH",  "CLOSE",    "DEALLOCATE", "GRANT",
-    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
+    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR",  "THROW"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
 constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
@@ -1630,6 +1630,9 @@ private:
     if (SameWord(W, "SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
     if (SameWord(W, "UPDATE") || SameWord(W, "DELETE") || SameWord(W, "INSERT"))
       return !(SameWord(Prev, "ON") || SameWord(Prev, "FOR") || PrevComma);
+    // The server reserves no THROW: a name of that spelling starts nothing.
+    if (SameWord(W, "THROW"))
+      return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
     return true;
   }
 
@@ -2179,9 +2182,18 @@ private:
     if (Lead != "UPDATE" && Lead != "INSERT") {
       if (InList<RefusedLeads>(Lead) || Lead == "CONTINUE") Refuse(Lead, St.Text);
       if (Lead == "SET") return SetStatement(B, E, std::move(St));
+      if (Lead == "THROW") {
+        // Raised as the statement runs, so that one in a branch not taken raises nothing.
+        if (ListItems(B + 1, E).size() != 3) Refuse("THROW without its number, message and state", St.Text);
+        St.Expr.Sql =
+            std::string("SELECT ") + FnThrow + "(" + Rewrite(B + 1, E, St.Expr.Binds, St.Text) + ")";
+        return St;
+      }
       if (Lead == "DECLARE") return DeclareStatement(B, E, std::move(St));
       if (Lead == "BEGIN") {
         if (IsWord(B + 1, "TRAN") || IsWord(B + 1, "TRANSACTION")) {
+          // A ROLLBACK to the transaction's name would meet no savepoint of that name.
+          if (B + 2 < E) Refuse("BEGIN TRANSACTION with a name", St.Text);
           St.Action = TsqlAction::BeginTran;
           return St;
         }
@@ -2218,6 +2230,7 @@ private:
         Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
       // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
       if ((Lead == "CREATE" || Lead == "ALTER") && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
+      if (Lead == "SELECT" && Semantics && !Compound) SelectListErrors(B, E, St.Text);
       if (Lead == "SELECT") {
         std::size_t I = B + 1;
         if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
@@ -2225,9 +2238,10 @@ private:
         if (I + 1 < E && Tok(I).Kind == TokKind::Variable && IsPunct(I + 1, '='))
           Refuse("SELECT @variable = (assignment in a SELECT)", St.Text);
       }
+      // The rows TOP picks are the server's choice; the name after it is no alias.
+      if (Lead == "DELETE" && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
       if (Lead == "DELETE" && DeleteFrom(B, E, St)) return St;
       if (Lead == "DELETE" && !IsWord(B + 1, "FROM")) {
-        if (IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
         // The server allows DELETE without FROM; SQLite needs it.
         St.Expr.Sql = "DELETE FROM " + Rewrite(B + 1, E, St.Expr.Binds, St.Text);
         return St;
@@ -2241,6 +2255,7 @@ private:
       }
     }
     if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
+    if (Lead == "WITH") DeleteThroughWith(B, E, St.Text);
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
     if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
     // The INSERT or UPDATE that a WITH leads to stores as one without it.
@@ -2259,6 +2274,193 @@ private:
     Literals = nullptr;
     UpdateSetList = false;
     return St;
+  }
+
+  // SQLite deletes from tables only, where the server deletes the rows of the table under a WITH's query.
+  void DeleteThroughWith(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::vector<std::string> Names;
+    int Depth = 0;
+    for (std::size_t I = B + 1; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && IsIdent(I) && (I == B + 1 || IsPunct(I - 1, ',')))
+        Names.push_back(LowerAscii(IdentName(S, Tok(I))));
+      else if (Depth == 0 && IsWord(I, "DELETE")) {
+        std::size_t Target = I + 1;
+        if (IsWord(Target, "TOP")) Refuse("TOP in DELETE", AText);
+        if (IsWord(Target, "FROM")) ++Target;
+        if (Target < E && IsIdent(Target) &&
+            std::find(Names.begin(), Names.end(), LowerAscii(IdentName(S, Tok(Target)))) != Names.end())
+          Refuse("DELETE through a WITH table", AText);
+        return;
+      }
+    }
+  }
+
+  // ---- the server's errors for a select list ----
+
+  // The items of a comma-separated list from B to E.
+  std::vector<std::pair<std::size_t, std::size_t>> ListItems(std::size_t B, std::size_t E) const {
+    std::vector<std::pair<std::size_t, std::size_t>> R;
+    std::size_t From = B;
+    for (std::size_t I = B, Depth = 0; I <= E; ++I)
+      if (I == E || (Depth == 0 && IsPunct(I, ','))) {
+        if (I > From) R.emplace_back(From, I);
+        From = I + 1;
+      } else if (IsPunct(I, '(')) {
+        ++Depth;
+      } else if (IsPunct(I, ')') && Depth > 0) {
+        --Depth;
+      }
+    return R;
+  }
+  bool SameTokens(std::size_t AB, std::size_t AE, std::size_t BB, std::size_t BE) const {
+    if (AE - AB != BE - BB) return false;
+    for (std::size_t I = 0; I < AE - AB; ++I)
+      if (IsIdent(AB + I) && IsIdent(BB + I) ? !SameWord(IdentName(S, Tok(AB + I)), IdentName(S, Tok(BB + I)))
+                                             : !SameWord(Text(AB + I), Text(BB + I)))
+        return false;
+    return true;
+  }
+  // The name of the column a lone column reference from B to E names, or empty.
+  std::string ColumnNameOf(std::size_t B, std::size_t E) const {
+    if (E <= B || (E - B) % 2 == 0) return {};
+    for (std::size_t I = B; I < E; I += 2)
+      if (!IsIdent(I) || (I + 1 < E && !IsPunct(I + 1, '.'))) return {};
+    return IdentName(S, Tok(E - 1));
+  }
+  // A select item without its alias ("expr AS a", "expr a", "a = expr"), and the alias.
+  std::pair<std::size_t, std::size_t> ItemExpression(std::size_t B, std::size_t E,
+                                                     std::string& AAlias) const {
+    if (E >= B + 3 && IsWord(E - 2, "AS") && IsIdent(E - 1)) {
+      AAlias = IdentName(S, Tok(E - 1));
+      return {B, E - 2};
+    }
+    if (E >= B + 3 && IsIdent(B) && IsPunct(B + 1, '=')) {
+      AAlias = IdentName(S, Tok(B));
+      return {B + 2, E};
+    }
+    if (E >= B + 2 && IsIdent(E - 1) && !IsPunct(E - 2, '.') && !IsWord(E - 1, "END") &&
+        !InList<NotOperands>(Text(E - 2))) {
+      AAlias = IdentName(S, Tok(E - 1));
+      return {B, E - 1};
+    }
+    return {B, E};
+  }
+
+  // Where SQLite answers with rows of its choosing, the server refuses a SELECT DISTINCT ordered by what it
+  // does not give (145) and a grouped query that gives a column it neither groups nor aggregates (8120). The
+  // latter is told for a query of one table whose columns the schema gives.
+  void SelectListErrors(std::size_t B, std::size_t E, std::string_view AText) const {
+    std::size_t First = B + 1;
+    const bool Distinct = IsWord(First, "DISTINCT");
+    if (Distinct || IsWord(First, "ALL")) ++First;
+    if (IsWord(First, "TOP")) return;
+    const std::size_t ListEnd = SelectListEnd(B, E);
+    std::size_t From = E, Where = E, Group = E, Having = E, Order = E, Last = E;
+    for (std::size_t I = ListEnd, Depth = 0; I < E; ++I)
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        Depth -= Depth > 0;
+      else if (Depth > 0 || Tok(I).Kind != TokKind::Word)
+        continue;
+      else if (IsWord(I, "FROM") && From == E)
+        From = I;
+      else if (IsWord(I, "WHERE") && Where == E)
+        Where = I;
+      else if (IsWord(I, "GROUP") && IsWord(I + 1, "BY"))
+        Group = I;
+      else if (IsWord(I, "HAVING"))
+        Having = I;
+      else if (IsWord(I, "ORDER") && IsWord(I + 1, "BY"))
+        Order = I;
+      else if (IsWord(I, "OPTION") || IsWord(I, "FOR") || (IsWord(I, "WITH") && Group < E))
+        Last = std::min(Last, I);
+    const auto Items = ListItems(First, ListEnd);
+    std::vector<std::pair<std::size_t, std::size_t>> Exprs;
+    std::vector<std::string> Aliases;
+    for (const auto& [IB, IE] : Items) {
+      if (IsPunct(IE - 1, '*')) return; // the columns are the table's
+      for (std::size_t I = IB; I < IE; ++I)
+        if (IsWord(I, "OVER")) return; // a window, refused by name as it is written
+      Aliases.emplace_back();
+      Exprs.push_back(ItemExpression(IB, IE, Aliases.back()));
+    }
+    if (Distinct && Order < E) {
+      for (auto [OB, OE] : ListItems(Order + 2, Last)) {
+        if (OE > OB + 1 && (IsWord(OE - 1, "ASC") || IsWord(OE - 1, "DESC"))) --OE;
+        if (OE == OB + 1 && Tok(OB).Kind == TokKind::Number) continue;
+        const std::string Name = ColumnNameOf(OB, OE);
+        bool Given = false;
+        for (std::size_t K = 0; K < Exprs.size() && !Given; ++K)
+          Given = SameTokens(OB, OE, Exprs[K].first, Exprs[K].second) ||
+                  (!Name.empty() && (SameWord(Name, Aliases[K]) ||
+                                     SameWord(Name, ColumnNameOf(Exprs[K].first, Exprs[K].second))));
+        if (!Given)
+          throw EDatabaseError(
+              "ORDER BY items must appear in the select list if SELECT DISTINCT is specified.", 145, "42000",
+              "SQLite", AText);
+      }
+    }
+    if (!ColumnType || SawDdl || From == E) return;
+    // One table, perhaps with an alias, and nothing joined to it.
+    std::size_t After = 0;
+    const std::string Table = TableNameAt(From + 1, After);
+    std::string Qualifier = Table;
+    if (IsWord(After, "AS")) ++After;
+    if (IsIdent(After) && !IsClauseWord(After)) Qualifier = IdentName(S, Tok(After++));
+    if (Table.empty() || After != std::min({Where, Group, Having, Order, Last})) return;
+    const auto Groups = Group < E ? ListItems(Group + 2, std::min({Having, Order, Last})) : decltype(Items){};
+    bool Aggregated = Group < E || Having < E;
+    std::vector<std::pair<std::size_t, std::string>> Loose; // columns outside aggregates, and their items
+    for (const auto& [XB, XE] : Exprs) {
+      bool Grouped = false;
+      for (const auto& [GB, GE] : Groups) Grouped = Grouped || SameTokens(XB, XE, GB, GE);
+      for (std::size_t I = XB; I < XE; ++I) {
+        if (IsPunct(I, '(') && IsWord(I + 1, "SELECT")) { // a query of its own
+          I = CloseOf(I, XE);
+          continue;
+        }
+        if (!IsIdent(I) || (I > XB && (IsPunct(I - 1, '.') || IsWord(I - 1, "AS")))) continue;
+        if (IsPunct(I + 1, '(')) {
+          const bool Aggregate = IsWord(I, "COUNT") || IsWord(I, "SUM") || IsWord(I, "MIN") ||
+                                 IsWord(I, "MAX") || IsWord(I, "AVG") || IsWord(I, "COUNT_BIG");
+          Aggregated = Aggregated || Aggregate;
+          // An aggregate's argument, and a type or date part that a function takes first, name no column.
+          if (Aggregate) I = CloseOf(I + 1, XE);
+          continue;
+        }
+        if (IsPunct(I + 1, '.')) {
+          if (!IsIdent(I + 2) || !SameWord(IdentName(S, Tok(I)), Qualifier)) continue;
+          ++ ++I;
+        }
+        if (I > XB + 1 && IsPunct(I - 1, '(') && IsIdent(I - 2) &&
+            (IsWord(I - 2, "CONVERT") || IsWord(I - 2, "DATEADD") || IsWord(I - 2, "DATEDIFF") ||
+             IsWord(I - 2, "DATEPART") || IsWord(I - 2, "DATENAME")))
+          continue;
+        const std::string Name = IdentName(S, Tok(I));
+        if (!Grouped && !ColumnType(LowerAscii(Table) + "|" + LowerAscii(Name)).empty())
+          Loose.emplace_back(I, Name);
+      }
+    }
+    if (!Aggregated) return;
+    for (const auto& [At, Name] : Loose) {
+      bool Held = false, Inside = false;
+      for (const auto& [GB, GE] : Groups) {
+        Held = Held || SameWord(ColumnNameOf(GB, GE), Name);
+        for (std::size_t K = GB; K < GE; ++K)
+          Inside = Inside || (IsIdent(K) && SameWord(IdentName(S, Tok(K)), Name));
+      }
+      if (Held) continue;
+      if (Inside) Refuse("a column of the select list that only a GROUP BY expression holds", AText);
+      throw EDatabaseError("Column '" + Qualifier + "." + Name +
+                               "' is invalid in the select list because it is not contained in either an "
+                               "aggregate function or the GROUP BY clause.",
+                           8120, "42000", "SQLite", AText);
+    }
   }
 
   // ---- recursive common table expressions ----
@@ -3487,6 +3689,40 @@ private:
              IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
   }
 
+  // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
+  void RefuseRawForm(std::size_t I, std::string_view AText) const {
+    const bool AfterOpen = I >= Base + 2 && IsPunct(I - 1, '(');
+    if (IsWord(I, "COLLATE")) Refuse("COLLATE", AText);
+    if ((IsWord(I, "ROLLUP") || IsWord(I, "CUBE")) && I > Base && IsWord(I - 1, "WITH"))
+      Refuse("WITH " + UpperAscii(Text(I)), AText);
+    // A temporary table after INTO is refused by its own name.
+    if (IsWord(I, "INTO") && !(I > Base && IsWord(I - 1, "INSERT")) &&
+        !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
+      Refuse("SELECT ... INTO", AText);
+    if (IsWord(I, "OFFSET") && (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW"))) Refuse("OFFSET", AText);
+    if (IsWord(I, "VALUES") && AfterOpen && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
+      Refuse("a VALUES list as a table", AText);
+    if ((IsWord(I, "ALL") || IsWord(I, "ANY") || IsWord(I, "SOME")) && IsPunct(I + 1, '(') && I > Base &&
+        Tok(I - 1).Kind == TokKind::Punct && std::strchr("=<>!", S[Tok(I - 1).Pos]))
+      Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+    if (IsIdent(I) && IsPunct(I + 1, '(') && I > Base && (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN")) &&
+        !(Has(I + 2) && Tok(I + 2).Kind == TokKind::Word && InList<TableHints>(Text(I + 2))))
+      Refuse(UpperAscii(IdentName(S, Tok(I))) + "() as a table", AText);
+    if (IsWord(I, "OVER")) {
+      // The call the window belongs to: the name before the parenthesis that closes before OVER.
+      std::size_t K = I;
+      for (int Depth = 0; K > Base;) {
+        --K;
+        if (IsPunct(K, ')'))
+          ++Depth;
+        else if (IsPunct(K, '(') && --Depth <= 0)
+          break;
+      }
+      Refuse((K > Base && IsIdent(K - 1) ? UpperAscii(IdentName(S, Tok(K - 1))) : std::string()) + "() OVER",
+             AText);
+    }
+  }
+
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
@@ -3496,6 +3732,7 @@ private:
     if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
       // SQLite's own words would be answered where the server knows no such word.
       if (SameWord(Text(I), "LIMIT") || SameWord(Text(I), "GLOB")) Refuse(UpperAscii(Text(I)), AText);
+      if (!InDdl) RefuseRawForm(I, AText);
     }
     if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
         !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))

@@ -78,6 +78,8 @@ inline constexpr const char* FnRecursionLevel = "tsql_recursion"; // (level, lim
 inline constexpr const char* FnSingle = "tsql_single";
 // (value) a varchar value matched by LIKE, marked so that the match ignores its trailing blanks
 inline constexpr const char* FnVarcharLike = "tsql_varchar_like";
+// (number, message, state): raises the error THROW names.
+inline constexpr const char* FnThrow = "tsql_throw";
 
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch
 // variable, both in lower case (the server matches them without regard to case), or "#n" for Literals[n]. The

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include <tuple>
 
 namespace kalvero::sql {
 namespace {
@@ -822,7 +823,20 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SET ANSI_NULLS OFF", "SET ANSI_NULLS OFF"},
       {"SET CONCAT_NULL_YIELDS_NULL OFF", "SET CONCAT_NULL_YIELDS_NULL OFF"},
       {"SELECT $12.50", "money literal"},
-      {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"}};
+      {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"},
+      // Forms SQLite rejects with words of its own, or reads as something else.
+      {"WITH D AS (SELECT * FROM Dept WHERE DeptNumber = 2) DELETE FROM D", "DELETE through a WITH"},
+      {"SELECT Number FROM Staff ORDER BY Number OFFSET 2 ROWS", "OFFSET"},
+      {"SELECT A FROM (VALUES (1), (2)) AS V (A)", "VALUES list as a table"},
+      {"SELECT Number FROM Staff WHERE Name = 'åse' COLLATE Latin1_General_CS_AS", "COLLATE"},
+      {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank WITH ROLLUP", "WITH ROLLUP"},
+      {"SELECT Number INTO Copy FROM Staff", "SELECT ... INTO"},
+      {"SELECT Number FROM Staff WHERE Rank > ALL (SELECT Rank FROM Staff WHERE Rank < 5)", "ALL (subquery)"},
+      {"SELECT Number FROM Staff WHERE Rank = ANY (SELECT 5)", "ANY (subquery)"},
+      {"SELECT value FROM STRING_SPLIT('a,b', ',')", "STRING_SPLIT() as a table"},
+      {"SELECT Number, SUM(Rank) OVER () FROM Staff", "SUM() OVER"},
+      {"SELECT AVG(Rank) OVER (PARTITION BY Code) FROM Staff", "AVG() OVER"},
+      {"DELETE TOP (1) FROM Dept", "TOP in DELETE"}};
   for (const auto& [Sql, Construct] : Cases) {
     std::string Message;
     EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message),
@@ -895,6 +909,59 @@ TEST_F(Semantics, StatementsAfterASchemaChangeInTheirBatchConvertByItsColumns) {
     EXPECT_EQ(Rows(Read), "2|20240229|True|x;-1|19000102|NULL|NULL") << Made;
     C.Execute("DROP TABLE Made");
   }
+}
+
+// The server's errors for names, syntax and savepoints, where SQLite would give its own error 1.
+TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
+  const std::vector<std::tuple<const char*, int, const char*>> Cases = {
+      {"SELECT Nope FROM Staff", 207, "Invalid column name 'Nope'."},
+      {"UPDATE Staff SET Nope = 1", 207, "Invalid column name 'Nope'."},
+      {"SELECT * FROM Nowhere", 208, "Invalid object name 'Nowhere'."},
+      {"INSERT INTO Nowhere VALUES (1)", 208, "Invalid object name 'Nowhere'."},
+      {"SELECT Name FROM Staff S JOIN Dept D ON S.Number = D.DeptNumber", 209,
+       "Ambiguous column name 'Name'."},
+      {"SELECT Number FROM Staff Staff Staff", 102, "Incorrect syntax near 'Staff'."},
+      {"BEGIN TRAN SAVE TRAN A ROLLBACK TRAN B", 6401,
+       "Cannot roll back B. No transaction or savepoint of that name was found."},
+      {"THROW 50001, 'Not allowed here', 1", 50001, "Not allowed here"},
+      {"DECLARE @n int SET @n = 60000 THROW @n, N'100%% sure', 255", 60000, "100% sure"}};
+  for (const auto& [Sql, Number, Text] : Cases) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), Number) << Sql;
+    EXPECT_EQ(Message, Text) << Sql;
+  }
+  // What the server refuses to give of a select list, where SQLite picks rows of its own.
+  const std::vector<std::pair<const char*, int>> Lists = {
+      {"SELECT DISTINCT Name FROM Staff ORDER BY Rank", 145},
+      {"SELECT DISTINCT UPPER(Name) FROM Staff ORDER BY Name", 145},
+      {"SELECT DISTINCT Name, Rank FROM Staff ORDER BY Name, Staff.Rank DESC, 1", 0},
+      {"SELECT DISTINCT Name AS N, UPPER(Code) C FROM Staff S ORDER BY N, upper(Code), S.Name", 0},
+      {"SELECT DISTINCT Staff.Rank FROM Staff ORDER BY dbo.Staff.Rank", 0},
+      {"SELECT Name, COUNT(*) FROM Staff", 8120},
+      {"SELECT Code, COUNT(*) FROM Staff GROUP BY Rank", 8120},
+      {"SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", 8120},
+      {"SELECT Name, (SELECT MAX(Rank) FROM Staff) FROM Staff", 0},
+      {"SELECT Code, COUNT(*), MAX(Name), DATEADD(day, 1, MIN(Hired)) FROM Staff GROUP BY Code", 0},
+      {"SELECT UPPER(Code), ISNULL(SUM(Rank), 0) FROM Staff GROUP BY UPPER(Code)", 0},
+      {"SELECT S.Code + 'x', CAST(COUNT(*) AS int) FROM Staff S GROUP BY Code", 0},
+      {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank HAVING COUNT(*) > 0", 0}};
+  for (const auto& [Sql, Number] : Lists) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
+  std::string Message;
+  ErrorOf("SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", &Message);
+  EXPECT_EQ(Message, "Column 'S.Code' is invalid in the select list because it is not contained in either an "
+                     "aggregate function or the GROUP BY clause.");
+  // A column that only an expression of the GROUP BY holds may be one the server accepts.
+  EXPECT_EQ(ErrorOf("SELECT Code + Name FROM Staff GROUP BY UPPER(Code), Name"), NativeNotSupported);
+  // A qualifier that names no table of the query is another error on the server.
+  EXPECT_EQ(ErrorOf("SELECT X.Name FROM Staff"), NativeNotSupported);
+  // Numbers and states outside the server's ranges, and a THROW in a branch not taken.
+  EXPECT_EQ(ErrorOf("THROW 49999, 'x', 1"), NativeNotSupported);
+  EXPECT_EQ(ErrorOf("THROW 50000, 'x', 256"), NativeNotSupported);
+  EXPECT_EQ(ErrorOf("IF 1 = 0 THROW 50000, 'x', 1"), 0);
+  EXPECT_EQ(ErrorOf("THROW 50000, 'x'"), NativeNotSupported);
+  // The server rolls back to a transaction's name as to a savepoint's; the layer keeps no such name.
+  EXPECT_EQ(ErrorOf("BEGIN TRAN T1 ROLLBACK TRAN T1"), NativeNotSupported);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept"), "2");
 }
 
 // A long script's statements take over translations of shapes the connection met in earlier scripts; what
