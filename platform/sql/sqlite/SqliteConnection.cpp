@@ -57,9 +57,23 @@ int OpenCount(const std::string& APath) {
 }
 std::vector<SqliteProcedure>& Procedures();
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KALVERO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KALVERO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef KALVERO_ADDRESS_SANITIZER
+#define KALVERO_ADDRESS_SANITIZER 0
+#endif
+
 // How much of a statement journal SQLite keeps in memory before it moves it to a temporary file. It keeps
-// that much as one piece: see the temp_store pragma where a connection opens.
-constexpr int StatementJournalInMemory = 16 << 20;
+// that much as one piece: see the temp_store pragma where a connection opens. Under AddressSanitizer each
+// piece costs shadow writes of an eighth of its size every time a journal opens (a test or fuzz input of many
+// statements then runs several times slower), so a sanitizer build keeps SQLite's own 64 KB: the same
+// results, with long batches' journals in a temporary file sooner.
+constexpr int StatementJournalInMemory = KALVERO_ADDRESS_SANITIZER ? 64 << 10 : 16 << 20;
 
 // Before SQLite's first use in the process: no count of its memory, which nothing here reads and which takes
 // a process-wide lock on every allocation, and statement journals in memory up to StatementJournalInMemory.
