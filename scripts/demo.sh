@@ -14,6 +14,9 @@ cmake --build build -j "$(nproc)" --target formloader keymender make-product-db
 
 demo="$PWD/out/demo"
 rm -rf "$demo"
+# The programs take a logon file or settings file only where no one else can write it or its folder: a
+# shared umask (002) must not make the demo's own files untrusted.
+umask 077
 mkdir -p "$demo"
 cp build/programs/formloader/Formloader build/programs/keymender/Keymender "$demo/"
 # The rows the system sign-in reads come with the database: hotel 1 in country 45, its department with
