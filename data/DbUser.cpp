@@ -93,6 +93,15 @@ std::unique_ptr<TIniFile> ReadDbUserFile(const os::TTrustedFile& AFile, const st
   return std::make_unique<TIniFile>(AFileName, Bytes);
 }
 
+// The name of the logon file AFile that OpenDbUserFile(ADbUserFilePath) gave; empty when there is none.
+std::string DbUserFileNameOf(const os::TTrustedFile& AFile, std::string_view ADbUserFilePath) {
+  if (Found(AFile)) return AFile.Path();
+  // A given file that does not exist is read as an empty one, which names no database.
+  if (!ADbUserFilePath.empty() && AFile.State() == os::TTrustedFile::TState::Missing)
+    return std::string(ADbUserFilePath);
+  return {};
+}
+
 } // namespace
 
 std::string TDbUserSys::FindDbUserFile(std::string_view AFolder) {
@@ -115,12 +124,7 @@ std::string TDbUserSys::FindDbUserFileIn(const std::vector<std::string>& AFolder
 }
 
 std::string TDbUserSys::GetDbUserFilename(std::string_view ADbUserFilePath) {
-  const os::TTrustedFile File = OpenDbUserFile(ADbUserFilePath);
-  if (Found(File)) return File.Path();
-  // A given file that does not exist is read as an empty one, which names no database.
-  if (!ADbUserFilePath.empty() && File.State() == os::TTrustedFile::TState::Missing)
-    return std::string(ADbUserFilePath);
-  return {};
+  return DbUserFileNameOf(OpenDbUserFile(ADbUserFilePath), ADbUserFilePath);
 }
 
 TDbUserSys::TDbUserSys(TDbUserCollection* Collection, std::string AFileName, std::unique_ptr<TIniFile> AIni)
@@ -131,11 +135,7 @@ TDbUserSys::TDbUserSys(TDbUserCollection* Collection, std::string AFileName, std
 TDbUserSys* TDbUserSys::Create(TDbUserCollection* Collection, std::string_view AUserName,
                                std::string_view ADbUserFilePath, TPoolType APoolType) {
   const os::TTrustedFile File = OpenDbUserFile(ADbUserFilePath);
-  std::string FileName;
-  if (Found(File))
-    FileName = File.Path();
-  else if (!ADbUserFilePath.empty() && File.State() == os::TTrustedFile::TState::Missing)
-    FileName = std::string(ADbUserFilePath); // read as empty: it names no database
+  const std::string FileName = DbUserFileNameOf(File, ADbUserFilePath);
   if (FileName.empty()) {
     if (Collection == nullptr || Collection->Index() == -1)
       throw Exception(
