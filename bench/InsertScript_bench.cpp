@@ -389,6 +389,10 @@ int main(int argc, char** argv) {
   sqlite3_prepare_v2(Raw.Db, "DELETE FROM ErrorLog WHERE ErrorLogNumber = ?1 AND State = ?2", -1, &Raw.Delete,
                      nullptr);
 
+  if (const char* Differs = bench::SettingThatDiffers(Layer.Handle(), Raw.Db)) {
+    std::fprintf(stderr, "the two sides are opened with different %s\n", Differs);
+    return 1;
+  }
   bool AllMet = true, Same = true;
   std::printf("statements: %d, rounds: %d (medians)\n", Statements, Rounds);
   for (const Case& C : All) {

@@ -215,6 +215,8 @@ void BM_UpdateBatchInTransaction(benchmark::State& State) {
       : Key == BatchKey::IndexedInt   ? "UPDATE Staff SET PasswordHash = ?1 WHERE EmployeeNo = ?2"
                                       : "UPDATE Wide SET Text3 = ?1, Stamp = ?3 WHERE Id = ?2";
   sqlite3_prepare_v2(Db, RawSql, -1, &St, nullptr);
+  if (const char* Differs = bench::SettingThatDiffers(C->Handle(), Db))
+    State.SkipWithError((std::string("the two sides are opened with different ") + Differs).c_str());
   const auto RunLayer = [&] {
     C->BeginTransaction();
     const double T = Seconds();
