@@ -316,6 +316,11 @@ struct SqliteConnection::Impl : TsqlRunner {
       std::vector<std::pair<const std::string, StmtPtr>*>(NearMax, nullptr);
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   std::int64_t SchemaVersion = -1;      // the database's schema version when last asked, -1 before
+  // Asked inside a transaction that reads, the schema holds until that transaction's snapshot ends: it is
+  // asked again after any statement but a query or a row change (DDL, a rollback, a transaction's end, a
+  // pragma), or where the pager's count of the file's changes moved (SchemaDataVersion: its count then).
+  bool SchemaHeld = false;
+  unsigned SchemaDataVersion = 0;
   // Inserts into the main database seen by the update hook during the running statement: the first
   // PendingCount; the rest keep their room for the next statement's.
   std::vector<TsqlInsert> Pending;
@@ -374,6 +379,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   void ApplyBusyTimeout() { sqlite3_busy_timeout(Db, LockTimeoutMs < 0 ? INT_MAX : LockTimeoutMs); }
 
   void CloseHandle() {
+    SchemaHeld = false;
     LoseCursors();
     Aside.reset();
     Cache.clear();
@@ -520,6 +526,7 @@ struct SqliteConnection::Impl : TsqlRunner {
                          TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
     ++Statements;
     sqlite3_stmt* St = Prepare(ASql, AStatement);
+    if (!AChanges && sqlite3_column_count(St) == 0) SchemaHeld = false; // may change what a snapshot shows
     if (WantCursor && !AChanges && !AOut.HasResult && sqlite3_column_count(St) > 0) {
       SetAside(ASql, AValues, AOut, AStatement);
       return 0;
@@ -688,14 +695,25 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Schema) Schema->Forget();
   }
 
+  // The pager's count of changes to the main file; false where a snapshot may begin before the next read.
+  bool HeldDataVersion(unsigned& AVersion) const {
+    return !sqlite3_get_autocommit(Db) && sqlite3_txn_state(Db, "main") != SQLITE_TXN_NONE &&
+           sqlite3_file_control(Db, "main", SQLITE_FCNTL_DATA_VERSION, &AVersion) == SQLITE_OK;
+  }
+
   bool SchemaVersionMoved() override {
     static const std::string Ask = "PRAGMA schema_version";
     if (!Db) return false;
+    // A client's transaction runs statement after statement (a dataset's updates, one per row): asking the
+    // engine each time would cost about as much as a short statement.
+    unsigned Now = 0;
+    if (SchemaHeld && HeldDataVersion(Now) && Now == SchemaDataVersion) return false;
     sqlite3_stmt* St = Prepare(Ask, Ask);
     const std::int64_t Version = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_int64(St, 0) : -1;
     sqlite3_reset(St);
     const bool Moved = SchemaVersion >= 0 && Version != SchemaVersion;
     SchemaVersion = Version;
+    SchemaHeld = Version >= 0 && HeldDataVersion(SchemaDataVersion);
     return Moved;
   }
 

@@ -1204,6 +1204,36 @@ TEST_F(Semantics, AnotherConnectionsSchemaChangeIsFollowed) {
   Other.Close();
 }
 
+// Inside a client's transaction the schema is not asked about before every statement: a savepoint rolled
+// back past a table made anew, and another connection's change met by the next transaction, still leave the
+// connection converting by the columns as they are.
+TEST_F(Semantics, SchemaChangesAroundTransactionsAreFollowed) {
+  const std::string One = "INSERT INTO Shapes (Id, D) VALUES (1, '20240601')";
+  C.Execute("CREATE TABLE Shapes (Id int, D varchar(30))");
+  C.BeginTransaction();
+  C.Execute(One);
+  C.Execute("SAVE TRANSACTION S");
+  C.Execute("DROP TABLE Shapes");
+  C.Execute("CREATE TABLE Shapes (Id int, D datetime)");
+  C.Execute(One);
+  C.Execute("ROLLBACK TRANSACTION S");
+  C.Execute(One);
+  C.Execute(One);
+  C.Commit();
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '20240601'"), "3");
+  SqliteConnection Other;
+  Other.SetParam("Database", File);
+  Other.Open();
+  Other.Execute("DROP TABLE Shapes");
+  Other.Execute("CREATE TABLE Shapes (Id int, D datetime)");
+  C.BeginTransaction();
+  C.Execute(One);
+  C.Execute(One);
+  C.Commit();
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "2");
+  Other.Close();
+}
+
 // A statement that repeats one read before the script changed the schema is translated anew: the columns it
 // read may be others now.
 TEST_F(Semantics, ScriptsThatChangeTheSchemaReadTheirLaterStatementsAnew) {
