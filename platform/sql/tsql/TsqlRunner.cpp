@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 
 namespace kalvero::sql {
 
@@ -51,6 +52,19 @@ std::size_t AfterWith(std::string_view S, std::size_t I) {
     }
   }
   return S.size();
+}
+
+// The statement's first eight bytes where they alone decide its kind (KindOf reads no further: the word and
+// the byte after it fit, and no blank or WITH comes first), else 0.
+std::uint64_t KindHead(std::string_view S) {
+  if (S.size() < 8) return 0;
+  std::uint64_t Head = 0;
+  std::memcpy(&Head, S.data(), 8);
+  const auto Lower = [&](std::size_t I) { return static_cast<char>(S[I] | 0x20); };
+  if (S[0] == ' ' || S[0] == '\n' || S[0] == '\r' || S[0] == '\t' ||
+      (Lower(0) == 'w' && Lower(1) == 'i' && Lower(2) == 't' && Lower(3) == 'h'))
+    return 0;
+  return Head;
 }
 
 NativeKind KindOf(std::string_view S) {
@@ -458,7 +472,18 @@ void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const V
 
 void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
                      std::string_view AStatement) {
-  const auto [Insert, Changes, Ddl] = KindOf(ASql);
+  // A script repeats its statements' first words: their kind is worked out once for each.
+  NativeKind Kind;
+  const std::uint64_t Head = KindHead(ASql);
+  if (Head != 0 && Head == FKindHead) {
+    Kind = NativeKind{(FKindBits & 1) != 0, (FKindBits & 2) != 0, (FKindBits & 4) != 0};
+  } else {
+    Kind = KindOf(ASql);
+    FKindHead = Head;
+    FKindBits =
+        static_cast<std::uint8_t>((Kind.Insert ? 1 : 0) | (Kind.Changes ? 2 : 0) | (Kind.Ddl ? 4 : 0));
+  }
+  const auto [Insert, Changes, Ddl] = Kind;
   std::int64_t Rows = 0;
   try {
     if (Changes || Ddl) TakeWriteLock(AStatement);

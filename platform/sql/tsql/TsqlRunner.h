@@ -144,6 +144,9 @@ private:
   std::optional<std::int64_t> FIdentity;
   std::int64_t FRowCount = 0;
   std::uint64_t FDdlRun = 0; // schema changes run, counted
+  // The first eight bytes of the last native statement whose kind they decide, and that kind (see Run).
+  std::uint64_t FKindHead = 0;
+  std::uint8_t FKindBits = 0;
   int FLastError = 0;
   // The batch's variables ("@name" in lower case).
   std::unordered_map<std::string, Variant> FVars;

@@ -1063,7 +1063,8 @@ TEST_F(Semantics, SessionStateFollowsTheServersRules) {
          {"BEGIN TRAN UPDATE Staff SET Rank = 1 WHERE Number < 4 COMMIT SELECT @@ROWCOUNT", "0"},
          {"UPDATE Staff SET Rank = 1 WHERE Number < 4 BEGIN TRAN SELECT @@ROWCOUNT COMMIT", "0"},
          {"DECLARE @v int UPDATE Staff SET Rank = 1 WHERE Number < 4 SET @v = 5 SELECT @@ROWCOUNT", "1"},
-         // The statement a WITH leads to counts as itself.
+         // The statement a WITH leads to counts as itself, also after a WITH that began the same way.
+         {"WITH S AS (SELECT 5 AS N) SELECT N FROM S", "5"},
          {"WITH S AS (SELECT Number FROM Staff WHERE Number < 4) UPDATE Staff SET Rank = 2 WHERE Number IN "
           "(SELECT Number FROM S) SELECT @@ROWCOUNT",
           "3"},
