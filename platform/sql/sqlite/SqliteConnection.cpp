@@ -526,8 +526,9 @@ struct SqliteConnection::Impl : TsqlRunner {
                          TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
     ++Statements;
     sqlite3_stmt* St = Prepare(ASql, AStatement);
-    if (!AChanges && sqlite3_column_count(St) == 0) SchemaHeld = false; // may change what a snapshot shows
-    if (WantCursor && !AChanges && !AOut.HasResult && sqlite3_column_count(St) > 0) {
+    const int Cols = sqlite3_column_count(St);
+    if (!AChanges && Cols == 0) SchemaHeld = false; // may change what a snapshot shows
+    if (WantCursor && !AChanges && !AOut.HasResult && Cols > 0) {
       SetAside(ASql, AValues, AOut, AStatement);
       return 0;
     }
@@ -563,7 +564,6 @@ struct SqliteConnection::Impl : TsqlRunner {
     PendingCount = 0;
     KnownInserts = {};
     Hooked.clear();
-    const int Cols = sqlite3_column_count(St);
     const bool Collect = Cols > 0 && !AOut.HasResult;
     std::vector<TDeclKind> Kinds;
     if (Collect) {
@@ -698,7 +698,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   // The pager's count of changes to the main file; false where a snapshot may begin before the next read.
   bool HeldDataVersion(unsigned& AVersion) const {
     return !sqlite3_get_autocommit(Db) && sqlite3_txn_state(Db, "main") != SQLITE_TXN_NONE &&
-           sqlite3_file_control(Db, "main", SQLITE_FCNTL_DATA_VERSION, &AVersion) == SQLITE_OK;
+           sqlite3_file_control(Db, nullptr, SQLITE_FCNTL_DATA_VERSION, &AVersion) == SQLITE_OK; // main
   }
 
   bool SchemaVersionMoved() override {
