@@ -289,6 +289,15 @@ using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
 // A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
 constexpr std::size_t ShapeCacheMaxEntries = 1024;
 
+// A literal of the last statement of a shape, with the one in its place in the statement at hand. Kept
+// together, as a script of many shapes finds each shape's in memory it has not touched for a while.
+struct EchoLiteral {
+  Token Was;         // that statement's
+  Token Read;        // the statement at hand's, as it is read
+  char Form = '\0';  // a number's form (NumberForm), which every statement taken in keeps
+  bool Same = false; // the statement at hand's is written as that statement's (its value is in place)
+};
+
 // A long script of a few statement shapes is recognised from its bytes once one statement of each shape has
 // been translated, so that the statements that repeat one are neither read token by token nor translated
 // again. The text from one literal to the next is compared with the last statement of that shape in one
@@ -300,29 +309,27 @@ constexpr std::size_t ShapeCacheMaxEntries = 1024;
 // is read token by token again from its start.
 struct EchoState {
   bool Valid = false;
-  std::size_t PrevStart = 0;      // where the last statement of the shape started
-  std::size_t PrevLast = 0;       // where its last token ended
-  std::size_t EndSpan = 0;        // from there through the byte after the first word of the next statement
-  std::size_t NextOff = 0;        // from there to that word
-  std::vector<Token> Literals;    // its literals, in order
-  std::vector<char> NumberForms;  // their forms (NumberForm), which every statement taken in keeps
-  std::vector<Token> Read;        // the statement at hand's, as they are read (as many)
-  std::vector<std::uint8_t> Same; // whether each is written as that statement's (its value is in place)
-  LiteralForms Forms;             // the forms the translation chose by
-  // Kept from an earlier script: the positions above are in Own, a copy of that statement's text through the
+  // Kept from an earlier script: the positions below are in Own, a copy of that statement's text through the
   // compared bytes after it, rather than in the script at hand.
   bool Owned = false;
+  std::size_t PrevStart = 0;         // where the last statement of the shape started
+  std::size_t PrevLast = 0;          // where its last token ended
+  std::size_t EndSpan = 0;           // from there through the byte after the first word of the next statement
+  std::size_t NextOff = 0;           // from there to that word
+  std::vector<EchoLiteral> Literals; // its literals, in order
+  LiteralForms Forms;                // the forms the translation chose by
   std::string Own;
 };
 constexpr std::uint32_t NoSlot = UINT32_MAX;
-// A shape: the node last read of it, with its translation, and how to recognise the next.
+// A shape: the node last read of it, with its translation, and how to recognise the next. What recognition
+// reads comes first.
 struct Slot {
-  EchoState Echo;
-  TsqlNode Node;
   std::uint32_t TwoAfter = NoSlot; // the slot of the statement two after its last one, as SlotAt has it
   // Its translation is the connection's for its shape, made with the schema as read: it may recognise
   // statements of later scripts too.
   bool Shared = false;
+  EchoState Echo;
+  TsqlNode Node;
 };
 
 // The slots that recognise statements of shapes met earlier (see Translator::Far), kept by the connection
@@ -622,7 +629,7 @@ private:
       if (!Echo.Valid || Echo.Owned) continue;
       const std::size_t From = Echo.PrevStart;
       Echo.Own.assign(S.substr(From, Echo.PrevLast + Echo.EndSpan - From));
-      for (Token& L : Echo.Literals) L.Pos -= static_cast<std::uint32_t>(From);
+      for (EchoLiteral& L : Echo.Literals) L.Was.Pos -= static_cast<std::uint32_t>(From);
       Echo.PrevLast -= From;
       Echo.PrevStart = 0;
       Echo.Owned = true;
@@ -742,7 +749,7 @@ private:
         Slot& X = Far[It->second];
         if (!X.Echo.Valid || X.Echo.Literals.size() != ALiterals) continue;
         // The bytes after the last literal first: shapes that differ only past it share the key.
-        const Token& Last = X.Echo.Literals.back();
+        const Token& Last = X.Echo.Literals.back().Was;
         const std::size_t From = Last.Pos + Last.Len, Tail = X.Echo.PrevLast + X.Echo.EndSpan - From;
         const std::size_t Here = L.Pos + L.Len;
         const char* const Prev = X.Echo.Owned ? X.Echo.Own.data() : S.data();
@@ -766,7 +773,7 @@ private:
     ReadSkeleton(Echo.PrevStart,
                  [&](std::uint64_t AKey, std::size_t ALiterals, std::size_t ABytes, const Token& L) {
                    // The literals read so must be the statement's own, as a statement is recognised by them.
-                   const Token& Own = Echo.Literals[ALiterals - 1];
+                   const Token& Own = Echo.Literals[ALiterals - 1].Was;
                    if (L.Pos != Own.Pos || L.Len != Own.Len) return false;
                    if (ALiterals < Echo.Literals.size()) return true;
                    Key = AKey;
@@ -886,7 +893,6 @@ private:
     while (IsPunct(Next, ';')) ++Next;
     if (!Has(Next) || Tok(Next).Kind != TokKind::Word || Tok(Next).Pos + Tok(Next).Len + 1 > S.size()) return;
     Echo.Literals.clear();
-    Echo.NumberForms.clear();
     for (const std::size_t I : ATokens) {
       const Token& Before = Tok(I - 1);
       if (Before.Pos + Before.Len == Tok(I).Pos &&
@@ -894,13 +900,10 @@ private:
            Before.Kind == TokKind::Variable || Before.Kind == TokKind::SysVariable ||
            Before.Kind == TokKind::Param))
         return;
-      Echo.Literals.push_back(Tok(I));
-      Echo.NumberForms.push_back(Tok(I).Kind == TokKind::Number ? NumberForm(Text(I)) : '\0');
+      Echo.Literals.push_back({Tok(I), Tok(I), Tok(I).Kind == TokKind::Number ? NumberForm(Text(I)) : '\0'});
     }
     Echo.Forms = AForms;
     Echo.Owned = false;
-    Echo.Same.assign(ATokens.size(), false);
-    Echo.Read.resize(ATokens.size());
     const Token& Last = Tok(E - 1);
     Echo.PrevStart = Tok(B).Pos;
     Echo.PrevLast = Last.Pos + Last.Len;
@@ -938,11 +941,11 @@ private:
     std::vector<Variant>& Values = X.Node.Stmt.Expr.Literals;
     const char* const Prev = Echo.Owned ? Echo.Own.data() : S.data(); // where that statement's text is
     std::size_t RunPrev = Echo.PrevStart, RunCur = Start;
-    for (std::size_t K = 0; K < Echo.Literals.size(); ++K) {
-      const Token& L = Echo.Literals[K];
+    for (EchoLiteral& E : Echo.Literals) {
+      const Token& L = E.Was;
       const std::size_t Gap = L.Pos - RunPrev, At = RunCur + Gap;
       if (At >= S.size() || !SameBytes(Prev + RunPrev, S.data() + RunCur, Gap)) return false;
-      Token& Y = Echo.Read[K];
+      Token& Y = E.Read;
       // A text written as that statement's is the same token: only the byte after it could continue it, and
       // that byte is compared next (a literal that follows without a gap starts with no quote). So is a
       // number followed by a byte that continues no number; another is read, as an exponent looks further. A
@@ -956,30 +959,31 @@ private:
         if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
         Same = !Quoted && Y.Len == L.Len && SameBytes(Prev + L.Pos, S.data() + At, L.Len);
         // A number of another form has another shape, whose translation may differ.
-        if (!Quoted && !Same && NumberForm(Y.Text(S)) != Echo.NumberForms[K]) return false;
+        if (!Quoted && !Same && NumberForm(Y.Text(S)) != E.Form) return false;
       }
-      Echo.Same[K] = Same;
+      E.Same = Same;
       RunPrev = L.Pos + L.Len;
       RunCur = Y.Pos + Y.Len;
     }
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
     if (RunCur + Tail > S.size() || !SameBytes(Prev + RunPrev, S.data() + RunCur, Tail)) return false;
     for (std::size_t K = 0; K < Values.size(); ++K)
-      if (!Echo.Same[K] && !LiteralValue(Echo.Read[K], Values[K])) {
+      if (!Echo.Literals[K].Same && !LiteralValue(Echo.Literals[K].Read, Values[K])) {
         Echo.Valid = false; // some values are the statement's now
         return false;
       }
     // A literal written as that statement's has its form; another may not. Checked once the values are read
     // (a form seldom changes); where one did, the slot gets that statement's values back from its text.
     for (const auto& [Index, Form] : Echo.Forms)
-      if (!Echo.Same[Index] && !HasForm(Values[Index], Form, Echo.Read[Index].Text(S))) {
+      if (!Echo.Literals[Index].Same && !HasForm(Values[Index], Form, Echo.Literals[Index].Read.Text(S))) {
         for (std::size_t K = 0; K < Values.size(); ++K)
-          if (!Echo.Same[K] && (Echo.Owned || !LiteralValue(Echo.Literals[K], Values[K]))) Echo.Valid = false;
+          if (!Echo.Literals[K].Same && (Echo.Owned || !LiteralValue(Echo.Literals[K].Was, Values[K])))
+            Echo.Valid = false;
         return false;
       }
     const std::size_t Last = RunCur + (Echo.PrevLast - RunPrev);
     X.Node.Stmt.Text = std::string_view(S.data() + Start, Last - Start); // within S: the tail was compared
-    Echo.Literals.swap(Echo.Read);
+    for (EchoLiteral& E : Echo.Literals) E.Was = E.Read;
     Echo.Owned = false;
     Echo.PrevStart = LastStart = Start;
     Echo.PrevLast = Last;

@@ -475,12 +475,14 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   // A script repeats its statements' first words: their kind is worked out once for each.
   NativeKind Kind;
   const std::uint64_t Head = KindHead(ASql);
-  if (Head != 0 && Head == FKindHead) {
-    Kind = NativeKind{(FKindBits & 1) != 0, (FKindBits & 2) != 0, (FKindBits & 4) != 0};
+  const std::size_t Place = static_cast<std::size_t>((Head * 0x9E3779B97F4A7C15u) >> 62);
+  if (Head != 0 && Head == FKindHeads[Place]) {
+    const std::uint8_t Bits = FKindBits[Place];
+    Kind = NativeKind{(Bits & 1) != 0, (Bits & 2) != 0, (Bits & 4) != 0};
   } else {
     Kind = KindOf(ASql);
-    FKindHead = Head;
-    FKindBits =
+    FKindHeads[Place] = Head;
+    FKindBits[Place] =
         static_cast<std::uint8_t>((Kind.Insert ? 1 : 0) | (Kind.Changes ? 2 : 0) | (Kind.Ddl ? 4 : 0));
   }
   const auto [Insert, Changes, Ddl] = Kind;

@@ -10,6 +10,7 @@
 #include "platform/sql/tsql/RandomEviction.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -144,9 +145,10 @@ private:
   std::optional<std::int64_t> FIdentity;
   std::int64_t FRowCount = 0;
   std::uint64_t FDdlRun = 0; // schema changes run, counted
-  // The first eight bytes of the last native statement whose kind they decide, and that kind (see Run).
-  std::uint64_t FKindHead = 0;
-  std::uint8_t FKindBits = 0;
+  // The first eight bytes of recent native statements whose kind they decide, and that kind (see Run), by
+  // those bytes: a script alternates a few kinds of statement.
+  std::array<std::uint64_t, 4> FKindHeads{};
+  std::array<std::uint8_t, 4> FKindBits{};
   int FLastError = 0;
   // The batch's variables ("@name" in lower case).
   std::unordered_map<std::string, Variant> FVars;
