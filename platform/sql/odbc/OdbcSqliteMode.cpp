@@ -197,7 +197,8 @@ std::string OdbcSqliteMode::ForDriver(const std::string& S, const std::vector<co
 }
 
 std::int64_t OdbcSqliteMode::RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
-                                       TExecResult& AOut, std::string_view AStatement, bool AChanges) {
+                                       TExecResult& AOut, std::string_view AStatement, bool AChanges,
+                                       TsqlNativeHint* /*AHint*/) {
   std::vector<const Variant*> Ordered;
   const std::string Text = ForDriver(ASql, AValues, AStatement, Ordered);
   const std::int64_t Before = AOut.RowsAffected;

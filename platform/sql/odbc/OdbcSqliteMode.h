@@ -75,7 +75,8 @@ public:
 protected:
   bool HandleOpen() const override { return FLink.LinkOpen(); }
   std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
-                         TExecResult& AOut, std::string_view AStatement, bool AChanges) override;
+                         TExecResult& AOut, std::string_view AStatement, bool AChanges,
+                         TsqlNativeHint* AHint) override;
   void CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts& AKnown,
                       std::vector<TsqlInsert>& AInto) override;
   void SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) override;

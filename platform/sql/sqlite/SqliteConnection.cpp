@@ -314,6 +314,14 @@ struct SqliteConnection::Impl : TsqlRunner {
   static constexpr std::size_t NearMax = 4096;
   std::vector<std::pair<const std::string, StmtPtr>*> Near =
       std::vector<std::pair<const std::string, StmtPtr>*>(NearMax, nullptr);
+  // The number the hints this connection leaves in expressions carry (TsqlNativeHint), new whenever Cache
+  // loses an entry: a script of more shapes than the memory close to the processor holds finds each
+  // shape's statement without reading its text again.
+  std::uint64_t HintOwner = NewHintOwner();
+  static std::uint64_t NewHintOwner() {
+    static std::atomic<std::uint64_t> Owners{0};
+    return Owners.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
   std::shared_ptr<SqliteSchema> Schema; // declared column types for the server's semantics
   std::int64_t SchemaVersion = -1;      // the database's schema version when last asked, -1 before
   // Asked inside a transaction that reads, the schema holds until that transaction's snapshot ends: it is
@@ -386,6 +394,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     CacheEviction.Clear();
     LastPrepared = nullptr;
     std::fill(Near.begin(), Near.end(), nullptr);
+    HintOwner = NewHintOwner();
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
     EndSession();
@@ -432,29 +441,36 @@ struct SqliteConnection::Impl : TsqlRunner {
     return P;
   }
 
-  sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement) {
+  // AHint: the hint of the expression whose Sql ASql is, filled in here; null for none.
+  sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement,
+                        TsqlNativeHint* AHint = nullptr) {
+    if (AHint == nullptr) return Find(ASql, AStatement)->second.get();
+    if (AHint->Owner != HintOwner) {
+      sqlite3_stmt* Found = Find(ASql, AStatement)->second.get(); // may renew HintOwner
+      *AHint = {HintOwner, Found};
+    }
+    return static_cast<sqlite3_stmt*>(AHint->Statement);
+  }
+
+  std::pair<const std::string, StmtPtr>* Find(const std::string& ASql, std::string_view AStatement) {
     // A script runs one statement over and over: it is found again without hashing its text.
-    if (LastPrepared && LastPrepared->first == ASql) return LastPrepared->second.get();
+    if (LastPrepared && LastPrepared->first == ASql) return LastPrepared;
     const auto Place = reinterpret_cast<std::uintptr_t>(ASql.data()) * 0x9E3779B97F4A7C15u;
     auto*& Here = Near[static_cast<std::size_t>(Place >> 52) % NearMax];
-    if (Here && Here->first == ASql) {
-      LastPrepared = Here;
-      return Here->second.get();
-    }
-    if (auto It = Cache.find(ASql); It != Cache.end()) {
-      LastPrepared = Here = &*It;
-      return It->second.get();
-    }
+    if (Here && Here->first == ASql) return LastPrepared = Here;
+    if (auto It = Cache.find(ASql); It != Cache.end()) return LastPrepared = Here = &*It;
     StmtPtr P = PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT);
     // An emulated function runs statements while the calling one steps: never finalize that one under it.
     bool Evicted = false;
     if (Running == 0)
       while (CacheEviction.MakeRoom(Cache, StatementCacheMaxEntries)) Evicted = true;
-    if (Evicted) std::fill(Near.begin(), Near.end(), nullptr);
+    if (Evicted) {
+      std::fill(Near.begin(), Near.end(), nullptr);
+      HintOwner = NewHintOwner();
+    }
     const auto Added = Cache.emplace(ASql, std::move(P)).first;
     CacheEviction.Added(Added);
-    LastPrepared = Here = &*Added;
-    return LastPrepared->second.get();
+    return LastPrepared = Here = &*Added;
   }
 
   // A text bound as SQLite may keep it (AKeep): repaired, and then copied, where it is no valid UTF-8.
@@ -523,9 +539,10 @@ struct SqliteConnection::Impl : TsqlRunner {
   bool EngineInTransaction() const override { return Db && !sqlite3_get_autocommit(Db); }
 
   std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
-                         TExecResult& AOut, std::string_view AStatement, bool AChanges) override {
+                         TExecResult& AOut, std::string_view AStatement, bool AChanges,
+                         TsqlNativeHint* AHint) override {
     ++Statements;
-    sqlite3_stmt* St = Prepare(ASql, AStatement);
+    sqlite3_stmt* St = Prepare(ASql, AStatement, AHint);
     const int Cols = sqlite3_column_count(St);
     if (!AChanges && Cols == 0) SchemaHeld = false; // may change what a snapshot shows
     if (WantCursor && !AChanges && !AOut.HasResult && Cols > 0) {
@@ -789,7 +806,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       TExecResult Ignored;
       Variant IdV(Id), NameV(P.Name);
       RunNative("INSERT INTO temp.tsql_procedures (id, name) VALUES (?1, ?2)", {&IdV, &NameV}, Ignored, "",
-                false);
+                false, nullptr);
       std::string Columns;
       for (const std::string& Param : P.Parameters) {
         if (!Columns.empty()) Columns += ", ";

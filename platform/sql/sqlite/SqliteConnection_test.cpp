@@ -429,6 +429,25 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
   sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
+// A statement the connection translated and keeps runs again after its prepared statement was finalized to
+// make room for others (the cache holds StatementCacheMaxEntries): it is prepared anew, not run from where
+// the old one was.
+TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Counted (Id int PRIMARY KEY, A int)");
+  C->ExecuteNative("INSERT INTO Counted VALUES (1, 0)");
+  const std::string Again = "UPDATE dbo.Counted SET A = A + 1 WHERE Id = 1";
+  for (int Round = 1; Round <= 3; ++Round) {
+    EXPECT_EQ(C->ExecuteDirect(Again), 1);
+    // Native statements fill the cache without touching the translations kept for the statement above;
+    // ten times the cache's room leaves none of the statements it held before.
+    for (std::size_t K = 0; K < 10 * StatementCacheMaxEntries; ++K)
+      C->ExecuteNative("SELECT " + std::to_string(K) + " + A FROM Counted");
+  }
+  EXPECT_EQ(C->ExecuteDirect(Again), 1);
+  EXPECT_EQ(Count(*C, "SELECT A FROM Counted"), 4);
+}
+
 // A cursor steps its statement as rows are asked for: writes on the connection run between two rows, in the
 // same transaction, and what the cursor had not read yet still comes; a batch is read whole before what
 // follows the query runs; a connection closed under a cursor makes its next read fail.

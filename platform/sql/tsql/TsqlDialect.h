@@ -85,6 +85,16 @@ inline constexpr const char* FnVarcharLike = "tsql_varchar_like";
 // (number, message, state): raises the error THROW names.
 inline constexpr const char* FnThrow = "tsql_throw";
 
+// Where a connection keeps the statement it prepared from an expression's Sql, left in the expression by
+// that connection so that running it again needs no lookup by text: valid while Owner is the number the
+// connection's cache of statements has (a new one whenever the cache loses a statement), which no other
+// connection's cache ever has. Copies of the expression copy it with the text it was made from; an
+// expression's Sql does not change once it ran.
+struct TsqlNativeHint {
+  std::uint64_t Owner = 0;
+  void* Statement = nullptr;
+};
+
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch
 // variable, both in lower case (the server matches them without regard to case), or "#n" for Literals[n]. The
 // literals of plain INSERT, UPDATE and DELETE statements are bound as values, so that a script of many
@@ -93,6 +103,7 @@ struct TsqlExpr {
   std::string Sql;
   std::vector<std::string> Binds;
   std::vector<Variant> Literals;
+  mutable TsqlNativeHint Native; // filled in by the connection that runs it (see TsqlNativeHint)
 };
 
 enum class TsqlAction : std::uint8_t {

@@ -403,7 +403,7 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
       const Variant Name(S.Name);
       TExecResult Ignored;
       RunNative("DELETE FROM main.sqlite_sequence WHERE name = ?1 COLLATE NOCASE", {&Name}, Ignored, S.Text,
-                false);
+                false, nullptr);
     } catch (const EDatabaseError&) {
       // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
     }
@@ -462,16 +462,16 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
   } else {
     for (std::size_t I = 0; I < Count; ++I) FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
   }
-  Run(AExpr.Sql, FValues, AOut, AStatement);
+  Run(AExpr.Sql, FValues, AOut, AStatement, &AExpr.Native);
 }
 
 void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const Variant*>& AValues,
                               TExecResult& AOut, std::string_view AStatement) {
-  Run(ASql, AValues, AOut, AStatement);
+  Run(ASql, AValues, AOut, AStatement, nullptr);
 }
 
 void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
-                     std::string_view AStatement) {
+                     std::string_view AStatement, TsqlNativeHint* AHint) {
   // A script repeats its statements' first words: their kind is worked out once for each.
   NativeKind Kind;
   const std::uint64_t Head = KindHead(ASql);
@@ -489,7 +489,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   std::int64_t Rows = 0;
   try {
     if (Changes || Ddl) TakeWriteLock(AStatement);
-    Rows = RunNative(ASql, AValues, AOut, AStatement, Changes);
+    Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
   } catch (const EDatabaseError& E) {
     AfterError(E);
     throw;
@@ -548,7 +548,7 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
     try {
       TExecResult R;
       const Variant Name(ATable);
-      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", {&Name}, R, {}, false);
+      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", {&Name}, R, {}, false, nullptr);
       Result = !R.Result.Rows.empty();
     } catch (const EDatabaseError&) {
       // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
@@ -582,7 +582,7 @@ int TsqlRunner::TranCount() const {
 void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement) {
   TExecResult Ignored;
   try {
-    RunNative(ASql, {}, Ignored, AStatement, false);
+    RunNative(ASql, {}, Ignored, AStatement, false, nullptr);
   } catch (const EDatabaseError& E) {
     AfterError(E);
     throw;

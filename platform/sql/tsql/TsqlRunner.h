@@ -100,8 +100,10 @@ protected:
   // Runs one native statement; the first result with columns goes into AOut. With AChanges (an INSERT,
   // UPDATE or DELETE) the rows it changed are added to AOut.RowsAffected and returned, else the rows it
   // returned.
+  // AHint: the hint of the expression whose Sql ASql is, for the driver to fill in and use; null for none.
   virtual std::int64_t RunNative(const std::string& ASql, const std::vector<const Variant*>& AValues,
-                                 TExecResult& AOut, std::string_view AStatement, bool AChanges) = 0;
+                                 TExecResult& AOut, std::string_view AStatement, bool AChanges,
+                                 TsqlNativeHint* AHint) = 0;
   // The rows the last native statement inserted, in order: those into tables KnownIdentityTable told about
   // into AKnown, the rest (table and rowid, all that follow the first of them) into AInto in place of what
   // it held. AInsert tells that the statement was an INSERT.
@@ -199,7 +201,7 @@ private:
   void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
               std::string_view AStatement);
   void Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
-           std::string_view AStatement);
+           std::string_view AStatement, TsqlNativeHint* AHint);
   // The first column of the first row of AExpr's result, or Null.
   Variant Scalar(const TsqlExpr& AExpr, const TParamList& AParams, std::string_view AStatement);
   const Variant& BoundValue(const TsqlExpr& AExpr, std::size_t AIndex, const TParamList& AParams,
