@@ -440,7 +440,8 @@ TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers)
   for (int Round = 1; Round <= 3; ++Round) {
     EXPECT_EQ(C->ExecuteDirect(Again), 1);
     // Native statements fill the cache without touching the translations kept for the statement above;
-    // ten times the cache's room leaves none of the statements it held before.
+    // each takes the place of one picked at random, so ten times the cache's room all but surely takes the
+    // statement above's (without the cache's renewal of its hints, this test fails).
     for (std::size_t K = 0; K < 10 * StatementCacheMaxEntries; ++K)
       C->ExecuteNative("SELECT " + std::to_string(K) + " + A FROM Counted");
   }
