@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -44,6 +45,9 @@ std::atomic<void (*)(int)> GPause{&RealPause};
 
 // How long the sender waits for the module to take the message.
 constexpr int DeliveryTimeoutMs = 5000;
+// How long a look at whether the module runs waits for its connection. A running module's connection is made
+// at once, without the module's help, while its backlog has room: a full one is a module that takes nothing.
+constexpr int LookTimeoutMs = 250;
 
 template <typename T> void PutLE(std::uint8_t* ADest, T AValue) {
   std::uint64_t bits = 0;
@@ -84,14 +88,20 @@ public:
   // Connects to a module of the user running this program. The published path may lie in a folder that others
   // can write (a shared temporary folder): once the module has gone, another user can listen on the same
   // name, and must get neither the message nor the module's role. So the listener's user is checked on this
-  // very connection, which is the one that then carries the message.
-  bool Connect(const std::string& APath) {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (FFd < 0 || APath.empty() || APath.size() >= sizeof addr.sun_path) return false;
-    std::memcpy(addr.sun_path, APath.data(), APath.size());
-    while (::connect(FFd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
-      if (errno != EINTR) return false;
+  // very connection, which is the one that then carries the message. The path itself must be a socket of this
+  // user, not a link (one could lead to another of this user's services), and it is opened once: what is
+  // checked is what is connected to. A listener that never accepts cannot hold the sender beyond the
+  // time limit given.
+  bool Connect(const std::string& APath, int ATimeoutMs) {
+    if (FFd < 0 || APath.empty()) return false;
+    const int Path = ::open(APath.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (Path < 0) return false;
+    struct stat Info {};
+    const bool Own = ::fstat(Path, &Info) == 0 && S_ISSOCK(Info.st_mode) && Info.st_uid == ::geteuid();
+    const std::string Opened = "/proc/self/fd/" + std::to_string(Path);
+    const bool Connected = Own && ConnectWithin(Opened, ATimeoutMs);
+    ::close(Path);
+    if (!Connected) return false;
     socklen_t size = sizeof FPeer;
     return ::getsockopt(FFd, SOL_SOCKET, SO_PEERCRED, &FPeer, &size) == 0 && size == sizeof FPeer &&
            FPeer.uid == ::geteuid();
@@ -100,6 +110,25 @@ public:
   pid_t PeerProcess() const noexcept { return FPeer.pid; }
 
 private:
+  // A full backlog holds a blocking connect until the listener accepts: the send time-out bounds that wait
+  // (the kernel gives up with EAGAIN), and each retry after a signal gets only what is left of it.
+  bool ConnectWithin(const std::string& APath, int AMilliSeconds) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (APath.size() >= sizeof addr.sun_path) return false;
+    std::memcpy(addr.sun_path, APath.data(), APath.size());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(AMilliSeconds);
+    while (true) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      const timeval limit{static_cast<time_t>(left.count() / 1000000),
+                          static_cast<suseconds_t>(left.count() % 1000000)};
+      if (::setsockopt(FFd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) return false;
+      if (::connect(FFd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
+      if (errno != EINTR) return false;
+    }
+  }
   int FFd;
   ucred FPeer{0, static_cast<uid_t>(-1), static_cast<gid_t>(-1)};
 };
@@ -107,19 +136,19 @@ private:
 // Whether a module of this user accepts connections on the path (the platform's "is this still a window").
 bool IsWindow(const std::string& APath) {
   TSocket s;
-  return s.Connect(APath);
+  return s.Connect(APath, LookTimeoutMs);
 }
 
 // The process that listens on the path; 0 when no module of this user accepts a connection there.
 pid_t ListeningProcess(const std::string& APath) {
   TSocket s;
-  if (!s.Connect(APath) || s.PeerProcess() <= 0) return 0;
+  if (!s.Connect(APath, LookTimeoutMs) || s.PeerProcess() <= 0) return 0;
   return s.PeerProcess();
 }
 
 bool Deliver(const std::string& APath, const TModuleFrame& AFrame) {
   TSocket s;
-  if (!s.Connect(APath)) return false;
+  if (!s.Connect(APath, DeliveryTimeoutMs)) return false;
   const auto frame = PackModuleFrame(AFrame);
   std::size_t sent = 0;
   while (sent < frame.size()) {

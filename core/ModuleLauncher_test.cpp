@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -534,6 +535,89 @@ TEST_F(OtherUserTest, ANameSwappedAfterTheLooksSendsNothing) {
   EXPECT_FALSE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1001, 77, 5));
   EXPECT_EQ(Hooks.Looks, 2);
   for (const std::uint32_t size : other.Heard()) EXPECT_EQ(size, 0u) << "the other user received the message";
+}
+
+// A listener of this user that never accepts, as another program could be at the published path: each
+// connection waits in its backlog until Fill leaves no room.
+class TListenerThatNeverAccepts {
+public:
+  explicit TListenerThatNeverAccepts(const std::string& APath) {
+    FFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, APath.c_str(), sizeof addr.sun_path - 1);
+    Bound = ::bind(FFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(FFd, 16) == 0;
+    std::memcpy(&FAddress, &addr, sizeof addr);
+  }
+  ~TListenerThatNeverAccepts() {
+    for (const int c : FWaiting) ::close(c);
+    ::close(FFd);
+  }
+  // Connects until the backlog is full; whether it filled.
+  bool Fill() {
+    for (int i = 0; i < 256; ++i) {
+      const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (::connect(c, reinterpret_cast<const sockaddr*>(&FAddress), sizeof FAddress) == 0) {
+        FWaiting.push_back(c);
+        continue;
+      }
+      const int error = errno;
+      ::close(c);
+      return error == EAGAIN;
+    }
+    return false;
+  }
+  bool Bound = false;
+
+private:
+  int FFd = -1;
+  sockaddr_un FAddress{};
+  std::vector<int> FWaiting;
+};
+
+// A listener that never accepts cannot hold the sender: the looks and the delivery each give up after their
+// time limit, and the request fails as a failed delivery does. Before, the sender's connect waited for ever.
+TEST_F(LauncherTest, AListenerThatNeverAcceptsCannotHoldTheSender) {
+  for (const bool fullBeforeTheLooks : {true, false}) {
+    SCOPED_TRACE(fullBeforeTheLooks ? "full before the looks" : "full before the delivery");
+    Hooks.Texts.clear();
+    Hooks.Looks = 0;
+    const std::string path = Dir + (fullBeforeTheLooks ? "/stuck1.sock" : "/stuck2.sock");
+    TListenerThatNeverAccepts stuck(path);
+    ASSERT_TRUE(stuck.Bound);
+    Publish("Kalvero\\TERM1\\Cashier", path);
+    if (fullBeforeTheLooks) {
+      ASSERT_TRUE(stuck.Fill());
+    }
+    bool filled = fullBeforeTheLooks;
+    Hooks.OnLook = [&](int ALook) {
+      if (ALook == 2 && !filled) filled = stuck.Fill();
+    };
+    std::promise<bool> sent;
+    std::future<bool> result = sent.get_future();
+    std::thread sender([&] {
+      sent.set_value(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1001, 77, 5));
+    });
+    if (result.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+      ADD_FAILURE() << "the sender is still waiting for the listener";
+      std::_Exit(1); // the thread cannot be stopped
+    }
+    sender.join();
+    EXPECT_TRUE(filled);
+    EXPECT_FALSE(result.get());
+    EXPECT_EQ(Hooks.Texts, std::vector<std::string>{"Communication with Cashier failed."});
+    Hooks.OnLook = nullptr;
+  }
+}
+
+// A link at the published path is not followed, even to a socket of this user: it may be another service's.
+TEST_F(LauncherTest, ALinkAtThePublishedPathGetsNothing) {
+  TModuleEndpoint service(Dir + "/other-service.sock");
+  ASSERT_TRUE(service.Bound);
+  ASSERT_EQ(::symlink(service.Path.c_str(), (Dir + "/cashier.sock").c_str()), 0);
+  Publish("Kalvero\\TERM1\\Cashier", Dir + "/cashier.sock");
+  EXPECT_FALSE(TSystemCL::Talk2Cashier(nullptr, TCommunicationAction::caPostStay, 1001, 77, 5));
+  EXPECT_EQ(Hooks.Texts, std::vector<std::string>{"Communication with Cashier failed."});
 }
 
 TEST_F(LauncherTest, NoStartWithoutALogin) {

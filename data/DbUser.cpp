@@ -9,6 +9,7 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -26,13 +27,16 @@ std::string InstallationSecret(std::string_view AName) {
   return os::TInstallationSettings::Read(AName);
 }
 
+// The folder of the image that holds the framework: the running program's own when the framework is linked
+// into it (the image itself, never the name it was started by, which a link or "exec -a" can make another),
+// else the shared library's.
 std::string ModuleFolder() {
   Dl_info Info{};
-  // In a program linked statically the module's name is the path the program was started by, which may be
-  // relative to the folder it was started in ("./Keymender"): only a full path names the module's folder.
-  if (::dladdr(reinterpret_cast<void*>(&ModuleFolder), &Info) != 0 && Info.dli_fname != nullptr &&
-      Info.dli_fname[0] == '/')
-    return ExtractFilePath(Info.dli_fname);
+  link_map* Image = nullptr;
+  if (::dladdr1(reinterpret_cast<void*>(&ModuleFolder), &Info, reinterpret_cast<void**>(&Image),
+                RTLD_DL_LINKMAP) != 0 &&
+      Image != nullptr && Image->l_name != nullptr && Image->l_name[0] == '/')
+    return ExtractFilePath(Image->l_name);
   return os::ProgramPath();
 }
 

@@ -29,7 +29,7 @@ void WriteToStderr(std::exception_ptr AException, const std::string& AStack, con
   std::abort();
 }
 
-// Skips nothing but the capture itself: the recorder and the constructor may be inlined or tail calls.
+// From the recorder's own frame, or its caller's where it was inlined or is a tail call.
 std::vector<std::uintptr_t> RecordStack() {
   return CaptureStack(0);
 }
@@ -49,7 +49,7 @@ bool HasExceptionHandler() {
 void ReportException(std::exception_ptr AException) noexcept {
   std::string stack;
   try {
-    stack = CurrentStackText(1);
+    stack = CurrentStackText(1); // from the frame that reports it, not this one
   } catch (...) {
   }
   TExceptionHandler handler;

@@ -22,11 +22,33 @@ namespace {
   return Text;
 }
 
+// Asks for the stack above itself, as a reporter asks for the stack of whoever called it.
+[[gnu::noinline]] std::string StackAboveAReporter() {
+  std::string Text = CurrentStackText(1);
+  asm volatile("" ::: "memory");
+  return Text;
+}
+
+[[gnu::noinline]] std::string CallerOfTheReporter() {
+  std::string Text = StackAboveAReporter();
+  asm volatile("" ::: "memory");
+  return Text;
+}
+
+// The innermost frame is the caller's, however much of the capture the compiler inlined (a Release build
+// inlines across units at link time).
 TEST(StackTrace, NamesTheCallersWithFileAndLine) {
   const std::string Text = StackOfAKnownFunction();
-  EXPECT_NE(Text.find("StackOfAKnownFunction"), std::string::npos) << Text;
+  EXPECT_EQ(Text.find("StackTrace.cpp"), std::string::npos) << Text;
+  ASSERT_NE(Text.find("StackOfAKnownFunction"), std::string::npos) << Text;
+  EXPECT_LT(Text.find("StackOfAKnownFunction"), Text.find('\n')) << Text;
   EXPECT_NE(Text.find("Crash_test.cpp:"), std::string::npos) << Text;
   EXPECT_EQ(StackText({}), "");
+
+  const std::string Above = CallerOfTheReporter();
+  EXPECT_EQ(Above.find("StackAboveAReporter"), std::string::npos) << Above;
+  ASSERT_NE(Above.find("CallerOfTheReporter"), std::string::npos) << Above;
+  EXPECT_LT(Above.find("CallerOfTheReporter"), Above.find('\n')) << Above;
 }
 
 // Every frame is named, also one without line information (the test framework's library, a system library

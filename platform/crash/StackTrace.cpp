@@ -3,6 +3,7 @@
 #include <backtrace.h>
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -63,20 +64,43 @@ int OnFrame(void* AData, std::uintptr_t APc, const char* AFile, int ALine, const
   return 0;
 }
 
+// Frames taken before the caller's is found: the capture's own, and libbacktrace's where it is not a library.
+constexpr std::size_t OwnFramesAtMost = 8;
+constexpr std::size_t FramesKept = 128; // deep recursion: the innermost frames are the ones that matter
+
 int OnAddress(void* AData, std::uintptr_t APc) {
   auto* list = static_cast<TStackAddresses*>(AData);
   // The outermost "frame" is the zero return address past the program's entry (less one): no code.
   if (APc + 1 <= 1) return 1;
   list->push_back(APc);
-  return list->size() >= 128 ? 1 : 0; // deep recursion: the innermost frames are the ones that matter
+  return list->size() >= FramesKept + OwnFramesAtMost ? 1 : 0;
+}
+
+// The stack from the frame that AReturnAddress returns into (the public function's caller), leaving out
+// ASkip frames more. The caller's frame is found by its address rather than by counting the frames above it,
+// since how many of those there are depends on what the compiler inlined.
+TStackAddresses CaptureFrom(const void* AReturnAddress, int ASkip) {
+  TStackAddresses all;
+  backtrace_state* s = State();
+  if (!s) return all;
+  backtrace_simple(s, 0, OnAddress, IgnoreError, &all);
+  // libbacktrace gives a return address less one, so that it lies inside the call.
+  const auto caller = reinterpret_cast<std::uintptr_t>(AReturnAddress) - 1;
+  std::size_t first = 0;
+  while (first < all.size() && first < OwnFramesAtMost && all[first] != caller) ++first;
+  // Not found (no unwind information for a frame in between): the whole stack, rather than the wrong part.
+  if (first == all.size() || all[first] != caller) first = 0;
+  first = std::min(all.size(), first + static_cast<std::size_t>(std::max(ASkip, 0)));
+  all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first));
+  if (all.size() > FramesKept) all.resize(FramesKept);
+  return all;
 }
 
 } // namespace
 
-TStackAddresses CaptureStack(int ASkip) {
-  TStackAddresses result;
-  if (backtrace_state* s = State()) backtrace_simple(s, ASkip + 1, OnAddress, IgnoreError, &result);
-  return result;
+// Neither is inlined, so that the address each returns to is in its caller.
+[[gnu::noinline]] TStackAddresses CaptureStack(int ASkip) {
+  return CaptureFrom(__builtin_return_address(0), ASkip);
 }
 
 std::string StackText(const TStackAddresses& AAddresses) {
@@ -93,9 +117,8 @@ std::string StackText(const TStackAddresses& AAddresses) {
   return out;
 }
 
-// The frame of this function may be gone (a tail call): skipping it as well could hide the caller.
-std::string CurrentStackText(int ASkip) {
-  return StackText(CaptureStack(ASkip));
+[[gnu::noinline]] std::string CurrentStackText(int ASkip) {
+  return StackText(CaptureFrom(__builtin_return_address(0), ASkip));
 }
 
 } // namespace kalvero::crash

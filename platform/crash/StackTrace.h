@@ -10,11 +10,12 @@ namespace kalvero::crash {
 
 using TStackAddresses = std::vector<std::uintptr_t>;
 
-// The current thread's stack, innermost first, leaving out ASkip frames above the caller.
+// The current thread's stack, innermost first, from the caller's own frame; ASkip leaves out that many frames
+// more (1: from the caller's caller).
 TStackAddresses CaptureStack(int ASkip = 0);
 // One line per frame: "  <address> <function> (<file>:<line>)"; unknown parts are left out.
 std::string StackText(const TStackAddresses& AAddresses);
-// The current thread's stack as text.
+// The current thread's stack as text, from the caller's frame as CaptureStack takes it.
 std::string CurrentStackText(int ASkip = 0);
 
 } // namespace kalvero::crash

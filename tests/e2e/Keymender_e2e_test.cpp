@@ -387,6 +387,38 @@ TEST_F(KeymenderRun, ALogonFileOthersCouldHavePutAboveTheProgramIsPassedOver) {
   }
 }
 
+// The program's folder is where its file lies, whatever name it was started by: a link to it in another
+// folder, or a name given with "exec -a", lends that folder's logon file nothing.
+TEST_F(KeymenderRun, TheNameTheProgramWasStartedByLendsNoFolder) {
+  AddPlainColumn();
+  // The program one folder below the product folder, whose logon file is the one to find ("../").
+  const fs::path bin = Folder / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(KEYMENDER_BIN, bin / "Keymender");
+  const fs::path elsewhere = Temp.Path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_symlink(bin / "Keymender", elsewhere / "Keymender");
+  WriteLogonFile(elsewhere, "Other.db");
+  const std::vector<std::vector<std::string>> starts = {
+      {(elsewhere / "Keymender").string()},
+      {"/bin/bash", "-c", "exec -a \"$0\" \"$1\"", (elsewhere / "Keymender").string(),
+       (bin / "Keymender").string()},
+  };
+  int number = 0;
+  for (const auto& args : starts) {
+    SCOPED_TRACE(args.front());
+    AddStaff(++number, "'geheim'", "''");
+    fs::copy_file(Folder / "Product.db", elsewhere / "Other.db", fs::copy_options::overwrite_existing);
+    kalvero::testing::TRunOptions options;
+    options.Args = args;
+    options.Env = Product.Environment();
+    options.WorkDir = Folder;
+    const TRunResult run = kalvero::testing::RunProgram(options);
+    EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    ExpectHashedOnlyInProduct(number, elsewhere / "Other.db");
+  }
+}
+
 TEST_F(KeymenderRun, InstallationSettingsFileThatIsAFifoIsAClearError) {
   AddPlainColumn();
   AddStaff(1, "'geheim'", "''");
