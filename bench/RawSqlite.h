@@ -1,9 +1,11 @@
 // The raw side of the comparisons: a sqlite3 connection opened as the SQL layer opens its own (no lock around
 // each call, no memory statistics, WAL, no automatic indexes, 1 MB of pages, temporary data in files but
-// statement journals in memory up to 16 MB), so that a ratio measures the layer's work and not a difference
-// of settings. Header only, for the
-// benchmarks and the minimal programs alike.
+// statement journals in memory up to 16 MB, SQLite set up by the driver's own ConfigureSqlite), so that a
+// ratio measures the layer's work and not a difference of settings. For the benchmarks and the minimal
+// programs alike (these build platform/sql/sqlite/SqliteEngine.cpp, which needs nothing but SQLite).
 #pragma once
+
+#include "platform/sql/sqlite/SqliteEngine.h"
 
 #include <sqlite3.h>
 
@@ -12,11 +14,10 @@
 
 namespace kalvero::bench {
 
-// Null when the file cannot be opened (the reason is on stderr). The memory statistics are switched off
-// before SQLite starts; a process that opened the layer first has done that already.
+// Null when the file cannot be opened (the reason is on stderr). SQLite is set up as the driver sets it up;
+// a process that opened the layer first has done that already.
 inline sqlite3* OpenRawSqlite(const char* APath) {
-  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-  sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 16 << 20);
+  sql::ConfigureSqlite();
   sqlite3* Db = nullptr;
   if (sqlite3_open_v2(APath, &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
       sqlite3_exec(Db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -45,6 +46,12 @@ inline const char* SettingThatDiffers(sqlite3* A, sqlite3* B) {
   };
   for (const char* P : Pragmas)
     if (Value(A, P) != Value(B, P)) return P;
+  const auto Layer = [](sqlite3* ADb) {
+    sqlite3_vfs* Vfs = nullptr;
+    sqlite3_file_control(ADb, "main", SQLITE_FCNTL_VFS_POINTER, &Vfs);
+    return Vfs != nullptr ? std::string(Vfs->zName) : std::string();
+  };
+  if (Layer(A) != Layer(B)) return "file layer (VFS)";
   return nullptr;
 }
 

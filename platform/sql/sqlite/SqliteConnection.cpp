@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
+#include "platform/sql/sqlite/SqliteEngine.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
 #include "platform/sql/tsql/CompatibilityViews.h"
 #include "platform/sql/tsql/TsqlRunner.h"
@@ -56,35 +57,6 @@ int OpenCount(const std::string& APath) {
   return It == OpenFiles().end() ? 0 : It->second;
 }
 std::vector<SqliteProcedure>& Procedures();
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KALVERO_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KALVERO_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef KALVERO_ADDRESS_SANITIZER
-#define KALVERO_ADDRESS_SANITIZER 0
-#endif
-
-// How much of a statement journal SQLite keeps in memory before it moves it to a temporary file. It keeps
-// that much as one piece: see the temp_store pragma where a connection opens. Under AddressSanitizer each
-// piece costs shadow writes of an eighth of its size every time a journal opens (a test or fuzz input of many
-// statements then runs several times slower), so a sanitizer build keeps SQLite's own 64 KB: the same
-// results, with long batches' journals in a temporary file sooner.
-constexpr int StatementJournalInMemory = KALVERO_ADDRESS_SANITIZER ? 64 << 10 : 16 << 20;
-
-// Before SQLite's first use in the process: no count of its memory, which nothing here reads and which takes
-// a process-wide lock on every allocation, and statement journals in memory up to StatementJournalInMemory.
-// Where SQLite was started before (by another part of the program), it keeps its settings.
-void ConfigureEngine() {
-  static std::once_flag Once;
-  std::call_once(Once, [] {
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, StatementJournalInMemory);
-  });
-}
 
 // SQLite stores text as it is given, and a value with invalid UTF-8 makes its table unreadable to tools that
 // decode text (Python's sqlite3). Every text that reaches SQLite (bound values, statement text, function
@@ -957,7 +929,7 @@ void SqliteConnection::Open() {
   // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
   // A connection is used by one thread at a time (this object is not shared either), so SQLite's lock
   // around every call is left out.
-  ConfigureEngine();
+  ConfigureSqlite();
   const int Rc = sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (Rc != SQLITE_OK)
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
@@ -978,7 +950,8 @@ void SqliteConnection::Open() {
   // temporary data in memory (temp_store = MEMORY) that journal is a chain of 1 KB pieces, which SQLite walks
   // from its start whenever a statement inside the savepoint ends: a batch inside the client's transaction
   // would take time in the square of its length. With temporary files, the journal is one piece in memory
-  // up to StatementJournalInMemory, and a file beyond it, whose pages the system keeps in its cache.
+  // up to StatementJournalInMemory, and a file beyond it (moved there through the file layer that
+  // ConfigureSqlite puts in place), whose pages the system keeps in its cache.
   if (sqlite3_exec(F->Db, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr) != SQLITE_OK)
     NotFound(std::string(sqlite3_errmsg(F->Db)) + ": " + Path);
   // A product database is small and the system keeps its file's pages in its own cache: 1 MB of pages per
@@ -1091,7 +1064,7 @@ void SqliteConnection::CreateDatabase(const std::string& APath) {
   if (std::filesystem::exists(APath))
     throw EDatabaseError("Database file exists already: " + APath, 0, "HY000", Backend);
   sqlite3* Db = nullptr;
-  ConfigureEngine();
+  ConfigureSqlite();
   const int Rc = sqlite3_open_v2(APath.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string Msg = Rc == SQLITE_OK ? "" : (Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc));
   if (Rc == SQLITE_OK) {

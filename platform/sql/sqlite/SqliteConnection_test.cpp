@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
+#include "platform/sql/sqlite/SqliteEngine.h"
 #include "platform/sql/tsql/TsqlRunner.h"
 #include "tests/support/StatementShapes.h"
 
@@ -385,6 +386,79 @@ TEST_F(SqliteDb, TenThousandLineBatchRunsInOneCallAndAnErrorInTheMiddleChangesNo
   EXPECT_EQ(C->ExecuteDirect(UpdateScript(10000, 0)), 10000);
   C->Commit();
   EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' || UserIDNumber"), 10000);
+}
+
+// Rows of 3,000 bytes lie one to a page, so that each statement of a batch over them adds a page's copy to
+// the statement journal, and the batch takes the journal past what SQLite keeps of it in memory: the journal
+// moves to a temporary file (SQLite wrote it there in one write that the system's file layer cut short and
+// reported as a full disk).
+class SqliteWideRows : public SqliteDb {
+protected:
+  const int Rows = StatementJournalInMemory / 4096 + 100;
+
+  // Fills ATable (Id, Stamp 0, 3,000 bytes of Filler) on AC's connection.
+  void Fill(SqliteConnection& AC, const std::string& ATable) {
+    AC.ExecuteNative(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?1) INSERT INTO " + ATable +
+            " SELECT I, 0, printf('%.3000c', 'x') FROM N",
+        {Variant(Rows)});
+  }
+  // A batch of one statement per row, by the key.
+  std::string Script(const std::string& AStatement) const {
+    std::string S;
+    for (int I = 1; I <= Rows; ++I) S += AStatement + std::to_string(I) + "\r\n";
+    return S;
+  }
+  static std::string IntegrityCheck(SqliteConnection& AC) {
+    return AC.ExecuteNative("PRAGMA integrity_check").Result.Rows.at(0).at(0).AsString();
+  }
+};
+
+// Inside the client's transaction, an UPDATE batch and a DELETE batch by the key pass, and one that fails at
+// its end is undone from the journal in its file, keeping the client's change made before it. Outside, a
+// batch whose first statement changes every row runs in the batch's own transaction.
+TEST_F(SqliteWideRows, BatchWhoseJournalPassesWhatIsKeptInMemoryRunsAndIsUndone) {
+  auto C = Connect();
+  C->ExecuteNative(
+      "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler varchar(3000) NOT NULL)");
+  Fill(*C, "Wide");
+  const std::string Updates = Script("UPDATE dbo.Wide SET Stamp = Id WHERE Id = ");
+  const std::int64_t SumOfKeys = std::int64_t{Rows} * (Rows + 1) / 2;
+
+  C->BeginTransaction();
+  C->Execute("UPDATE dbo.Wide SET Stamp = -1 WHERE Id = 1");
+  try {
+    C->ExecuteDirect(Updates + "INSERT INTO dbo.Wide (Id, Stamp, Filler) VALUES (1, 0, 'again')");
+    ADD_FAILURE() << "the duplicate key ran";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), 2627) << E.Message();
+  }
+  EXPECT_EQ(Count(*C, "SELECT SUM(Stamp) FROM dbo.Wide"), -1);
+  EXPECT_EQ(IntegrityCheck(*C), "ok");
+  EXPECT_EQ(C->ExecuteDirect(Updates), Rows);
+  EXPECT_EQ(Count(*C, "SELECT SUM(Stamp) FROM dbo.Wide"), SumOfKeys);
+  EXPECT_EQ(C->ExecuteDirect(Script("DELETE FROM dbo.Wide WHERE Id = ")), Rows);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM dbo.Wide"), 0);
+  C->Rollback();
+  EXPECT_EQ(Count(*C, "SELECT SUM(Stamp) FROM dbo.Wide"), 0);
+
+  EXPECT_EQ(
+      C->ExecuteDirect("UPDATE dbo.Wide SET Stamp = Stamp + 1\r\nUPDATE dbo.Wide SET Stamp = Stamp + 1"),
+      2 * Rows);
+  EXPECT_EQ(Count(*C, "SELECT SUM(Stamp) FROM dbo.Wide"), 2 * Rows);
+  EXPECT_EQ(IntegrityCheck(*C), "ok");
+}
+
+// A temporary table's journal is kept in memory up to the same size and then moves to a file the same way.
+TEST_F(SqliteWideRows, TemporaryTableChangedPastWhatIsKeptInMemory) {
+  auto C = Connect();
+  C->ExecuteNative(
+      "CREATE TEMP TABLE Scratch (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler text NOT NULL)");
+  Fill(*C, "temp.Scratch");
+  C->BeginTransaction();
+  EXPECT_EQ(C->ExecuteNative("UPDATE temp.Scratch SET Stamp = 1").RowsAffected, Rows);
+  C->Rollback();
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM temp.Scratch WHERE Stamp = 0"), Rows);
 }
 
 // A connection that runs more statement shapes in turn than it keeps finds most of them again on the next

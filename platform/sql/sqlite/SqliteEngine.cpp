@@ -1,0 +1,135 @@
+#include "platform/sql/sqlite/SqliteEngine.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace kalvero::sql {
+
+namespace {
+
+// SQLite keeps a statement journal (and a temporary database's journal) in memory as one piece of up to
+// StatementJournalInMemory bytes, and moves it to a temporary file in one write of that piece when it grows
+// past it. The system's file layer ("unix") writes at most 128 KB - 1 bytes in a call: it cuts a longer
+// length to its remainder modulo 128 KB, and reports the write that then makes no progress as a full disk. So
+// a journal kept in memory beyond 128 KB could never move to its file, and the statement that took it past
+// StatementJournalInMemory failed with "database or disk is full" (SQLITE_FULL). This layer hands the
+// writes to those journals' files to the system's layer in pieces it takes; every other file (the database,
+// its WAL and shared memory) is the system layer's own file, without a call in between.
+constexpr int WritePiece = 64 << 10;
+
+sqlite3_vfs* System = nullptr;
+sqlite3_vfs Layer{};
+
+// A journal's file: the system layer's file sits right after it, in the space SQLite gives (szOsFile).
+struct JournalFile {
+  sqlite3_file Base;
+  sqlite3_file* Real;
+};
+
+sqlite3_file* RealOf(sqlite3_file* AFile) {
+  return reinterpret_cast<JournalFile*>(AFile)->Real;
+}
+
+int JournalWrite(sqlite3_file* AFile, const void* AData, int AAmount, sqlite3_int64 AOffset) {
+  sqlite3_file* R = RealOf(AFile);
+  const char* P = static_cast<const char*>(AData);
+  while (AAmount > 0) {
+    const int Piece = std::min(AAmount, WritePiece);
+    if (const int Rc = R->pMethods->xWrite(R, P, Piece, AOffset); Rc != SQLITE_OK) return Rc;
+    P += Piece;
+    AOffset += Piece;
+    AAmount -= Piece;
+  }
+  return SQLITE_OK;
+}
+
+// Version 1: a journal is neither memory-mapped nor shared.
+const sqlite3_io_methods JournalMethods = {
+    1,
+    [](sqlite3_file* F) { return RealOf(F)->pMethods->xClose(RealOf(F)); },
+    [](sqlite3_file* F, void* B, int N, sqlite3_int64 O) {
+      return RealOf(F)->pMethods->xRead(RealOf(F), B, N, O);
+    },
+    JournalWrite,
+    [](sqlite3_file* F, sqlite3_int64 S) { return RealOf(F)->pMethods->xTruncate(RealOf(F), S); },
+    [](sqlite3_file* F, int Flags) { return RealOf(F)->pMethods->xSync(RealOf(F), Flags); },
+    [](sqlite3_file* F, sqlite3_int64* S) { return RealOf(F)->pMethods->xFileSize(RealOf(F), S); },
+    [](sqlite3_file* F, int L) { return RealOf(F)->pMethods->xLock(RealOf(F), L); },
+    [](sqlite3_file* F, int L) { return RealOf(F)->pMethods->xUnlock(RealOf(F), L); },
+    [](sqlite3_file* F, int* R) { return RealOf(F)->pMethods->xCheckReservedLock(RealOf(F), R); },
+    [](sqlite3_file* F, int Op, void* A) { return RealOf(F)->pMethods->xFileControl(RealOf(F), Op, A); },
+    [](sqlite3_file* F) { return RealOf(F)->pMethods->xSectorSize(RealOf(F)); },
+    [](sqlite3_file* F) { return RealOf(F)->pMethods->xDeviceCharacteristics(RealOf(F)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr};
+
+int Open(sqlite3_vfs*, const char* AName, sqlite3_file* AFile, int AFlags, int* AOutFlags) {
+  if ((AFlags & (SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TEMP_JOURNAL)) == 0)
+    return System->xOpen(System, AName, AFile, AFlags, AOutFlags);
+  auto* J = reinterpret_cast<JournalFile*>(AFile);
+  J->Real = reinterpret_cast<sqlite3_file*>(J + 1);
+  J->Real->pMethods = nullptr;
+  const int Rc = System->xOpen(System, AName, J->Real, AFlags, AOutFlags);
+  // A file the system's layer opened, even when it then failed, is closed through this one.
+  J->Base.pMethods = J->Real->pMethods != nullptr ? &JournalMethods : nullptr;
+  return Rc;
+}
+
+// Everything but opening a file is the system layer's, called with its own object.
+void MakeLayer() {
+  Layer.iVersion = std::min(System->iVersion, 3);
+  Layer.szOsFile = static_cast<int>(sizeof(JournalFile)) + System->szOsFile;
+  Layer.mxPathname = System->mxPathname;
+  Layer.zName = SqliteFileLayer;
+  Layer.xOpen = Open;
+  Layer.xDelete = [](sqlite3_vfs*, const char* N, int S) { return System->xDelete(System, N, S); };
+  Layer.xAccess = [](sqlite3_vfs*, const char* N, int F, int* R) { return System->xAccess(System, N, F, R); };
+  Layer.xFullPathname = [](sqlite3_vfs*, const char* N, int Size, char* Out) {
+    return System->xFullPathname(System, N, Size, Out);
+  };
+  if (System->xDlOpen != nullptr) {
+    Layer.xDlOpen = [](sqlite3_vfs*, const char* N) { return System->xDlOpen(System, N); };
+    Layer.xDlError = [](sqlite3_vfs*, int N, char* Out) { System->xDlError(System, N, Out); };
+    Layer.xDlSym = [](sqlite3_vfs*, void* H, const char* S) { return System->xDlSym(System, H, S); };
+    Layer.xDlClose = [](sqlite3_vfs*, void* H) { System->xDlClose(System, H); };
+  }
+  Layer.xRandomness = [](sqlite3_vfs*, int N, char* Out) { return System->xRandomness(System, N, Out); };
+  Layer.xSleep = [](sqlite3_vfs*, int Us) { return System->xSleep(System, Us); };
+  Layer.xCurrentTime = [](sqlite3_vfs*, double* T) { return System->xCurrentTime(System, T); };
+  Layer.xGetLastError = [](sqlite3_vfs*, int N, char* Out) { return System->xGetLastError(System, N, Out); };
+  if (Layer.iVersion >= 2)
+    Layer.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* T) {
+      return System->xCurrentTimeInt64(System, T);
+    };
+  if (Layer.iVersion >= 3) {
+    Layer.xSetSystemCall = [](sqlite3_vfs*, const char* N, sqlite3_syscall_ptr P) {
+      return System->xSetSystemCall(System, N, P);
+    };
+    Layer.xGetSystemCall = [](sqlite3_vfs*, const char* N) { return System->xGetSystemCall(System, N); };
+    Layer.xNextSystemCall = [](sqlite3_vfs*, const char* N) { return System->xNextSystemCall(System, N); };
+  }
+}
+
+} // namespace
+
+void ConfigureSqlite() {
+  static std::once_flag Once;
+  std::call_once(Once, [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, StatementJournalInMemory);
+    // The default, so that every connection of the process runs with it (an ODBC driver's SQLite too), as
+    // every one runs with the in-memory size above.
+    System = sqlite3_vfs_find(nullptr);
+    if (System == nullptr) return;
+    MakeLayer();
+    sqlite3_vfs_register(&Layer, 1);
+  });
+}
+
+} // namespace kalvero::sql

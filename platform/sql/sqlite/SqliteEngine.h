@@ -1,0 +1,35 @@
+// How SQLite is set up in the process before its first use: shared by the driver and by the benchmarks' raw
+// connections (which build SqliteEngine.cpp alone, with nothing but SQLite), so that both run alike.
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KALVERO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KALVERO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef KALVERO_ADDRESS_SANITIZER
+#define KALVERO_ADDRESS_SANITIZER 0
+#endif
+
+namespace kalvero::sql {
+
+// How much of a statement journal SQLite keeps in memory before it moves it to a temporary file. It keeps
+// that much as one piece: see the temp_store pragma where a connection opens. Under AddressSanitizer each
+// piece costs shadow writes of an eighth of its size every time a journal opens (a test or fuzz input of many
+// statements then runs several times slower), so a sanitizer build keeps SQLite's own 64 KB: the same
+// results, with long batches' journals in a temporary file sooner.
+constexpr int StatementJournalInMemory = KALVERO_ADDRESS_SANITIZER ? 64 << 10 : 16 << 20;
+
+// Once, before SQLite's first use in the process: no count of its memory, which nothing here reads and which
+// takes a process-wide lock on every allocation; statement journals in memory up to StatementJournalInMemory;
+// and, as the default file layer, one that can move such a journal to its file (see SqliteEngine.cpp). Where
+// SQLite was started before (by another part of the program), it keeps its settings, and the file layer is
+// put in place all the same.
+void ConfigureSqlite();
+
+// The name of that file layer.
+inline constexpr const char* SqliteFileLayer = "kalvero";
+
+} // namespace kalvero::sql
