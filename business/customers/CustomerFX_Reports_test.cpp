@@ -74,12 +74,12 @@ TEST_F(CustomerSelectsTest, EachSelectAndReportGivesItsRows) {
   Add("Reservations",
       {{"ReferenceNumber", Variant(500)}, {"GuestNumber", Variant(1)}, {"Status", Variant(3)}});
   Add("CustomerXTABFollowUP", {{"CustomerNumber", Variant(1)}, {"FollowupNumber", Variant(7)}});
-  Add("CustomerHidden", {{"FKCustomerNumber", Variant(3)},
-                         {"DateStamp", Variant(EncodeDateTime(2024, 6, 2, 0, 0, 0, 0))}});
-  Add("CustomerHidden", {{"FKCustomerNumber", Variant(2)},
-                         {"DateStamp", Variant(EncodeDateTime(2024, 6, 1, 23, 59, 59, 0))}});
-  Add("CustomerHidden", {{"FKCustomerNumber", Variant(1)},
-                         {"DateStamp", Variant(EncodeDateTime(2024, 5, 31, 23, 0, 0, 0))}});
+  Add("CustomerHidden",
+      {{"FKCustomerNumber", Variant(3)}, {"DateStamp", Variant(EncodeDateTime(2024, 6, 2, 0, 0, 0, 0))}});
+  Add("CustomerHidden",
+      {{"FKCustomerNumber", Variant(2)}, {"DateStamp", Variant(EncodeDateTime(2024, 6, 1, 23, 59, 59, 0))}});
+  Add("CustomerHidden",
+      {{"FKCustomerNumber", Variant(1)}, {"DateStamp", Variant(EncodeDateTime(2024, 5, 31, 23, 0, 0, 0))}});
   Add("Rooms", {{"RoomNumber", Variant(1)},
                 {"Number", Variant(101)},
                 {"CustomerNumber", Variant(1)},
