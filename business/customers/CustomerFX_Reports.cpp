@@ -93,8 +93,11 @@ void TCustomerFX::SelectForFollowupBox(int AFollowupNumber, int ACustomerNumber)
 }
 
 void TCustomerFX::SelectForCustomerReport() {
-  SQL().Clear();
-  SQL().AddStrings(
+  // The whole statement goes into the select lines: a text written into SQL() would be replaced by the
+  // object's own SELECT of every customer when it opens.
+  SelectSQL().Clear();
+  WhereSQL().Clear();
+  SelectSQL().AddStrings(
       {"/*TCustomerFX.SelectForCustomerReport*/",
        "SELECT Customer.FirstName, Customer.LastName, Customer.Address1, Customer.Address2, "
        "Customer.Address3, ",

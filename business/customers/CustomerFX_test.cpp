@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 namespace kalvero {
 namespace {
 
@@ -46,6 +50,82 @@ TEST_F(CustomerTest, SingleCustomerLookups) {
   ASSERT_NE(Siblings, nullptr);
   EXPECT_EQ(Siblings->Text(), "Customer 3, Bo Ek\r\n");
   EXPECT_EQ(TCustomerFX::GetMemberCardSiblings(1, "none", ""), nullptr);
+}
+
+// Company 1 has contact person 2 and is linked to guest 3 and from guest 5; guest 3 links to the deleted 4.
+TEST_F(CustomerTest, LinkSelectsListTheLinkedCustomersInBothDirections) {
+  Customer(1, 2, "", "Firm", {{"MARKASDELETED", Variant(0)}, {"IATANumber", Variant("IATA1")}});
+  Customer(
+      2, 8, "Eva", "Berg",
+      {{"MARKASDELETED", Variant(0)}, {"IATANumber", Variant("IATA2")}, {"PHONENUMBER", Variant("555")}});
+  Customer(3, 1, "Bo", "Ek", {{"MARKASDELETED", Variant(0)}});
+  Customer(4, 1, "Al", "Gone", {{"MARKASDELETED", Variant(1)}});
+  Customer(5, 1, "Cy", "Dahl", {{"MARKASDELETED", Variant(0)}});
+  for (const auto& [From, To, Type] : {std::tuple{1, 2, 1}, {1, 3, 0}, {3, 4, 0}, {5, 1, 0}})
+    Add("CustomerLinks", {{"CustomerNumber", Variant(From)},
+                          {"CustomerLinkNumber", Variant(To)},
+                          {"LinkTypeNumber", Variant(Type)}});
+  Add("MailAddresses", {{"CustomerNumber", Variant(2)},
+                        {"MailAddress", Variant("eva@example.com")},
+                        {"MailAddressType", Variant(0)}});
+  using L = TCustomerLinkType;
+  using F = TCustomerFieldType;
+  const TCustomerFieldTypeSet Fields{F::cftCustomerNumber, F::cftFullName, F::cftEmail};
+  const TCustomerSelectOptionSet Live{TCustomerSelectOption::csoExcludeDeleted};
+  // The customers each select gives, in its order (a select without an order gives one row).
+  struct Case {
+    const char* Operation;
+    std::function<void(TCustomerFX&)> Select;
+    std::vector<int> Customers;
+  };
+  const Case Cases[] = {
+      {"SelectLink", [](TCustomerFX& Q) { Q.SelectLink(1, L::clContactPerson); }, {2}},
+      {"SelectLink of every customer", [](TCustomerFX& Q) { Q.SelectLink(0, L::clCustomerLink); }, {3, 1}},
+      {"SelectUpLinks", [](TCustomerFX& Q) { Q.SelectUpLinks(2); }, {1}},
+      {"SelectLinks", [](TCustomerFX& Q) { Q.SelectLinks(1, L::clCustomerLink); }, {3, 5}},
+      {"SelectLinkTypes", [](TCustomerFX& Q) { Q.SelectLinkTypes(L::clCustomerLink); }, {1, 3, 5}},
+      {"SelectLinkedCustomers", [](TCustomerFX& Q) { Q.SelectLinkedCustomers(1); }, {3, 5}},
+      {"SelectCustomersLinkedToMe",
+       [&](TCustomerFX& Q) { Q.SelectCustomersLinkedToMe(1, Fields, TChosenType::ctNotDefined); },
+       {3}},
+      {"SelectCustomersLinkedToMe of a type",
+       [&](TCustomerFX& Q) { Q.SelectCustomersLinkedToMe(3, Fields, TChosenType::ctGuest); },
+       {}},
+      {"SelectCustomersLinkedToByMe",
+       [&](TCustomerFX& Q) { Q.SelectCustomersLinkedToByMe(1, Fields, TChosenType::ctNotDefined); },
+       {5}},
+      {"SelectMyCompanies", [&](TCustomerFX& Q) { Q.SelectMyCompanies(2, Fields, Live); }, {1}},
+      {"SelectMyContactPersons",
+       [&](TCustomerFX& Q) { Q.SelectMyContactPersons(1, {F::cftAll}, Live); },
+       {2}},
+      {"SelectCustomersWhereIAmContactPerson",
+       [&](TCustomerFX& Q) { Q.SelectCustomersWhereIAmContactPerson(2, Fields); },
+       {1}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Operation);
+    TCustomerFX Q(nullptr);
+    C.Select(Q);
+    Q.Open();
+    std::vector<int> Got;
+    for (Q.First(); !Q.Eof(); Q.Next()) Got.push_back(Q.FieldByName("CustomerNumber").AsInteger());
+    EXPECT_EQ(Got, C.Customers);
+  }
+  // The contact person's columns as the selects give them.
+  TCustomerFX Q(nullptr);
+  Q.SelectMyContactPersons(1, Fields, Live);
+  Q.Open();
+  EXPECT_EQ(Q.FieldByName("FullName").AsString(), "Eva Berg");
+  EXPECT_EQ(Q.FieldByName("MailAddress").AsString(), "eva@example.com");
+
+  std::string IATA, Phone;
+  TCustomerFX::LinkInfo(2, IATA, Phone);
+  EXPECT_EQ(IATA, "IATA2");
+  EXPECT_EQ(Phone, "555");
+  TCustomerFX::LinkInfo(99, IATA, Phone);
+  EXPECT_EQ(IATA + Phone, "");
+  EXPECT_EQ(TCustomerFX::LinkNumber(1), 2);
+  EXPECT_EQ(TCustomerFX::LinkNumber(3), 1) << "the deleted customer's link does not count";
 }
 
 TEST(CustomerNames, DisplayNamesAndTypeSets) {

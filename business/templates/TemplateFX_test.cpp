@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace kalvero {
@@ -210,6 +211,179 @@ TEST_F(TemplateStoreTest, BlobsReachFilesAndStreamsOnlyWhenTheyHoldADocument) {
   EXPECT_EQ(S.str(), "stored");
   Q.LoadBlob("done");
   EXPECT_EQ(Q.Client().FieldByName("Blob").AsBytes(), Bytes("stored"));
+}
+
+// The names of the rows a select gives, in its order.
+std::vector<std::string> Names(TTemplateFX& AQuery) {
+  AQuery.Open();
+  std::vector<std::string> R;
+  for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) R.push_back(AQuery.FieldByName("Name").AsString());
+  return R;
+}
+
+std::vector<std::string> Names(const std::function<void(TTemplateFX&)>& ASelect) {
+  TTemplateFX Q(nullptr);
+  ASelect(Q);
+  return Names(Q);
+}
+
+std::vector<std::string> ClientNames(TTemplateFX* AShared) {
+  std::vector<std::string> R;
+  TBasicClient& C = AShared->Client();
+  for (C.First(); !C.Eof(); C.Next()) R.push_back(C.FieldByName("Name").AsString());
+  return R;
+}
+
+TEST_F(TemplateStoreTest, EachSelectLookUpAndBlobTransferWorksOnTheStore) {
+  auto Typed = [&](const char* AName, int AGroup, int AType, bool AActive = true) {
+    return Add("Templates", {{"Name", Variant(AName)},
+                             {"TemplateGroup", Variant(AGroup)},
+                             {"TemplateType", Variant(AType)},
+                             {"Type_", Variant(AType)},
+                             {"Active", Variant(AActive)}});
+  };
+  Typed("Gift", 6, 1);
+  Typed("Course", 9, 2);
+  Typed("Mail body", 12, 0);
+  Typed("Sms", 5, 4);
+  Typed("Namelist", 1, 7);
+  Add("Products", {{"ProductNumber", Variant(70)},
+                   {"ProductName", Variant("Hall")},
+                   {"Description", Variant("Big hall")}});
+  Add("ProductTemplateXtab", {{"FK_ProductNumber", Variant(70)}, {"FK_TemplateNumber", Variant(Done)}});
+  Add("ReservationConferenceline", {{"ReservationConfLineNumber", Variant(1)},
+                                    {"ReferenceNumber", Variant(7)},
+                                    {"ProductNumber", Variant(70)}});
+  using Strings = std::vector<std::string>;
+  const Strings Everyone{"Child",     "Confirm",  "Course", "Done",   "Gift",
+                         "Mail body", "Namelist", "Old",    "Report", "Sms"};
+  struct Case {
+    const char* Operation;
+    std::function<Strings()> Run;
+    Strings Expected;
+  };
+  const Case Cases[] = {
+      {"SelectChild", [] { return Names([](TTemplateFX& Q) { Q.SelectChild(); }); }, {"Child"}},
+      {"SelectByTemplateTypeGiftCertificate",
+       [] {
+         return Names([](TTemplateFX& Q) {
+           Q.SelectTemplateByGroup({TTemplateGroup::tgGiftCertificate});
+           Q.SelectByTemplateTypeGiftCertificate({TTemplateTypeGiftCertificate::ttgcGenerateId});
+         });
+       },
+       {"Gift"}},
+      {"SelectByCourseCertificateType",
+       [] {
+         return Names([](TTemplateFX& Q) {
+           Q.SelectByCourseCertificateType(TTemplateTypeCourseCertificate::ttccPrint);
+         });
+       },
+       {"Course"}},
+      {"SelectForReservation",
+       [] { return Names([](TTemplateFX& Q) { Q.SelectForReservation(-1); }); },
+       {"Child", "Confirm", "Done"}},
+      {"SelectForReservation of one",
+       [&] { return Names([&](TTemplateFX& Q) { Q.SelectForReservation(Done); }); },
+       {"Done"}},
+      {"SelectForMailBody",
+       [] { return Names([](TTemplateFX& Q) { Q.SelectForMailBody(); }); },
+       {"Mail body"}},
+      {"SelectLetterTemplates",
+       [] { return Names([](TTemplateFX& Q) { Q.SelectLetterTemplates(); }); },
+       {"Confirm", "Done", "Old"}},
+      {"SelectAutoSMSTemplates",
+       [] { return Names([](TTemplateFX& Q) { Q.SelectAutoSMSTemplates(); }); },
+       {"Sms"}},
+      {"SelectConfirmationTemplatesForEditor",
+       [] {
+         TTemplateFX Q(nullptr);
+         Q.SelectConfirmationTemplatesForEditor();
+         Q.Open();
+         Strings R;
+         for (Q.First(); !Q.Eof(); Q.Next())
+           if (!Q.FieldByName("BLOB").IsNull()) R.push_back(Q.FieldByName("Name").AsString());
+         return R;
+       },
+       {"Done"}},
+      {"SelectConfirmationTemplatesForEditor2",
+       [] { return Names([](TTemplateFX& Q) { Q.SelectConfirmationTemplatesForEditor2(); }); }, Everyone},
+      {"SelectBlob",
+       [&] {
+         TTemplateFX Q(nullptr);
+         Q.SelectBlob();
+         Q.Properties().SetTemplateNumber(Done);
+         Q.Open();
+         return Strings{Q.FieldByName("Blob").AsString()};
+       },
+       {"stored"}},
+      {"SharedAll", [] { return ClientNames(TTemplateFX::SharedAll()); }, Everyone},
+      {"SharedCashier", [] { return ClientNames(TTemplateFX::SharedCashier()); }, {"Gift", "Namelist"}},
+      {"SharedConfirmation",
+       [] { return ClientNames(TTemplateFX::SharedConfirmation()); },
+       {"Child", "Confirm", "Done"}},
+      {"SharedMailBodies", [] { return ClientNames(TTemplateFX::SharedMailBodies()); }, {"Mail body"}},
+      {"SharedSMS", [] { return ClientNames(TTemplateFX::SharedSMS()); }, {"Sms"}},
+      {"LocateByGroupAndType",
+       [] {
+         TTemplateFX& Q = *TTemplateFX::SharedAll();
+         const bool Missing =
+             Q.LocateByGroupAndType(TTemplateGroup::tgReport, TTemplateTypeReport::ttrProvisionExportSKI);
+         const bool Found =
+             Q.LocateByGroupAndType(TTemplateGroup::tgReport, TTemplateTypeReport::rrtNamelistBill);
+         return Strings{std::to_string(Missing), std::to_string(Found),
+                        Q.Client().FieldByName("Name").AsString()};
+       },
+       {"0", "1", "Namelist"}},
+      {"GetTemplateAutomisedMail",
+       [] {
+         int Template = 0, Product = 0;
+         std::string Name, Description;
+         const bool Guest = TTemplateFX::GetTemplateAutomisedMail(7, 1, Template, Product, Name, Description);
+         const bool Line = TTemplateFX::GetTemplateAutomisedMail(7, 0, Template, Product, Name, Description);
+         return Strings{std::to_string(Guest), std::to_string(Line), std::to_string(Product), Name,
+                        Description};
+       },
+       {"0", "1", "70", "Hall", "Big hall"}},
+      {"GetFileFromTemplate",
+       [&] {
+         TTemplateFX Q(nullptr);
+         Q.SelectTemplateType(TSupportedTemplateViewType::sttAll, true);
+         Q.GetClient().Open();
+         const std::string File = Dir.Str() + "from.rtf";
+         Q.GetFileFromTemplate(File, Done, TXState::GetDefaultState());
+         std::ifstream In(File, std::ios::binary);
+         return Strings{std::string(std::istreambuf_iterator<char>(In), {})};
+       },
+       {"stored"}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Operation);
+    EXPECT_EQ(C.Run(), C.Expected);
+  }
+  TTemplateFX::FreeShared();
+}
+
+TEST_F(TemplateStoreTest, SetTemplateStoresAFileOrAStreamInTheRowWhenApplied) {
+  const std::string File = Dir.Str() + "letter.rtf";
+  std::ofstream(File, std::ios::binary) << "{\\rtf1 file}";
+  TDbState* State = TXState::Get("Store", nullptr, true);
+  {
+    TTemplateFX Q(nullptr, State);
+    Q.SelectTemplateByGroup({TTemplateGroup::tgRes});
+    TBasicClient& C = Q.GetClient();
+    C.Open();
+    Q.SetTemplate(File, Confirm);
+    std::istringstream In("{\\rtf1 stream}");
+    Q.SetTemplateFromStream(&In, Done);
+    Q.SetTemplate(File, 999999); // no such row: nothing changes
+    EXPECT_EQ(C.ApplyUpdates(0), 0);
+  }
+  TXState::Drop(State, true);
+  const auto R = Rows("SELECT Blob FROM Templates WHERE TemplateNumber IN (" + std::to_string(Confirm) + "," +
+                      std::to_string(Done) + ") ORDER BY TemplateNumber");
+  ASSERT_EQ(R.size(), 2u);
+  EXPECT_EQ(R[0][0].AsBytes(), Bytes("{\\rtf1 file}"));
+  EXPECT_EQ(R[1][0].AsBytes(), Bytes("{\\rtf1 stream}"));
 }
 
 class TemplateStoreTextTest : public testing::RecordedTest {};

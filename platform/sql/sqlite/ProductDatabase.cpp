@@ -1,5 +1,7 @@
 #include "platform/sql/sqlite/ProductDatabase.h"
 
+#include "platform/rtl/StrUtils.h"
+#include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 
 #include <filesystem>
@@ -147,10 +149,19 @@ std::optional<std::int64_t> AddProductRow(SqliteConnection& AConnection, const s
                                           const TParamList& AValues) {
   std::string Names, Marks;
   std::vector<Variant> Values;
+  std::vector<std::vector<Variant>> Columns; // name and declared type, read once a number may be a date
   for (const TParam& P : AValues.Items()) {
     Names += (Values.empty() ? "" : ", ") + Quote(P.Name);
     Marks += (Values.empty() ? "?" : ", ?") + std::to_string(Values.size() + 1);
     Values.push_back(P.Value);
+    if (P.Value.Kind() != TVarKind::Double) continue;
+    // A TDateTime is a number: bound as one, a date column would keep a number that no date reads as.
+    if (Columns.empty())
+      Columns = AConnection.ExecuteNative("SELECT name, type FROM pragma_table_info(?1)", {Variant(ATable)})
+                    .Result.Rows;
+    for (const auto& C : Columns)
+      if (SameText(C[0].AsString(), P.Name) && IsDateTypeName(C[1].AsString()))
+        Values.back() = Variant::FromDateTime(P.Value.Get<double>());
   }
   const std::string Sql = Values.empty()
                               ? "INSERT INTO " + Quote(ATable) + " DEFAULT VALUES"

@@ -34,6 +34,7 @@ std::string ProductTableSql(const TProductTable& ATable);
 void CreateProductDatabase(const std::string& APath, const std::vector<TProductTable>& ATables);
 
 // Inserts one row (the named columns only) and returns the identity value it was given, if the table has one.
+// A number given for a date column is a TDateTime: it is stored as the date's text, as the drivers bind one.
 std::optional<std::int64_t> AddProductRow(SqliteConnection& AConnection, const std::string& ATable,
                                           const TParamList& AValues);
 

@@ -1,5 +1,7 @@
 #include "platform/sql/sqlite/ProductDatabase.h"
 
+#include "platform/rtl/DateUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,6 +86,30 @@ TEST_F(ProductDb, AFailedBuildLeavesNoFile) {
   CreateProductDatabase(File, Tables);
   EXPECT_THROW(CreateProductDatabase(File, Tables), EDatabaseError)
       << "an existing database is never replaced";
+}
+
+TEST_F(ProductDb, ATDateTimeGivenForADateColumnIsStoredAsADate) {
+  CreateProductDatabase(File,
+                        {{"Log", {{"Stamp", FT::ftDateTime}, {"Day", FT::ftDate}, {"Rate", FT::ftFloat}}}});
+  SqliteConnection C;
+  C.SetParam("Database", File);
+  C.Open();
+  const TDateTime Stamp = EncodeDateTime(2024, 3, 15, 10, 30, 0, 0);
+  AddProductRow(
+      C, "Log",
+      {{"STAMP", Variant(Stamp)}, {"Day", Variant(EncodeDate(2024, 3, 16))}, {"Rate", Variant(1.5)}});
+  const auto Row =
+      C.ExecuteNative("SELECT typeof(Stamp), Stamp, typeof(Day), Rate FROM Log").Result.Rows.at(0);
+  EXPECT_EQ(Row.at(0).AsString(), "text");
+  EXPECT_EQ(Row.at(1).AsDateTime(), Stamp);
+  EXPECT_EQ(Row.at(2).AsString(), "text");
+  EXPECT_EQ(Row.at(3).AsDouble(), 1.5) << "a number for any other column stays a number";
+  EXPECT_EQ(C.Query("SELECT COUNT(*) FROM Log WHERE Stamp BETWEEN '20240315' AND '20240315 23:59'")
+                .Rows.at(0)
+                .at(0)
+                .AsInteger(),
+            1)
+      << "read as a date by the layer";
 }
 
 } // namespace
