@@ -1063,7 +1063,8 @@ private:
   bool InDdl = false;         // the statement is DDL: a "(" after a name holds a type's size or columns
   std::vector<std::pair<std::string, std::string>> Aliases; // alias and its table, in lower case
   std::string Tables;                                       // the tables the statement names: "a,b"
-  std::size_t IntoTemp = SIZE_MAX; // the INTO of a SELECT ... INTO #name in the statement, if any
+  std::size_t IntoTemp = SIZE_MAX;    // the INTO of a SELECT ... INTO #name in the statement, if any
+  std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
   std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
 
   bool InWords(std::size_t I, const auto& AList) const {
@@ -1110,7 +1111,7 @@ private:
   void CollectScope(std::size_t B, std::size_t E) {
     Aliases.clear();
     Tables.clear();
-    IntoTemp = SIZE_MAX;
+    IntoTemp = IntoWritten = SIZE_MAX;
     for (std::size_t I = B; I < E; ++I) {
       const bool From = IsWord(I, "FROM");
       if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
@@ -2674,7 +2675,7 @@ private:
   // SelectIntoTemp: its INTO, already written, is taken back.
   std::size_t TempTable(std::string& Out, std::size_t I, bool AQualifies, std::string_view AText) {
     const std::string Name = TempTableName(I, AText);
-    if (I > Base && I - 1 == IntoTemp) {
+    if (I > Base && I - 1 == IntoWritten) {
       TrimOut(Out);
       Out.resize(Out.size() - Text(I - 1).size());
       return I;
@@ -2743,7 +2744,9 @@ private:
     const std::string Target = "temp." + QuoteIdent(Table);
     if (Known) St.Name = "CREATE TABLE " + Target + " (" + Columns + ")";
     // The INTO and the name are left out as the query is written (see TempTable).
+    IntoWritten = Into;
     if (!(IsWord(B, "WITH") && RecursiveWith(B, E, St))) St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+    IntoWritten = SIZE_MAX;
     St.Expr.Sql = "INSERT INTO " + Target + " " + St.Expr.Sql;
     St.Action = TsqlAction::SelectInto;
     SawDdl = true; // what follows reads the new table's columns once it is made
