@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -178,6 +180,57 @@ TEST_F(CustomerTest, DeleteInvalidCustomersWithoutTheProcedureRunsNothing) {
   EXPECT_EQ(Info.Deleted, 0);
   EXPECT_EQ(Info.TotalRowsAffected, 0);
   EXPECT_FALSE(TCustomerFX::BlockDeletion(1));
+}
+
+// The customers tied to one through links of the chosen types: the tops of its chain and everything linked
+// below them, read in one batch with a temporary table that the batch drops at its end.
+TEST_F(CustomerTest, SelectLinkRecursiveListsTheLinkTreeOfTheChosenTypes) {
+  for (int N = 1; N <= 7; ++N) Customer(N, 1, "F", ("L" + std::to_string(N)).c_str());
+  // CustomerNumber is linked to CustomerLinkNumber: a chain 1 - 2 - 3 with a branch 2 - 5, a contact person
+  // 3 - 4, and family links 6 - 3 and 3 - 7.
+  const auto Link = [&](int ACustomer, int ALinked, TCustomerLinkType AType) {
+    Add("CustomerLinks", {{"CustomerNumber", Variant(ACustomer)},
+                          {"CustomerLinkNumber", Variant(ALinked)},
+                          {"LinkTypeNumber", Variant(static_cast<int>(AType))}});
+  };
+  using L = TCustomerLinkType;
+  Link(1, 2, L::clCustomerLink);
+  Link(2, 3, L::clCustomerLink);
+  Link(2, 5, L::clCustomerLink);
+  Link(3, 4, L::clContactPerson);
+  Link(6, 3, L::clFamilyLink);
+  Link(3, 7, L::clFamilyLink);
+  struct Case {
+    TCustomerLinkTypes Types;
+    bool IncludeCustomer;
+    const char* Listed; // number:Selected, by number
+  };
+  const Case Cases[] = {
+      {{L::clCustomerLink, L::clContactPerson}, true, "1:0 2:0 3:1 4:0 5:0"},
+      {{L::clCustomerLink, L::clContactPerson}, false, "1:0 2:0 4:0 5:0"},
+      {{L::clCustomerLink, L::clContactPerson, L::clFamilyLink}, true, "1:0 2:0 3:1 4:0 5:0 6:0 7:0"},
+      {{L::clFamilyLink}, false, "6:0 7:0"}};
+  for (const Case& C : Cases) {
+    TCustomerFX Q(nullptr);
+    // Twice on the query's connection: the first run's table is gone when the second makes it.
+    for (int Round = 0; Round < 2; ++Round) {
+      Q.SelectLinkRecursive(3, C.Types, C.IncludeCustomer);
+      Q.Open();
+      std::map<int, bool> Got;
+      for (Q.First(); !Q.Eof(); Q.Next())
+        Got[Q.FieldByName("CustomerNumber").AsInteger()] = Q.FieldByName("Selected").AsBoolean();
+      Q.Close();
+      std::string Listed;
+      for (const auto& [Number, Selected] : Got)
+        Listed += (Listed.empty() ? "" : " ") + std::to_string(Number) + (Selected ? ":1" : ":0");
+      EXPECT_EQ(Listed, C.Listed) << C.IncludeCustomer << " round " << Round;
+    }
+    Q.SelectSQL().Clear();
+    Q.SelectSQL().Add("SELECT CASE WHEN OBJECT_ID('tempdb..#TEMP') IS NULL THEN 0 ELSE 1 END AS LeftOver");
+    Q.Open();
+    EXPECT_EQ(Q.FieldByName("LeftOver").AsInteger(), 0);
+    Q.Close();
+  }
 }
 
 class CustomerTextTest : public testing::RecordedTest {};

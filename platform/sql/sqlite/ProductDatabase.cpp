@@ -102,15 +102,10 @@ std::string ProductTableSql(const TProductTable& ATable) {
     }
     Sql += (First ? "" : ", ") + Quote(C.Name) + " " + ColumnType(ATable, C);
     if (C.Size > 0 && ColumnType(ATable, C).find("COLLATE") != std::string::npos)
-      // The server refuses text longer than its column (8152); the driver knows the constraint by its name,
-      // and length() is SQLite's own, so outside tools can still write the table.
-      Sql += " CONSTRAINT " + Quote("tsql_length_" + C.Name) + " CHECK (length(" + Quote(C.Name) +
-             ") <= " + std::to_string(C.Size) + ")";
-    if (C.DataType == TFieldType::ftCurrency)
-      // Money is a 64-bit integer scaled by 10,000 on the server, which refuses an amount beyond it (8115).
-      Sql += " CONSTRAINT " + Quote("tsql_money_" + C.Name) + " CHECK (typeof(" + Quote(C.Name) +
-             ") NOT IN ('integer', 'real') OR " + Quote(C.Name) +
-             " BETWEEN -922337203685477.5808 AND 922337203685477.5807)";
+      // The server refuses text longer than its column (8152); length() is SQLite's own, so outside tools
+      // can still write the table.
+      Sql += TsqlLengthCheck(C.Name, C.Size);
+    if (C.DataType == TFieldType::ftCurrency) Sql += TsqlMoneyCheck(C.Name);
     if (C.Key && C.DataType != TFieldType::ftAutoInc) Sql += " NOT NULL";
     if (C.Key) Keys.push_back(Quote(C.Name));
     First = false;

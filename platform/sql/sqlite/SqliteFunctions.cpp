@@ -1790,6 +1790,16 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     return SqliteServerError{NativeNotSupported,
                              "T-SQL construct not supported on SQLite: " + Lead + " statement in this form",
                              "42000"};
+  // A table made that exists (a temporary table a SELECT ... INTO makes again).
+  if (constexpr std::string_view Made = "table \"", Exists = "\" already exists";
+      (ARc & 0xFF) == SQLITE_ERROR && AMessage.starts_with(Made) && AMessage.ends_with(Exists) &&
+      AMessage.size() > Made.size() + Exists.size())
+    return SqliteServerError{
+        2714,
+        "There is already an object named '" +
+            std::string(AMessage.substr(Made.size(), AMessage.size() - Made.size() - Exists.size())) +
+            "' in the database.",
+        "42S01"};
   if ((ARc & 0xFF) == SQLITE_ERROR && Lead != "CREATE" && Lead != "ALTER" && Lead != "DROP") {
     // SQLite's words for the server's name and syntax errors. A qualified column may lack its table instead,
     // which the server tells by another number.
@@ -1810,6 +1820,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     }
     if (After("no such table: ", Name)) {
       if (Name.rfind("main.", 0) == 0) Name.erase(0, 5);
+      if (Name.rfind("temp.#", 0) == 0) Name.erase(0, 5); // a temporary table: by its own name
       return SqliteServerError{208, "Invalid object name '" + Name + "'.", "42S02"};
     }
     if (After("ambiguous column name: ", Name))

@@ -1061,8 +1061,10 @@ private:
   bool Semantics = false; // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
   bool InDdl = false;         // the statement is DDL: a "(" after a name holds a type's size or columns
-  std::vector<std::pair<std::string, std::string>> Aliases;   // alias and its table, in lower case
-  std::string Tables;                                         // the tables the statement names: "a,b"
+  std::vector<std::pair<std::string, std::string>> Aliases; // alias and its table, in lower case
+  std::string Tables;                                       // the tables the statement names: "a,b"
+  std::size_t IntoTemp = SIZE_MAX;    // the INTO of a SELECT ... INTO #name in the statement, if any
+  std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
   std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
 
   bool InWords(std::size_t I, const auto& AList) const {
@@ -1109,10 +1111,12 @@ private:
   void CollectScope(std::size_t B, std::size_t E) {
     Aliases.clear();
     Tables.clear();
+    IntoTemp = IntoWritten = SIZE_MAX;
     for (std::size_t I = B; I < E; ++I) {
       const bool From = IsWord(I, "FROM");
       if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
         continue;
+      if (IsWord(I, "INTO") && !(I > B && IsWord(I - 1, "INSERT")) && IsTempName(I + 1)) IntoTemp = I;
       std::size_t J = TableItem(I + 1, E, IsWord(I, "INTO"));
       while (From && J > I + 1 && IsPunct(J, ',')) {
         const std::size_t Next = TableItem(J + 1, E, false);
@@ -2610,6 +2614,8 @@ private:
         return St;
       }
     }
+    if (IntoTemp != SIZE_MAX && (Lead == "SELECT" || Lead == "WITH"))
+      return SelectIntoTemp(B, E, std::move(St));
     if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
     if (Lead == "WITH") DeleteThroughWith(B, E, St.Text);
     if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
@@ -2631,6 +2637,139 @@ private:
     Literals = nullptr;
     UpdateSetList = false;
     return St;
+  }
+
+  // ---- temporary tables ----
+  // A "#name" table lives on its connection, as on the server: SQLite's temporary schema is the
+  // connection's own. Its name is kept in lower case there, so that OBJECT_ID finds it by its stored name as
+  // SQLite's own lookup does, without regard to case.
+
+  bool IsTempName(std::size_t I) const {
+    if (!IsIdent(I)) return false;
+    const Token& K = Tok(I);
+    const std::size_t At = K.Pos + (K.Kind == TokKind::Word ? 0 : 1);
+    return At < S.size() && S[At] == '#';
+  }
+
+  // The temporary table named at I, in lower case; a name of characters no name has, or a global temporary
+  // table ("##name", seen by every connection on the server), is refused.
+  std::string TempTableName(std::size_t I, std::string_view AText) const {
+    const std::string Name = IdentName(S, Tok(I));
+    if (Name.size() > 1 && Name[1] == '#') Refuse("global temporary table " + Name, AText);
+    if (!IsTempTableName(Name)) Refuse("temporary table name " + Name, AText);
+    return LowerAscii(Name);
+  }
+  static bool IsTempTableName(std::string_view AName) {
+    // The server's limit for a temporary table's name, which it lengthens with a suffix of its own.
+    constexpr std::size_t MaxLength = 116;
+    if (AName.size() < 2 || AName.size() > MaxLength || AName[0] != '#') return false;
+    return std::all_of(AName.begin() + 1, AName.end(), [](char C) {
+      const auto U = static_cast<unsigned char>(C);
+      return U >= 0x80 || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') ||
+             C == '_' || C == '@' || C == '#' || C == '$';
+    });
+  }
+
+  // The temporary table named at I where a statement names a table: as a table of SQLite's temporary
+  // schema, or as the qualifier of its column ("#t.Number"). The target of a SELECT ... INTO is written by
+  // SelectIntoTemp: its INTO, already written, is taken back.
+  std::size_t TempTable(std::string& Out, std::size_t I, bool AQualifies, std::string_view AText) {
+    const std::string Name = TempTableName(I, AText);
+    if (I > Base && I - 1 == IntoWritten) {
+      TrimOut(Out);
+      Out.resize(Out.size() - Text(I - 1).size());
+      return I;
+    }
+    if (AQualifies) {
+      Out += QuoteIdent(Name);
+      return I;
+    }
+    const auto After = [&](std::string_view AWord, std::size_t ABack = 1) {
+      return I >= Base + ABack && IsWord(I - ABack, AWord);
+    };
+    const bool Table = After("FROM") || After("JOIN") || After("UPDATE") || After("DELETE") ||
+                       After("INSERT") || (After("INTO") && After("INSERT", 2)) ||
+                       (After("TABLE") && (After("DROP", 2) || After("TRUNCATE", 2)));
+    if (!Table) Refuse("temporary table " + IdentName(S, Tok(I)) + " here", AText);
+    Out += "temp." + QuoteIdent(Name);
+    return I;
+  }
+
+  // SELECT ... INTO #name: the table is made with the server types of the select list's items, as the
+  // server makes it, so that what later statements store into it or compare with it follows those types;
+  // then the query's rows go into it. An item whose type the layer does not know is refused.
+  TsqlStatement SelectIntoTemp(std::size_t B, std::size_t E, TsqlStatement St) {
+    const std::size_t Into = IntoTemp;
+    const std::string Table = TempTableName(Into + 1, St.Text);
+    if (FindWord(B, E, "INTO") != Into) Refuse("SELECT ... INTO inside a query", St.Text);
+    std::size_t Select = E;
+    int Depth = 0;
+    for (std::size_t I = B; I < E; ++I)
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && I < Into && IsWord(I, "SELECT"))
+        Select = I;
+      else if (Depth == 0 && (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")))
+        Refuse("SELECT ... INTO a temporary table with " + UpperAscii(Text(I)), St.Text);
+    if (Select == E) Refuse("SELECT ... INTO of this form", St.Text);
+    std::string Columns;
+    bool Known = true;
+    for (const auto& [IB, IE] : SelectItems(Select, E)) {
+      if (IsPunct(IE - 1, '*')) Refuse("SELECT * INTO a temporary table", St.Text);
+      const std::string Name = ItemName(IB, IE);
+      if (Name.empty()) Refuse("SELECT ... INTO a temporary table of a column without a name", St.Text);
+      std::string Alias;
+      const auto [XB, XE] = ItemExpression(IB, IE, Alias);
+      std::size_t J = XB;
+      const TsqlType Type = TypeExpr(J, XE, 0, 0, St.Text).Type;
+      const std::string Declared = J == XE ? TsqlDeclaration(Type) : std::string();
+      if (Declared.empty()) {
+        // After a schema change in the batch that has not run, the types are read once it has.
+        if (SawDdl && ColumnType) {
+          Known = false;
+          continue;
+        }
+        Refuse("SELECT ... INTO a temporary table of a column whose type or size is not known (" + Name + ")",
+               St.Text);
+      }
+      Columns += (Columns.empty() ? "" : ", ") + QuoteIdent(Name) + " " + Declared;
+      if (Type.Info->IsCharacter()) {
+        Columns += std::string(" COLLATE ") + CollEqual;
+        if (Type.Length > 0) Columns += TsqlLengthCheck(Name, Type.Length);
+      }
+      if (Type.Is(TsqlTypeId::Money)) Columns += TsqlMoneyCheck(Name);
+    }
+    const std::string Target = "temp." + QuoteIdent(Table);
+    if (Known) St.Name = "CREATE TABLE " + Target + " (" + Columns + ")";
+    // The INTO and the name are left out as the query is written (see TempTable).
+    IntoWritten = Into;
+    if (!(IsWord(B, "WITH") && RecursiveWith(B, E, St))) St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+    IntoWritten = SIZE_MAX;
+    St.Expr.Sql = "INSERT INTO " + Target + " " + St.Expr.Sql;
+    St.Action = TsqlAction::SelectInto;
+    SawDdl = true; // what follows reads the new table's columns once it is made
+    return St;
+  }
+
+  // OBJECT_ID('tempdb..#name'): the temporary table's number while the connection has it, else NULL. Other
+  // objects are not looked up: the server's answer for them depends on kinds of objects SQLite lacks.
+  std::size_t ObjectId(std::string& Out, std::size_t I, std::size_t E, std::string_view AText) {
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    const std::size_t Close = Arguments(I + 1, E, Args, AText);
+    std::string Name;
+    if (Args.size() == 1 && Args[0].second == Args[0].first + 1 && IsTextOperand(Args[0].first)) {
+      const std::string Value = StringValue(S, Tok(Args[0].first));
+      for (const std::string_view Prefix : {"tempdb..", "tempdb.dbo."})
+        if (Value.size() > Prefix.size() && LowerAscii(Value.substr(0, Prefix.size())) == Prefix)
+          Name = Value.substr(Prefix.size());
+    }
+    if (!IsTempTableName(Name) || Name[1] == '#') Refuse("OBJECT_ID() of other than 'tempdb..#name'", AText);
+    Out +=
+        "(SELECT rowid FROM temp.sqlite_master WHERE type = 'table' AND name = " + SqlText(LowerAscii(Name)) +
+        ")";
+    return Close;
   }
 
   // SQLite deletes from tables only, where the server deletes the rows of the table under a WITH's query.
@@ -4278,7 +4417,7 @@ private:
     }
     if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")
       return {Apply(TsqlAggregateRule(U, Arg(0)), AText)};
-    if (U == "COUNT") return Row(TsqlTypeId::Int);
+    if (U == "COUNT" || U == "OBJECT_ID") return Row(TsqlTypeId::Int);
     if (U == "COUNT_BIG") return Row(TsqlTypeId::BigInt);
     if (U == "LEN" || U == "DATALENGTH" || U == "CHARINDEX" || U == "DATEDIFF" || U == "DATEPART" ||
         U == "DAY" || U == "MONTH" || U == "YEAR" || U == "ASCII" || U == "UNICODE") {
@@ -4663,14 +4802,14 @@ private:
       }
       if (Qualifies && (Lower == "msdb" || Lower == "information_schema" || Lower == "tempdb"))
         Refuse(Name + "." + IdentName(S, Tok(I + 2)), AText);
+      if (!Name.empty() && Name[0] == '#') return TempTable(Out, I, Qualifies, AText);
       if (K.Kind != TokKind::Word) {
-        if (!Name.empty() && Name[0] == '#') Refuse("temporary table " + Name, AText);
         Out += QuoteIdent(Name);
         return I;
       }
     }
     const std::string_view Name = Text(I);
-    if (Name[0] == '#') Refuse("temporary table " + std::string(Name), AText);
+    if (Name[0] == '#') return TempTable(Out, I, false, AText);
     if (!Is(I, KwSpecial)) {
       Out += Name; // an ordinary name or keyword
       return I;
@@ -4715,10 +4854,11 @@ private:
       }
       if (U == "IDENTITY") // SQLite would read "int IDENTITY(1,1)" as a type name and number nothing
         Refuse("IDENTITY column in DDL", AText);
-      if (U == "OBJECT_ID" || U == "OBJECTPROPERTY" || U == "COLUMNPROPERTY" || U == "INDEXPROPERTY" ||
-          U == "SERVERPROPERTY" || U == "DATABASEPROPERTYEX" || U == "DB_NAME" || U == "USER_NAME" ||
-          U == "NEWID" || U == "SCOPE_IDENTITY" || U == "IDENT_CURRENT" || U == "DATALENGTH" ||
-          U == "DATEADD" || U == "DATEDIFF" || U == "DATEPART")
+      if (U == "OBJECT_ID") return ObjectId(Out, I, E, AText);
+      if (U == "OBJECTPROPERTY" || U == "COLUMNPROPERTY" || U == "INDEXPROPERTY" || U == "SERVERPROPERTY" ||
+          U == "DATABASEPROPERTYEX" || U == "DB_NAME" || U == "USER_NAME" || U == "NEWID" ||
+          U == "SCOPE_IDENTITY" || U == "IDENT_CURRENT" || U == "DATALENGTH" || U == "DATEADD" ||
+          U == "DATEDIFF" || U == "DATEPART")
         Refuse(U + "()", AText);
     }
     if (U == "CURRENT_TIMESTAMP") {

@@ -118,7 +118,11 @@ enum class TsqlAction : std::uint8_t {
   Declare,             // DECLARE @a ..., @b ... (Vars: name and optional initial value)
   SetVariable,         // SET @Name = Expr
   ExecProc,            // EXEC Name arg, ... (Vars: the arguments; Name of the output variable in Var)
-  Truncate             // TRUNCATE TABLE Name: run Sql (it deletes the rows), then the identity starts again
+  Truncate,            // TRUNCATE TABLE Name: run Sql (it deletes the rows), then the identity starts again
+  // SELECT ... INTO #name: run Name (it makes the connection's temporary table with the select list's types),
+  // then Sql (it fills it). An empty Name: the types were not known when the batch was read (a schema change
+  // before it had not run), and the statement is refused should it run so.
+  SelectInto
 };
 
 struct TsqlVar {

@@ -171,8 +171,9 @@ private:
 // Whether one node alone needs no batch around it: one statement is undone whole by SQLite on its error.
 // Whether a node changes the schema.
 bool HasDdl(const TsqlNode& N) {
-  if (N.NodeKind == TsqlNode::Kind::Statement && N.Stmt.Action == TsqlAction::Sql &&
-      KindOf(N.Stmt.Expr.Sql).Ddl)
+  if (N.NodeKind == TsqlNode::Kind::Statement &&
+      ((N.Stmt.Action == TsqlAction::Sql && KindOf(N.Stmt.Expr.Sql).Ddl) ||
+       N.Stmt.Action == TsqlAction::SelectInto))
     return true;
   return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
 }
@@ -180,7 +181,8 @@ bool HasDdl(const TsqlNode& N) {
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
-         ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate;
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate &&
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::SelectInto;
 }
 
 std::string QuotedName(std::string_view AName) {
@@ -257,7 +259,9 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
         RunSql(N->Stmt.Expr, AParams, AOut, N->Stmt.Text); // most of a script
       else
         ExecNode(*N, AParams, AOut);
-      if (FDdlRun != DdlBefore) Reader.SchemaRan();
+      // A schema change in a branch that did not run changed nothing: what follows reads the schema too.
+      if (FDdlRun != DdlBefore || (N->NodeKind != TsqlNode::Kind::Statement && HasDdl(*N)))
+        Reader.SchemaRan();
     }
   });
 }
@@ -397,6 +401,16 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   case TsqlAction::ExecProc:
     ExecProc(S, AParams);
     break;
+  case TsqlAction::SelectInto: {
+    if (S.Name.empty())
+      throw EDatabaseError("T-SQL construct not supported on SQLite: SELECT ... INTO a temporary table whose "
+                           "columns' types are not known before the batch runs",
+                           NativeNotSupported, "42000", FBackend, S.Text);
+    TExecResult Made;
+    Run(S.Name, {}, Made, S.Text, nullptr);
+    RunSql(S.Expr, AParams, AOut, S.Text);
+    break;
+  }
   case TsqlAction::Truncate:
     RunSql(S.Expr, AParams, AOut, S.Text);
     try {

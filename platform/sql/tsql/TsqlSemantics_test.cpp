@@ -1015,6 +1015,14 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number FROM Staff WHERE Name = 'åse' COLLATE Latin1_General_CS_AS", "COLLATE"},
       {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank WITH ROLLUP", "WITH ROLLUP"},
       {"SELECT Number INTO Copy FROM Staff", "SELECT ... INTO"},
+      {"SELECT Number INTO ##Copy FROM Staff", "global temporary table ##Copy"},
+      {"SELECT * INTO #Copy FROM Staff", "SELECT * INTO a temporary table"},
+      {"SELECT Number INTO #Copy FROM Staff UNION SELECT DeptNumber FROM Dept", "with UNION"},
+      {"SELECT Number, 'x' AS Tag INTO #Copy FROM Staff", "is not known (Tag)"},
+      {"SELECT Number + 1 INTO #Copy FROM Staff", "without a name"},
+      {"CREATE TABLE #Copy (Number int)", "temporary table #Copy"},
+      {"SELECT OBJECT_ID('Staff')", "OBJECT_ID() of other than 'tempdb..#name'"},
+      {"SELECT OBJECT_ID('tempdb..##Copy')", "OBJECT_ID() of other than"},
       {"SELECT Number FROM Staff WHERE Rank > ALL (SELECT Rank FROM Staff WHERE Rank < 5)", "ALL (subquery)"},
       {"SELECT Number FROM Staff WHERE Rank = ANY (SELECT 5)", "ANY (subquery)"},
       {"SELECT value FROM STRING_SPLIT('a,b', ',')", "STRING_SPLIT() as a table"},
@@ -1252,6 +1260,70 @@ TEST_F(Semantics, ScriptsThatChangeTheSchemaReadTheirLaterStatementsAnew) {
   };
   C.Execute(Pairs(true) + "DROP TABLE Shapes\r\nCREATE TABLE Shapes (Id int, D datetime)\r\n" + Pairs(false));
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Shapes WHERE D = '2024-06-01'"), "100");
+}
+
+// A "#" table lives on its connection until it is dropped or the connection closes, with the types of the
+// select list that made it: what is stored into it or compared with it follows them.
+TEST_F(Semantics, TemporaryTablesLiveOnTheirConnectionWithTheirQuerysTypes) {
+  const char* Exists = "SELECT CASE WHEN OBJECT_ID('tempdb..#team') IS NULL THEN 0 ELSE 1 END";
+  EXPECT_EQ(Rows(Exists), "0");
+  C.Execute("SELECT Number, Name, Hired, Rank * 2 AS Twice, CONVERT(BIT, 1) AS Mark INTO #TEAM FROM Staff "
+            "WHERE Number < 4");
+  EXPECT_EQ(Rows(Exists), "1");
+  EXPECT_EQ(Rows("SELECT CASE WHEN OBJECT_ID('TEMPDB.dbo.#Team') IS NULL THEN 0 ELSE 1 END"), "1");
+  Check({{"SELECT Number, Twice, Mark FROM #team ORDER BY Number", "1|10|True;2|NULL|True;3|14|True"},
+         // Its text compares in the server's collation, its dates as dates.
+         {"SELECT T.Number FROM #Team T WHERE T.Name = 'ASE '", "3"},
+         {"SELECT #team.Number FROM #team WHERE Hired < '20240201'", "3"},
+         {"SELECT S.Code FROM Staff S JOIN #team T ON T.Number = S.Number WHERE T.Twice > 12", "a1"}});
+  // A text longer than its column, and a value its number column cannot hold, are the server's errors.
+  EXPECT_EQ(ErrorOf("INSERT INTO #team (Number, Name) VALUES (9, 'Much too long')"), 8152);
+  C.Execute("INSERT INTO #team (Number) VALUES (2.7) UPDATE #team SET Twice = 0 WHERE Number = 2");
+  EXPECT_EQ(Rows("SELECT Number, Twice FROM #team WHERE Number = 2"), "2|0;2|0");
+  // Made again while it exists: the server's error 2714, and the table is as it was.
+  std::string Message;
+  EXPECT_EQ(ErrorOf("SELECT Number INTO #team FROM Staff", &Message), 2714);
+  EXPECT_EQ(Message, "There is already an object named '#team' in the database.");
+  // Another connection has none of it.
+  SqliteConnection Other;
+  Other.SetParam("Database", File);
+  Other.Open();
+  EXPECT_EQ(VarToStr(Other.Query(Exists).Rows.at(0).at(0)), "0");
+  try {
+    Other.Query("SELECT Number FROM #team");
+    ADD_FAILURE() << "another connection's temporary table was read";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), 208) << E.Message();
+  }
+  Other.Execute("SELECT DeptNumber INTO #team FROM Dept WHERE 1 = 0");
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM #team"), "4");
+  // The rows a batch gives are those of its query, though a DROP follows it; the batch runs again.
+  for (int Round = 0; Round < 2; ++Round)
+    EXPECT_EQ(
+        Rows("IF OBJECT_ID('tempdb..#Pick') IS NOT NULL DROP TABLE #Pick\r\n"
+             "SELECT Number INTO #Pick FROM Staff WHERE Rank > 2\r\n"
+             "INSERT INTO #Pick VALUES (4);\r\n"
+             "SELECT S.Name FROM Staff S INNER JOIN #Pick P ON P.Number = S.Number ORDER BY S.Number\r\n"
+             "DROP TABLE #Pick"),
+        "Åse;Ase;Zoe")
+        << Round;
+  EXPECT_EQ(Rows("SELECT CASE WHEN OBJECT_ID('tempdb..#pick') IS NULL THEN 0 ELSE 1 END"), "0");
+  // A batch that fails leaves nothing of itself, its table included (an error undoes the whole batch); one
+  // left by an earlier batch is dropped by the batch's leading IF.
+  const std::string Batch = "IF OBJECT_ID('tempdb..#team') IS NOT NULL DROP TABLE #team\r\n"
+                            "SELECT Number INTO #team FROM Staff\r\n";
+  EXPECT_EQ(ErrorOf(Batch + "SELECT Number / 0 FROM #team"), 8134);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM #team"), "4");
+  C.Execute(Batch);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM #team"), "5");
+  C.Execute("DROP TABLE #Team");
+  EXPECT_EQ(ErrorOf("SELECT COUNT(*) FROM #team", &Message), 208);
+  EXPECT_EQ(Message, "Invalid object name '#team'.");
+  // Closed, the connection's temporary tables are gone.
+  C.Execute("SELECT Number INTO #team FROM Staff");
+  C.Close();
+  C.Open();
+  EXPECT_EQ(Rows(Exists), "0");
 }
 
 TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {

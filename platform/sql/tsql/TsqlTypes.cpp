@@ -125,6 +125,15 @@ std::string Lower(std::string_view AName) {
   return R;
 }
 
+std::string QuoteName(std::string_view AName) {
+  std::string R = "\"";
+  for (char C : AName) {
+    R += C;
+    if (C == '"') R += '"';
+  }
+  return R + '"';
+}
+
 int ReadInt(std::string_view S) {
   S = TrimBlanks(S);
   int N = 0;
@@ -202,6 +211,43 @@ TsqlType ParseTsqlType(std::string_view ADeclared) {
     break;
   }
   return T;
+}
+
+std::string TsqlDeclaration(const TsqlType& AType) {
+  if (!AType.Info) return {};
+  const std::string Name = Lower(AType.Info->Name);
+  const auto Sized = [&](int A) { return Name + "(" + std::to_string(A) + ")"; };
+  switch (AType.Info->Sizing) {
+  case TsqlSizing::Length:
+    if (AType.Length == 0) return {};
+    return AType.Length < 0 ? Name + "(max)" : Sized(AType.Length);
+  case TsqlSizing::PrecisionScale:
+    // A product database's decimal, declared without its sizes, keeps what is stored.
+    return AType.Precision > 0
+               ? Name + "(" + std::to_string(AType.Precision) + ", " + std::to_string(AType.Scale) + ")"
+               : Name;
+  case TsqlSizing::Mantissa:
+    return AType.Precision > 0 ? Sized(AType.Precision) : Name;
+  case TsqlSizing::Fraction:
+    return Sized(AType.Scale);
+  case TsqlSizing::None:
+    break;
+  }
+  return Name;
+}
+
+std::string TsqlLengthCheck(std::string_view AColumn, int ALength) {
+  const std::string Column(AColumn);
+  return " CONSTRAINT " + QuoteName("tsql_length_" + Column) + " CHECK (length(" + QuoteName(Column) +
+         ") <= " + std::to_string(ALength) + ")";
+}
+
+std::string TsqlMoneyCheck(std::string_view AColumn) {
+  const std::string Column(AColumn), Quoted = QuoteName(Column);
+  // Money is a 64-bit integer scaled by 10,000 on the server.
+  return " CONSTRAINT " + QuoteName("tsql_money_" + Column) + " CHECK (typeof(" + Quoted +
+         ") NOT IN ('integer', 'real') OR " + Quoted +
+         " BETWEEN -922337203685477.5808 AND 922337203685477.5807)";
 }
 
 const TsqlTypeInfo* TsqlTypeOf(std::string_view ADeclared) {

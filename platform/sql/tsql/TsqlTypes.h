@@ -170,6 +170,13 @@ const TsqlTypeInfo* TsqlTypeOf(std::string_view ADeclared);
 // Whether the declared type's row is AId.
 bool DeclaredTypeIs(std::string_view ADeclared, TsqlTypeId AId);
 bool DeclaredFamilyIs(std::string_view ADeclared, TsqlFamily AFamily);
+// The type as a column declares it ("varchar(50)", "decimal(10, 2)", "int"); empty where its size is not
+// known (a text or binary type of no length), as a column of another size would store other values.
+std::string TsqlDeclaration(const TsqlType& AType);
+// The checks a column of the suite's SQLite tables carries for the server's errors that SQLite lacks: a text
+// longer than its column (8152) and money beyond its range (8115). The driver knows them by their names.
+std::string TsqlLengthCheck(std::string_view AColumn, int ALength);
+std::string TsqlMoneyCheck(std::string_view AColumn);
 // Of two operands, the row whose type the server converts the other to; null where either is null.
 const TsqlTypeInfo* HigherPrecedence(const TsqlTypeInfo* A, const TsqlTypeInfo* B);
 
