@@ -1,21 +1,78 @@
-// Translating long expressions: a chain of "+" grows about linearly with its length (each operator looks back
-// only to the one before it), and nesting is refused long before it could matter.
+// Long statements through the T-SQL layer: the cost of each grows about linearly with the statement's length,
+// which the doubling ranges show (Google Benchmark's fitted complexity: "O(N)" and a flat time per term).
+//  - PlusChain: translating a chain of "+" (each operator looks back only to the one before it).
+//  - PlusChainRun: the same chain run on a connection: one flat call, whose depth in SQLite's parser does not
+//    grow with the chain (a nested call for each "+" was refused at 33 terms).
+#include "platform/sql/DatabaseError.h"
+#include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <random>
 #include <string>
 
 namespace {
+
+using namespace kalvero;
+using namespace kalvero::sql;
+
+// A product database of one table with one row, on one connection for the whole run; removed at the end.
+struct BenchDatabase {
+  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
+                              ("kalvero_translate_" + std::to_string(std::random_device{}()));
+  SqliteConnection C;
+  BenchDatabase() {
+    std::filesystem::create_directories(Dir);
+    const std::string File = (Dir / "Bench.db").string();
+    CreateProductDatabase(File, {{"T",
+                                  {{"Id", TFieldType::ftInteger, 0, true},
+                                   {"Name", TFieldType::ftString, 20},
+                                   {"Rank", TFieldType::ftInteger}}}});
+    C.SetParam("Database", File);
+    C.Open();
+    C.Execute("INSERT INTO T VALUES (1, 'a', 5)");
+  }
+  ~BenchDatabase() {
+    C.Close();
+    std::error_code Ec;
+    std::filesystem::remove_all(Dir, Ec);
+  }
+};
+SqliteConnection& Connection() {
+  static BenchDatabase Db;
+  return Db.C;
+}
 
 void PlusChain(benchmark::State& AState) {
   const auto Terms = static_cast<int>(AState.range(0));
   std::string Sql = "SELECT Rank";
   for (int I = 1; I < Terms; ++I) Sql += " + 1";
-  for (auto _ : AState) benchmark::DoNotOptimize(kalvero::sql::RewriteTsqlStatement(Sql));
+  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
   AState.SetComplexityN(Terms);
 }
 BENCHMARK(PlusChain)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Each run is a statement of a new shape (its alias is new), so that it is translated and prepared anew.
+void PlusChainRun(benchmark::State& AState) {
+  const auto Terms = static_cast<int>(AState.range(0));
+  std::string Chain = "SELECT Rank";
+  for (int I = 1; I < Terms; ++I) Chain += I % 2 ? " + Id" : " - 1";
+  SqliteConnection& C = Connection();
+  int Run = 0;
+  for (auto _ : AState) {
+    try {
+      benchmark::DoNotOptimize(C.Query(Chain + " AS R" + std::to_string(++Run) + " FROM T"));
+    } catch (const EDatabaseError& E) {
+      AState.SkipWithError(E.Message().c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(Terms);
+}
+BENCHMARK(PlusChainRun)->RangeMultiplier(2)->Range(32, 2048)->Complexity()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

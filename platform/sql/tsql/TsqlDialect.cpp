@@ -1738,6 +1738,14 @@ private:
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
     bool Opened = false;
     std::string Tail = {}; // arguments after the operands
+    // An operand that is exactly another operator (inside parentheses or not), written into one flat call
+    // (FnArith) with it: the operator whose call holds this one once opened, and that call's program.
+    ArithOp* LeftKid = nullptr;
+    ArithOp* RightKid = nullptr;
+    ArithOp* Parent = nullptr;
+    ArithOp* Root = nullptr;
+    std::string Program = {};
+    std::size_t Operands = 0; // of the flat call below this operator
   };
 
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
@@ -3372,6 +3380,64 @@ private:
         return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
       });
     }
+    // An operator whose operand is another one takes it into its own call, and the parentheses around it
+    // are left out: a chain or a nesting of operators is one flat call, which SQLite's parser (a stack of
+    // fixed depth) reads whatever its length.
+    std::vector<char> Unwritten; // by token from B: a parenthesis left out
+    if (ByLeft.size() > 1) {
+      Unwritten.assign(E - B, 0);
+      const auto Find = [&](std::size_t L, std::size_t R) -> ArithOp* {
+        const auto It =
+            std::lower_bound(ByLeft.begin(), ByLeft.end(), std::pair{L, R},
+                             [](const ArithOp* A, std::pair<std::size_t, std::size_t> At) {
+                               return A->Left != At.first ? A->Left < At.first : A->Right > At.second;
+                             });
+        if (It == ByLeft.end() || (*It)->Left != L || (*It)->Right != R) return nullptr;
+        const bool Alone = It + 1 == ByLeft.end() || (*(It + 1))->Left != L || (*(It + 1))->Right != R;
+        return Alone && !(*It)->Parent ? *It : nullptr;
+      };
+      const auto Kid = [&](ArithOp* AParent, std::size_t L, std::size_t R) -> ArithOp* {
+        for (std::size_t Parens = 0;; ++Parens, ++L, --R) {
+          if (ArithOp* C = Find(L, R)) {
+            C->Parent = AParent;
+            for (std::size_t K = 1; K <= Parens; ++K) Unwritten[L - K - B] = Unwritten[R + K - B] = 1;
+            return C;
+          }
+          if (R <= L + 1 || !IsPunct(L, '(') || !IsPunct(R, ')')) return nullptr;
+        }
+      };
+      for (ArithOp* O : ByLeft) {
+        O->LeftKid = Kid(O, O->Left, O->Op - 1);
+        O->RightKid = Kid(O, O->Op + 1, O->Right);
+      }
+      // SQLite takes 127 arguments at most: beyond that a flat call holds the call of the operators
+      // before (inner ones first, as they are shorter).
+      constexpr std::size_t MaxOperands = 100;
+      std::vector<ArithOp*> Inner(ByLeft);
+      std::sort(Inner.begin(), Inner.end(),
+                [](const ArithOp* A, const ArithOp* C) { return A->Right - A->Left < C->Right - C->Left; });
+      for (ArithOp* O : Inner) {
+        const auto Count = [](const ArithOp* AKid) { return AKid ? AKid->Operands : 1; };
+        if (Count(O->LeftKid) + Count(O->RightKid) > MaxOperands) {
+          ArithOp*& Cut = Count(O->LeftKid) >= Count(O->RightKid) ? O->LeftKid : O->RightKid;
+          Cut->Parent = nullptr; // its own call (its parentheses are not needed around a call)
+          Cut = nullptr;
+        }
+        O->Operands = Count(O->LeftKid) + Count(O->RightKid);
+      }
+    }
+    // The program of a flat call: an operand that is not an operator it holds is the next argument.
+    const auto Joined = [](const ArithOp* AKid, const ArithOp* O) { return AKid && AKid->Root == O->Root; };
+    const auto Program = [](ArithOp* O, std::string_view AWord) {
+      if (!O->Root->Program.empty()) O->Root->Program += ' ';
+      O->Root->Program += AWord;
+    };
+    const auto WriteOperator = [&](ArithOp* O) {
+      TrimOut(Out);
+      Out += ", ";
+      if (O->Root != O || O->LeftKid || O->RightKid)
+        if (!Joined(O->LeftKid, O)) Program(O, ".");
+    };
     const auto OpAt = [&](std::size_t I) -> ArithOp* {
       const auto It = std::lower_bound(Ops.begin(), Ops.end(), I,
                                        [](const ArithOp& O, std::size_t At) { return O.Op < At; });
@@ -3379,7 +3445,12 @@ private:
     };
     std::vector<int> SelectLists; // depths whose SELECT list is being written
     std::vector<int> MinMax;      // depths inside MIN( or MAX(
-    int ListDepth = -1;           // depth of an ORDER BY or GROUP BY list
+    // Depths inside COALESCE(, and the closing parentheses of the calls written into the one around them:
+    // COALESCE(a, COALESCE(b, c)) is COALESCE(a, b, c), which SQLite's parser reads at any length.
+    // SQLite takes 127 arguments at most: beyond 100 the next one is a call again.
+    std::vector<std::pair<int, int>> Coalesces; // depth, arguments so far
+    std::vector<std::size_t> Merged;
+    int ListDepth = -1; // depth of an ORDER BY or GROUP BY list
     const char* ListCollation = nullptr;
     bool ItemOpen = false, InSet = false, ExpectAssign = false;
     // The first SELECT at each depth, and the depths whose SELECT is a UNION, EXCEPT or INTERSECT: its
@@ -3409,8 +3480,11 @@ private:
       while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
       for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
         ArithOp* O = ByLeft[NextLeft];
-        Out += O->Fn;
-        Out += '(';
+        O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
+        if (O->Root == O) {
+          Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
+          Out += '(';
+        }
         O->Opened = true;
         OpenOps.push_back(O);
         std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
@@ -3511,6 +3585,7 @@ private:
         Out += SysVariable(X, AText);
         break;
       case TokKind::Punct:
+        if (!Unwritten.empty() && Unwritten[I - B]) break; // around an operator that a flat call holds
         if (X.size() == 1 && X[0] == '(') {
           if (I > B && (IsIdent(I - 1)) && !Is(I - 1, KwStarter)) {
             if (const std::size_t Close = HintList(I, E, false, AText)) {
@@ -3533,6 +3608,11 @@ private:
           }
           Out += '(';
         } else if (X.size() == 1 && X[0] == ')') {
+          if (!Merged.empty() && Merged.back() == I) {
+            Merged.pop_back();
+            break;
+          }
+          if (!Coalesces.empty() && Coalesces.back().first == Depth) Coalesces.pop_back();
           if (ListDepth == Depth) {
             CloseItem();
             ListDepth = -1;
@@ -3555,10 +3635,9 @@ private:
           --Depth;
           Out += ')';
         } else if (X.size() == 1 && X[0] == '+') {
-          const ArithOp* Op = OpAt(I);
+          ArithOp* Op = OpAt(I);
           if (Op && Op->Opened) {
-            TrimOut(Out);
-            Out += ", ";
+            WriteOperator(Op);
           } else if (Op && !Op->Fn) {
             Out += "||";
           } else if (Semantics) {
@@ -3567,8 +3646,7 @@ private:
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
         } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
-          TrimOut(Out);
-          Out += ", ";
+          WriteOperator(OpAt(I));
         } else if (Semantics && IsComparisonAt(I)) {
           if (X == "=" && ExpectAssign) {
             ExpectAssign = false;
@@ -3595,6 +3673,7 @@ private:
           Out += ':';
         } else {
           if (X == "," && InSet && Depth == 0) ExpectAssign = true;
+          if (X == "," && !Coalesces.empty() && Coalesces.back().first == Depth) ++Coalesces.back().second;
           Out += X;
         }
         break;
@@ -3685,6 +3764,18 @@ private:
             break;
           }
         }
+        if (IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
+          if (IsPunct(I - 1, ',') && !Coalesces.empty() && Coalesces.back().first == Depth &&
+              Coalesces.back().second < 100) {
+            const std::size_t Close = CloseOf(I + 1, E);
+            if (Close + 1 < E && IsPunct(Close + 1, ')')) { // the last argument
+              Merged.push_back(Close);
+              ++I;
+              break;
+            }
+          }
+          Coalesces.emplace_back(Depth + 1, 1);
+        }
         I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
         break;
       default:
@@ -3704,9 +3795,18 @@ private:
         });
         for (ArithOp* O : Closing) {
           TrimOut(Out);
-          Out += O->Tail;
-          Out += ')';
           O->Opened = false;
+          if (O->Root == O && !O->LeftKid && !O->RightKid) {
+            Out += O->Tail;
+            Out += ')';
+            continue;
+          }
+          if (!Joined(O->RightKid, O)) Program(O, ".");
+          std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
+          for (const char C : O->Tail)
+            if (C != ' ') Word += C == ',' ? ':' : C;
+          Program(O, Word);
+          if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
         }
       }
     }
@@ -4318,7 +4418,6 @@ private:
 
   // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
   void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0) {
-    if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
     bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
     std::size_t I = B;
     while (I < E && Has(I)) {
