@@ -3,6 +3,8 @@
 //  - PlusChain: translating a chain of "+" (each operator looks back only to the one before it).
 //  - PlusChainRun: the same chain run on a connection: one flat call, whose depth in SQLite's parser does not
 //    grow with the chain (a nested call for each "+" was refused at 33 terms).
+//  - NestedSubqueries: translating scalar subqueries nested in each other, each typed once (typed again by
+//    each subquery around it, 26 levels took 10 s).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -73,6 +75,16 @@ void PlusChainRun(benchmark::State& AState) {
   AState.SetComplexityN(Terms);
 }
 BENCHMARK(PlusChainRun)->RangeMultiplier(2)->Range(32, 2048)->Complexity()->Unit(benchmark::kMicrosecond);
+
+void NestedSubqueries(benchmark::State& AState) {
+  const auto Levels = static_cast<int>(AState.range(0));
+  std::string Sql = "SELECT ";
+  for (int I = 0; I < Levels; ++I) Sql += "(SELECT Rank + ";
+  Sql += "1" + std::string(static_cast<std::size_t>(Levels), ')');
+  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
+  AState.SetComplexityN(Levels);
+}
+BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(8, 64)->Complexity()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4211,14 +4211,19 @@ private:
         const std::size_t Close = CloseOf(I, E);
         Typed R;
         if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-          CheckTypes(I + 1, Close, AText, ADepth + 1);
           // A subquery that gives one column has that column's type.
+          ItemType Item;
+          std::size_t ItemEnd = SIZE_MAX;
           if (IsWord(I + 1, "SELECT"))
-            if (const auto Items = SelectItems(I + 1, Close); Items.size() == 1) {
-              std::size_t J = Items[0].first;
-              const Typed Item = TypeExpr(J, Items[0].second, 0, ADepth + 1, AText);
-              if (J == Items[0].second) R.Type = Item.Type;
-            }
+            if (const auto Items = SelectItems(I + 1, Close); Items.size() == 1)
+              Item.At = Items[0].first, ItemEnd = Items[0].second;
+          CheckTypes(I + 1, Close, AText, ADepth + 1, &Item);
+          if (Item.At != SIZE_MAX && Item.End == SIZE_MAX) { // the walk read it as part of more
+            std::size_t J = Item.At;
+            Item.Type = TypeExpr(J, ItemEnd, 0, ADepth + 1, AText);
+            Item.End = J;
+          }
+          if (Item.At != SIZE_MAX && Item.End == ItemEnd) R.Type = Item.Type.Type;
         } else {
           std::size_t J = I + 1;
           R = TypeExpr(J, Close, 0, ADepth + 1, AText);
@@ -4417,7 +4422,16 @@ private:
   }
 
   // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
-  void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0) {
+  // The one item of a subquery's select list starting at At: the walk of the subquery gives the type of the
+  // expression it meets there and where that ends, so that the item is not typed again (once more for each
+  // subquery around it).
+  struct ItemType {
+    std::size_t At = SIZE_MAX, End = SIZE_MAX;
+    Typed Type = {};
+  };
+  void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0,
+                  ItemType* AItem = nullptr) {
+    if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
     bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
     std::size_t I = B;
     while (I < E && Has(I)) {
@@ -4448,7 +4462,8 @@ private:
       }
       if (StartsOperand(I, E)) {
         std::size_t J = I;
-        TypeExpr(J, E, 0, ADepth + 1, AText);
+        const Typed T = TypeExpr(J, E, 0, ADepth + 1, AText);
+        if (AItem && I == AItem->At) AItem->End = J, AItem->Type = T;
         I = std::max(J, I + 1);
         continue;
       }
