@@ -5,6 +5,8 @@
 //    grow with the chain (a nested call for each "+" was refused at 33 terms).
 //  - NestedSubqueries: translating scalar subqueries nested in each other, each typed once (typed again by
 //    each subquery around it, 26 levels took 10 s).
+//  - TextInList, DeclareLines: an IN list of n texts and a script of n DECLAREs run on a connection (each
+//    literal of the list walked back over the list, each declared name looked for among all before it).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -85,6 +87,49 @@ void NestedSubqueries(benchmark::State& AState) {
   AState.SetComplexityN(Levels);
 }
 BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(8, 64)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// Runs AHead, an alias new each time, and ATail once per iteration: each run is a new statement, translated
+// and prepared anew.
+void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail = {}) {
+  SqliteConnection& C = Connection();
+  int Run = 0;
+  for (auto _ : AState) {
+    try {
+      benchmark::DoNotOptimize(C.Query(AHead + " AS R" + std::to_string(++Run) + ATail));
+    } catch (const EDatabaseError& E) {
+      AState.SkipWithError(E.Message().c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(AState.range(0));
+}
+
+void TextInList(benchmark::State& AState) {
+  std::string Sql = " FROM T WHERE Name IN ('n0'";
+  for (int I = 1; I < AState.range(0); ++I) Sql += ", 'n" + std::to_string(I) + "'";
+  RunEach(AState, "SELECT COUNT(*)", Sql + ")");
+}
+BENCHMARK(TextInList)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+void DeclareLines(benchmark::State& AState) {
+  std::string Sql;
+  for (int I = 0; I < AState.range(0); ++I)
+    Sql += "DECLARE @v" + std::to_string(I) + " varchar(10) = 'x'\r\n";
+  RunEach(AState, Sql + "SELECT @v0");
+}
+BENCHMARK(DeclareLines)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

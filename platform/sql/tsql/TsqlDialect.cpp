@@ -1378,6 +1378,8 @@ private:
   }
 
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
+  // The last walk back over a list of literals: from At, within [From, ...), to Start.
+  mutable struct { std::size_t From = SIZE_MAX, At = SIZE_MAX, Start = 0; } ListWalk;
   std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
     if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
     if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
@@ -1394,7 +1396,15 @@ private:
       return ColumnEndingAt(C, B);
     }
     K = I;
-    while (K >= B + 2 && IsPunct(K - 1, ',') && IsTextOperand(K - 2)) K -= 2;
+    // A list's literals are met in order: the walk back stops at the one before, whose walk is known.
+    while (K >= B + 2 && IsPunct(K - 1, ',') && IsTextOperand(K - 2)) {
+      if (ListWalk.From == B && ListWalk.At == K - 2) {
+        K = ListWalk.Start;
+        break;
+      }
+      K -= 2;
+    }
+    ListWalk = {B, I, K};
     if (K >= B + 3 && IsPunct(K - 1, '(') && IsWord(K - 2, "IN")) {
       std::size_t C = K - 3;
       if (C > B && IsWord(C, "NOT")) --C;
