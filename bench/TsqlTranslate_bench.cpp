@@ -59,22 +59,12 @@ void PlusChain(benchmark::State& AState) {
 }
 BENCHMARK(PlusChain)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 
-// Each run is a statement of a new shape (its alias is new), so that it is translated and prepared anew.
+void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail = {});
+
 void PlusChainRun(benchmark::State& AState) {
-  const auto Terms = static_cast<int>(AState.range(0));
   std::string Chain = "SELECT Rank";
-  for (int I = 1; I < Terms; ++I) Chain += I % 2 ? " + Id" : " - 1";
-  SqliteConnection& C = Connection();
-  int Run = 0;
-  for (auto _ : AState) {
-    try {
-      benchmark::DoNotOptimize(C.Query(Chain + " AS R" + std::to_string(++Run) + " FROM T"));
-    } catch (const EDatabaseError& E) {
-      AState.SkipWithError(E.Message().c_str());
-      break;
-    }
-  }
-  AState.SetComplexityN(Terms);
+  for (int I = 1; I < AState.range(0); ++I) Chain += I % 2 ? " + Id" : " - 1";
+  RunEach(AState, Chain, " FROM T");
 }
 BENCHMARK(PlusChainRun)->RangeMultiplier(2)->Range(32, 2048)->Complexity()->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +80,7 @@ BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(8, 64)->Complexity()->Uni
 
 // Runs AHead, an alias new each time, and ATail once per iteration: each run is a new statement, translated
 // and prepared anew.
-void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail = {}) {
+void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail) {
   SqliteConnection& C = Connection();
   int Run = 0;
   for (auto _ : AState) {
@@ -109,13 +99,12 @@ void TextInList(benchmark::State& AState) {
   for (int I = 1; I < AState.range(0); ++I) Sql += ", 'n" + std::to_string(I) + "'";
   RunEach(AState, "SELECT COUNT(*)", Sql + ")");
 }
-BENCHMARK(TextInList)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Arg(32000)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+// 4,000 to 32,000 items, doubling.
+constexpr auto Items = [](benchmark::internal::Benchmark* B) {
+  for (const int N : {4000, 8000, 16000, 32000}) B->Arg(N);
+  B->Complexity()->Unit(benchmark::kMillisecond);
+};
+BENCHMARK(TextInList)->Apply(Items);
 
 void DeclareLines(benchmark::State& AState) {
   std::string Sql;
@@ -123,13 +112,7 @@ void DeclareLines(benchmark::State& AState) {
     Sql += "DECLARE @v" + std::to_string(I) + " varchar(10) = 'x'\r\n";
   RunEach(AState, Sql + "SELECT @v0");
 }
-BENCHMARK(DeclareLines)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Arg(32000)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DeclareLines)->Apply(Items);
 
 } // namespace
 
