@@ -1,21 +1,118 @@
-// Translating long expressions: a chain of "+" grows about linearly with its length (each operator looks back
-// only to the one before it), and nesting is refused long before it could matter.
+// Long statements through the T-SQL layer: the cost of each grows about linearly with the statement's length,
+// which the doubling ranges show (Google Benchmark's fitted complexity: "O(N)" and a flat time per term).
+//  - PlusChain: translating a chain of "+" (each operator looks back only to the one before it).
+//  - PlusChainRun: the same chain run on a connection: one flat call, whose depth in SQLite's parser does not
+//    grow with the chain (a nested call for each "+" was refused at 33 terms).
+//  - NestedSubqueries: translating scalar subqueries nested in each other, each typed once (typed again by
+//    each subquery around it, 26 levels took 10 s).
+//  - TextInList, DeclareLines: an IN list of n texts and a script of n DECLAREs run on a connection (each
+//    literal of the list walked back over the list, each declared name looked for among all before it).
+#include "platform/sql/DatabaseError.h"
+#include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <random>
 #include <string>
 
 namespace {
+
+using namespace kalvero;
+using namespace kalvero::sql;
+
+// A product database of one table with one row, on one connection for the whole run; removed at the end.
+struct BenchDatabase {
+  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
+                              ("kalvero_translate_" + std::to_string(std::random_device{}()));
+  SqliteConnection C;
+  BenchDatabase() {
+    std::filesystem::create_directories(Dir);
+    const std::string File = (Dir / "Bench.db").string();
+    CreateProductDatabase(File, {{"T",
+                                  {{"Id", TFieldType::ftInteger, 0, true},
+                                   {"Name", TFieldType::ftString, 20},
+                                   {"Rank", TFieldType::ftInteger}}}});
+    C.SetParam("Database", File);
+    C.Open();
+    C.Execute("INSERT INTO T VALUES (1, 'a', 5)");
+  }
+  ~BenchDatabase() {
+    C.Close();
+    std::error_code Ec;
+    std::filesystem::remove_all(Dir, Ec);
+  }
+};
+SqliteConnection& Connection() {
+  static BenchDatabase Db;
+  return Db.C;
+}
 
 void PlusChain(benchmark::State& AState) {
   const auto Terms = static_cast<int>(AState.range(0));
   std::string Sql = "SELECT Rank";
   for (int I = 1; I < Terms; ++I) Sql += " + 1";
-  for (auto _ : AState) benchmark::DoNotOptimize(kalvero::sql::RewriteTsqlStatement(Sql));
+  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
   AState.SetComplexityN(Terms);
 }
 BENCHMARK(PlusChain)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail = {});
+
+void PlusChainRun(benchmark::State& AState) {
+  std::string Chain = "SELECT Rank";
+  for (int I = 1; I < AState.range(0); ++I) Chain += I % 2 ? " + Id" : " - 1";
+  RunEach(AState, Chain, " FROM T");
+}
+BENCHMARK(PlusChainRun)->RangeMultiplier(2)->Range(32, 2048)->Complexity()->Unit(benchmark::kMicrosecond);
+
+void NestedSubqueries(benchmark::State& AState) {
+  const auto Levels = static_cast<int>(AState.range(0));
+  std::string Sql = "SELECT ";
+  for (int I = 0; I < Levels; ++I) Sql += "(SELECT Rank + ";
+  Sql += "1" + std::string(static_cast<std::size_t>(Levels), ')');
+  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
+  AState.SetComplexityN(Levels);
+}
+BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(8, 64)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// Runs AHead, an alias new each time, and ATail once per iteration: each run is a new statement, translated
+// and prepared anew.
+void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail) {
+  SqliteConnection& C = Connection();
+  int Run = 0;
+  for (auto _ : AState) {
+    try {
+      benchmark::DoNotOptimize(C.Query(AHead + " AS R" + std::to_string(++Run) + ATail));
+    } catch (const EDatabaseError& E) {
+      AState.SkipWithError(E.Message().c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(AState.range(0));
+}
+
+void TextInList(benchmark::State& AState) {
+  std::string Sql = " FROM T WHERE Name IN ('n0'";
+  for (int I = 1; I < AState.range(0); ++I) Sql += ", 'n" + std::to_string(I) + "'";
+  RunEach(AState, "SELECT COUNT(*)", Sql + ")");
+}
+// 4,000 to 32,000 items, doubling.
+constexpr auto Items = [](benchmark::internal::Benchmark* B) {
+  for (const int N : {4000, 8000, 16000, 32000}) B->Arg(N);
+  B->Complexity()->Unit(benchmark::kMillisecond);
+};
+BENCHMARK(TextInList)->Apply(Items);
+
+void DeclareLines(benchmark::State& AState) {
+  std::string Sql;
+  for (int I = 0; I < AState.range(0); ++I)
+    Sql += "DECLARE @v" + std::to_string(I) + " varchar(10) = 'x'\r\n";
+  RunEach(AState, Sql + "SELECT @v0");
+}
+BENCHMARK(DeclareLines)->Apply(Items);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace kalvero::sql {
@@ -878,9 +879,7 @@ bool AnyNull(int Argc, sqlite3_value** Argv) {
 }
 
 // A text beside a number is converted to the number's type, as the server's type precedence does.
-bool NumberFromText(sqlite3_value* AText, bool AAsInteger, sqlite3_int64& AInt, double& AReal,
-                    Raised& AError) {
-  const std::string_view S = TextOf(AText);
+bool NumberFromText(std::string_view S, bool AAsInteger, sqlite3_int64& AInt, double& AReal, Raised& AError) {
   if (LooksStored(S)) {
     AError = Refusal("arithmetic on a date");
     return false;
@@ -902,53 +901,105 @@ bool NumberFromText(sqlite3_value* AText, bool AAsInteger, sqlite3_int64& AInt, 
   return true;
 }
 
+// An operand of the arithmetic functions: an argument as SQLite gives it, or the value so far of an
+// expression written flat (FnArith), which owns the text it has joined.
+struct ArithValue {
+  int Type = SQLITE_NULL;
+  std::int64_t Int = 0;
+  double Real = 0;
+  std::string_view View; // an argument's text or blob
+  std::string Own;       // a joined text or blob
+  bool Owned = false;
+  std::string_view Bytes() const { return Owned ? std::string_view(Own) : View; }
+  void SetWhole(std::int64_t N) {
+    Type = SQLITE_INTEGER;
+    Int = N;
+    Real = static_cast<double>(N);
+    Owned = false;
+  }
+  void SetReal(double D) {
+    Type = SQLITE_FLOAT;
+    Real = D;
+    Owned = false;
+  }
+};
+
+ArithValue ArithValueOf(sqlite3_value* V) {
+  ArithValue R;
+  R.Type = sqlite3_value_type(V);
+  if (R.Type == SQLITE_TEXT)
+    R.View = TextOf(V);
+  else if (R.Type == SQLITE_BLOB)
+    R.View = BlobOf(V);
+  else if (R.Type != SQLITE_NULL) {
+    R.Int = sqlite3_value_int64(V);
+    R.Real = sqlite3_value_double(V);
+  }
+  return R;
+}
+
+void ResultArith(sqlite3_context* Ctx, const ArithValue& V) {
+  switch (V.Type) {
+  case SQLITE_INTEGER:
+    return sqlite3_result_int64(Ctx, V.Int);
+  case SQLITE_FLOAT:
+    return sqlite3_result_double(Ctx, V.Real);
+  case SQLITE_TEXT:
+    return ResultText(Ctx, V.Bytes());
+  case SQLITE_BLOB:
+    return sqlite3_result_blob(Ctx, V.Bytes().data(), static_cast<int>(V.Bytes().size()), SQLITE_TRANSIENT);
+  default:
+    return sqlite3_result_null(Ctx);
+  }
+}
+
 // The two operands of an arithmetic operator as numbers; AInts tells whether both are whole numbers.
-bool Operands(sqlite3_value** Argv, std::int64_t (&AInt)[2], double (&AReal)[2], bool& AInts,
-              Raised& AError) {
-  const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
+bool Operands(const ArithValue& A, const ArithValue& B, std::int64_t (&AInt)[2], double (&AReal)[2],
+              bool& AInts, Raised& AError) {
   const auto Numeric = [](int T) { return T == SQLITE_INTEGER || T == SQLITE_FLOAT; };
-  if (!(Numeric(T0) || Numeric(T1)) || T0 == SQLITE_BLOB || T1 == SQLITE_BLOB) {
+  if (!(Numeric(A.Type) || Numeric(B.Type)) || A.Type == SQLITE_BLOB || B.Type == SQLITE_BLOB) {
     AError = Refusal("arithmetic on these operands");
     return false;
   }
-  AInts = T0 != SQLITE_FLOAT && T1 != SQLITE_FLOAT;
-  for (int I = 0; I < 2; ++I) {
-    const int T = sqlite3_value_type(Argv[I]);
-    if (T == SQLITE_TEXT) {
+  AInts = A.Type != SQLITE_FLOAT && B.Type != SQLITE_FLOAT;
+  int I = 0;
+  for (const ArithValue* V : {&A, &B}) {
+    if (V->Type == SQLITE_TEXT) {
       sqlite3_int64 N = 0;
-      if (!NumberFromText(Argv[I], AInts, N, AReal[I], AError)) return false;
+      if (!NumberFromText(V->Bytes(), AInts, N, AReal[I], AError)) return false;
       AInt[I] = N;
     } else {
-      AInt[I] = sqlite3_value_int64(Argv[I]);
-      AReal[I] = sqlite3_value_double(Argv[I]);
+      AInt[I] = V->Int;
+      AReal[I] = V->Real;
     }
+    ++I;
   }
   return true;
 }
 
-void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
-  const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
-  if (T0 == SQLITE_TEXT && T1 == SQLITE_TEXT) {
-    std::string R(TextOf(Argv[0]));
-    R += TextOf(Argv[1]);
-    return ResultText(Ctx, R);
-  }
-  if (T0 == SQLITE_BLOB && T1 == SQLITE_BLOB) {
-    std::string R(BlobOf(Argv[0]));
-    R += BlobOf(Argv[1]);
-    return sqlite3_result_blob(Ctx, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
+// One operator of the arithmetic functions: AValue op B into AValue, with the operator's further arguments
+// (scales) in AMore. Neither operand is NULL.
+using ArithStep = bool (*)(ArithValue& AValue, const ArithValue& B, const int* AMore, Raised& AError);
+
+bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
+  if (A.Type == B.Type && (A.Type == SQLITE_TEXT || A.Type == SQLITE_BLOB)) {
+    if (!A.Owned) A.Own.assign(A.View); // joined in place: a long chain of texts stays linear
+    A.Owned = true;
+    A.Own += B.Bytes();
+    return true;
   }
   std::int64_t I[2];
   double D[2];
   bool Ints = false;
-  Raised E;
-  if (!Operands(Argv, I, D, Ints, E)) return SetError(Ctx, E);
-  if (!Ints) return sqlite3_result_double(Ctx, D[0] + D[1]);
+  if (!Operands(A, B, I, D, Ints, E)) return false;
+  if (!Ints) return A.SetReal(D[0] + D[1]), true;
   std::int64_t R = 0;
-  if (__builtin_add_overflow(I[0], I[1], &R))
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
-  sqlite3_result_int64(Ctx, R);
+  if (__builtin_add_overflow(I[0], I[1], &R)) {
+    E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+    return false;
+  }
+  A.SetWhole(R);
+  return true;
 }
 
 // How a + b, a - b, a * b know their operands' types: both int (a whole result beyond the int range is the
@@ -956,32 +1007,34 @@ void Add(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 // wider type (a whole result beyond 64 bits is refused, as a numeric operand would give it), or both bigint
 // (such a result is the server's error 8115).
 enum class Operand : std::uint8_t { Int, Unknown, Wide, Bigint };
-template <char Op, Operand AKind> void IntArithmetic(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
-  const int T0 = sqlite3_value_type(Argv[0]), T1 = sqlite3_value_type(Argv[1]);
-  if (Op == '+' && T0 == T1 && (T0 == SQLITE_TEXT || T0 == SQLITE_BLOB)) return Add(Ctx, 2, Argv); // joined
+template <char Op, Operand AKind> bool IntStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
+  if (Op == '+' && A.Type == B.Type && (A.Type == SQLITE_TEXT || A.Type == SQLITE_BLOB))
+    return AddStep(A, B, nullptr, E); // joined
   std::int64_t I[2];
   double D[2];
   bool Ints = false;
-  Raised E;
-  if (!Operands(Argv, I, D, Ints, E)) return SetError(Ctx, E);
-  if (!Ints)
-    return sqlite3_result_double(Ctx, Op == '+' ? D[0] + D[1] : Op == '-' ? D[0] - D[1] : D[0] * D[1]);
+  if (!Operands(A, B, I, D, Ints, E)) return false;
+  if (!Ints) return A.SetReal(Op == '+' ? D[0] + D[1] : Op == '-' ? D[0] - D[1] : D[0] * D[1]), true;
   std::int64_t R = 0;
   if (Op == '+'   ? __builtin_add_overflow(I[0], I[1], &R)
       : Op == '-' ? __builtin_sub_overflow(I[0], I[1], &R)
                   : __builtin_mul_overflow(I[0], I[1], &R)) {
     if (AKind == Operand::Wide)
-      return SetError(Ctx, Refusal("integer arithmetic beyond 64 bits on operands of a wider type"));
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
+      E = Refusal("integer arithmetic beyond 64 bits on operands of a wider type");
+    else
+      E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+    return false;
   }
   const auto InInt = [](std::int64_t N) { return N >= INT32_MIN && N <= INT32_MAX; };
   if (AKind <= Operand::Unknown && !InInt(R) && InInt(I[0]) && InInt(I[1])) {
     if (AKind == Operand::Int)
-      return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type int."});
-    return SetError(Ctx, Refusal("integer arithmetic beyond the int range on operands of unknown type"));
+      E = {8115, "Arithmetic overflow error converting expression to data type int."};
+    else
+      E = Refusal("integer arithmetic beyond the int range on operands of unknown type");
+    return false;
   }
-  sqlite3_result_int64(Ctx, R);
+  A.SetWhole(R);
+  return true;
 }
 
 void IntSum(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
@@ -1012,7 +1065,7 @@ void Abs(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     sqlite3_int64 N = 0;
     double D = 0;
     Raised E;
-    if (!NumberFromText(Argv[0], false, N, D, E)) return SetError(Ctx, E);
+    if (!NumberFromText(TextOf(Argv[0]), false, N, D, E)) return SetError(Ctx, E);
     return sqlite3_result_double(Ctx, std::fabs(D));
   }
   if (T == SQLITE_FLOAT) return sqlite3_result_double(Ctx, std::fabs(sqlite3_value_double(Argv[0])));
@@ -1094,28 +1147,28 @@ void RecursionLevel(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_int64(Ctx, Level);
 }
 
-void DivideOrModulo(sqlite3_context* Ctx, sqlite3_value** Argv, bool AModulo) {
-  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
+template <bool AModulo> bool DivideStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   std::int64_t I[2];
   double D[2];
   bool Ints = false;
-  Raised E;
-  if (!Operands(Argv, I, D, Ints, E)) return SetError(Ctx, E);
-  if (Ints ? I[1] == 0 : D[1] == 0.0) return SetError(Ctx, {8134, "Divide by zero error encountered."});
-  if (!Ints) {
-    if (AModulo) return SetError(Ctx, Refusal("% of a float"));
-    return sqlite3_result_double(Ctx, D[0] / D[1]);
+  if (!Operands(A, B, I, D, Ints, E)) return false;
+  if (Ints ? I[1] == 0 : D[1] == 0.0) {
+    E = {8134, "Divide by zero error encountered."};
+    return false;
   }
-  if (I[0] == INT64_MIN && I[1] == -1)
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
-  sqlite3_result_int64(Ctx, AModulo ? I[0] % I[1] : I[0] / I[1]);
-}
-
-void Divide(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  DivideOrModulo(Ctx, Argv, false);
-}
-void Modulo(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  DivideOrModulo(Ctx, Argv, true);
+  if (!Ints) {
+    if (AModulo) {
+      E = Refusal("% of a float");
+      return false;
+    }
+    return A.SetReal(D[0] / D[1]), true;
+  }
+  if (I[0] == INT64_MIN && I[1] == -1) {
+    E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+    return false;
+  }
+  A.SetWhole(AModulo ? I[0] % I[1] : I[0] / I[1]);
+  return true;
 }
 
 // length() on our connections counts a text in UTF-16 code units, as the server's LEN and the lengths of its
@@ -1129,17 +1182,16 @@ void Utf16Length(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 }
 
 // A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
-bool ScaledDecimal(sqlite3_value* AValue, int AScale, __int128& AOut) {
+bool ScaledDecimal(const ArithValue& AValue, int AScale, __int128& AOut) {
   static constexpr double Exact = 9007199254740992.0; // 2^53: a REAL holds every whole number below it
-  const int T = sqlite3_value_type(AValue);
   if (AScale < 0 || AScale > 18) return false;
-  if (T == SQLITE_INTEGER) {
-    AOut = sqlite3_value_int64(AValue);
+  if (AValue.Type == SQLITE_INTEGER) {
+    AOut = AValue.Int;
     for (int I = 0; I < AScale; ++I) AOut *= 10;
     return true;
   }
-  if (T != SQLITE_FLOAT) return false;
-  const double D = sqlite3_value_double(AValue) * std::pow(10.0, AScale);
+  if (AValue.Type != SQLITE_FLOAT) return false;
+  const double D = AValue.Real * std::pow(10.0, AScale);
   const double N = std::nearbyint(D);
   if (!(std::fabs(N) < Exact) || std::fabs(D - N) > 1e-6) return false;
   AOut = static_cast<__int128>(N);
@@ -1149,36 +1201,40 @@ bool ScaledDecimal(sqlite3_value* AValue, int AScale, __int128& AOut) {
 // (a, b, scale of a, scale of b, scale of the quotient): the server's quotient of decimals, cut to its scale.
 // Where rounding to the scale would give another value, it is refused, as is a quotient of more digits
 // than a REAL holds.
-void DecimalDivide(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
-  const int S1 = sqlite3_value_int(Argv[2]), S2 = sqlite3_value_int(Argv[3]),
-            Scale = sqlite3_value_int(Argv[4]);
+bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
+  const int S1 = AMore[0], S2 = AMore[1], Scale = AMore[2];
   __int128 A = 0, B = 0;
-  if (!ScaledDecimal(Argv[0], S1, A) || !ScaledDecimal(Argv[1], S2, B))
-    return SetError(Ctx, Refusal("/ of decimal values of another scale or type"));
-  if (B == 0) return SetError(Ctx, {8134, "Divide by zero error encountered."});
+  const auto Fail = [&](Raised AError) {
+    E = std::move(AError);
+    return false;
+  };
+  if (!ScaledDecimal(AValue, S1, A) || !ScaledDecimal(AB, S2, B))
+    return Fail(Refusal("/ of decimal values of another scale or type"));
+  if (B == 0) return Fail({8134, "Divide by zero error encountered."});
   // a / b = A * 10^S2 / (B * 10^S1), in units of 10^-(Scale + 1): one digit beyond the scale.
   const int Shift = S2 + Scale + 1 - S1;
   for (int I = 0; I < std::abs(Shift); ++I)
     if (__builtin_mul_overflow(Shift > 0 ? A : B, 10, Shift > 0 ? &A : &B))
-      return SetError(Ctx, Refusal("a decimal quotient of more digits than a REAL holds"));
+      return Fail(Refusal("a decimal quotient of more digits than a REAL holds"));
   const __int128 Longer = A / B;
   const __int128 Q = Longer / 10;
   if ((Longer % 10 >= 5 || Longer % 10 <= -5))
-    return SetError(Ctx, Refusal("a decimal quotient that rounding to its scale would change"));
+    return Fail(Refusal("a decimal quotient that rounding to its scale would change"));
   if (Q >= (__int128(1) << 53) || Q <= -(__int128(1) << 53) || Scale > 22)
-    return SetError(Ctx, Refusal("a decimal quotient of more digits than a REAL holds"));
-  sqlite3_result_double(Ctx, static_cast<double>(Q) / std::pow(10.0, Scale));
+    return Fail(Refusal("a decimal quotient of more digits than a REAL holds"));
+  AValue.SetReal(static_cast<double>(Q) / std::pow(10.0, Scale));
+  return true;
 }
 
 // (a, b, scale of a, scale of b) the server's exact a + b, a - b or a * b of decimals: of 0.1 + 0.2 it is
 // 0.3, where REALs would give 0.30000000000000004. A result of more digits than a REAL holds is refused.
-template <char Op> void DecimalArithmetic(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
-  if (AnyNull(2, Argv)) return sqlite3_result_null(Ctx);
-  const int S1 = sqlite3_value_int(Argv[2]), S2 = sqlite3_value_int(Argv[3]);
+template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
+  const int S1 = AMore[0], S2 = AMore[1];
   __int128 A = 0, B = 0;
-  if (!ScaledDecimal(Argv[0], S1, A) || !ScaledDecimal(Argv[1], S2, B))
-    return SetError(Ctx, Refusal("decimal arithmetic on values of another scale or type"));
+  if (!ScaledDecimal(AValue, S1, A) || !ScaledDecimal(AB, S2, B)) {
+    E = Refusal("decimal arithmetic on values of another scale or type");
+    return false;
+  }
   // Each is below 2^53 in units of its scale: a product of them fits 128 bits.
   int Scale = S1 + S2;
   __int128 R = A * B;
@@ -1188,9 +1244,132 @@ template <char Op> void DecimalArithmetic(sqlite3_context* Ctx, int, sqlite3_val
     for (int I = S2; I < Scale; ++I) B *= 10;
     R = Op == '+' ? A + B : A - B;
   }
-  if (R >= (__int128(1) << 53) || R <= -(__int128(1) << 53) || Scale > 22)
-    return SetError(Ctx, Refusal("a decimal result of more digits than a REAL holds"));
-  sqlite3_result_double(Ctx, static_cast<double>(R) / std::pow(10.0, Scale));
+  if (R >= (__int128(1) << 53) || R <= -(__int128(1) << 53) || Scale > 22) {
+    E = Refusal("a decimal result of more digits than a REAL holds");
+    return false;
+  }
+  AValue.SetReal(static_cast<double>(R) / std::pow(10.0, Scale));
+  return true;
+}
+
+// The operators as SQLite functions of two operands and their further arguments; FnArith runs the same
+// operators by name.
+template <ArithStep AStep, int AMore> void ArithFunction(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  ArithValue A = ArithValueOf(Argv[0]);
+  const ArithValue B = ArithValueOf(Argv[1]);
+  if (A.Type == SQLITE_NULL || B.Type == SQLITE_NULL) return sqlite3_result_null(Ctx);
+  int More[3] = {};
+  for (int I = 0; I < AMore; ++I) More[I] = sqlite3_value_int(Argv[2 + I]);
+  Raised E;
+  if (!AStep(A, B, More, E)) return SetError(Ctx, E);
+  ResultArith(Ctx, A);
+}
+
+struct ArithOperator {
+  const char* Name;
+  ArithStep Step;
+  int More; // further arguments after the two operands
+  void (*Function)(sqlite3_context*, int, sqlite3_value**);
+};
+template <ArithStep AStep, int AMore> constexpr ArithOperator Operator(const char* AName) {
+  return {AName, AStep, AMore, ArithFunction<AStep, AMore>};
+}
+constexpr ArithOperator ArithOperators[] = {Operator<AddStep, 0>(FnAdd),
+                                            Operator<DivideStep<false>, 0>(FnDivide),
+                                            Operator<DivideStep<true>, 0>(FnModulo),
+                                            Operator<DecimalDivideStep, 3>(FnDecimalDivide),
+                                            Operator<DecimalStep<'+'>, 2>(FnDecimalAdd),
+                                            Operator<DecimalStep<'-'>, 2>(FnDecimalSubtract),
+                                            Operator<DecimalStep<'*'>, 2>(FnDecimalMultiply),
+                                            Operator<IntStep<'+', Operand::Int>, 0>(FnIntAdd),
+                                            Operator<IntStep<'-', Operand::Int>, 0>(FnIntSubtract),
+                                            Operator<IntStep<'*', Operand::Int>, 0>(FnIntMultiply),
+                                            Operator<IntStep<'+', Operand::Unknown>, 0>(FnAnyAdd),
+                                            Operator<IntStep<'-', Operand::Unknown>, 0>(FnAnySubtract),
+                                            Operator<IntStep<'*', Operand::Unknown>, 0>(FnAnyMultiply),
+                                            Operator<IntStep<'+', Operand::Wide>, 0>(FnWideAdd),
+                                            Operator<IntStep<'-', Operand::Wide>, 0>(FnWideSubtract),
+                                            Operator<IntStep<'*', Operand::Wide>, 0>(FnWideMultiply),
+                                            Operator<IntStep<'+', Operand::Bigint>, 0>(FnBigintAdd),
+                                            Operator<IntStep<'-', Operand::Bigint>, 0>(FnBigintSubtract),
+                                            Operator<IntStep<'*', Operand::Bigint>, 0>(FnBigintMultiply)};
+
+// FnArith's program, read once for each statement that runs it (SQLite keeps it with the constant argument).
+struct ArithProgram {
+  struct Step {
+    const ArithOperator* Op = nullptr; // nullptr: the next operand
+    int More[3] = {};
+  };
+  std::vector<Step> Steps;
+  int Depth = 0; // of the stack it needs
+  bool Valid = false;
+};
+
+ArithProgram ReadArithProgram(std::string_view AText, int AOperands) {
+  ArithProgram P;
+  int Stack = 0, Operands = 0;
+  while (!AText.empty()) {
+    const std::size_t End = std::min(AText.find(' '), AText.size());
+    std::string_view Word = AText.substr(0, End);
+    AText.remove_prefix(std::min(End + 1, AText.size()));
+    ArithProgram::Step S;
+    if (Word == ".") {
+      ++Operands;
+      P.Depth = std::max(P.Depth, ++Stack);
+      P.Steps.push_back(S);
+      continue;
+    }
+    const std::string_view Name = Word.substr(0, Word.find(':'));
+    for (const ArithOperator& Op : ArithOperators)
+      if (Name == Op.Name) S.Op = &Op;
+    if (!S.Op || Stack < 2) return P;
+    Word.remove_prefix(Name.size());
+    for (int I = 0; I < S.Op->More; ++I) {
+      if (Word.empty() || Word[0] != ':') return P;
+      const auto R = std::from_chars(Word.data() + 1, Word.data() + Word.size(), S.More[I]);
+      if (R.ec != std::errc()) return P;
+      Word.remove_prefix(static_cast<std::size_t>(R.ptr - Word.data()));
+    }
+    if (!Word.empty()) return P;
+    --Stack;
+    P.Steps.push_back(S);
+  }
+  P.Valid = Stack == 1 && Operands == AOperands;
+  return P;
+}
+
+// (operands..., program) an expression of the operators above written flat, so that the depth of SQLite's
+// parse does not grow with the expression.
+void Arith(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
+  if (Argc < 2) return SetError(Ctx, Refusal("a flat expression without operands"));
+  std::unique_ptr<ArithProgram> Read;
+  const auto* P = static_cast<const ArithProgram*>(sqlite3_get_auxdata(Ctx, Argc - 1));
+  if (!P) {
+    Read = std::make_unique<ArithProgram>(ReadArithProgram(TextOf(Argv[Argc - 1]), Argc - 1));
+    P = Read.get();
+  }
+  if (!P->Valid) return SetError(Ctx, Refusal("a flat expression of another form"));
+  std::vector<ArithValue> Stack;
+  Stack.reserve(static_cast<std::size_t>(P->Depth));
+  int Next = 0;
+  Raised E;
+  for (const ArithProgram::Step& S : P->Steps) {
+    if (!S.Op) {
+      Stack.push_back(ArithValueOf(Argv[Next++]));
+      continue;
+    }
+    ArithValue& A = Stack[Stack.size() - 2];
+    const ArithValue& B = Stack.back();
+    if (A.Type == SQLITE_NULL || B.Type == SQLITE_NULL)
+      A = ArithValue{};
+    else if (!S.Op->Step(A, B, S.More, E))
+      return SetError(Ctx, E);
+    Stack.pop_back();
+  }
+  ResultArith(Ctx, Stack.back());
+  if (Read)
+    sqlite3_set_auxdata(Ctx, Argc - 1, Read.release(),
+                        [](void* AProgram) { delete static_cast<ArithProgram*>(AProgram); });
 }
 
 Target TargetFor(const TypeInfo& AType) {
@@ -1669,45 +1848,33 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   Check(sqlite3_create_collation_v2(ADb, CollEqual, SQLITE_UTF8, nullptr, CollateEqual, nullptr), CollEqual);
   Check(sqlite3_create_collation_v2(ADb, CollOrder, SQLITE_UTF8, nullptr, CollateOrder, nullptr), CollOrder);
   using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
-  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {
-      {FnAdd, {2, Add}},
-      {FnDivide, {2, Divide}},
-      {FnDecimalDivide, {5, DecimalDivide}},
-      {FnDecimalAdd, {4, DecimalArithmetic<'+'>}},
-      {FnDecimalSubtract, {4, DecimalArithmetic<'-'>}},
-      {FnDecimalMultiply, {4, DecimalArithmetic<'*'>}},
-      {FnModulo, {2, Modulo}},
-      {FnIntAdd, {2, IntArithmetic<'+', Operand::Int>}},
-      {FnIntSubtract, {2, IntArithmetic<'-', Operand::Int>}},
-      {FnIntMultiply, {2, IntArithmetic<'*', Operand::Int>}},
-      {FnAnyAdd, {2, IntArithmetic<'+', Operand::Unknown>}},
-      {FnAnySubtract, {2, IntArithmetic<'-', Operand::Unknown>}},
-      {FnAnyMultiply, {2, IntArithmetic<'*', Operand::Unknown>}},
-      {FnWideAdd, {2, IntArithmetic<'+', Operand::Wide>}},
-      {FnWideSubtract, {2, IntArithmetic<'-', Operand::Wide>}},
-      {FnWideMultiply, {2, IntArithmetic<'*', Operand::Wide>}},
-      {FnBigintAdd, {2, IntArithmetic<'+', Operand::Bigint>}},
-      {FnBigintSubtract, {2, IntArithmetic<'-', Operand::Bigint>}},
-      {FnBigintMultiply, {2, IntArithmetic<'*', Operand::Bigint>}},
-      {FnIntSum, {2, IntSum}},
-      {FnNumber, {2, Number}},
-      {FnAbs, {2, Abs}},
-      {FnIsNull, {3, IsNull}},
-      {FnColumnValue, {2, ColumnValue}},
-      {FnConvert, {5, ConvertFn}},
-      {FnCharIndex, {2, CharIndex}},
-      {FnCharIndex, {3, CharIndex}},
-      {FnSubstring, {3, Substring}},
-      {FnReplace, {3, Replace}},
-      {FnDatePart, {3, DatePart}},
-      {FnDateAdd, {4, DateAdd}},
-      {FnDateDiff, {5, DateDiff}},
-      {FnRecursionLevel, {2, RecursionLevel}},
-      {FnUpper, {1, Upper}},
-      {FnLower, {1, Lower}},
-      {FnVarcharLike, {1, VarcharLike}},
-      {FnThrow, {3, Throw}},
-      {"length", {1, Utf16Length}}};
+  const std::pair<const char*, std::pair<int, Fn>> Functions[] = {{FnIntSum, {2, IntSum}},
+                                                                  {FnNumber, {2, Number}},
+                                                                  {FnAbs, {2, Abs}},
+                                                                  {FnIsNull, {3, IsNull}},
+                                                                  {FnColumnValue, {2, ColumnValue}},
+                                                                  {FnConvert, {5, ConvertFn}},
+                                                                  {FnCharIndex, {2, CharIndex}},
+                                                                  {FnCharIndex, {3, CharIndex}},
+                                                                  {FnSubstring, {3, Substring}},
+                                                                  {FnReplace, {3, Replace}},
+                                                                  {FnDatePart, {3, DatePart}},
+                                                                  {FnDateAdd, {4, DateAdd}},
+                                                                  {FnDateDiff, {5, DateDiff}},
+                                                                  {FnRecursionLevel, {2, RecursionLevel}},
+                                                                  {FnUpper, {1, Upper}},
+                                                                  {FnLower, {1, Lower}},
+                                                                  {FnVarcharLike, {1, VarcharLike}},
+                                                                  {FnThrow, {3, Throw}},
+                                                                  {"length", {1, Utf16Length}}};
+  for (const ArithOperator& Op : ArithOperators)
+    Check(sqlite3_create_function_v2(ADb, Op.Name, 2 + Op.More,
+                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags, Schema.get(),
+                                     Op.Function, nullptr, nullptr, nullptr),
+          Op.Name);
+  Check(sqlite3_create_function_v2(ADb, FnArith, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
+                                   nullptr, Arith, nullptr, nullptr, nullptr),
+        FnArith);
   for (const auto& [Name, F] : Functions)
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),

@@ -1382,6 +1382,8 @@ private:
   }
 
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
+  // The last walk back over a list of literals: from At, within [From, ...), to Start.
+  mutable struct { std::size_t From = SIZE_MAX, At = SIZE_MAX, Start = 0; } ListWalk;
   std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
     if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
     if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
@@ -1398,7 +1400,15 @@ private:
       return ColumnEndingAt(C, B);
     }
     K = I;
-    while (K >= B + 2 && IsPunct(K - 1, ',') && IsTextOperand(K - 2)) K -= 2;
+    // A list's literals are met in order: the walk back stops at the one before, whose walk is known.
+    while (K >= B + 2 && IsPunct(K - 1, ',') && IsTextOperand(K - 2)) {
+      if (ListWalk.From == B && ListWalk.At == K - 2) {
+        K = ListWalk.Start;
+        break;
+      }
+      K -= 2;
+    }
+    ListWalk = {B, I, K};
     if (K >= B + 3 && IsPunct(K - 1, '(') && IsWord(K - 2, "IN")) {
       std::size_t C = K - 3;
       if (C > B && IsWord(C, "NOT")) --C;
@@ -1742,6 +1752,14 @@ private:
     const char* Fn; // nullptr: SQLite's own operator ("||" for two text literals)
     bool Opened = false;
     std::string Tail = {}; // arguments after the operands
+    // An operand that is exactly another operator (inside parentheses or not), written into one flat call
+    // (FnArith) with it: the operator whose call holds this one once opened, and that call's program.
+    ArithOp* LeftKid = nullptr;
+    ArithOp* RightKid = nullptr;
+    ArithOp* Parent = nullptr;
+    ArithOp* Root = nullptr;
+    std::string Program = {};
+    std::size_t Operands = 0; // of the flat call below this operator
   };
 
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
@@ -3511,6 +3529,64 @@ private:
         return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
       });
     }
+    // An operator whose operand is another one takes it into its own call, and the parentheses around it
+    // are left out: a chain or a nesting of operators is one flat call, which SQLite's parser (a stack of
+    // fixed depth) reads whatever its length.
+    std::vector<char> Unwritten; // by token from B: a parenthesis left out
+    if (ByLeft.size() > 1) {
+      Unwritten.assign(E - B, 0);
+      const auto Find = [&](std::size_t L, std::size_t R) -> ArithOp* {
+        const auto It =
+            std::lower_bound(ByLeft.begin(), ByLeft.end(), std::pair{L, R},
+                             [](const ArithOp* A, std::pair<std::size_t, std::size_t> At) {
+                               return A->Left != At.first ? A->Left < At.first : A->Right > At.second;
+                             });
+        if (It == ByLeft.end() || (*It)->Left != L || (*It)->Right != R) return nullptr;
+        const bool Alone = It + 1 == ByLeft.end() || (*(It + 1))->Left != L || (*(It + 1))->Right != R;
+        return Alone && !(*It)->Parent ? *It : nullptr;
+      };
+      const auto Kid = [&](ArithOp* AParent, std::size_t L, std::size_t R) -> ArithOp* {
+        for (std::size_t Parens = 0;; ++Parens, ++L, --R) {
+          if (ArithOp* C = Find(L, R)) {
+            C->Parent = AParent;
+            for (std::size_t K = 1; K <= Parens; ++K) Unwritten[L - K - B] = Unwritten[R + K - B] = 1;
+            return C;
+          }
+          if (R <= L + 1 || !IsPunct(L, '(') || !IsPunct(R, ')')) return nullptr;
+        }
+      };
+      for (ArithOp* O : ByLeft) {
+        O->LeftKid = Kid(O, O->Left, O->Op - 1);
+        O->RightKid = Kid(O, O->Op + 1, O->Right);
+      }
+      // SQLite takes 127 arguments at most: beyond that a flat call holds the call of the operators
+      // before (inner ones first, as they are shorter).
+      constexpr std::size_t MaxOperands = 100;
+      std::vector<ArithOp*> Inner(ByLeft);
+      std::sort(Inner.begin(), Inner.end(),
+                [](const ArithOp* A, const ArithOp* C) { return A->Right - A->Left < C->Right - C->Left; });
+      for (ArithOp* O : Inner) {
+        const auto Count = [](const ArithOp* AKid) { return AKid ? AKid->Operands : 1; };
+        if (Count(O->LeftKid) + Count(O->RightKid) > MaxOperands) {
+          ArithOp*& Cut = Count(O->LeftKid) >= Count(O->RightKid) ? O->LeftKid : O->RightKid;
+          Cut->Parent = nullptr; // its own call (its parentheses are not needed around a call)
+          Cut = nullptr;
+        }
+        O->Operands = Count(O->LeftKid) + Count(O->RightKid);
+      }
+    }
+    // The program of a flat call: an operand that is not an operator it holds is the next argument.
+    const auto Joined = [](const ArithOp* AKid, const ArithOp* O) { return AKid && AKid->Root == O->Root; };
+    const auto Program = [](ArithOp* O, std::string_view AWord) {
+      if (!O->Root->Program.empty()) O->Root->Program += ' ';
+      O->Root->Program += AWord;
+    };
+    const auto WriteOperator = [&](ArithOp* O) {
+      TrimOut(Out);
+      Out += ", ";
+      if (O->Root != O || O->LeftKid || O->RightKid)
+        if (!Joined(O->LeftKid, O)) Program(O, ".");
+    };
     const auto OpAt = [&](std::size_t I) -> ArithOp* {
       const auto It = std::lower_bound(Ops.begin(), Ops.end(), I,
                                        [](const ArithOp& O, std::size_t At) { return O.Op < At; });
@@ -3518,7 +3594,12 @@ private:
     };
     std::vector<int> SelectLists; // depths whose SELECT list is being written
     std::vector<int> MinMax;      // depths inside MIN( or MAX(
-    int ListDepth = -1;           // depth of an ORDER BY or GROUP BY list
+    // Depths inside COALESCE(, and the closing parentheses of the calls written into the one around them:
+    // COALESCE(a, COALESCE(b, c)) is COALESCE(a, b, c), which SQLite's parser reads at any length.
+    // SQLite takes 127 arguments at most: beyond 100 the next one is a call again.
+    std::vector<std::pair<int, int>> Coalesces; // depth, arguments so far
+    std::vector<std::size_t> Merged;
+    int ListDepth = -1; // depth of an ORDER BY or GROUP BY list
     const char* ListCollation = nullptr;
     bool ItemOpen = false, InSet = false, ExpectAssign = false;
     // The first SELECT at each depth, and the depths whose SELECT is a UNION, EXCEPT or INTERSECT: its
@@ -3548,8 +3629,11 @@ private:
       while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
       for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
         ArithOp* O = ByLeft[NextLeft];
-        Out += O->Fn;
-        Out += '(';
+        O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
+        if (O->Root == O) {
+          Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
+          Out += '(';
+        }
         O->Opened = true;
         OpenOps.push_back(O);
         std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
@@ -3650,6 +3734,7 @@ private:
         Out += SysVariable(X, AText);
         break;
       case TokKind::Punct:
+        if (!Unwritten.empty() && Unwritten[I - B]) break; // around an operator that a flat call holds
         if (X.size() == 1 && X[0] == '(') {
           if (I > B && (IsIdent(I - 1)) && !Is(I - 1, KwStarter)) {
             if (const std::size_t Close = HintList(I, E, false, AText)) {
@@ -3672,6 +3757,11 @@ private:
           }
           Out += '(';
         } else if (X.size() == 1 && X[0] == ')') {
+          if (!Merged.empty() && Merged.back() == I) {
+            Merged.pop_back();
+            break;
+          }
+          if (!Coalesces.empty() && Coalesces.back().first == Depth) Coalesces.pop_back();
           if (ListDepth == Depth) {
             CloseItem();
             ListDepth = -1;
@@ -3694,10 +3784,9 @@ private:
           --Depth;
           Out += ')';
         } else if (X.size() == 1 && X[0] == '+') {
-          const ArithOp* Op = OpAt(I);
+          ArithOp* Op = OpAt(I);
           if (Op && Op->Opened) {
-            TrimOut(Out);
-            Out += ", ";
+            WriteOperator(Op);
           } else if (Op && !Op->Fn) {
             Out += "||";
           } else if (Semantics) {
@@ -3706,8 +3795,7 @@ private:
             Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
           }
         } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
-          TrimOut(Out);
-          Out += ", ";
+          WriteOperator(OpAt(I));
         } else if (Semantics && IsComparisonAt(I)) {
           if (X == "=" && ExpectAssign) {
             ExpectAssign = false;
@@ -3734,6 +3822,7 @@ private:
           Out += ':';
         } else {
           if (X == "," && InSet && Depth == 0) ExpectAssign = true;
+          if (X == "," && !Coalesces.empty() && Coalesces.back().first == Depth) ++Coalesces.back().second;
           Out += X;
         }
         break;
@@ -3824,6 +3913,18 @@ private:
             break;
           }
         }
+        if (IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
+          if (IsPunct(I - 1, ',') && !Coalesces.empty() && Coalesces.back().first == Depth &&
+              Coalesces.back().second < 100) {
+            const std::size_t Close = CloseOf(I + 1, E);
+            if (Close + 1 < E && IsPunct(Close + 1, ')')) { // the last argument
+              Merged.push_back(Close);
+              ++I;
+              break;
+            }
+          }
+          Coalesces.emplace_back(Depth + 1, 1);
+        }
         I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
         break;
       default:
@@ -3843,9 +3944,18 @@ private:
         });
         for (ArithOp* O : Closing) {
           TrimOut(Out);
-          Out += O->Tail;
-          Out += ')';
           O->Opened = false;
+          if (O->Root == O && !O->LeftKid && !O->RightKid) {
+            Out += O->Tail;
+            Out += ')';
+            continue;
+          }
+          if (!Joined(O->RightKid, O)) Program(O, ".");
+          std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
+          for (const char C : O->Tail)
+            if (C != ' ') Word += C == ',' ? ':' : C;
+          Program(O, Word);
+          if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
         }
       }
     }
@@ -4250,14 +4360,19 @@ private:
         const std::size_t Close = CloseOf(I, E);
         Typed R;
         if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-          CheckTypes(I + 1, Close, AText, ADepth + 1);
           // A subquery that gives one column has that column's type.
+          ItemType Item;
+          std::size_t ItemEnd = SIZE_MAX;
           if (IsWord(I + 1, "SELECT"))
-            if (const auto Items = SelectItems(I + 1, Close); Items.size() == 1) {
-              std::size_t J = Items[0].first;
-              const Typed Item = TypeExpr(J, Items[0].second, 0, ADepth + 1, AText);
-              if (J == Items[0].second) R.Type = Item.Type;
-            }
+            if (const auto Items = SelectItems(I + 1, Close); Items.size() == 1)
+              Item.At = Items[0].first, ItemEnd = Items[0].second;
+          CheckTypes(I + 1, Close, AText, ADepth + 1, &Item);
+          if (Item.At != SIZE_MAX && Item.End == SIZE_MAX) { // the walk read it as part of more
+            std::size_t J = Item.At;
+            Item.Type = TypeExpr(J, ItemEnd, 0, ADepth + 1, AText);
+            Item.End = J;
+          }
+          if (Item.At != SIZE_MAX && Item.End == ItemEnd) R.Type = Item.Type.Type;
         } else {
           std::size_t J = I + 1;
           R = TypeExpr(J, Close, 0, ADepth + 1, AText);
@@ -4456,7 +4571,15 @@ private:
   }
 
   // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
-  void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0) {
+  // The one item of a subquery's select list starting at At: the walk of the subquery gives the type of the
+  // expression it meets there and where that ends, so that the item is not typed again (once more for each
+  // subquery around it).
+  struct ItemType {
+    std::size_t At = SIZE_MAX, End = SIZE_MAX;
+    Typed Type = {};
+  };
+  void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0,
+                  ItemType* AItem = nullptr) {
     if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
     bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
     std::size_t I = B;
@@ -4488,7 +4611,8 @@ private:
       }
       if (StartsOperand(I, E)) {
         std::size_t J = I;
-        TypeExpr(J, E, 0, ADepth + 1, AText);
+        const Typed T = TypeExpr(J, E, 0, ADepth + 1, AText);
+        if (AItem && I == AItem->At) AItem->End = J, AItem->Type = T;
         I = std::max(J, I + 1);
         continue;
       }

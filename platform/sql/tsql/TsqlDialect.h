@@ -54,6 +54,11 @@ inline constexpr const char* FnWideMultiply = "tsql_wide_multiply";
 inline constexpr const char* FnBigintAdd = "tsql_bigint_add";
 inline constexpr const char* FnBigintSubtract = "tsql_bigint_subtract";
 inline constexpr const char* FnBigintMultiply = "tsql_bigint_multiply";
+// (operands..., program) an expression of the operators above written flat, so that SQLite's parse does not
+// nest deeper as it grows: the program lists in postfix order "." for the next operand and, for each
+// operator, the name of its function with its further arguments after ':' ("tsql_decimal_add:2:1"),
+// separated by blanks. (a + b) * c is (a, b, c, '. . tsql_int_add . tsql_int_multiply').
+inline constexpr const char* FnArith = "tsql_arith";
 // (sum, known) a SUM the server types as int: beyond the int range it is the server's error 8115 where the
 // values are known to be int (known 1), and refused where their type is not known (known 0).
 inline constexpr const char* FnIntSum = "tsql_int_sum";

@@ -677,19 +677,27 @@ TEST(TsqlBatch, TokensReadWhileLookingAheadDoNotInvalidateTheOneAtHand) {
   }
 }
 
-TEST(TsqlBatch, LongChainsOfOperatorsKeepTheirShape) {
-  // Each "+" is one call around everything before it: of ints while that is short enough to be typed, of
-  // operands of unknown type after; "*", "/" and "%" bind first.
+TEST(TsqlBatch, ChainsOfOperatorsAreWrittenFlat) {
+  // One call holds a chain or a nesting of operators, their parentheses left out, with its program in
+  // postfix order; "*", "/" and "%" bind first.
+  EXPECT_EQ(
+      RewriteTsqlStatement("SELECT a + b - c + d / e % f * g + h"),
+      "SELECT tsql_arith(a, b, c, d, e, f, g, h, '. . tsql_any_add . tsql_any_subtract . . tsql_divide . "
+      "tsql_modulo . tsql_any_multiply tsql_any_add . tsql_any_add')");
+  EXPECT_EQ(RewriteTsqlStatement("SELECT a * ((b + 1)) - (c)"),
+            "SELECT tsql_arith(a, b, 1, (c), '. . . tsql_any_add tsql_any_multiply . tsql_any_subtract')");
+  EXPECT_EQ(RewriteTsqlStatement("SELECT a + 1"), "SELECT tsql_any_add(a, 1)");
+  EXPECT_EQ(RewriteTsqlStatement("SELECT COALESCE(a, COALESCE(b, c)), COALESCE(COALESCE(a, b), c)"),
+            "SELECT COALESCE(a, b, c), COALESCE(COALESCE(a, b), c)");
+  // A call takes 100 operands at most (SQLite takes 127 arguments): a longer chain nests one call for each
+  // hundred terms, so that the depth grows a hundred times slower than the chain.
   constexpr int Terms = 20000;
-  std::string Sql = "SELECT 1", Want = "1";
-  for (int I = 1; I < Terms; ++I) {
-    Sql += " + 1";
-    Want = (I <= 32 ? "tsql_int_add(" : "tsql_any_add(") + Want + ", 1)";
-  }
-  EXPECT_EQ(RewriteTsqlStatement(Sql), "SELECT " + Want);
-  EXPECT_EQ(RewriteTsqlStatement("SELECT a + b - c + d / e % f * g + h"),
-            "SELECT tsql_any_add(tsql_any_add(tsql_any_subtract(tsql_any_add(a, b), c), "
-            "tsql_any_multiply(tsql_modulo(tsql_divide(d, e), f), g)), h)");
+  std::string Sql = "SELECT 1";
+  for (int I = 1; I < Terms; ++I) Sql += " + 1";
+  const std::string Flat = RewriteTsqlStatement(Sql);
+  int Depth = 0, Deepest = 0;
+  for (const char C : Flat) Deepest = std::max(Deepest, Depth += C == '(' ? 1 : C == ')' ? -1 : 0);
+  EXPECT_LT(Deepest, Terms / 90);
 }
 
 TEST(TsqlBatch, RecursiveWithNeedsTheNativeDriverForItsLimit) {

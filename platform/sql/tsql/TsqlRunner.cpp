@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <unordered_set>
 
 namespace kalvero::sql {
 
@@ -134,11 +135,9 @@ public:
 
 private:
   const char* FBackend;
-  std::vector<std::string> FDeclared;
+  std::unordered_set<std::string> FDeclared; // looked up by name: a script may declare thousands
 
-  bool Declared(const std::string& AName) const {
-    return std::find(FDeclared.begin(), FDeclared.end(), AName) != FDeclared.end();
-  }
+  bool Declared(const std::string& AName) const { return FDeclared.contains(AName); }
   void Use(const std::string& AName, std::string_view AStatement) const {
     if (!Declared(AName))
       throw EDatabaseError("Must declare the scalar variable \"" + AName + "\".", 137, "42000", FBackend,
@@ -162,7 +161,7 @@ private:
                                  "batch or stored procedure.",
                              134, "42000", FBackend, S.Text);
       } else {
-        FDeclared.push_back(V.Var);
+        FDeclared.insert(V.Var);
       }
     }
   }

@@ -1062,6 +1062,42 @@ TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {
          {"SELECT Number FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept) ORDER BY 1", "1;2"}});
 }
 
+// Long chains and nestings of operators and of COALESCE run at any length SQLite's own SQL would, with the
+// server's types step by step: texts join, numbers add, a NULL gives NULL, an int result beyond its range is
+// its error.
+TEST_F(Semantics, LongChainsAndNestingsOfOperatorsRun) {
+  const auto Chain = [](int ATerms, const std::string& AFirst, const std::string& AOp,
+                        const std::string& ATerm) {
+    std::string Sql = AFirst;
+    for (int I = 1; I < ATerms; ++I) Sql += " " + AOp + " " + ATerm;
+    return Sql;
+  };
+  const auto Nested = [](int ALevels, const std::string& AOpen, const std::string& AInner) {
+    std::string Sql;
+    for (int I = 0; I < ALevels; ++I) Sql += AOpen;
+    return Sql + AInner + std::string(static_cast<std::size_t>(ALevels), ')');
+  };
+  const std::string Ranks = " FROM Staff WHERE Number = ";
+  const std::string Texts = Chain(40, "Code", "+", "'x'");
+  const std::pair<std::string, std::string> Cases[] = {
+      {"SELECT " + Chain(30, "Rank", "+", "Rank") + Ranks + "1", "150"},
+      {"SELECT " + Chain(1000, "Rank", "+", "Rank") + Ranks + "1", "5000"},
+      {"SELECT " + Chain(300, "Rank", "-", "1") + Ranks + "1", "-294"},
+      {"SELECT " + Chain(200, "1", "+", "Rank * 2 - 1") + Ranks + "1", "1792"},
+      {"SELECT " + Chain(30, "Rank", "+", "Rank") + Ranks + "2", "NULL"},
+      {"SELECT " + Chain(40, "Number", "+", "1") + ", " + Chain(40, "1", "+", "Rank") + Ranks + "2",
+       "41|NULL"},
+      {"SELECT " + Texts + Ranks + "1", "A1" + std::string(39, 'x')},
+      {"SELECT " + Texts + Ranks + "4", "NULL"},
+      {"SELECT " + Nested(40, "1 + (", "Rank") + Ranks + "1", "45"},
+      {"SELECT " + Nested(30, "(1 * (", "Rank") + std::string(30, ')') + Ranks + "1", "5"},
+      {"SELECT " + Nested(40, "COALESCE(Rank, ", "7") + Ranks + "2", "7"},
+      {"SELECT " + Nested(200, "COALESCE(Code, ", "Name") + " FROM Staff ORDER BY Number", "A1;B2;a1;Zoe;Ø"},
+      {"SELECT " + Chain(40, "Rank", "+", "2147483647") + Ranks + "1", "#8115"},
+      {"SELECT " + Chain(40, "Code", "+", "1") + Ranks + "1", "#245"}};
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 80);
+}
+
 // What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
 // for the whole batch, and the identity that TRUNCATE TABLE starts again.
 TEST_F(Semantics, SessionStateFollowsTheServersRules) {
