@@ -1629,8 +1629,10 @@ int TBasicClient::ApplyUpdates(int /*AMaxErrors*/) {
     M.append("(").append(ClassName()).append(").ApplyUpdates on ReadOnly state not permited!");
     throw Exception(M);
   }
-  CheckBrowseMode();
-  if (ChangeCount() == 0) return 0;
+  // A nested client's changes are its top master's: they are written when any of its rows holds one.
+  TClientDataSet& Top = TopClient();
+  Top.CheckBrowseMode();
+  if (Top.ChangeCount() == 0) return 0;
   std::string Text;
   try {
     return ApplyOnce();
@@ -1663,9 +1665,10 @@ int TBasicClient::ApplyUpdates(int /*AMaxErrors*/) {
 }
 
 bool TBasicClient::ExtApplyUpdates(int& RecErrCount) {
-  CheckBrowseMode();
+  TClientDataSet& Top = TopClient();
+  Top.CheckBrowseMode();
   RecErrCount = ChangeCount();
-  if (RecErrCount == 0) return true;
+  if (Top.ChangeCount() == 0) return true;
   const int Failed = ApplyUpdates(0);
   if (Failed > 0) RecErrCount = Failed;
   return Failed == 0;

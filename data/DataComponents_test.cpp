@@ -1054,6 +1054,29 @@ TEST_F(NestedClientTest, ADetailOfADetailNestsAndAppliesThroughTheTop) {
   EXPECT_EQ(Q.Fields(0).AsString(), "Eleven");
 }
 
+// The detail's own rows hold no change; its master's do, and the detail applies them as its master would.
+TEST_F(NestedClientTest, ADetailWithoutChangesOfItsOwnAppliesItsMasters) {
+  const std::vector<std::pair<const char*, std::function<bool(TBasicClient&)>>> Applies{
+      {"ApplyUpdates", [](TBasicClient& D) { return D.ApplyUpdates(0) == 0; }},
+      {"ExtApplyUpdates with a count", [](TBasicClient& D) {
+         int Count = -1;
+         return D.ExtApplyUpdates(Count);
+       }}};
+  TBasicClient& D = OpenBoth();
+  TBasicClient& M = Master->GetClient();
+  for (const auto& [Name, Apply] : Applies) {
+    SCOPED_TRACE(Name);
+    M.Edit();
+    M.FieldByName("Name").SetAsString(Name); // left in edit: the apply posts it
+    EXPECT_TRUE(Apply(D));
+    EXPECT_FALSE(Master->GetModified());
+    TBaseQuery Q(nullptr, S);
+    Q.SQL().Add("SELECT Name FROM Allotments WHERE AllotmentNumber = 1");
+    Q.Open();
+    EXPECT_EQ(Q.Fields(0).AsString(), Name);
+  }
+}
+
 TEST_F(NestedClientTest, MisconfiguredDetailsAreReported) {
   TBasicClient& D = Detail->GetClient();
   D.SetMasterFX(Master.get());

@@ -1387,6 +1387,7 @@ void TDataSet::CancelUpdates() {
   CancelNested();
   RevertStore(*FStore);
   RefreshView();
+  ResyncNested();
 }
 
 void TDataSet::RevertRecord() {
@@ -1397,6 +1398,7 @@ void TDataSet::RevertRecord() {
   if (!RevertOne(*R)) RemoveRecord(R);
   ++FStore->Version;
   RefreshView(R);
+  ResyncNested();
 }
 
 void TDataSet::RevertRecordOf(TRecord* ARecord) {
@@ -1426,6 +1428,14 @@ void TDataSet::SyncNested() {
     std::shared_ptr<TRowStore> S = R ? NestedStore(*R, *DF) : std::make_shared<TRowStore>();
     if (S != N->FStore) N->ShowStore(std::move(S));
   }
+}
+
+void TDataSet::ResyncNested() {
+  SyncNested();
+  ForEachNested([](TDataSet& N) {
+    N.EnsureView();
+    N.ResyncNested();
+  });
 }
 
 void TDataSet::ForEachNested(const std::function<void(TDataSet&)>& AAction) const {
@@ -1809,6 +1819,7 @@ struct TApplyOrder {
     TDataSet::TRowStore* Store;
     TDataSet::TRecord* Record;
     std::size_t Level;
+    TUpdateKind Kind;
   };
   struct TNested {
     TDataSetField* Field;
@@ -1842,18 +1853,49 @@ struct TApplyOrder {
   void Add(std::size_t ALevel, TDataSet::TRowStore& AStore) {
     for (TDataSet::TRecord* R : TDataSet::ChangedRecords(AStore)) {
       if (R->Status == TUpdateStatus::usDeleted)
-        for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N) AddDetail(ALevel, N, *R);
-      Steps.push_back({Levels[ALevel].DataSet, Levels[ALevel].Provider, &AStore, R, ALevel});
+        for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N) AddDeletedDetails(ALevel, N, *R);
+      Steps.push_back({Levels[ALevel].DataSet, Levels[ALevel].Provider, &AStore, R, ALevel, KindOf(*R)});
     }
     for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N)
       for (const auto& R : AStore.Rows)
         if (R->Status != TUpdateStatus::usDeleted) AddDetail(ALevel, N, *R);
   }
 
+  static TUpdateKind KindOf(const TDataSet::TRecord& R) {
+    return R.Status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
+           : R.Status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
+                                                  : TUpdateKind::ukModify;
+  }
+
+  static TDataSet::TRowStore* DetailStore(const TDataSet::TRecord& AMaster, std::size_t ASlot) {
+    return AMaster.Nested.size() <= ASlot ? nullptr : AMaster.Nested[ASlot].get();
+  }
+
   void AddDetail(std::size_t ALevel, std::size_t ANested, TDataSet::TRecord& AMaster) {
-    const std::size_t Slot = Levels[ALevel].Nested[ANested].Slot;
-    if (AMaster.Nested.size() <= Slot || !AMaster.Nested[Slot] || CountChanges(*AMaster.Nested[Slot]) == 0)
+    TDataSet::TRowStore* Store = DetailStore(AMaster, Levels[ALevel].Nested[ANested].Slot);
+    if (!Store || CountChanges(*Store) == 0) return;
+    Add(LevelOf(ALevel, ANested), *Store);
+  }
+
+  // A deleted row takes every detail row the server has of it along, at every level and details first: as
+  // the client showed them, whether changed or not (an edited one as it was fetched). A row inserted in the
+  // client was never written, nor were its details.
+  void AddDeletedDetails(std::size_t ALevel, std::size_t ANested, TDataSet::TRecord& AMaster) {
+    TDataSet::TRowStore* Store = DetailStore(AMaster, Levels[ALevel].Nested[ANested].Slot);
+    if (!Store || std::all_of(Store->Rows.begin(), Store->Rows.end(),
+                              [](const auto& R) { return R->Status == TUpdateStatus::usInserted; }))
       return;
+    const std::size_t Level = LevelOf(ALevel, ANested);
+    for (const auto& R : Store->Rows) {
+      if (R->Status == TUpdateStatus::usInserted) continue;
+      for (std::size_t N = 0; N < Levels[Level].Nested.size(); ++N) AddDeletedDetails(Level, N, *R);
+      Steps.push_back(
+          {Levels[Level].DataSet, Levels[Level].Provider, Store, R.get(), Level, TUpdateKind::ukDelete});
+    }
+  }
+
+  // The level of a nested detail's rows, made when its first row is written.
+  std::size_t LevelOf(std::size_t ALevel, std::size_t ANested) {
     if (Levels[ALevel].Nested[ANested].Level == 0) {
       TDataSetField& DF = *Levels[ALevel].Nested[ANested].Field;
       const TDataSetProvider& Master = *Levels[ALevel].Provider;
@@ -1866,7 +1908,7 @@ struct TApplyOrder {
       AddLevel(DF.NestedDataSet(), *P);
       Levels[ALevel].Nested[ANested].Level = Levels.size() - 1;
     }
-    Add(Levels[ALevel].Nested[ANested].Level, *AMaster.Nested[Slot]);
+    return Levels[ALevel].Nested[ANested].Level;
   }
 };
 } // namespace
@@ -1924,9 +1966,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
       const TApplyOrder::TStep& Step = Steps[At];
       const TDataSetProvider& P = *Step.Provider;
       TDataSet::TRecord& R = *Step.Record;
-      Kind = R.Status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
-             : R.Status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
-                                                    : TUpdateKind::ukModify;
+      Kind = Step.Kind;
       TUpdateContext Ctx(*Step.DataSet, R, Kind);
       if (P.BeforeUpdateRecord) P.BeforeUpdateRecord(Ctx);
       if (!Ctx.Applied) {
@@ -1959,6 +1999,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
     if (Action == TReconcileAction::raCancel && At < Steps.size())
       TDataSet::RevertRecordIn(*Steps[At].Store, Steps[At].Record);
     AClient.RefreshView();
+    AClient.ResyncNested();
     return 1;
   } catch (...) {
     Undo();
@@ -2148,25 +2189,23 @@ void TClientDataSet::Refresh() {
   DoAfterRefresh();
 }
 
-int TClientDataSet::ApplyUpdates(int /*AMaxErrors*/) {
-  if (FDataSetField) {
-    TClientDataSet* Root = this;
-    while (Root->FDataSetField) {
-      Root = dynamic_cast<TClientDataSet*>(&Root->FDataSetField->DataSet());
-      if (!Root) DbError("A nested dataset applies its changes through a client dataset");
-    }
-    Root->CheckBrowseMode();
-    if (Root->ChangeCount() == 0) return 0;
-    if (!Root->FProvider)
-      DbError(std::string(Root->Name().empty() ? "" : Root->Name() + ": ") +
-              "Missing data provider or data packet");
-    return Root->FProvider->ApplyUpdates(*Root, this);
+TClientDataSet& TClientDataSet::TopClient() {
+  TClientDataSet* Root = this;
+  while (Root->FDataSetField) {
+    Root = dynamic_cast<TClientDataSet*>(&Root->FDataSetField->DataSet());
+    if (!Root) DbError("A nested dataset applies its changes through a client dataset");
   }
-  CheckBrowseMode();
-  if (ChangeCount() == 0) return 0;
-  if (!FProvider)
-    DbError(std::string(Name().empty() ? "" : Name() + ": ") + "Missing data provider or data packet");
-  return FProvider->ApplyUpdates(*this);
+  return *Root;
+}
+
+int TClientDataSet::ApplyUpdates(int /*AMaxErrors*/) {
+  TClientDataSet& Root = TopClient();
+  Root.CheckBrowseMode();
+  if (Root.ChangeCount() == 0) return 0;
+  if (!Root.FProvider)
+    DbError(std::string(Root.Name().empty() ? "" : Root.Name() + ": ") +
+            "Missing data provider or data packet");
+  return Root.FProvider->ApplyUpdates(Root, this);
 }
 
 // --- indexes

@@ -386,6 +386,9 @@ protected:
   // Nested datasets: show the current row's detail rows, post or cancel their pending rows (at every level),
   // close them.
   void SyncNested();
+  // After rows left the store: SyncNested at every level, also below a nested dataset whose store stayed but
+  // whose current row went.
+  void ResyncNested();
   void PostNested();
   void CancelNested();
   void CloseNested();
@@ -544,6 +547,8 @@ public:
   // number of failed rows. MaxErrors is accepted for the platform's signature only. A nested dataset applies
   // through its top master, with its own reconcile handler.
   virtual int ApplyUpdates(int AMaxErrors);
+  // The client whose provider writes this one's changes: a nested dataset's top master, else itself.
+  TClientDataSet& TopClient();
 
   // Attaches this dataset to a nested dataset field (closing it first); null detaches it.
   virtual void SetDataSetField(TDataSetField* AValue);

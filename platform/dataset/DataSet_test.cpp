@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -744,10 +745,83 @@ TEST_F(NestedClientDataSetSqlite, ADeletedMastersDeletedDetailsGoFirst) {
   LineSet.Delete();
   Client.Delete(); // order 1
   EXPECT_EQ(Client.ApplyUpdates(0), 0);
-  EXPECT_EQ(Writes(), (std::vector<std::string>{"DELETE Lines", "DELETE Orders"}));
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"DELETE Notes", "DELETE Notes", "DELETE Lines",
+                                                "DELETE Lines", "DELETE Orders"}));
   EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"2:two"}));
-  EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"1.1:10", "2.1:30"})) << "only line 2 was deleted";
+  EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"2.1:30"})) << "line 1 went with its order";
+  EXPECT_TRUE(Stored("Notes").empty());
   EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+// A deleted row's details, as the client holds them, are deleted with it at every level; the rows the client
+// added under it were never written and are not sent.
+TEST_F(NestedClientDataSetSqlite, ADeletedRowTakesItsDetailsAlongAtEveryLevel) {
+  using Texts = std::vector<std::string>;
+  const Texts OrderOneGoes{"DELETE Notes", "DELETE Notes", "DELETE Lines", "DELETE Lines", "DELETE Orders"};
+  struct TCase {
+    const char* Name;
+    std::function<void()> Act;
+    Texts Writes, Orders, Lines, Notes;
+  };
+  const std::vector<TCase> Cases{
+      {"an order none of whose details changed",
+       [this] { Client.Delete(); },
+       OrderOneGoes,
+       {"2:two"},
+       {"2.1:30"},
+       {}},
+      {"edited details are deleted as they were fetched, a key among them",
+       [this] {
+         NoteSet.Edit();
+         NoteSet.FieldByName("Text").SetAsString("A");
+         NoteSet.Post();
+         LineSet.Edit();
+         LineSet.FieldByName("LineNo").SetAsInteger(7);
+         LineSet.Post();
+         Client.Delete();
+       },
+       OrderOneGoes,
+       {"2:two"},
+       {"2.1:30"},
+       {}},
+      {"details added in the client are not sent",
+       [this] {
+         Append(LineSet, {{"OrderNo", Variant(1)}, {"LineNo", Variant(3)}});
+         LineSet.Post();
+         Append(NoteSet, {{"OrderNo", Variant(1)}, {"LineNo", Variant(3)}, {"NoteNo", Variant(1)}});
+         NoteSet.Post();
+         Client.Delete();
+       },
+       OrderOneGoes,
+       {"2:two"},
+       {"2.1:30"},
+       {}},
+      {"a line deleted under an order that stays takes its notes",
+       [this] { LineSet.Delete(); },
+       {"DELETE Notes", "DELETE Notes", "DELETE Lines"},
+       {"1:one", "2:two"},
+       {"1.2:20", "2.1:30"},
+       {}},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Conn.Execute("DELETE FROM Notes");
+    Conn.Execute("DELETE FROM Lines");
+    Conn.Execute("DELETE FROM Orders");
+    Conn.Execute("INSERT INTO Orders (OrderNo, Name) VALUES (1, 'one'), (2, 'two')");
+    Conn.Execute("INSERT INTO Lines (OrderNo, LineNo, Qty) VALUES (1, 1, 10), (1, 2, 20), (2, 1, 30)");
+    Conn.Execute("INSERT INTO Notes (OrderNo, LineNo, NoteNo, Text) VALUES (1, 1, 1, 'a'), (1, 1, 2, 'b')");
+    OpenAll();
+    C.Act();
+    Sent.clear();
+    EXPECT_EQ(Client.ApplyUpdates(0), 0);
+    EXPECT_EQ(Writes(), C.Writes);
+    EXPECT_EQ(Stored("Orders"), C.Orders);
+    EXPECT_EQ(Stored("Lines"), C.Lines);
+    EXPECT_EQ(Stored("Notes"), C.Notes);
+    EXPECT_EQ(Client.ChangeCount(), 0);
+    Client.Close();
+  }
 }
 
 TEST_F(NestedClientDataSetSqlite, EditsAtEveryLevelApplyInOneGo) {
@@ -816,12 +890,14 @@ TEST_F(NestedClientDataSetSqlite, ARefusedMasterDeleteWritesNothingAndCanBeRetri
     return TReconcileAction::raSkip;
   };
   EXPECT_EQ(Client.ApplyUpdates(0), 1);
-  EXPECT_EQ(Writes(), (std::vector<std::string>{"DELETE Lines", "DELETE Lines", "DELETE Orders"}));
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"DELETE Notes", "DELETE Notes", "DELETE Lines",
+                                                "DELETE Lines", "DELETE Orders"}));
   EXPECT_EQ(FailedIn, &Client);
   EXPECT_EQ(Failed, TUpdateKind::ukDelete);
   EXPECT_FALSE(Conn.InTransaction());
   EXPECT_EQ(Stored("Orders").size(), 2u);
   EXPECT_EQ(Stored("Lines").size(), 3u) << "the details' deletes were rolled back";
+  EXPECT_EQ(Stored("Notes").size(), 2u);
   EXPECT_EQ(Client.ChangeCount(), 3) << "the changes stay for a retry";
 
   Sent.clear();
@@ -829,7 +905,74 @@ TEST_F(NestedClientDataSetSqlite, ARefusedMasterDeleteWritesNothingAndCanBeRetri
   EXPECT_EQ(Client.ApplyUpdates(0), 0);
   EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"2:two"}));
   EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"2.1:30"}));
+  EXPECT_TRUE(Stored("Notes").empty());
   EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+// A new row dropped from the change log takes its details out of the nested datasets too: they show the
+// details of the row their master stands on, and what is added there is applied.
+TEST_F(NestedClientDataSetSqlite, DroppingANewRowShowsTheDetailsOfTheRowThatStays) {
+  struct TCase {
+    const char* Name;
+    bool NewOrder; // else a new line of order 1
+    std::function<void()> Drop;
+  };
+  const std::vector<TCase> Cases{
+      {"the master's CancelUpdates", true, [this] { Client.CancelUpdates(); }},
+      {"the master's RevertRecord", true, [this] { Client.RevertRecord(); }},
+      {"a failed insert the reconcile handler cancels", true,
+       [this] {
+         Orders.OnStatement = [this](const std::string& S, const sql::TParamList&) {
+           if (S.starts_with("INSERT INTO [Orders]")) Conn.InjectFaults({.FailStatement = 1});
+         };
+         Client.OnReconcileError = [](TClientDataSet&, const EDatabaseError&, TUpdateKind) {
+           return TReconcileAction::raCancel;
+         };
+         EXPECT_EQ(Client.ApplyUpdates(0), 1);
+         Orders.OnStatement = nullptr;
+         Client.OnReconcileError = nullptr;
+       }},
+      {"the master's CancelUpdates, one level down", false, [this] { Client.CancelUpdates(); }},
+      {"the lines' CancelUpdates", false, [this] { LineSet.CancelUpdates(); }},
+      {"the lines' RevertRecord", false, [this] { LineSet.RevertRecord(); }},
+  };
+  auto Keys = [](TDataSet& D, const char* AField) {
+    std::vector<int> Out;
+    for (D.First(); !D.Eof(); D.Next()) Out.push_back(D.FieldByName(AField).AsInteger());
+    D.First();
+    return Out;
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    OpenAll();
+    if (C.NewOrder) {
+      Append(Client, {{"OrderNo", Variant(3)}});
+      Client.Post();
+    }
+    const int Order = C.NewOrder ? 3 : 1;
+    Append(LineSet, {{"OrderNo", Variant(Order)}, {"LineNo", Variant(3)}});
+    LineSet.Post();
+    Append(NoteSet, {{"OrderNo", Variant(Order)}, {"LineNo", Variant(3)}, {"NoteNo", Variant(9)}});
+    NoteSet.Post();
+    C.Drop();
+    EXPECT_EQ(Client.FieldByName("OrderNo").AsInteger(), 1);
+    // The notes first: moving through the lines would show the notes of the line moved to anyway.
+    EXPECT_EQ(Keys(NoteSet, "NoteNo"), (std::vector<int>{1, 2})) << "the notes of line 1";
+    Append(NoteSet,
+           {{"OrderNo", Variant(1)}, {"LineNo", Variant(1)}, {"NoteNo", Variant(3)}, {"Text", Variant("c")}});
+    NoteSet.Post();
+    EXPECT_EQ(Keys(LineSet, "LineNo"), (std::vector<int>{1, 2}));
+    Append(LineSet, {{"OrderNo", Variant(1)}, {"LineNo", Variant(4)}, {"Qty", Variant(40)}});
+    LineSet.Post();
+    EXPECT_EQ(Client.ChangeCount(), 2);
+    EXPECT_EQ(Client.ApplyUpdates(0), 0);
+    EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"1:one", "2:two"}));
+    EXPECT_EQ(Stored("Lines"), (std::vector<std::string>{"1.1:10", "1.2:20", "1.4:40", "2.1:30"}));
+    EXPECT_EQ(Stored("Notes"), (std::vector<std::string>{"1.1.1:a", "1.1.2:b", "1.1.3:c"}));
+    Client.Close();
+    Conn.Execute("DELETE FROM Lines WHERE LineNo = 4");
+    Conn.Execute("DELETE FROM Notes WHERE NoteNo = 3");
+  }
 }
 
 TEST_F(NestedClientDataSetSqlite, CancelUpdatesTakesBackARowBeingInsertedAtEveryLevel) {
