@@ -405,7 +405,9 @@ struct SqliteConnection::Impl : TsqlRunner {
     sqlite3_stmt* Raw = nullptr;
     const char* Tail = nullptr;
     const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string(); // its literals
-    const std::string& Text = Repaired.empty() ? ASql : Repaired;
+    const std::string& Repairs = Repaired.empty() ? ASql : Repaired;
+    const std::string Bare = BareParameters(Repairs);
+    const std::string& Text = Bare.empty() ? Repairs : Bare;
     const int Rc = sqlite3_prepare_v3(Db, Text.data(), static_cast<int>(Text.size()), AFlags, &Raw, &Tail);
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
     StmtPtr P(Raw);

@@ -118,6 +118,53 @@ void MakeLayer() {
 
 } // namespace
 
+std::string BareParameters(std::string_view ASql) {
+  if (ASql.find('?') == std::string_view::npos) return {};
+  std::string Out;
+  std::size_t Copied = 0; // ASql up to here is in Out
+  long long Highest = 0;  // the highest number taken so far
+  const std::size_t N = ASql.size();
+  for (std::size_t I = 0; I < N;) {
+    const char C = ASql[I];
+    const char Next = I + 1 < N ? ASql[I + 1] : '\0';
+    if (C == '\'' || C == '"' || C == '`' || C == '[') {
+      // A doubled quote inside reads as two quoted parts in a row: the same bytes skipped.
+      I = ASql.find(C == '[' ? ']' : C, I + 1);
+      if (I == std::string_view::npos) break;
+      ++I;
+    } else if (C == '-' && Next == '-') {
+      I = ASql.find('\n', I);
+    } else if (C == '/' && Next == '*') {
+      I = ASql.find("*/", I + 2);
+      if (I != std::string_view::npos) I += 2;
+    } else if (C == ':' || C == '@' || C == '$') {
+      return {};
+    } else if (C != '?') {
+      ++I;
+    } else {
+      std::size_t J = I + 1;
+      long long Number = 0;
+      while (J < N && ASql[J] >= '0' && ASql[J] <= '9') {
+        if (Number < (1LL << 40)) Number = Number * 10 + (ASql[J] - '0');
+        ++J;
+      }
+      if (J == I + 1) {
+        ++Highest;
+      } else {
+        if (Number == Highest + 1) {
+          Out.append(ASql.substr(Copied, I + 1 - Copied));
+          Copied = J;
+        }
+        Highest = std::max(Highest, Number);
+      }
+      I = J;
+    }
+  }
+  if (Copied == 0) return {};
+  Out.append(ASql.substr(Copied));
+  return Out;
+}
+
 void ConfigureSqlite() {
   static std::once_flag Once;
   std::call_once(Once, [] {

@@ -2,6 +2,9 @@
 // connections (which build SqliteEngine.cpp alone, with nothing but SQLite), so that both run alike.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define KALVERO_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -28,6 +31,13 @@ constexpr int StatementJournalInMemory = KALVERO_ADDRESS_SANITIZER ? 64 << 10 : 
 // SQLite was started before (by another part of the program), it keeps its settings, and the file layer is
 // put in place all the same.
 void ConfigureSqlite();
+
+// ASql with each numbered parameter "?N" whose number is the next one written as a bare "?", which SQLite
+// numbers the same; "" when nothing changes. SQLite looks a numbered parameter up in a list at every use as
+// it compiles a statement, so a statement of n of them costs n^2; a bare one takes the next number without
+// the look-up. Quoted texts and names and comments are left as they are; a statement with a named parameter
+// (":a", "@a", "$a", which also take numbers) is left whole.
+std::string BareParameters(std::string_view ASql);
 
 // The name of that file layer.
 inline constexpr const char* SqliteFileLayer = "kalvero";
