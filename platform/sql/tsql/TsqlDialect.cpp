@@ -5180,8 +5180,15 @@ private:
     };
     if (U == "ISNULL") {
       Count(2);
-      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " +
-             ColumnOf(Args[0].first, Args[0].second) + ")";
+      // The second argument converts to the first's type: a column's as the table has it when the statement
+      // runs, a variable's or an expression's as it is typed here.
+      std::string Type = ColumnOf(Args[0].first, Args[0].second);
+      if (Type == "NULL") {
+        std::size_t J = Args[0].first;
+        const std::string Declared = TsqlDeclaration(TypeExpr(J, Args[0].second, 0, 0, AText).Type);
+        if (J == Args[0].second && !Declared.empty()) Type = SqlText(Declared);
+      }
+      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " + Type + ")";
     } else if (U == "CHARINDEX") {
       if (Args.size() != 2 && Args.size() != 3) Count(2);
       Out += std::string(FnCharIndex) + "(" + Arg(0) + ", " + Arg(1) +

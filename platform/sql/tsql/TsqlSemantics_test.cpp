@@ -182,6 +182,10 @@ TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
          {"SELECT Rank / 2, Rank % 3, (Rank + 1) * 2 FROM Staff WHERE Number = 1", "2|2|12"},
          {"SELECT ISNULL(Rank, ''), ISNULL(Code, 'toolongvalue') FROM Staff WHERE Number = 4", "2|toolo"},
          {"SELECT ISNULL(Rank, '') FROM Staff WHERE Number = 2", "0"},
+         // The same whatever the first argument's shape: a variable's length cuts, an expression's type
+         // converts.
+         {"DECLARE @s VARCHAR(2) SELECT ISNULL(@s, 'xyz')", "xy"},
+         {"SELECT ISNULL(Rank * 1, '') FROM Staff WHERE Number = 2", "0"},
          {"SELECT CAST(Rank AS BIT), CONVERT(BIT, 0), CAST(NULL AS BIT), CONVERT(INT, ' 42 ') FROM Staff "
           "WHERE Number = 1",
           "1|0|NULL|42"},
@@ -308,6 +312,8 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
       {"SELECT Rank / 0 FROM Staff WHERE Number = 1", 8134},
       {"SELECT Code + Rank FROM Staff WHERE Number = 1", 245},
       {"SELECT ISNULL(Rank, 'x') FROM Staff WHERE Number = 2", 245},
+      {"SELECT ISNULL(Rank + 0, 'x') FROM Staff WHERE Number = 2", 245},
+      {"DECLARE @t TINYINT SELECT ISNULL(@t, 999)", 220},
       {"SELECT CONVERT(INT, 'x1')", 245},
       {"SELECT CONVERT(DATETIME, 'not a date')", 241},
       {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241},
