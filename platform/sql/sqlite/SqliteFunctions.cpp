@@ -1400,8 +1400,13 @@ Target TargetFor(const TypeInfo& AType) {
 void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[0]) != SQLITE_NULL) return sqlite3_result_value(Ctx, Argv[0]);
   const TypeInfo T = ColumnType(Ctx, Argv[2]);
-  const Target To = TargetFor(T);
+  Target To = TargetFor(T);
   if (!To.Type) return sqlite3_result_value(Ctx, Argv[1]);
+  // A whole number takes the range of its own type (ISNULL(@tinyint, 999) is the server's error 220).
+  if (T.K == Kind::Int)
+    if (const TsqlType Whole = ParseTsqlType(SchemaOf(Ctx).DeclaredType(TextOf(Argv[2])));
+        Whole.IsFamily(TsqlFamily::Integer))
+      To.Type = Whole.Info;
   Raised E;
   if (!Convert(Ctx, Argv[1], To, TypeInfo{}, DateOrigin::Unknown, E)) SetError(Ctx, E);
 }
@@ -1820,6 +1825,8 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
       }
       sqlite3_finalize(St);
     }
+  } else {
+    Type = AColumn; // a declared type itself
   }
   if (Disagree) Type.clear();
   FLast = &*FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first;

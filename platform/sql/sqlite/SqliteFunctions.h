@@ -20,7 +20,7 @@ class SqliteSchema {
 public:
   explicit SqliteSchema(sqlite3* ADb) : FDb(ADb) {}
   // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
-  // tables disagree.
+  // tables disagree. A key without "|" is a declared type ("varchar(2)").
   const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
   // After DDL: every cached type is read again.
   void Forget();

@@ -2632,6 +2632,10 @@ private:
         return St;
       }
     }
+    if (Lead == "CREATE" && IsWord(B + 1, "TABLE")) {
+      St.Expr.Sql = CreateTable(B, E, St.Expr.Binds, St.Text);
+      return St;
+    }
     if (IntoTemp != SIZE_MAX && (Lead == "SELECT" || Lead == "WITH"))
       return SelectIntoTemp(B, E, std::move(St));
     if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
@@ -2752,12 +2756,7 @@ private:
         Refuse("SELECT ... INTO a temporary table of a column whose type or size is not known (" + Name + ")",
                St.Text);
       }
-      Columns += (Columns.empty() ? "" : ", ") + QuoteIdent(Name) + " " + Declared;
-      if (Type.Info->IsCharacter()) {
-        Columns += std::string(" COLLATE ") + CollEqual;
-        if (Type.Length > 0) Columns += TsqlLengthCheck(Name, Type.Length);
-      }
-      if (Type.Is(TsqlTypeId::Money)) Columns += TsqlMoneyCheck(Name);
+      Columns += (Columns.empty() ? "" : ", ") + QuoteIdent(Name) + " " + Declared + ColumnChecks(Name, Type);
     }
     const std::string Target = "temp." + QuoteIdent(Table);
     if (Known) St.Name = "CREATE TABLE " + Target + " (" + Columns + ")";
@@ -2769,6 +2768,63 @@ private:
     St.Action = TsqlAction::SelectInto;
     SawDdl = true; // what follows reads the new table's columns once it is made
     return St;
+  }
+
+  // What a column of the type carries beside its declaration, as a product database's columns do: text
+  // compares in the server's collation and is refused beyond its length (8152), money beyond its range
+  // (8115).
+  static std::string ColumnChecks(const std::string& AName, const TsqlType& AType) {
+    std::string R;
+    if (AType && AType.Info->IsCharacter()) {
+      R += std::string(" COLLATE ") + CollEqual;
+      if (AType.Length > 0) R += TsqlLengthCheck(AName, AType.Length);
+    }
+    if (AType.Is(TsqlTypeId::Money)) R += TsqlMoneyCheck(AName);
+    return R;
+  }
+
+  // CREATE TABLE: each column written as it stands, with the checks of its type. The server's default
+  // collation, which the system's scripts name, is the one the checks give; another is refused.
+  std::string CreateTable(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                          std::string_view AText) {
+    std::size_t Open = B + 2;
+    while (Open < E && !IsPunct(Open, '(')) ++Open;
+    const std::size_t Close = CloseOf(Open, E);
+    if (Close >= E) return Rewrite(B, E, ABinds, AText);
+    std::string Out = Rewrite(B, Open, ABinds, AText) + " (";
+    bool First = true;
+    for (const auto& [IB, IE] : ListItems(Open + 1, Close)) {
+      Out += First ? "" : ", ";
+      First = false;
+      const bool Column = IsIdent(IB) && IB + 1 < IE && IsIdent(IB + 1) &&
+                          !(Tok(IB).Kind == TokKind::Word &&
+                            (IsWord(IB, "CONSTRAINT") || IsWord(IB, "PRIMARY") || IsWord(IB, "UNIQUE") ||
+                             IsWord(IB, "CHECK") || IsWord(IB, "FOREIGN")));
+      if (!Column) {
+        Out += Rewrite(IB, IE, ABinds, AText);
+        continue;
+      }
+      std::size_t TypeEnd = IB + 2;
+      if (TypeEnd < IE && IsPunct(TypeEnd, '(')) TypeEnd = std::min(CloseOf(TypeEnd, IE) + 1, IE);
+      const TsqlType Type = ParseTsqlType(
+          IdentName(S, Tok(IB + 1)) + std::string(TypeEnd > IB + 2 ? StatementText(IB + 2, TypeEnd) : ""));
+      std::size_t Collate = IE;
+      for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
+        if (IsWord(K, "COLLATE")) Collate = K;
+      if (Collate == IE) {
+        Out += Rewrite(IB, IE, ABinds, AText);
+      } else {
+        const std::string Name = IsIdent(Collate + 1) ? IdentName(S, Tok(Collate + 1)) : std::string();
+        if (!SameWord(Name, "SQL_Latin1_General_CP1_CI_AS") || !Type || !Type.Info->IsCharacter())
+          Refuse("COLLATE " + Name, AText);
+        Out += Rewrite(IB, Collate, ABinds, AText);
+        if (Collate + 2 < IE) Out += " " + Rewrite(Collate + 2, IE, ABinds, AText);
+      }
+      Out += ColumnChecks(IdentName(S, Tok(IB)), Type);
+    }
+    Out += ")";
+    if (Close + 1 < E) Out += " " + Rewrite(Close + 1, E, ABinds, AText);
+    return Out;
   }
 
   // OBJECT_ID('tempdb..#name'): the temporary table's number while the connection has it, else NULL. Other
@@ -5124,8 +5180,15 @@ private:
     };
     if (U == "ISNULL") {
       Count(2);
-      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " +
-             ColumnOf(Args[0].first, Args[0].second) + ")";
+      // The second argument converts to the first's type: a column's as the table has it when the statement
+      // runs, a variable's or an expression's as it is typed here.
+      std::string Type = ColumnOf(Args[0].first, Args[0].second);
+      if (Type == "NULL") {
+        std::size_t J = Args[0].first;
+        const std::string Declared = TsqlDeclaration(TypeExpr(J, Args[0].second, 0, 0, AText).Type);
+        if (J == Args[0].second && !Declared.empty()) Type = SqlText(Declared);
+      }
+      Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " + Type + ")";
     } else if (U == "CHARINDEX") {
       if (Args.size() != 2 && Args.size() != 3) Count(2);
       Out += std::string(FnCharIndex) + "(" + Arg(0) + ", " + Arg(1) +

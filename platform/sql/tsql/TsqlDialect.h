@@ -68,7 +68,7 @@ inline constexpr const char* FnNumber = "tsql_number";
 inline constexpr const char* FnAbs = "tsql_abs";
 // "column" below: a column whose declared type the function needs, as "table|column", or "t1,t2|column" when
 // the statement reads several tables and the column is not qualified (names in lower case).
-inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column of a or NULL)
+inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column or type of a, or NULL)
 inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text literal) as the column reads it
 // "origin" below: the column of a value that becomes a date, 0 for a number, or NULL where it is not known; a
 // whole number reads as an old row's yyyymmdd only from a date column.

@@ -127,8 +127,13 @@ TEST(ServerCollation, EqualityFoldsCaseAndBlanksButKeepsAccents) {
 TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
   TParamList P;
   P.Set("p", Variant(std::string("ÅSE")));
+  C.Execute("CREATE TABLE Made (V varchar(10), W nvarchar(10)) INSERT INTO Made VALUES ('Åse', N'åse') "
+            "INSERT INTO Made VALUES ('ÅSE  ', N'Bo')");
   Check(
       {{"SELECT Number FROM Staff WHERE Name = 'åse  '", "1"},
+       // A table made through the layer compares as a product database's.
+       {"SELECT COUNT(*), COUNT(DISTINCT V) FROM Made WHERE V = 'åse'", "2|1"},
+       {"SELECT COUNT(*) FROM Made WHERE V <> W", "1"},
        {"SELECT Number FROM Staff WHERE Name = 'Ase'", "3"}, // accents count
        {"SELECT CASE WHEN 'Åse' = 'åse  ' THEN 1 ELSE 0 END", "1"},
        {"SELECT Number FROM Staff WHERE IsNull(Name, :p) = :p", "1"}, // the column wrapped
@@ -177,6 +182,10 @@ TEST_F(Semantics, SelectItemsPlusIsNullAndConversionsFollowTheServersTypes) {
          {"SELECT Rank / 2, Rank % 3, (Rank + 1) * 2 FROM Staff WHERE Number = 1", "2|2|12"},
          {"SELECT ISNULL(Rank, ''), ISNULL(Code, 'toolongvalue') FROM Staff WHERE Number = 4", "2|toolo"},
          {"SELECT ISNULL(Rank, '') FROM Staff WHERE Number = 2", "0"},
+         // The same whatever the first argument's shape: a variable's length cuts, an expression's type
+         // converts.
+         {"DECLARE @s VARCHAR(2) SELECT ISNULL(@s, 'xyz')", "xy"},
+         {"SELECT ISNULL(Rank * 1, '') FROM Staff WHERE Number = 2", "0"},
          {"SELECT CAST(Rank AS BIT), CONVERT(BIT, 0), CAST(NULL AS BIT), CONVERT(INT, ' 42 ') FROM Staff "
           "WHERE Number = 1",
           "1|0|NULL|42"},
@@ -292,12 +301,19 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
 TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
   const std::vector<std::pair<const char*, int>> Cases = {
       {"INSERT INTO Staff (Number, Name) VALUES (9, 'elevenchars')", 8152},
+      // A table made through the layer checks as a product database's do.
+      {"CREATE TABLE Made (V varchar(3)) INSERT INTO Made VALUES ('abcdef')", 8152},
+      {"CREATE TABLE Made2 ([V] [nchar] (2) COLLATE SQL_Latin1_General_CP1_CI_AS NOT NULL, M money) INSERT "
+       "INTO Made2 (V) VALUES (N'abc')",
+       8152},
       {"INSERT INTO Staff (Number, Name) VALUES (NULL, 'x')", 515},
       {"INSERT INTO Staff (Number) VALUES (1)", 2627},
       {"INSERT INTO Child VALUES (1, 99)", 547},
       {"SELECT Rank / 0 FROM Staff WHERE Number = 1", 8134},
       {"SELECT Code + Rank FROM Staff WHERE Number = 1", 245},
       {"SELECT ISNULL(Rank, 'x') FROM Staff WHERE Number = 2", 245},
+      {"SELECT ISNULL(Rank + 0, 'x') FROM Staff WHERE Number = 2", 245},
+      {"DECLARE @t TINYINT SELECT ISNULL(@t, 999)", 220},
       {"SELECT CONVERT(INT, 'x1')", 245},
       {"SELECT CONVERT(DATETIME, 'not a date')", 241},
       {"INSERT INTO Staff (Number, Hired) VALUES (9, 'soon')", 241},
@@ -1021,6 +1037,7 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number, 'x' AS Tag INTO #Copy FROM Staff", "is not known (Tag)"},
       {"SELECT Number + 1 INTO #Copy FROM Staff", "without a name"},
       {"CREATE TABLE #Copy (Number int)", "temporary table #Copy"},
+      {"CREATE TABLE Made (V varchar(3) COLLATE Latin1_General_CS_AS)", "COLLATE Latin1_General_CS_AS"},
       {"SELECT OBJECT_ID('Staff')", "OBJECT_ID() of other than 'tempdb..#name'"},
       {"SELECT OBJECT_ID('tempdb..##Copy')", "OBJECT_ID() of other than"},
       {"SELECT Number FROM Staff WHERE Rank > ALL (SELECT Rank FROM Staff WHERE Rank < 5)", "ALL (subquery)"},
