@@ -259,13 +259,14 @@ constexpr std::array<std::string_view, 22> NotCallers = {
     "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
 // Session options that change nothing an embedded database could honour differently.
-constexpr std::array<std::string_view, 10> HarmlessOptions = {
-    "ANSI_PADDING", "ANSI_WARNINGS", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT",
-    "NOCOUNT",      "TEXTSIZE",      "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
+constexpr std::array<std::string_view, 9> HarmlessOptions = {
+    "ANSI_PADDING", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",
+    "TEXTSIZE",     "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
 
-// Options whose OFF would change how NULL compares or concatenates: only their ON, the layer's rule, is
-// taken.
-constexpr std::array<std::string_view, 2> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL"};
+// Options whose OFF would change how NULL compares or concatenates, or cut an over-long text where the
+// layer raises 8152: only their ON, the layer's rule, is taken.
+constexpr std::array<std::string_view, 3> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL",
+                                                           "ANSI_WARNINGS"};
 
 // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
 // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as

@@ -1006,6 +1006,8 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       // Off, NULL would compare equal to NULL and concatenate as empty text: only the layer's rule, ON, runs.
       {"SET ANSI_NULLS OFF", "SET ANSI_NULLS OFF"},
       {"SET CONCAT_NULL_YIELDS_NULL OFF", "SET CONCAT_NULL_YIELDS_NULL OFF"},
+      // Off, an over-long text would be cut where the server raises 8152.
+      {"SET ANSI_WARNINGS OFF", "SET ANSI_WARNINGS OFF"},
       {"SELECT $12.50", "money literal"},
       {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"},
       // Forms SQLite rejects with words of its own, or reads as something else.
