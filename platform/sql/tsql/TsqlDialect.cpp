@@ -3746,7 +3746,7 @@ private:
           if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
           const bool InList = !SelectLists.empty() && SelectLists.back() == Depth;
           ++Depth;
-          if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList)) {
+          if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText)) {
             // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
             // refuses a second (SQLite would take the first). The empty first arm names the column.
             Singles.push_back(Depth);
@@ -4190,13 +4190,27 @@ private:
   }
 
   // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result
-  // of CASE, an item of the select list (AInList) or a function's first argument. After IN, EXISTS, FROM or
-  // JOIN, or as a part of a UNION, it stands for rows.
-  bool ScalarSubqueryAt(std::size_t I, bool AInList) const {
+  // of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list (AInList) or a
+  // function's first argument. After IN, EXISTS, FROM or JOIN, or as a part of a UNION, it stands for rows.
+  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
+                        std::string_view AText) const {
     if (IsComparisonAt(I - 1) || IsArithAt(I - 1) || IsPunct(I - 1, '~') || IsWord(I - 1, "THEN") ||
-        IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN"))
+        IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN") || IsWord(I - 1, "BETWEEN") || IsWord(I - 1, "LIKE"))
       return true;
     if (AInList && (IsWord(I - 1, "SELECT") || IsPunct(I - 1, ','))) return true;
+    if (I >= B + 3 && IsWord(I - 1, "AND")) { // BETWEEN's upper bound
+      const std::size_t Low = ExpressionStart(I - 2, B, E, AText);
+      return Low > B && IsWord(Low - 1, "BETWEEN");
+    }
+    if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
+    if (IsPunct(I - 1, ',')) { // a later item of an IN list
+      for (std::size_t K = I - 1, Depth = 0; K > B; --K)
+        if (IsPunct(K - 1, ')'))
+          ++Depth;
+        else if (IsPunct(K - 1, '(') && Depth-- == 0)
+          return K - 1 > B && IsWord(K - 2, "IN");
+      return false;
+    }
     return I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) &&
            !Is(I - 2, KwStarter);
   }

@@ -312,6 +312,17 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
       {"SELECT (SELECT DeptNumber FROM Dept) + 1", 512},
       {"SELECT ISNULL((SELECT DeptNumber FROM Dept), 0)", 512},
       {"SELECT CASE WHEN 1 = 1 THEN (SELECT Name FROM Dept) END", 512},
+      // A BETWEEN bound, an item of an IN list and a LIKE pattern are values too.
+      {"SELECT Number FROM Staff WHERE Number BETWEEN (SELECT DeptNumber FROM Dept) AND 9", 512},
+      {"SELECT Number FROM Staff WHERE Number NOT BETWEEN 0 AND (SELECT DeptNumber FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number IN ((SELECT DeptNumber FROM Dept), 3)", 512},
+      {"SELECT Number FROM Staff WHERE Number NOT IN (3, (SELECT DeptNumber FROM Dept))", 512},
+      {"SELECT Number FROM Staff WHERE Name LIKE (SELECT Name FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Name NOT LIKE (SELECT Name FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number BETWEEN (SELECT MIN(DeptNumber) FROM Dept) AND (SELECT "
+       "MAX(DeptNumber) FROM Dept) AND Number IN ((SELECT MIN(DeptNumber) FROM Dept), 3) AND Name LIKE "
+       "(SELECT MIN(Name) FROM Dept)",
+       0},
       {"SELECT Number FROM Staff WHERE EXISTS (SELECT DeptNumber FROM Dept) AND Number IN (SELECT DeptNumber "
        "FROM Dept) AND Number = (SELECT MAX(DeptNumber) FROM (SELECT DeptNumber FROM Dept) D)",
        0}};
