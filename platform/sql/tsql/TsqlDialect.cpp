@@ -2857,8 +2857,9 @@ private:
       AAlias = IdentName(S, Tok(B));
       return {B + 2, E};
     }
-    if (E >= B + 2 && IsIdent(E - 1) && !IsPunct(E - 2, '.') && !IsWord(E - 1, "END") &&
-        !InList<NotOperands>(Text(E - 2))) {
+    // After an operator the last name is an operand ("Code + Name"), not an alias.
+    if (E >= B + 2 && IsIdent(E - 1) && (Tok(E - 2).Kind != TokKind::Punct || IsPunct(E - 2, ')')) &&
+        !IsWord(E - 1, "END") && !InList<NotOperands>(Text(E - 2))) {
       AAlias = IdentName(S, Tok(E - 1));
       return {B, E - 1};
     }

@@ -1182,6 +1182,9 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"SELECT Name, COUNT(*) FROM Staff", 8120},
       {"SELECT Code, COUNT(*) FROM Staff GROUP BY Rank", 8120},
       {"SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", 8120},
+      // An expression's last name is no alias.
+      {"SELECT Code + Name, COUNT(*) FROM Staff GROUP BY Code", 8120},
+      {"SELECT Rank + Number FROM Staff GROUP BY Rank", 8120},
       {"SELECT Name, (SELECT MAX(Rank) FROM Staff) FROM Staff", 0},
       {"SELECT Code, COUNT(*), MAX(Name), DATEADD(day, 1, MIN(Hired)) FROM Staff GROUP BY Code", 0},
       {"SELECT UPPER(Code), ISNULL(SUM(Rank), 0) FROM Staff GROUP BY UPPER(Code)", 0},
