@@ -2866,6 +2866,63 @@ private:
     return {B, E};
   }
 
+  // The server reads WHERE, HAVING and an ORDER BY expression by the tables' columns alone, where SQLite also
+  // takes a select-list alias: a name that is an alias and a column of none of the statement's tables, each
+  // of which the schema knows, is the server's 207. AClauses: where FROM, WHERE, GROUP BY, HAVING, ORDER BY
+  // and what ends them stand, E for one not given.
+  void AliasesOutsideTheList(std::size_t First, std::size_t ListEnd, std::array<std::size_t, 6> AClauses,
+                             std::size_t E, std::string_view AText) const {
+    const auto [From, Where, Group, Having, Order, Last] = AClauses;
+    if (!ColumnType || SawDdl || From == E || Tables.empty()) return;
+    std::vector<std::string> Names;
+    for (const auto& [IB, IE] : ListItems(First, ListEnd)) {
+      std::string Alias;
+      ItemExpression(IB, IE, Alias);
+      if (!Alias.empty()) Names.push_back(Alias);
+    }
+    if (Names.empty()) return;
+    for (std::size_t I = From; I < std::min({Where, Group, Having, Order, Last}); ++I)
+      if (IsPunct(I, '(') && IsWord(I + 1, "SELECT")) return; // a derived table's columns are its own
+    std::vector<std::string> Named;
+    for (std::size_t P = 0; P <= Tables.size();) {
+      const std::size_t Comma = std::min(Tables.find(',', P), Tables.size());
+      Named.push_back(Tables.substr(P, Comma - P));
+      if (ColumnType(Named.back() + "|#0").empty()) return; // a table the schema does not know
+      P = Comma + 1;
+    }
+    const auto Check = [&](std::size_t XB, std::size_t XE) {
+      for (std::size_t I = XB; I < XE; ++I) {
+        if (IsPunct(I, '(') && IsWord(I + 1, "SELECT")) { // a query of its own
+          I = CloseOf(I, XE);
+          continue;
+        }
+        if (!IsIdent(I) || IsPunct(I + 1, '.') || IsPunct(I + 1, '(') ||
+            (I > XB && (IsPunct(I - 1, '.') || IsWord(I - 1, "AS"))))
+          continue;
+        // A type or date part that a function takes first names no column.
+        if (I > XB + 1 && IsPunct(I - 1, '(') &&
+            (IsWord(I - 2, "CONVERT") || IsWord(I - 2, "DATEADD") || IsWord(I - 2, "DATEDIFF") ||
+             IsWord(I - 2, "DATEPART") || IsWord(I - 2, "DATENAME")))
+          continue;
+        const std::string Name = IdentName(S, Tok(I));
+        if (std::none_of(Names.begin(), Names.end(), [&](const std::string& A) { return SameWord(A, Name); }))
+          continue;
+        if (std::any_of(Named.begin(), Named.end(), [&](const std::string& T) {
+              return !ColumnType(T + "|" + LowerAscii(Name)).empty();
+            }))
+          continue;
+        throw EDatabaseError("Invalid column name '" + Name + "'.", 207, "42S22", "SQLite", AText);
+      }
+    };
+    if (Where < E) Check(Where + 1, std::min({Group, Having, Order, Last}));
+    if (Having < E) Check(Having + 1, std::min(Order, Last));
+    if (Order < E)
+      for (auto [OB, OE] : ListItems(Order + 2, Last)) {
+        if (OE > OB + 1 && (IsWord(OE - 1, "ASC") || IsWord(OE - 1, "DESC"))) --OE;
+        if (OE > OB + 1) Check(OB, OE); // a bare alias orders by its column
+      }
+  }
+
   // Where SQLite answers with rows of its choosing, the server refuses a SELECT DISTINCT ordered by what it
   // does not give (145) and a grouped query that gives a column it neither groups nor aggregates (8120). The
   // latter is told for a query of one table whose columns the schema gives.
@@ -2873,7 +2930,7 @@ private:
     std::size_t First = B + 1;
     const bool Distinct = IsWord(First, "DISTINCT");
     if (Distinct || IsWord(First, "ALL")) ++First;
-    if (IsWord(First, "TOP")) return;
+    const bool Top = IsWord(First, "TOP");
     const std::size_t ListEnd = SelectListEnd(B, E);
     std::size_t From = E, Where = E, Group = E, Having = E, Order = E, Last = E;
     for (std::size_t I = ListEnd, Depth = 0; I < E; ++I)
@@ -2895,6 +2952,8 @@ private:
         Order = I;
       else if (IsWord(I, "OPTION") || IsWord(I, "FOR") || (IsWord(I, "WITH") && Group < E))
         Last = std::min(Last, I);
+    AliasesOutsideTheList(First, ListEnd, {From, Where, Group, Having, Order, Last}, E, AText);
+    if (Top) return;
     const auto Items = ListItems(First, ListEnd);
     std::vector<std::pair<std::size_t, std::size_t>> Exprs;
     std::vector<std::string> Aliases;

@@ -1166,7 +1166,13 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"BEGIN TRAN SAVE TRAN A ROLLBACK TRAN B", 6401,
        "Cannot roll back B. No transaction or savepoint of that name was found."},
       {"THROW 50001, 'Not allowed here', 1", 50001, "Not allowed here"},
-      {"DECLARE @n int SET @n = 60000 THROW @n, N'100%% sure', 255", 60000, "100% sure"}};
+      {"DECLARE @n int SET @n = 60000 THROW @n, N'100%% sure', 255", 60000, "100% sure"},
+      // A select-list alias names no column of WHERE, HAVING or an ORDER BY expression; SQLite takes it.
+      {"SELECT Number AS K FROM Staff WHERE K = 1", 207, "Invalid column name 'K'."},
+      {"SELECT Rank, COUNT(*) AS N FROM Staff GROUP BY Rank HAVING n > 1", 207, "Invalid column name 'n'."},
+      {"SELECT Number AS K FROM Staff ORDER BY K + 1", 207, "Invalid column name 'K'."},
+      {"SELECT TOP 2 S.Number AS K FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE K > 0", 207,
+       "Invalid column name 'K'."}};
   for (const auto& [Sql, Number, Text] : Cases) {
     std::string Message;
     EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), Number) << Sql;
@@ -1197,7 +1203,10 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
        0},
       {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank HAVING Code > 'A'", 8121},
       {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank ORDER BY Name", 8127},
-      {"SELECT Rank AS R, COUNT(*) AS N FROM Staff GROUP BY Rank ORDER BY N, R, MAX(Name)", 0}};
+      {"SELECT Rank AS R, COUNT(*) AS N FROM Staff GROUP BY Rank ORDER BY N, R, MAX(Name)", 0},
+      // An alias that is also a column's name is the column; a bare alias orders.
+      {"SELECT Rank AS Number, Number AS K FROM Staff WHERE Number = 1 ORDER BY K DESC", 0},
+      {"SELECT Rank AS R FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE D.Name > '' ORDER BY R", 0}};
   for (const auto& [Sql, Number] : Lists) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
   std::string Message;
   ErrorOf("SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", &Message);
