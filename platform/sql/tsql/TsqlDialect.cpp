@@ -259,13 +259,14 @@ constexpr std::array<std::string_view, 22> NotCallers = {
     "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
 // Session options that change nothing an embedded database could honour differently.
-constexpr std::array<std::string_view, 10> HarmlessOptions = {
-    "ANSI_PADDING", "ANSI_WARNINGS", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT",
-    "NOCOUNT",      "TEXTSIZE",      "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
+constexpr std::array<std::string_view, 9> HarmlessOptions = {
+    "ANSI_PADDING", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",
+    "TEXTSIZE",     "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
 
-// Options whose OFF would change how NULL compares or concatenates: only their ON, the layer's rule, is
-// taken.
-constexpr std::array<std::string_view, 2> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL"};
+// Options whose OFF would change how NULL compares or concatenates, or cut an over-long text where the
+// layer raises 8152: only their ON, the layer's rule, is taken.
+constexpr std::array<std::string_view, 3> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL",
+                                                           "ANSI_WARNINGS"};
 
 // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
 // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
@@ -2912,12 +2913,70 @@ private:
       AAlias = IdentName(S, Tok(B));
       return {B + 2, E};
     }
-    if (E >= B + 2 && IsIdent(E - 1) && !IsPunct(E - 2, '.') && !IsWord(E - 1, "END") &&
-        !InList<NotOperands>(Text(E - 2))) {
+    // After an operator the last name is an operand ("Code + Name"), not an alias.
+    if (E >= B + 2 && IsIdent(E - 1) && (Tok(E - 2).Kind != TokKind::Punct || IsPunct(E - 2, ')')) &&
+        !IsWord(E - 1, "END") && !InList<NotOperands>(Text(E - 2))) {
       AAlias = IdentName(S, Tok(E - 1));
       return {B, E - 1};
     }
     return {B, E};
+  }
+
+  // The server reads WHERE, HAVING and an ORDER BY expression by the tables' columns alone, where SQLite also
+  // takes a select-list alias: a name that is an alias and a column of none of the statement's tables, each
+  // of which the schema knows, is the server's 207. AClauses: where FROM, WHERE, GROUP BY, HAVING, ORDER BY
+  // and what ends them stand, E for one not given.
+  void AliasesOutsideTheList(std::size_t First, std::size_t ListEnd, std::array<std::size_t, 6> AClauses,
+                             std::size_t E, std::string_view AText) const {
+    const auto [From, Where, Group, Having, Order, Last] = AClauses;
+    if (!ColumnType || SawDdl || From == E || Tables.empty()) return;
+    std::vector<std::string> Names;
+    for (const auto& [IB, IE] : ListItems(First, ListEnd)) {
+      std::string Alias;
+      ItemExpression(IB, IE, Alias);
+      if (!Alias.empty()) Names.push_back(Alias);
+    }
+    if (Names.empty()) return;
+    for (std::size_t I = From; I < std::min({Where, Group, Having, Order, Last}); ++I)
+      if (IsPunct(I, '(') && IsWord(I + 1, "SELECT")) return; // a derived table's columns are its own
+    std::vector<std::string> Named;
+    for (std::size_t P = 0; P <= Tables.size();) {
+      const std::size_t Comma = std::min(Tables.find(',', P), Tables.size());
+      Named.push_back(Tables.substr(P, Comma - P));
+      if (ColumnType(Named.back() + "|#0").empty()) return; // a table the schema does not know
+      P = Comma + 1;
+    }
+    const auto Check = [&](std::size_t XB, std::size_t XE) {
+      for (std::size_t I = XB; I < XE; ++I) {
+        if (IsPunct(I, '(') && IsWord(I + 1, "SELECT")) { // a query of its own
+          I = CloseOf(I, XE);
+          continue;
+        }
+        if (!IsIdent(I) || IsPunct(I + 1, '.') || IsPunct(I + 1, '(') ||
+            (I > XB && (IsPunct(I - 1, '.') || IsWord(I - 1, "AS"))))
+          continue;
+        // A type or date part that a function takes first names no column.
+        if (I > XB + 1 && IsPunct(I - 1, '(') &&
+            (IsWord(I - 2, "CONVERT") || IsWord(I - 2, "DATEADD") || IsWord(I - 2, "DATEDIFF") ||
+             IsWord(I - 2, "DATEPART") || IsWord(I - 2, "DATENAME")))
+          continue;
+        const std::string Name = IdentName(S, Tok(I));
+        if (std::none_of(Names.begin(), Names.end(), [&](const std::string& A) { return SameWord(A, Name); }))
+          continue;
+        if (std::any_of(Named.begin(), Named.end(), [&](const std::string& T) {
+              return !ColumnType(T + "|" + LowerAscii(Name)).empty();
+            }))
+          continue;
+        throw EDatabaseError("Invalid column name '" + Name + "'.", 207, "42S22", "SQLite", AText);
+      }
+    };
+    if (Where < E) Check(Where + 1, std::min({Group, Having, Order, Last}));
+    if (Having < E) Check(Having + 1, std::min(Order, Last));
+    if (Order < E)
+      for (auto [OB, OE] : ListItems(Order + 2, Last)) {
+        if (OE > OB + 1 && (IsWord(OE - 1, "ASC") || IsWord(OE - 1, "DESC"))) --OE;
+        if (OE > OB + 1) Check(OB, OE); // a bare alias orders by its column
+      }
   }
 
   // Where SQLite answers with rows of its choosing, the server refuses a SELECT DISTINCT ordered by what it
@@ -2927,7 +2986,7 @@ private:
     std::size_t First = B + 1;
     const bool Distinct = IsWord(First, "DISTINCT");
     if (Distinct || IsWord(First, "ALL")) ++First;
-    if (IsWord(First, "TOP")) return;
+    const bool Top = IsWord(First, "TOP");
     const std::size_t ListEnd = SelectListEnd(B, E);
     std::size_t From = E, Where = E, Group = E, Having = E, Order = E, Last = E;
     for (std::size_t I = ListEnd, Depth = 0; I < E; ++I)
@@ -2949,6 +3008,8 @@ private:
         Order = I;
       else if (IsWord(I, "OPTION") || IsWord(I, "FOR") || (IsWord(I, "WITH") && Group < E))
         Last = std::min(Last, I);
+    AliasesOutsideTheList(First, ListEnd, {From, Where, Group, Having, Order, Last}, E, AText);
+    if (Top) return;
     const auto Items = ListItems(First, ListEnd);
     std::vector<std::pair<std::size_t, std::size_t>> Exprs;
     std::vector<std::string> Aliases;
@@ -3801,7 +3862,7 @@ private:
           if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
           const bool InList = !SelectLists.empty() && SelectLists.back() == Depth;
           ++Depth;
-          if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList)) {
+          if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText)) {
             // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
             // refuses a second (SQLite would take the first). The empty first arm names the column.
             Singles.push_back(Depth);
@@ -4245,13 +4306,27 @@ private:
   }
 
   // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result
-  // of CASE, an item of the select list (AInList) or a function's first argument. After IN, EXISTS, FROM or
-  // JOIN, or as a part of a UNION, it stands for rows.
-  bool ScalarSubqueryAt(std::size_t I, bool AInList) const {
+  // of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list (AInList) or a
+  // function's first argument. After IN, EXISTS, FROM or JOIN, or as a part of a UNION, it stands for rows.
+  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
+                        std::string_view AText) const {
     if (IsComparisonAt(I - 1) || IsArithAt(I - 1) || IsPunct(I - 1, '~') || IsWord(I - 1, "THEN") ||
-        IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN"))
+        IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN") || IsWord(I - 1, "BETWEEN") || IsWord(I - 1, "LIKE"))
       return true;
     if (AInList && (IsWord(I - 1, "SELECT") || IsPunct(I - 1, ','))) return true;
+    if (I >= B + 3 && IsWord(I - 1, "AND")) { // BETWEEN's upper bound
+      const std::size_t Low = ExpressionStart(I - 2, B, E, AText);
+      return Low > B && IsWord(Low - 1, "BETWEEN");
+    }
+    if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
+    if (IsPunct(I - 1, ',')) { // a later item of an IN list
+      for (std::size_t K = I - 1, Depth = 0; K > B; --K)
+        if (IsPunct(K - 1, ')'))
+          ++Depth;
+        else if (IsPunct(K - 1, '(') && Depth-- == 0)
+          return K - 1 > B && IsWord(K - 2, "IN");
+      return false;
+    }
     return I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) &&
            !Is(I - 2, KwStarter);
   }

@@ -328,6 +328,17 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
       {"SELECT (SELECT DeptNumber FROM Dept) + 1", 512},
       {"SELECT ISNULL((SELECT DeptNumber FROM Dept), 0)", 512},
       {"SELECT CASE WHEN 1 = 1 THEN (SELECT Name FROM Dept) END", 512},
+      // A BETWEEN bound, an item of an IN list and a LIKE pattern are values too.
+      {"SELECT Number FROM Staff WHERE Number BETWEEN (SELECT DeptNumber FROM Dept) AND 9", 512},
+      {"SELECT Number FROM Staff WHERE Number NOT BETWEEN 0 AND (SELECT DeptNumber FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number IN ((SELECT DeptNumber FROM Dept), 3)", 512},
+      {"SELECT Number FROM Staff WHERE Number NOT IN (3, (SELECT DeptNumber FROM Dept))", 512},
+      {"SELECT Number FROM Staff WHERE Name LIKE (SELECT Name FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Name NOT LIKE (SELECT Name FROM Dept)", 512},
+      {"SELECT Number FROM Staff WHERE Number BETWEEN (SELECT MIN(DeptNumber) FROM Dept) AND (SELECT "
+       "MAX(DeptNumber) FROM Dept) AND Number IN ((SELECT MIN(DeptNumber) FROM Dept), 3) AND Name LIKE "
+       "(SELECT MIN(Name) FROM Dept)",
+       0},
       {"SELECT Number FROM Staff WHERE EXISTS (SELECT DeptNumber FROM Dept) AND Number IN (SELECT DeptNumber "
        "FROM Dept) AND Number = (SELECT MAX(DeptNumber) FROM (SELECT DeptNumber FROM Dept) D)",
        0}};
@@ -1022,6 +1033,8 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       // Off, NULL would compare equal to NULL and concatenate as empty text: only the layer's rule, ON, runs.
       {"SET ANSI_NULLS OFF", "SET ANSI_NULLS OFF"},
       {"SET CONCAT_NULL_YIELDS_NULL OFF", "SET CONCAT_NULL_YIELDS_NULL OFF"},
+      // Off, an over-long text would be cut where the server raises 8152.
+      {"SET ANSI_WARNINGS OFF", "SET ANSI_WARNINGS OFF"},
       {"SELECT $12.50", "money literal"},
       {"UPDATE Kinds SET Amount = $12.50 WHERE Id = 1", "money literal"},
       // Forms SQLite rejects with words of its own, or reads as something else.
@@ -1170,7 +1183,13 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"BEGIN TRAN SAVE TRAN A ROLLBACK TRAN B", 6401,
        "Cannot roll back B. No transaction or savepoint of that name was found."},
       {"THROW 50001, 'Not allowed here', 1", 50001, "Not allowed here"},
-      {"DECLARE @n int SET @n = 60000 THROW @n, N'100%% sure', 255", 60000, "100% sure"}};
+      {"DECLARE @n int SET @n = 60000 THROW @n, N'100%% sure', 255", 60000, "100% sure"},
+      // A select-list alias names no column of WHERE, HAVING or an ORDER BY expression; SQLite takes it.
+      {"SELECT Number AS K FROM Staff WHERE K = 1", 207, "Invalid column name 'K'."},
+      {"SELECT Rank, COUNT(*) AS N FROM Staff GROUP BY Rank HAVING n > 1", 207, "Invalid column name 'n'."},
+      {"SELECT Number AS K FROM Staff ORDER BY K + 1", 207, "Invalid column name 'K'."},
+      {"SELECT TOP 2 S.Number AS K FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE K > 0", 207,
+       "Invalid column name 'K'."}};
   for (const auto& [Sql, Number, Text] : Cases) {
     std::string Message;
     EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message), Number) << Sql;
@@ -1186,6 +1205,9 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"SELECT Name, COUNT(*) FROM Staff", 8120},
       {"SELECT Code, COUNT(*) FROM Staff GROUP BY Rank", 8120},
       {"SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", 8120},
+      // An expression's last name is no alias.
+      {"SELECT Code + Name, COUNT(*) FROM Staff GROUP BY Code", 8120},
+      {"SELECT Rank + Number FROM Staff GROUP BY Rank", 8120},
       {"SELECT Name, (SELECT MAX(Rank) FROM Staff) FROM Staff", 0},
       {"SELECT Code, COUNT(*), MAX(Name), DATEADD(day, 1, MIN(Hired)) FROM Staff GROUP BY Code", 0},
       {"SELECT UPPER(Code), ISNULL(SUM(Rank), 0) FROM Staff GROUP BY UPPER(Code)", 0},
@@ -1198,7 +1220,10 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
        0},
       {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank HAVING Code > 'A'", 8121},
       {"SELECT Rank, COUNT(*) FROM Staff GROUP BY Rank ORDER BY Name", 8127},
-      {"SELECT Rank AS R, COUNT(*) AS N FROM Staff GROUP BY Rank ORDER BY N, R, MAX(Name)", 0}};
+      {"SELECT Rank AS R, COUNT(*) AS N FROM Staff GROUP BY Rank ORDER BY N, R, MAX(Name)", 0},
+      // An alias that is also a column's name is the column; a bare alias orders.
+      {"SELECT Rank AS Number, Number AS K FROM Staff WHERE Number = 1 ORDER BY K DESC", 0},
+      {"SELECT Rank AS R FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE D.Name > '' ORDER BY R", 0}};
   for (const auto& [Sql, Number] : Lists) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
   std::string Message;
   ErrorOf("SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", &Message);
