@@ -2186,8 +2186,8 @@ private:
     const std::string Name = TableNameAt(Target, After);
     const std::size_t From = FindWord(After, E, "FROM");
     if (Name.empty() || From == E) return false;
-    St.Expr.Sql = "DELETE FROM " + QuoteIdent(TableOfAlias(Name)) + " WHERE rowid IN (SELECT " +
-                  QuoteIdent(Name) + ".rowid " + Rewrite(From, E, St.Expr.Binds, St.Text) + ")";
+    St.Expr.Sql = "DELETE FROM " + TsqlQuotedName(TableOfAlias(Name)) + " WHERE rowid IN (SELECT " +
+                  TsqlQuotedName(Name) + ".rowid " + Rewrite(From, E, St.Expr.Binds, St.Text) + ")";
     return true;
   }
 
@@ -2245,12 +2245,12 @@ private:
       std::string Value = Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
       const std::string Type =
           StoreType(LowerAscii(TableOfAlias(First)) + "|" + LowerAscii(Column), Eq + 1, End);
-      Sets += (Sets.empty() ? "" : ", ") + QuoteIdent(Column) + " = " +
+      Sets += (Sets.empty() ? "" : ", ") + TsqlQuotedName(Column) + " = " +
               (Type.empty() ? Value : StoredValue(Type, Eq + 1, End, std::move(Value)));
       I = End + 1;
     }
     std::string Sql =
-        "UPDATE " + QuoteIdent(TableOfAlias(First)) + " AS " + QuoteIdent(Alias) + " SET " + Sets;
+        "UPDATE " + TsqlQuotedName(TableOfAlias(First)) + " AS " + TsqlQuotedName(Alias) + " SET " + Sets;
     if (!Rest.empty()) Sql += " FROM " + Rest;
     const std::string Cond = Where < E ? Rewrite(Where + 1, E, St.Expr.Binds, St.Text) : std::string();
     if (!On.empty() && !Cond.empty())
@@ -2704,7 +2704,7 @@ private:
       return I;
     }
     if (AQualifies) {
-      Out += QuoteIdent(Name);
+      Out += TsqlQuotedName(Name);
       return I;
     }
     const auto After = [&](std::string_view AWord, std::size_t ABack = 1) {
@@ -2714,7 +2714,7 @@ private:
                        After("INSERT") || (After("INTO") && After("INSERT", 2)) ||
                        (After("TABLE") && (After("DROP", 2) || After("TRUNCATE", 2)));
     if (!Table) Refuse("temporary table " + IdentName(S, Tok(I)) + " here", AText);
-    Out += "temp." + QuoteIdent(Name);
+    Out += "temp." + TsqlQuotedName(Name);
     return I;
   }
 
@@ -2757,9 +2757,10 @@ private:
         Refuse("SELECT ... INTO a temporary table of a column whose type or size is not known (" + Name + ")",
                St.Text);
       }
-      Columns += (Columns.empty() ? "" : ", ") + QuoteIdent(Name) + " " + Declared + ColumnChecks(Name, Type);
+      Columns +=
+          (Columns.empty() ? "" : ", ") + TsqlQuotedName(Name) + " " + Declared + ColumnChecks(Name, Type);
     }
-    const std::string Target = "temp." + QuoteIdent(Table);
+    const std::string Target = "temp." + TsqlQuotedName(Table);
     if (Known) St.Name = "CREATE TABLE " + Target + " (" + Columns + ")";
     // The INTO and the name are left out as the query is written (see TempTable).
     IntoWritten = Into;
@@ -3262,7 +3263,7 @@ private:
         Sql += Rewrite(C.Name, C.Close + 1, Binds, St.Text);
         continue;
       }
-      const std::string Levels = QuoteIdent(Name + " tsql_levels");
+      const std::string Levels = TsqlQuotedName(Name + " tsql_levels");
       // The parts of the UNION: anchors name no table of this name, recursive members name it once.
       std::vector<std::pair<std::size_t, std::size_t>> Parts;
       std::vector<std::string> Unions;
@@ -3294,7 +3295,7 @@ private:
         Columns = SelectColumnNames(Parts.front().first, Parts.front().second, St.Text);
       }
       std::string List;
-      for (const std::string& Column : Columns) List += (List.empty() ? "" : ", ") + QuoteIdent(Column);
+      for (const std::string& Column : Columns) List += (List.empty() ? "" : ", ") + TsqlQuotedName(Column);
       Sql += Levels + "(" + List + ", tsql_level) AS (";
       for (std::size_t N = 0; N < Parts.size(); ++N) {
         const auto [PB, PE] = Parts[N];
@@ -3318,12 +3319,12 @@ private:
           Alias = IdentName(S, Tok(Ref + 1));
           HasAlias = true;
         }
-        Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", " + FnRecursionLevel + "(" + QuoteIdent(Alias) +
+        Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", " + FnRecursionLevel + "(" + TsqlQuotedName(Alias) +
                ".tsql_level + 1, " + std::to_string(Limit) + ") " + Rewrite(ListEnd, Ref, Binds, St.Text) +
-               " " + Levels + (HasAlias ? "" : " AS " + QuoteIdent(Name));
+               " " + Levels + (HasAlias ? "" : " AS " + TsqlQuotedName(Name));
         if (Ref + 1 < PE) Sql += " " + Rewrite(Ref + 1, PE, Binds, St.Text);
       }
-      Sql += "), " + QuoteIdent(Name) + "(" + List + ") AS (SELECT " + List + " FROM " + Levels + ")";
+      Sql += "), " + TsqlQuotedName(Name) + "(" + List + ") AS (SELECT " + List + " FROM " + Levels + ")";
     }
     Sql += " " + Rewrite(Ctes.back().Close + 1, E, Binds, St.Text);
     St.Expr.Sql = std::move(Sql);
@@ -4923,7 +4924,7 @@ private:
                                  : IdentName(S, Tok(I));
     Out += Rewrite(I + 2, End, ABinds, AText);
     if (!CollateBefore.empty() && CollateBefore.erase(End)) Collate(Out, CollEqual); // before the alias
-    Out += " AS " + QuoteIdent(Name);
+    Out += " AS " + TsqlQuotedName(Name);
     return End - 1;
   }
 
@@ -4938,15 +4939,6 @@ private:
     if (U == "MICROSOFTVERSION")
       return "0"; // no SQL Server release: callers take the branch for the oldest server
     Refuse("@@" + U, AText);
-  }
-
-  static std::string QuoteIdent(std::string_view AName) {
-    std::string R = "\"";
-    for (char C : AName) {
-      R += C;
-      if (C == '"') R += '"';
-    }
-    return R + '"';
   }
 
   // Whether the name at I calls a function: a "(" follows, and it is no keyword, no table, no list of
@@ -5033,7 +5025,8 @@ private:
       const std::string Name = IdentName(S, K);
       const std::string Lower = LowerAscii(Name);
       if (Qualifies && Lower != "dbo" && IsAliasName(Lower)) {
-        Out += K.Kind == TokKind::Word ? std::string(Text(I)) : QuoteIdent(Name); // "AS MSDB" names an alias
+        Out +=
+            K.Kind == TokKind::Word ? std::string(Text(I)) : TsqlQuotedName(Name); // "AS MSDB" names an alias
         return I;
       }
       if (Qualifies && Lower == "dbo" && IsIdent(I + 2) && Adjacent(I + 2))
@@ -5059,7 +5052,7 @@ private:
         Refuse(Name + "." + IdentName(S, Tok(I + 2)), AText);
       if (!Name.empty() && Name[0] == '#') return TempTable(Out, I, Qualifies, AText);
       if (K.Kind != TokKind::Word) {
-        Out += QuoteIdent(Name);
+        Out += TsqlQuotedName(Name);
         return I;
       }
     }

@@ -1,6 +1,7 @@
 #include "platform/sql/tsql/TsqlRunner.h"
 
 #include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -182,15 +183,6 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
          ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::SelectInto;
-}
-
-std::string QuotedName(std::string_view AName) {
-  std::string Quoted = "\"";
-  for (char C : AName) {
-    Quoted += C;
-    if (C == '"') Quoted += '"';
-  }
-  return Quoted + '"';
 }
 
 } // namespace
@@ -616,7 +608,7 @@ void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
   }
   const auto Restart = [&](const char* ABegin) {
     NativeExec(ABegin, AStatement);
-    for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + QuotedName(Name), AStatement);
+    for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + TsqlQuotedName(Name), AStatement);
   };
   NativeExec("COMMIT", AStatement);
   try {
@@ -719,10 +711,10 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     // The server rolls back only to the latest savepoint of a name, so the one it replaces is let go: a
     // transaction that saves one name before each change keeps one savepoint instead of a stack that every
     // page written must be checked against.
-    NativeExec("RELEASE SAVEPOINT " + QuotedName(S.Name), S.Text);
+    NativeExec("RELEASE SAVEPOINT " + TsqlQuotedName(S.Name), S.Text);
     FSavepoints.pop_back();
   }
-  NativeExec((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + QuotedName(S.Name), S.Text);
+  NativeExec((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + TsqlQuotedName(S.Name), S.Text);
   if (!ARollback) {
     FSavepoints.push_back(S.Name);
     return;

@@ -125,15 +125,6 @@ std::string Lower(std::string_view AName) {
   return R;
 }
 
-std::string QuoteName(std::string_view AName) {
-  std::string R = "\"";
-  for (char C : AName) {
-    R += C;
-    if (C == '"') R += '"';
-  }
-  return R + '"';
-}
-
 int ReadInt(std::string_view S) {
   S = TrimBlanks(S);
   int N = 0;
@@ -213,6 +204,15 @@ TsqlType ParseTsqlType(std::string_view ADeclared) {
   return T;
 }
 
+std::string TsqlQuotedName(std::string_view AName) {
+  std::string R = "\"";
+  for (char C : AName) {
+    R += C;
+    if (C == '"') R += '"';
+  }
+  return R + '"';
+}
+
 std::string TsqlDeclaration(const TsqlType& AType) {
   if (!AType.Info) return {};
   const std::string Name = Lower(AType.Info->Name);
@@ -238,14 +238,14 @@ std::string TsqlDeclaration(const TsqlType& AType) {
 
 std::string TsqlLengthCheck(std::string_view AColumn, int ALength) {
   const std::string Column(AColumn);
-  return " CONSTRAINT " + QuoteName("tsql_length_" + Column) + " CHECK (length(" + QuoteName(Column) +
-         ") <= " + std::to_string(ALength) + ")";
+  return " CONSTRAINT " + TsqlQuotedName("tsql_length_" + Column) + " CHECK (length(" +
+         TsqlQuotedName(Column) + ") <= " + std::to_string(ALength) + ")";
 }
 
 std::string TsqlMoneyCheck(std::string_view AColumn) {
-  const std::string Column(AColumn), Quoted = QuoteName(Column);
+  const std::string Column(AColumn), Quoted = TsqlQuotedName(Column);
   // Money is a 64-bit integer scaled by 10,000 on the server.
-  return " CONSTRAINT " + QuoteName("tsql_money_" + Column) + " CHECK (typeof(" + Quoted +
+  return " CONSTRAINT " + TsqlQuotedName("tsql_money_" + Column) + " CHECK (typeof(" + Quoted +
          ") NOT IN ('integer', 'real') OR " + Quoted +
          " BETWEEN -922337203685477.5808 AND 922337203685477.5807)";
 }

@@ -170,6 +170,8 @@ const TsqlTypeInfo* TsqlTypeOf(std::string_view ADeclared);
 // Whether the declared type's row is AId.
 bool DeclaredTypeIs(std::string_view ADeclared, TsqlTypeId AId);
 bool DeclaredFamilyIs(std::string_view ADeclared, TsqlFamily AFamily);
+// AName as a quoted SQLite name ("a""b"), whatever it holds.
+std::string TsqlQuotedName(std::string_view AName);
 // The type as a column declares it ("varchar(50)", "decimal(10, 2)", "int"); empty where its size is not
 // known (a text or binary type of no length), as a column of another size would store other values.
 std::string TsqlDeclaration(const TsqlType& AType);
