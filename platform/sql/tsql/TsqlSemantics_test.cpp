@@ -6,6 +6,7 @@
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,102 +18,7 @@
 namespace kalvero::sql {
 namespace {
 
-namespace fs = std::filesystem;
-using FT = TFieldType;
-
-const std::vector<TProductTable> Tables = {
-    {"Staff",
-     {{"Number", FT::ftInteger, 0, true},
-      {"Name", FT::ftString, 10},
-      {"Code", FT::ftString, 5},
-      {"Hired", FT::ftDateTime},
-      {"Rank", FT::ftInteger},
-      {"Active", FT::ftBoolean}}},
-    {"Dept", {{"DeptNumber", FT::ftInteger, 0, true}, {"Name", FT::ftString, 20}}},
-    {"Kinds",
-     {{"Id", FT::ftInteger, 0, true},
-      {"Small", FT::ftSmallint},
-      {"Amount", FT::ftFloat},
-      {"Flag", FT::ftBoolean}}},
-    {"Prices", {{"Id", FT::ftInteger, 0, true}, {"Price", FT::ftBCD}}},
-    {"Tills", {{"Id", FT::ftInteger, 0, true}, {"Amount", FT::ftCurrency}}}};
-
-struct Case {
-  const char* Sql;
-  const char* Rows; // the server's result
-};
-
-class Semantics : public ::testing::Test {
-protected:
-  fs::path Dir = fs::temp_directory_path() / ("kalvero_semantics_" + std::to_string(std::random_device{}()));
-  std::string File = (Dir / "Product.db").string();
-  SqliteConnection C;
-
-  void SetUp() override {
-    fs::create_directories(Dir);
-    CreateProductDatabase(File, Tables);
-    C.SetParam("Database", File);
-    C.Open();
-    C.ExecuteNative("CREATE TABLE Child (Id int, DeptNumber int REFERENCES Dept (DeptNumber))");
-    C.Execute("CREATE UNIQUE INDEX IxDeptName ON Dept (Name)");
-    // Dates as the system writes them: "yyyymmdd hh:mi:ss:mmm", ISO forms, "yyyymmdd".
-    C.Execute(
-        "INSERT INTO Staff VALUES (1, 'Åse', 'A1', '20240315 10:30', 5, 1)\r\n"
-        "INSERT INTO Staff VALUES (2, 'Bo  ', 'B2', NULL, NULL, 0)\r\n"
-        "INSERT INTO Staff (Number, Name, Code, Hired, Rank) VALUES (3, 'Ase', 'a1', '2024-01-01', 7)\r\n"
-        "INSERT INTO Staff (Number, Name, Hired, Rank, Active) VALUES (4, 'Zoe', '20231231 23:59:59:997', 2, "
-        "1)\r\n"
-        "INSERT INTO Staff (Number, Name, Code) VALUES (5, 'Æble', 'Ø')\r\n"
-        "INSERT INTO Dept VALUES (1, 'Sales') INSERT INTO Dept VALUES (2, 'A1')");
-  }
-  void TearDown() override {
-    C.Close();
-    std::error_code Ec;
-    fs::remove_all(Dir, Ec);
-  }
-
-  // Rows as "a|b;c|d", NULL as "NULL".
-  std::string Rows(const std::string& ASql, const TParamList& AParams = {}) {
-    const TResultSet R = C.Query(ASql, AParams);
-    std::string Out;
-    for (const auto& Row : R.Rows) {
-      if (!Out.empty()) Out += ';';
-      for (std::size_t I = 0; I < Row.size(); ++I)
-        Out += (I ? "|" : "") + (VarIsNull(Row[I]) ? "NULL" : VarToStr(Row[I]));
-    }
-    return Out;
-  }
-
-  void Check(const std::vector<Case>& ACases, const TParamList& AParams = {}) {
-    for (const Case& X : ACases) {
-      try {
-        EXPECT_EQ(Rows(X.Sql, AParams), X.Rows) << X.Sql;
-      } catch (const EDatabaseError& E) {
-        ADD_FAILURE() << X.Sql << ": " << E.Message();
-      }
-    }
-  }
-
-  // The native error number of running ASql, 0 when it ran.
-  int ErrorOf(const std::string& ASql, std::string* AMessage = nullptr) {
-    try {
-      C.Execute(ASql);
-    } catch (const EDatabaseError& E) {
-      if (AMessage) *AMessage = E.Message();
-      return E.NativeCode();
-    }
-    return 0;
-  }
-
-  // What running ASql gives: its rows, "#number" for the server's error, "#refused" for a refusal.
-  std::string Outcome(const std::string& ASql) {
-    try {
-      return Rows(ASql);
-    } catch (const EDatabaseError& E) {
-      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
-    }
-  }
-};
+using namespace semantics_test;
 
 TEST(ServerCollation, EqualityFoldsCaseAndBlanksButKeepsAccents) {
   EXPECT_EQ(CompareServerEqual("Åse", "åse  "), 0);
