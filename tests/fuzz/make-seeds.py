@@ -50,6 +50,27 @@ STATEMENTS = [
 ]
 
 
+def deep_and_long():
+    """Statements of deep nesting and long lists, where a translator that recurses or rescans would fail or
+    slow down: nested subqueries, parentheses, CASE, COALESCE and blocks; long chains, IN lists, VALUES rows
+    and DECLARE lines."""
+    n = 40
+    yield b"SELECT " + b"(SELECT " * n + b"1" + b")" * n
+    yield b"SELECT Name FROM Customer WHERE Balance = " + b"(" * 200 + b"1" + b")" * 200
+    yield b"SELECT " + b" + ".join(b"Balance" if i % 3 else b"%d" % i for i in range(300)) + b" FROM Customer"
+    yield b"SELECT 1" + b"".join(b" - (2" for _ in range(60)) + b")" * 60
+    yield b"SELECT " + b"COALESCE(NULL, " * n + b"'x'" + b")" * n
+    yield b"SELECT " + b"CASE WHEN 1 = 1 THEN " * n + b"1" + b" END" * n
+    yield b"SELECT Name FROM Customer WHERE Name IN (" + b", ".join(b"'n%d'" % i for i in range(500)) + b")"
+    yield b"SELECT Name FROM Customer WHERE CustomerNumber NOT IN (" + b",".join(b"%d" % i for i in range(800)) + b")"
+    yield b"INSERT INTO Templates (Name, TemplateGroup) VALUES " + b", ".join(
+        b"('t%d', %d)" % (i, i % 7) for i in range(200))
+    yield b"\r\n".join(b"DECLARE @v%d INT = %d" % (i, i) for i in range(150)) + b"\r\nSELECT @v149"
+    yield b"IF 1 = 1 BEGIN " * 30 + b"SELECT 1 " + b"END " * 30
+    yield b"SELECT Name FROM Customer WHERE " + b" AND ".join(b"(Balance > %d OR Name LIKE 'a%d%%')" % (i, i)
+                                                           for i in range(120))
+
+
 def short(text):
     data = text.encode("latin-1") if isinstance(text, str) else text
     return bytes([len(data)]) + data
@@ -149,8 +170,8 @@ SHORTHAND_ENTRIES = [
 ]
 
 SEEDS = {
-    "TsqlDialect_fuzz": STATEMENTS,
-    "SqliteTsql_fuzz": STATEMENTS,
+    "TsqlDialect_fuzz": STATEMENTS + list(deep_and_long()),
+    "SqliteTsql_fuzz": STATEMENTS + list(deep_and_long()),
     "ReportTemplate_fuzz": LAYOUTS,
     "IniFiles_fuzz": INI_FILES,
     "StringCL_csv_fuzz": CSV_TEXTS,
