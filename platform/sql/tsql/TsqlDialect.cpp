@@ -2488,7 +2488,7 @@ private:
           Refuse("INSERT ... SELECT into a DECIMAL column", Text);
       }
       if (Type.empty() || SourceFits(VB, VE, Type)) continue;
-      if (Compound) Refuse("INSERT ... SELECT DISTINCT or UNION converting into a numeric column", Text);
+      if (Compound) Refuse("INSERT ... SELECT DISTINCT or UNION converting into its columns", Text);
       StoreConversions[VB] = {VE, std::move(Type)};
     }
   }
@@ -4350,10 +4350,11 @@ private:
     if (To.IsCharacter()) {
       // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM") and a decimal's keeps its scale,
       // where SQLite would keep the stored date text or a REAL's shortest text.
+      // Unpadded into a char column, as every text the layer stores.
       if (From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
           From.Family == TsqlFamily::Decimal) {
         StoreSources[VB] = AFrom.Type;
-        return std::string(To.Name);
+        return NameOf(TsqlTypeId::VarChar);
       }
       if (From.IsDate() || From.Family == TsqlFamily::Time)
         Refuse("a value of type " + TsqlTypeName(From.Id) + " stored into text", StatementText(VB, VE));

@@ -13,6 +13,7 @@ protected:
   void SetUp() override {
     Semantics::SetUp();
     C.ExecuteNative("CREATE TABLE Store (Id int, T varchar(30) COLLATE NOCASE" + TsqlLengthCheck("T", 30) +
+                    ", C char(20) COLLATE NOCASE" + TsqlLengthCheck("C", 20) +
                     ", D datetime, N int, Tiny tinyint, Dec decimal(10, 2))");
   }
 
@@ -40,7 +41,8 @@ TEST_F(Stores, ADateStoredIntoTextTakesTheServersText) {
         "Mar 16 2024 10:30AM"},
        {"UPDATE Store SET T = D SELECT T FROM Store", "Mar 16 2024 12:00AM"},
        {"UPDATE X SET T = S.Hired FROM Store X JOIN Staff S ON S.Number = X.Id SELECT T FROM Store",
-        "Mar 15 2024 10:30AM"}});
+        "Mar 15 2024 10:30AM"},
+       {"UPDATE Store SET C = D SELECT Id FROM Store WHERE C = 'Mar 16 2024 12:00AM'", "1"}});
 }
 
 TEST_F(Stores, ADecimalStoredIntoTextKeepsItsScale) {
