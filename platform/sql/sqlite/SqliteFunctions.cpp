@@ -375,6 +375,7 @@ enum class Kind : std::uint8_t {
 struct TypeInfo {
   Kind K = Kind::Unknown;
   int Length = 0; // characters of a text type, bytes of a binary type; 0: no limit or not given
+  int Scale = -1; // a decimal's, where the dialect names it: its text keeps that many decimals
 };
 
 // What the functions make of a type of the table.
@@ -618,6 +619,17 @@ bool TextToDecimal(std::string_view S, int APrecision, int AScale, std::string& 
   return true;
 }
 
+// A number's decimal digits as a text TextToDecimal reads: a REAL's of the 15 digits it holds exactly, which
+// are the decimal's it stands for.
+std::string ExactText(sqlite3_value* V) {
+  if (sqlite3_value_type(V) == SQLITE_INTEGER) return std::to_string(sqlite3_value_int64(V));
+  char Buf[400];
+  const double D = sqlite3_value_double(V);
+  std::snprintf(Buf, sizeof Buf, "%.15g", D);
+  if (std::strchr(Buf, 'e')) std::snprintf(Buf, sizeof Buf, "%.20f", D);
+  return Buf;
+}
+
 // CAST/CONVERT of V, of AOrigin where it becomes a date, to AT; false with AError set when the server raises
 // an error or the result is not certain.
 bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const TypeInfo& ASource,
@@ -786,6 +798,12 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
         R = FormatStyle(RoundToDateTime(St), AT.Style);
       else
         R = S;
+    } else if (ASource.Scale >= 0 && (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT)) {
+      if (!TextToDecimal(ExactText(V), 38, ASource.Scale, R, AError)) return false;
+      if (Length > 0 && static_cast<int>(R.size()) > Length) {
+        AError = Refusal("CONVERT of a number to a text too short for it");
+        return false;
+      }
     } else if (ASource.K == Kind::Money) {
       std::int64_t M = 0;
       if (!MoneyOf(V, M)) {
@@ -849,12 +867,20 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     sqlite3_result_blob(Ctx, B.data(), static_cast<int>(B.size()), SQLITE_TRANSIENT);
     return true;
   }
-  // A text compared with a number literal is read as the literal's decimal type. The result travels as an
-  // INTEGER, or a REAL as the literal does: only a type of digits a REAL holds.
-  if (T.Family == TsqlFamily::Decimal && AT.Precision > 0 && AT.Precision <= 15 && Vt == SQLITE_TEXT &&
-      !IsDateKind(ASource.K)) {
+  // A text compared with a number literal is read as the literal's decimal type, and a value stored into a
+  // decimal column is rounded to its scale. The result travels as an INTEGER, or a REAL as the literal does:
+  // only a type of digits a REAL holds.
+  const bool Number = Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT;
+  if (T.Family == TsqlFamily::Decimal && AT.Precision > 0 && AT.Precision <= 15 &&
+      (Number || (Vt == SQLITE_TEXT && !IsDateKind(ASource.K)))) {
     std::string Digits;
-    if (!TextToDecimal(TextOf(V), AT.Precision, AT.Scale, Digits, AError)) return false;
+    if (!TextToDecimal(Number ? ExactText(V) : std::string(TextOf(V)), AT.Precision, AT.Scale, Digits,
+                       AError)) {
+      if (Number && AError.Number == 8115)
+        AError.Text = std::string("Arithmetic overflow error converting ") +
+                      (Vt == SQLITE_INTEGER ? "int" : "numeric") + " to data type numeric.";
+      return false;
+    }
     if (AT.Scale == 0) {
       std::int64_t N = 0;
       std::from_chars(Digits.data(), Digits.data() + Digits.size(), N);
@@ -1436,7 +1462,7 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   ResultText(Ctx, StoredForm(S));
 }
 
-void ConvertFn(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+void ConvertFn(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
   Target T;
   const std::string_view Name = TextOf(Argv[1]);
   if (!Name.empty() && Name.back() == ')') { // "NUMERIC(10, 2)"
@@ -1451,6 +1477,7 @@ void ConvertFn(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   T.Style = sqlite3_value_int(Argv[3]);
   TypeInfo Source = ColumnType(Ctx, Argv[4]);
   if (sqlite3_value_subtype(Argv[0]) == MoneySubtype) Source.K = Kind::Money;
+  if (Argc > 5) Source.Scale = sqlite3_value_int(Argv[5]);
   Raised E;
   if (!Convert(Ctx, Argv[0], T, Source, OriginOf(Ctx, Argv[4]), E)) SetError(Ctx, E);
 }
@@ -1861,6 +1888,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnIsNull, {3, IsNull}},
                                                                   {FnColumnValue, {2, ColumnValue}},
                                                                   {FnConvert, {5, ConvertFn}},
+                                                                  {FnConvert, {6, ConvertFn}},
                                                                   {FnCharIndex, {2, CharIndex}},
                                                                   {FnCharIndex, {3, CharIndex}},
                                                                   {FnSubstring, {3, Substring}},

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <pthread.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -2261,14 +2262,22 @@ private:
     return true;
   }
 
-  // A value stored into a numeric column is converted as the server converts it (2.7 into an int column is
-  // 2, 'x' is its error 245, 40000 into a smallint its error 220), where SQLite's affinity would keep it as
-  // it is. The type to convert to, or an empty name where the value is one SQLite stores as the server does.
-  std::string StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) const {
+  // A value stored into a column is converted as the server converts it (2.7 into an int column is 2, 'x' is
+  // its error 245, 40000 into a smallint its error 220, a datetime into text 'Mar 15 2024 12:00AM'), where
+  // SQLite's affinity would keep it as it is. A value whose type is known goes by the store rule of
+  // TsqlTypes.h (TypedStore); one of a type not known here (a client parameter, NULL) by its form. The type
+  // to convert to, or an empty name where the value is one SQLite stores as the server does.
+  std::string StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) {
     if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
     const std::string Declared = ColumnType(AColumn);
     const TsqlTypeInfo* Row = TsqlTypeOf(Declared);
     if (!Row) return {};
+    if (Semantics)
+      if (const Typed From = StoreSource(VB, VE); From.Type) {
+        const TsqlType To = DeclaredTsqlType(Declared);
+        Store(To, From, StatementText(VB, VE));
+        if (std::optional<std::string> Type = TypedStore(To, From, VB, VE)) return *std::move(Type);
+      }
     const std::string Type(Row->Name);
     if (Row->IsDate()) {
       // A number other than an unsigned literal (FnColumnValue reads those) goes in as the days it stands
@@ -2385,7 +2394,15 @@ private:
     const std::string Source = IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
                                : IsDateType(AType)            ? DateOrigin(VB, VE)
                                                               : "NULL";
-    return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + ")";
+    return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + SourceScale(VB) +
+           ")";
+  }
+  // The scale of a decimal source as FnConvert's last argument, which its text keeps.
+  std::string SourceScale(std::size_t VB) const {
+    if (StoreSources.empty()) return {};
+    const auto It = StoreSources.find(VB);
+    if (It == StoreSources.end() || !It->second.IsFamily(TsqlFamily::Decimal)) return {};
+    return ", " + std::to_string(It->second.Scale);
   }
   // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
   std::unordered_map<std::size_t, std::pair<std::size_t, std::string>> StoreConversions;
@@ -2464,13 +2481,14 @@ private:
       }
       ItemValue(VB, VE);
       std::string Type = StoreType(ATable + "|" + Column, VB, VE);
-      if (Type.empty()) {
-        const TsqlTypeInfo* T = TsqlTypeOf(ColumnType(ATable + "|" + Column));
-        if (T && T->Family == TsqlFamily::Decimal && !SourceFits(VB, VE, std::string(T->Name)))
+      if (Type.empty()) { // a decimal of a scale only the server's schema knows
+        const TsqlType T = DeclaredTsqlType(ColumnType(ATable + "|" + Column));
+        if (T.IsFamily(TsqlFamily::Decimal) && T.Precision <= 0 &&
+            !SourceFits(VB, VE, std::string(T.Info->Name)))
           Refuse("INSERT ... SELECT into a DECIMAL column", Text);
       }
       if (Type.empty() || SourceFits(VB, VE, Type)) continue;
-      if (Compound) Refuse("INSERT ... SELECT DISTINCT or UNION converting into a numeric column", Text);
+      if (Compound) Refuse("INSERT ... SELECT DISTINCT or UNION converting into its columns", Text);
       StoreConversions[VB] = {VE, std::move(Type)};
     }
   }
@@ -2534,6 +2552,7 @@ private:
     UpdateSetList = false;
     InsertColumns.clear();
     StoreConversions.clear();
+    StoreSources.clear();
     CaseResultTypes.clear();
     RealLiterals.clear();
     CollateBefore.clear();
@@ -3430,13 +3449,18 @@ private:
   }
 
   // AValue converted to the declared type of the variable AVar, when it has one.
-  std::string InVariableType(const std::string& AVar, std::size_t VB, std::size_t VE,
-                             std::string AValue) const {
+  std::string InVariableType(const std::string& AVar, std::size_t VB, std::size_t VE, std::string AValue) {
     const auto It = VarTypes.find(AVar);
     if (It == VarTypes.end()) return AValue;
+    // A decimal's text keeps its scale.
+    std::string Scale;
+    if (const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+        Semantics && T && T->IsCharacter() && !(VE == VB + 1 && IsTextOperand(VB)))
+      if (const Typed From = StoreSource(VB, VE); From.Type.IsFamily(TsqlFamily::Decimal))
+        Scale = ", " + std::to_string(From.Type.Scale);
     return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
            std::to_string(It->second.Length) + ", 0, " +
-           (IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL") + ")";
+           (IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL") + Scale + ")";
   }
 
   TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
@@ -4304,6 +4328,70 @@ private:
   void Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const {
     if (ATo && ATo.Info->IsCharacter()) NoteLiteral(AValue); // a decimal's text is not SQLite's
     Apply(TsqlComparisonRule(ATo, AValue.Type, true), AText);
+  }
+
+  // The server's type of the value [VB, VE) stored into a column or variable; none where it is not known (a
+  // client parameter, NULL), which leaves the value to the checks made by its form.
+  Typed StoreSource(std::size_t VB, std::size_t VE) {
+    std::size_t J = VB;
+    const Typed T = TypeExpr(J, VE, 0, 0, StatementText(VB, VE));
+    return J == VE ? T : Typed{};
+  }
+  // The sources of the statement's stores whose own type their conversion names (a decimal's scale): by
+  // first token.
+  std::unordered_map<std::size_t, TsqlType> StoreSources;
+
+  // The conversion a value of a known type needs on its way into a column of type ATo, where SQLite's own
+  // storing would keep another value than the server's: the type to convert to, empty where SQLite keeps
+  // the server's value, none where the value's form decides (StoreType's checks of literals and numbers).
+  std::optional<std::string> TypedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB,
+                                        std::size_t VE) {
+    const TsqlTypeInfo &To = *ATo.Info, &From = *AFrom.Type.Info;
+    if (To.IsCharacter()) {
+      // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM") and a decimal's keeps its scale,
+      // where SQLite would keep the stored date text or a REAL's shortest text.
+      // Unpadded into a char column, as every text the layer stores.
+      if (From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
+          From.Family == TsqlFamily::Decimal) {
+        StoreSources[VB] = AFrom.Type;
+        return NameOf(TsqlTypeId::VarChar);
+      }
+      if (From.IsDate() || From.Family == TsqlFamily::Time)
+        Refuse("a value of type " + TsqlTypeName(From.Id) + " stored into text", StatementText(VB, VE));
+      return std::string(); // texts, and whole numbers as SQLite writes them
+    }
+    if (To.IsDate()) {
+      // A text literal of VALUES or of a plain SET is read by the column (FnColumnValue).
+      if (From.IsCharacter())
+        return AFrom.Literal && (UpdateSetList || InsertColumns.contains(VB)) ? std::optional<std::string>()
+                                                                              : std::string(To.Name);
+      if (From.IsDate()) return From.Id == To.Id ? std::string() : std::string(To.Name);
+      return std::nullopt;
+    }
+    if (To.Family == TsqlFamily::Decimal) {
+      if (ATo.Precision <= 0) return std::nullopt; // a product database's: it keeps what is stored
+      if (AFrom.Type.IsFamily(TsqlFamily::Decimal) && AFrom.Type.Precision == ATo.Precision &&
+          AFrom.Type.Scale == ATo.Scale)
+        return std::string();
+      LiteralForm Form;
+      DecimalDigits(TsqlDeclaration(ATo), Form.IntDigits, Form.Scale);
+      if (AFrom.At != SIZE_MAX && VE == VB + 1 && FitsDecimal(Text(VB), Form.IntDigits, Form.Scale)) {
+        LiteralChecks.emplace_back(VB, Form);
+        return std::string();
+      }
+      // The run-time conversion rounds in a REAL.
+      if (ATo.Precision > 15)
+        Refuse("a value stored into a DECIMAL column of more digits than a REAL holds",
+               StatementText(VB, VE));
+      NoteLiteral(AFrom);
+      return UpperAscii(TsqlDeclaration(ATo));
+    }
+    // A column or variable of the same type, or a narrower whole type, holds nothing the column would not.
+    if (!AFrom.Literal &&
+        (From.Id == To.Id || (From.Family == TsqlFamily::Integer && To.Family == TsqlFamily::Integer &&
+                              From.Precedence <= To.Precedence)))
+      return std::string();
+    return std::nullopt;
   }
 
   // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result

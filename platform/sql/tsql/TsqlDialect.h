@@ -72,7 +72,8 @@ inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column o
 inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text literal) as the column reads it
 // "origin" below: the column of a value that becomes a date, 0 for a number, or NULL where it is not known; a
 // whole number reads as an old row's yyyymmdd only from a date column.
-inline constexpr const char* FnConvert = "tsql_convert";          // (value, type, length, style, origin)
+inline constexpr const char* FnConvert = "tsql_convert"; // (value, type, length, style, origin[, a decimal
+                                                         // source's scale])
 inline constexpr const char* FnCharIndex = "tsql_charindex";      // (find, text[, start])
 inline constexpr const char* FnSubstring = "tsql_substring";      // (text, start, length)
 inline constexpr const char* FnReplace = "tsql_replace";          // (text, find, with)

@@ -526,17 +526,19 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "VARCHAR), CAST(5. AS CHAR(3)), CAST(1e3 AS VARCHAR(10)), 'x' + CAST(12 AS VARCHAR)",
        "1.50|-1.50|0.5|0.0|5  |1000|x12"},
       {"SELECT CAST(123.45 AS VARCHAR(3))", "#refused"},
-      // A DECIMAL column rounds what it stores to its scale: a number literal it holds as written is stored,
-      // what it would round is refused.
+      // A DECIMAL column rounds what it stores to its scale, half away from zero; beyond its precision is the
+      // server's error.
       {"INSERT INTO Rates VALUES (1, 1.25) UPDATE Rates SET Rate = 999.99 WHERE Id = 1 INSERT INTO Rates "
        "VALUES (3, 7.) SELECT Rate FROM Rates ORDER BY Id",
        "999,99;7"},
-      {"INSERT INTO Rates VALUES (2, 2.675)", "#refused"},
+      {"INSERT INTO Rates VALUES (2, 2.675) INSERT INTO Rates (Id, Rate) SELECT 4, -1.005 UPDATE Rates SET "
+       "Rate "
+       "= 1.005 WHERE Id = 1 SELECT Rate FROM Rates WHERE Id <> 3 ORDER BY Id",
+       "1,01;2,68;-1,01"},
+      {"DELETE FROM Rates WHERE Id IN (2, 4)", ""},
       {"INSERT INTO Rates VALUES (2, :p)", "#refused"},
-      {"UPDATE Rates SET Rate = 1.005", "#refused"},
       {"UPDATE Rates SET Rate = Rate / 3", "#refused"},
-      {"INSERT INTO Rates (Id, Rate) SELECT 2, 1.005", "#refused"},
-      {"INSERT INTO Rates VALUES (2, 1000)", "#refused"}, // beyond its precision
+      {"INSERT INTO Rates VALUES (2, 1000)", "#8115"},
       // Functions: the server's SUBSTRING (a start before the first character still counts), SPACE, and MIN
       // and MAX of one argument.
       {"SELECT SUBSTRING('abcdef', -1, 4), SUBSTRING('åbc', 0, 2), SUBSTRING('abc', 2, 10), SUBSTRING('abc', "
@@ -697,8 +699,8 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
   std::string Decimals;
   for (int I = 1; I <= 200; ++I)
     Decimals += "INSERT INTO Rates VALUES (" + std::to_string(I + 100) + ", " + std::to_string(I) + ")\r\n";
-  Decimals += "INSERT INTO Rates VALUES (999, 2.675)";
-  Cases.push_back({Decimals.c_str(), "#refused"});
+  Decimals += "INSERT INTO Rates VALUES (999, 2.675) SELECT Rate FROM Rates WHERE Id = 999";
+  Cases.push_back({Decimals.c_str(), "2,68"});
   for (const Case& X : Cases) {
     const std::string Want = X.Rows;
     try {
@@ -751,15 +753,18 @@ TEST_F(Semantics, ExpressionsFollowTheServersTypesOrAreRefused) {
       {"SELECT Id FROM Typed WHERE 0x01 = Id", "#refused"},
       {"DECLARE @m MONEY SET @m = 10 SELECT @m / 3", "#refused"},
       {"SELECT M / 3 FROM Typed", "#refused"},
-      // A decimal's text keeps its scale on the server: only a literal is written so.
+      // A decimal's text keeps its scale on the server: of CAST only a literal is written so, of a store
+      // every
+      // decimal of a known scale.
       {"SELECT CAST(1.50 AS VARCHAR(10))", "1.50"},
       {"SELECT CAST(D AS VARCHAR(20)) FROM Typed", "#refused"},
       {"SELECT LEN(1.50)", "#refused"},
       {"SELECT LEN(150)", "3"},
-      {"UPDATE Typed SET V = D", "#refused"},
-      {"UPDATE Typed SET V = 12.50", "#refused"},
-      {"INSERT INTO Typed (Id, V) VALUES (2, 12.50)", "#refused"},
-      {"DECLARE @v VARCHAR(10) SET @v = 12.50 SELECT @v", "#refused"},
+      {"INSERT INTO Typed (Id, V) VALUES (2, 12.50) SELECT V FROM Typed WHERE Id = 2", "12.50"},
+      {"INSERT INTO Typed (Id, D) VALUES (3, 2.5) UPDATE Typed SET V = D WHERE Id = 3 SELECT V FROM Typed "
+       "WHERE Id = 3",
+       "2.5000"},
+      {"DECLARE @v VARCHAR(10) SET @v = 12.50 SELECT @v", "12.50"},
       // One column of a CASE or UNION holds one type.
       {"SELECT 'a' UNION ALL SELECT 1", "#refused"},
       {"SELECT 1 UNION ALL SELECT 2.5", "#refused"},

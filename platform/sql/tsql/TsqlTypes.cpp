@@ -400,9 +400,10 @@ TsqlRule TsqlUnaryRule(std::string_view AOp, const TsqlType& A) {
 TsqlRule TsqlComparisonRule(const TsqlType& A, const TsqlType& B, bool AStore) {
   if (!A || !B) return Unknown();
   const TsqlFamily FA = A.Info->Family, FB = B.Info->Family;
-  // What is stored into a text takes the server's text form of its value, which for these is not SQLite's.
+  // What is stored into a text takes the server's text form of its value, which for these is not SQLite's
+  // (a decimal's keeps its scale, which only a declared one is known to have).
   if (AStore && IsText(A) &&
-      ((FB == TsqlFamily::Decimal && (B.Precision <= 0 || B.Scale > 0)) || FB == TsqlFamily::Money ||
+      ((FB == TsqlFamily::Decimal && B.Precision <= 0) || FB == TsqlFamily::Money ||
        FB == TsqlFamily::Approximate))
     return NoRule("a value of type " + NameOf(B) + " stored into one of type " + NameOf(A));
   const bool Same = FA == FB || (IsNumber(A) && IsNumber(B)) || (IsText(A) && IsText(B));

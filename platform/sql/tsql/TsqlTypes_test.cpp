@@ -228,8 +228,10 @@ TEST(TsqlRules, AnOperatorMeetingTypesItHasNoRuleForIsRefused) {
       {"=", "varbinary(1)", "int", "refused"},
       {"=", "uniqueidentifier", "int", "refused"},
       {"=", "time", "datetime", "refused"},
-      {"store", "varchar(10)", "decimal(19,4)", "refused"},
-      {"store", "varchar(10)", "numeric(4,2)", "refused"},
+      // a decimal's text keeps its scale, which one declared without it does not tell
+      {"store", "varchar(10)", "decimal(19,4)", "=BIT"},
+      {"store", "varchar(10)", "numeric(4,2)", "=BIT"},
+      {"store", "varchar(10)", "decimal", "refused"},
       {"store", "varchar(10)", "float", "refused"},
       {"store", "varchar(10)", "int", "=BIT"},
       {"store", "int", "decimal(19,4)", "=BIT"},

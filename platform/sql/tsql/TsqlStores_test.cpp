@@ -1,0 +1,91 @@
+// A value stored by INSERT or UPDATE takes its column's type as the server converts it, whatever its shape:
+// literal, variable, column, expression, INSERT ... SELECT item, SET from another column, UPDATE ... FROM.
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTypes.h"
+
+namespace kalvero::sql {
+namespace {
+
+using namespace semantics_test;
+
+class Stores : public Semantics {
+protected:
+  void SetUp() override {
+    Semantics::SetUp();
+    C.ExecuteNative("CREATE TABLE Store (Id int, T varchar(30) COLLATE NOCASE" + TsqlLengthCheck("T", 30) +
+                    ", C char(20) COLLATE NOCASE" + TsqlLengthCheck("C", 20) +
+                    ", D datetime, N int, Tiny tinyint, Dec decimal(10, 2))");
+  }
+
+  // Each case starts from the one row: T '20240315', D 2024-03-16, N 300, Dec 3.10.
+  void Run(const std::vector<Case>& ACases) {
+    for (const Case& X : ACases) {
+      C.ExecuteNative("DELETE FROM Store");
+      C.Execute("INSERT INTO Store (Id, T, D, N, Dec) VALUES (1, '20240315', '20240316', 300, 3.10)");
+      EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+    }
+  }
+};
+
+TEST_F(Stores, ADateStoredIntoTextTakesTheServersText) {
+  Run({{"DECLARE @d DATETIME SET @d = '20240315' INSERT INTO Store (Id, T) VALUES (2, @d) SELECT T FROM "
+        "Store "
+        "WHERE Id = 2",
+        "Mar 15 2024 12:00AM"},
+       {"INSERT INTO Store (Id, T) SELECT 2, Hired FROM Staff WHERE Number = 1 SELECT T FROM Store WHERE Id "
+        "= 2",
+        "Mar 15 2024 10:30AM"},
+       {"INSERT INTO Store (Id, T) SELECT 2, DATEADD(day, 1, Hired) FROM Staff WHERE Number = 1 SELECT T "
+        "FROM "
+        "Store WHERE Id = 2",
+        "Mar 16 2024 10:30AM"},
+       {"UPDATE Store SET T = D SELECT T FROM Store", "Mar 16 2024 12:00AM"},
+       {"UPDATE X SET T = S.Hired FROM Store X JOIN Staff S ON S.Number = X.Id SELECT T FROM Store",
+        "Mar 15 2024 10:30AM"},
+       {"UPDATE Store SET C = D SELECT Id FROM Store WHERE C = 'Mar 16 2024 12:00AM'", "1"}});
+}
+
+TEST_F(Stores, ADecimalStoredIntoTextKeepsItsScale) {
+  Run({{"INSERT INTO Store (Id, T) VALUES (2, 3.10) SELECT T FROM Store WHERE Id = 2", "3.10"},
+       {"INSERT INTO Store (Id, T) SELECT 2, -3.10 SELECT T FROM Store WHERE Id = 2", "-3.10"},
+       {"UPDATE X SET T = 3.10 FROM Store X JOIN Staff S ON S.Number = X.Id SELECT T FROM Store", "3.10"},
+       {"UPDATE Store SET T = Dec SELECT T FROM Store", "3.10"},
+       {"INSERT INTO Store (Id, T) SELECT 2, ISNULL(Dec, 0) FROM Store SELECT T FROM Store WHERE Id = 2",
+        "3.10"},
+       {"DECLARE @v VARCHAR(10) SET @v = (SELECT Dec FROM Store) SELECT @v", "3.10"}});
+}
+
+TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {
+  Run({{"DECLARE @s VARCHAR(10) SET @s = 'x' INSERT INTO Store (Id, D) VALUES (2, @s)", "#241"},
+       // A yyyymmdd text is the date, not the number SQLite's affinity makes of it.
+       {"DECLARE @s VARCHAR(10) SET @s = '20240315' INSERT INTO Store (Id, D) VALUES (2, @s) SELECT Id FROM "
+        "Store WHERE D = '20240315'",
+        "2"},
+       {"INSERT INTO Store (Id, D) SELECT 2, Code FROM Staff WHERE Number = 1", "#241"},
+       {"UPDATE Store SET D = T SELECT Id FROM Store WHERE D = '20240315'", "1"},
+       {"UPDATE X SET D = S.Name FROM Store X JOIN Staff S ON S.Number = X.Id", "#241"},
+       {"INSERT INTO Store (Id, D) VALUES (2, '2024' + '0315') SELECT Id FROM Store WHERE D = '20240315'",
+        "2"},
+       {"INSERT INTO Store (Id, D) SELECT 2, 'x'", "#241"},
+       {"INSERT INTO Store (Id, D) SELECT 2, '20240315' SELECT Id FROM Store WHERE D = '20240315'", "2"},
+       {"UPDATE X SET D = 'x' FROM Store X JOIN Staff S ON S.Number = X.Id", "#241"}});
+}
+
+TEST_F(Stores, AValueStoredIntoADecimalIsRoundedToItsScaleOrTheServersError) {
+  Run({{"UPDATE Store SET Dec = N SELECT Dec FROM Store", "300"},
+       {"INSERT INTO Store (Id, Dec) SELECT 2, Rank FROM Staff WHERE Number = 1 SELECT Dec FROM Store WHERE "
+        "Id = "
+        "2",
+        "5"},
+       {"UPDATE Store SET Dec = 3.105 SELECT Dec FROM Store", "3,11"},
+       {"INSERT INTO Store (Id, Dec) SELECT 2, 1.25 SELECT Dec FROM Store WHERE Id = 2", "1,25"},
+       {"UPDATE X SET Dec = S.Rank / 4.0 FROM Store X JOIN Staff S ON S.Number = X.Id SELECT Dec FROM Store",
+        "1,25"},
+       {"UPDATE Store SET Dec = N * 10000000", "#8115"},
+       {"DECLARE @s VARCHAR(10) SET @s = 'x' INSERT INTO Store (Id, Dec) VALUES (2, @s)", "#8114"},
+       // A whole type stored into a narrower one is still checked.
+       {"UPDATE Store SET Tiny = N", "#220"}});
+}
+
+} // namespace
+} // namespace kalvero::sql
