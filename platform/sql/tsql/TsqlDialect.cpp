@@ -2013,6 +2013,7 @@ private:
       InsertColumns.clear();
       StoreConversions.clear();
       CaseResultTypes.clear();
+      DerivedColumns.clear();
       RealLiterals.clear();
       CollateBefore.clear();
       CollectScope(P + 1, CondEnd);
@@ -2487,6 +2488,7 @@ private:
     InsertColumns.clear();
     StoreConversions.clear();
     CaseResultTypes.clear();
+    DerivedColumns.clear();
     RealLiterals.clear();
     CollateBefore.clear();
     LiteralChecks.clear();
@@ -4109,6 +4111,10 @@ private:
     const bool Text = From.IsCharacter() && From.Id != TsqlTypeId::SysName && (To.IsNumeric() || To.IsDate());
     if (!Text && !(From.IsNumeric() && To.IsDate())) return;
     if (XE <= XB) return;
+    if (!Text && !To.NumberAsDays) // the newer date kinds take no number
+      throw EDatabaseError("Operand type clash: " + TsqlTypeName(From.Id) + " is incompatible with " +
+                               TsqlTypeName(To.Id),
+                           206, "22018", "SQLite", AText);
     // A date column of the table reads a literal beside it itself (FnColumnValue), a date variable a number.
     if (X.Literal && To.IsDate() && XE == XB + 1) {
       if (Text) {
@@ -4255,7 +4261,11 @@ private:
         if (IsPunct(I, '(')) {
           const std::size_t Close = CloseOf(I, E);
           if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-            CheckTypes(I + 1, Close, AText, ADepth + 1);
+            // The one column of a subquery of one SELECT is compared as a value would be.
+            const ItemType Item = SubqueryType(I, Close, ADepth, AText);
+            if (Item.At != SIZE_MAX && !AnyWord(I + 1, Close, "UNION") && !AnyWord(I + 1, Close, "EXCEPT") &&
+                !AnyWord(I + 1, Close, "INTERSECT"))
+              DecideComparison(Left, Start, Op, Item.Type, Item.At, Item.End, E, AText);
           } else {
             std::size_t J = I + 1;
             while (J < Close) {
@@ -4331,9 +4341,9 @@ private:
       const auto It = VarTypes.find(LowerAscii(Text(I)));
       ++I;
       if (It == VarTypes.end()) return {};
-      const std::string Declared =
-          It->second.Name + (It->second.Length ? "(" + std::to_string(It->second.Length) + ")" : "");
-      return {DeclaredTsqlType(Declared)};
+      // Declared by the batch, so of the server's sizes (a product database's decimal column has none).
+      return {ParseTsqlType(It->second.Name +
+                            (It->second.Length ? "(" + std::to_string(It->second.Length) + ")" : ""))};
     }
     case TokKind::SysVariable: {
       const std::string_view X = Text(I);
@@ -4347,19 +4357,7 @@ private:
         const std::size_t Close = CloseOf(I, E);
         Typed R;
         if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-          // A subquery that gives one column has that column's type.
-          ItemType Item;
-          std::size_t ItemEnd = SIZE_MAX;
-          if (IsWord(I + 1, "SELECT"))
-            if (const auto Items = SelectItems(I + 1, Close); Items.size() == 1)
-              Item.At = Items[0].first, ItemEnd = Items[0].second;
-          CheckTypes(I + 1, Close, AText, ADepth + 1, &Item);
-          if (Item.At != SIZE_MAX && Item.End == SIZE_MAX) { // the walk read it as part of more
-            std::size_t J = Item.At;
-            Item.Type = TypeExpr(J, ItemEnd, 0, ADepth + 1, AText);
-            Item.End = J;
-          }
-          if (Item.At != SIZE_MAX && Item.End == ItemEnd) R.Type = Item.Type.Type;
+          R.Type = SubqueryType(I, Close, ADepth, AText).Type.Type;
         } else {
           std::size_t J = I + 1;
           R = TypeExpr(J, Close, 0, ADepth + 1, AText);
@@ -4401,11 +4399,35 @@ private:
     while (Last + 2 < E && IsPunct(Last + 1, '.') && (IsIdent(Last + 2) || IsPunct(Last + 2, '*'))) Last += 2;
     I = Last + 1;
     if (IsPunct(I, '(') && I < E) return TypeCall(Last, I, E, ADepth, AText);
-    if (!ColumnType || SawDdl) return {};
-    const std::string Column = ColumnRange(First, Last + 1);
-    if (Column.empty()) return {};
-    const std::string Declared = ColumnType(Column);
-    return {Declared.empty() ? TsqlType{} : DeclaredTsqlType(Declared)};
+    bool Qualified = false;
+    const TsqlType* Derived = DerivedType(First, Last + 1, Qualified);
+    if (Derived && Qualified) return {*Derived};
+    const std::string Column = ColumnType && !SawDdl ? ColumnRange(First, Last + 1) : std::string();
+    const std::string Declared = Column.empty() ? std::string() : ColumnType(Column);
+    if (!Declared.empty()) return {DeclaredTsqlType(Declared)};
+    return {Derived ? *Derived : TsqlType{}};
+  }
+
+  struct ItemType {
+    std::size_t At = SIZE_MAX, End = SIZE_MAX;
+    Typed Type = {};
+  };
+  // The subquery [AOpen, AClose] typed; one that gives one column has that column's type, and its item's
+  // extent where that is the whole item.
+  ItemType SubqueryType(std::size_t AOpen, std::size_t AClose, int ADepth, std::string_view AText) {
+    ItemType Item;
+    std::size_t ItemEnd = SIZE_MAX;
+    if (IsWord(AOpen + 1, "SELECT"))
+      if (const auto Items = SelectItems(AOpen + 1, AClose); Items.size() == 1)
+        Item.At = Items[0].first, ItemEnd = Items[0].second;
+    CheckTypes(AOpen + 1, AClose, AText, ADepth + 1, &Item);
+    if (Item.At != SIZE_MAX && Item.End == SIZE_MAX) { // the walk read it as part of more
+      std::size_t J = Item.At;
+      Item.Type = TypeExpr(J, ItemEnd, 0, ADepth + 1, AText);
+      Item.End = J;
+    }
+    if (Item.At == SIZE_MAX || Item.End != ItemEnd) return {};
+    return Item;
   }
 
   // NULL, NOT, EXISTS and CASE, where an operand stands; any other keyword is no operand.
@@ -4510,7 +4532,7 @@ private:
     const auto Arg = [&](std::size_t N) { return N < Args.size() ? Args[N].Type : TsqlType{}; };
     const auto Row = [](TsqlTypeId AId) { return Typed{{&TsqlTypeRow(AId)}}; };
     if (TypeAt != SIZE_MAX) {
-      const TsqlType To = DeclaredTsqlType(StatementText(TypeAt, TypeEnd));
+      const TsqlType To = ParseTsqlType(StatementText(TypeAt, TypeEnd));
       // A decimal's text keeps its scale on the server, a float's six digits: only a literal (written as it
       // stands) is given so.
       if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Decimal) && !Args[0].Literal)
@@ -4561,17 +4583,84 @@ private:
     return {};
   }
 
-  // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
-  // The one item of a subquery's select list starting at At: the walk of the subquery gives the type of the
-  // expression it meets there and where that ends, so that the item is not typed again (once more for each
-  // subquery around it).
-  struct ItemType {
-    std::size_t At = SIZE_MAX, End = SIZE_MAX;
-    Typed Type = {};
+  // The columns of the statement's derived tables and common table expressions, typed from their select
+  // lists: alias (or the expression's name) and column in lower case.
+  struct DerivedColumn {
+    std::string Alias, Name;
+    TsqlType Type;
   };
+  std::vector<DerivedColumn> DerivedColumns;
+  void TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText) {
+    DerivedColumns.clear();
+    struct Query {
+      int Depth;
+      std::size_t Select, Close;
+      std::string Alias;
+      std::vector<std::string> Names; // a common table expression's column list
+    };
+    std::vector<Query> Queries;
+    const auto Name = [&](std::size_t K) { return LowerAscii(IdentName(S, Tok(K))); };
+    int Depth = 0;
+    for (std::size_t I = B; I < E; ++I) {
+      if (IsPunct(I, ')')) --Depth;
+      if (!IsPunct(I, '(')) continue;
+      ++Depth;
+      if (!IsWord(I + 1, "SELECT")) continue;
+      const std::size_t Close = CloseOf(I, E);
+      if (Close >= E) break;
+      Query Q{Depth, I + 1, Close, {}, {}};
+      if (I >= B + 2 && IsWord(I - 1, "AS") && IsIdent(I - 2)) { // WITH name [(columns)] AS (SELECT ...)
+        Q.Alias = Name(I - 2);
+      } else if (I >= B + 3 && IsWord(I - 1, "AS") && IsPunct(I - 2, ')')) {
+        const std::size_t Open = MatchBackward(I - 2, B, AText);
+        if (Open > B && IsIdent(Open - 1)) Q.Alias = Name(Open - 1);
+        for (const auto& [CB, CE] : ListItems(Open + 1, I - 2))
+          Q.Names.push_back(CE == CB + 1 && IsIdent(CB) ? Name(CB) : std::string());
+      } else { // (SELECT ...) [AS] alias
+        std::size_t A = Close + 1;
+        if (IsWord(A, "AS")) ++A;
+        if (A < E && IsIdent(A) &&
+            !(Tok(A).Kind == TokKind::Word && (IsClauseWord(A) || Is(A, KwNotOperand))))
+          Q.Alias = Name(A);
+      }
+      if (!Q.Alias.empty()) Queries.push_back(std::move(Q));
+    }
+    // A query's columns may read those of the queries inside it.
+    std::stable_sort(Queries.begin(), Queries.end(),
+                     [](const Query& X, const Query& Y) { return X.Depth > Y.Depth; });
+    for (const Query& Q : Queries) {
+      const auto Items = SelectItems(Q.Select, Q.Close);
+      for (std::size_t K = 0; K < Items.size(); ++K) {
+        auto [VB, VE] = Items[K];
+        std::string Column = K < Q.Names.size() ? Q.Names[K] : LowerAscii(ItemName(VB, VE));
+        ItemValue(VB, VE);
+        std::size_t J = VB;
+        const Typed T = TypeExpr(J, VE, 0, 1, AText);
+        if (!Column.empty() && J == VE && T.Type)
+          DerivedColumns.push_back({Q.Alias, std::move(Column), T.Type});
+      }
+    }
+  }
+  // The type of the column [B, E) of a derived table or common table expression; null where it is none.
+  const TsqlType* DerivedType(std::size_t B, std::size_t E, bool& AQualified) const {
+    if (DerivedColumns.empty()) return nullptr;
+    AQualified = E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.');
+    if (!AQualified && E != B + 1) return nullptr;
+    const std::string Alias = AQualified ? LowerAscii(IdentName(S, Tok(B))) : std::string();
+    const std::string Name = LowerAscii(IdentName(S, Tok(E - 1)));
+    for (const DerivedColumn& C : DerivedColumns)
+      if (C.Name == Name && (!AQualified || C.Alias == Alias)) return &C.Type;
+    return nullptr;
+  }
+
+  // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
+  // AItem: the one item of a subquery's select list starting at At: the walk of the subquery gives the type
+  // of the expression it meets there and where that ends, so that the item is not typed again (once more for
+  // each subquery around it).
   void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0,
                   ItemType* AItem = nullptr) {
     if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+    if (ADepth == 0 && !AItem) TypeDerivedColumns(B, E, AText);
     bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
     std::size_t I = B;
     while (I < E && Has(I)) {
