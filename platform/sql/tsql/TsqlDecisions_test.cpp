@@ -52,6 +52,21 @@ TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
   for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
 }
 
+// An operand compared several times is written once: a simple CASE's input, IN's value and BETWEEN's value
+// are converted for every comparison, and refused where one comparison would convert it and another not.
+TEST_F(Decisions, AnOperandComparedSeveralTimesConvertsForEach) {
+  const Case Cases[] = {
+      {"SELECT CASE P WHEN Id * 7 THEN 'y' ELSE 'n' END FROM Nums ORDER BY Id", "y;n"},
+      {"SELECT CASE P WHEN 7 THEN 'y' WHEN 42 THEN 'z' END FROM Nums ORDER BY Id", "y;z"},
+      {"SELECT CASE P WHEN 7 THEN 'y' WHEN '42' THEN 'z' END FROM Nums ORDER BY Id", "#refused"},
+      {"SELECT Id FROM Nums WHERE P IN (7, '42')", "#refused"},
+      {"SELECT Id FROM Nums WHERE P NOT BETWEEN 5 AND '8'", "#refused"},
+      // A declared variable's value is typed as any other expression.
+      {"DECLARE @x INT = (SELECT COUNT(*) FROM Nums WHERE P < 3 * 3) SELECT @x", "1"},
+  };
+  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+}
+
 // The same of a date, a bit and money: a text beside one is read as one.
 TEST_F(Decisions, TextAgainstADateABitOrMoney) {
   const Case Cases[] = {

@@ -3418,6 +3418,7 @@ private:
           ValueStart = I + 1;
       }
       if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
+      if (ValueStart != 0 && Semantics) CheckTypes(ValueStart, I, St.Text);
       if (ValueStart != 0)
         V.Value.Sql =
             "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
@@ -4097,20 +4098,30 @@ private:
   // the two otherwise (a text against a number, a date, a bit or money; a number against a date, which the
   // server reads as days from 1900-01-01), the conversion is noted against the operand's tokens, whatever
   // their shape, for RewriteInto to write. Operands of one type are compared by SQLite as they stand.
-  // (AEnd: the end of the expression the two are in.)
+  // (AEnd: the end of the expression the two are in.) An operand compared several times (IN's values,
+  // BETWEEN's bounds, a simple CASE's WHENs) is written once: where one comparison converts it and another
+  // does not, the statement is refused.
+  struct SharedOperand {
+    bool Converted = false, Kept = false;
+  };
   void DecideComparison(const Typed& A, std::size_t AB, std::size_t AE, const Typed& C, std::size_t CB,
-                        std::size_t CE, std::size_t AEnd, std::string_view AText) {
+                        std::size_t CE, std::size_t AEnd, std::string_view AText,
+                        SharedOperand* AShared = nullptr) {
     if (!A.Type || !C.Type) return;
-    Convert(A, AB, AE, C, AEnd, AText);
+    const bool Converted = Convert(A, AB, AE, C, AEnd, AText);
     Convert(C, CB, CE, A, AEnd, AText);
+    if (!AShared) return;
+    (Converted ? AShared->Converted : AShared->Kept) = true;
+    if (AShared->Converted && AShared->Kept) Refuse("a value compared with values of two types", AText);
   }
-  void Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
+  // Whether X is converted to AOther's type.
+  bool Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
                std::string_view AText) {
     const TsqlTypeInfo& From = *X.Type.Info;
     const TsqlTypeInfo& To = *AOther.Type.Info;
     const bool Text = From.IsCharacter() && From.Id != TsqlTypeId::SysName && (To.IsNumeric() || To.IsDate());
-    if (!Text && !(From.IsNumeric() && To.IsDate())) return;
-    if (XE <= XB) return;
+    if (!Text && !(From.IsNumeric() && To.IsDate())) return false;
+    if (XE <= XB) return false;
     if (!Text && !To.NumberAsDays) // the newer date kinds take no number
       throw EDatabaseError("Operand type clash: " + TsqlTypeName(From.Id) + " is incompatible with " +
                                TsqlTypeName(To.Id),
@@ -4119,10 +4130,10 @@ private:
     if (X.Literal && To.IsDate() && XE == XB + 1) {
       if (Text) {
         const TsqlTypeInfo* Row = ColumnRow(LiteralColumn(XB, 0, AEnd));
-        if (Row && Row->IsDate()) return;
+        if (Row && Row->IsDate()) return false;
       } else if (!DateColumnOfNumber(XB, 0, AEnd, AText).empty() ||
                  !DateVariableOfNumber(XB, 0, AEnd, AText).empty()) {
-        return;
+        return false;
       }
     }
     NoteLiteral(AOther); // the literal's form chose the type
@@ -4139,6 +4150,7 @@ private:
         It != StoreConversions.end() && (It->second.End != XE || It->second.Type != Type))
       Refuse("a value compared with values of two types", AText);
     StoreConversions[XB] = {XE, std::move(Type)};
+    return true;
   }
   // The server's LIKE ignores the trailing blanks of the value it matches where no operand is Unicode: a
   // varchar value matched by a varchar pattern ('olsen ' LIKE '%sen'); an nvarchar value, pattern or escape
@@ -4268,11 +4280,12 @@ private:
               DecideComparison(Left, Start, Op, Item.Type, Item.At, Item.End, E, AText);
           } else {
             std::size_t J = I + 1;
+            SharedOperand Shared;
             while (J < Close) {
               const std::size_t From = J;
               const Typed Item = TypeExpr(J, Close, 0, ADepth + 1, AText);
               Apply(TsqlComparisonRule(Left.Type, Item.Type), AText);
-              DecideComparison(Left, Start, Op, Item, From, J, E, AText);
+              DecideComparison(Left, Start, Op, Item, From, J, E, AText, &Shared);
               if (J == From || !IsPunct(J, ',')) break;
               ++J;
             }
@@ -4291,8 +4304,9 @@ private:
         const Typed High = TypeExpr(I, E, 5, ADepth + 1, AText);
         Apply(TsqlComparisonRule(Left.Type, Low.Type), AText);
         Apply(TsqlComparisonRule(Left.Type, High.Type), AText);
-        DecideComparison(Left, Start, Op, Low, LowAt, LowEnd, E, AText);
-        DecideComparison(Left, Start, Op, High, HighAt, I, E, AText);
+        SharedOperand Shared;
+        DecideComparison(Left, Start, Op, Low, LowAt, LowEnd, E, AText, &Shared);
+        DecideComparison(Left, Start, Op, High, HighAt, I, E, AText, &Shared);
         Left = {};
         continue;
       }
@@ -4448,13 +4462,17 @@ private:
     ++I;
     Typed Input;
     const bool Simple = !IsWord(I, "WHEN");
+    const std::size_t InputAt = I;
     if (Simple) Input = TypeExpr(I, End, 0, ADepth + 1, AText);
+    const std::size_t InputEnd = I;
+    SharedOperand Shared;
     std::vector<std::pair<std::size_t, Typed>> Results;
     while (I < End) {
       if (IsWord(I, "WHEN")) {
-        ++I;
+        const std::size_t WhenAt = ++I;
         const Typed When = TypeExpr(I, End, 0, ADepth + 1, AText);
         if (Simple) Apply(TsqlComparisonRule(Input.Type, When.Type), AText);
+        if (Simple) DecideComparison(Input, InputAt, InputEnd, When, WhenAt, I, End, AText, &Shared);
       } else if (IsWord(I, "THEN") || IsWord(I, "ELSE")) {
         ++I;
         const std::size_t At = I;
