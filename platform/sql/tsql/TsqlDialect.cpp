@@ -4592,11 +4592,8 @@ private:
       return BranchesType(Results, AText);
     }
     if (U == "GETDATE" || U == "GETUTCDATE") return Row(TsqlTypeId::DateTime);
-    if (U == "DATEADD") { // a text or a number is read as a datetime
-      if (Arg(2) && Arg(2).Info->IsDate()) return {Arg(2)};
-      return Arg(2) && (Arg(2).Info->IsCharacter() || Arg(2).Info->IsNumeric()) ? Row(TsqlTypeId::DateTime)
-                                                                                : Typed{};
-    }
+    if (U == "DATEADD") // a text, a number or NULL is read as a datetime
+      return Arg(2) && Arg(2).Info->IsDate() ? Typed{Arg(2)} : Row(TsqlTypeId::DateTime);
     if (U == "NEWID") return Row(TsqlTypeId::UniqueIdentifier);
     return {};
   }
