@@ -98,6 +98,17 @@ TEST_F(Decisions, LikeOfAnyShapeFollowsTheBlankRuleOfItsType) {
   for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
 }
 
+// An arithmetic operator chooses its function by its operands' types as the typing pass gives them, of a
+// variable or a derived table's column as of a table's column: bigint beyond 64 bits is the server's error.
+TEST_F(Decisions, ArithmeticFollowsTheTypedOperands) {
+  const Case Cases[] = {
+      {"DECLARE @a BIGINT SET @a = 9223372036854775807 SELECT @a + @a", "#8115"},
+      {"SELECT X * 2 FROM (SELECT CAST(9223372036854775807 AS BIGINT) AS X) D", "#8115"},
+      {"DECLARE @a BIGINT SET @a = 4611686018427387904 SELECT @a + 1", "4611686018427387905"},
+  };
+  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+}
+
 // The rule whatever the shape: for each pair of types whose comparison converts one of them, the same
 // comparison written with the operand as a literal, a variable, an expression, a subquery, a derived table's
 // column or a common table expression's column gives one result, or the same error or refusal.

@@ -1496,11 +1496,9 @@ private:
   bool IsDateExpression(std::size_t B, std::size_t E) const {
     return (E == B + 3 && (IsWord(B, "GETDATE") || IsWord(B, "GETUTCDATE")) && IsPunct(B + 1, '(')) ||
            (E == B + 1 && IsWord(B, "CURRENT_TIMESTAMP")) || IsCallOf(B, E, "DATEADD") ||
-           IsConversionTo(B, E, IsDateRow) || IsColumnOf(B, E, IsDateRow);
+           IsConversionTo(B, E, IsDateRow);
   }
-  bool IsMoneyExpression(std::size_t B, std::size_t E) const {
-    return IsConversionTo(B, E, IsMoneyRow) || IsColumnOf(B, E, IsMoneyRow);
-  }
+  bool IsMoneyExpression(std::size_t B, std::size_t E) const { return IsConversionTo(B, E, IsMoneyRow); }
   // The literal at I, with a sign or not, is the whole value of CAST(... AS MONEY) or CONVERT(MONEY, ...).
   bool IsMoneyArgument(std::size_t I) const {
     const auto Money = [&](std::size_t K) {
@@ -1513,8 +1511,15 @@ private:
            (L >= 4 && IsWord(L - 4, "CONVERT") && IsPunct(L - 3, '(') && Money(L - 2) &&
             IsPunct(L - 1, ',') && IsPunct(I + 1, ')'));
   }
-  bool IsBitExpression(std::size_t B, std::size_t E) const {
-    return IsConversionTo(B, E, IsBitRow) || IsColumnOf(B, E, IsBitRow);
+  bool IsBitExpression(std::size_t B, std::size_t E) const { return IsConversionTo(B, E, IsBitRow); }
+  // Whether the typing pass gave the left or right operand of the arithmetic operator at AOp a type that
+  // passes ATest.
+  std::unordered_map<std::size_t, std::pair<TsqlType, TsqlType>> OperandTypes;
+  bool OperandIs(std::size_t AOp, bool ARight, TypeTest ATest) const {
+    const auto It = OperandTypes.find(AOp);
+    if (It == OperandTypes.end()) return false;
+    const TsqlType& T = ARight ? It->second.second : It->second.first;
+    return T && ATest(*T.Info);
   }
   // Whether [B, E) is a column whose declared type passes ATest.
   bool IsColumnOf(std::size_t B, std::size_t E, TypeTest ATest) const {
@@ -1733,11 +1738,15 @@ private:
       };
       // The server adds and subtracts days with a datetime and reads a text beside one as a date; a quotient
       // of money keeps four decimals by its own rule; two bit values follow bit's own rules, not int's.
-      if ((C == '+' || C == '-') && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1)))
+      // (Operands the typing pass typed: its rules refuse the same.)
+      if ((C == '+' || C == '-') && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1) ||
+                                     OperandIs(I, false, IsDateRow) || OperandIs(I, true, IsDateRow)))
         Refuse(C == '+' ? "+ with a datetime value" : "- with a datetime value", AText);
-      if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
+      if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1) ||
+                       OperandIs(I, false, IsMoneyRow) || OperandIs(I, true, IsMoneyRow)))
         Refuse("division of a MONEY value", AText);
-      if (IsBitExpression(L, I) && IsBitExpression(I + 1, R + 1))
+      if ((IsBitExpression(L, I) || OperandIs(I, false, IsBitRow)) &&
+          (IsBitExpression(I + 1, R + 1) || OperandIs(I, true, IsBitRow)))
         Refuse("arithmetic of two BIT values", AText);
       const bool Simple = L == I - 1 && R == I + 1;
       const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
@@ -1764,10 +1773,11 @@ private:
         }
         // Where one has a wider type, SQLite's result is the server's within 64 bits; beyond them SQLite
         // would go on in a REAL. A bigint beside a bigint or an int is a bigint.
-        const auto IsBigint = [&](std::size_t B, std::size_t E, TypeKind AKind) {
-          return AKind == TypeKind::Int || IsConversionTo(B, E, IsBigintRow) || IsColumnOf(B, E, IsBigintRow);
+        const auto IsBigint = [&](std::size_t B, std::size_t E, TypeKind AKind, bool ARight) {
+          return AKind == TypeKind::Int || IsConversionTo(B, E, IsBigintRow) ||
+                 OperandIs(I, ARight, IsBigintRow);
         };
-        const bool Bigints = IsBigint(L, I, Left) && IsBigint(I + 1, R + 1, Right);
+        const bool Bigints = IsBigint(L, I, Left, false) && IsBigint(I + 1, R + 1, Right, true);
         Ops.push_back(ArithOp{L, I, R,
                               C == '+'   ? (Bigints ? FnBigintAdd : FnWideAdd)
                               : C == '-' ? (Bigints ? FnBigintSubtract : FnWideSubtract)
@@ -2014,6 +2024,7 @@ private:
       StoreConversions.clear();
       CaseResultTypes.clear();
       DerivedColumns.clear();
+      OperandTypes.clear();
       RealLiterals.clear();
       CollateBefore.clear();
       CollectScope(P + 1, CondEnd);
@@ -2489,6 +2500,7 @@ private:
     StoreConversions.clear();
     CaseResultTypes.clear();
     DerivedColumns.clear();
+    OperandTypes.clear();
     RealLiterals.clear();
     CollateBefore.clear();
     LiteralChecks.clear();
@@ -4325,6 +4337,7 @@ private:
       } else {
         NoteLiteral(Left);
         NoteLiteral(Right);
+        OperandTypes[Op] = {Left.Type, Right.Type};
         Left = {Apply(TsqlArithmeticRule(Text(Op), Left.Type, Right.Type), AText)};
       }
     }
