@@ -45,6 +45,9 @@ TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
       {"WITH D AS (SELECT P AS X FROM Nums) SELECT COUNT(*) FROM D WHERE X < 9", "1"},
       {"WITH D (X) AS (SELECT P FROM Nums) SELECT COUNT(*) FROM D WHERE 9 > X", "1"},
       {"SELECT COUNT(*) FROM (SELECT X FROM (SELECT P AS X FROM Nums) E) D WHERE X < 9", "1"},
+      // COALESCE has its numbers' type: its texts are converted to it, whatever their shape.
+      {"SELECT COUNT(*) FROM Nums WHERE COALESCE(P + '', 5) < 9", "1"},
+      {"SELECT COUNT(*) FROM Nums WHERE COALESCE((SELECT P FROM Nums WHERE Id = 2), Id) < 50", "2"},
       // The server reads each text as the number, and one that is none is its error.
       {"SELECT Id FROM Words WHERE V = Id", "#245"},
       {"DECLARE @n INT SET @n = 1 SELECT Id FROM Words WHERE W = @n", "#245"},

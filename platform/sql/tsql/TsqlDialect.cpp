@@ -4527,6 +4527,7 @@ private:
     const std::string_view U = UpperShort(Text(AName), Buf);
     std::vector<Typed> Args;
     std::vector<std::size_t> ArgAt; // an argument of one token: where it is
+    std::vector<std::pair<std::size_t, std::size_t>> ArgRanges;
     std::size_t J = I + 1;
     // CONVERT(type, x [, style]) and CAST(x AS type): where the type is written
     std::size_t TypeAt = SIZE_MAX, TypeEnd = Close;
@@ -4543,6 +4544,7 @@ private:
       const std::size_t From = J;
       Args.push_back(TypeExpr(J, Close, 0, ADepth + 1, AText));
       ArgAt.push_back(J == From + 1 ? From : SIZE_MAX);
+      ArgRanges.emplace_back(From, J);
       if (U == "CAST" && IsWord(J, "AS")) {
         TypeAt = J + 1;
         break;
@@ -4595,14 +4597,19 @@ private:
         U == "NULLIF")
       return {Arg(0)};
     if (U == "COALESCE") {
-      // Its texts are converted to the numbers' type as it runs, as the server converts them.
+      // Its type is its numbers' (or dates'); its texts are converted to it, as the server converts them.
       std::vector<std::pair<std::size_t, Typed>> Results;
       for (std::size_t N = 0; N < Args.size(); ++N) {
         Typed A = Args[N];
         A.Literal = A.Literal || (A.Type && A.Type.Info->IsCharacter());
         Results.emplace_back(ArgAt[N], A);
       }
-      return BranchesType(Results, AText);
+      const Typed Shared = BranchesType(Results, AText);
+      if (Shared.Type && (Shared.Type.Info->IsNumeric() || Shared.Type.Info->IsDate()))
+        for (std::size_t N = 0; N < Args.size(); ++N)
+          if (Args[N].Type && Args[N].Type.Info->IsCharacter())
+            Convert(Args[N], ArgRanges[N].first, ArgRanges[N].second, Shared, Close, AText);
+      return Shared;
     }
     if (U == "GETDATE" || U == "GETUTCDATE") return Row(TsqlTypeId::DateTime);
     if (U == "DATEADD") // a text, a number or NULL is read as a datetime
