@@ -5,6 +5,7 @@
 #include "platform/sql/tsql/TsqlTypes.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace kalvero::sql::semantics_test {
@@ -25,11 +26,15 @@ protected:
               "INSERT INTO Words VALUES (1, 'abc ', 'abc ') INSERT INTO Days VALUES (1, '2024-03-15') "
               "INSERT INTO Flags VALUES (1, 'true') INSERT INTO Sums VALUES (1, '$1,000.00')");
   }
+  // Each case's rows, or its error or refusal.
+  void Expect(std::initializer_list<Case> ACases) {
+    for (const Case& X : ACases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  }
 };
 
 // A text compared with a number is read as the number's type, whatever the number's shape.
 TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
-  const Case Cases[] = {
+  Expect({
       {"DECLARE @n INT SET @n = 7 SELECT Id FROM Nums WHERE P = @n", "1"},
       {"DECLARE @n INT SET @n = 7 SELECT Id FROM Nums WHERE @n = P", "1"},
       {"SELECT Id FROM Nums WHERE P = 3 + 4", "1"},
@@ -51,14 +56,13 @@ TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
       // The server reads each text as the number, and one that is none is its error.
       {"SELECT Id FROM Words WHERE V = Id", "#245"},
       {"DECLARE @n INT SET @n = 1 SELECT Id FROM Words WHERE W = @n", "#245"},
-  };
-  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  });
 }
 
 // An operand compared several times is written once: a simple CASE's input, IN's value and BETWEEN's value
 // are converted for every comparison, and refused where one comparison would convert it and another not.
 TEST_F(Decisions, AnOperandComparedSeveralTimesConvertsForEach) {
-  const Case Cases[] = {
+  Expect({
       {"SELECT CASE P WHEN Id * 7 THEN 'y' ELSE 'n' END FROM Nums ORDER BY Id", "y;n"},
       {"SELECT CASE P WHEN 7 THEN 'y' WHEN 42 THEN 'z' END FROM Nums ORDER BY Id", "y;z"},
       {"SELECT CASE P WHEN 7 THEN 'y' WHEN '42' THEN 'z' END FROM Nums ORDER BY Id", "#refused"},
@@ -66,13 +70,12 @@ TEST_F(Decisions, AnOperandComparedSeveralTimesConvertsForEach) {
       {"SELECT Id FROM Nums WHERE P NOT BETWEEN 5 AND '8'", "#refused"},
       // A declared variable's value is typed as any other expression.
       {"DECLARE @x INT = (SELECT COUNT(*) FROM Nums WHERE P < 3 * 3) SELECT @x", "1"},
-  };
-  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  });
 }
 
 // The same of a date, a bit and money: a text beside one is read as one.
 TEST_F(Decisions, TextAgainstADateABitOrMoney) {
-  const Case Cases[] = {
+  Expect({
       {"DECLARE @d DATETIME SET @d = '20240315' SELECT Id FROM Days WHERE T = @d", "1"},
       {"SELECT Id FROM Days WHERE T = CAST('20240315' AS DATETIME)", "1"},
       {"SELECT Id FROM Days WHERE T < DATEADD(day, 1, '20240315')", "1"},
@@ -82,13 +85,12 @@ TEST_F(Decisions, TextAgainstADateABitOrMoney) {
       {"SELECT Id FROM Flags WHERE T = (SELECT Active FROM Staff WHERE Number = 1)", "1"},
       {"DECLARE @m MONEY SET @m = 1000 SELECT Id FROM Sums WHERE T = @m", "1"},
       {"SELECT Id FROM Sums WHERE T IN (SELECT CAST(1000 AS MONEY))", "1"},
-  };
-  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  });
 }
 
 // LIKE ignores a varchar value's trailing blanks, not an nvarchar one's, whatever the value's shape.
 TEST_F(Decisions, LikeOfAnyShapeFollowsTheBlankRuleOfItsType) {
-  const Case Cases[] = {
+  Expect({
       {"DECLARE @v VARCHAR(10) SET @v = 'abc ' SELECT COUNT(*) WHERE @v LIKE '%c'", "1"},
       {"DECLARE @v NVARCHAR(10) SET @v = 'abc ' SELECT COUNT(*) WHERE @v LIKE '%c'", "0"},
       {"DECLARE @v VARCHAR(10) SET @v = 'abc ' SELECT COUNT(*) WHERE @v LIKE N'%c'", "0"},
@@ -97,19 +99,17 @@ TEST_F(Decisions, LikeOfAnyShapeFollowsTheBlankRuleOfItsType) {
       {"WITH D AS (SELECT V FROM Words) SELECT COUNT(*) FROM D WHERE D.V NOT LIKE '%c'", "0"},
       {"SELECT COUNT(*) FROM Words WHERE V + '' LIKE '%c'", "1"},
       {"SELECT COUNT(*) FROM Words WHERE ISNULL(V, 'x') LIKE '%c'", "1"},
-  };
-  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  });
 }
 
 // An arithmetic operator chooses its function by its operands' types as the typing pass gives them, of a
 // variable or a derived table's column as of a table's column: bigint beyond 64 bits is the server's error.
 TEST_F(Decisions, ArithmeticFollowsTheTypedOperands) {
-  const Case Cases[] = {
+  Expect({
       {"DECLARE @a BIGINT SET @a = 9223372036854775807 SELECT @a + @a", "#8115"},
       {"SELECT X * 2 FROM (SELECT CAST(9223372036854775807 AS BIGINT) AS X) D", "#8115"},
       {"DECLARE @a BIGINT SET @a = 4611686018427387904 SELECT @a + 1", "4611686018427387905"},
-  };
-  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  });
 }
 
 // The rule whatever the shape: for each pair of types whose comparison converts one of them, the same
