@@ -26,6 +26,14 @@ protected:
               "INSERT INTO Words VALUES (1, 'abc ', 'abc ') INSERT INTO Days VALUES (1, '2024-03-15') "
               "INSERT INTO Flags VALUES (1, 'true') INSERT INTO Sums VALUES (1, '$1,000.00')");
   }
+  // What running ASql with AParams gives (see Semantics::Outcome).
+  std::string Outcome(const std::string& ASql, const TParamList& AParams = {}) {
+    try {
+      return Rows(ASql, AParams);
+    } catch (const EDatabaseError& E) {
+      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
+    }
+  }
   // Each case's rows, or its error or refusal.
   void Expect(std::initializer_list<Case> ACases) {
     for (const Case& X : ACases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
@@ -133,9 +141,11 @@ const std::map<TsqlTypeId, Representative> Representatives = {
     {TsqlTypeId::VarChar, {"varchar(20)", "'1'"}},
     {TsqlTypeId::NVarChar, {"nvarchar(20)", "N'1'"}}};
 
-// One way of writing the operand: what goes before the statement, what is added to its FROM, the operand.
+// One way of writing the operand: what goes before the statement, what is added to its FROM, the operand,
+// and the values bound to the statement's parameters.
 struct Written {
   std::string Before, From, Operand;
+  TParamList Params = {};
 };
 struct Form {
   const char* Name;
@@ -196,7 +206,7 @@ TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
           for (std::size_t At; (At = Condition.find('#')) != std::string::npos;)
             Condition.replace(At, 1, W.Operand);
           const std::string Sql = W.Before + "SELECT COUNT(*) FROM Typed" + W.From + " WHERE " + Condition;
-          const std::string Got = Outcome(Sql);
+          const std::string Got = Outcome(Sql, W.Params);
           if (FirstForm.empty()) {
             First = Got;
             FirstForm = F.Name;
