@@ -61,6 +61,10 @@ TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
       // COALESCE has its numbers' type: its texts are converted to it, whatever their shape.
       {"SELECT COUNT(*) FROM Nums WHERE COALESCE(P + '', 5) < 9", "1"},
       {"SELECT COUNT(*) FROM Nums WHERE COALESCE((SELECT P FROM Nums WHERE Id = 2), Id) < 50", "2"},
+      // NULLIF compares as "=" does and gives its first value as it stands.
+      {"SELECT NULLIF(Id, '1') FROM Nums ORDER BY Id", "NULL;2"},
+      {"SELECT NULLIF(Id * 7, P) FROM Nums ORDER BY Id", "NULL;14"},
+      {"SELECT NULLIF(P, 7) FROM Nums", "#refused"},
       // The server reads each text as the number, and one that is none is its error.
       {"SELECT Id FROM Words WHERE V = Id", "#245"},
       {"DECLARE @n INT SET @n = 1 SELECT Id FROM Words WHERE W = @n", "#245"},

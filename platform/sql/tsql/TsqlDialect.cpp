@@ -4593,6 +4593,14 @@ private:
       if (U == "REPLACE") Apply(TsqlAsTextRule(U, Arg(1)), AText), Apply(TsqlAsTextRule(U, Arg(2)), AText);
       return {Arg(0) && Arg(0).Info->IsCharacter() ? TsqlType{Arg(0).Info} : Text};
     }
+    if (U == "NULLIF" && Args.size() == 2 && Arg(0) && Arg(1)) {
+      // It compares as "=" does, and gives its first value as it stands: a conversion of that value, which
+      // the comparison would need, cannot be written.
+      const TsqlTypeInfo &A = *Arg(0).Info, &B = *Arg(1).Info;
+      if ((A.IsCharacter() && (B.IsNumeric() || B.IsDate())) || (A.IsNumeric() && B.IsDate()))
+        Refuse("NULLIF of a " + TsqlTypeName(A.Id) + " value and a " + TsqlTypeName(B.Id) + " value", AText);
+      Convert(Args[1], ArgRanges[1].first, ArgRanges[1].second, Args[0], Close, AText);
+    }
     if (U == "ISNULL" || U == "ABS" || U == "ROUND" || U == "FLOOR" || U == "CEILING" || U == "SIGN" ||
         U == "NULLIF")
       return {Arg(0)};
