@@ -1318,71 +1318,6 @@ private:
     return It->second.Name;
   }
 
-  // The date type of [B, E) where it is a date variable, a conversion to a date, GETDATE() or DATEADD() of
-  // one; "?" for DATEADD() of a value whose type the layer does not know; empty for anything else.
-  std::string DateTypeOf(std::size_t B, std::size_t E) const {
-    if (E == B + 1 && Tok(B).Kind == TokKind::Variable) {
-      const auto It = VarTypes.find(LowerAscii(Text(B)));
-      return It != VarTypes.end() && IsDateType(It->second.Name) ? It->second.Name : std::string();
-    }
-    const auto Named = [&](std::size_t K) { return std::string(FindTsqlType(IdentName(S, Tok(K)))->Name); };
-    if (IsConversionTo(B, E, IsDateRow)) return Named(IsWord(B, "CAST") ? E - 2 : B + 2);
-    if (!IsDateExpression(B, E)) return {};
-    if (!IsCallOf(B, E, "DATEADD")) return NameOf(TsqlTypeId::DateTime); // GETDATE(), CURRENT_TIMESTAMP
-    // DATEADD gives the type of its date: a text is read as a datetime.
-    std::vector<std::pair<std::size_t, std::size_t>> Args;
-    Arguments(B + 1, E, Args, {});
-    if (Args.size() != 3) return "?";
-    const auto [DB, DE] = Args[2];
-    if (DE == DB + 1 && IsTextOperand(DB)) return NameOf(TsqlTypeId::DateTime);
-    if (const TsqlTypeInfo* Row = ColumnRow(ColumnRange(DB, DE)); Row && Row->IsDate())
-      return std::string(Row->Name);
-    const std::string Inner = DateTypeOf(DB, DE);
-    return Inner.empty() ? "?" : Inner;
-  }
-  // A text literal at I compared with a date variable or date expression is read as a date of its type, as
-  // the server converts it, where SQLite would compare the two texts: the type, or empty.
-  std::string DateTypeBesideText(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
-    const auto Tight = [&](std::size_t K) { return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '.')); };
-    if (Tight(I - 1) || Tight(I + 1)) return {};
-    // Only these can be a date variable or expression; a column is read by FnColumnValue.
-    const auto Operand = [&](std::size_t K) {
-      return K >= B && K < E &&
-             (Tok(K).Kind == TokKind::Variable || IsPunct(K, ')') || IsWord(K, "CURRENT_TIMESTAMP"));
-    };
-    std::size_t OB = 0, OE = 0, Last = SIZE_MAX; // Last: the operand's last token, before the literal
-    if (I >= B + 2 && IsComparisonAt(I - 1)) {
-      Last = I - 2;
-    } else if (I + 2 < E && IsComparisonAt(I + 1)) {
-      OB = I + 2;
-      const bool Call = IsIdent(OB) && IsPunct(OB + 1, '(');
-      if (!(Call || Tok(OB).Kind == TokKind::Variable || IsWord(OB, "CURRENT_TIMESTAMP"))) return {};
-      OE = OperandEnd(OB, E, AText) + 1;
-      if (Tight(OE)) return {};
-    } else {
-      std::size_t K = I;
-      if (K >= B + 3 && IsWord(K - 1, "AND") && IsTextOperand(K - 2) && IsWord(K - 3, "BETWEEN")) K -= 2;
-      if (K >= B + 2 && IsWord(K - 1, "BETWEEN")) {
-        Last = K - 2;
-      } else {
-        K = I;
-        while (K >= B + 2 && IsPunct(K - 1, ',') && IsTextOperand(K - 2)) K -= 2;
-        if (K >= B + 3 && IsPunct(K - 1, '(') && IsWord(K - 2, "IN")) Last = K - 3;
-      }
-      if (Last != SIZE_MAX && Last > B && IsWord(Last, "NOT")) --Last;
-    }
-    if (Last != SIZE_MAX) {
-      if (!Operand(Last)) return {};
-      OB = OperandStart(Last, B, AText);
-      OE = Last + 1;
-      if (Tight(OB - 1)) return {};
-    }
-    if (OE <= OB) return {};
-    const std::string Type = DateTypeOf(OB, OE);
-    if (Type == "?") Refuse("a text compared with DATEADD() of a value of unknown type", AText);
-    return Type;
-  }
-
   // The column a text literal at I is stored into or compared with, when the literal is a whole operand.
   // The last walk back over a list of literals: from At, within [From, ...), to Start.
   mutable struct { std::size_t From = SIZE_MAX, At = SIZE_MAX, Start = 0; } ListWalk;
@@ -1505,13 +1440,7 @@ private:
   bool IsBinaryArithIn(std::size_t K, std::size_t B, std::size_t E) const {
     return K >= B && K < E && IsArithAt(K) && IsBinaryAt(K, B);
   }
-  // Last token of the expression of operands and binary arithmetic operators starting at I.
-  std::size_t ExpressionEnd(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
-    std::size_t Last = OperandEnd(I, E, AText);
-    while (IsBinaryArithIn(Last + 1, B, E)) Last = OperandEnd(Last + 2, E, AText);
-    return Last;
-  }
-  // First token of the same ending at J.
+  // First token of the expression of operands and binary arithmetic operators ending at J.
   std::size_t ExpressionStart(std::size_t J, std::size_t B, std::size_t E, std::string_view AText) const {
     std::size_t First = OperandStart(J, B, AText);
     while (First >= B + 2 && IsBinaryArithIn(First - 1, B, E)) First = OperandStart(First - 2, B, AText);
@@ -1568,11 +1497,9 @@ private:
   bool IsDateExpression(std::size_t B, std::size_t E) const {
     return (E == B + 3 && (IsWord(B, "GETDATE") || IsWord(B, "GETUTCDATE")) && IsPunct(B + 1, '(')) ||
            (E == B + 1 && IsWord(B, "CURRENT_TIMESTAMP")) || IsCallOf(B, E, "DATEADD") ||
-           IsConversionTo(B, E, IsDateRow) || IsColumnOf(B, E, IsDateRow);
+           IsConversionTo(B, E, IsDateRow);
   }
-  bool IsMoneyExpression(std::size_t B, std::size_t E) const {
-    return IsConversionTo(B, E, IsMoneyRow) || IsColumnOf(B, E, IsMoneyRow);
-  }
+  bool IsMoneyExpression(std::size_t B, std::size_t E) const { return IsConversionTo(B, E, IsMoneyRow); }
   // The literal at I, with a sign or not, is the whole value of CAST(... AS MONEY) or CONVERT(MONEY, ...).
   bool IsMoneyArgument(std::size_t I) const {
     const auto Money = [&](std::size_t K) {
@@ -1585,8 +1512,15 @@ private:
            (L >= 4 && IsWord(L - 4, "CONVERT") && IsPunct(L - 3, '(') && Money(L - 2) &&
             IsPunct(L - 1, ',') && IsPunct(I + 1, ')'));
   }
-  bool IsBitExpression(std::size_t B, std::size_t E) const {
-    return IsConversionTo(B, E, IsBitRow) || IsColumnOf(B, E, IsBitRow);
+  bool IsBitExpression(std::size_t B, std::size_t E) const { return IsConversionTo(B, E, IsBitRow); }
+  // Whether the typing pass gave the left or right operand of the arithmetic operator at AOp a type that
+  // passes ATest.
+  std::unordered_map<std::size_t, std::pair<TsqlType, TsqlType>> OperandTypes;
+  bool OperandIs(std::size_t AOp, bool ARight, TypeTest ATest) const {
+    const auto It = OperandTypes.find(AOp);
+    if (It == OperandTypes.end()) return false;
+    const TsqlType& T = ARight ? It->second.second : It->second.first;
+    return T && ATest(*T.Info);
   }
   // Whether [B, E) is a column whose declared type passes ATest.
   bool IsColumnOf(std::size_t B, std::size_t E, TypeTest ATest) const {
@@ -1805,11 +1739,15 @@ private:
       };
       // The server adds and subtracts days with a datetime and reads a text beside one as a date; a quotient
       // of money keeps four decimals by its own rule; two bit values follow bit's own rules, not int's.
-      if ((C == '+' || C == '-') && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1)))
+      // (Operands the typing pass typed: its rules refuse the same.)
+      if ((C == '+' || C == '-') && (IsDateExpression(L, I) || IsDateExpression(I + 1, R + 1) ||
+                                     OperandIs(I, false, IsDateRow) || OperandIs(I, true, IsDateRow)))
         Refuse(C == '+' ? "+ with a datetime value" : "- with a datetime value", AText);
-      if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1)))
+      if (C == '/' && (IsMoneyExpression(L, I) || IsMoneyExpression(I + 1, R + 1) ||
+                       OperandIs(I, false, IsMoneyRow) || OperandIs(I, true, IsMoneyRow)))
         Refuse("division of a MONEY value", AText);
-      if (IsBitExpression(L, I) && IsBitExpression(I + 1, R + 1))
+      if ((IsBitExpression(L, I) || OperandIs(I, false, IsBitRow)) &&
+          (IsBitExpression(I + 1, R + 1) || OperandIs(I, true, IsBitRow)))
         Refuse("arithmetic of two BIT values", AText);
       const bool Simple = L == I - 1 && R == I + 1;
       const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
@@ -1836,10 +1774,11 @@ private:
         }
         // Where one has a wider type, SQLite's result is the server's within 64 bits; beyond them SQLite
         // would go on in a REAL. A bigint beside a bigint or an int is a bigint.
-        const auto IsBigint = [&](std::size_t B, std::size_t E, TypeKind AKind) {
-          return AKind == TypeKind::Int || IsConversionTo(B, E, IsBigintRow) || IsColumnOf(B, E, IsBigintRow);
+        const auto IsBigint = [&](std::size_t B, std::size_t E, TypeKind AKind, bool ARight) {
+          return AKind == TypeKind::Int || IsConversionTo(B, E, IsBigintRow) ||
+                 OperandIs(I, ARight, IsBigintRow);
         };
-        const bool Bigints = IsBigint(L, I, Left) && IsBigint(I + 1, R + 1, Right);
+        const bool Bigints = IsBigint(L, I, Left, false) && IsBigint(I + 1, R + 1, Right, true);
         Ops.push_back(ArithOp{L, I, R,
                               C == '+'   ? (Bigints ? FnBigintAdd : FnWideAdd)
                               : C == '-' ? (Bigints ? FnBigintSubtract : FnWideSubtract)
@@ -2085,12 +2024,15 @@ private:
       InsertColumns.clear();
       StoreConversions.clear();
       CaseResultTypes.clear();
+      DerivedColumns.clear();
+      OperandTypes.clear();
       RealLiterals.clear();
       CollateBefore.clear();
       CollectScope(P + 1, CondEnd);
       if (Semantics) CheckTypes(P + 1, CondEnd, N.Stmt.Text);
       N.Stmt.Expr.Sql = "SELECT CASE WHEN (" + Rewrite(P + 1, CondEnd, N.Stmt.Expr.Binds, N.Stmt.Text) +
                         ") THEN 1 ELSE 0 END";
+      CheckConversionsWritten(N.Stmt.Text);
       P = CondEnd;
       N.Children.push_back(ParseNode());
       SkipSemicolons();
@@ -2404,8 +2346,25 @@ private:
     if (It == StoreSources.end() || !It->second.IsFamily(TsqlFamily::Decimal)) return {};
     return ", " + std::to_string(It->second.Scale);
   }
-  // The values of INSERT ... VALUES that are converted on the way in: first token, end and type.
-  std::unordered_map<std::size_t, std::pair<std::size_t, std::string>> StoreConversions;
+  // The conversions the server makes that SQLite would not: each by its operand's first token, with the
+  // operand's end and the type it converts to (a value stored into a column, the operand of lower precedence
+  // of a comparison), or the varchar value LIKE matches without its trailing blanks. RewriteInto writes each
+  // where it meets the operand, whatever its shape; a statement in which one was not written is refused.
+  struct Conversion {
+    std::size_t End;
+    std::string Type;
+    bool Like = false;    // no type: the value goes through FnVarcharLike
+    bool Written = false; // RewriteInto wrote it
+  };
+  std::unordered_map<std::size_t, Conversion> StoreConversions;
+  std::size_t ConversionAt = SIZE_MAX; // the operand whose conversion RewriteInto is writing
+  void CheckConversionsWritten(std::string_view AText) const {
+    for (const auto& [At, C] : StoreConversions)
+      if (!C.Written)
+        Refuse((C.Like ? "LIKE of a varchar value " : "a conversion to " + C.Type + " of ") +
+                   std::string(StatementText(At, C.End)) + " where the statement cannot write it",
+               AText);
+  }
 
   // The literals of INSERT ... VALUES with the columns they go into.
   void MapInsertColumns(std::size_t B, std::size_t E) {
@@ -2543,6 +2502,11 @@ private:
   }
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
+    TsqlStatement St = Translated(B, E);
+    CheckConversionsWritten(St.Text);
+    return St;
+  }
+  TsqlStatement Translated(std::size_t B, std::size_t E) {
     TsqlStatement St;
     St.Text = StatementText(B, E);
     const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
@@ -2554,6 +2518,8 @@ private:
     StoreConversions.clear();
     StoreSources.clear();
     CaseResultTypes.clear();
+    DerivedColumns.clear();
+    OperandTypes.clear();
     RealLiterals.clear();
     CollateBefore.clear();
     LiteralChecks.clear();
@@ -3488,6 +3454,7 @@ private:
           ValueStart = I + 1;
       }
       if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
+      if (ValueStart != 0 && Semantics) CheckTypes(ValueStart, I, St.Text);
       if (ValueStart != 0)
         V.Value.Sql =
             "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
@@ -3757,13 +3724,18 @@ private:
       if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
       const std::size_t From = I;
       // A converted value is rewritten on its own, with the operators inside it.
-      if (!StoreConversions.empty()) {
+      if (!StoreConversions.empty() && I != ConversionAt) {
         const auto It = StoreConversions.find(I);
-        if (It != StoreConversions.end() && It->second.first <= E) {
-          const auto [End, Type] = It->second;
-          StoreConversions.erase(It); // the value itself is rewritten below as it stands
-          Out += StoredValue(Type, I, End, Rewrite(I, End, ABinds, AText));
-          I = End - 1;
+        if (It != StoreConversions.end() && It->second.End <= E) {
+          It->second.Written = true;
+          const Conversion C = It->second;
+          const std::size_t Outer = ConversionAt;
+          ConversionAt = I; // the value itself is rewritten as it stands
+          std::string Value = Rewrite(I, C.End, ABinds, AText);
+          ConversionAt = Outer;
+          Out += C.Like ? std::string(FnVarcharLike) + "(" + Value + ")"
+                        : StoredValue(C.Type, I, C.End, std::move(Value));
+          I = C.End - 1;
           continue;
         }
       }
@@ -3804,12 +3776,6 @@ private:
           break;
         }
         std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
-        if (Semantics && Column.empty() && !CaseResultTypes.contains(I))
-          if (std::string Type = DateTypeBesideText(I, B, E, AText); !Type.empty())
-            CaseResultTypes[I] = std::move(Type);
-        if (Semantics && !CaseResultTypes.contains(I))
-          if (std::string Type = TextComparedWithNumber(I, B, E, AText); !Type.empty())
-            CaseResultTypes[I] = std::move(Type);
         const auto Converted = CaseResultTypes.find(I);
         if (!Column.empty() &&
             (!MayHoldDates(Column) || (Converted == CaseResultTypes.end() && KeptAsItStands(Column, I))))
@@ -4035,26 +4001,6 @@ private:
         if (Semantics && IsWord(I, "NULLIF") && IsPunct(I + 1, '(')) NullIfInCollation(I, E);
         if (Semantics && IsWord(I, "DISTINCT")) DistinctInCollation(I, B, E);
         if (Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) MixedCoalesce(I + 1, E, AText);
-        if (Semantics && I != NoConversionAt && !ExpectAssign) { // not the column a SET item assigns
-          std::size_t End = I + 1;
-          while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
-          if (LikeIgnoresBlanks(I, End, B, E)) {
-            NoConversionAt = I; // the column itself is written as it stands
-            Out += std::string(FnVarcharLike) + "(" + Rewrite(I, End, ABinds, AText) + ")";
-            NoConversionAt = SIZE_MAX;
-            I = End - 1;
-            break;
-          }
-          DateComparedWithNumber(I, End, B, E, AText);
-          const std::string Type = ComparedWithNumber(I, End, B, E);
-          if (!Type.empty()) {
-            NoConversionAt = I; // the column itself is written as it stands
-            Out += StoredValue(Type, I, End, Rewrite(I, End, ABinds, AText));
-            NoConversionAt = SIZE_MAX;
-            I = End - 1;
-            break;
-          }
-        }
         if (IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
           if (IsPunct(I - 1, ',') && !Coalesces.empty() && Coalesces.back().first == Depth &&
               Coalesces.back().second < 100) {
@@ -4105,105 +4051,6 @@ private:
     for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
   }
 
-  // The server's LIKE ignores the trailing blanks of the value it matches where no operand is Unicode: a
-  // varchar value matched by a varchar pattern ('olsen ' LIKE '%sen'); an nvarchar value, an N'' pattern or
-  // escape, or an nvarchar column or variable as the pattern keep them. Whether the column [I, End) is such
-  // a value.
-  bool LikeIgnoresBlanks(std::size_t I, std::size_t End, std::size_t B, std::size_t E) const {
-    std::size_t L = End;
-    if (L < E && IsWord(L, "NOT")) ++L;
-    if (L + 1 >= E || !IsWord(L, "LIKE") || !IsNameToken(End - 1) || IsPunct(End, '(')) return false;
-    if (I > B && (IsArithAt(I - 1) || IsPunct(I - 1, '.'))) return false; // part of a longer operand
-    const TsqlTypeInfo* Value = ColumnRow(ColumnRange(I, End));
-    if (!Value || Value->Family != TsqlFamily::Text) return false;
-    const auto Unicode = [&](std::size_t K) {
-      if (K >= E) return false;
-      if (Tok(K).Kind == TokKind::NString) return true;
-      if (Tok(K).Kind == TokKind::Variable) {
-        const auto It = VarTypes.find(LowerAscii(Text(K)));
-        return It != VarTypes.end() && FindTsqlType(It->second.Name)->Family == TsqlFamily::UnicodeText;
-      }
-      std::size_t KE = K + 1;
-      while (KE + 1 < E && IsPunct(KE, '.') && IsIdent(KE + 1)) KE += 2;
-      const TsqlTypeInfo* T = ColumnRow(ColumnRange(K, KE));
-      return T && T->Family == TsqlFamily::UnicodeText;
-    };
-    if (Unicode(L + 1)) return false;
-    return !(L + 3 < E && IsWord(L + 2, "ESCAPE") && Unicode(L + 3));
-  }
-
-  // A text column compared with a number is read as a number by the server, which fails on a text that is
-  // none (245); SQLite would compare the number as text instead. The type to read the column [I, End) as,
-  // or empty.
-  std::size_t NoConversionAt = SIZE_MAX;
-  std::string ComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E) const {
-    if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return {};
-    const auto NumberAt = [&](std::size_t K) {
-      return K >= B && K < E && IsLiteral(K) && Tok(K).Kind == TokKind::Number;
-    };
-    const auto Tight = [&](std::size_t K) { return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '~')); };
-    std::size_t Number = SIZE_MAX;
-    if (End + 1 < E && IsComparisonAt(End) && NumberAt(End + 1) && !Tight(End + 2) &&
-        !(I > B && (Tight(I - 1) || IsPunct(I - 1, '.'))))
-      Number = End + 1;
-    else if (I >= B + 2 && IsComparisonAt(I - 1) && NumberAt(I - 2) && !(I >= B + 3 && Tight(I - 3)) &&
-             !Tight(End))
-      Number = I - 2;
-    if (Number == SIZE_MAX) return {};
-    const std::string Column = ColumnRange(I, End);
-    if (Column.empty()) return {};
-    const TsqlTypeInfo* Row = TsqlTypeOf(ColumnType(Column));
-    if (!Row || !Row->IsCharacter() || Row->Id == TsqlTypeId::SysName) return {};
-    // The literal's own type: int, float, or (beyond int, or with a point) numeric of its written digits.
-    const NumericShape N = ShapeOf(Number, Number + 1);
-    if (N.K == NumericShape::Decimal)
-      return NameOf(TsqlTypeId::Numeric) + "(" + std::to_string(N.P) + ", " + std::to_string(N.S) + ")";
-    if (N.K != NumericShape::Unknown)
-      return NameOf(N.K == NumericShape::Whole ? TsqlTypeId::Int : TsqlTypeId::Float);
-    const bool Whole = Text(Number).find_first_of(".eE") == std::string_view::npos;
-    LiteralChecks.emplace_back(Number, LiteralForm{Whole});
-    return NameOf(Whole ? TsqlTypeId::Int : TsqlTypeId::Float);
-  }
-
-  // A date column [I, End) compared with a numeric variable or expression: the server reads the number as
-  // days from 1900-01-01, where SQLite would compare it with the stored text as a number. Such an operand
-  // after the column is converted to the column's type; one before it, already written, or among the values
-  // of IN or the bounds of BETWEEN, is refused.
-  void DateComparedWithNumber(std::size_t I, std::size_t End, std::size_t B, std::size_t E,
-                              std::string_view AText) {
-    if (!ColumnType || SawDdl || !IsNameToken(End - 1) || IsPunct(End, '(')) return;
-    const bool After = End + 1 < E && IsComparisonAt(End), Before = I >= B + 2 && IsComparisonAt(I - 1);
-    const std::size_t Test = IsWord(End, "NOT") ? End + 1 : End;
-    const bool InList = IsWord(Test, "IN") && IsPunct(Test + 1, '(') && !IsWord(Test + 2, "SELECT");
-    const bool Between = IsWord(Test, "BETWEEN");
-    if (!After && !Before && !InList && !Between) return;
-    const std::string Column = ColumnRange(I, End);
-    if (Column.empty()) return;
-    const std::string Declared = ColumnType(Column);
-    if (Declared.empty() || !MayHoldDates(Column)) return;
-    if ((I > B && IsBinaryArithIn(I - 1, B, E)) || IsBinaryArithIn(End, B, E))
-      return; // the column is part of an expression
-    const auto Numeric = [&](std::size_t XB, std::size_t XE) {
-      // Literals are read as the column reads them.
-      return !(XE == XB + 1 && IsLiteral(XB)) && IsNumberValue(XB, XE);
-    };
-    if (After) {
-      const std::size_t Last = ExpressionEnd(End + 1, B, E, AText);
-      if (Numeric(End + 1, Last + 1))
-        StoreConversions[End + 1] = {Last + 1, UpperAscii(Declared.substr(0, Declared.find_first_of(" (")))};
-    }
-    if (Before && Numeric(ExpressionStart(I - 2, B, E, AText), I - 1))
-      Refuse("a number compared with a date column", AText);
-    if (InList || Between) {
-      for (std::size_t X = Test + (InList ? 2 : 1); X < E;) {
-        const std::size_t Last = ExpressionEnd(X, B, E, AText);
-        if (Numeric(X, Last + 1)) Refuse("a number compared with a date column", AText);
-        if (!(InList ? IsPunct(Last + 1, ',') : X == Test + 1 && IsWord(Last + 1, "AND"))) break;
-        X = Last + 2;
-      }
-    }
-  }
-
   // NULLIF at I compares in the server's collation, as "=" does; SQLite's would compare two texts byte by
   // byte. The collation goes after the second value (see also MixedCaseResults).
   std::unordered_set<std::size_t> CollateBefore;
@@ -4211,48 +4058,6 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> Args;
     const std::size_t Close = Arguments(I + 1, E, Args, {});
     if (Args.size() == 2) CollateBefore.insert(Close);
-  }
-
-  // A text literal compared with a number literal, a numeric column or an int expression is read as a number
-  // by the server ('' as 0, and 'a' is its error 245); SQLite would compare it as it stands. The type to read
-  // the literal at I as, or empty.
-  std::string TextComparedWithNumber(std::size_t I, std::size_t B, std::size_t E,
-                                     std::string_view AText) const {
-    const auto Tight = [&](std::size_t K) {
-      return K >= B && K < E && (IsArithAt(K) || IsPunct(K, '~') || IsPunct(K, '.') || IsPunct(K, '('));
-    };
-    if ((I > B && Tight(I - 1)) || Tight(I + 1)) return {};
-    // An expression the server types as int reads the text as an int too.
-    const auto IntExpression = [&](std::size_t XB, std::size_t XE) {
-      return KindOf(XB, XE) == TypeKind::Int ? NameOf(TsqlTypeId::Int) : std::string();
-    };
-    std::size_t OB = 0, OE = 0;
-    if (I + 2 < E && IsComparisonAt(I + 1)) {
-      OB = OE = I + 2;
-      while (OE + 2 < E && IsIdent(OE) && IsPunct(OE + 1, '.')) OE += 2;
-      if (Tight(++OE) || IsPunct(OB, '(') || IsPunct(OB, '-') || IsPunct(OB, '+')) {
-        return IntExpression(OB, ExpressionEnd(OB, B, E, AText) + 1);
-      }
-    } else if (I >= B + 2 && IsComparisonAt(I - 1)) {
-      OB = OE = I - 1;
-      while (--OB >= B + 2 && IsPunct(OB - 1, '.') && IsIdent(OB - 2)) --OB;
-      if ((OB > B && Tight(OB - 1)) || IsPunct(OB, ')')) {
-        return IntExpression(ExpressionStart(I - 2, B, E, AText), I - 1);
-      }
-    } else {
-      return {};
-    }
-    if (OE == OB + 1 && IsLiteral(OB) && Tok(OB).Kind == TokKind::Number) {
-      const bool Int = LiteralFits(OB, IntForm());
-      LiteralChecks.emplace_back(OB, Int ? IntForm() : LiteralForm{LiteralFits(OB, LiteralForm{})});
-      return NameOf(Int ? TsqlTypeId::Int : TsqlTypeId::Float);
-    }
-    const TsqlTypeInfo* Row = ColumnRow(ColumnRange(OB, OE));
-    if (!Row) return {};
-    if (IsBitRow(*Row)) return NameOf(TsqlTypeId::Bit); // 'TRUE' and 'FALSE' are bits too
-    if (IsIntRow(*Row)) return NameOf(TsqlTypeId::Int);
-    if (Row->Id == TsqlTypeId::BigInt || IsMoneyRow(*Row)) return std::string(Row->Name); // "$5", "1,000.50"
-    return Row->Family == TsqlFamily::Approximate ? NameOf(TsqlTypeId::Float) : std::string();
   }
 
   // A UNION, EXCEPT or INTERSECT whose parts give a date column and a number or a text in the same place: the
@@ -4322,6 +4127,75 @@ private:
       Form.Whole = Text(T.At).find('.') == std::string_view::npos;
     }
     LiteralChecks.emplace_back(T.At, Form);
+  }
+
+  // ---- the conversions a comparison and LIKE need, decided from the operands' types ----
+  // The server converts the operand of lower precedence to the other's type. Where SQLite would compare
+  // the two otherwise (a text against a number, a date, a bit or money; a number against a date, which the
+  // server reads as days from 1900-01-01), the conversion is noted against the operand's tokens, whatever
+  // their shape, for RewriteInto to write. Operands of one type are compared by SQLite as they stand.
+  // (AEnd: the end of the expression the two are in.) An operand compared several times (IN's values,
+  // BETWEEN's bounds, a simple CASE's WHENs) is written once: where one comparison converts it and another
+  // does not, the statement is refused.
+  struct SharedOperand {
+    bool Converted = false, Kept = false;
+  };
+  void DecideComparison(const Typed& A, std::size_t AB, std::size_t AE, const Typed& C, std::size_t CB,
+                        std::size_t CE, std::size_t AEnd, std::string_view AText,
+                        SharedOperand* AShared = nullptr) {
+    if (!A.Type || !C.Type) return;
+    const bool Converted = Convert(A, AB, AE, C, AEnd, AText);
+    Convert(C, CB, CE, A, AEnd, AText);
+    if (!AShared) return;
+    (Converted ? AShared->Converted : AShared->Kept) = true;
+    if (AShared->Converted && AShared->Kept) Refuse("a value compared with values of two types", AText);
+  }
+  // Whether X is converted to AOther's type.
+  bool Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
+               std::string_view AText) {
+    const TsqlTypeInfo& From = *X.Type.Info;
+    const TsqlTypeInfo& To = *AOther.Type.Info;
+    const bool Text = From.IsCharacter() && From.Id != TsqlTypeId::SysName && (To.IsNumeric() || To.IsDate());
+    if (!Text && !(From.IsNumeric() && To.IsDate())) return false;
+    if (XE <= XB) return false;
+    if (!Text && !To.NumberAsDays) // the newer date kinds take no number
+      throw EDatabaseError("Operand type clash: " + TsqlTypeName(From.Id) + " is incompatible with " +
+                               TsqlTypeName(To.Id),
+                           206, "22018", "SQLite", AText);
+    // A date column of the table reads a literal beside it itself (FnColumnValue), a date variable a number.
+    if (X.Literal && To.IsDate() && XE == XB + 1) {
+      if (Text) {
+        const TsqlTypeInfo* Row = ColumnRow(LiteralColumn(XB, 0, AEnd));
+        if (Row && Row->IsDate()) return false;
+      } else if (!DateColumnOfNumber(XB, 0, AEnd, AText).empty() ||
+                 !DateVariableOfNumber(XB, 0, AEnd, AText).empty()) {
+        return false;
+      }
+    }
+    NoteLiteral(AOther); // the literal's form chose the type
+    std::string Type(To.Name);
+    if (To.Family == TsqlFamily::Decimal) {
+      if (AOther.Type.Precision == 0) Refuse("a text compared with a DECIMAL value of unknown scale", AText);
+      Type = NameOf(TsqlTypeId::Numeric) + "(" + std::to_string(AOther.Type.Precision) + ", " +
+             std::to_string(AOther.Type.Scale) + ")";
+    } else if (!To.Converted) {
+      Refuse((Text ? "a text compared with a " : "a number compared with a ") + Type + " value", AText);
+    }
+    // One operand met by two comparisons (BETWEEN's bounds) would need two conversions of one value.
+    if (const auto It = StoreConversions.find(XB);
+        It != StoreConversions.end() && (It->second.End != XE || It->second.Type != Type))
+      Refuse("a value compared with values of two types", AText);
+    StoreConversions[XB] = {XE, std::move(Type)};
+    return true;
+  }
+  // The server's LIKE ignores the trailing blanks of the value it matches where no operand is Unicode: a
+  // varchar value matched by a varchar pattern ('olsen ' LIKE '%sen'); an nvarchar value, pattern or escape
+  // keeps them, as SQLite does.
+  void DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
+                  const Typed& AEscape) {
+    const auto Unicode = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::UnicodeText); };
+    if (VE > VB && AValue.Type.IsFamily(TsqlFamily::Text) && !Unicode(APattern) && !Unicode(AEscape))
+      StoreConversions[VB] = {VE, {}, true};
   }
 
   // AValue stored into a column or variable of type ATo.
@@ -4472,6 +4346,7 @@ private:
   // (a table's name, a clause), so that the walk of a statement can go on past it.
   Typed TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth, std::string_view AText) {
     if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+    const std::size_t Start = I; // where Left starts
     Typed Left = TypeOperand(I, E, ADepth, AText);
     for (;;) {
       const int Level = BinaryLevel(I, E);
@@ -4486,8 +4361,10 @@ private:
       if (Not) ++I;
       if (IsWord(I, "LIKE")) {
         ++I;
-        TypeExpr(I, E, 5, ADepth + 1, AText);
-        if (IsWord(I, "ESCAPE")) ++I, TypeExpr(I, E, 5, ADepth + 1, AText);
+        const Typed Pattern = TypeExpr(I, E, 5, ADepth + 1, AText);
+        Typed Escape;
+        if (IsWord(I, "ESCAPE")) ++I, Escape = TypeExpr(I, E, 5, ADepth + 1, AText);
+        DecideLike(Left, Start, Op, Pattern, Escape);
         Left = {};
         continue;
       }
@@ -4496,13 +4373,19 @@ private:
         if (IsPunct(I, '(')) {
           const std::size_t Close = CloseOf(I, E);
           if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-            CheckTypes(I + 1, Close, AText, ADepth + 1);
+            // The one column of a subquery of one SELECT is compared as a value would be.
+            const ItemType Item = SubqueryType(I, Close, ADepth, AText);
+            if (Item.At != SIZE_MAX && !AnyWord(I + 1, Close, "UNION") && !AnyWord(I + 1, Close, "EXCEPT") &&
+                !AnyWord(I + 1, Close, "INTERSECT"))
+              DecideComparison(Left, Start, Op, Item.Type, Item.At, Item.End, E, AText);
           } else {
             std::size_t J = I + 1;
+            SharedOperand Shared;
             while (J < Close) {
               const std::size_t From = J;
               const Typed Item = TypeExpr(J, Close, 0, ADepth + 1, AText);
               Apply(TsqlComparisonRule(Left.Type, Item.Type), AText);
+              DecideComparison(Left, Start, Op, Item, From, J, E, AText, &Shared);
               if (J == From || !IsPunct(J, ',')) break;
               ++J;
             }
@@ -4513,27 +4396,36 @@ private:
         continue;
       }
       if (IsWord(I, "BETWEEN")) {
-        ++I;
+        const std::size_t LowAt = ++I;
         const Typed Low = TypeExpr(I, E, 5, ADepth + 1, AText);
+        const std::size_t LowEnd = I;
         if (IsWord(I, "AND")) ++I;
+        const std::size_t HighAt = I;
         const Typed High = TypeExpr(I, E, 5, ADepth + 1, AText);
         Apply(TsqlComparisonRule(Left.Type, Low.Type), AText);
         Apply(TsqlComparisonRule(Left.Type, High.Type), AText);
+        SharedOperand Shared;
+        DecideComparison(Left, Start, Op, Low, LowAt, LowEnd, E, AText, &Shared);
+        DecideComparison(Left, Start, Op, High, HighAt, I, E, AText, &Shared);
         Left = {};
         continue;
       }
       // A binary operator needs an operand after it: "TOP 5 * FROM" has none.
       if (!StartsOperand(Op + 1, E) || IsWord(Op + 1, "NOT")) return Left;
-      ++I;
+      const std::size_t RightAt = ++I;
       const Typed Right = TypeExpr(I, E, Level + 1, ADepth + 1, AText);
       if (Level <= 2) {
         Left = {};
       } else if (Level == 4) {
         Apply(TsqlComparisonRule(Left.Type, Right.Type), AText);
+        // "SELECT alias = value" names a result column; it compares nothing.
+        if (!(Op == Start + 1 && IsPunct(Op, '=') && SelectItemStart(Start, 0)))
+          DecideComparison(Left, Start, Op, Right, RightAt, I, E, AText);
         Left = {};
       } else {
         NoteLiteral(Left);
         NoteLiteral(Right);
+        OperandTypes[Op] = {Left.Type, Right.Type};
         Left = {Apply(TsqlArithmeticRule(Text(Op), Left.Type, Right.Type), AText)};
       }
     }
@@ -4564,9 +4456,9 @@ private:
       const auto It = VarTypes.find(LowerAscii(Text(I)));
       ++I;
       if (It == VarTypes.end()) return {};
-      const std::string Declared =
-          It->second.Name + (It->second.Length ? "(" + std::to_string(It->second.Length) + ")" : "");
-      return {DeclaredTsqlType(Declared)};
+      // Declared by the batch, so of the server's sizes (a product database's decimal column has none).
+      return {ParseTsqlType(It->second.Name +
+                            (It->second.Length ? "(" + std::to_string(It->second.Length) + ")" : ""))};
     }
     case TokKind::SysVariable: {
       const std::string_view X = Text(I);
@@ -4580,19 +4472,7 @@ private:
         const std::size_t Close = CloseOf(I, E);
         Typed R;
         if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-          // A subquery that gives one column has that column's type.
-          ItemType Item;
-          std::size_t ItemEnd = SIZE_MAX;
-          if (IsWord(I + 1, "SELECT"))
-            if (const auto Items = SelectItems(I + 1, Close); Items.size() == 1)
-              Item.At = Items[0].first, ItemEnd = Items[0].second;
-          CheckTypes(I + 1, Close, AText, ADepth + 1, &Item);
-          if (Item.At != SIZE_MAX && Item.End == SIZE_MAX) { // the walk read it as part of more
-            std::size_t J = Item.At;
-            Item.Type = TypeExpr(J, ItemEnd, 0, ADepth + 1, AText);
-            Item.End = J;
-          }
-          if (Item.At != SIZE_MAX && Item.End == ItemEnd) R.Type = Item.Type.Type;
+          R.Type = SubqueryType(I, Close, ADepth, AText).Type.Type;
         } else {
           std::size_t J = I + 1;
           R = TypeExpr(J, Close, 0, ADepth + 1, AText);
@@ -4634,11 +4514,35 @@ private:
     while (Last + 2 < E && IsPunct(Last + 1, '.') && (IsIdent(Last + 2) || IsPunct(Last + 2, '*'))) Last += 2;
     I = Last + 1;
     if (IsPunct(I, '(') && I < E) return TypeCall(Last, I, E, ADepth, AText);
-    if (!ColumnType || SawDdl) return {};
-    const std::string Column = ColumnRange(First, Last + 1);
-    if (Column.empty()) return {};
-    const std::string Declared = ColumnType(Column);
-    return {Declared.empty() ? TsqlType{} : DeclaredTsqlType(Declared)};
+    bool Qualified = false;
+    const TsqlType* Derived = DerivedType(First, Last + 1, Qualified);
+    if (Derived && Qualified) return {*Derived};
+    const std::string Column = ColumnType && !SawDdl ? ColumnRange(First, Last + 1) : std::string();
+    const std::string Declared = Column.empty() ? std::string() : ColumnType(Column);
+    if (!Declared.empty()) return {DeclaredTsqlType(Declared)};
+    return {Derived ? *Derived : TsqlType{}};
+  }
+
+  struct ItemType {
+    std::size_t At = SIZE_MAX, End = SIZE_MAX;
+    Typed Type = {};
+  };
+  // The subquery [AOpen, AClose] typed; one that gives one column has that column's type, and its item's
+  // extent where that is the whole item.
+  ItemType SubqueryType(std::size_t AOpen, std::size_t AClose, int ADepth, std::string_view AText) {
+    ItemType Item;
+    std::size_t ItemEnd = SIZE_MAX;
+    if (IsWord(AOpen + 1, "SELECT"))
+      if (const auto Items = SelectItems(AOpen + 1, AClose); Items.size() == 1)
+        Item.At = Items[0].first, ItemEnd = Items[0].second;
+    CheckTypes(AOpen + 1, AClose, AText, ADepth + 1, &Item);
+    if (Item.At != SIZE_MAX && Item.End == SIZE_MAX) { // the walk read it as part of more
+      std::size_t J = Item.At;
+      Item.Type = TypeExpr(J, ItemEnd, 0, ADepth + 1, AText);
+      Item.End = J;
+    }
+    if (Item.At == SIZE_MAX || Item.End != ItemEnd) return {};
+    return Item;
   }
 
   // NULL, NOT, EXISTS and CASE, where an operand stands; any other keyword is no operand.
@@ -4659,13 +4563,17 @@ private:
     ++I;
     Typed Input;
     const bool Simple = !IsWord(I, "WHEN");
+    const std::size_t InputAt = I;
     if (Simple) Input = TypeExpr(I, End, 0, ADepth + 1, AText);
+    const std::size_t InputEnd = I;
+    SharedOperand Shared;
     std::vector<std::pair<std::size_t, Typed>> Results;
     while (I < End) {
       if (IsWord(I, "WHEN")) {
-        ++I;
+        const std::size_t WhenAt = ++I;
         const Typed When = TypeExpr(I, End, 0, ADepth + 1, AText);
         if (Simple) Apply(TsqlComparisonRule(Input.Type, When.Type), AText);
+        if (Simple) DecideComparison(Input, InputAt, InputEnd, When, WhenAt, I, End, AText, &Shared);
       } else if (IsWord(I, "THEN") || IsWord(I, "ELSE")) {
         ++I;
         const std::size_t At = I;
@@ -4707,6 +4615,7 @@ private:
     const std::string_view U = UpperShort(Text(AName), Buf);
     std::vector<Typed> Args;
     std::vector<std::size_t> ArgAt; // an argument of one token: where it is
+    std::vector<std::pair<std::size_t, std::size_t>> ArgRanges;
     std::size_t J = I + 1;
     // CONVERT(type, x [, style]) and CAST(x AS type): where the type is written
     std::size_t TypeAt = SIZE_MAX, TypeEnd = Close;
@@ -4723,6 +4632,7 @@ private:
       const std::size_t From = J;
       Args.push_back(TypeExpr(J, Close, 0, ADepth + 1, AText));
       ArgAt.push_back(J == From + 1 ? From : SIZE_MAX);
+      ArgRanges.emplace_back(From, J);
       if (U == "CAST" && IsWord(J, "AS")) {
         TypeAt = J + 1;
         break;
@@ -4743,7 +4653,7 @@ private:
     const auto Arg = [&](std::size_t N) { return N < Args.size() ? Args[N].Type : TsqlType{}; };
     const auto Row = [](TsqlTypeId AId) { return Typed{{&TsqlTypeRow(AId)}}; };
     if (TypeAt != SIZE_MAX) {
-      const TsqlType To = DeclaredTsqlType(StatementText(TypeAt, TypeEnd));
+      const TsqlType To = ParseTsqlType(StatementText(TypeAt, TypeEnd));
       // A decimal's text keeps its scale on the server, a float's six digits: only a literal (written as it
       // stands) is given so.
       if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Decimal) && !Args[0].Literal)
@@ -4771,36 +4681,117 @@ private:
       if (U == "REPLACE") Apply(TsqlAsTextRule(U, Arg(1)), AText), Apply(TsqlAsTextRule(U, Arg(2)), AText);
       return {Arg(0) && Arg(0).Info->IsCharacter() ? TsqlType{Arg(0).Info} : Text};
     }
+    if (U == "NULLIF" && Args.size() == 2 && Arg(0) && Arg(1)) {
+      // It compares as "=" does, and gives its first value as it stands: a conversion of that value, which
+      // the comparison would need, cannot be written.
+      const TsqlTypeInfo &A = *Arg(0).Info, &B = *Arg(1).Info;
+      if ((A.IsCharacter() && (B.IsNumeric() || B.IsDate())) || (A.IsNumeric() && B.IsDate()))
+        Refuse("NULLIF of a " + TsqlTypeName(A.Id) + " value and a " + TsqlTypeName(B.Id) + " value", AText);
+      Convert(Args[1], ArgRanges[1].first, ArgRanges[1].second, Args[0], Close, AText);
+    }
     if (U == "ISNULL" || U == "ABS" || U == "ROUND" || U == "FLOOR" || U == "CEILING" || U == "SIGN" ||
         U == "NULLIF")
       return {Arg(0)};
     if (U == "COALESCE") {
-      // Its texts are converted to the numbers' type as it runs, as the server converts them.
+      // Its type is its numbers' (or dates'); its texts are converted to it, as the server converts them.
       std::vector<std::pair<std::size_t, Typed>> Results;
       for (std::size_t N = 0; N < Args.size(); ++N) {
         Typed A = Args[N];
         A.Literal = A.Literal || (A.Type && A.Type.Info->IsCharacter());
         Results.emplace_back(ArgAt[N], A);
       }
-      return BranchesType(Results, AText);
+      const Typed Shared = BranchesType(Results, AText);
+      if (Shared.Type && (Shared.Type.Info->IsNumeric() || Shared.Type.Info->IsDate()))
+        for (std::size_t N = 0; N < Args.size(); ++N)
+          if (Args[N].Type && Args[N].Type.Info->IsCharacter())
+            Convert(Args[N], ArgRanges[N].first, ArgRanges[N].second, Shared, Close, AText);
+      return Shared;
     }
     if (U == "GETDATE" || U == "GETUTCDATE") return Row(TsqlTypeId::DateTime);
-    if (U == "DATEADD") return {Arg(2) && Arg(2).Info->IsDate() ? Arg(2) : TsqlType{}};
+    if (U == "DATEADD") // a text, a number or NULL is read as a datetime
+      return Arg(2) && Arg(2).Info->IsDate() ? Typed{Arg(2)} : Row(TsqlTypeId::DateTime);
     if (U == "NEWID") return Row(TsqlTypeId::UniqueIdentifier);
     return {};
   }
 
-  // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
-  // The one item of a subquery's select list starting at At: the walk of the subquery gives the type of the
-  // expression it meets there and where that ends, so that the item is not typed again (once more for each
-  // subquery around it).
-  struct ItemType {
-    std::size_t At = SIZE_MAX, End = SIZE_MAX;
-    Typed Type = {};
+  // The columns of the statement's derived tables and common table expressions, typed from their select
+  // lists: alias (or the expression's name) and column in lower case.
+  struct DerivedColumn {
+    std::string Alias, Name;
+    TsqlType Type;
   };
+  std::vector<DerivedColumn> DerivedColumns;
+  void TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText) {
+    DerivedColumns.clear();
+    struct Query {
+      int Depth;
+      std::size_t Select, Close;
+      std::string Alias;
+      std::vector<std::string> Names; // a common table expression's column list
+    };
+    std::vector<Query> Queries;
+    const auto Name = [&](std::size_t K) { return LowerAscii(IdentName(S, Tok(K))); };
+    int Depth = 0;
+    for (std::size_t I = B; I < E; ++I) {
+      if (IsPunct(I, ')')) --Depth;
+      if (!IsPunct(I, '(')) continue;
+      ++Depth;
+      if (!IsWord(I + 1, "SELECT")) continue;
+      const std::size_t Close = CloseOf(I, E);
+      if (Close >= E) break;
+      Query Q{Depth, I + 1, Close, {}, {}};
+      if (I >= B + 2 && IsWord(I - 1, "AS") && IsIdent(I - 2)) { // WITH name [(columns)] AS (SELECT ...)
+        Q.Alias = Name(I - 2);
+      } else if (I >= B + 3 && IsWord(I - 1, "AS") && IsPunct(I - 2, ')')) {
+        const std::size_t Open = MatchBackward(I - 2, B, AText);
+        if (Open > B && IsIdent(Open - 1)) Q.Alias = Name(Open - 1);
+        for (const auto& [CB, CE] : ListItems(Open + 1, I - 2))
+          Q.Names.push_back(CE == CB + 1 && IsIdent(CB) ? Name(CB) : std::string());
+      } else { // (SELECT ...) [AS] alias
+        std::size_t A = Close + 1;
+        if (IsWord(A, "AS")) ++A;
+        if (A < E && IsIdent(A) &&
+            !(Tok(A).Kind == TokKind::Word && (IsClauseWord(A) || Is(A, KwNotOperand))))
+          Q.Alias = Name(A);
+      }
+      if (!Q.Alias.empty()) Queries.push_back(std::move(Q));
+    }
+    // A query's columns may read those of the queries inside it.
+    std::stable_sort(Queries.begin(), Queries.end(),
+                     [](const Query& X, const Query& Y) { return X.Depth > Y.Depth; });
+    for (const Query& Q : Queries) {
+      const auto Items = SelectItems(Q.Select, Q.Close);
+      for (std::size_t K = 0; K < Items.size(); ++K) {
+        auto [VB, VE] = Items[K];
+        std::string Column = K < Q.Names.size() ? Q.Names[K] : LowerAscii(ItemName(VB, VE));
+        ItemValue(VB, VE);
+        std::size_t J = VB;
+        const Typed T = TypeExpr(J, VE, 0, 1, AText);
+        if (!Column.empty() && J == VE && T.Type)
+          DerivedColumns.push_back({Q.Alias, std::move(Column), T.Type});
+      }
+    }
+  }
+  // The type of the column [B, E) of a derived table or common table expression; null where it is none.
+  const TsqlType* DerivedType(std::size_t B, std::size_t E, bool& AQualified) const {
+    if (DerivedColumns.empty()) return nullptr;
+    AQualified = E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.');
+    if (!AQualified && E != B + 1) return nullptr;
+    const std::string Alias = AQualified ? LowerAscii(IdentName(S, Tok(B))) : std::string();
+    const std::string Name = LowerAscii(IdentName(S, Tok(E - 1)));
+    for (const DerivedColumn& C : DerivedColumns)
+      if (C.Name == Name && (!AQualified || C.Alias == Alias)) return &C.Type;
+    return nullptr;
+  }
+
+  // Walks the statement (or the subquery, list or clause) [B, E): every expression in it is typed.
+  // AItem: the one item of a subquery's select list starting at At: the walk of the subquery gives the type
+  // of the expression it meets there and where that ends, so that the item is not typed again (once more for
+  // each subquery around it).
   void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0,
                   ItemType* AItem = nullptr) {
     if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+    if (ADepth == 0 && !AItem) TypeDerivedColumns(B, E, AText);
     bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
     std::size_t I = B;
     while (I < E && Has(I)) {

@@ -625,7 +625,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT Id FROM Old WHERE D = N", "#8115"},
       {"DECLARE @n INT SET @n = 20240101 SELECT Id FROM Old WHERE D <= @n", "#8115"},
       {"UPDATE Old SET D = N", "#8115"},
-      {"SELECT Id FROM Old WHERE D IN ('20240101', N)", "#refused"},
+      {"SELECT Id FROM Old WHERE D IN ('20240101', N)", "#8115"},
       {"SELECT CASE WHEN Id = 1 THEN N ELSE D END FROM Old", "#refused"},
       {"SELECT CASE Number WHEN 3 THEN Hired ELSE 0 END FROM Staff WHERE Number = 1", "#refused"},
       // A UNION gives a date column's place the date's type: a number there would be days, a text a date.
@@ -637,7 +637,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT COUNT(*) FROM (SELECT Hired FROM Staff WHERE Number = 1 UNION SELECT Hired FROM Staff WHERE "
        "Number = 1) X",
        "1"},
-      {"SELECT Id FROM Old WHERE D NOT BETWEEN '20240101' AND N + 1", "#refused"},
+      {"SELECT Id FROM Old WHERE '20240101' NOT BETWEEN D AND N + 1", "#refused"},
       {"SELECT Number FROM Staff WHERE Hired IN (Hired, '20240101') AND Hired BETWEEN 45000 AND '20240102'",
        "3;4"},
       {"INSERT INTO Old (Id, D) SELECT 2, N - 20195101 FROM Old SELECT D FROM Old WHERE Id = 2",
@@ -649,7 +649,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "3;4;20;21"},
       {"DECLARE @d DATETIME SET @d = '' SELECT @d, CASE WHEN @d < 1 THEN 1 ELSE 0 END", "01-01-1900|1"},
       {"SELECT Number FROM Staff WHERE Hired < Rank + 45300 ORDER BY Number", "3;4"},
-      {"SELECT Number FROM Staff WHERE Rank + 45300 > Hired", "#refused"},
+      {"SELECT Number FROM Staff WHERE Rank + 45300 > Hired ORDER BY Number", "3;4"},
       {"SELECT Number FROM Staff WHERE Hired BETWEEN 45289 AND 45300 ORDER BY Number", "3;4"},
       {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
@@ -887,7 +887,7 @@ TEST_F(Semantics, ValuesConvertToTheTypeTheyMeet) {
        "'2024-03-15'",
        "1"},
       {"DECLARE @d DATETIME SET @d = '20240315' SELECT 1 WHERE @d = 'soon'", "#241"},
-      {"SELECT Number FROM Staff WHERE DATEADD(day, 1, Rank) = '20240102'", "#refused"},
+      {"SELECT Number FROM Staff WHERE DATEADD(day, 1, Rank) = '19000104'", "4"},
       // A text column compared with a number literal beyond int, or with a point, is read as the literal's
       // numeric type: rounded to its scale, and beyond its whole digits the server's overflow.
       {"SELECT Id FROM Texts WHERE V = 3000000000", "2"},

@@ -1,0 +1,228 @@
+// Each conversion the server makes in a comparison or LIKE is made whatever the operand's shape: a literal, a
+// variable, an expression, a subquery, an aggregate, or a column of a derived table or common table
+// expression.
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTypes.h"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+
+namespace kalvero::sql::semantics_test {
+namespace {
+
+class Decisions : public Semantics {
+protected:
+  void SetUp() override {
+    Semantics::SetUp();
+    // Texts of each kind a comparison converts, one table each: the server may read any row's text first.
+    C.ExecuteNative("CREATE TABLE Nums (Id int, P varchar(10) COLLATE NOCASE)");
+    C.ExecuteNative(
+        "CREATE TABLE Words (Id int, V varchar(10) COLLATE NOCASE, W nvarchar(10) COLLATE NOCASE)");
+    C.ExecuteNative("CREATE TABLE Days (Id int, T varchar(20) COLLATE NOCASE)");
+    C.ExecuteNative("CREATE TABLE Flags (Id int, T varchar(10) COLLATE NOCASE)");
+    C.ExecuteNative("CREATE TABLE Sums (Id int, T varchar(20) COLLATE NOCASE)");
+    C.Execute("INSERT INTO Nums VALUES (1, '007') INSERT INTO Nums VALUES (2, '42') "
+              "INSERT INTO Words VALUES (1, 'abc ', 'abc ') INSERT INTO Days VALUES (1, '2024-03-15') "
+              "INSERT INTO Flags VALUES (1, 'true') INSERT INTO Sums VALUES (1, '$1,000.00')");
+  }
+  // What running ASql with AParams gives (see Semantics::Outcome).
+  std::string Outcome(const std::string& ASql, const TParamList& AParams = {}) {
+    try {
+      return Rows(ASql, AParams);
+    } catch (const EDatabaseError& E) {
+      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
+    }
+  }
+  // Each case's rows, or its error or refusal.
+  void Expect(std::initializer_list<Case> ACases) {
+    for (const Case& X : ACases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  }
+};
+
+// A text compared with a number is read as the number's type, whatever the number's shape.
+TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
+  Expect({
+      {"DECLARE @n INT SET @n = 7 SELECT Id FROM Nums WHERE P = @n", "1"},
+      {"DECLARE @n INT SET @n = 7 SELECT Id FROM Nums WHERE @n = P", "1"},
+      {"SELECT Id FROM Nums WHERE P = 3 + 4", "1"},
+      {"SELECT Id FROM Nums WHERE P = Id * 7", "1"},
+      {"SELECT Id FROM Nums WHERE P IN (SELECT Id * 7 FROM Nums)", "1"},
+      {"SELECT Id FROM Nums WHERE P = (SELECT MAX(Id) * 21 FROM Nums)", "2"},
+      {"SELECT Id FROM Nums WHERE P < (SELECT COUNT(*) * 10 FROM Nums)", "1"},
+      {"DECLARE @n INT SET @n = 7 SELECT Id FROM Nums WHERE P IN (1, @n) OR P BETWEEN @n * 5 AND 50 "
+       "ORDER BY Id",
+       "1;2"},
+      {"SELECT COUNT(*) FROM (SELECT P AS X FROM Nums) D WHERE X < 9", "1"},
+      {"SELECT COUNT(*) FROM (SELECT P FROM Nums) D WHERE D.P < 9", "1"},
+      {"WITH D AS (SELECT P AS X FROM Nums) SELECT COUNT(*) FROM D WHERE X < 9", "1"},
+      {"WITH D (X) AS (SELECT P FROM Nums) SELECT COUNT(*) FROM D WHERE 9 > X", "1"},
+      {"SELECT COUNT(*) FROM (SELECT X FROM (SELECT P AS X FROM Nums) E) D WHERE X < 9", "1"},
+      // COALESCE has its numbers' type: its texts are converted to it, whatever their shape.
+      {"SELECT COUNT(*) FROM Nums WHERE COALESCE(P + '', 5) < 9", "1"},
+      {"SELECT COUNT(*) FROM Nums WHERE COALESCE((SELECT P FROM Nums WHERE Id = 2), Id) < 50", "2"},
+      // NULLIF compares as "=" does and gives its first value as it stands.
+      {"SELECT NULLIF(Id, '1') FROM Nums ORDER BY Id", "NULL;2"},
+      {"SELECT NULLIF(Id * 7, P) FROM Nums ORDER BY Id", "NULL;14"},
+      {"SELECT NULLIF(P, 7) FROM Nums", "#refused"},
+      // The server reads each text as the number, and one that is none is its error.
+      {"SELECT Id FROM Words WHERE V = Id", "#245"},
+      {"DECLARE @n INT SET @n = 1 SELECT Id FROM Words WHERE W = @n", "#245"},
+  });
+}
+
+// An operand compared several times is written once: a simple CASE's input, IN's value and BETWEEN's value
+// are converted for every comparison, and refused where one comparison would convert it and another not.
+TEST_F(Decisions, AnOperandComparedSeveralTimesConvertsForEach) {
+  Expect({
+      {"SELECT CASE P WHEN Id * 7 THEN 'y' ELSE 'n' END FROM Nums ORDER BY Id", "y;n"},
+      {"SELECT CASE P WHEN 7 THEN 'y' WHEN 42 THEN 'z' END FROM Nums ORDER BY Id", "y;z"},
+      {"SELECT CASE P WHEN 7 THEN 'y' WHEN '42' THEN 'z' END FROM Nums ORDER BY Id", "#refused"},
+      {"SELECT Id FROM Nums WHERE P IN (7, '42')", "#refused"},
+      {"SELECT Id FROM Nums WHERE P NOT BETWEEN 5 AND '8'", "#refused"},
+      // A declared variable's value is typed as any other expression.
+      {"DECLARE @x INT = (SELECT COUNT(*) FROM Nums WHERE P < 3 * 3) SELECT @x", "1"},
+  });
+}
+
+// The same of a date, a bit and money: a text beside one is read as one.
+TEST_F(Decisions, TextAgainstADateABitOrMoney) {
+  Expect({
+      {"DECLARE @d DATETIME SET @d = '20240315' SELECT Id FROM Days WHERE T = @d", "1"},
+      {"SELECT Id FROM Days WHERE T = CAST('20240315' AS DATETIME)", "1"},
+      {"SELECT Id FROM Days WHERE T < DATEADD(day, 1, '20240315')", "1"},
+      {"SELECT Id FROM Days WHERE T > (SELECT MAX(Hired) FROM Staff WHERE Number = 3)", "1"},
+      {"SELECT COUNT(*) FROM (SELECT CAST(T AS DATETIME) AS X FROM Days) D WHERE X = '2024-03-15'", "1"},
+      {"DECLARE @b BIT SET @b = 1 SELECT Id FROM Flags WHERE T = @b", "1"},
+      {"SELECT Id FROM Flags WHERE T = (SELECT Active FROM Staff WHERE Number = 1)", "1"},
+      {"DECLARE @m MONEY SET @m = 1000 SELECT Id FROM Sums WHERE T = @m", "1"},
+      {"SELECT Id FROM Sums WHERE T IN (SELECT CAST(1000 AS MONEY))", "1"},
+  });
+}
+
+// LIKE ignores a varchar value's trailing blanks, not an nvarchar one's, whatever the value's shape.
+TEST_F(Decisions, LikeOfAnyShapeFollowsTheBlankRuleOfItsType) {
+  Expect({
+      {"DECLARE @v VARCHAR(10) SET @v = 'abc ' SELECT COUNT(*) WHERE @v LIKE '%c'", "1"},
+      {"DECLARE @v NVARCHAR(10) SET @v = 'abc ' SELECT COUNT(*) WHERE @v LIKE '%c'", "0"},
+      {"DECLARE @v VARCHAR(10) SET @v = 'abc ' SELECT COUNT(*) WHERE @v LIKE N'%c'", "0"},
+      {"SELECT COUNT(*) FROM (SELECT V AS X FROM Words) D WHERE X LIKE '%c'", "1"},
+      {"SELECT COUNT(*) FROM (SELECT W AS X FROM Words) D WHERE X LIKE '%c'", "0"},
+      {"WITH D AS (SELECT V FROM Words) SELECT COUNT(*) FROM D WHERE D.V NOT LIKE '%c'", "0"},
+      {"SELECT COUNT(*) FROM Words WHERE V + '' LIKE '%c'", "1"},
+      {"SELECT COUNT(*) FROM Words WHERE ISNULL(V, 'x') LIKE '%c'", "1"},
+  });
+}
+
+// An arithmetic operator chooses its function by its operands' types as the typing pass gives them, of a
+// variable or a derived table's column as of a table's column: bigint beyond 64 bits is the server's error.
+TEST_F(Decisions, ArithmeticFollowsTheTypedOperands) {
+  Expect({
+      {"DECLARE @a BIGINT SET @a = 9223372036854775807 SELECT @a + @a", "#8115"},
+      {"SELECT X * 2 FROM (SELECT CAST(9223372036854775807 AS BIGINT) AS X) D", "#8115"},
+      {"DECLARE @a BIGINT SET @a = 4611686018427387904 SELECT @a + 1", "4611686018427387905"},
+  });
+}
+
+// The rule whatever the shape: for each pair of types whose comparison converts one of them, the same
+// comparison written with the operand as a literal, a variable, an expression, a subquery, a derived table's
+// column or a common table expression's column gives one result, or the same error or refusal.
+// A value of each type the layer converts to (decimal it does not: a variable or value of it is refused).
+struct Representative {
+  const char* Declared; // the column's and the variable's type
+  const char* Literal;  // a value of the type as written: its own literal, or a conversion to it
+};
+const std::map<TsqlTypeId, Representative> Representatives = {
+    {TsqlTypeId::Bit, {"bit", "CAST(1 AS BIT)"}},
+    {TsqlTypeId::SmallInt, {"smallint", "CAST(1 AS SMALLINT)"}},
+    {TsqlTypeId::Int, {"int", "1"}},
+    {TsqlTypeId::BigInt, {"bigint", "CAST(1 AS BIGINT)"}},
+    {TsqlTypeId::Money, {"money", "CAST(1 AS MONEY)"}},
+    {TsqlTypeId::Float, {"float", "1e0"}},
+    {TsqlTypeId::Date, {"date", "CAST('19000102' AS DATE)"}},
+    {TsqlTypeId::SmallDateTime, {"smalldatetime", "CAST('19000102' AS SMALLDATETIME)"}},
+    {TsqlTypeId::DateTime, {"datetime", "CAST('19000102' AS DATETIME)"}},
+    {TsqlTypeId::VarChar, {"varchar(20)", "'1'"}},
+    {TsqlTypeId::NVarChar, {"nvarchar(20)", "N'1'"}}};
+
+// One way of writing the operand: what goes before the statement, what is added to its FROM, the operand,
+// and the values bound to the statement's parameters.
+struct Written {
+  std::string Before, From, Operand;
+  TParamList Params = {};
+};
+struct Form {
+  const char* Name;
+  std::function<Written(const Representative&)> Write;
+};
+const Form Forms[] = {
+    {"literal",
+     [](const Representative& R) {
+       return Written{"", "", R.Literal};
+     }},
+    {"variable",
+     [](const Representative& R) {
+       return Written{std::string("DECLARE @o ") + R.Declared + " SET @o = " + R.Literal + " ", "", "@o"};
+     }},
+    {"expression",
+     [](const Representative& R) {
+       return Written{"", "", std::string("ISNULL(") + R.Literal + ", " + R.Literal + ")"};
+     }},
+    {"subquery",
+     [](const Representative& R) {
+       return Written{"", "", std::string("(SELECT ") + R.Literal + ")"};
+     }},
+    {"derived table",
+     [](const Representative& R) {
+       return Written{"", std::string(", (SELECT ") + R.Literal + " AS O) D", "D.O"};
+     }},
+    {"common table expression", [](const Representative& R) {
+       return Written{std::string("WITH D AS (SELECT ") + R.Literal + " AS O) ", ", D", "O"};
+     }}};
+
+// Whether comparing types A and B converts one where SQLite would compare the two as they are.
+bool Converts(const TsqlTypeInfo& A, const TsqlTypeInfo& B) {
+  const auto Number = [](const TsqlTypeInfo& T) { return T.IsNumeric(); };
+  return (A.IsCharacter() && (Number(B) || B.IsDate())) || (B.IsCharacter() && (Number(A) || A.IsDate())) ||
+         (Number(A) && B.IsDate()) || (A.IsDate() && Number(B));
+}
+
+TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
+  std::string Columns, Values;
+  for (const auto& [Id, R] : Representatives) {
+    Columns += std::string(Columns.empty() ? "" : ", ") + "C" + std::to_string(int(Id)) + " " + R.Declared;
+    Values += std::string(Values.empty() ? "" : ", ") + R.Literal;
+  }
+  C.ExecuteNative("CREATE TABLE Typed (" + Columns + ")");
+  C.Execute("INSERT INTO Typed VALUES (" + Values + ")");
+  int Pairs = 0;
+  for (const TsqlTypeInfo& A : TsqlTypes()) {
+    if (!Representatives.contains(A.Id)) continue;
+    for (const TsqlTypeInfo& B : TsqlTypes()) {
+      if (!Representatives.contains(B.Id) || !Converts(A, B)) continue;
+      ++Pairs;
+      const std::string Column = "C" + std::to_string(int(A.Id));
+      for (const char* Comparison : {"= #", "> #", "IN (#)", "NOT BETWEEN # AND #"}) {
+        std::string First, FirstForm;
+        for (const Form& F : Forms) {
+          const Written W = F.Write(Representatives.at(B.Id));
+          std::string Condition = Column + " " + Comparison;
+          for (std::size_t At; (At = Condition.find('#')) != std::string::npos;)
+            Condition.replace(At, 1, W.Operand);
+          const std::string Sql = W.Before + "SELECT COUNT(*) FROM Typed" + W.From + " WHERE " + Condition;
+          const std::string Got = Outcome(Sql, W.Params);
+          if (FirstForm.empty()) {
+            First = Got;
+            FirstForm = F.Name;
+          }
+          EXPECT_EQ(Got, First) << A.Name << " against " << B.Name << " as a " << F.Name << " (" << FirstForm
+                                << ": " << First << "): " << Sql;
+        }
+      }
+    }
+  }
+  EXPECT_GT(Pairs, 0);
+}
+
+} // namespace
+} // namespace kalvero::sql::semantics_test
