@@ -503,6 +503,24 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
   sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
+// An INSERT of more values than SQLite binds to one statement (32,766 in its default build, 250,000 in some)
+// runs, and a script of long VALUES lists that repeat one shape stores each statement's own values.
+TEST_F(SqliteDb, LongValuesListsRun) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Many (Id int PRIMARY KEY, Name varchar(20), N int)");
+  const auto Values = [](int AFirst, int ARows) {
+    std::string Sql = "INSERT INTO dbo.Many (Id, Name, N) VALUES ";
+    for (int I = AFirst; I < AFirst + ARows; ++I)
+      Sql += (I > AFirst ? ", (" : "(") + std::to_string(I) + ", 'n" + std::to_string(I) + "', " +
+             std::to_string(I % 3) + ")";
+    return Sql;
+  };
+  EXPECT_EQ(C->ExecuteDirect(Values(1, 84000)), 84000); // 252,000 values
+  EXPECT_EQ(C->ExecuteDirect(Values(100001, 20) + "\r\n" + Values(100021, 20) + "\r\n" + Values(100041, 20)),
+            60);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' || Id AND N = Id % 3"), 84060);
+}
+
 // A statement the connection translated and keeps runs again after its prepared statement was finalized to
 // make room for others (the cache holds StatementCacheMaxEntries): it is prepared anew, not run from where
 // the old one was.

@@ -287,6 +287,9 @@ struct LiteralForm {
 // the value must have.
 using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
 
+// The most values SQLite binds to one statement (its SQLITE_MAX_VARIABLE_NUMBER).
+constexpr std::size_t MaxBoundValues = 32766;
+
 // A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
 constexpr std::size_t ShapeCacheMaxEntries = 1024;
 
@@ -868,15 +871,48 @@ private:
       if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
       SlotTokens.push_back(I);
     }
-    if (SlotTokens.size() != L.size()) return false;
-    for (std::size_t A = 0; A < L.size(); ++A)
-      for (std::size_t C = A + 1; C < L.size(); ++C)
-        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
+    if (SlotTokens.size() != L.size() || !AllDifferent(L)) return false;
     for (const auto& [At, Form] : LiteralChecks) {
       const auto Slot = std::find(SlotTokens.begin(), SlotTokens.end(), At);
       if (Slot == SlotTokens.end()) return false; // a form that no bound literal shows
       AForms.emplace_back(static_cast<std::size_t>(Slot - SlotTokens.begin()), Form);
     }
+    return true;
+  }
+
+  // Whether no two values are alike (same kind, same value). A statement's few are compared pair by pair; the
+  // many of a long VALUES list in order, which takes n log n rather than n^2.
+  static bool AllDifferent(const std::vector<Variant>& L) {
+    if (L.size() <= 16) {
+      for (std::size_t A = 0; A < L.size(); ++A)
+        for (std::size_t C = A + 1; C < L.size(); ++C)
+          if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
+      return true;
+    }
+    // Literals are bound as whole numbers, floating numbers and texts only (LiteralValue).
+    const auto Before = [](const Variant* A, const Variant* C) {
+      if (A->Kind() != C->Kind()) return A->Kind() < C->Kind();
+      switch (A->Kind()) {
+      case TVarKind::Int64:
+        return A->Get<std::int64_t>() < C->Get<std::int64_t>();
+      case TVarKind::Double:
+        return A->Get<double>() < C->Get<double>();
+      case TVarKind::String:
+        return A->Get<std::string>() < C->Get<std::string>();
+      default:
+        return false;
+      }
+    };
+    std::vector<const Variant*> Sorted;
+    Sorted.reserve(L.size());
+    for (const Variant& V : L) {
+      if (V.Kind() != TVarKind::Int64 && V.Kind() != TVarKind::Double && V.Kind() != TVarKind::String)
+        return false;
+      Sorted.push_back(&V);
+    }
+    std::sort(Sorted.begin(), Sorted.end(), Before);
+    for (std::size_t I = 1; I < Sorted.size(); ++I)
+      if (!Before(Sorted[I - 1], Sorted[I])) return false;
     return true;
   }
 
@@ -3335,9 +3371,15 @@ private:
   // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT).
   bool MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const {
     if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
-    for (std::size_t I = B; I < E; ++I)
+    // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
+    // literals in the text, as the server's own would be run.
+    std::size_t Values = 0;
+    for (std::size_t I = B; I < E; ++I) {
       if (Is(I, KwBlocker)) return false;
-    return true;
+      const TokKind K = Tok(I).Kind;
+      if (IsLiteral(I) || K == TokKind::Variable || K == TokKind::Param) ++Values;
+    }
+    return Values <= MaxBoundValues;
   }
 
   // The literal at I as a bound value; false when it must stay in the text.
