@@ -287,6 +287,9 @@ struct LiteralForm {
 // the value must have.
 using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
 
+// The most operands of one arithmetic expression (SQLite's own parser takes 1,000).
+constexpr std::size_t MaxChainOperands = 2000;
+
 // The most values SQLite binds to one statement (its SQLITE_MAX_VARIABLE_NUMBER).
 constexpr std::size_t MaxBoundValues = 32766;
 
@@ -1797,6 +1800,7 @@ private:
     ArithOp* Root = nullptr;
     std::string Program = {};
     std::size_t Operands = 0; // of the flat call below this operator
+    std::size_t Total = 0;    // below this operator, in all the calls it holds
   };
 
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
@@ -3727,6 +3731,12 @@ private:
                 [](const ArithOp* A, const ArithOp* C) { return A->Right - A->Left < C->Right - C->Left; });
       for (ArithOp* O : Inner) {
         const auto Count = [](const ArithOp* AKid) { return AKid ? AKid->Operands : 1; };
+        // The calls a long chain is cut into nest in each other, and SQLite's parser reads some 30 levels
+        // of them: a chain longer than twice what SQLite itself takes is refused by name.
+        const auto Total = [](const ArithOp* AKid) { return AKid ? AKid->Total : 1; };
+        O->Total = Total(O->LeftKid) + Total(O->RightKid);
+        if (O->Total > MaxChainOperands)
+          Refuse("arithmetic of more than " + std::to_string(MaxChainOperands) + " operands", AText);
         if (Count(O->LeftKid) + Count(O->RightKid) > MaxOperands) {
           ArithOp*& Cut = Count(O->LeftKid) >= Count(O->RightKid) ? O->LeftKid : O->RightKid;
           Cut->Parent = nullptr; // its own call (its parentheses are not needed around a call)
