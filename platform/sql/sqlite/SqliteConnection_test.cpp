@@ -503,6 +503,20 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
   sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
+// The statements a connection keeps prepared hold a bounded amount of memory, however many statements of
+// many columns it ran once: 1,000 queries of 100 columns each would hold some 25 MB.
+TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Wide (Id int PRIMARY KEY, A int)");
+  std::string Columns;
+  for (int K = 1; K <= 100; ++K) Columns += (K > 1 ? ", A + " : "A + ") + std::to_string(K);
+  for (int K = 0; K < 1000; ++K)
+    C->Execute("SELECT " + Columns + " FROM dbo.Wide WHERE Id = " + std::to_string(K));
+  int Held = 0, Peak = 0;
+  ASSERT_EQ(sqlite3_db_status(C->Handle(), SQLITE_DBSTATUS_STMT_USED, &Held, &Peak, 0), SQLITE_OK);
+  EXPECT_LE(static_cast<std::size_t>(Held), SqlitePreparedMaxBytes + 512 * 1024);
+}
+
 // An INSERT of more values than SQLite binds to one statement (32,766 in its default build, 250,000 in some)
 // runs, and a script of long VALUES lists that repeat one shape stores each statement's own values.
 TEST_F(SqliteDb, LongValuesListsRun) {
@@ -522,8 +536,7 @@ TEST_F(SqliteDb, LongValuesListsRun) {
 }
 
 // A statement the connection translated and keeps runs again after its prepared statement was finalized to
-// make room for others (the cache holds StatementCacheMaxEntries): it is prepared anew, not run from where
-// the old one was.
+// make room for others: it is prepared anew, not run from where the old one was.
 TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers) {
   auto C = Connect();
   C->ExecuteNative("CREATE TABLE Counted (Id int PRIMARY KEY, A int)");
@@ -533,9 +546,12 @@ TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers)
     EXPECT_EQ(C->ExecuteDirect(Again), 1);
     // Native statements fill the cache without touching the translations kept for the statement above;
     // each takes the place of one picked at random, so ten times the cache's room all but surely takes the
-    // statement above's (without the cache's renewal of its hints, this test fails).
-    for (std::size_t K = 0; K < 10 * StatementCacheMaxEntries; ++K)
-      C->ExecuteNative("SELECT " + std::to_string(K) + " + A FROM Counted");
+    // statement above's (without the cache's renewal of its hints, this test fails). Statements of many
+    // columns fill its memory with a few hundred.
+    std::string Columns;
+    for (int K = 1; K <= 100; ++K) Columns += ", A + " + std::to_string(K);
+    for (std::size_t K = 0; K < 4000; ++K)
+      C->ExecuteNative("SELECT " + std::to_string(K) + Columns + " FROM Counted");
   }
   EXPECT_EQ(C->ExecuteDirect(Again), 1);
   EXPECT_EQ(Count(*C, "SELECT A FROM Counted"), 4);
