@@ -503,6 +503,33 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
   sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
+// A script that cycles through 3,000 statement shapes, more than a cache of a thousand statements held, has
+// them all prepared still when it runs again.
+TEST_F(SqliteDb, ACycleOfThousandsOfShapesIsPreparedOnce) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Cycle (Id int PRIMARY KEY, A int)");
+  C->Execute("INSERT INTO dbo.Cycle VALUES (1, 0)");
+  constexpr std::size_t Shapes = 3000;
+  int Prepared = 0;
+  sqlite3_set_authorizer(
+      C->Handle(),
+      [](void* ACount, int AAction, const char*, const char*, const char*, const char*) {
+        if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACount);
+        return SQLITE_OK;
+      },
+      &Prepared);
+  for (int Round = 1; Round <= 2; ++Round) {
+    Prepared = 0;
+    std::string Script;
+    for (std::size_t K = 0; K < Shapes; ++K)
+      Script += "UPDATE dbo.Cycle SET A = " + std::to_string(Round) + " WHERE Id = 1" +
+                kalvero::testing::ConditionsThatHold(K, 4, "A", "Id") + "\r\n";
+    EXPECT_EQ(C->ExecuteDirect(Script), static_cast<std::int64_t>(Shapes));
+  }
+  EXPECT_EQ(Prepared, 0);
+  sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
+}
+
 // The statements a connection keeps prepared hold a bounded amount of memory, however many statements of
 // many columns it ran once: 1,000 queries of 100 columns each would hold some 25 MB.
 TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {

@@ -293,8 +293,10 @@ constexpr std::size_t MaxChainOperands = 2000;
 // The most values SQLite binds to one statement (its SQLITE_MAX_VARIABLE_NUMBER).
 constexpr std::size_t MaxBoundValues = 32766;
 
-// A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
-constexpr std::size_t ShapeCacheMaxEntries = 1024;
+// A connection keeps this many shapes at most (as many as it keeps prepared statements, so that a script
+// cycling through a few thousand shapes translates each once); a script of ever new shapes must not grow it
+// without bound.
+constexpr std::size_t ShapeCacheMaxEntries = 4096;
 
 // A literal of the last statement of a shape, with the one in its place in the statement at hand. Kept
 // together, as a script of many shapes finds each shape's in memory it has not touched for a while.
