@@ -1945,7 +1945,9 @@ private:
 
   // Whether token I exists, reading on as far as it.
   // A token the reader has let go (before Base) is not there: a look back stops at it.
-  bool Has(std::size_t I) const { return I >= Base && (I < Base + T.size() || ReadTo(I)); }
+  [[gnu::always_inline]] bool Has(std::size_t I) const {
+    return I >= Base && (I < Base + T.size() || ReadTo(I));
+  }
   bool ReadTo(std::size_t I) const {
     while (!Lexed && I >= Base + T.size()) {
       const std::size_t From = T.size();
@@ -1973,14 +1975,19 @@ private:
     Base += Drop;
   }
 
-  bool Is(std::size_t I, std::uint8_t AClass) const { return Has(I) && (Kw[I - Base] & AClass) != 0; }
-
-  const Token& Tok(std::size_t I) const { return T[I - Base]; }
-  std::string_view Text(std::size_t I) const { return Tok(I).Text(S); }
-  bool IsWord(std::size_t I, std::string_view W) const {
-    return Has(I) && Tok(I).Kind == TokKind::Word && SameWord(Text(I), W);
+  [[gnu::always_inline]] bool Is(std::size_t I, std::uint8_t AClass) const {
+    return Has(I) && (Kw[I - Base] & AClass) != 0;
   }
-  bool IsPunct(std::size_t I, char C) const {
+
+  [[gnu::always_inline]] const Token& Tok(std::size_t I) const { return T[I - Base]; }
+  [[gnu::always_inline]] std::string_view Text(std::size_t I) const { return Tok(I).Text(S); }
+  // Asked of most tokens for many words: inline, and the length told apart before the letters.
+  [[gnu::always_inline]] bool IsWord(std::size_t I, std::string_view W) const {
+    if (!Has(I)) return false;
+    const Token& K = Tok(I);
+    return K.Kind == TokKind::Word && K.Len == W.size() && SameWord(K.Text(S), W);
+  }
+  [[gnu::always_inline]] bool IsPunct(std::size_t I, char C) const {
     if (!Has(I)) return false;
     const Token& K = Tok(I);
     return K.Kind == TokKind::Punct && K.Len == 1 && S[K.Pos] == C;
