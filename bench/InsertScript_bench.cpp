@@ -271,8 +271,8 @@ Case OwnShapesCase(const std::vector<std::string>& ANotes) {
 }
 
 // One INSERT of ARows VALUES rows, against the raw side preparing the same text (literals in place: 300,000
-// values are more than SQLite binds) and stepping it once. No two values of a statement are alike, as in
-// rows of real data.
+// values are more than SQLite binds) and stepping it once. The rows' dates and notes differ, their states
+// repeat, as in rows of real data.
 std::string RowDate(int AIndex) {
   char Buf[32];
   // Hundredths, which a datetime keeps as they are written.
@@ -281,7 +281,7 @@ std::string RowDate(int AIndex) {
   return Buf;
 }
 std::string ValuesRow(int AIndex) {
-  return "('" + RowDate(AIndex) + "', '" + Note(AIndex) + "', " + std::to_string(AIndex % 32768) + ")";
+  return "('" + RowDate(AIndex) + "', '" + Note(AIndex) + "', " + std::to_string(AIndex % 7) + ")";
 }
 std::string ValuesInsert(int AFirst, int ARows, const char* ATable = "dbo.ErrorLog") {
   std::string S = "INSERT INTO " + std::string(ATable) + " (Date, Note, State) VALUES ";
@@ -325,7 +325,7 @@ Case ValuesScriptCase(const std::vector<std::string>& ANotes) {
         const std::string& D = Dates[static_cast<std::size_t>(I + R)];
         sqlite3_bind_text(St, 3 * R + 1, D.data(), static_cast<int>(D.size()), SQLITE_STATIC);
         sqlite3_bind_text(St, 3 * R + 2, N.data(), static_cast<int>(N.size()), SQLITE_STATIC);
-        sqlite3_bind_int(St, 3 * R + 3, (I + R) % 32768); // a smallint
+        sqlite3_bind_int(St, 3 * R + 3, (I + R) % 7);
       }
       P.Step(St);
     }

@@ -503,6 +503,7 @@ private:
   std::size_t Base = 0;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
+  std::vector<std::size_t> BoundTokens;     // the token each of them was read from, in their order
 
   using Shape = TsqlShapeCache::Impl::Shape;
   TsqlShapeCache::Impl* Cache;            // the connection's shapes, when the reader has them
@@ -861,63 +862,25 @@ private:
   }
 
   // Whether the literals of the statement [B, E) are the slots of its translation St, into SlotTokens: each
-  // literal bound as a value, in the order of its tokens, which values that match token by token and are all
-  // different show (no two literals could have changed places); with the forms the translation chose
-  // conversions by, given per slot (AForms).
+  // literal bound as a value once, in the order of its tokens, as the translation noted where it bound each
+  // (so that literals of equal values, which could have changed places unseen, need not be told apart by
+  // their values); with the forms the translation chose conversions by, given per slot (AForms).
   bool Slots(std::size_t B, std::size_t E, const TsqlStatement& St, LiteralForms& AForms) {
-    const std::vector<Variant>& L = St.Expr.Literals;
     SlotTokens.clear();
     // A schema change is read anew each time: what follows it is translated only after it ran.
-    if (St.Action != TsqlAction::Sql || InDdl) return false;
-    Variant V;
+    if (St.Action != TsqlAction::Sql || InDdl || BoundTokens.size() != St.Expr.Literals.size()) return false;
     for (std::size_t I = B; I < E; ++I) {
       if (!IsLiteral(I)) continue;
       const std::size_t K = SlotTokens.size();
-      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
+      if (K >= BoundTokens.size() || BoundTokens[K] != I) return false;
       SlotTokens.push_back(I);
     }
-    if (SlotTokens.size() != L.size() || !AllDifferent(L)) return false;
+    if (SlotTokens.size() != BoundTokens.size()) return false;
     for (const auto& [At, Form] : LiteralChecks) {
       const auto Slot = std::find(SlotTokens.begin(), SlotTokens.end(), At);
       if (Slot == SlotTokens.end()) return false; // a form that no bound literal shows
       AForms.emplace_back(static_cast<std::size_t>(Slot - SlotTokens.begin()), Form);
     }
-    return true;
-  }
-
-  // Whether no two values are alike (same kind, same value). A statement's few are compared pair by pair; the
-  // many of a long VALUES list in order, which takes n log n rather than n^2.
-  static bool AllDifferent(const std::vector<Variant>& L) {
-    if (L.size() <= 16) {
-      for (std::size_t A = 0; A < L.size(); ++A)
-        for (std::size_t C = A + 1; C < L.size(); ++C)
-          if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
-      return true;
-    }
-    // Literals are bound as whole numbers, floating numbers and texts only (LiteralValue).
-    const auto Before = [](const Variant* A, const Variant* C) {
-      if (A->Kind() != C->Kind()) return A->Kind() < C->Kind();
-      switch (A->Kind()) {
-      case TVarKind::Int64:
-        return A->Get<std::int64_t>() < C->Get<std::int64_t>();
-      case TVarKind::Double:
-        return A->Get<double>() < C->Get<double>();
-      case TVarKind::String:
-        return A->Get<std::string>() < C->Get<std::string>();
-      default:
-        return false;
-      }
-    };
-    std::vector<const Variant*> Sorted;
-    Sorted.reserve(L.size());
-    for (const Variant& V : L) {
-      if (V.Kind() != TVarKind::Int64 && V.Kind() != TVarKind::Double && V.Kind() != TVarKind::String)
-        return false;
-      Sorted.push_back(&V);
-    }
-    std::sort(Sorted.begin(), Sorted.end(), Before);
-    for (std::size_t I = 1; I < Sorted.size(); ++I)
-      if (!Before(Sorted[I - 1], Sorted[I])) return false;
     return true;
   }
 
@@ -2574,6 +2537,7 @@ private:
   }
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
+    BoundTokens.clear();
     TsqlStatement St;
     St.Text = StatementText(B, E);
     const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
@@ -3405,6 +3369,7 @@ private:
       ABinds.reserve(4);
     }
     Literals->push_back(std::move(V));
+    BoundTokens.push_back(I);
     char Buf[24];
     Buf[0] = '#';
     const auto R = std::to_chars(Buf + 1, Buf + sizeof Buf, Literals->size() - 1);
