@@ -68,6 +68,18 @@ protected:
     return C;
   }
 
+  // Counts into ACount the UPDATEs SQLite prepares on C, by its authorizer, which is asked while a statement
+  // is prepared, never while it runs.
+  static void CountUpdatesPrepared(SqliteConnection& C, int& ACount) {
+    sqlite3_set_authorizer(
+        C.Handle(),
+        [](void* ACounted, int AAction, const char*, const char*, const char*, const char*) {
+          if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACounted);
+          return SQLITE_OK;
+        },
+        &ACount);
+  }
+
   static std::int64_t Count(SqliteConnection& C, const std::string& ASql) {
     return C.Query(ASql).Rows.at(0).at(0).AsInt64();
   }
@@ -474,13 +486,7 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
            kalvero::testing::ConditionsThatHold(K, 4, "A", "Id");
   };
   int Prepared = 0;
-  sqlite3_set_authorizer(
-      C->Handle(),
-      [](void* ACount, int AAction, const char*, const char*, const char*, const char*) {
-        if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACount);
-        return SQLITE_OK;
-      },
-      &Prepared);
+  CountUpdatesPrepared(*C, Prepared);
   int Value = 10;
   for (const bool AsScript : {false, true}) {
     for (int Round = 0; Round < 2; ++Round) {
@@ -511,13 +517,7 @@ TEST_F(SqliteDb, ACycleOfThousandsOfShapesIsPreparedOnce) {
   C->Execute("INSERT INTO dbo.Cycle VALUES (1, 0)");
   constexpr std::size_t Shapes = 3000;
   int Prepared = 0;
-  sqlite3_set_authorizer(
-      C->Handle(),
-      [](void* ACount, int AAction, const char*, const char*, const char*, const char*) {
-        if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACount);
-        return SQLITE_OK;
-      },
-      &Prepared);
+  CountUpdatesPrepared(*C, Prepared);
   for (int Round = 1; Round <= 2; ++Round) {
     Prepared = 0;
     std::string Script;
