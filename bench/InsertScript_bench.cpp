@@ -8,12 +8,16 @@
 // The scripts: one INSERT shape; INSERT and UPDATE alternating; INSERT, UPDATE and DELETE alternating; one
 // INSERT shape whose literals change kind ('3', 3.0, 3, NULL, -3, N'...' in a cycle of six statements); the
 // one shape inside the script's own BEGIN TRANSACTION ... COMMIT; the one shape with an e-mail address in its
-// text (an '@' that names no variable); and INSERTs alternating with UPDATEs of 500 or 600 shapes in turn,
-// more than a cache that empties itself when full could hold (the raw side prepares each shape on first use
-// and keeps it, as the layer may).
+// text (an '@' that names no variable); INSERTs alternating with UPDATEs of 500, 600, 1,500 or 3,000 shapes
+// in turn, more than a cache that empties itself when full could hold (the raw side prepares each shape on
+// first use and keeps it, as the layer may); INSERTs alternating with UPDATEs each of a shape of its own
+// (the raw side prepares, steps and finalizes each); a variable in every statement; one INSERT of 1,000,
+// 10,000 or 100,000 VALUES rows (the raw side prepares its text, literals and all); and a script of INSERTs
+// of 1,000 VALUES rows (the raw side binds and steps one prepared 1,000-row INSERT).
 //
 // Then the memory a script costs beyond its text, as its length grows tenfold: the peak resident memory
-// while it runs, above where it was when it started, for the '@' script and for one that names a variable.
+// while it runs, above where it was when it started, for the '@' script, for one that names a variable and
+// for queries of 100 columns each of its own shape (200 of them, and 2,000: more than the caches keep).
 //
 // Usage: InsertScript_bench [rounds [case name]] (fewer rounds, or one case, for a profiler). Targets
 // (Release build): the layer takes at most 1.3 times the prepared statements' time for one shape, at most 1.5
@@ -175,13 +179,19 @@ std::string VariableScript(int AStatements) {
   return S;
 }
 
-// UPDATE shapes that differ in three conditions that hold for every row.
-std::string ShapeConditions(int AShape) {
-  return kalvero::testing::ConditionsThatHold(static_cast<std::size_t>(AShape), 3, "State", "ErrorLogNumber");
+// UPDATE shapes that differ in conditions that hold for every row: three for up to 729 shapes, more beyond.
+int ShapePlaces(int AShapes) {
+  int Places = 3;
+  for (long Room = 729; Room < AShapes; Room *= 9) ++Places;
+  return Places;
 }
-std::string ShapeUpdateText(int AIndex, int AShape) {
+std::string ShapeConditions(int AShape, int APlaces = 3) {
+  return kalvero::testing::ConditionsThatHold(static_cast<std::size_t>(AShape), APlaces, "State",
+                                              "ErrorLogNumber");
+}
+std::string ShapeUpdateText(int AIndex, int AShape, int APlaces = 3) {
   return "UPDATE dbo.ErrorLog SET State = " + std::to_string(AIndex % 5) +
-         " WHERE ErrorLogNumber = " + std::to_string(AIndex) + ShapeConditions(AShape) + "\r\n";
+         " WHERE ErrorLogNumber = " + std::to_string(AIndex) + ShapeConditions(AShape, APlaces) + "\r\n";
 }
 std::string UpdateText(int AIndex) {
   return "UPDATE dbo.ErrorLog SET State = " + std::to_string(AIndex % 5) +
@@ -200,34 +210,124 @@ struct Case {
   std::function<void(const Prepared&)> Raw;
 };
 
-// The raw side's UPDATE of each shape, prepared on first use and kept.
-std::map<int, sqlite3_stmt*> ShapeStatements;
+// The raw side's UPDATE of each shape (by its places and number), prepared on first use and kept.
+std::map<std::pair<int, int>, sqlite3_stmt*> ShapeStatements;
 
-void ShapeUpdate(const Prepared& P, int AIndex, int AShape) {
-  sqlite3_stmt*& St = ShapeStatements[AShape];
-  if (St == nullptr) {
-    const std::string Sql =
-        "UPDATE ErrorLog SET State = ?1 WHERE ErrorLogNumber = ?2" + ShapeConditions(AShape);
-    sqlite3_prepare_v3(P.Db, Sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &St, nullptr);
-  }
+std::string RawShapeUpdateText(int AShape, int APlaces) {
+  return "UPDATE ErrorLog SET State = ?1 WHERE ErrorLogNumber = ?2" + ShapeConditions(AShape, APlaces);
+}
+void BindShapeUpdate(const Prepared& P, sqlite3_stmt* St, int AIndex) {
   sqlite3_bind_int(St, 1, AIndex % 5);
   sqlite3_bind_int(St, 2, AIndex);
   P.Step(St);
+}
+void ShapeUpdate(const Prepared& P, int AIndex, int AShape, int APlaces = 3) {
+  sqlite3_stmt*& St = ShapeStatements[{APlaces, AShape}];
+  if (St == nullptr)
+    sqlite3_prepare_v3(P.Db, RawShapeUpdateText(AShape, APlaces).c_str(), -1, SQLITE_PREPARE_PERSISTENT, &St,
+                       nullptr);
+  BindShapeUpdate(P, St, AIndex);
 }
 
 // INSERTs alternating with UPDATEs of AShapes shapes in turn.
 Case ShapesCase(const char* AName, int AShapes, const std::vector<std::string>& ANotes) {
   constexpr int Updates = 10000;
+  const int Places = ShapePlaces(AShapes);
   Case C{AName, 1.5, {}, {}};
-  C.Script = [AShapes] {
+  C.Script = [AShapes, Places] {
     std::string S;
-    for (int I = 1; I <= Updates; ++I) S += InsertText(I) + ShapeUpdateText(I, I % AShapes);
+    for (int I = 1; I <= Updates; ++I) S += InsertText(I) + ShapeUpdateText(I, I % AShapes, Places);
     return S;
   };
-  C.Raw = [&ANotes, AShapes](const Prepared& P) {
+  C.Raw = [&ANotes, AShapes, Places](const Prepared& P) {
     for (int I = 1; I <= Updates; ++I) {
       P.Insert3(ANotes[I], I % 7);
-      ShapeUpdate(P, I, I % AShapes);
+      ShapeUpdate(P, I, I % AShapes, Places);
+    }
+  };
+  return C;
+}
+
+// INSERTs alternating with UPDATEs each of a shape of its own, against the raw side preparing, stepping and
+// finalizing each UPDATE: every UPDATE is translated anew.
+Case OwnShapesCase(const std::vector<std::string>& ANotes) {
+  constexpr int Updates = 10000, Places = 6; // 9^6 shapes
+  Case C{"every UPDATE its own shape", 1.5, {}, {}};
+  C.Script = [] {
+    std::string S;
+    for (int I = 1; I <= Updates; ++I) S += InsertText(I) + ShapeUpdateText(I, I * 37, Places);
+    return S;
+  };
+  C.Raw = [&ANotes](const Prepared& P) {
+    for (int I = 1; I <= Updates; ++I) {
+      P.Insert3(ANotes[I], I % 7);
+      sqlite3_stmt* St = nullptr;
+      sqlite3_prepare_v2(P.Db, RawShapeUpdateText(I * 37, Places).c_str(), -1, &St, nullptr);
+      BindShapeUpdate(P, St, I);
+      sqlite3_finalize(St);
+    }
+  };
+  return C;
+}
+
+// One INSERT of ARows VALUES rows, against the raw side preparing the same text (literals in place: 300,000
+// values are more than SQLite binds) and stepping it once. The rows' dates and notes differ, their states
+// repeat, as in rows of real data.
+std::string RowDate(int AIndex) {
+  char Buf[32];
+  // Hundredths, which a datetime keeps as they are written.
+  std::snprintf(Buf, sizeof Buf, "2024-06-01 10:%02d:%02d.%02d0", AIndex / 6000 % 60, AIndex / 100 % 60,
+                AIndex % 100);
+  return Buf;
+}
+std::string ValuesRow(int AIndex) {
+  return "('" + RowDate(AIndex) + "', '" + Note(AIndex) + "', " + std::to_string(AIndex % 7) + ")";
+}
+std::string ValuesInsert(int AFirst, int ARows, const char* ATable = "dbo.ErrorLog") {
+  std::string S = "INSERT INTO " + std::string(ATable) + " (Date, Note, State) VALUES ";
+  for (int I = AFirst; I < AFirst + ARows; ++I) S += (I > AFirst ? ", " : "") + ValuesRow(I);
+  return S;
+}
+Case ValuesCase(const char* AName, int ARows) {
+  Case C{AName, 1.5, {}, {}};
+  C.Script = [ARows] { return ValuesInsert(1, ARows) + "\r\n"; };
+  C.Raw = [Sql = ValuesInsert(1, ARows, "ErrorLog")](const Prepared& P) {
+    sqlite3_stmt* St = nullptr;
+    sqlite3_prepare_v2(P.Db, Sql.c_str(), static_cast<int>(Sql.size()), &St, nullptr);
+    P.Step(St);
+    sqlite3_finalize(St);
+  };
+  return C;
+}
+
+// A script of INSERTs of 1,000 VALUES rows each, against one prepared 1,000-row INSERT bound and stepped for
+// each.
+Case ValuesScriptCase(const std::vector<std::string>& ANotes) {
+  constexpr int Rows = 1000;
+  Case C{"INSERTs of 1,000 rows", 1.5, {}, {}};
+  C.Script = [] {
+    std::string S;
+    for (int I = 1; I <= Statements; I += Rows) S += ValuesInsert(I, Rows) + "\r\n";
+    return S;
+  };
+  std::vector<std::string> Dates;
+  for (int I = 0; I <= Statements; ++I) Dates.push_back(RowDate(I));
+  C.Raw = [&ANotes, Dates = std::move(Dates)](const Prepared& P) {
+    static sqlite3_stmt* St = nullptr;
+    if (St == nullptr) {
+      std::string Sql = "INSERT INTO ErrorLog (Date, Note, State) VALUES ";
+      for (int R = 0; R < Rows; ++R) Sql += R > 0 ? ", (?, ?, ?)" : "(?, ?, ?)";
+      sqlite3_prepare_v3(P.Db, Sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &St, nullptr);
+    }
+    for (int I = 1; I <= Statements; I += Rows) {
+      for (int R = 0; R < Rows; ++R) {
+        const std::string& N = ANotes[static_cast<std::size_t>(I + R)];
+        const std::string& D = Dates[static_cast<std::size_t>(I + R)];
+        sqlite3_bind_text(St, 3 * R + 1, D.data(), static_cast<int>(D.size()), SQLITE_STATIC);
+        sqlite3_bind_text(St, 3 * R + 2, N.data(), static_cast<int>(N.size()), SQLITE_STATIC);
+        sqlite3_bind_int(St, 3 * R + 3, (I + R) % 7);
+      }
+      P.Step(St);
     }
   };
   return C;
@@ -316,6 +416,21 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes, const std::vecto
   }
   R.push_back(ShapesCase("500 shapes in turn", 500, ANotes));
   R.push_back(ShapesCase("600 shapes in turn", 600, ANotes));
+  R.push_back(ShapesCase("1,500 shapes in turn", 1500, ANotes));
+  R.push_back(ShapesCase("3,000 shapes in turn", 3000, ANotes));
+  R.push_back(OwnShapesCase(ANotes));
+  {
+    Case C{"a variable in every one", 1.5, {}, {}};
+    C.Script = [] { return VariableScript(Statements); };
+    C.Raw = [&ANotes](const Prepared& P) {
+      for (int I = 1; I <= Statements; ++I) P.Insert3(ANotes[I], 3);
+    };
+    R.push_back(std::move(C));
+  }
+  R.push_back(ValuesCase("VALUES of 1,000 rows", 1000));
+  R.push_back(ValuesCase("VALUES of 10,000 rows", 10000));
+  R.push_back(ValuesCase("VALUES of 100,000 rows", 100000));
+  R.push_back(ValuesScriptCase(ANotes));
   return R;
 }
 
@@ -325,16 +440,30 @@ std::string MailScript(int AStatements) {
   return S;
 }
 
+// Queries of 100 columns, each of a shape of its own: what the connection keeps of each is never used again.
+std::string WideScript(int AStatements) {
+  std::string Columns;
+  for (int C = 1; C <= 100; ++C) Columns += (C > 1 ? ", State + " : "State + ") + std::to_string(C);
+  std::string S;
+  for (int I = 1; I <= AStatements; ++I)
+    S += "SELECT " + Columns + " FROM dbo.ErrorLog WHERE ErrorLogNumber = " + std::to_string(I) +
+         ShapeConditions(I, 6) + "\r\n";
+  return S;
+}
+
 // Run as "InsertScript_bench --memory FILE KIND STATEMENTS" (KIND 0: the '@' script, 1: the one naming a
-// variable): the peak resident memory of running the script in a process of its own, above where it stood
-// once the script was made, in kB on stdout. A process that ran other scripts before would reuse memory they
-// freed.
+// variable, 2: the queries of 100 columns): the peak resident memory of running the script in a process of
+// its own, above where it stood once the script was made, in kB on stdout. A process that ran other scripts
+// before would reuse memory they freed.
 int MeasureMemory(char** argv) {
   SqliteConnection Layer;
   Layer.SetParam("Database", argv[2]);
   Layer.Open();
   const int Count = std::atoi(argv[4]);
-  const std::string Script = std::atoi(argv[3]) == 0 ? MailScript(Count) : VariableScript(Count);
+  const int Kind = std::atoi(argv[3]);
+  const std::string Script = Kind == 0   ? MailScript(Count)
+                             : Kind == 1 ? VariableScript(Count)
+                                         : WideScript(Count);
   Layer.BeginTransaction();
   const long Before = StatusKb("VmRSS");
   ResetPeakMemory();
@@ -451,14 +580,16 @@ int main(int argc, char** argv) {
   // Memory: the same script at a tenth and at the full length; "flat" allows 4 MB more for the longer one
   // (SQLite's page cache and the statement journal hold a bounded part of the rows).
   if (Only.empty() || Only == "memory") {
-    const char* const Names[] = {"'@' in text", "a variable"};
-    for (int K = 0; K < 2; ++K) {
-      const double Short = ScriptMemoryMb(File, K, Statements / 10);
-      const double Long = ScriptMemoryMb(File, K, Statements);
+    // The wide queries: fewer than the caches hold against twice as many as they hold.
+    const char* const Names[] = {"'@' in text", "a variable", "100 columns"};
+    const int Lengths[][2] = {{Statements / 10, Statements}, {Statements / 10, Statements}, {200, 2000}};
+    for (int K = 0; K < 3; ++K) {
+      const double Short = ScriptMemoryMb(File, K, Lengths[K][0]);
+      const double Long = ScriptMemoryMb(File, K, Lengths[K][1]);
       const bool Met = Long <= Short + 4;
       AllMet = AllMet && Met;
       std::printf("memory, %-15s %d statements: %.1f MB, %d statements: %.1f MB (flat: %s)\n", Names[K],
-                  Statements / 10, Short, Statements, Long, Met ? "met" : "missed");
+                  Lengths[K][0], Short, Lengths[K][1], Long, Met ? "met" : "missed");
     }
   }
   for (auto& [Shape, St] : ShapeStatements) sqlite3_finalize(St);

@@ -1,6 +1,7 @@
 // Long statements through the T-SQL layer: the cost of each grows about linearly with the statement's length,
 // which the doubling ranges show (Google Benchmark's fitted complexity: "O(N)" and a flat time per term).
-//  - PlusChain: translating a chain of "+" (each operator looks back only to the one before it).
+//  - PlusChain: translating chains of "+" (each operator looks back only to the one before it), in select
+//    items of 1,000 terms.
 //  - PlusChainRun: the same chain run on a connection: one flat call, whose depth in SQLite's parser does not
 //    grow with the chain (a nested call for each "+" was refused at 33 terms).
 //  - NestedSubqueries: translating scalar subqueries nested in each other, each typed once (typed again by
@@ -51,9 +52,10 @@ SqliteConnection& Connection() {
 }
 
 void PlusChain(benchmark::State& AState) {
+  // In select items of 1,000 terms: a longer chain is refused (SQLite's parser takes 1,000).
   const auto Terms = static_cast<int>(AState.range(0));
   std::string Sql = "SELECT Rank";
-  for (int I = 1; I < Terms; ++I) Sql += " + 1";
+  for (int I = 1; I < Terms; ++I) Sql += I % 1000 ? " + 1" : ", Rank";
   for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
   AState.SetComplexityN(Terms);
 }
@@ -66,7 +68,13 @@ void PlusChainRun(benchmark::State& AState) {
   for (int I = 1; I < AState.range(0); ++I) Chain += I % 2 ? " + Id" : " - 1";
   RunEach(AState, Chain, " FROM T");
 }
-BENCHMARK(PlusChainRun)->RangeMultiplier(2)->Range(32, 2048)->Complexity()->Unit(benchmark::kMicrosecond);
+// Up to the longest chain taken (2,000 operands).
+BENCHMARK(PlusChainRun)
+    ->RangeMultiplier(2)
+    ->Range(32, 1024)
+    ->Arg(2000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 void NestedSubqueries(benchmark::State& AState) {
   const auto Levels = static_cast<int>(AState.range(0));

@@ -276,16 +276,28 @@ struct SqliteConnection::Impl : TsqlRunner {
   int LockTimeoutMs = -1;
   SqliteFaults Faults;
   int Running = 0; // statements stepping now (an emulated function's statements run inside another's step)
-  using TCache = std::unordered_map<std::string, StmtPtr>;
+  // A prepared statement and the memory SQLite holds for it (SQLITE_STMTSTATUS_MEMUSED when prepared).
+  struct Prepared {
+    StmtPtr St;
+    std::size_t Bytes = 0;
+    sqlite3_stmt* get() const { return St.get(); }
+  };
+  using TCache = std::unordered_map<std::string, Prepared>;
+  using TEntry = TCache::value_type;
   TCache Cache;
   RandomEviction<TCache> CacheEviction;
-  std::pair<const std::string, StmtPtr>* LastPrepared = nullptr; // the one of Cache used last
+  std::size_t CacheBytes = 0;     // the Bytes of Cache's statements
+  TEntry* LastPrepared = nullptr; // the one of Cache used last
   // Entries of Cache by where the text asked for lies: a script of many shapes gives each shape's text from
   // the same string (the reader's node of that shape), found here again without hashing it. Each hit is
-  // still compared whole; emptied whenever Cache loses an entry.
+  // still compared whole; an entry set before Cache last lost one (NearEpoch) counts as empty.
   static constexpr std::size_t NearMax = 4096;
-  std::vector<std::pair<const std::string, StmtPtr>*> Near =
-      std::vector<std::pair<const std::string, StmtPtr>*>(NearMax, nullptr);
+  struct NearEntry {
+    TEntry* Entry = nullptr;
+    std::uint64_t Epoch = 0;
+  };
+  std::vector<NearEntry> Near = std::vector<NearEntry>(NearMax);
+  std::uint64_t NearEpoch = 1;
   // The number the hints this connection leaves in expressions carry (TsqlNativeHint), new whenever Cache
   // loses an entry: a script of more shapes than the memory close to the processor holds finds each
   // shape's statement without reading its text again.
@@ -364,8 +376,9 @@ struct SqliteConnection::Impl : TsqlRunner {
     Aside.reset();
     Cache.clear();
     CacheEviction.Clear();
+    CacheBytes = 0;
     LastPrepared = nullptr;
-    std::fill(Near.begin(), Near.end(), nullptr);
+    ++NearEpoch;
     HintOwner = NewHintOwner();
     if (Db) sqlite3_close_v2(Db); // rolls back an open transaction
     Db = nullptr;
@@ -426,25 +439,37 @@ struct SqliteConnection::Impl : TsqlRunner {
     return static_cast<sqlite3_stmt*>(AHint->Statement);
   }
 
-  std::pair<const std::string, StmtPtr>* Find(const std::string& ASql, std::string_view AStatement) {
+  TEntry* Find(const std::string& ASql, std::string_view AStatement) {
     // A script runs one statement over and over: it is found again without hashing its text.
     if (LastPrepared && LastPrepared->first == ASql) return LastPrepared;
     const auto Place = reinterpret_cast<std::uintptr_t>(ASql.data()) * 0x9E3779B97F4A7C15u;
-    auto*& Here = Near[static_cast<std::size_t>(Place >> 52) % NearMax];
-    if (Here && Here->first == ASql) return LastPrepared = Here;
-    if (auto It = Cache.find(ASql); It != Cache.end()) return LastPrepared = Here = &*It;
-    StmtPtr P = PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT);
-    // An emulated function runs statements while the calling one steps: never finalize that one under it.
+    NearEntry& Here = Near[static_cast<std::size_t>(Place >> 52) % NearMax];
+    if (Here.Epoch == NearEpoch && Here.Entry->first == ASql) return LastPrepared = Here.Entry;
+    if (auto It = Cache.find(ASql); It != Cache.end()) {
+      Here = {&*It, NearEpoch};
+      return LastPrepared = Here.Entry;
+    }
+    Prepared P{PrepareNew(ASql, AStatement, SQLITE_PREPARE_PERSISTENT), 0};
+    P.Bytes = static_cast<std::size_t>(sqlite3_stmt_status(P.get(), SQLITE_STMTSTATUS_MEMUSED, 0));
+    // Bounded by count and by the memory the statements hold, so that statements of many columns never
+    // used again do not pile up. An emulated function runs statements while the calling one steps: never
+    // finalize that one under it.
     bool Evicted = false;
-    if (Running == 0)
-      while (CacheEviction.MakeRoom(Cache, StatementCacheMaxEntries)) Evicted = true;
+    const auto Gone = [&](const TEntry& AGone) { CacheBytes -= AGone.second.Bytes; };
+    if (Running == 0) {
+      while (CacheEviction.MakeRoom(Cache, SqlitePreparedMaxEntries, Gone)) Evicted = true;
+      while (CacheBytes + P.Bytes > SqlitePreparedMaxBytes && CacheEviction.MakeRoom(Cache, 1, Gone))
+        Evicted = true;
+    }
     if (Evicted) {
-      std::fill(Near.begin(), Near.end(), nullptr);
+      ++NearEpoch;
       HintOwner = NewHintOwner();
     }
+    CacheBytes += P.Bytes;
     const auto Added = Cache.emplace(ASql, std::move(P)).first;
     CacheEviction.Added(Added);
-    return LastPrepared = Here = &*Added;
+    Here = {&*Added, NearEpoch};
+    return LastPrepared = Here.Entry;
   }
 
   // A text bound as SQLite may keep it (AKeep): repaired, and then copied, where it is no valid UTF-8.

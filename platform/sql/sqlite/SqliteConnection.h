@@ -20,6 +20,7 @@
 #include "platform/sql/SqlConnection.h"
 #include "platform/sql/tsql/TsqlDates.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,11 @@ struct SqliteFaults {
 };
 
 class SqliteConnection;
+
+// The prepared statements a connection keeps: as many as a script's cycle of shapes may have, and no more
+// memory (SQLite's own count of each statement's) than a few hundred statements of many columns take.
+inline constexpr std::size_t SqlitePreparedMaxEntries = 4096;
+inline constexpr std::size_t SqlitePreparedMaxBytes = 8 * 1024 * 1024;
 
 // An emulated server procedure: the arguments in their declared order; output arguments are written back.
 struct SqliteProcedure {

@@ -68,6 +68,18 @@ protected:
     return C;
   }
 
+  // Counts into ACount the UPDATEs SQLite prepares on C, by its authorizer, which is asked while a statement
+  // is prepared, never while it runs.
+  static void CountUpdatesPrepared(SqliteConnection& C, int& ACount) {
+    sqlite3_set_authorizer(
+        C.Handle(),
+        [](void* ACounted, int AAction, const char*, const char*, const char*, const char*) {
+          if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACounted);
+          return SQLITE_OK;
+        },
+        &ACount);
+  }
+
   static std::int64_t Count(SqliteConnection& C, const std::string& ASql) {
     return C.Query(ASql).Rows.at(0).at(0).AsInt64();
   }
@@ -474,13 +486,7 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
            kalvero::testing::ConditionsThatHold(K, 4, "A", "Id");
   };
   int Prepared = 0;
-  sqlite3_set_authorizer(
-      C->Handle(),
-      [](void* ACount, int AAction, const char*, const char*, const char*, const char*) {
-        if (AAction == SQLITE_UPDATE) ++*static_cast<int*>(ACount);
-        return SQLITE_OK;
-      },
-      &Prepared);
+  CountUpdatesPrepared(*C, Prepared);
   int Value = 10;
   for (const bool AsScript : {false, true}) {
     for (int Round = 0; Round < 2; ++Round) {
@@ -503,9 +509,61 @@ TEST_F(SqliteDb, MoreStatementShapesInTurnThanTheCacheHoldsAreMostlyFoundAgain) 
   sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
+// A script that cycles through 3,000 statement shapes, more than a cache of a thousand statements held, has
+// them all prepared still when it runs again.
+TEST_F(SqliteDb, ACycleOfThousandsOfShapesIsPreparedOnce) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Cycle (Id int PRIMARY KEY, A int)");
+  C->Execute("INSERT INTO dbo.Cycle VALUES (1, 0)");
+  constexpr std::size_t Shapes = 3000;
+  int Prepared = 0;
+  CountUpdatesPrepared(*C, Prepared);
+  for (int Round = 1; Round <= 2; ++Round) {
+    Prepared = 0;
+    std::string Script;
+    for (std::size_t K = 0; K < Shapes; ++K)
+      Script += "UPDATE dbo.Cycle SET A = " + std::to_string(Round) + " WHERE Id = 1" +
+                kalvero::testing::ConditionsThatHold(K, 4, "A", "Id") + "\r\n";
+    EXPECT_EQ(C->ExecuteDirect(Script), static_cast<std::int64_t>(Shapes));
+  }
+  EXPECT_EQ(Prepared, 0);
+  sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
+}
+
+// The statements a connection keeps prepared hold a bounded amount of memory, however many statements of
+// many columns it ran once: 1,000 queries of 100 columns each would hold some 25 MB.
+TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Wide (Id int PRIMARY KEY, A int)");
+  std::string Columns;
+  for (int K = 1; K <= 100; ++K) Columns += (K > 1 ? ", A + " : "A + ") + std::to_string(K);
+  for (int K = 0; K < 1000; ++K)
+    C->Execute("SELECT " + Columns + " FROM dbo.Wide WHERE Id = " + std::to_string(K));
+  int Held = 0, Peak = 0;
+  ASSERT_EQ(sqlite3_db_status(C->Handle(), SQLITE_DBSTATUS_STMT_USED, &Held, &Peak, 0), SQLITE_OK);
+  EXPECT_LE(static_cast<std::size_t>(Held), SqlitePreparedMaxBytes + 512 * 1024);
+}
+
+// An INSERT of more values than SQLite binds to one statement (32,766 in its default build, 250,000 in some)
+// runs, and a script of long VALUES lists that repeat one shape stores each statement's own values.
+TEST_F(SqliteDb, LongValuesListsRun) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Many (Id int PRIMARY KEY, Name varchar(20), N int)");
+  const auto Values = [](int AFirst, int ARows) {
+    std::string Sql = "INSERT INTO dbo.Many (Id, Name, N) VALUES ";
+    for (int I = AFirst; I < AFirst + ARows; ++I)
+      Sql += (I > AFirst ? ", (" : "(") + std::to_string(I) + ", 'n" + std::to_string(I) + "', " +
+             std::to_string(I % 3) + ")";
+    return Sql;
+  };
+  EXPECT_EQ(C->ExecuteDirect(Values(1, 84000)), 84000); // 252,000 values
+  EXPECT_EQ(C->ExecuteDirect(Values(100001, 20) + "\r\n" + Values(100021, 20) + "\r\n" + Values(100041, 20)),
+            60);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' || Id AND N = Id % 3"), 84060);
+}
+
 // A statement the connection translated and keeps runs again after its prepared statement was finalized to
-// make room for others (the cache holds StatementCacheMaxEntries): it is prepared anew, not run from where
-// the old one was.
+// make room for others: it is prepared anew, not run from where the old one was.
 TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers) {
   auto C = Connect();
   C->ExecuteNative("CREATE TABLE Counted (Id int PRIMARY KEY, A int)");
@@ -515,9 +573,12 @@ TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers)
     EXPECT_EQ(C->ExecuteDirect(Again), 1);
     // Native statements fill the cache without touching the translations kept for the statement above;
     // each takes the place of one picked at random, so ten times the cache's room all but surely takes the
-    // statement above's (without the cache's renewal of its hints, this test fails).
-    for (std::size_t K = 0; K < 10 * StatementCacheMaxEntries; ++K)
-      C->ExecuteNative("SELECT " + std::to_string(K) + " + A FROM Counted");
+    // statement above's (without the cache's renewal of its hints, this test fails). Statements of many
+    // columns fill its memory with a few hundred.
+    std::string Columns;
+    for (int K = 1; K <= 100; ++K) Columns += ", A + " + std::to_string(K);
+    for (std::size_t K = 0; K < 4000; ++K)
+      C->ExecuteNative("SELECT " + std::to_string(K) + Columns + " FROM Counted");
   }
   EXPECT_EQ(C->ExecuteDirect(Again), 1);
   EXPECT_EQ(Count(*C, "SELECT A FROM Counted"), 4);

@@ -17,15 +17,20 @@ public:
   // AIt: an entry just added to the map.
   void Added(typename Map::iterator AIt) { FKeys.push_back(&AIt->first); }
 
-  // Erases one entry at random while the map holds AMax entries or more; whether one was erased.
-  bool MakeRoom(Map& AMap, std::size_t AMax) {
+  // Erases one entry at random while the map holds AMax entries or more, after telling AGone of it;
+  // whether one was erased.
+  template <class Gone = void (*)(const typename Map::value_type&)>
+  bool MakeRoom(
+      Map& AMap, std::size_t AMax, Gone AGone = [](const typename Map::value_type&) {}) {
     if (AMap.size() < AMax || FKeys.empty()) return false;
     // xorshift64: steady from run to run, and enough to spread the victims.
     FState ^= FState << 13;
     FState ^= FState >> 7;
     FState ^= FState << 17;
     const std::size_t I = static_cast<std::size_t>(FState % FKeys.size());
-    AMap.erase(AMap.find(*FKeys[I]));
+    const auto Victim = AMap.find(*FKeys[I]);
+    AGone(*Victim);
+    AMap.erase(Victim);
     FKeys[I] = FKeys.back();
     FKeys.pop_back();
     return true;

@@ -288,8 +288,16 @@ struct LiteralForm {
 // the value must have.
 using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
 
-// A connection keeps this many shapes at most; a script of ever new shapes must not grow it without bound.
-constexpr std::size_t ShapeCacheMaxEntries = 1024;
+// The most operands of one arithmetic expression (SQLite's own parser takes 1,000).
+constexpr std::size_t MaxChainOperands = 2000;
+
+// The most values SQLite binds to one statement (its SQLITE_MAX_VARIABLE_NUMBER).
+constexpr std::size_t MaxBoundValues = 32766;
+
+// A connection keeps this many shapes at most (as many as it keeps prepared statements, so that a script
+// cycling through a few thousand shapes translates each once); a script of ever new shapes must not grow it
+// without bound.
+constexpr std::size_t ShapeCacheMaxEntries = 4096;
 
 // A literal of the last statement of a shape, with the one in its place in the statement at hand. Kept
 // together, as a script of many shapes finds each shape's in memory it has not touched for a while.
@@ -496,6 +504,7 @@ private:
   std::size_t Base = 0;
   std::size_t P = 0;
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
+  std::vector<std::size_t> BoundTokens;     // the token each of them was read from, in their order
 
   using Shape = TsqlShapeCache::Impl::Shape;
   TsqlShapeCache::Impl* Cache;            // the connection's shapes, when the reader has them
@@ -854,25 +863,20 @@ private:
   }
 
   // Whether the literals of the statement [B, E) are the slots of its translation St, into SlotTokens: each
-  // literal bound as a value, in the order of its tokens, which values that match token by token and are all
-  // different show (no two literals could have changed places); with the forms the translation chose
-  // conversions by, given per slot (AForms).
+  // literal bound as a value once, in the order of its tokens, as the translation noted where it bound each
+  // (so that literals of equal values, which could have changed places unseen, need not be told apart by
+  // their values); with the forms the translation chose conversions by, given per slot (AForms).
   bool Slots(std::size_t B, std::size_t E, const TsqlStatement& St, LiteralForms& AForms) {
-    const std::vector<Variant>& L = St.Expr.Literals;
     SlotTokens.clear();
     // A schema change is read anew each time: what follows it is translated only after it ran.
-    if (St.Action != TsqlAction::Sql || InDdl) return false;
-    Variant V;
+    if (St.Action != TsqlAction::Sql || InDdl || BoundTokens.size() != St.Expr.Literals.size()) return false;
     for (std::size_t I = B; I < E; ++I) {
       if (!IsLiteral(I)) continue;
       const std::size_t K = SlotTokens.size();
-      if (K >= L.size() || !LiteralValue(I, V) || V.Kind() != L[K].Kind() || !(V == L[K])) return false;
+      if (K >= BoundTokens.size() || BoundTokens[K] != I) return false;
       SlotTokens.push_back(I);
     }
-    if (SlotTokens.size() != L.size()) return false;
-    for (std::size_t A = 0; A < L.size(); ++A)
-      for (std::size_t C = A + 1; C < L.size(); ++C)
-        if (L[A].Kind() == L[C].Kind() && L[A] == L[C]) return false;
+    if (SlotTokens.size() != BoundTokens.size()) return false;
     for (const auto& [At, Form] : LiteralChecks) {
       const auto Slot = std::find(SlotTokens.begin(), SlotTokens.end(), At);
       if (Slot == SlotTokens.end()) return false; // a form that no bound literal shows
@@ -1696,6 +1700,7 @@ private:
     ArithOp* Root = nullptr;
     std::string Program = {};
     std::size_t Operands = 0; // of the flat call below this operator
+    std::size_t Total = 0;    // below this operator, in all the calls it holds
   };
 
   // The binary +, / and % of [B, E) that become the server's functions, with their operands' extents.
@@ -1843,7 +1848,9 @@ private:
 
   // Whether token I exists, reading on as far as it.
   // A token the reader has let go (before Base) is not there: a look back stops at it.
-  bool Has(std::size_t I) const { return I >= Base && (I < Base + T.size() || ReadTo(I)); }
+  [[gnu::always_inline]] bool Has(std::size_t I) const {
+    return I >= Base && (I < Base + T.size() || ReadTo(I));
+  }
   bool ReadTo(std::size_t I) const {
     while (!Lexed && I >= Base + T.size()) {
       const std::size_t From = T.size();
@@ -1871,14 +1878,19 @@ private:
     Base += Drop;
   }
 
-  bool Is(std::size_t I, std::uint8_t AClass) const { return Has(I) && (Kw[I - Base] & AClass) != 0; }
-
-  const Token& Tok(std::size_t I) const { return T[I - Base]; }
-  std::string_view Text(std::size_t I) const { return Tok(I).Text(S); }
-  bool IsWord(std::size_t I, std::string_view W) const {
-    return Has(I) && Tok(I).Kind == TokKind::Word && SameWord(Text(I), W);
+  [[gnu::always_inline]] bool Is(std::size_t I, std::uint8_t AClass) const {
+    return Has(I) && (Kw[I - Base] & AClass) != 0;
   }
-  bool IsPunct(std::size_t I, char C) const {
+
+  [[gnu::always_inline]] const Token& Tok(std::size_t I) const { return T[I - Base]; }
+  [[gnu::always_inline]] std::string_view Text(std::size_t I) const { return Tok(I).Text(S); }
+  // Asked of most tokens for many words: inline, and the length told apart before the letters.
+  [[gnu::always_inline]] bool IsWord(std::size_t I, std::string_view W) const {
+    if (!Has(I)) return false;
+    const Token& K = Tok(I);
+    return K.Kind == TokKind::Word && K.Len == W.size() && SameWord(K.Text(S), W);
+  }
+  [[gnu::always_inline]] bool IsPunct(std::size_t I, char C) const {
     if (!Has(I)) return false;
     const Token& K = Tok(I);
     return K.Kind == TokKind::Punct && K.Len == 1 && S[K.Pos] == C;
@@ -2502,6 +2514,7 @@ private:
   }
 
   TsqlStatement Statement(std::size_t B, std::size_t E) {
+    BoundTokens.clear();
     TsqlStatement St = Translated(B, E);
     CheckConversionsWritten(St.Text);
     return St;
@@ -3320,9 +3333,15 @@ private:
   // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT).
   bool MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const {
     if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
-    for (std::size_t I = B; I < E; ++I)
+    // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
+    // literals in the text, as the server's own would be run.
+    std::size_t Values = 0;
+    for (std::size_t I = B; I < E; ++I) {
       if (Is(I, KwBlocker)) return false;
-    return true;
+      const TokKind K = Tok(I).Kind;
+      if (IsLiteral(I) || K == TokKind::Variable || K == TokKind::Param) ++Values;
+    }
+    return Values <= MaxBoundValues;
   }
 
   // The literal at I as a bound value; false when it must stay in the text.
@@ -3335,6 +3354,7 @@ private:
       ABinds.reserve(4);
     }
     Literals->push_back(std::move(V));
+    BoundTokens.push_back(I);
     char Buf[24];
     Buf[0] = '#';
     const auto R = std::to_chars(Buf + 1, Buf + sizeof Buf, Literals->size() - 1);
@@ -3676,6 +3696,12 @@ private:
                 [](const ArithOp* A, const ArithOp* C) { return A->Right - A->Left < C->Right - C->Left; });
       for (ArithOp* O : Inner) {
         const auto Count = [](const ArithOp* AKid) { return AKid ? AKid->Operands : 1; };
+        // The calls a long chain is cut into nest in each other, and SQLite's parser reads some 30 levels
+        // of them: a chain longer than twice what SQLite itself takes is refused by name.
+        const auto Total = [](const ArithOp* AKid) { return AKid ? AKid->Total : 1; };
+        O->Total = Total(O->LeftKid) + Total(O->RightKid);
+        if (O->Total > MaxChainOperands)
+          Refuse("arithmetic of more than " + std::to_string(MaxChainOperands) + " operands", AText);
         if (Count(O->LeftKid) + Count(O->RightKid) > MaxOperands) {
           ArithOp*& Cut = Count(O->LeftKid) >= Count(O->RightKid) ? O->LeftKid : O->RightKid;
           Cut->Parent = nullptr; // its own call (its parentheses are not needed around a call)

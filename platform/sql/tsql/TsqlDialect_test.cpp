@@ -690,8 +690,9 @@ TEST(TsqlBatch, ChainsOfOperatorsAreWrittenFlat) {
   EXPECT_EQ(RewriteTsqlStatement("SELECT COALESCE(a, COALESCE(b, c)), COALESCE(COALESCE(a, b), c)"),
             "SELECT COALESCE(a, b, c), COALESCE(COALESCE(a, b), c)");
   // A call takes 100 operands at most (SQLite takes 127 arguments): a longer chain nests one call for each
-  // hundred terms, so that the depth grows a hundred times slower than the chain.
-  constexpr int Terms = 20000;
+  // hundred terms, so that the depth grows a hundred times slower than the chain (up to the longest chain
+  // taken).
+  constexpr int Terms = 2000;
   std::string Sql = "SELECT 1";
   for (int I = 1; I < Terms; ++I) Sql += " + 1";
   const std::string Flat = RewriteTsqlStatement(Sql);

@@ -1005,7 +1005,8 @@ TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {
 
 // Long chains and nestings of operators and of COALESCE run at any length SQLite's own SQL would, with the
 // server's types step by step: texts join, numbers add, a NULL gives NULL, an int result beyond its range is
-// its error.
+// its error. A chain of arithmetic runs to 2,000 operands (twice what SQLite's own parser takes) and is
+// refused by name beyond, where SQLite's parser would fail on the calls it is written as.
 TEST_F(Semantics, LongChainsAndNestingsOfOperatorsRun) {
   const auto Chain = [](int ATerms, const std::string& AFirst, const std::string& AOp,
                         const std::string& ATerm) {
@@ -1023,6 +1024,12 @@ TEST_F(Semantics, LongChainsAndNestingsOfOperatorsRun) {
   const std::pair<std::string, std::string> Cases[] = {
       {"SELECT " + Chain(30, "Rank", "+", "Rank") + Ranks + "1", "150"},
       {"SELECT " + Chain(1000, "Rank", "+", "Rank") + Ranks + "1", "5000"},
+      {"SELECT " + Chain(2000, "Rank", "+", "Rank") + Ranks + "1", "10000"},
+      {"SELECT " + Chain(2000, "Rank", "*", "1") + ", " + Chain(2000, "Code", "+", "'x'") + Ranks + "1",
+       "5|A1" + std::string(1999, 'x')},
+      {"SELECT " + Chain(2001, "Rank", "+", "Rank") + Ranks + "1", "#refused"},
+      {"SELECT " + Chain(3000, "Rank", "-", "1") + Ranks + "1", "#refused"},
+      {"SELECT COALESCE(" + Chain(126, "NULL", ",", "NULL") + ", Rank)" + Ranks + "1", "5"},
       {"SELECT " + Chain(300, "Rank", "-", "1") + Ranks + "1", "-294"},
       {"SELECT " + Chain(200, "1", "+", "Rank * 2 - 1") + Ranks + "1", "1792"},
       {"SELECT " + Chain(30, "Rank", "+", "Rank") + Ranks + "2", "NULL"},

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace kalvero::sql {
 
@@ -157,12 +158,16 @@ const TsqlTypeInfo* FindTsqlType(std::string_view AName) {
   if (AName.empty() || AName.size() > sizeof Up) return nullptr;
   for (std::size_t I = 0; I < AName.size(); ++I)
     Up[I] = AName[I] >= 'a' && AName[I] <= 'z' ? static_cast<char>(AName[I] - 'a' + 'A') : AName[I];
-  const std::string_view U(Up, AName.size());
-  for (const TsqlTypeInfo& T : Rows)
-    if (T.Name == U) return &T;
-  for (const Alias& A : Aliases)
-    if (A.Name == U) return &TsqlTypeRow(A.Type);
-  return nullptr;
+  // Every value a statement stores or compares asks for its column's type: one lookup, not a walk of the
+  // names.
+  static const std::unordered_map<std::string_view, const TsqlTypeInfo*> Names = [] {
+    std::unordered_map<std::string_view, const TsqlTypeInfo*> M;
+    for (const TsqlTypeInfo& T : Rows) M.emplace(T.Name, &T);
+    for (const Alias& A : Aliases) M.emplace(A.Name, &TsqlTypeRow(A.Type));
+    return M;
+  }();
+  const auto Found = Names.find(std::string_view(Up, AName.size()));
+  return Found == Names.end() ? nullptr : Found->second;
 }
 
 TsqlType ParseTsqlType(std::string_view ADeclared) {
