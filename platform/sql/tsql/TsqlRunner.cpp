@@ -178,6 +178,31 @@ bool HasDdl(const TsqlNode& N) {
   return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
 }
 
+// The kinds of AParams' values as TsqlTarget::ParamKinds lists them, into AOut in place of what it held.
+void ListParamKinds(const TParamList& AParams, std::string& AOut) {
+  AOut.clear();
+  for (const TParam& P : AParams.Items()) {
+    AOut += static_cast<char>(TsqlParamKindOf(P.Value));
+    AOut += P.Name;
+    AOut += ',';
+  }
+}
+
+// ATarget for a translation that types the parameters by AKinds (see ListParamKinds).
+TsqlTarget WithParamKinds(const TsqlTarget& ATarget, std::string_view AKinds) {
+  TsqlTarget T = ATarget;
+  T.ParamKinds = AKinds;
+  return T;
+}
+
+// A kept translation's key: the kinds of the parameters' values, a zero byte (which no name holds) and the
+// text. The same text with values of other kinds is typed anew.
+void TranslationKey(std::string_view ASql, const TParamList& AParams, std::string& AOut) {
+  ListParamKinds(AParams, AOut);
+  AOut += '\0';
+  AOut += ASql;
+}
+
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
@@ -196,30 +221,37 @@ void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExec
     // check and again to run, a node at a time, so that no more of it is held translated than either needs.
     if (MayNameVariable(ASql)) {
       VariableCheck Check(FBackend);
-      TsqlBatchReader Reader(ASql, FTarget, &FShapes);
+      std::string Kinds;
+      ListParamKinds(AParams, Kinds);
+      TsqlBatchReader Reader(ASql, WithParamKinds(FTarget, Kinds), &FShapes);
       while (const TsqlNode* N = Reader.Next()) Check.Node(*N);
     }
     return RunAsRead(ASql, AParams, AOut);
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
-  const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
+  const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
   RunBatch(Kept->Batch, ASql, AParams, AOut);
 }
 
-std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::string_view ASql) {
-  if (auto Found = FTranslations.find(ASql); Found != FTranslations.end()) return Found->second;
+std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::string_view ASql,
+                                                                        const TParamList& AParams) {
+  TranslationKey(ASql, AParams, FKey);
+  if (auto Found = FTranslations.find(std::string_view(FKey)); Found != FTranslations.end())
+    return Found->second;
   auto Made = std::make_shared<TTranslation>();
-  Made->Sql = std::string(ASql);
-  Made->Batch = TranslateTsql(Made->Sql, FTarget);
+  Made->Key = FKey;
+  const std::string_view Key = Made->Key;
+  const std::size_t Text = Key.size() - ASql.size();
+  Made->Batch = TranslateTsql(Key.substr(Text), WithParamKinds(FTarget, Key.substr(0, Text - 1)));
   FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
-  FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
+  FTranslationEviction.Added(FTranslations.emplace(Key, Made).first);
   return Made;
 }
 
-bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
+bool TsqlRunner::IsSingleStatement(std::string_view ASql, const TParamList& AParams) {
   if (ASql.size() > CachedSqlMaxLength) return false;
   FollowSchema();
-  const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
+  const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
   const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
   return Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          Nodes[0].Stmt.Action == TsqlAction::Sql;
@@ -241,7 +273,9 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const 
 
 // A long script runs statement by statement as it is translated.
 void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
-  TsqlBatchReader Reader(ASql, FTarget, &FShapes);
+  std::string Kinds;
+  ListParamKinds(AParams, Kinds);
+  TsqlBatchReader Reader(ASql, WithParamKinds(FTarget, Kinds), &FShapes);
   FVars.clear();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {

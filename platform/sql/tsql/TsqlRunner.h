@@ -60,7 +60,7 @@ public:
   // Whether ASql is one plain statement (no IF, block, variable or transaction call), whose rows a driver
   // may hand out as it reads them: nothing else of the batch runs after it. A statement that cannot be
   // translated raises as RunText would.
-  bool IsSingleStatement(std::string_view ASql);
+  bool IsSingleStatement(std::string_view ASql, const TParamList& AParams);
   // @@ROWCOUNT of a statement whose rows were read after it ran (through a cursor), once its last row is
   // read.
   void RowsRead(std::int64_t ARows) { FRowCount = ARows; }
@@ -177,9 +177,10 @@ private:
   // The client's transaction that the batch began was begun after such work.
   bool FBegunAfterWork = false;
   // Translations of the short statements the connection runs again and again (the same generated INSERT or
-  // UPDATE for every row of an apply); each keeps its own copy of the text its views point into.
+  // UPDATE for every row of an apply), by the kinds of the parameters' values and the text (see
+  // TranslationKey); each keeps its own copy of that key, into whose text its views point.
   struct TTranslation {
-    std::string Sql;
+    std::string Key;
     TsqlBatch Batch;
   };
   using TTranslations = std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>>;
@@ -187,9 +188,10 @@ private:
   RandomEviction<TTranslations> FTranslationEviction;
   // Translations of the statement shapes of the long scripts the connection runs.
   TsqlShapeCache FShapes;
+  std::string FKey; // the key of the text at hand (see TranslationKey), its room kept from run to run
 
-  // The kept translation of a short text (translated now when it is not kept).
-  std::shared_ptr<const TTranslation> Translation(std::string_view ASql);
+  // The kept translation of a short text for its parameters' kinds (translated now when it is not kept).
+  std::shared_ptr<const TTranslation> Translation(std::string_view ASql, const TParamList& AParams);
   void RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   // Runs ARun as one batch: all of it, or on an error nothing of it, with the client's transaction as it was.
