@@ -118,6 +118,10 @@ TEST_F(Params, TheSameTextWithAnotherKindIsTypedForIt) {
   for (const auto& [Sql, Runs] : Cases)
     for (const auto& [Value, Want] : Runs)
       EXPECT_EQ(Run(Sql, Value), Want) << Sql << " with a " << VarKindName(Value.Kind());
+  // The same kinds in another order are other kinds for the names.
+  const char* Two = "SELECT -:a, :b";
+  EXPECT_EQ(Rows(Two, TParamList{{"b", Variant("x")}, {"a", Variant(1)}}), "-1|x");
+  EXPECT_THROW(Rows(Two, TParamList{{"a", Variant("x")}, {"b", Variant(1)}}), EDatabaseError);
 }
 
 // The same for a script read statement by statement: its statements' shapes, and those recognised from

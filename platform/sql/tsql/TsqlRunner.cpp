@@ -195,13 +195,22 @@ TsqlTarget WithParamKinds(const TsqlTarget& ATarget, std::string_view AKinds) {
   return T;
 }
 
-// A kept translation's key: the kinds of the parameters' values, a zero byte (which no name holds) and the
-// text. The same text with values of other kinds is typed anew.
-void TranslationKey(std::string_view ASql, const TParamList& AParams, std::string& AOut) {
-  ListParamKinds(AParams, AOut);
-  AOut += '\0';
-  AOut += ASql;
+// Whether AKinds (of ListParamKinds) are those of AParams' values: read in place, as a repeated statement
+// asks it each time.
+bool SameParamKinds(std::string_view AKinds, const TParamList& AParams) {
+  std::size_t At = 0;
+  for (const TParam& P : AParams.Items()) {
+    const std::size_t End = At + 1 + P.Name.size();
+    if (End >= AKinds.size() || AKinds[At] != static_cast<char>(TsqlParamKindOf(P.Value)) ||
+        AKinds.compare(At + 1, P.Name.size(), P.Name) != 0 || AKinds[End] != ',')
+      return false;
+    At = End + 1;
+  }
+  return At == AKinds.size();
 }
+
+// The most translations of one text for different kinds of values that are kept.
+constexpr int KindsPerTextMax = 8;
 
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
@@ -235,16 +244,24 @@ void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExec
 
 std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::string_view ASql,
                                                                         const TParamList& AParams) {
-  TranslationKey(ASql, AParams, FKey);
-  if (auto Found = FTranslations.find(std::string_view(FKey)); Found != FTranslations.end())
-    return Found->second;
+  const auto Found = FTranslations.find(ASql);
+  const TTranslation* Last = nullptr;
+  int Kept = 0;
+  if (Found != FTranslations.end())
+    for (const std::shared_ptr<const TTranslation>* T = &Found->second; *T; T = &(*T)->Other, ++Kept) {
+      if (SameParamKinds((*T)->Kinds, AParams)) return *T;
+      Last = T->get();
+    }
   auto Made = std::make_shared<TTranslation>();
-  Made->Key = FKey;
-  const std::string_view Key = Made->Key;
-  const std::size_t Text = Key.size() - ASql.size();
-  Made->Batch = TranslateTsql(Key.substr(Text), WithParamKinds(FTarget, Key.substr(0, Text - 1)));
-  FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
-  FTranslationEviction.Added(FTranslations.emplace(Key, Made).first);
+  Made->Sql = std::string(ASql);
+  ListParamKinds(AParams, Made->Kinds);
+  Made->Batch = TranslateTsql(Made->Sql, WithParamKinds(FTarget, Made->Kinds));
+  if (Last == nullptr) {
+    FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
+    FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
+  } else if (Kept < KindsPerTextMax) {
+    Last->Other = Made;
+  }
   return Made;
 }
 

@@ -177,18 +177,20 @@ private:
   // The client's transaction that the batch began was begun after such work.
   bool FBegunAfterWork = false;
   // Translations of the short statements the connection runs again and again (the same generated INSERT or
-  // UPDATE for every row of an apply), by the kinds of the parameters' values and the text (see
-  // TranslationKey); each keeps its own copy of that key, into whose text its views point.
+  // UPDATE for every row of an apply), by their text; each keeps its own copy of the text its views point
+  // into. A translation holds for the kinds of the parameters' values it was made for: the same text's for
+  // other kinds follow it, the one met first leading (the map's key is its text).
   struct TTranslation {
-    std::string Key;
+    std::string Sql;
+    std::string Kinds; // as TsqlTarget::ParamKinds lists them
     TsqlBatch Batch;
+    mutable std::shared_ptr<const TTranslation> Other;
   };
   using TTranslations = std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>>;
   TTranslations FTranslations;
   RandomEviction<TTranslations> FTranslationEviction;
   // Translations of the statement shapes of the long scripts the connection runs.
   TsqlShapeCache FShapes;
-  std::string FKey; // the key of the text at hand (see TranslationKey), its room kept from run to run
 
   // The kept translation of a short text for its parameters' kinds (translated now when it is not kept).
   std::shared_ptr<const TTranslation> Translation(std::string_view ASql, const TParamList& AParams);
