@@ -1040,7 +1040,7 @@ TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& A
 std::unique_ptr<TRowCursor> SqliteConnection::OpenCursor(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
   // Rows of a batch with more in it are read whole: what follows the query must not run before them.
-  if (!F->IsSingleStatement(ASql)) return Connection::OpenCursor(ASql, AParams);
+  if (!F->IsSingleStatement(ASql, AParams)) return Connection::OpenCursor(ASql, AParams);
   TExecResult Out;
   F->WantCursor = true;
   try {

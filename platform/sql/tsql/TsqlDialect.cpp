@@ -418,7 +418,7 @@ class Translator {
 public:
   Translator(std::string_view ASql, const TsqlTarget& ATarget, TsqlShapeCache::Impl* ACache = nullptr)
       : S(ASql), Lexer(ASql, false), Cache(ACache), Native(ATarget.ServerFunctions),
-        ColumnType(ATarget.ColumnType) {
+        ColumnType(ATarget.ColumnType), ParamKinds(ATarget.ParamKinds) {
     if (Cache == nullptr) return;
     SwapKept(Cache->Kept);
     Generation = Cache->Generation;
@@ -513,9 +513,10 @@ private:
   std::vector<std::size_t> SlotTokens;    // the same, as its translation bound them
 
   // The shape of the statement [B, E) into Key: its tokens and where they meet without a gap, each literal as
-  // a slot of its kind (text, Unicode text, whole, decimal or floating number), and whether the batch changed
-  // the schema before it. False for a statement kept out of the cache: one naming a variable (whose type its
-  // batch decides), or with a money sign, which the translation refuses by its text.
+  // a slot of its kind (text, Unicode text, whole, decimal or floating number), each client parameter with
+  // the kind of its value, and whether the batch changed the schema before it. False for a statement kept out
+  // of the cache: one naming a variable (whose type its batch decides), or with a money sign, which the
+  // translation refuses by its text.
   bool ShapeKey(std::size_t B, std::size_t E) {
     Key.clear();
     LiteralTokens.clear();
@@ -526,6 +527,7 @@ private:
       // Whether it follows the token before without a gap: the translation writes the tokens so.
       const bool Tight = I > B && Tok(I - 1).Pos + Tok(I - 1).Len == K.Pos;
       Key += static_cast<char>(static_cast<int>(K.Kind) | (Tight ? 0x80 : 0));
+      if (K.Kind == TokKind::Param) Key += static_cast<char>(ParamKindAt(I));
       if (IsLiteralToken(K)) {
         if (K.Kind == TokKind::Number) Key += NumberForm(K.Text(S));
         LiteralTokens.push_back(I);
@@ -636,7 +638,9 @@ private:
     for (std::size_t I = 0; I < FarUsed; ++I) {
       Slot& X = Far[I];
       EchoState& Echo = X.Echo;
-      if (!X.Shared || Echo.PrevLast - Echo.PrevStart > FarStatementMax) Echo.Valid = false;
+      // A client parameter's type is that of the value the next script binds, which may be of another kind.
+      if (!X.Shared || Echo.PrevLast - Echo.PrevStart > FarStatementMax || BindsParam(X.Node.Stmt))
+        Echo.Valid = false;
       if (!Echo.Valid || Echo.Owned) continue;
       const std::size_t From = Echo.PrevStart;
       Echo.Own.assign(S.substr(From, Echo.PrevLast + Echo.EndSpan - From));
@@ -647,6 +651,11 @@ private:
       X.Node.Stmt.Text = {};
     }
     SwapKept(Cache->Kept);
+  }
+
+  static bool BindsParam(const TsqlStatement& St) {
+    return std::any_of(St.Expr.Binds.begin(), St.Expr.Binds.end(),
+                       [](const std::string& B) { return B[0] == ':'; });
   }
 
   Slot& SlotAt(std::size_t AAt) { return AAt < Ring.size() ? Ring[AAt] : Far[AAt - Ring.size()]; }
@@ -1063,6 +1072,20 @@ private:
 
   bool Native = true; // the connection has the functions and collations of SqliteFunctions.h
   std::function<std::string(std::string_view)> ColumnType; // TsqlTarget::ColumnType
+  std::string_view ParamKinds;                             // TsqlTarget::ParamKinds
+
+  // The kind of the value bound to the client parameter at I (see TsqlTarget::ParamKinds).
+  TsqlParamKind ParamKindAt(std::size_t I) const {
+    const std::string_view Name = Text(I).substr(1);
+    for (std::size_t At = 0; At < ParamKinds.size();) {
+      const std::size_t End = std::min(ParamKinds.find(',', At), ParamKinds.size());
+      if (SameWord(ParamKinds.substr(At + 1, End - At - 1), Name))
+        return static_cast<TsqlParamKind>(ParamKinds[At]);
+      At = End + 1;
+    }
+    return TsqlParamKind::Untyped;
+  }
+
   bool SawDdl = false;    // the batch changes the schema: the types read before may not hold for what follows
   bool Semantics = false; // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
@@ -4092,8 +4115,9 @@ private:
   // --- The server's type of every expression ------------------------------------------------------------
   // Each operator, function, comparison, stored value and branch of a statement is given operand types that
   // the rules of TsqlTypes.h have a rule for, or the statement is refused naming it: what the layer cannot
-  // type is never left to SQLite's own answer. An operand whose type is not known here (a client parameter,
-  // NULL, a column of a table made in the same batch) is checked by the run-time functions as it runs.
+  // type is never left to SQLite's own answer. A client parameter has the type of its value's kind (see
+  // TsqlTarget::ParamKinds). An operand whose type is not known here (NULL, a column of a table made in the
+  // same batch) is checked by the run-time functions as it runs.
   struct Typed {
     TsqlType Type;
     bool Literal = false;      // a literal as written: its form, not a column's type, chose the type
@@ -4522,9 +4546,11 @@ private:
       }
       ++I;
       return {};
-    case TokKind::Param:
+    case TokKind::Param: {
+      const TsqlType T = TsqlParamType(ParamKindAt(I));
       ++I;
-      return {};
+      return {T};
+    }
     default:
       break;
     }

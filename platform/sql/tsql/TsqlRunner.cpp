@@ -178,6 +178,40 @@ bool HasDdl(const TsqlNode& N) {
   return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
 }
 
+// The kinds of AParams' values as TsqlTarget::ParamKinds lists them, into AOut in place of what it held.
+void ListParamKinds(const TParamList& AParams, std::string& AOut) {
+  AOut.clear();
+  for (const TParam& P : AParams.Items()) {
+    AOut += static_cast<char>(TsqlParamKindOf(P.Value));
+    AOut += P.Name;
+    AOut += ',';
+  }
+}
+
+// ATarget for a translation that types the parameters by AKinds (see ListParamKinds).
+TsqlTarget WithParamKinds(const TsqlTarget& ATarget, std::string_view AKinds) {
+  TsqlTarget T = ATarget;
+  T.ParamKinds = AKinds;
+  return T;
+}
+
+// Whether AKinds (of ListParamKinds) are those of AParams' values: read in place, as a repeated statement
+// asks it each time.
+bool SameParamKinds(std::string_view AKinds, const TParamList& AParams) {
+  std::size_t At = 0;
+  for (const TParam& P : AParams.Items()) {
+    const std::size_t End = At + 1 + P.Name.size();
+    if (End >= AKinds.size() || AKinds[At] != static_cast<char>(TsqlParamKindOf(P.Value)) ||
+        AKinds.compare(At + 1, P.Name.size(), P.Name) != 0 || AKinds[End] != ',')
+      return false;
+    At = End + 1;
+  }
+  return At == AKinds.size();
+}
+
+// The most translations of one text for different kinds of values that are kept.
+constexpr int KindsPerTextMax = 8;
+
 bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
@@ -196,30 +230,45 @@ void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExec
     // check and again to run, a node at a time, so that no more of it is held translated than either needs.
     if (MayNameVariable(ASql)) {
       VariableCheck Check(FBackend);
-      TsqlBatchReader Reader(ASql, FTarget, &FShapes);
+      std::string Kinds;
+      ListParamKinds(AParams, Kinds);
+      TsqlBatchReader Reader(ASql, WithParamKinds(FTarget, Kinds), &FShapes);
       while (const TsqlNode* N = Reader.Next()) Check.Node(*N);
     }
     return RunAsRead(ASql, AParams, AOut);
   }
   // Held while it runs: a procedure may run statements that evict it from the cache.
-  const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
+  const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
   RunBatch(Kept->Batch, ASql, AParams, AOut);
 }
 
-std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::string_view ASql) {
-  if (auto Found = FTranslations.find(ASql); Found != FTranslations.end()) return Found->second;
+std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::string_view ASql,
+                                                                        const TParamList& AParams) {
+  const auto Found = FTranslations.find(ASql);
+  const TTranslation* Last = nullptr;
+  int Kept = 0;
+  if (Found != FTranslations.end())
+    for (const std::shared_ptr<const TTranslation>* T = &Found->second; *T; T = &(*T)->Other, ++Kept) {
+      if (SameParamKinds((*T)->Kinds, AParams)) return *T;
+      Last = T->get();
+    }
   auto Made = std::make_shared<TTranslation>();
   Made->Sql = std::string(ASql);
-  Made->Batch = TranslateTsql(Made->Sql, FTarget);
-  FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
-  FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
+  ListParamKinds(AParams, Made->Kinds);
+  Made->Batch = TranslateTsql(Made->Sql, WithParamKinds(FTarget, Made->Kinds));
+  if (Last == nullptr) {
+    FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
+    FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
+  } else if (Kept < KindsPerTextMax) {
+    Last->Other = Made;
+  }
   return Made;
 }
 
-bool TsqlRunner::IsSingleStatement(std::string_view ASql) {
+bool TsqlRunner::IsSingleStatement(std::string_view ASql, const TParamList& AParams) {
   if (ASql.size() > CachedSqlMaxLength) return false;
   FollowSchema();
-  const std::shared_ptr<const TTranslation> Kept = Translation(ASql);
+  const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
   const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
   return Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          Nodes[0].Stmt.Action == TsqlAction::Sql;
@@ -241,7 +290,9 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const 
 
 // A long script runs statement by statement as it is translated.
 void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
-  TsqlBatchReader Reader(ASql, FTarget, &FShapes);
+  std::string Kinds;
+  ListParamKinds(AParams, Kinds);
+  TsqlBatchReader Reader(ASql, WithParamKinds(FTarget, Kinds), &FShapes);
   FVars.clear();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {

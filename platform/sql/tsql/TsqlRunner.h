@@ -60,7 +60,7 @@ public:
   // Whether ASql is one plain statement (no IF, block, variable or transaction call), whose rows a driver
   // may hand out as it reads them: nothing else of the batch runs after it. A statement that cannot be
   // translated raises as RunText would.
-  bool IsSingleStatement(std::string_view ASql);
+  bool IsSingleStatement(std::string_view ASql, const TParamList& AParams);
   // @@ROWCOUNT of a statement whose rows were read after it ran (through a cursor), once its last row is
   // read.
   void RowsRead(std::int64_t ARows) { FRowCount = ARows; }
@@ -177,10 +177,14 @@ private:
   // The client's transaction that the batch began was begun after such work.
   bool FBegunAfterWork = false;
   // Translations of the short statements the connection runs again and again (the same generated INSERT or
-  // UPDATE for every row of an apply); each keeps its own copy of the text its views point into.
+  // UPDATE for every row of an apply), by their text; each keeps its own copy of the text its views point
+  // into. A translation holds for the kinds of the parameters' values it was made for: the same text's for
+  // other kinds follow it, the one met first leading (the map's key is its text).
   struct TTranslation {
     std::string Sql;
+    std::string Kinds; // as TsqlTarget::ParamKinds lists them
     TsqlBatch Batch;
+    mutable std::shared_ptr<const TTranslation> Other;
   };
   using TTranslations = std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>>;
   TTranslations FTranslations;
@@ -188,8 +192,8 @@ private:
   // Translations of the statement shapes of the long scripts the connection runs.
   TsqlShapeCache FShapes;
 
-  // The kept translation of a short text (translated now when it is not kept).
-  std::shared_ptr<const TTranslation> Translation(std::string_view ASql);
+  // The kept translation of a short text for its parameters' kinds (translated now when it is not kept).
+  std::shared_ptr<const TTranslation> Translation(std::string_view ASql, const TParamList& AParams);
   void RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   // Runs ARun as one batch: all of it, or on an error nothing of it, with the client's transaction as it was.

@@ -1,5 +1,7 @@
 #include "platform/sql/tsql/TsqlTypes.h"
 
+#include "platform/rtl/Unicode.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -272,6 +274,65 @@ bool DeclaredFamilyIs(std::string_view ADeclared, TsqlFamily AFamily) {
 const TsqlTypeInfo* HigherPrecedence(const TsqlTypeInfo* A, const TsqlTypeInfo* B) {
   if (!A || !B) return nullptr;
   return A->Precedence >= B->Precedence ? A : B;
+}
+
+TsqlParamKind TsqlParamKindOf(const Variant& AValue) {
+  using K = TsqlParamKind;
+  switch (AValue.Kind()) {
+  case TVarKind::Unassigned:
+  case TVarKind::Null:
+    return K::Null;
+  case TVarKind::Boolean:
+    return K::Bit;
+  case TVarKind::Integer:
+  case TVarKind::Int64:
+    return K::BigInt;
+  case TVarKind::Double:
+    return K::Float;
+  case TVarKind::Currency:
+    return K::Decimal;
+  case TVarKind::Date:
+    return K::DateTime;
+  case TVarKind::String: {
+    // Counted in UTF-16 code units, as the driver binds it; never more of them than bytes.
+    const std::string& Text = AValue.Get<std::string>();
+    return Text.size() > 4000 && Utf8ToUtf16LE(Text).size() > 8000 ? K::NText : K::NVarChar;
+  }
+  case TVarKind::Bytes:
+    return AValue.Get<Variant::BytesValue>().Data.size() > 8000 ? K::Image : K::VarBinary;
+  case TVarKind::Array:
+    break;
+  }
+  return K::Untyped;
+}
+
+TsqlType TsqlParamType(TsqlParamKind AKind) {
+  using K = TsqlParamKind;
+  const auto Row = [](TsqlTypeId AId) { return &TsqlTypeRow(AId); };
+  switch (AKind) {
+  case K::Bit:
+    return {Row(Id::Bit)};
+  case K::BigInt:
+    return {Row(Id::BigInt)};
+  case K::Float:
+    return {Row(Id::Float), 0, 53};
+  case K::Decimal:
+    return {Row(Id::Decimal), 0, 19, 4};
+  case K::DateTime:
+    return {Row(Id::DateTime)};
+  case K::NVarChar:
+    return {Row(Id::NVarChar)};
+  case K::NText:
+    return {Row(Id::NText), -1};
+  case K::VarBinary:
+    return {Row(Id::VarBinary)};
+  case K::Image:
+    return {Row(Id::Image), -1};
+  case K::Null:
+  case K::Untyped:
+    break;
+  }
+  return {};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // row and no two places can disagree about one.
 #pragma once
 
+#include "platform/rtl/Variant.h"
 #include "platform/sql/FieldType.h"
 
 #include <cstdint>
@@ -152,6 +153,29 @@ TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A);
 TsqlRule TsqlBranchRule(const TsqlType& A, const TsqlType& B);
 // A value the server turns into text where a function expects one (LEN, UPPER, ...).
 TsqlRule TsqlAsTextRule(std::string_view AFunction, const TsqlType& A);
+
+// A client parameter has the type the server gives the value bound to it, by the value's kind, as the ODBC
+// driver binds it: bit, bigint, float, decimal(19, 4), datetime, nvarchar (ntext beyond 4,000 UTF-16 code
+// units) and varbinary (image beyond 8,000 bytes). One letter each, as the kept translations list them. A
+// text's or bytes' length is left open: one translation serves every value of the kind, and a value is never
+// longer than its own parameter's type. A NULL has no type, as the NULL keyword: the driver binds it as
+// varchar(1), which the server does not store into a binary column, where the system stores NULL to clear a
+// blob.
+enum class TsqlParamKind : char {
+  Untyped = '?', // no value bound, or one that binds as no type (an array)
+  Null = 'n',
+  Bit = 'b',
+  BigInt = 'i',
+  Float = 'f',
+  Decimal = 'c',
+  DateTime = 'd',
+  NVarChar = 't',
+  NText = 'T',
+  VarBinary = 'x',
+  Image = 'X'
+};
+TsqlParamKind TsqlParamKindOf(const Variant& AValue);
+TsqlType TsqlParamType(TsqlParamKind AKind);
 
 // Every row, in the order of TsqlTypeId.
 std::span<const TsqlTypeInfo> TsqlTypes();

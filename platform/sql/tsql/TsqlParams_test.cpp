@@ -1,0 +1,156 @@
+// Client parameters typed by the kind of the value bound, as the server types a bound parameter.
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTypes.h"
+
+namespace kalvero::sql::semantics_test {
+namespace {
+
+struct ParamCase {
+  const char* Sql;
+  Variant Value; // bound to :p
+  const char* Outcome;
+};
+
+class Params : public Semantics {
+protected:
+  // What running ASql with :p bound to AValue gives, as Outcome has it.
+  std::string Run(const std::string& ASql, const Variant& AValue) {
+    try {
+      return Rows(ASql, TParamList{{"p", AValue}});
+    } catch (const EDatabaseError& E) {
+      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
+    }
+  }
+  void CheckAll(const std::vector<ParamCase>& ACases) {
+    for (const ParamCase& X : ACases)
+      EXPECT_EQ(Run(X.Sql, X.Value), X.Outcome) << X.Sql << " with a " << VarKindName(X.Value.Kind());
+  }
+};
+
+const Variant Null = Variant::MakeNull();
+const Variant Money = Variant(Currency::FromScaled(15000)); // 1.5
+
+TEST(ParamKinds, EachKindHasTheTypeItsBindingGivesOnTheServer) {
+  const auto Declared = [](const Variant& V) {
+    const TsqlType T = TsqlParamType(TsqlParamKindOf(V));
+    return T ? TsqlDeclaration(T).empty() ? TsqlTypeName(T.Info->Id) : TsqlDeclaration(T) : "none";
+  };
+  std::string Pairs; // 2,000 code points beyond U+FFFF: 4,000 UTF-16 code units
+  for (int I = 0; I < 2000; ++I) Pairs += "\xF0\x9F\x98\x80";
+  const std::vector<std::pair<Variant, std::string>> Cases = {
+      {Null, "none"},
+      {Variant(), "none"},
+      {Variant(true), "bit"},
+      {Variant(7), "bigint"},
+      {Variant(7LL), "bigint"},
+      {Variant(2.5), "float(53)"},
+      {Money, "decimal(19, 4)"},
+      {Variant::FromDateTime(45000), "datetime"},
+      {Variant("x"), "nvarchar"},
+      {Variant(std::string(4000, 'x')), "nvarchar"},
+      {Variant(std::string(4001, 'x')), "ntext"},
+      {Variant(std::string(3000, 'x') + "\xC3\xA5" + std::string(999, 'x')), "nvarchar"}, // 4,000 characters
+      {Variant(Pairs), "nvarchar"},
+      {Variant(Pairs + "x"), "ntext"},
+      {Variant::FromBytes(std::string(8000, 'b')), "varbinary"},
+      {Variant::FromBytes(std::string(8001, 'b')), "image"},
+      {Variant::FromArray({Variant(1)}), "none"}};
+  for (const auto& [Value, Want] : Cases) EXPECT_EQ(Declared(Value), Want) << VarKindName(Value.Kind());
+}
+
+// The server's rules for a parameter's type, as for a column's: its errors, and refusals by name where the
+// layer has no rule for the types that meet.
+TEST_F(Params, AParameterMeetsTheServersRulesForItsKind) {
+  C.ExecuteNative("CREATE TABLE Files (Id int, Data image)");
+  C.Execute("INSERT INTO Files VALUES (1, NULL)");
+  CheckAll({
+      {"SELECT SUM(:p) FROM Staff", Variant("5"), "#8117"},
+      {"SELECT AVG(:p) FROM Staff", Variant("5"), "#8117"},
+      {"SELECT MAX(:p) FROM Staff", Variant(true), "#8117"},
+      {"SELECT :p - '1'", Variant("5"), "#8117"},
+      {"SELECT -:p", Variant("5"), "#refused"},
+      {"SELECT -:P", Variant("5"), "#refused"}, // names match without regard to case
+      {"SELECT ~:p", Variant(2.5), "#refused"},
+      {"SELECT :p & 1", Variant(2.5), "#refused"},
+      {"SELECT :p % 2", Variant(2.5), "#refused"},
+      {"SELECT :p + 1", Variant::FromBytes("ab"), "#refused"},
+      {"SELECT Number FROM Staff WHERE Number = :p", Variant::FromBytes("ab"), "#refused"},
+      {"SELECT Number FROM Staff WHERE Hired = :p", Variant::FromBytes("ab"), "#refused"},
+      {"SELECT LEN(:p)", Variant(2.5), "#refused"},
+      {"SELECT UPPER(:p)", Money, "#refused"},
+      {"UPDATE Staff SET Name = :p WHERE Number = 2", Variant(2.5), "#refused"},
+      {"UPDATE Staff SET Name = :p WHERE Number = 2", Money, "#refused"},
+      {"SELECT :p UNION SELECT 'a'", Variant(1), "#refused"},
+      {"SELECT CASE WHEN Number = 1 THEN :p ELSE Name END FROM Staff", Variant(1), "#refused"},
+      {"UPDATE Files SET Data = :p", Variant("x"), "#refused"},
+      // Kinds the rules take as they are; a NULL is stored anywhere, as the NULL keyword is.
+      {"UPDATE Files SET Data = :p", Variant::FromBytes("ab"), ""},
+      {"UPDATE Files SET Data = :p", Null, ""},
+      {"SELECT -:p", Variant(5), "-5"},
+      {"SELECT Number FROM Staff WHERE Number = :p", Variant(2.0), "2"},
+      {"UPDATE Staff SET Name = :p WHERE Number = 2 SELECT Name FROM Staff WHERE Number = 2", Variant("Cy"),
+       "Cy"},
+  });
+}
+
+// The type of an expression holding a parameter is the server's, and what it meets follows from it.
+TEST_F(Params, ExpressionsOfParametersHaveTheServersResultTypes) {
+  CheckAll({
+      // Two texts add to a text, which no number operator takes.
+      {"SELECT SUM(:p + :p) FROM Staff WHERE Number = 1", Variant("1"), "#8117"},
+      {"SELECT -(:p + :p)", Variant("1"), "#refused"},
+      {"SELECT -(:p + :p)", Variant(1), "-2"},
+      {"SELECT -CASE WHEN 1 = 1 THEN :p END", Variant("1"), "#refused"},
+      {"SELECT -ISNULL(:p, 1)", Variant("1"), "#refused"},
+      // A whole number's column of SELECT ... INTO is a bigint.
+      {"SELECT :p AS X INTO #t SELECT X + 1 FROM #t", Variant(5), "6"},
+  });
+}
+
+// A text's translation is kept for the kinds of its parameters' values: the same text with a value of another
+// kind is typed for that kind, and the kinds met before keep theirs.
+TEST_F(Params, TheSameTextWithAnotherKindIsTypedForIt) {
+  const std::vector<std::pair<const char*, std::vector<std::pair<Variant, const char*>>>> Cases = {
+      {"SELECT -:p", {{Variant(5), "-5"}, {Variant("5"), "#refused"}, {Variant(7), "-7"}}},
+      {"SELECT -ISNULL(:p, 1)", {{Variant(5), "-5"}, {Variant("5"), "#refused"}, {Null, "-1"}}},
+      {"SELECT SUM(:p) FROM Staff WHERE Number = 1", {{Variant(2), "2"}, {Variant("2"), "#8117"}, {3, "3"}}},
+  };
+  for (const auto& [Sql, Runs] : Cases)
+    for (const auto& [Value, Want] : Runs)
+      EXPECT_EQ(Run(Sql, Value), Want) << Sql << " with a " << VarKindName(Value.Kind());
+  // The same kinds in another order are other kinds for the names.
+  const char* Two = "SELECT -:a, :b";
+  EXPECT_EQ(Rows(Two, TParamList{{"b", Variant("x")}, {"a", Variant(1)}}), "-1|x");
+  EXPECT_THROW(Rows(Two, TParamList{{"a", Variant("x")}, {"b", Variant(1)}}), EDatabaseError);
+}
+
+// The same for a script read statement by statement: its statements' shapes, and those recognised from
+// their bytes in the next script, are kept per kind too.
+TEST_F(Params, AScriptRunAgainWithAnotherKindIsTypedForIt) {
+  std::string Script = "UPDATE Staff SET Code = 'c' WHERE Number = 5\r\n";
+  for (int I = 0; Script.size() < 6000; ++I)
+    Script += "UPDATE Staff SET Rank = -:p WHERE Number = 1 AND Code <> 'z" + std::to_string(I) + "'\r\n";
+  Script += "SELECT Rank FROM Staff WHERE Number = 1";
+  EXPECT_EQ(Run(Script, Variant(3)), "-3");
+  EXPECT_EQ(Run(Script, Variant("4")), "#refused");
+  EXPECT_EQ(Run(Script, Variant(5)), "-5");
+}
+
+// They need the conversions carried out for every operand whose type is known, and in every store.
+TEST_F(Params, DISABLED_ATypedParameterIsConvertedAsTheServerConvertsIt) {
+  CheckAll({
+      {"SELECT Number FROM Staff WHERE Hired = :p", Variant("20240101"), "3"},
+      {"SELECT Number FROM Staff WHERE Active = :p ORDER BY Number", Variant("true"), "1;4"},
+      {"SELECT CASE WHEN :p < 10 THEN 'lt' ELSE 'ge' END", Variant("5"), "lt"},
+      {"UPDATE Staff SET Hired = :p WHERE Number = 2", Variant("x"), "#241"},
+      {"INSERT INTO Staff (Number, Name, Hired) VALUES (6, 'Fi', :p)", Variant("x"), "#241"},
+      {"UPDATE Staff SET Hired = :p WHERE Number = 2 SELECT Number FROM Staff WHERE Hired = '2024-03-15'",
+       Variant("20240315"), "2"},
+      // The arithmetic of a decimal(19, 4) and of a bigint.
+      {"SELECT :p / 3", Variant(Currency::FromInt(10)), "3,33333333333333"},
+      {"SELECT :p + 2147483647", Variant(1), "2147483648"},
+  });
+}
+
+} // namespace
+} // namespace kalvero::sql::semantics_test
