@@ -1543,10 +1543,13 @@ private:
   // Whether the typing pass gave the left or right operand of the arithmetic operator at AOp a type that
   // passes ATest.
   std::unordered_map<std::size_t, std::pair<TsqlType, TsqlType>> OperandTypes;
-  bool OperandIs(std::size_t AOp, bool ARight, TypeTest ATest) const {
+  TsqlType TypedOperand(std::size_t AOp, bool ARight) const {
     const auto It = OperandTypes.find(AOp);
-    if (It == OperandTypes.end()) return false;
-    const TsqlType& T = ARight ? It->second.second : It->second.first;
+    if (It == OperandTypes.end()) return {};
+    return ARight ? It->second.second : It->second.first;
+  }
+  bool OperandIs(std::size_t AOp, bool ARight, TypeTest ATest) const {
+    const TsqlType T = TypedOperand(AOp, ARight);
     return T && ATest(*T.Info);
   }
   // Whether [B, E) is a column whose declared type passes ATest.
@@ -1565,10 +1568,20 @@ private:
   }
   static TypeKind KindOfType(std::string_view ADeclared) {
     if (ADeclared.empty()) return TypeKind::Unknown;
-    const TsqlTypeInfo* T = TsqlTypeOf(ADeclared);
+    return KindOfRow(TsqlTypeOf(ADeclared));
+  }
+  static TypeKind KindOfRow(const TsqlTypeInfo* T) {
     if (T && IsIntRow(*T)) return TypeKind::Int; // what the server adds to an int is an int
     // A text takes the type of the number beside it.
     return T && T->IsCharacter() ? TypeKind::Unknown : TypeKind::Other;
+  }
+  // The kind of the left or right operand [B, E) of the operator at AOp: by its shape, or else by the type
+  // the typing pass gave it (a client parameter, an expression the shape does not tell).
+  TypeKind OperandKind(std::size_t B, std::size_t E, std::size_t AOp, bool ARight) const {
+    const TypeKind K = KindOf(B, E);
+    if (K != TypeKind::Unknown) return K;
+    const TsqlType T = TypedOperand(AOp, ARight);
+    return T ? KindOfRow(T.Info) : K;
   }
   // The type kind of the expression [B, E). Long expressions are not typed (their operators check at run
   // time), so that a chain of operators stays linear.
@@ -1633,6 +1646,19 @@ private:
     enum : std::uint8_t { Unknown, Whole, Decimal, Float } K = Unknown;
     int P = 0, S = 0;
   };
+  // The shape of the left or right operand of the operator at AOp (between L and R): by its tokens, or else
+  // by the type the typing pass gave it.
+  NumericShape OperandShape(std::size_t L, std::size_t AOp, std::size_t R, bool ARight) const {
+    const NumericShape X = ARight ? ShapeOf(AOp + 1, R + 1) : ShapeOf(L, AOp);
+    if (X.K != NumericShape::Unknown) return X;
+    const TsqlType T = TypedOperand(AOp, ARight);
+    if (!T) return X;
+    if (T.Info->Family == TsqlFamily::Approximate) return {NumericShape::Float};
+    if (T.Info->Family == TsqlFamily::Decimal)
+      return T.Precision > 0 ? NumericShape{NumericShape::Decimal, T.Precision, T.Scale} : X;
+    if (T.Info->IsWhole()) return {NumericShape::Whole, T.Info->Digits, 0};
+    return X;
+  }
   static NumericShape ShapeOfType(std::string_view ADeclared) {
     const TsqlTypeInfo* T = TsqlTypeOf(ADeclared);
     if (!T) return {};
@@ -1687,7 +1713,7 @@ private:
   // pass 38) and cuts the quotient there, where SQLite would give all a REAL's decimals. The tail of the call
   // that does so ("s1, s2, scale"), empty where the division is not one of decimals.
   std::string DecimalQuotient(std::size_t L, std::size_t I, std::size_t R, std::string_view AText) const {
-    const NumericShape A = ShapeOf(L, I), C = ShapeOf(I + 1, R + 1);
+    const NumericShape A = OperandShape(L, I, R, false), C = OperandShape(L, I, R, true);
     if (A.K == NumericShape::Float || C.K == NumericShape::Float) return {};
     if (A.K != NumericShape::Decimal && C.K != NumericShape::Decimal) return {};
     if (A.K == NumericShape::Unknown || C.K == NumericShape::Unknown)
@@ -1702,7 +1728,7 @@ private:
   // 0.3 to it): the tail of the call that does so (", s1, s2"), or empty where the operands are not a decimal
   // and a decimal or whole number of known scale.
   std::string DecimalOperands(std::size_t L, std::size_t I, std::size_t R) const {
-    const NumericShape A = ShapeOf(L, I), C = ShapeOf(I + 1, R + 1);
+    const NumericShape A = OperandShape(L, I, R, false), C = OperandShape(L, I, R, true);
     const auto Exact = [](const NumericShape& X) {
       return X.K == NumericShape::Decimal || X.K == NumericShape::Whole;
     };
@@ -1791,7 +1817,7 @@ private:
         }
         // Whole numbers that the server types as int stay in the int range; of operands whose types are not
         // known a result beyond it is refused. Where one has a wider type, SQLite's result is the server's.
-        const TypeKind Left = KindOf(L, I), Right = KindOf(I + 1, R + 1);
+        const TypeKind Left = OperandKind(L, I, I, false), Right = OperandKind(I + 1, R + 1, I, true);
         const bool Ints = Left == TypeKind::Int && Right == TypeKind::Int;
         if (Ints || (Left != TypeKind::Other && Right != TypeKind::Other)) {
           Ops.push_back(ArithOp{L, I, R,

@@ -79,7 +79,9 @@ TEST_F(Params, AParameterMeetsTheServersRulesForItsKind) {
       {"SELECT LEN(:p)", Variant(2.5), "#refused"},
       {"SELECT UPPER(:p)", Money, "#refused"},
       {"UPDATE Staff SET Name = :p WHERE Number = 2", Variant(2.5), "#refused"},
-      {"UPDATE Staff SET Name = :p WHERE Number = 2", Money, "#refused"},
+      // A currency is bound as decimal(19, 4): its text keeps the four decimals.
+      {"UPDATE Staff SET Name = :p WHERE Number = 2 SELECT Name FROM Staff WHERE Number = 2", Money,
+       "1.5000"},
       {"SELECT :p UNION SELECT 'a'", Variant(1), "#refused"},
       {"SELECT CASE WHEN Number = 1 THEN :p ELSE Name END FROM Staff", Variant(1), "#refused"},
       {"UPDATE Files SET Data = :p", Variant("x"), "#refused"},
@@ -137,7 +139,7 @@ TEST_F(Params, AScriptRunAgainWithAnotherKindIsTypedForIt) {
 }
 
 // They need the conversions carried out for every operand whose type is known, and in every store.
-TEST_F(Params, DISABLED_ATypedParameterIsConvertedAsTheServerConvertsIt) {
+TEST_F(Params, ATypedParameterIsConvertedAsTheServerConvertsIt) {
   CheckAll({
       {"SELECT Number FROM Staff WHERE Hired = :p", Variant("20240101"), "3"},
       {"SELECT Number FROM Staff WHERE Active = :p ORDER BY Number", Variant("true"), "1;4"},

@@ -430,7 +430,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT ISNULL(Rank, 0) + 2147483647 FROM Staff WHERE Number = 4", "#8115"},
       {"SELECT 2147483647 + CAST(Rank AS INT) FROM Staff WHERE Number = 1", "#8115"},
       {"SELECT Number FROM Staff WHERE Rank * 1000000000 > 0", "#8115"},
-      {"SELECT Rank + LEN(Name) * 1000000000 FROM Staff WHERE Number = 4", "#refused"},
+      {"SELECT Rank + LEN(Name) * 1000000000 FROM Staff WHERE Number = 4", "#8115"}, // LEN gives an int
       // SUM and AVG of int values are ints; bigint stays within 64 bits, and a numeric literal beyond them
       // gives a number that SQLite cannot hold.
       {"SELECT SUM(Rank), SUM(DISTINCT Rank), SUM(Rank * 1.5), SUM(CAST(Rank AS BIGINT) * 1000000000), "
