@@ -187,6 +187,25 @@ bool Converts(const TsqlTypeInfo& A, const TsqlTypeInfo& B) {
          (Number(A) && B.IsDate()) || (A.IsDate() && Number(B));
 }
 
+// What a statement of one form gave, and the statement, shown where forms differ.
+struct Ran {
+  std::string Got, Sql;
+};
+// Runs ARun with each form of B's representative: every form gives the first form's outcome.
+void ExpectEveryFormAlike(const std::string& AWhat, const Representative& B,
+                          const std::function<Ran(const Written&)>& ARun) {
+  std::string First, FirstForm;
+  for (const Form& F : Forms) {
+    const Ran R = ARun(F.Write(B));
+    if (FirstForm.empty()) {
+      First = R.Got;
+      FirstForm = F.Name;
+    }
+    EXPECT_EQ(R.Got, First) << AWhat << " as a " << F.Name << " (" << FirstForm << ": " << First
+                            << "): " << R.Sql;
+  }
+}
+
 TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
   std::string Columns, Values;
   for (const auto& [Id, R] : Representatives) {
@@ -202,23 +221,16 @@ TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
       if (!Representatives.contains(B.Id) || !Converts(A, B)) continue;
       ++Pairs;
       const std::string Column = "C" + std::to_string(int(A.Id));
-      for (const char* Comparison : {"= #", "> #", "IN (#)", "NOT BETWEEN # AND #"}) {
-        std::string First, FirstForm;
-        for (const Form& F : Forms) {
-          const Written W = F.Write(Representatives.at(B.Id));
-          std::string Condition = Column + " " + Comparison;
-          for (std::size_t At; (At = Condition.find('#')) != std::string::npos;)
-            Condition.replace(At, 1, W.Operand);
-          const std::string Sql = W.Before + "SELECT COUNT(*) FROM Typed" + W.From + " WHERE " + Condition;
-          const std::string Got = Outcome(Sql, W.Params);
-          if (FirstForm.empty()) {
-            First = Got;
-            FirstForm = F.Name;
-          }
-          EXPECT_EQ(Got, First) << A.Name << " against " << B.Name << " as a " << F.Name << " (" << FirstForm
-                                << ": " << First << "): " << Sql;
-        }
-      }
+      for (const char* Comparison : {"= #", "> #", "IN (#)", "NOT BETWEEN # AND #"})
+        ExpectEveryFormAlike(std::string(A.Name) + " " + Comparison + " " + std::string(B.Name),
+                             Representatives.at(B.Id), [&](const Written& W) {
+                               std::string Condition = Column + " " + Comparison;
+                               for (std::size_t At; (At = Condition.find('#')) != std::string::npos;)
+                                 Condition.replace(At, 1, W.Operand);
+                               const std::string Sql =
+                                   W.Before + "SELECT COUNT(*) FROM Typed" + W.From + " WHERE " + Condition;
+                               return Ran{Outcome(Sql, W.Params), Sql};
+                             });
     }
   }
   EXPECT_GT(Pairs, 0);
