@@ -1,6 +1,6 @@
-// Each conversion the server makes in a comparison or LIKE is made whatever the operand's shape: a literal, a
-// variable, an expression, a subquery, an aggregate, or a column of a derived table or common table
-// expression.
+// Each conversion the server makes in a comparison, LIKE or store is made whatever the operand's shape: a
+// literal, a variable, an expression, a subquery, an aggregate, or a column of a derived table or common
+// table expression.
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 
@@ -187,6 +187,25 @@ bool Converts(const TsqlTypeInfo& A, const TsqlTypeInfo& B) {
          (Number(A) && B.IsDate()) || (A.IsDate() && Number(B));
 }
 
+// What a statement of one form gave, and the statement, shown where forms differ.
+struct Ran {
+  std::string Got, Sql;
+};
+// Runs ARun with each form of B's representative: every form gives the first form's outcome.
+void ExpectEveryFormAlike(const std::string& AWhat, const Representative& B,
+                          const std::function<Ran(const Written&)>& ARun) {
+  std::string First, FirstForm;
+  for (const Form& F : Forms) {
+    const Ran R = ARun(F.Write(B));
+    if (FirstForm.empty()) {
+      First = R.Got;
+      FirstForm = F.Name;
+    }
+    EXPECT_EQ(R.Got, First) << AWhat << " as a " << F.Name << " (" << FirstForm << ": " << First
+                            << "): " << R.Sql;
+  }
+}
+
 TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
   std::string Columns, Values;
   for (const auto& [Id, R] : Representatives) {
@@ -202,23 +221,71 @@ TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
       if (!Representatives.contains(B.Id) || !Converts(A, B)) continue;
       ++Pairs;
       const std::string Column = "C" + std::to_string(int(A.Id));
-      for (const char* Comparison : {"= #", "> #", "IN (#)", "NOT BETWEEN # AND #"}) {
-        std::string First, FirstForm;
-        for (const Form& F : Forms) {
-          const Written W = F.Write(Representatives.at(B.Id));
-          std::string Condition = Column + " " + Comparison;
-          for (std::size_t At; (At = Condition.find('#')) != std::string::npos;)
-            Condition.replace(At, 1, W.Operand);
-          const std::string Sql = W.Before + "SELECT COUNT(*) FROM Typed" + W.From + " WHERE " + Condition;
-          const std::string Got = Outcome(Sql, W.Params);
-          if (FirstForm.empty()) {
-            First = Got;
-            FirstForm = F.Name;
-          }
-          EXPECT_EQ(Got, First) << A.Name << " against " << B.Name << " as a " << F.Name << " (" << FirstForm
-                                << ": " << First << "): " << Sql;
-        }
-      }
+      for (const char* Comparison : {"= #", "> #", "IN (#)", "NOT BETWEEN # AND #"})
+        ExpectEveryFormAlike(std::string(A.Name) + " " + Comparison + " " + std::string(B.Name),
+                             Representatives.at(B.Id), [&](const Written& W) {
+                               std::string Condition = Column + " " + Comparison;
+                               for (std::size_t At; (At = Condition.find('#')) != std::string::npos;)
+                                 Condition.replace(At, 1, W.Operand);
+                               const std::string Sql =
+                                   W.Before + "SELECT COUNT(*) FROM Typed" + W.From + " WHERE " + Condition;
+                               return Ran{Outcome(Sql, W.Params), Sql};
+                             });
+    }
+  }
+  EXPECT_GT(Pairs, 0);
+}
+
+// The same for a store: each representative stored into a column of each type by INSERT ... VALUES, INSERT
+// ... SELECT and UPDATE ... SET, whatever the way it is written, is stored alike (the stored value, and
+// whether it still equals the representative), or gives the same error or refusal.
+TEST_F(Decisions, EveryShapeOfASourceIsStoredAlike) {
+  // Each statement of W into column V of table ATable.
+  using Statement = std::function<std::string(const Written& W, const std::string& ATable)>;
+  const auto FromOf = [](const Written& W, const std::string& ATable) {
+    return W.From.empty() ? std::string() : " FROM " + ATable + W.From;
+  };
+  const std::pair<const char*, Statement> Statements[] = {
+      // VALUES takes no FROM: a derived table or CTE is read by a subquery.
+      {"INSERT ... VALUES",
+       [](const Written& W, const std::string& ATable) {
+         return "INSERT INTO " + ATable + " (Id, V) VALUES (1, " +
+                (W.From.empty() ? W.Operand : "(SELECT " + W.Operand + " FROM " + W.From.substr(2) + ")") +
+                ")";
+       }},
+      {"INSERT ... SELECT",
+       [&](const Written& W, const std::string& ATable) {
+         return "INSERT INTO " + ATable + " (Id, V) SELECT 1, " + W.Operand +
+                FromOf(W, "(SELECT 1 AS One) X");
+       }},
+      {"UPDATE ... SET", [&](const Written& W, const std::string& ATable) {
+         return "UPDATE " + ATable + " SET V = " + W.Operand + FromOf(W, ATable);
+       }}};
+  int Pairs = 0;
+  for (const TsqlTypeInfo& A : TsqlTypes()) {
+    if (!Representatives.contains(A.Id)) continue;
+    // A table of its own for each column type: the layer keeps what it read of a table's columns.
+    const std::string Table = "Target" + std::to_string(int(A.Id));
+    std::string Column = std::string("V ") + Representatives.at(A.Id).Declared;
+    if (A.IsCharacter()) Column += " COLLATE NOCASE" + TsqlLengthCheck("V", 20);
+    C.ExecuteNative("CREATE TABLE " + Table + " (Id int, " + Column + ")");
+    for (const TsqlTypeInfo& B : TsqlTypes()) {
+      if (!Representatives.contains(B.Id)) continue;
+      ++Pairs;
+      const Representative& From = Representatives.at(B.Id);
+      for (const auto& [Name, Write] : Statements)
+        ExpectEveryFormAlike(std::string(B.Name) + " into " + std::string(A.Name) + " by " + Name, From,
+                             [&, Update = Name[0] == 'U'](const Written& W) {
+                               C.ExecuteNative("DELETE FROM " + Table);
+                               if (Update) C.ExecuteNative("INSERT INTO " + Table + " (Id) VALUES (1)");
+                               const std::string Sql = W.Before + Write(W, Table);
+                               // One after the other: the operands of + are run in no set order.
+                               std::string Got = Outcome(Sql, W.Params);
+                               Got += " then " + Outcome("SELECT V FROM " + Table);
+                               Got += ", equal: " +
+                                      Outcome("SELECT COUNT(*) FROM " + Table + " WHERE V = " + From.Literal);
+                               return Ran{Got, Sql};
+                             });
     }
   }
   EXPECT_GT(Pairs, 0);

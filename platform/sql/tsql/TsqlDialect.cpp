@@ -2395,10 +2395,17 @@ private:
   std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                           std::string AValue) const {
     const std::string Source = IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
-                               : IsDateType(AType)            ? DateOrigin(VB, VE)
-                                                              : "NULL";
+                               : !IsDateType(AType)           ? "NULL"
+                               : NumberSource(VB)             ? "0"
+                                                              : DateOrigin(VB, VE);
     return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + SourceScale(VB) +
            ")";
+  }
+  // Whether the store source at VB is typed as a number, which becomes a date as days whatever its value.
+  bool NumberSource(std::size_t VB) const {
+    if (StoreSources.empty()) return false;
+    const auto It = StoreSources.find(VB);
+    return It != StoreSources.end() && It->second.Info->IsNumeric();
   }
   // The scale of a decimal source as FnConvert's last argument, which its text keeps.
   std::string SourceScale(std::size_t VB) const {
@@ -2581,6 +2588,7 @@ private:
     StoreSources.clear();
     CaseResultTypes.clear();
     DerivedColumns.clear();
+    DerivedColumnsOf = {SIZE_MAX, SIZE_MAX};
     OperandTypes.clear();
     RealLiterals.clear();
     CollateBefore.clear();
@@ -2699,6 +2707,12 @@ private:
         --Depth;
       else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
         Main = K;
+    if (Main != B && IsWord(Main, "UPDATE") && UpdateFrom(Main, E, St)) {
+      St.Expr.Sql = Rewrite(B, Main, St.Expr.Binds, St.Text) + " " + St.Expr.Sql;
+      return St;
+    }
+    // The values read the statement's derived tables, whose columns are typed first.
+    if (Semantics && Lead == "INSERT") TypeDerivedColumns(B, E, St.Text);
     if (IsWord(Main, "INSERT")) MapInsertColumns(Main, E);
     if (Semantics && Lead == "INSERT") CheckTypes(B, E, St.Text);
     UpdateSetList = IsWord(Main, "UPDATE");
@@ -4311,12 +4325,16 @@ private:
       return std::string(); // texts, and whole numbers as SQLite writes them
     }
     if (To.IsDate()) {
-      // A text literal of VALUES or of a plain SET is read by the column (FnColumnValue).
-      if (From.IsCharacter())
-        return AFrom.Literal && (UpdateSetList || InsertColumns.contains(VB)) ? std::optional<std::string>()
-                                                                              : std::string(To.Name);
+      // A literal of VALUES or of a plain SET is read by the column (FnColumnValue).
+      const bool ReadByColumn =
+          AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.contains(VB));
+      if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : std::string(To.Name);
       if (From.IsDate()) return From.Id == To.Id ? std::string() : std::string(To.Name);
-      return std::nullopt;
+      if (!From.IsNumeric() || ReadByColumn) return std::nullopt;
+      // Any other number is the days it stands for, whatever its shape; the newer date kinds take none.
+      CheckNumberAsDate(To, From.IsWhole(), StatementText(VB, VE));
+      StoreSources[VB] = AFrom.Type;
+      return std::string(To.Name);
     }
     if (To.Family == TsqlFamily::Decimal) {
       if (ATo.Precision <= 0) return std::nullopt; // a product database's: it keeps what is stored
@@ -4799,8 +4817,10 @@ private:
     TsqlType Type;
   };
   std::vector<DerivedColumn> DerivedColumns;
+  std::pair<std::size_t, std::size_t> DerivedColumnsOf{SIZE_MAX, SIZE_MAX}; // the range they were typed for
   void TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText) {
     DerivedColumns.clear();
+    DerivedColumnsOf = {B, E};
     struct Query {
       int Depth;
       std::size_t Select, Close;
@@ -4869,7 +4889,7 @@ private:
   void CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth = 0,
                   ItemType* AItem = nullptr) {
     if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
-    if (ADepth == 0 && !AItem) TypeDerivedColumns(B, E, AText);
+    if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
     bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
     std::size_t I = B;
     while (I < E && Has(I)) {

@@ -68,7 +68,19 @@ TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {
         "2"},
        {"INSERT INTO Store (Id, D) SELECT 2, 'x'", "#241"},
        {"INSERT INTO Store (Id, D) SELECT 2, '20240315' SELECT Id FROM Store WHERE D = '20240315'", "2"},
-       {"UPDATE X SET D = 'x' FROM Store X JOIN Staff S ON S.Number = X.Id", "#241"}});
+       {"UPDATE X SET D = 'x' FROM Store X JOIN Staff S ON S.Number = X.Id", "#241"},
+       {"INSERT INTO Store (Id, D) SELECT 2, X.T FROM (SELECT 'x' AS T) X", "#241"},
+       {"WITH X AS (SELECT 'x' AS O) UPDATE Store SET D = O FROM Store, X", "#241"}});
+}
+
+// A number is the days from 1900-01-01 it stands for, whatever its shape, and one beyond the type's range
+// is the server's error where SQLite would keep the number.
+TEST_F(Stores, ANumberStoredIntoADateIsItsDays) {
+  Run({{"UPDATE X SET D = 1 FROM Store X JOIN Staff S ON S.Number = X.Id SELECT D FROM Store", "02-01-1900"},
+       {"UPDATE Store SET D = N + 0.5 SELECT D FROM Store", "28-10-1900 12:00:00"},
+       {"WITH X AS (SELECT 1 AS O) UPDATE Store SET D = O FROM Store, X SELECT D FROM Store", "02-01-1900"},
+       {"WITH X AS (SELECT 1 AS O) UPDATE Store SET D = (SELECT O FROM X) SELECT D FROM Store", "02-01-1900"},
+       {"INSERT INTO Store (Id, D) SELECT 2, (SELECT 20240315)", "#8115"}});
 }
 
 TEST_F(Stores, AValueStoredIntoADecimalIsRoundedToItsScaleOrTheServersError) {
