@@ -131,19 +131,20 @@ TEST_F(Decisions, ArithmeticFollowsTheTypedOperands) {
 struct Representative {
   const char* Declared; // the column's and the variable's type
   const char* Literal;  // a value of the type as written: its own literal, or a conversion to it
+  Variant Bound = {};   // the same value as a client parameter, for the types a bound value has
 };
 const std::map<TsqlTypeId, Representative> Representatives = {
-    {TsqlTypeId::Bit, {"bit", "CAST(1 AS BIT)"}},
+    {TsqlTypeId::Bit, {"bit", "CAST(1 AS BIT)", Variant(true)}},
     {TsqlTypeId::SmallInt, {"smallint", "CAST(1 AS SMALLINT)"}},
     {TsqlTypeId::Int, {"int", "1"}},
-    {TsqlTypeId::BigInt, {"bigint", "CAST(1 AS BIGINT)"}},
+    {TsqlTypeId::BigInt, {"bigint", "CAST(1 AS BIGINT)", Variant(1LL)}},
     {TsqlTypeId::Money, {"money", "CAST(1 AS MONEY)"}},
-    {TsqlTypeId::Float, {"float", "1e0"}},
+    {TsqlTypeId::Float, {"float", "1e0", Variant(1.0)}},
     {TsqlTypeId::Date, {"date", "CAST('19000102' AS DATE)"}},
     {TsqlTypeId::SmallDateTime, {"smalldatetime", "CAST('19000102' AS SMALLDATETIME)"}},
-    {TsqlTypeId::DateTime, {"datetime", "CAST('19000102' AS DATETIME)"}},
+    {TsqlTypeId::DateTime, {"datetime", "CAST('19000102' AS DATETIME)", Variant::FromDateTime(3)}},
     {TsqlTypeId::VarChar, {"varchar(20)", "'1'"}},
-    {TsqlTypeId::NVarChar, {"nvarchar(20)", "N'1'"}}};
+    {TsqlTypeId::NVarChar, {"nvarchar(20)", "N'1'", Variant("1")}}};
 
 // One way of writing the operand: what goes before the statement, what is added to its FROM, the operand,
 // and the values bound to the statement's parameters.
@@ -176,8 +177,13 @@ const Form Forms[] = {
      [](const Representative& R) {
        return Written{"", std::string(", (SELECT ") + R.Literal + " AS O) D", "D.O"};
      }},
-    {"common table expression", [](const Representative& R) {
+    {"common table expression",
+     [](const Representative& R) {
        return Written{std::string("WITH D AS (SELECT ") + R.Literal + " AS O) ", ", D", "O"};
+     }},
+    // Only where a bound value has the type (no operand: the form is left out).
+    {"client parameter", [](const Representative& R) {
+       return VarIsEmpty(R.Bound) ? Written{} : Written{"", "", ":o", TParamList{{"o", R.Bound}}};
      }}};
 
 // Whether comparing types A and B converts one where SQLite would compare the two as they are.
@@ -196,7 +202,9 @@ void ExpectEveryFormAlike(const std::string& AWhat, const Representative& B,
                           const std::function<Ran(const Written&)>& ARun) {
   std::string First, FirstForm;
   for (const Form& F : Forms) {
-    const Ran R = ARun(F.Write(B));
+    const Written W = F.Write(B);
+    if (W.Operand.empty()) continue;
+    const Ran R = ARun(W);
     if (FirstForm.empty()) {
       First = R.Got;
       FirstForm = F.Name;
