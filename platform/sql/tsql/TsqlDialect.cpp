@@ -4785,6 +4785,14 @@ private:
         Refuse("NULLIF of a " + TsqlTypeName(A.Id) + " value and a " + TsqlTypeName(B.Id) + " value", AText);
       Convert(Args[1], ArgRanges[1].first, ArgRanges[1].second, Args[0], Close, AText);
     }
+    if (U == "ISNULL" && Args.size() == 2 && Arg(0) && Arg(0).Info->IsCharacter() &&
+        Arg(1).IsFamily(TsqlFamily::Decimal) && Arg(1).Precision > 0 &&
+        ArgRanges[1].second > ArgRanges[1].first) {
+      // A decimal given for a text keeps its scale in its text, as the server writes it (3.10 as '3.10').
+      NoteLiteral(Args[1]);
+      StoreSources[ArgRanges[1].first] = Arg(1);
+      StoreConversions[ArgRanges[1].first] = {ArgRanges[1].second, NameOf(TsqlTypeId::VarChar)};
+    }
     if (U == "ISNULL" || U == "ABS" || U == "ROUND" || U == "FLOOR" || U == "CEILING" || U == "SIGN" ||
         U == "NULLIF")
       return {Arg(0)};

@@ -55,6 +55,18 @@ TEST_F(Stores, ADecimalStoredIntoTextKeepsItsScale) {
        {"DECLARE @v VARCHAR(10) SET @v = (SELECT Dec FROM Store) SELECT @v", "3.10"}});
 }
 
+// ISNULL gives its first value's type: a decimal given for a text is that decimal's text, of its scale.
+TEST_F(Stores, ADecimalGivenForATextByIsNullKeepsItsScale) {
+  Run({{"SELECT ISNULL(Code, 3.10) FROM Staff WHERE Number = 4", "3.10"},
+       {"SELECT ISNULL(Code, 3.100) FROM Staff WHERE Number = 4", "3.100"}, // the same shape, another scale
+       {"SELECT ISNULL(Code, -0.5) FROM Staff WHERE Number = 4", "-0.5"},
+       {"SELECT ISNULL(Code, Dec) FROM Staff, Store WHERE Number = 4", "3.10"},
+       {"INSERT INTO Store (Id, T) SELECT 2, ISNULL(Code, 3.10) FROM Staff WHERE Number = 4 SELECT T FROM "
+        "Store "
+        "WHERE Id = 2",
+        "3.10"}});
+}
+
 TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {
   Run({{"DECLARE @s VARCHAR(10) SET @s = 'x' INSERT INTO Store (Id, D) VALUES (2, @s)", "#241"},
        // A yyyymmdd text is the date, not the number SQLite's affinity makes of it.
