@@ -887,8 +887,9 @@ private:
     }
     if (SlotTokens.size() != BoundTokens.size()) return false;
     for (const auto& [At, Form] : LiteralChecks) {
-      const auto Slot = std::find(SlotTokens.begin(), SlotTokens.end(), At);
-      if (Slot == SlotTokens.end()) return false; // a form that no bound literal shows
+      // SlotTokens are in the order of the text: a search in halves keeps a long VALUES list linear.
+      const auto Slot = std::lower_bound(SlotTokens.begin(), SlotTokens.end(), At);
+      if (Slot == SlotTokens.end() || *Slot != At) return false; // a form that no bound literal shows
       AForms.emplace_back(static_cast<std::size_t>(Slot - SlotTokens.begin()), Form);
     }
     return true;
