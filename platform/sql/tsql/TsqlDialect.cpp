@@ -1191,11 +1191,14 @@ private:
     return X == "+" || X == "-" || X == "*" || X == "/" || X == "%" || X == "||" || X == "&" || X == "|" ||
            X == "^";
   }
+  // Asked several times of each value a statement writes: by length, then by byte.
   bool IsComparisonAt(std::size_t I) const {
     if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
     const std::string_view X = Text(I);
-    return X == "=" || X == "<>" || X == "!=" || X == "<" || X == ">" || X == "<=" || X == ">=" ||
-           X == "!<" || X == "!>";
+    if (X.size() == 1) return X[0] == '=' || X[0] == '<' || X[0] == '>';
+    if (X.size() != 2) return false;
+    if (X[1] == '=') return X[0] == '!' || X[0] == '<' || X[0] == '>';
+    return (X[0] == '<' && X[1] == '>') || (X[0] == '!' && (X[1] == '<' || X[1] == '>'));
   }
 
   // The origin of [B, E) where it becomes a date (see FnConvert): the column it is, 0 for a number, or NULL.
@@ -1332,9 +1335,12 @@ private:
   std::string DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
     if (!ColumnType || SawDdl) return {};
     std::string Column = LiteralColumn(I, B, E);
-    if (Column.empty() || DeclaredOf(Column).Declared.empty() || !MayHoldDates(Column)) return {};
-    if (const TsqlTypeInfo* T = ColumnRow(Column))
-      CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
+    if (Column.empty()) return {};
+    // What MayHoldDates and ColumnRow read, looked up once.
+    const DeclaredColumn& D = DeclaredOf(Column);
+    const TsqlTypeInfo* T = D.Type.Info;
+    if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
+    CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
     NoteNumberAsDate(I, AText);
     return Column;
   }
@@ -4626,8 +4632,8 @@ private:
     const TsqlType* Derived = DerivedType(First, Last + 1, Qualified);
     if (Derived && Qualified) return {*Derived};
     const std::string Column = ColumnType && !SawDdl ? ColumnRange(First, Last + 1) : std::string();
-    const std::string Declared = Column.empty() ? std::string() : ColumnType(Column);
-    if (!Declared.empty()) return {DeclaredTsqlType(Declared)};
+    if (!Column.empty())
+      if (const DeclaredColumn& D = DeclaredOf(Column); !D.Declared.empty()) return {D.Type};
     return {Derived ? *Derived : TsqlType{}};
   }
 
