@@ -8,6 +8,8 @@
 //    each subquery around it, 26 levels took 10 s).
 //  - TextInList, DeclareLines: an IN list of n texts and a script of n DECLAREs run on a connection (each
 //    literal of the list walked back over the list, each declared name looked for among all before it).
+//  - ValuesRows: reading an INSERT of n VALUES rows into columns of known types, as a connection's reader
+//    does (each literal whose form the translation chose by looked for among all the literals).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -121,6 +123,30 @@ void DeclareLines(benchmark::State& AState) {
   RunEach(AState, Sql + "SELECT @v0");
 }
 BENCHMARK(DeclareLines)->Apply(Items);
+
+void ValuesRows(benchmark::State& AState) {
+  std::string Sql = "INSERT INTO T (Id, Name, Rank) VALUES ";
+  for (int I = 0; I < AState.range(0); ++I)
+    Sql += (I ? ", (" : "(") + std::to_string(I) + ", 'n" + std::to_string(I) + "', " +
+           std::to_string(I % 7) + ")";
+  TsqlTarget Target;
+  Target.ColumnType = [](std::string_view AColumn) {
+    return std::string(AColumn.ends_with("|name") ? "varchar(20)" : "int");
+  };
+  for (auto _ : AState) {
+    TsqlBatchReader Reader(Sql, Target);
+    benchmark::DoNotOptimize(Reader.Next());
+  }
+  AState.SetComplexityN(AState.range(0));
+}
+// 1,000 to 8,000 rows, doubling.
+BENCHMARK(ValuesRows)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -490,6 +490,7 @@ public:
   // The schema changes read so far have run: what follows reads the columns' types as they are now.
   void SchemaRan() {
     SawDdl = false;
+    DeclaredColumns.clear();
     ForgetEchoes();
   }
 
@@ -887,8 +888,9 @@ private:
     }
     if (SlotTokens.size() != BoundTokens.size()) return false;
     for (const auto& [At, Form] : LiteralChecks) {
-      const auto Slot = std::find(SlotTokens.begin(), SlotTokens.end(), At);
-      if (Slot == SlotTokens.end()) return false; // a form that no bound literal shows
+      // SlotTokens are in the order of the text: a search in halves keeps a long VALUES list linear.
+      const auto Slot = std::lower_bound(SlotTokens.begin(), SlotTokens.end(), At);
+      if (Slot == SlotTokens.end() || *Slot != At) return false; // a form that no bound literal shows
       AForms.emplace_back(static_cast<std::size_t>(Slot - SlotTokens.begin()), Form);
     }
     return true;
@@ -1189,11 +1191,14 @@ private:
     return X == "+" || X == "-" || X == "*" || X == "/" || X == "%" || X == "||" || X == "&" || X == "|" ||
            X == "^";
   }
+  // Asked several times of each value a statement writes: by length, then by byte.
   bool IsComparisonAt(std::size_t I) const {
     if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
     const std::string_view X = Text(I);
-    return X == "=" || X == "<>" || X == "!=" || X == "<" || X == ">" || X == "<=" || X == ">=" ||
-           X == "!<" || X == "!>";
+    if (X.size() == 1) return X[0] == '=' || X[0] == '<' || X[0] == '>';
+    if (X.size() != 2) return false;
+    if (X[1] == '=') return X[0] == '!' || X[0] == '<' || X[0] == '>';
+    return (X[0] == '<' && X[1] == '>') || (X[0] == '!' && (X[1] == '<' || X[1] == '>'));
   }
 
   // The origin of [B, E) where it becomes a date (see FnConvert): the column it is, 0 for a number, or NULL.
@@ -1218,10 +1223,27 @@ private:
             " is incompatible with " + LowerAscii(AType.Name),
         206, "22018", "SQLite", AText);
   }
+  // A column's declared type ("table|column") as read once per statement: a VALUES list of many rows stores
+  // into the same few columns, whose types are neither asked for nor parsed again for every value.
+  struct DeclaredColumn {
+    std::string Declared;
+    TsqlType Type; // DeclaredTsqlType(Declared); its Info is TsqlTypeOf(Declared)
+  };
+  mutable std::unordered_map<std::string, DeclaredColumn> DeclaredColumns;
+  const DeclaredColumn& DeclaredOf(const std::string& AColumn) const {
+    const auto [It, New] = DeclaredColumns.try_emplace(AColumn);
+    if (New) {
+      DeclaredColumn& D = It->second;
+      D.Declared = ColumnType(AColumn);
+      D.Type = DeclaredTsqlType(D.Declared);
+    }
+    return It->second;
+  }
+
   // The row of a column's declared type ("table|column"); null where the column or its type is not known.
   const TsqlTypeInfo* ColumnRow(const std::string& AColumn) const {
     if (AColumn.empty() || !ColumnType || SawDdl) return nullptr;
-    return TsqlTypeOf(ColumnType(AColumn));
+    return DeclaredOf(AColumn).Type.Info;
   }
 
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
@@ -1313,9 +1335,12 @@ private:
   std::string DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const {
     if (!ColumnType || SawDdl) return {};
     std::string Column = LiteralColumn(I, B, E);
-    if (Column.empty() || ColumnType(Column).empty() || !MayHoldDates(Column)) return {};
-    if (const TsqlTypeInfo* T = ColumnRow(Column))
-      CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
+    if (Column.empty()) return {};
+    // What MayHoldDates and ColumnRow read, looked up once.
+    const DeclaredColumn& D = DeclaredOf(Column);
+    const TsqlTypeInfo* T = D.Type.Info;
+    if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
+    CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
     NoteNumberAsDate(I, AText);
     return Column;
   }
@@ -2272,12 +2297,13 @@ private:
   // to convert to, or an empty name where the value is one SQLite stores as the server does.
   std::string StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) {
     if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
-    const std::string Declared = ColumnType(AColumn);
-    const TsqlTypeInfo* Row = TsqlTypeOf(Declared);
+    const DeclaredColumn& Column = DeclaredOf(AColumn);
+    const std::string& Declared = Column.Declared;
+    const TsqlTypeInfo* Row = Column.Type.Info;
     if (!Row) return {};
     if (Semantics)
       if (const Typed From = StoreSource(VB, VE); From.Type) {
-        const TsqlType To = DeclaredTsqlType(Declared);
+        const TsqlType& To = Column.Type;
         Store(To, From, StatementText(VB, VE));
         if (std::optional<std::string> Type = TypedStore(To, From, VB, VE)) return *std::move(Type);
       }
@@ -2453,18 +2479,27 @@ private:
       return;
     }
     if (!IsWord(J, "VALUES")) return;
+    // Each place's column ("table|column", empty for none), made once for all the rows.
+    std::vector<std::string> Keys;
+    std::vector<std::pair<std::size_t, std::size_t>> Values;
     for (++J; IsPunct(J, '('); J += 2) {
-      std::vector<std::pair<std::size_t, std::size_t>> Values;
+      Values.clear();
       J = Arguments(J, E, Values, {});
-      for (std::size_t K = 0; K < Values.size(); ++K) {
+      for (std::size_t K = Keys.size(); K < Values.size(); ++K) {
         const std::string Column = Columns.empty()      ? "#" + std::to_string(K)
                                    : K < Columns.size() ? Columns[K]
                                                         : std::string();
-        if (Column.empty() || Column.find_first_of("|,'") != std::string::npos) continue;
+        Keys.push_back(Column.empty() || Column.find_first_of("|,'") != std::string::npos
+                           ? std::string()
+                           : Table + "|" + Column);
+      }
+      for (std::size_t K = 0; K < Values.size(); ++K) {
+        const std::string& Key = Keys[K];
+        if (Key.empty()) continue;
         if (Values[K].second == Values[K].first + 1 &&
             (IsTextOperand(Values[K].first) || Tok(Values[K].first).Kind == TokKind::Number))
-          InsertColumns[Values[K].first] = Table + "|" + Column;
-        std::string Type = StoreType(Table + "|" + Column, Values[K].first, Values[K].second);
+          InsertColumns[Values[K].first] = Key;
+        std::string Type = StoreType(Key, Values[K].first, Values[K].second);
         if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
       }
       if (!IsPunct(J + 1, ',')) break;
@@ -2584,6 +2619,7 @@ private:
     SawDdl = SawDdl || InDdl;
     UpdateSetList = false;
     InsertColumns.clear();
+    DeclaredColumns.clear();
     StoreConversions.clear();
     StoreSources.clear();
     CaseResultTypes.clear();
@@ -3648,9 +3684,9 @@ private:
   // type is known, and (the rule of FnColumnValue) is none that stores dates as text.
   bool MayHoldDates(const std::string& AColumn) const {
     if (!ColumnType || SawDdl) return true;
-    const std::string Type = ColumnType(AColumn);
-    if (Type.empty()) return true;
-    const TsqlTypeInfo* T = TsqlTypeOf(Type);
+    const DeclaredColumn& Column = DeclaredOf(AColumn);
+    if (Column.Declared.empty()) return true;
+    const TsqlTypeInfo* T = Column.Type.Info;
     return T && T->Storage == TsqlStorage::DateText;
   }
 
@@ -4535,8 +4571,8 @@ private:
       // A number stored by INSERT ... VALUES.
       if (!InsertColumns.empty() && ColumnType && !SawDdl)
         if (const auto It = InsertColumns.find(I); It != InsertColumns.end())
-          if (const std::string Declared = ColumnType(It->second); !Declared.empty())
-            Store(DeclaredTsqlType(Declared), R, AText);
+          if (const DeclaredColumn& Column = DeclaredOf(It->second); !Column.Declared.empty())
+            Store(Column.Type, R, AText);
       ++I;
       return R;
     }
@@ -4614,8 +4650,8 @@ private:
     const TsqlType* Derived = DerivedType(First, Last + 1, Qualified);
     if (Derived && Qualified) return {*Derived};
     const std::string Column = ColumnType && !SawDdl ? ColumnRange(First, Last + 1) : std::string();
-    const std::string Declared = Column.empty() ? std::string() : ColumnType(Column);
-    if (!Declared.empty()) return {DeclaredTsqlType(Declared)};
+    if (!Column.empty())
+      if (const DeclaredColumn& D = DeclaredOf(Column); !D.Declared.empty()) return {D.Type};
     return {Derived ? *Derived : TsqlType{}};
   }
 
