@@ -1,0 +1,602 @@
+#include "platform/sql/tsql/TsqlScan.h"
+
+namespace kalvero::sql::translate {
+
+bool TsqlScan::BindsParam(const TsqlStatement& St) {
+  return std::any_of(St.Expr.Binds.begin(), St.Expr.Binds.end(),
+                     [](const std::string& B) { return B[0] == ':'; });
+}
+
+bool TsqlScan::AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
+  for (std::size_t I = B; I < E; ++I)
+    if (Tok(I).Kind == TokKind::Word && SameWord(Text(I), W)) return true;
+  return false;
+}
+
+bool TsqlScan::IsLiteralToken(const Token& K) const {
+  if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
+  return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
+}
+
+bool TsqlScan::LiteralValue(const Token& K, Variant& V) const {
+  const std::string_view X = K.Text(S);
+  if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
+    if (std::string* Held = V.StringIf())
+      AssignStringValue(*Held, S, K); // a repeated statement's literal takes over the earlier one's room
+    else
+      V = Variant(StringValue(S, K));
+  } else if (X.size() <= 18 && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+    // A whole number of up to 18 digits fits 64 bits: read without from_chars, into the room it had.
+    std::int64_t N = 0;
+    for (const char C : X) N = N * 10 + (C - '0');
+    if (std::int64_t* Held = V.Int64If())
+      *Held = N;
+    else
+      V = Variant(static_cast<long long>(N));
+  } else if (std::any_of(X.begin(), X.end(), [](char C) { return C == '.' || C == 'e' || C == 'E'; })) {
+    double D = 0;
+    const auto R = std::from_chars(X.data(), X.data() + X.size(), D);
+    if (R.ec != std::errc() || R.ptr != X.data() + X.size() || (X.size() > 15 && !ExactInReal(X)))
+      return false;
+    V = Variant(D);
+  } else {
+    long long N = 0;
+    const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+    if (R.ec != std::errc() || R.ptr != X.data() + X.size())
+      return false; // beyond 64 bits SQLite reads it as a real; leave that to SQLite
+    V = Variant(N);
+  }
+  return true;
+}
+
+TsqlParamKind TsqlScan::ParamKindAt(std::size_t I) const {
+  const std::string_view Name = Text(I).substr(1);
+  for (std::size_t At = 0; At < ParamKinds.size();) {
+    const std::size_t End = std::min(ParamKinds.find(',', At), ParamKinds.size());
+    if (SameWord(ParamKinds.substr(At + 1, End - At - 1), Name))
+      return static_cast<TsqlParamKind>(ParamKinds[At]);
+    At = End + 1;
+  }
+  return TsqlParamKind::Untyped;
+}
+
+bool TsqlScan::IsNameToken(std::size_t I) const {
+  if (!IsIdent(I)) return false;
+  return Tok(I).Kind != TokKind::Word || (!Is(I, KwNotOperand) && !Is(I, KwStarter | KwClause));
+}
+
+std::size_t TsqlScan::TableItem(std::size_t I, std::size_t E, bool AColumnListFollows) {
+  if (I >= E || !IsIdent(I) || (Tok(I).Kind == TokKind::Word && IsClauseWord(I))) return I;
+  std::string Name = LowerAscii(IdentName(S, Tok(I)));
+  std::size_t J = I + 1;
+  while (J < E && IsPunct(J, '.')) {
+    ++J;
+    if (IsPunct(J, '.')) ++J;
+    if (!IsIdent(J)) break;
+    Name = LowerAscii(IdentName(S, Tok(J)));
+    ++J;
+  }
+  if (IsPunct(J, '(') && !AColumnListFollows) return J; // a function, not a table
+  if (Name.find_first_of("|,'") == std::string::npos) Tables += (Tables.empty() ? "" : ",") + Name;
+  std::string Alias;
+  if (IsWord(J, "AS") && IsIdent(J + 1)) {
+    Alias = LowerAscii(IdentName(S, Tok(J + 1)));
+    J += 2;
+  } else if (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
+             !IsWord(J, "NOLOCK")) {
+    Alias = LowerAscii(IdentName(S, Tok(J)));
+    ++J;
+  }
+  if (!Alias.empty()) Aliases.emplace_back(Alias, Name);
+  return J;
+}
+
+bool TsqlScan::IsAliasName(const std::string& ALower) const {
+  for (const auto& A : Aliases)
+    if (A.first == ALower) return true;
+  return false;
+}
+
+std::string TsqlScan::ColumnSpec(std::string_view AQualifier, std::string_view AColumn) const {
+  const std::string Col = LowerAscii(AColumn);
+  if (Col.find_first_of("|,'") != std::string::npos) return {};
+  if (!AQualifier.empty()) {
+    const std::string Q = LowerAscii(AQualifier);
+    for (const auto& [Alias, Table] : Aliases)
+      if (Alias == Q) return Table + "|" + Col;
+    return Q.find_first_of("|,'") == std::string::npos ? Q + "|" + Col : std::string();
+  }
+  return Tables.empty() ? std::string() : Tables + "|" + Col;
+}
+
+std::string TsqlScan::SqlText(std::string_view AText) {
+  std::string R = "'";
+  for (char C : AText) {
+    R += C;
+    if (C == '\'') R += '\'';
+  }
+  return R + "'";
+}
+
+bool TsqlScan::IsArithAt(std::size_t I) const {
+  if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
+  const std::string_view X = Text(I);
+  return X == "+" || X == "-" || X == "*" || X == "/" || X == "%" || X == "||" || X == "&" || X == "|" ||
+         X == "^";
+}
+
+bool TsqlScan::IsComparisonAt(std::size_t I) const {
+  if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
+  const std::string_view X = Text(I);
+  if (X.size() == 1) return X[0] == '=' || X[0] == '<' || X[0] == '>';
+  if (X.size() != 2) return false;
+  if (X[1] == '=') return X[0] == '!' || X[0] == '<' || X[0] == '>';
+  return (X[0] == '<' && X[1] == '>') || (X[0] == '!' && (X[1] == '<' || X[1] == '>'));
+}
+
+bool TsqlScan::IsDateType(std::string_view AType) {
+  const TsqlTypeInfo* T = FindTsqlType(AType);
+  return T && T->IsDate();
+}
+
+std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
+  if (E == B + 1 && IsNameToken(B)) return ColumnSpec({}, IdentName(S, Tok(B)));
+  if (E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.') && IsNameToken(B + 2))
+    return ColumnSpec(IdentName(S, Tok(B)), IdentName(S, Tok(B + 2)));
+  if (E == B + 5 && IsIdent(B) && IsPunct(B + 1, '.') && IsIdent(B + 2) && IsPunct(B + 3, '.') &&
+      IsNameToken(B + 4))
+    return ColumnSpec(IdentName(S, Tok(B + 2)), IdentName(S, Tok(B + 4)));
+  return {};
+}
+
+std::string TsqlScan::IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
+  std::size_t End = AOpen + 2;
+  while (End + 1 < AClose && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+  if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return {};
+  return ColumnStartingAt(AOpen + 1, End);
+}
+
+std::size_t TsqlScan::CloseOf(std::size_t AOpen, std::size_t E) const {
+  int Depth = 0;
+  for (std::size_t K = AOpen; K < E; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')') && --Depth == 0)
+      return K;
+  return E;
+}
+
+std::string TsqlScan::ColumnEndingAt(std::size_t J, std::size_t B) const {
+  if (J > B && Has(J) && IsPunct(J, ')')) {
+    int Depth = 0;
+    for (std::size_t K = J + 1; K-- > B;)
+      if (IsPunct(K, ')'))
+        ++Depth;
+      else if (IsPunct(K, '(') && --Depth == 0)
+        return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumn(K, J) : std::string();
+    return {};
+  }
+  if (J < B || !Has(J) || !IsNameToken(J)) return {};
+  std::size_t Start = J;
+  while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
+  if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return {};
+  return ColumnRange(Start, J + 1);
+}
+
+bool TsqlScan::BareColumnEndsAt(std::size_t J, std::size_t B) const {
+  if (J < B || !Has(J) || !IsNameToken(J) || IsPunct(J + 1, '(')) return false;
+  std::size_t Start = J;
+  while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
+  return !(Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.')));
+}
+
+bool TsqlScan::BareColumnStartsAt(std::size_t I, std::size_t E) const {
+  if (I >= E || !IsNameToken(I)) return false;
+  std::size_t End = I + 1;
+  while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+  return !(End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE")));
+}
+
+std::string TsqlScan::ColumnStartingAt(std::size_t I, std::size_t E) const {
+  if (I + 1 < E && IsWord(I, "ISNULL") && IsPunct(I + 1, '(')) {
+    const std::size_t Close = CloseOf(I + 1, E);
+    return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumn(I + 1, Close)
+                                                                  : std::string();
+  }
+  if (I >= E || !IsIdent(I)) return {};
+  std::size_t End = I + 1;
+  while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
+  if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return {};
+  return ColumnRange(I, End);
+}
+
+std::size_t TsqlScan::MatchForward(std::size_t I, std::size_t E, std::string_view AText) const {
+  const std::size_t Close = CloseOf(I, E);
+  if (Close == E) Refuse("unbalanced parentheses", AText);
+  return Close;
+}
+
+std::size_t TsqlScan::MatchBackward(std::size_t J, std::size_t B, std::string_view AText) const {
+  int Depth = 0;
+  for (std::size_t K = J + 1; K-- > B;) {
+    if (IsPunct(K, ')'))
+      ++Depth;
+    else if (IsPunct(K, '(') && --Depth == 0)
+      return K;
+  }
+  Refuse("unbalanced parentheses", AText);
+}
+
+std::size_t TsqlScan::CaseEnd(std::size_t I, std::size_t E, std::string_view AText) const {
+  int Depth = 0;
+  for (std::size_t J = I; J < E; ++J) {
+    if (IsWord(J, "CASE"))
+      ++Depth;
+    else if (IsWord(J, "END") && --Depth == 0)
+      return J;
+  }
+  Refuse("CASE without END", AText);
+}
+
+std::size_t TsqlScan::CaseStart(std::size_t J, std::size_t B, std::string_view AText) const {
+  int Depth = 0;
+  for (std::size_t K = J + 1; K-- > B;) {
+    if (IsWord(K, "END"))
+      ++Depth;
+    else if (IsWord(K, "CASE") && --Depth == 0)
+      return K;
+  }
+  Refuse("END without CASE", AText);
+}
+
+bool TsqlScan::IsOperandEnd(std::size_t I) const {
+  if (!Has(I)) return false;
+  switch (Tok(I).Kind) {
+  case TokKind::Word:
+    return IsWord(I, "END") || IsWord(I, "NULL") || !Is(I, KwNotOperand);
+  case TokKind::Punct:
+    return IsPunct(I, ')');
+  default:
+    return !Tok(I).IsTrivia();
+  }
+}
+
+std::size_t TsqlScan::OperandEnd(std::size_t I, std::size_t E, std::string_view AText) const {
+  while (I < E && (IsPunct(I, '-') || IsPunct(I, '+') || IsPunct(I, '~'))) ++I;
+  if (I >= E) Refuse("an operator without an operand", AText);
+  if (IsPunct(I, '(')) return MatchForward(I, E, AText);
+  if (IsWord(I, "CASE")) return CaseEnd(I, E, AText);
+  if (IsIdent(I)) {
+    std::size_t J = I;
+    while (J + 2 < E && IsPunct(J + 1, '.') && IsIdent(J + 2)) J += 2;
+    if (IsPunct(J + 1, '(') && J + 1 < E) return MatchForward(J + 1, E, AText);
+    return J;
+  }
+  return I;
+}
+
+std::size_t TsqlScan::OperandStart(std::size_t J, std::size_t B, std::string_view AText) const {
+  std::size_t I = J;
+  if (IsPunct(J, ')')) {
+    I = MatchBackward(J, B, AText);
+    if (I > B && IsIdent(I - 1) && IsNameToken(I - 1)) --I; // a function's name
+    while (I >= B + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) I -= 2;
+  } else if (IsWord(J, "END")) {
+    I = CaseStart(J, B, AText);
+  } else {
+    while (I >= B + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) I -= 2;
+  }
+  while (I > B && (IsPunct(I - 1, '-') || IsPunct(I - 1, '+') || IsPunct(I - 1, '~')) &&
+         !IsBinaryAt(I - 1, B))
+    --I;
+  return I;
+}
+
+std::size_t TsqlScan::ExpressionStart(std::size_t J, std::size_t B, std::size_t E,
+                                      std::string_view AText) const {
+  std::size_t First = OperandStart(J, B, AText);
+  while (First >= B + 2 && IsBinaryArithIn(First - 1, B, E)) First = OperandStart(First - 2, B, AText);
+  return First;
+}
+
+std::size_t TsqlScan::ItemEnd(std::size_t I, std::size_t E) const {
+  int Depth = 0, CaseDepth = 0;
+  for (std::size_t J = I; J < E; ++J) {
+    if (IsPunct(J, '('))
+      ++Depth;
+    else if (IsPunct(J, ')')) {
+      if (--Depth < 0) return J;
+    } else if (Depth == 0 && IsWord(J, "CASE"))
+      ++CaseDepth;
+    else if (Depth == 0 && CaseDepth > 0 && IsWord(J, "END"))
+      --CaseDepth;
+    else if (Depth == 0 && CaseDepth == 0 &&
+             (IsPunct(J, ',') ||
+              (Tok(J).Kind == TokKind::Word && (IsClauseWord(J) && !IsWord(J, "AND") && !IsWord(J, "OR")))))
+      return J;
+  }
+  return E;
+}
+
+bool TsqlScan::ReadTo(std::size_t I) const {
+  while (!Lexed && I >= Base + T.size()) {
+    const std::size_t From = T.size();
+    // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
+    Lexed = !Lexer.Read(T, 16);
+    // Each word is classified once; the parser and the rewriter ask about it several times.
+    for (std::size_t K = From; K < T.size(); ++K)
+      Kw.push_back(T[K].Kind == TokKind::Word ? WordClass(T[K].Text(S)) : 0);
+  }
+  return I < Base + T.size();
+}
+
+std::size_t TsqlScan::Count() const {
+  ReadTo(SIZE_MAX - 1);
+  return Base + T.size();
+}
+
+void TsqlScan::Forget(std::size_t AKeep) {
+  constexpr std::size_t Margin = 16;
+  if (AKeep < Base + Margin) return;
+  const std::size_t Drop = std::min(AKeep - Margin - Base, T.size());
+  if (Drop < 1024 || Drop * 2 < T.size()) return; // dropped in runs, so each token is moved about once
+  T.erase(T.begin(), T.begin() + static_cast<std::ptrdiff_t>(Drop));
+  Kw.erase(Kw.begin(), Kw.begin() + static_cast<std::ptrdiff_t>(Drop));
+  Base += Drop;
+}
+
+bool TsqlScan::IsIdent(std::size_t I) const {
+  if (!Has(I)) return false;
+  const TokKind K = Tok(I).Kind;
+  return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
+}
+
+std::string_view TsqlScan::StatementText(std::size_t B, std::size_t E) const {
+  if (B >= E) return {};
+  const std::size_t From = Tok(B).Pos;
+  return S.substr(From, Tok(E - 1).Pos + Tok(E - 1).Len - From);
+}
+
+bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet, bool ASeenValues) const {
+  if (Tok(I).Kind != TokKind::Word) return false;
+  const std::string_view W = Text(I);
+  if (!Is(I, KwStarter)) return false;
+  const std::string_view Prev = I > 0 && Tok(I - 1).Kind == TokKind::Word ? Text(I - 1) : std::string_view{};
+  const bool PrevComma = I > 0 && IsPunct(I - 1, ',');
+  if (SameWord(W, "SELECT"))
+    return !(SameWord(Prev, "UNION") || SameWord(Prev, "ALL") || SameWord(Prev, "EXCEPT") ||
+             SameWord(Prev, "INTERSECT") || SameWord(Prev, "FOR") || SameWord(Prev, "AS") ||
+             (SameWord(ALead, "INSERT") && !ASeenValues));
+  if (SameWord(W, "SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
+  if (SameWord(W, "UPDATE") || SameWord(W, "DELETE") || SameWord(W, "INSERT"))
+    return !(SameWord(Prev, "ON") || SameWord(Prev, "FOR") || PrevComma);
+  // The server reserves no THROW: a name of that spelling starts nothing.
+  if (SameWord(W, "THROW"))
+    return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
+  return true;
+}
+
+std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
+  std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+  bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
+  bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
+  int Depth = 0, CaseDepth = 0;
+  bool SeenSet = false, SeenValues = false;
+  std::size_t I = AStart + 1;
+  for (; Has(I); ++I) {
+    const Token& K = Tok(I);
+    if (K.Kind == TokKind::Punct) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (IsPunct(I, ';') && Depth <= 0)
+        return I;
+      continue;
+    }
+    if (K.Kind != TokKind::Word || Depth > 0 || Kw[I - Base] == 0) continue;
+    const std::string_view W = Text(I);
+    if (SameWord(W, "CASE")) {
+      ++CaseDepth;
+      continue;
+    }
+    if (SameWord(W, "END") && CaseDepth > 0) {
+      --CaseDepth;
+      continue;
+    }
+    if (CaseDepth > 0) continue;
+    if (Cte &&
+        (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") || SameWord(W, "DELETE"))) {
+      Lead = W;
+      LeadInsert = SameWord(Lead, "INSERT");
+      LeadUpdate = SameWord(Lead, "UPDATE");
+      Cte = false;
+      continue;
+    }
+    if (SameWord(W, "WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
+    if (LeadInsert && !SeenValues && (SameWord(W, "VALUES") || SameWord(W, "SELECT"))) {
+      SeenValues = true;
+      continue;
+    }
+    if (LeadUpdate && !SeenSet && SameWord(W, "SET")) {
+      SeenSet = true;
+      continue;
+    }
+    if (IsStarterAt(I, Lead, SeenSet, SeenValues)) return I;
+  }
+  return I;
+}
+
+std::size_t TsqlScan::FindConditionEnd(std::size_t AStart) const {
+  int Depth = 0, CaseDepth = 0;
+  std::size_t I = AStart;
+  for (; Has(I); ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && Tok(I).Kind == TokKind::Word) {
+      if (IsWord(I, "CASE"))
+        ++CaseDepth;
+      else if (IsWord(I, "END") && CaseDepth > 0)
+        --CaseDepth;
+      else if (CaseDepth == 0 && Is(I, KwStarter))
+        return I;
+    }
+  }
+  return I;
+}
+
+void TsqlScan::RefuseDdl(const std::string& ALead, std::size_t B, std::size_t E,
+                         std::string_view AText) const {
+  if (ALead == "ALTER" && IsWord(B + 1, "DATABASE")) Refuse("ALTER DATABASE", AText);
+  int Depth = 0;
+  for (std::size_t I = B; I < E; ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (IsWord(I, "ON") && IsIdent(I + 1) && SameWord(IdentName(S, Tok(I + 1)), "PRIMARY") && Depth == 0)
+      Refuse(ALead + " ... ON [PRIMARY] (a filegroup)", AText);
+    else if (IsWord(I, "TEXTIMAGE_ON") || IsWord(I, "FILLFACTOR") || IsWord(I, "CLUSTERED") ||
+             IsWord(I, "NONCLUSTERED"))
+      Refuse(ALead + " ... " + UpperAscii(Text(I)), AText);
+  }
+}
+
+std::size_t TsqlScan::FindWord(std::size_t B, std::size_t E, std::string_view AWord) const {
+  int Depth = 0;
+  for (std::size_t I = B; I < E; ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && IsWord(I, AWord))
+      return I;
+  }
+  return E;
+}
+
+std::string TsqlScan::TableNameAt(std::size_t I, std::size_t& AAfter) const {
+  std::string Name;
+  std::size_t J = I;
+  while (IsIdent(J)) {
+    Name = IdentName(S, Tok(J));
+    ++J;
+    if (!IsPunct(J, '.')) break;
+    ++J;
+    if (IsPunct(J, '.')) ++J;
+  }
+  AAfter = J;
+  return Name;
+}
+
+std::string TsqlScan::TableOfAlias(const std::string& AName) const {
+  const std::string L = LowerAscii(AName);
+  for (const auto& [Alias, Table] : Aliases)
+    if (Alias == L) return Table;
+  return AName;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> TsqlScan::ListItems(std::size_t B, std::size_t E) const {
+  std::vector<std::pair<std::size_t, std::size_t>> R;
+  std::size_t From = B;
+  for (std::size_t I = B, Depth = 0; I <= E; ++I)
+    if (I == E || (Depth == 0 && IsPunct(I, ','))) {
+      if (I > From) R.emplace_back(From, I);
+      From = I + 1;
+    } else if (IsPunct(I, '(')) {
+      ++Depth;
+    } else if (IsPunct(I, ')') && Depth > 0) {
+      --Depth;
+    }
+  return R;
+}
+
+bool TsqlScan::SameTokens(std::size_t AB, std::size_t AE, std::size_t BB, std::size_t BE) const {
+  if (AE - AB != BE - BB) return false;
+  for (std::size_t I = 0; I < AE - AB; ++I)
+    if (IsIdent(AB + I) && IsIdent(BB + I) ? !SameWord(IdentName(S, Tok(AB + I)), IdentName(S, Tok(BB + I)))
+                                           : !SameWord(Text(AB + I), Text(BB + I)))
+      return false;
+  return true;
+}
+
+std::string TsqlScan::ColumnNameOf(std::size_t B, std::size_t E) const {
+  if (E <= B || (E - B) % 2 == 0) return {};
+  for (std::size_t I = B; I < E; I += 2)
+    if (!IsIdent(I) || (I + 1 < E && !IsPunct(I + 1, '.'))) return {};
+  return IdentName(S, Tok(E - 1));
+}
+
+bool TsqlScan::NamesTableAt(std::size_t I, std::size_t B, const std::string& ALowerName) const {
+  return I > B && IsIdent(I) && !IsPunct(I + 1, '.') && LowerAscii(IdentName(S, Tok(I))) == ALowerName &&
+         (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN") || (IsPunct(I - 1, ',') && !IsPunct(I + 1, '(')));
+}
+
+std::vector<std::size_t> TsqlScan::TableReferences(std::size_t B, std::size_t E,
+                                                   const std::string& ALowerName) const {
+  std::vector<std::size_t> R;
+  for (std::size_t I = B; I < E; ++I)
+    if (NamesTableAt(I, B, ALowerName)) R.push_back(I);
+  return R;
+}
+
+std::size_t TsqlScan::SelectListEnd(std::size_t B, std::size_t E) const {
+  int Depth = 0;
+  for (std::size_t I = B + 1; I < E; ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && (IsWord(I, "FROM") || IsWord(I, "WHERE") || IsWord(I, "GROUP") ||
+                            IsWord(I, "HAVING") || IsWord(I, "ORDER") || IsWord(I, "INTO")))
+      return I;
+  }
+  return E;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> TsqlScan::SelectItems(std::size_t B, std::size_t E) const {
+  std::vector<std::pair<std::size_t, std::size_t>> Items;
+  std::size_t I = B + 1;
+  if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
+  if (IsWord(I, "TOP")) I += IsPunct(I + 1, '(') ? CloseOf(I + 1, E) - I + 1 : 2;
+  const std::size_t ListEnd = SelectListEnd(B, E);
+  while (I < ListEnd) {
+    const std::size_t End = std::min(ItemEnd(I, ListEnd), ListEnd);
+    Items.emplace_back(I, End);
+    I = End + 1;
+  }
+  return Items;
+}
+
+std::size_t TsqlScan::Arguments(std::size_t AOpen, std::size_t E,
+                                std::vector<std::pair<std::size_t, std::size_t>>& AArgs,
+                                std::string_view AText) const {
+  int Depth = 0;
+  std::size_t ArgStart = AOpen + 1;
+  for (std::size_t I = AOpen; I < E; ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')')) {
+      if (--Depth == 0) {
+        if (I > ArgStart || !AArgs.empty()) AArgs.emplace_back(ArgStart, I);
+        return I;
+      }
+    } else if (Depth == 1 && IsPunct(I, ',')) {
+      AArgs.emplace_back(ArgStart, I);
+      ArgStart = I + 1;
+    }
+  }
+  Refuse("unbalanced parentheses", AText);
+}
+
+bool TsqlScan::SelectItemStart(std::size_t I, std::size_t B) const {
+  if (I <= B) return false;
+  if (IsWord(I - 1, "SELECT") || IsWord(I - 1, "DISTINCT") || IsWord(I - 1, "ALL") || IsPunct(I - 1, ','))
+    return true;
+  if (I >= B + 2 && IsWord(I - 2, "TOP")) return true;
+  return I >= B + 4 && IsPunct(I - 1, ')') && IsPunct(I - 3, '(') && IsWord(I - 4, "TOP");
+}
+
+} // namespace kalvero::sql::translate

@@ -1,0 +1,297 @@
+// The words, limits and literal forms the translation's units share.
+#pragma once
+
+#include "platform/sql/tsql/TsqlDialect.h"
+
+#include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlDates.h"
+#include "platform/sql/tsql/TsqlTokenizer.h"
+#include "platform/sql/tsql/TsqlTypes.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <pthread.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kalvero::sql::translate {
+
+constexpr const char* LocalNow = "strftime('%Y-%m-%d %H:%M:%f','now','localtime')";
+constexpr const char* UtcNow = "strftime('%Y-%m-%d %H:%M:%f','now')";
+
+[[noreturn]] inline void Refuse(std::string_view AConstruct, std::string_view AStatement) {
+  throw EDatabaseError("T-SQL construct not supported on SQLite: " + std::string(AConstruct),
+                       NativeNotSupported, "42000", "SQLite", AStatement);
+}
+
+// Blocks and expressions nest by recursion here: deeper than this the server refuses too, and the stack of a
+// worker thread (2 MB) must hold the levels with room to spare, also in a build with sanitizers.
+inline constexpr int MaxNesting = 128;
+
+// A level takes far more stack in a build without optimisation or with sanitizers, and a thread's stack may
+// be smaller than a worker's: a level is also refused when less than this is left below it.
+inline constexpr std::size_t MinStackRoom = 256 * 1024;
+
+// What is left of this thread's stack below the caller's frame; the most a size_t holds when it cannot be
+// told.
+inline std::size_t StackRoom() {
+  thread_local const char* const Low = [] {
+    const char* R = nullptr;
+    pthread_attr_t A;
+    if (pthread_getattr_np(pthread_self(), &A) == 0) {
+      void* Addr = nullptr;
+      std::size_t Size = 0;
+      if (pthread_attr_getstack(&A, &Addr, &Size) == 0) R = static_cast<const char*>(Addr);
+      pthread_attr_destroy(&A);
+    }
+    return R;
+  }();
+  const char* Here = static_cast<const char*>(__builtin_frame_address(0));
+  return Low && Here > Low ? static_cast<std::size_t>(Here - Low) : SIZE_MAX;
+}
+
+// Whether a decimal number literal keeps its value in a REAL, as SQLite holds it: the server keeps every
+// digit, so one of more digits than a REAL holds gives its result only where the REAL still writes it back.
+// A literal with an exponent is a float on the server too.
+inline bool ExactInReal(std::string_view X) {
+  std::size_t Digits = 0, Point = std::string_view::npos;
+  for (std::size_t I = 0; I < X.size(); ++I) {
+    if (X[I] == 'e' || X[I] == 'E') return true;
+    if (X[I] == '.')
+      Point = I;
+    else
+      ++Digits;
+  }
+  if (Digits <= 15) return true;
+  if (Point == std::string_view::npos) {
+    long long N = 0;
+    const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
+    if (R.ec == std::errc() && R.ptr == X.data() + X.size()) return true; // a bigint
+  }
+  double D = 0;
+  const auto R = std::from_chars(X.data(), X.data() + X.size(), D);
+  if (R.ec != std::errc() || R.ptr != X.data() + X.size()) return false;
+  const int Decimals = Point == std::string_view::npos ? 0 : static_cast<int>(X.size() - Point - 1);
+  char Buf[400];
+  const int N = std::snprintf(Buf, sizeof Buf, "%.*f", Decimals, D);
+  std::string_view Written = X;
+  while (Written.size() > 1 && Written[0] == '0' && Written[1] != '.') Written.remove_prefix(1);
+  const bool NoLead = !Written.empty() && Written[0] == '.';
+  const std::string_view Back(Buf + (NoLead && Buf[0] == '0' ? 1 : 0),
+                              N > 0 ? static_cast<std::size_t>(N) - (NoLead && Buf[0] == '0' ? 1 : 0) : 0);
+  return N > 0 && N < static_cast<int>(sizeof Buf) && Back == Written;
+}
+
+[[noreturn]] inline void RefuseNesting(std::string_view AStatement) {
+  throw EDatabaseError(
+      "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up "
+      "into smaller queries.",
+      191, "42000", "SQLite", AStatement);
+}
+
+// Upper-cases a short word into ABuf; empty when it is too long to be a keyword.
+inline std::string_view UpperShort(std::string_view AWord, char (&ABuf)[32]) {
+  if (AWord.size() > sizeof ABuf) return {};
+  for (std::size_t I = 0; I < AWord.size(); ++I) {
+    const char C = AWord[I];
+    ABuf[I] = C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C;
+  }
+  return std::string_view(ABuf, AWord.size());
+}
+
+template <const auto& AList> bool InList(std::string_view AWord) {
+  // One hash set per list, made on first use: every word of a long script is looked up here.
+  static const std::unordered_set<std::string_view> Set(AList.begin(), AList.end());
+  char Buf[32];
+  const std::string_view U = UpperShort(AWord, Buf);
+  return !U.empty() && Set.count(U) != 0;
+}
+
+inline constexpr std::array<std::string_view, 17> TableHints = {
+    "NOLOCK",       "READUNCOMMITTED", "READCOMMITTED",     "READPAST", "UPDLOCK",  "ROWLOCK",
+    "HOLDLOCK",     "TABLOCK",         "TABLOCKX",          "PAGLOCK",  "XLOCK",    "REPEATABLEREAD",
+    "SERIALIZABLE", "NOWAIT",          "READCOMMITTEDLOCK", "NOEXPAND", "FORCESEEK"};
+
+inline constexpr std::array<std::string_view, 39> Starters = {
+    "SELECT", "INSERT", "UPDATE",    "DELETE",  "SET",    "DECLARE",  "IF",         "ELSE",
+    "BEGIN",  "END",    "EXEC",      "EXECUTE", "COMMIT", "ROLLBACK", "SAVE",       "CREATE",
+    "DROP",   "ALTER",  "TRUNCATE",  "WHILE",   "PRINT",  "RETURN",   "DBCC",       "KILL",
+    "USE",    "GOTO",   "RAISERROR", "OPEN",    "FETCH",  "CLOSE",    "DEALLOCATE", "GRANT",
+    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR",  "THROW"};
+
+// Words the rewriter acts on; every other word is copied as it stands.
+inline constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
+                                                                  "ABS",
+                                                                  "SUM",
+                                                                  "UPPER",
+                                                                  "LOWER",
+                                                                  "AVG",
+                                                                  "REPLACE",
+                                                                  "YEAR",
+                                                                  "MONTH",
+                                                                  "DAY",
+                                                                  "SUBSTRING",
+                                                                  "GETDATE",
+                                                                  "GETUTCDATE",
+                                                                  "XACT_STATE",
+                                                                  "LEN",
+                                                                  "CHARINDEX",
+                                                                  "SPACE",
+                                                                  "CONVERT",
+                                                                  "CAST",
+                                                                  "OBJECT_ID",
+                                                                  "OBJECTPROPERTY",
+                                                                  "COLUMNPROPERTY",
+                                                                  "INDEXPROPERTY",
+                                                                  "SERVERPROPERTY",
+                                                                  "DATABASEPROPERTYEX",
+                                                                  "DB_NAME",
+                                                                  "USER_NAME",
+                                                                  "NEWID",
+                                                                  "SCOPE_IDENTITY",
+                                                                  "IDENT_CURRENT",
+                                                                  "DATALENGTH",
+                                                                  "DATEADD",
+                                                                  "DATEDIFF",
+                                                                  "DATEPART",
+                                                                  "CURRENT_TIMESTAMP",
+                                                                  "TOP",
+                                                                  "UNION",
+                                                                  "EXCEPT",
+                                                                  "INTERSECT",
+                                                                  "WITH",
+                                                                  "OPTION",
+                                                                  "APPLY",
+                                                                  "PIVOT",
+                                                                  "UNPIVOT",
+                                                                  "OUTPUT",
+                                                                  "OUTER",
+                                                                  "IDENTITY"};
+
+// Words that keep SQLite from taking a statement's literals as bound values.
+inline constexpr std::array<std::string_view, 9> LiteralBlockers = {
+    "CAST", "CONVERT", "ORDER", "GROUP", "SELECT", "TOP", "LIMIT", "SPACE", "RETURNING"};
+
+// Words around which the server's semantics are rewritten: clauses that order or group, and operators that
+// compare.
+inline constexpr std::array<std::string_view, 25> SemanticWords = {
+    "BY",    "ASC",   "DESC",   "MIN",    "MAX", "IN",        "BETWEEN", "NOT",    "SET",
+    "FROM",  "WHERE", "HAVING", "OPTION", "FOR", "UNION",     "EXCEPT",  "SELECT", "INTERSECT",
+    "GROUP", "ORDER", "INTO",   "WITH",   "ON",  "PARTITION", "DISTINCT"};
+
+// Words that end a select list item, an ORDER BY or GROUP BY list, or a table's alias.
+inline constexpr std::array<std::string_view, 31> ClauseWords = {
+    "FROM",      "INTO",   "WHERE", "GROUP", "ORDER", "HAVING", "UNION",  "EXCEPT",
+    "INTERSECT", "OPTION", "FOR",   "ON",    "JOIN",  "INNER",  "LEFT",   "RIGHT",
+    "FULL",      "CROSS",  "OUTER", "SET",   "WITH",  "VALUES", "SELECT", "DEFAULT",
+    "AND",       "OR",     "WHEN",  "THEN",  "ELSE",  "END",    "OUTPUT"};
+
+// Words that end an ORDER BY or GROUP BY list.
+inline constexpr std::array<std::string_view, 11> ListEnders = {
+    "HAVING", "ORDER", "OPTION", "FOR", "UNION", "EXCEPT", "INTERSECT", "WITH", "FROM", "WHERE", "INTO"};
+
+// Words that are never an operand of an arithmetic operator, nor a column.
+inline constexpr std::array<std::string_view, 33> NotOperands = {
+    "SELECT", "WHERE",  "AND",       "OR",       "NOT",     "ON",     "WHEN",   "THEN",   "ELSE",
+    "CASE",   "IN",     "IS",        "LIKE",     "BETWEEN", "AS",     "BY",     "SET",    "VALUES",
+    "FROM",   "JOIN",   "HAVING",    "DISTINCT", "TOP",     "ALL",    "EXISTS", "RETURN", "INTO",
+    "UNION",  "EXCEPT", "INTERSECT", "ESCAPE",   "NULL",    "COLLATE"};
+
+inline constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
+                              KwSemantic = 32, KwBlock = 64, KwNotOperand = 128;
+
+inline std::uint8_t WordClass(std::string_view AWord) {
+  // Buckets by first letter and length: a word of a long script is classified with a compare or two.
+  using Bucket = std::vector<std::pair<std::string_view, std::uint8_t>>;
+  static const std::array<Bucket, 27 * 32> Classes = [] {
+    std::array<Bucket, 27 * 32> A;
+    const auto Add = [&](std::string_view W, std::uint8_t C) {
+      Bucket& B = A[static_cast<std::size_t>(W[0] - 'A') * 32 + W.size()];
+      for (auto& [Word, Class] : B)
+        if (Word == W) {
+          Class |= C;
+          return;
+        }
+      B.emplace_back(W, C);
+    };
+    for (std::string_view W : Starters) Add(W, KwStarter);
+    for (std::string_view W : SpecialWords) Add(W, KwSpecial);
+    for (std::string_view W : TableHints) Add(W, KwHint);
+    for (std::string_view W : LiteralBlockers) Add(W, KwBlocker);
+    for (std::string_view W : SemanticWords) Add(W, KwSemantic);
+    for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) Add(W, KwClause);
+    for (std::string_view W : {"IF", "BEGIN", "ELSE", "END"}) Add(W, KwBlock);
+    for (std::string_view W : NotOperands) Add(W, KwNotOperand);
+    return A;
+  }();
+  if (AWord.empty() || AWord.size() >= 32) return 0;
+  const char First = static_cast<char>(AWord[0] & ~0x20);
+  if (First < 'A' || First > 'Z') return 0;
+  const Bucket& B = Classes[static_cast<std::size_t>(First - 'A') * 32 + AWord.size()];
+  if (B.empty()) return 0; // most names of a script: no keyword has their first letter and length
+  char Buf[32];
+  const std::string_view U = UpperShort(AWord, Buf);
+  for (const auto& [Word, Class] : B)
+    if (Word == U) return Class;
+  return 0;
+}
+
+// Statements the dialect never runs on SQLite: batch control flow and server administration.
+inline constexpr std::array<std::string_view, 20> RefusedLeads = {
+    "WHILE", "PRINT",      "RETURN", "DBCC",   "KILL", "USE",    "GOTO",    "RAISERROR", "OPEN",    "FETCH",
+    "CLOSE", "DEALLOCATE", "GRANT",  "REVOKE", "DENY", "BACKUP", "RESTORE", "MERGE",     "WAITFOR", "BREAK"};
+
+// Functions that SQLite's namesake runs with the server's result for the values the system passes; every
+// other function the rewriting does not translate is refused by name.
+inline constexpr std::array<std::string_view, 9> PassedFunctions = {
+    "COUNT", "SUM", "MIN", "MAX", "ABS", "LTRIM", "RTRIM", "NULLIF", "COALESCE"};
+
+// Words that a "(" follows without calling a function: keywords, and the words that name a table or a list
+// of columns before it.
+inline constexpr std::array<std::string_view, 22> NotCallers = {
+    "OVER",       "ANY",        "SOME",  "KEY",    "UNIQUE", "CHECK", "PRIMARY", "FOREIGN",
+    "REFERENCES", "CONSTRAINT", "INDEX", "TABLE",  "USING",  "EXEC",  "EXECUTE", "APPLY",
+    "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
+
+// Session options that change nothing an embedded database could honour differently.
+inline constexpr std::array<std::string_view, 9> HarmlessOptions = {
+    "ANSI_PADDING", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",
+    "TEXTSIZE",     "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
+
+// Options whose OFF would change how NULL compares or concatenates, or cut an over-long text where the
+// layer raises 8152: only their ON, the layer's rule, is taken.
+inline constexpr std::array<std::string_view, 3> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL",
+                                                                  "ANSI_WARNINGS"};
+
+// The form of a number literal that a translation chose by: whole or not, and for a whole number the range
+// it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as
+// it stands.
+struct LiteralForm {
+  bool Whole = true;
+  long long Min = LLONG_MIN, Max = LLONG_MAX;
+  bool DateText = false, Kept = false;
+  // A divisor: a number that is zero (the server's error) or one that is not (SQLite's operator).
+  bool Divisor = false, Zero = false;
+  // A decimal number of at most IntDigits whole digits and Scale decimals, as a DECIMAL column keeps it, or
+  // (Exact) of just as many, as a quotient's scale follows them; Exact without a scale: a float literal.
+  int Scale = -1, IntDigits = 0;
+  bool Exact = false;
+};
+
+// The literals a translation chose conversions by: their place among the statement's literals, and the form
+// the value must have.
+using LiteralForms = std::vector<std::pair<std::size_t, LiteralForm>>;
+
+// The most operands of one arithmetic expression (SQLite's own parser takes 1,000).
+inline constexpr std::size_t MaxChainOperands = 2000;
+
+// The most values SQLite binds to one statement (its SQLITE_MAX_VARIABLE_NUMBER).
+inline constexpr std::size_t MaxBoundValues = 32766;
+
+} // namespace kalvero::sql::translate

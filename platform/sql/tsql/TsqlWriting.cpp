@@ -1,0 +1,1809 @@
+#include "platform/sql/tsql/TsqlWriting.h"
+
+namespace kalvero::sql::translate {
+
+void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
+  Aliases.clear();
+  Tables.clear();
+  IntoTemp = IntoWritten = SIZE_MAX;
+  for (std::size_t I = B; I < E; ++I) {
+    const bool From = IsWord(I, "FROM");
+    if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
+      continue;
+    if (IsWord(I, "INTO") && !(I > B && IsWord(I - 1, "INSERT")) && IsTempName(I + 1)) IntoTemp = I;
+    std::size_t J = TableItem(I + 1, E, IsWord(I, "INTO"));
+    while (From && J > I + 1 && IsPunct(J, ',')) {
+      const std::size_t Next = TableItem(J + 1, E, false);
+      if (Next == J + 1) break;
+      J = Next;
+    }
+  }
+}
+
+bool TsqlWriting::DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
+  std::size_t Target = B + 1;
+  if (IsWord(Target, "FROM")) ++Target;
+  std::size_t After = 0;
+  const std::string Name = TableNameAt(Target, After);
+  const std::size_t From = FindWord(After, E, "FROM");
+  if (Name.empty() || From == E) return false;
+  St.Expr.Sql = "DELETE FROM " + TsqlQuotedName(TableOfAlias(Name)) + " WHERE rowid IN (SELECT " +
+                TsqlQuotedName(Name) + ".rowid " + Rewrite(From, E, St.Expr.Binds, St.Text) + ")";
+  return true;
+}
+
+bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
+  std::size_t After = 0;
+  const std::string Target = TableNameAt(B + 1, After);
+  const std::size_t Set = FindWord(After, E, "SET");
+  const std::size_t From = FindWord(Set, E, "FROM");
+  if (Target.empty() || Set == E || From == E) return false;
+  const std::size_t Where = FindWord(From, E, "WHERE");
+  std::size_t J = 0;
+  const std::string First = TableNameAt(From + 1, J);
+  std::string Alias = First;
+  if (IsWord(J, "AS")) ++J;
+  if (IsIdent(J) && !IsClauseWord(J)) Alias = IdentName(S, Tok(J++));
+  if (!SameWord(Alias, Target) && !SameWord(First, Target)) {
+    if (IsAliasName(LowerAscii(Target)))
+      Refuse("UPDATE ... FROM where the updated table is not the first", St.Text);
+    return false; // the updated table is not in the FROM list: SQLite's UPDATE ... FROM as it stands
+  }
+  if (IsWord(J, "WITH") && IsPunct(J + 1, '(')) J = HintList(J + 1, E, true, St.Text) + 1;
+  std::string Rest, On;
+  if (IsPunct(J, ',')) {
+    Rest = Rewrite(J + 1, Where, St.Expr.Binds, St.Text);
+  } else if (J < Where) {
+    if (IsWord(J, "INNER")) ++J;
+    if (!IsWord(J, "JOIN")) Refuse("UPDATE ... FROM with an outer join of the updated table", St.Text);
+    const std::size_t OnAt = FindWord(J + 1, Where, "ON");
+    if (OnAt == Where) Refuse("UPDATE ... FROM with a join without ON", St.Text);
+    std::size_t CondEnd = OnAt + 1;
+    for (int Depth = 0; CondEnd < Where; ++CondEnd) {
+      if (IsPunct(CondEnd, '('))
+        ++Depth;
+      else if (IsPunct(CondEnd, ')'))
+        --Depth;
+      else if (Depth == 0 &&
+               (IsWord(CondEnd, "JOIN") || IsWord(CondEnd, "INNER") || IsWord(CondEnd, "LEFT") ||
+                IsWord(CondEnd, "RIGHT") || IsWord(CondEnd, "FULL") || IsWord(CondEnd, "CROSS")))
+        break;
+    }
+    Rest = Rewrite(J + 1, OnAt, St.Expr.Binds, St.Text);
+    if (CondEnd < Where) Rest += " " + Rewrite(CondEnd, Where, St.Expr.Binds, St.Text);
+    On = Rewrite(OnAt + 1, CondEnd, St.Expr.Binds, St.Text);
+  }
+  std::string Sets;
+  for (std::size_t I = Set + 1; I < From;) {
+    const std::size_t End = ItemEnd(I, From);
+    std::size_t Eq = I;
+    while (Eq < End && !IsPunct(Eq, '=')) ++Eq;
+    if (Eq == End || Eq == I || !IsIdent(Eq - 1))
+      Refuse("UPDATE ... SET item that is not column = value", St.Text);
+    const std::string Column = IdentName(S, Tok(Eq - 1));
+    std::string Value = Rewrite(Eq + 1, End, St.Expr.Binds, St.Text);
+    const std::string Type =
+        StoreType(LowerAscii(TableOfAlias(First)) + "|" + LowerAscii(Column), Eq + 1, End);
+    Sets += (Sets.empty() ? "" : ", ") + TsqlQuotedName(Column) + " = " +
+            (Type.empty() ? Value : StoredValue(Type, Eq + 1, End, std::move(Value)));
+    I = End + 1;
+  }
+  std::string Sql =
+      "UPDATE " + TsqlQuotedName(TableOfAlias(First)) + " AS " + TsqlQuotedName(Alias) + " SET " + Sets;
+  if (!Rest.empty()) Sql += " FROM " + Rest;
+  const std::string Cond = Where < E ? Rewrite(Where + 1, E, St.Expr.Binds, St.Text) : std::string();
+  if (!On.empty() && !Cond.empty())
+    Sql += " WHERE (" + On + ") AND (" + Cond + ")";
+  else if (!On.empty() || !Cond.empty())
+    Sql += " WHERE " + On + Cond;
+  St.Expr.Sql = std::move(Sql);
+  return true;
+}
+
+std::string TsqlWriting::StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
+                                     std::string AValue) const {
+  const std::string Source = IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
+                             : !IsDateType(AType)           ? "NULL"
+                             : NumberSource(VB)             ? "0"
+                                                            : DateOrigin(VB, VE);
+  return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + SourceScale(VB) + ")";
+}
+
+std::string TsqlWriting::SourceScale(std::size_t VB) const {
+  if (StoreSources.empty()) return {};
+  const auto It = StoreSources.find(VB);
+  if (It == StoreSources.end() || !It->second.IsFamily(TsqlFamily::Decimal)) return {};
+  return ", " + std::to_string(It->second.Scale);
+}
+
+void TsqlWriting::CheckConversionsWritten(std::string_view AText) const {
+  for (const auto& [At, C] : StoreConversions)
+    if (!C.Written)
+      Refuse((C.Like ? "LIKE of a varchar value " : "a conversion to " + C.Type + " of ") +
+                 std::string(StatementText(At, C.End)) + " where the statement cannot write it",
+             AText);
+}
+
+void TsqlWriting::DistinctInCollation(std::size_t ADistinct, std::size_t B, std::size_t E) {
+  if (ADistinct < B + 1) return;
+  if (IsWord(ADistinct - 1, "SELECT"))
+    ItemsInCollation(ADistinct - 1, E);
+  else if (ADistinct >= B + 2 && IsPunct(ADistinct - 1, '(') && IsWord(ADistinct - 2, "COUNT"))
+    ValueInCollation(ADistinct + 1, CloseOf(ADistinct - 1, E), E);
+}
+
+void TsqlWriting::ValueInCollation(std::size_t VB, std::size_t VE, std::size_t E) {
+  if (VE > VB && VE < E && ColumnRange(VB, VE).empty() && !(VE == VB + 1 && IsLiteral(VB)) &&
+      !IsPunct(VE - 1, '*'))
+    CollateBefore.insert(VE);
+}
+
+void TsqlWriting::ItemsInCollation(std::size_t ASelect, std::size_t E) {
+  for (auto [VB, VE] : SelectItems(ASelect, E)) {
+    ItemValue(VB, VE);
+    ValueInCollation(VB, VE, E);
+  }
+}
+
+TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
+  BoundTokens.clear();
+  TsqlStatement St = Translated(B, E);
+  CheckConversionsWritten(St.Text);
+  return St;
+}
+
+TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
+  TsqlStatement St;
+  St.Text = StatementText(B, E);
+  const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
+  Semantics = Native && !(Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP");
+  InDdl = Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
+  SawDdl = SawDdl || InDdl;
+  UpdateSetList = false;
+  InsertColumns.clear();
+  DeclaredColumns.clear();
+  StoreConversions.clear();
+  StoreSources.clear();
+  CaseResultTypes.clear();
+  DerivedColumns.clear();
+  DerivedColumnsOf = {SIZE_MAX, SIZE_MAX};
+  OperandTypes.clear();
+  RealLiterals.clear();
+  CollateBefore.clear();
+  LiteralChecks.clear();
+  MoneyForText = SIZE_MAX;
+  CollectScope(B, E);
+  bool Compound = false;
+  // A money literal ($12.50) has no SQLite form that keeps its type.
+  for (std::size_t I = B; I < E; ++I) {
+    if (S[Tok(I).Pos] == '$' && Tok(I).Kind != TokKind::String && Tok(I).Kind != TokKind::NString)
+      Refuse("money literal", St.Text);
+    Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+    // A number of more digits than a REAL holds would be another number to SQLite.
+    if (Tok(I).Kind == TokKind::Number && Tok(I).Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
+        !(Semantics && IsMoneyArgument(I)))
+      Refuse("number literal of more digits than a REAL holds", St.Text);
+  }
+  if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
+  // An INSERT is typed once its values are matched with their columns, below.
+  if (Semantics &&
+      (Lead == "SELECT" || Lead == "UPDATE" || Lead == "DELETE" || Lead == "WITH" || Lead == "SET"))
+    CheckTypes(B, E, St.Text);
+  if (Semantics && Compound) MixedCompoundColumns(B, E, St.Text);
+  // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
+  if (Lead != "UPDATE" && Lead != "INSERT") {
+    if (InList<RefusedLeads>(Lead) || Lead == "CONTINUE") Refuse(Lead, St.Text);
+    if (Lead == "SET") return SetStatement(B, E, std::move(St));
+    if (Lead == "THROW") {
+      // Raised as the statement runs, so that one in a branch not taken raises nothing.
+      if (ListItems(B + 1, E).size() != 3) Refuse("THROW without its number, message and state", St.Text);
+      St.Expr.Sql = std::string("SELECT ") + FnThrow + "(" + Rewrite(B + 1, E, St.Expr.Binds, St.Text) + ")";
+      return St;
+    }
+    if (Lead == "DECLARE") return DeclareStatement(B, E, std::move(St));
+    if (Lead == "BEGIN") {
+      if (IsWord(B + 1, "TRAN") || IsWord(B + 1, "TRANSACTION")) {
+        // A ROLLBACK to the transaction's name would meet no savepoint of that name.
+        if (B + 2 < E) Refuse("BEGIN TRANSACTION with a name", St.Text);
+        St.Action = TsqlAction::BeginTran;
+        return St;
+      }
+      Refuse("BEGIN " + UpperAscii(Text(B + 1)), St.Text);
+    }
+    if (Lead == "COMMIT") {
+      St.Action = TsqlAction::Commit;
+      return St;
+    }
+    if (Lead == "ROLLBACK") {
+      std::size_t I = B + 1;
+      if (IsWord(I, "TRAN") || IsWord(I, "TRANSACTION") || IsWord(I, "WORK")) ++I;
+      if (I < E) {
+        St.Action = TsqlAction::RollbackToSavepoint;
+        St.Name = SavepointName(I, E, St.Text);
+      } else {
+        St.Action = TsqlAction::Rollback;
+      }
+      return St;
+    }
+    if (Lead == "SAVE") {
+      std::size_t I = B + 1;
+      if (IsWord(I, "TRAN") || IsWord(I, "TRANSACTION"))
+        ++I;
+      else
+        Refuse("SAVE without TRANSACTION", St.Text);
+      St.Action = TsqlAction::Savepoint;
+      St.Name = SavepointName(I, E, St.Text);
+      return St;
+    }
+    if (Lead == "EXEC" || Lead == "EXECUTE") return ExecStatement(B, E, std::move(St));
+    if (Lead == "CREATE" && (IsWord(B + 1, "PROC") || IsWord(B + 1, "PROCEDURE") ||
+                             IsWord(B + 1, "TRIGGER") || IsWord(B + 1, "FUNCTION")))
+      Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
+    // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
+    if ((Lead == "CREATE" || Lead == "ALTER") && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
+    if (Lead == "SELECT" && Semantics && !Compound) SelectListErrors(B, E, St.Text);
+    if (Lead == "SELECT") {
+      std::size_t I = B + 1;
+      if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
+      if (IsWord(I, "TOP")) I += IsPunct(I + 1, '(') ? 4 : 2;
+      if (I + 1 < E && Tok(I).Kind == TokKind::Variable && IsPunct(I + 1, '='))
+        Refuse("SELECT @variable = (assignment in a SELECT)", St.Text);
+    }
+    // The rows TOP picks are the server's choice; the name after it is no alias.
+    if (Lead == "DELETE" && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
+    if (Lead == "DELETE" && DeleteFrom(B, E, St)) return St;
+    if (Lead == "DELETE" && !IsWord(B + 1, "FROM")) {
+      // The server allows DELETE without FROM; SQLite needs it.
+      St.Expr.Sql = "DELETE FROM " + Rewrite(B + 1, E, St.Expr.Binds, St.Text);
+      return St;
+    }
+    if (Lead == "TRUNCATE" && IsWord(B + 1, "TABLE")) {
+      // The table's identity starts again at its seed, which a DELETE keeps counting from.
+      St.Action = TsqlAction::Truncate;
+      St.Name = IdentName(S, Tok(E - 1));
+      St.Expr.Sql = "DELETE FROM " + Rewrite(B + 2, E, St.Expr.Binds, St.Text);
+      return St;
+    }
+  }
+  if (Lead == "CREATE" && IsWord(B + 1, "TABLE")) {
+    St.Expr.Sql = CreateTable(B, E, St.Expr.Binds, St.Text);
+    return St;
+  }
+  if (IntoTemp != SIZE_MAX && (Lead == "SELECT" || Lead == "WITH"))
+    return SelectIntoTemp(B, E, std::move(St));
+  if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
+  if (Lead == "WITH") DeleteThroughWith(B, E, St.Text);
+  if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
+  if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
+  // The INSERT or UPDATE that a WITH leads to stores as one without it.
+  std::size_t Main = B;
+  for (std::size_t K = B + 1, Depth = 0; Lead == "WITH" && K < E && Main == B; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')'))
+      --Depth;
+    else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
+      Main = K;
+  if (Main != B && IsWord(Main, "UPDATE") && UpdateFrom(Main, E, St)) {
+    St.Expr.Sql = Rewrite(B, Main, St.Expr.Binds, St.Text) + " " + St.Expr.Sql;
+    return St;
+  }
+  // The values read the statement's derived tables, whose columns are typed first.
+  if (Semantics && Lead == "INSERT") TypeDerivedColumns(B, E, St.Text);
+  if (IsWord(Main, "INSERT")) MapInsertColumns(Main, E);
+  if (Semantics && Lead == "INSERT") CheckTypes(B, E, St.Text);
+  UpdateSetList = IsWord(Main, "UPDATE");
+  if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
+  St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+  Literals = nullptr;
+  UpdateSetList = false;
+  return St;
+}
+
+bool TsqlWriting::IsTempName(std::size_t I) const {
+  if (!IsIdent(I)) return false;
+  const Token& K = Tok(I);
+  const std::size_t At = K.Pos + (K.Kind == TokKind::Word ? 0 : 1);
+  return At < S.size() && S[At] == '#';
+}
+
+std::string TsqlWriting::TempTableName(std::size_t I, std::string_view AText) const {
+  const std::string Name = IdentName(S, Tok(I));
+  if (Name.size() > 1 && Name[1] == '#') Refuse("global temporary table " + Name, AText);
+  if (!IsTempTableName(Name)) Refuse("temporary table name " + Name, AText);
+  return LowerAscii(Name);
+}
+
+bool TsqlWriting::IsTempTableName(std::string_view AName) {
+  // The server's limit for a temporary table's name, which it lengthens with a suffix of its own.
+  constexpr std::size_t MaxLength = 116;
+  if (AName.size() < 2 || AName.size() > MaxLength || AName[0] != '#') return false;
+  return std::all_of(AName.begin() + 1, AName.end(), [](char C) {
+    const auto U = static_cast<unsigned char>(C);
+    return U >= 0x80 || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') ||
+           C == '_' || C == '@' || C == '#' || C == '$';
+  });
+}
+
+std::size_t TsqlWriting::TempTable(std::string& Out, std::size_t I, bool AQualifies, std::string_view AText) {
+  const std::string Name = TempTableName(I, AText);
+  if (I > Base && I - 1 == IntoWritten) {
+    TrimOut(Out);
+    Out.resize(Out.size() - Text(I - 1).size());
+    return I;
+  }
+  if (AQualifies) {
+    Out += TsqlQuotedName(Name);
+    return I;
+  }
+  const auto After = [&](std::string_view AWord, std::size_t ABack = 1) {
+    return I >= Base + ABack && IsWord(I - ABack, AWord);
+  };
+  const bool Table = After("FROM") || After("JOIN") || After("UPDATE") || After("DELETE") ||
+                     After("INSERT") || (After("INTO") && After("INSERT", 2)) ||
+                     (After("TABLE") && (After("DROP", 2) || After("TRUNCATE", 2)));
+  if (!Table) Refuse("temporary table " + IdentName(S, Tok(I)) + " here", AText);
+  Out += "temp." + TsqlQuotedName(Name);
+  return I;
+}
+
+TsqlStatement TsqlWriting::SelectIntoTemp(std::size_t B, std::size_t E, TsqlStatement St) {
+  const std::size_t Into = IntoTemp;
+  const std::string Table = TempTableName(Into + 1, St.Text);
+  if (FindWord(B, E, "INTO") != Into) Refuse("SELECT ... INTO inside a query", St.Text);
+  std::size_t Select = E;
+  int Depth = 0;
+  for (std::size_t I = B; I < E; ++I)
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && I < Into && IsWord(I, "SELECT"))
+      Select = I;
+    else if (Depth == 0 && (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")))
+      Refuse("SELECT ... INTO a temporary table with " + UpperAscii(Text(I)), St.Text);
+  if (Select == E) Refuse("SELECT ... INTO of this form", St.Text);
+  std::string Columns;
+  bool Known = true;
+  for (const auto& [IB, IE] : SelectItems(Select, E)) {
+    if (IsPunct(IE - 1, '*')) Refuse("SELECT * INTO a temporary table", St.Text);
+    const std::string Name = ItemName(IB, IE);
+    if (Name.empty()) Refuse("SELECT ... INTO a temporary table of a column without a name", St.Text);
+    std::string Alias;
+    const auto [XB, XE] = ItemExpression(IB, IE, Alias);
+    std::size_t J = XB;
+    const TsqlType Type = TypeExpr(J, XE, 0, 0, St.Text).Type;
+    const std::string Declared = J == XE ? TsqlDeclaration(Type) : std::string();
+    if (Declared.empty()) {
+      // After a schema change in the batch that has not run, the types are read once it has.
+      if (SawDdl && ColumnType) {
+        Known = false;
+        continue;
+      }
+      Refuse("SELECT ... INTO a temporary table of a column whose type or size is not known (" + Name + ")",
+             St.Text);
+    }
+    Columns +=
+        (Columns.empty() ? "" : ", ") + TsqlQuotedName(Name) + " " + Declared + ColumnChecks(Name, Type);
+  }
+  const std::string Target = "temp." + TsqlQuotedName(Table);
+  if (Known) St.Name = "CREATE TABLE " + Target + " (" + Columns + ")";
+  // The INTO and the name are left out as the query is written (see TempTable).
+  IntoWritten = Into;
+  if (!(IsWord(B, "WITH") && RecursiveWith(B, E, St))) St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+  IntoWritten = SIZE_MAX;
+  St.Expr.Sql = "INSERT INTO " + Target + " " + St.Expr.Sql;
+  St.Action = TsqlAction::SelectInto;
+  SawDdl = true; // what follows reads the new table's columns once it is made
+  return St;
+}
+
+std::string TsqlWriting::ColumnChecks(const std::string& AName, const TsqlType& AType) {
+  std::string R;
+  if (AType && AType.Info->IsCharacter()) {
+    R += std::string(" COLLATE ") + CollEqual;
+    if (AType.Length > 0) R += TsqlLengthCheck(AName, AType.Length);
+  }
+  if (AType.Is(TsqlTypeId::Money)) R += TsqlMoneyCheck(AName);
+  return R;
+}
+
+std::string TsqlWriting::CreateTable(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                                     std::string_view AText) {
+  std::size_t Open = B + 2;
+  while (Open < E && !IsPunct(Open, '(')) ++Open;
+  const std::size_t Close = CloseOf(Open, E);
+  if (Close >= E) return Rewrite(B, E, ABinds, AText);
+  std::string Out = Rewrite(B, Open, ABinds, AText) + " (";
+  bool First = true;
+  for (const auto& [IB, IE] : ListItems(Open + 1, Close)) {
+    Out += First ? "" : ", ";
+    First = false;
+    const bool Column = IsIdent(IB) && IB + 1 < IE && IsIdent(IB + 1) &&
+                        !(Tok(IB).Kind == TokKind::Word &&
+                          (IsWord(IB, "CONSTRAINT") || IsWord(IB, "PRIMARY") || IsWord(IB, "UNIQUE") ||
+                           IsWord(IB, "CHECK") || IsWord(IB, "FOREIGN")));
+    if (!Column) {
+      Out += Rewrite(IB, IE, ABinds, AText);
+      continue;
+    }
+    std::size_t TypeEnd = IB + 2;
+    if (TypeEnd < IE && IsPunct(TypeEnd, '(')) TypeEnd = std::min(CloseOf(TypeEnd, IE) + 1, IE);
+    const TsqlType Type = ParseTsqlType(IdentName(S, Tok(IB + 1)) +
+                                        std::string(TypeEnd > IB + 2 ? StatementText(IB + 2, TypeEnd) : ""));
+    std::size_t Collate = IE;
+    for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
+      if (IsWord(K, "COLLATE")) Collate = K;
+    if (Collate == IE) {
+      Out += Rewrite(IB, IE, ABinds, AText);
+    } else {
+      const std::string Name = IsIdent(Collate + 1) ? IdentName(S, Tok(Collate + 1)) : std::string();
+      if (!SameWord(Name, "SQL_Latin1_General_CP1_CI_AS") || !Type || !Type.Info->IsCharacter())
+        Refuse("COLLATE " + Name, AText);
+      Out += Rewrite(IB, Collate, ABinds, AText);
+      if (Collate + 2 < IE) Out += " " + Rewrite(Collate + 2, IE, ABinds, AText);
+    }
+    Out += ColumnChecks(IdentName(S, Tok(IB)), Type);
+  }
+  Out += ")";
+  if (Close + 1 < E) Out += " " + Rewrite(Close + 1, E, ABinds, AText);
+  return Out;
+}
+
+std::size_t TsqlWriting::ObjectId(std::string& Out, std::size_t I, std::size_t E, std::string_view AText) {
+  std::vector<std::pair<std::size_t, std::size_t>> Args;
+  const std::size_t Close = Arguments(I + 1, E, Args, AText);
+  std::string Name;
+  if (Args.size() == 1 && Args[0].second == Args[0].first + 1 && IsTextOperand(Args[0].first)) {
+    const std::string Value = StringValue(S, Tok(Args[0].first));
+    for (const std::string_view Prefix : {"tempdb..", "tempdb.dbo."})
+      if (Value.size() > Prefix.size() && LowerAscii(Value.substr(0, Prefix.size())) == Prefix)
+        Name = Value.substr(Prefix.size());
+  }
+  if (!IsTempTableName(Name) || Name[1] == '#') Refuse("OBJECT_ID() of other than 'tempdb..#name'", AText);
+  Out +=
+      "(SELECT rowid FROM temp.sqlite_master WHERE type = 'table' AND name = " + SqlText(LowerAscii(Name)) +
+      ")";
+  return Close;
+}
+
+void TsqlWriting::DeleteThroughWith(std::size_t B, std::size_t E, std::string_view AText) const {
+  std::vector<std::string> Names;
+  int Depth = 0;
+  for (std::size_t I = B + 1; I < E; ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && IsIdent(I) && (I == B + 1 || IsPunct(I - 1, ',')))
+      Names.push_back(LowerAscii(IdentName(S, Tok(I))));
+    else if (Depth == 0 && IsWord(I, "DELETE")) {
+      std::size_t Target = I + 1;
+      if (IsWord(Target, "TOP")) Refuse("TOP in DELETE", AText);
+      if (IsWord(Target, "FROM")) ++Target;
+      if (Target < E && IsIdent(Target) &&
+          std::find(Names.begin(), Names.end(), LowerAscii(IdentName(S, Tok(Target)))) != Names.end())
+        Refuse("DELETE through a WITH table", AText);
+      return;
+    }
+  }
+}
+
+bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St) {
+  struct Cte {
+    std::size_t Name, Columns, Body, Close; // Columns: "(" of the column list or 0
+  };
+  std::vector<Cte> Ctes;
+  bool Recursive = false;
+  std::size_t I = B + 1;
+  for (;;) {
+    if (I >= E || !IsIdent(I)) return false;
+    Cte C{I, 0, 0, 0};
+    std::size_t J = I + 1;
+    if (IsPunct(J, '(')) {
+      C.Columns = J;
+      J = CloseOf(J, E) + 1;
+    }
+    if (!IsWord(J, "AS") || !IsPunct(J + 1, '(')) return false;
+    C.Body = J + 1;
+    C.Close = CloseOf(C.Body, E);
+    if (C.Close == E) return false;
+    Recursive =
+        Recursive || !TableReferences(C.Body + 1, C.Close, LowerAscii(IdentName(S, Tok(C.Name)))).empty();
+    Ctes.push_back(C);
+    if (!IsPunct(C.Close + 1, ',')) break;
+    I = C.Close + 2;
+  }
+  if (!Recursive) return false;
+  if (!Native) Refuse("recursive WITH (the server's recursion limit needs the native driver)", St.Text);
+  std::int64_t Limit = 100;
+  const std::size_t Option = FindWord(Ctes.back().Close + 1, E, "OPTION");
+  if (Option < E && IsPunct(Option + 1, '(')) {
+    std::vector<std::pair<std::size_t, std::size_t>> Hints;
+    Arguments(Option + 1, E, Hints, St.Text);
+    for (const auto& [HB, HE] : Hints)
+      if (IsWord(HB, "MAXRECURSION")) {
+        if (HE != HB + 2 || Tok(HB + 1).Kind != TokKind::Number ||
+            std::from_chars(Text(HB + 1).data(), Text(HB + 1).data() + Text(HB + 1).size(), Limit).ec !=
+                std::errc() ||
+            Limit < 0 || Limit > 32767)
+          Refuse("MAXRECURSION other than a number from 0 to 32767", St.Text);
+      }
+  }
+  if (Limit == 0) return false; // no limit, as asked
+  std::vector<std::string>& Binds = St.Expr.Binds;
+  std::string Sql = "WITH ";
+  for (const Cte& C : Ctes) {
+    if (&C != &Ctes.front()) Sql += ", ";
+    const std::string Name = IdentName(S, Tok(C.Name)), Lower = LowerAscii(Name);
+    if (TableReferences(C.Body + 1, C.Close, Lower).empty()) {
+      Sql += Rewrite(C.Name, C.Close + 1, Binds, St.Text);
+      continue;
+    }
+    const std::string Levels = TsqlQuotedName(Name + " tsql_levels");
+    // The parts of the UNION: anchors name no table of this name, recursive members name it once.
+    std::vector<std::pair<std::size_t, std::size_t>> Parts;
+    std::vector<std::string> Unions;
+    int Depth = 0;
+    std::size_t PartStart = C.Body + 1;
+    for (std::size_t K = C.Body + 1; K < C.Close; ++K) {
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')'))
+        --Depth;
+      else if (Depth == 0 && IsWord(K, "UNION")) {
+        Parts.emplace_back(PartStart, K);
+        const bool All = IsWord(K + 1, "ALL");
+        Unions.push_back(All ? " UNION ALL " : " UNION ");
+        PartStart = K + (All ? 2 : 1);
+      }
+    }
+    Parts.emplace_back(PartStart, C.Close);
+    std::vector<std::string> Columns;
+    if (C.Columns) {
+      std::vector<std::pair<std::size_t, std::size_t>> Cols;
+      Arguments(C.Columns, C.Body, Cols, St.Text);
+      for (const auto& [CB, CE] : Cols) {
+        if (CE != CB + 1 || !IsIdent(CB)) Refuse("WITH column list that is not a list of names", St.Text);
+        Columns.push_back(IdentName(S, Tok(CB)));
+      }
+    } else {
+      if (!IsWord(Parts.front().first, "SELECT")) Refuse("recursive WITH of this form", St.Text);
+      Columns = SelectColumnNames(Parts.front().first, Parts.front().second, St.Text);
+    }
+    std::string List;
+    for (const std::string& Column : Columns) List += (List.empty() ? "" : ", ") + TsqlQuotedName(Column);
+    Sql += Levels + "(" + List + ", tsql_level) AS (";
+    for (std::size_t N = 0; N < Parts.size(); ++N) {
+      const auto [PB, PE] = Parts[N];
+      if (N > 0) Sql += Unions[N - 1];
+      if (!IsWord(PB, "SELECT")) Refuse("recursive WITH of this form", St.Text);
+      const std::size_t ListEnd = SelectListEnd(PB, PE);
+      const std::vector<std::size_t> Refs = TableReferences(PB, PE, Lower);
+      if (Refs.empty()) {
+        Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", 0";
+        if (ListEnd < PE) Sql += " " + Rewrite(ListEnd, PE, Binds, St.Text);
+        continue;
+      }
+      if (Refs.size() > 1) Refuse("recursive member that names its table more than once", St.Text);
+      const std::size_t Ref = Refs.front();
+      std::string Alias = Name;
+      bool HasAlias = false;
+      if (IsWord(Ref + 1, "AS") && IsIdent(Ref + 2)) {
+        Alias = IdentName(S, Tok(Ref + 2));
+        HasAlias = true;
+      } else if (Ref + 1 < PE && IsIdent(Ref + 1) && !IsClauseWord(Ref + 1)) {
+        Alias = IdentName(S, Tok(Ref + 1));
+        HasAlias = true;
+      }
+      Sql += Rewrite(PB, ListEnd, Binds, St.Text) + ", " + FnRecursionLevel + "(" + TsqlQuotedName(Alias) +
+             ".tsql_level + 1, " + std::to_string(Limit) + ") " + Rewrite(ListEnd, Ref, Binds, St.Text) +
+             " " + Levels + (HasAlias ? "" : " AS " + TsqlQuotedName(Name));
+      if (Ref + 1 < PE) Sql += " " + Rewrite(Ref + 1, PE, Binds, St.Text);
+    }
+    Sql += "), " + TsqlQuotedName(Name) + "(" + List + ") AS (SELECT " + List + " FROM " + Levels + ")";
+  }
+  Sql += " " + Rewrite(Ctes.back().Close + 1, E, Binds, St.Text);
+  St.Expr.Sql = std::move(Sql);
+  return true;
+}
+
+bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const {
+  if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
+  // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
+  // literals in the text, as the server's own would be run.
+  std::size_t Values = 0;
+  for (std::size_t I = B; I < E; ++I) {
+    if (Is(I, KwBlocker)) return false;
+    const TokKind K = Tok(I).Kind;
+    if (IsLiteral(I) || K == TokKind::Variable || K == TokKind::Param) ++Values;
+  }
+  return Values <= MaxBoundValues;
+}
+
+bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
+  if (!Literals) return false;
+  Variant V;
+  if (!LiteralValue(I, V)) return false;
+  if (Literals->empty()) {
+    Literals->reserve(4);
+    ABinds.reserve(4);
+  }
+  Literals->push_back(std::move(V));
+  BoundTokens.push_back(I);
+  char Buf[24];
+  Buf[0] = '#';
+  const auto R = std::to_chars(Buf + 1, Buf + sizeof Buf, Literals->size() - 1);
+  ABinds.emplace_back(Buf, R.ptr); // every literal is a value of its own
+  const auto R2 = std::to_chars(Buf, Buf + sizeof Buf, ABinds.size());
+  Out += '?';
+  Out.append(Buf, R2.ptr);
+  return true;
+}
+
+std::string TsqlWriting::SavepointName(std::size_t I, std::size_t E, std::string_view AText) const {
+  if (I + 1 != E || !IsIdent(I)) Refuse("transaction name that is not a plain name", AText);
+  return IdentName(S, Tok(I));
+}
+
+TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatement St) {
+  const std::size_t I = B + 1;
+  if (I >= E) Refuse("SET without an option", St.Text);
+  if (Tok(I).Kind == TokKind::Variable) {
+    if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
+    St.Action = TsqlAction::SetVariable;
+    St.Name = LowerAscii(Text(I));
+    St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
+    return St;
+  }
+  const std::string Option = UpperAscii(Text(I));
+  if (Option == "LOCK_TIMEOUT") {
+    bool Negative = false;
+    std::size_t J = I + 1;
+    if (IsPunct(J, '-')) {
+      Negative = true;
+      ++J;
+    }
+    if (J + 1 != E || Tok(J).Kind != TokKind::Number)
+      Refuse("SET LOCK_TIMEOUT with a value that is not a number", St.Text);
+    std::int64_t V = 0;
+    for (char C : Text(J)) {
+      if (C < '0' || C > '9') Refuse("SET LOCK_TIMEOUT with a value that is not a whole number", St.Text);
+      V = V * 10 + (C - '0');
+      if (V > 2147483647) Refuse("SET LOCK_TIMEOUT beyond the integer range", St.Text);
+    }
+    St.Action = TsqlAction::LockTimeout;
+    St.Number = Negative ? -V : V;
+    return St;
+  }
+  if (Option == "TRANSACTION" && IsWord(I + 1, "ISOLATION") && IsWord(I + 2, "LEVEL")) {
+    // SQLite in WAL mode always reads the last committed data; every level runs as that.
+    St.Action = TsqlAction::Nothing;
+    return St;
+  }
+  if (InList<HarmlessOptions>(Option) || (InList<OnlyOnOptions>(Option) && IsWord(I + 1, "ON")) ||
+      ((Option == "IMPLICIT_TRANSACTIONS" || Option == "XACT_ABORT") && IsWord(I + 1, "OFF"))) {
+    St.Action = TsqlAction::Nothing;
+    return St;
+  }
+  Refuse("SET " + Option + (I + 1 < E ? " " + UpperAscii(Text(I + 1)) : std::string()), St.Text);
+}
+
+TsqlStatement TsqlWriting::DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
+  St.Action = TsqlAction::Declare;
+  std::size_t I = B + 1;
+  while (I < E) {
+    if (IsWord(I + 1, "CURSOR")) Refuse("DECLARE ... CURSOR", St.Text);
+    if (Tok(I).Kind != TokKind::Variable) Refuse("DECLARE of something other than a variable", St.Text);
+    TsqlVar V;
+    V.Var = LowerAscii(Text(I));
+    ++I;
+    if (IsWord(I, "AS")) ++I;
+    if (IsWord(I, "CURSOR") || IsWord(I, "TABLE")) Refuse("DECLARE ... " + UpperAscii(Text(I)), St.Text);
+    const std::size_t TypeStart = I;
+    int Depth = 0;
+    std::size_t ValueStart = 0;
+    for (; I < E; ++I) {
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth == 0 && IsPunct(I, ','))
+        break;
+      else if (Depth == 0 && IsPunct(I, '=') && ValueStart == 0)
+        ValueStart = I + 1;
+    }
+    if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
+    if (ValueStart != 0 && Semantics) CheckTypes(ValueStart, I, St.Text);
+    if (ValueStart != 0)
+      V.Value.Sql =
+          "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
+    St.Vars.push_back(std::move(V));
+    if (IsPunct(I, ',')) ++I;
+  }
+  return St;
+}
+
+TsqlStatement TsqlWriting::ExecStatement(std::size_t B, std::size_t E, TsqlStatement St) {
+  St.Action = TsqlAction::ExecProc;
+  std::size_t I = B + 1;
+  if (I >= E || !IsIdent(I)) Refuse("EXEC of a dynamic string", St.Text);
+  if (IsPunct(I + 1, '=') && Tok(I).Kind == TokKind::Variable) Refuse("EXEC @result = procedure", St.Text);
+  std::string Name = IdentName(S, Tok(I));
+  ++I;
+  while (IsPunct(I, '.') && IsIdent(I + 1)) {
+    Name = IdentName(S, Tok(I + 1));
+    I += 2;
+  }
+  St.Name = LowerAscii(Name);
+  while (I < E) {
+    std::size_t ArgEnd = I;
+    int Depth = 0;
+    for (; ArgEnd < E; ++ArgEnd) {
+      if (IsPunct(ArgEnd, '('))
+        ++Depth;
+      else if (IsPunct(ArgEnd, ')'))
+        --Depth;
+      else if (Depth == 0 && IsPunct(ArgEnd, ','))
+        break;
+    }
+    TsqlVar A;
+    if (Tok(I).Kind == TokKind::Variable && IsPunct(I + 1, '=')) Refuse("named procedure arguments", St.Text);
+    if (ArgEnd == I + 2 && Tok(I).Kind == TokKind::Variable &&
+        (IsWord(I + 1, "OUTPUT") || IsWord(I + 1, "OUT")))
+      A.Var = LowerAscii(Text(I));
+    else if (ArgEnd > I)
+      A.Value.Sql = "SELECT " + Rewrite(I, ArgEnd, A.Value.Binds, St.Text);
+    else
+      Refuse("an empty procedure argument", St.Text);
+    St.Vars.push_back(std::move(A));
+    I = ArgEnd < E ? ArgEnd + 1 : E;
+  }
+  return St;
+}
+
+std::string TsqlWriting::Rewrite(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                                 std::string_view AText) {
+  const NestingLevel Level(Nesting, AText);
+  std::string Out;
+  Out.reserve(StatementText(B, E).size() + 16);
+  RewriteInto(Out, B, E, ABinds, AText);
+  while (!Out.empty() && Out.back() == ' ') Out.pop_back();
+  return Out;
+}
+
+std::size_t TsqlWriting::Bind(std::vector<std::string>& ABinds, std::string AName) {
+  for (std::size_t I = 0; I < ABinds.size(); ++I)
+    if (ABinds[I] == AName) return I + 1;
+  ABinds.push_back(std::move(AName));
+  return ABinds.size();
+}
+
+std::size_t TsqlWriting::HintList(std::size_t AOpen, std::size_t E, bool ARequireHints,
+                                  std::string_view AText) const {
+  bool AnyHint = false;
+  for (std::size_t I = AOpen + 1; I < E; ++I) {
+    if (IsPunct(I, ')')) return AnyHint ? I : 0;
+    if (IsPunct(I, ',')) continue;
+    if (Is(I, KwHint)) {
+      AnyHint = true;
+      continue;
+    }
+    if (ARequireHints) Refuse("table hint " + std::string(Text(I)), AText);
+    return 0;
+  }
+  return 0;
+}
+
+void TsqlWriting::Collate(std::string& Out, const char* AName) {
+  const bool Blank = !Out.empty() && Out.back() == ' ';
+  TrimOut(Out);
+  Out += " COLLATE ";
+  Out += AName;
+  if (Blank) Out += ' ';
+}
+
+void TsqlWriting::EmitLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
+  if (BindLiteral(Out, I, ABinds)) return;
+  const std::string_view X = Text(I);
+  Out += Tok(I).Kind == TokKind::NString ? X.substr(1) : X;
+}
+
+void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
+                              std::vector<std::string>& ABinds, std::string_view AText) {
+  std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
+  std::vector<int> Singles; // paren depths of subqueries whose rows go through FnSingle
+  int Depth = 0;
+  std::vector<ArithOp> Ops;
+  if (Semantics) Ops = ArithOps(B, E, AText);
+  // The operators by where they open (ByLeft, walked as I advances) and, once open, by where they close:
+  // each token looks only at the operators that concern it.
+  std::vector<ArithOp*> ByLeft;
+  std::size_t NextLeft = 0;
+  const auto ClosesLater = [](const ArithOp* A, const ArithOp* C) { return A->Right > C->Right; };
+  std::vector<ArithOp*> OpenOps; // a heap: the one closing first on top
+  if (!Ops.empty()) {
+    ByLeft.reserve(Ops.size());
+    for (ArithOp& O : Ops)
+      if (O.Fn) ByLeft.push_back(&O);
+    // Outer operators first: those reaching further right open before those nested in them.
+    std::sort(ByLeft.begin(), ByLeft.end(), [](const ArithOp* A, const ArithOp* C) {
+      if (A->Left != C->Left) return A->Left < C->Left;
+      return A->Right != C->Right ? A->Right > C->Right : A->Op > C->Op;
+    });
+  }
+  // An operator whose operand is another one takes it into its own call, and the parentheses around it
+  // are left out: a chain or a nesting of operators is one flat call, which SQLite's parser (a stack of
+  // fixed depth) reads whatever its length.
+  std::vector<char> Unwritten; // by token from B: a parenthesis left out
+  if (ByLeft.size() > 1) {
+    Unwritten.assign(E - B, 0);
+    const auto Find = [&](std::size_t L, std::size_t R) -> ArithOp* {
+      const auto It =
+          std::lower_bound(ByLeft.begin(), ByLeft.end(), std::pair{L, R},
+                           [](const ArithOp* A, std::pair<std::size_t, std::size_t> At) {
+                             return A->Left != At.first ? A->Left < At.first : A->Right > At.second;
+                           });
+      if (It == ByLeft.end() || (*It)->Left != L || (*It)->Right != R) return nullptr;
+      const bool Alone = It + 1 == ByLeft.end() || (*(It + 1))->Left != L || (*(It + 1))->Right != R;
+      return Alone && !(*It)->Parent ? *It : nullptr;
+    };
+    const auto Kid = [&](ArithOp* AParent, std::size_t L, std::size_t R) -> ArithOp* {
+      for (std::size_t Parens = 0;; ++Parens, ++L, --R) {
+        if (ArithOp* C = Find(L, R)) {
+          C->Parent = AParent;
+          for (std::size_t K = 1; K <= Parens; ++K) Unwritten[L - K - B] = Unwritten[R + K - B] = 1;
+          return C;
+        }
+        if (R <= L + 1 || !IsPunct(L, '(') || !IsPunct(R, ')')) return nullptr;
+      }
+    };
+    for (ArithOp* O : ByLeft) {
+      O->LeftKid = Kid(O, O->Left, O->Op - 1);
+      O->RightKid = Kid(O, O->Op + 1, O->Right);
+    }
+    // SQLite takes 127 arguments at most: beyond that a flat call holds the call of the operators
+    // before (inner ones first, as they are shorter).
+    constexpr std::size_t MaxOperands = 100;
+    std::vector<ArithOp*> Inner(ByLeft);
+    std::sort(Inner.begin(), Inner.end(),
+              [](const ArithOp* A, const ArithOp* C) { return A->Right - A->Left < C->Right - C->Left; });
+    for (ArithOp* O : Inner) {
+      const auto Count = [](const ArithOp* AKid) { return AKid ? AKid->Operands : 1; };
+      // The calls a long chain is cut into nest in each other, and SQLite's parser reads some 30 levels
+      // of them: a chain longer than twice what SQLite itself takes is refused by name.
+      const auto Total = [](const ArithOp* AKid) { return AKid ? AKid->Total : 1; };
+      O->Total = Total(O->LeftKid) + Total(O->RightKid);
+      if (O->Total > MaxChainOperands)
+        Refuse("arithmetic of more than " + std::to_string(MaxChainOperands) + " operands", AText);
+      if (Count(O->LeftKid) + Count(O->RightKid) > MaxOperands) {
+        ArithOp*& Cut = Count(O->LeftKid) >= Count(O->RightKid) ? O->LeftKid : O->RightKid;
+        Cut->Parent = nullptr; // its own call (its parentheses are not needed around a call)
+        Cut = nullptr;
+      }
+      O->Operands = Count(O->LeftKid) + Count(O->RightKid);
+    }
+  }
+  // The program of a flat call: an operand that is not an operator it holds is the next argument.
+  const auto Joined = [](const ArithOp* AKid, const ArithOp* O) { return AKid && AKid->Root == O->Root; };
+  const auto Program = [](ArithOp* O, std::string_view AWord) {
+    if (!O->Root->Program.empty()) O->Root->Program += ' ';
+    O->Root->Program += AWord;
+  };
+  const auto WriteOperator = [&](ArithOp* O) {
+    TrimOut(Out);
+    Out += ", ";
+    if (O->Root != O || O->LeftKid || O->RightKid)
+      if (!Joined(O->LeftKid, O)) Program(O, ".");
+  };
+  const auto OpAt = [&](std::size_t I) -> ArithOp* {
+    const auto It = std::lower_bound(Ops.begin(), Ops.end(), I,
+                                     [](const ArithOp& O, std::size_t At) { return O.Op < At; });
+    return It != Ops.end() && It->Op == I ? &*It : nullptr;
+  };
+  std::vector<int> SelectLists; // depths whose SELECT list is being written
+  std::vector<int> MinMax;      // depths inside MIN( or MAX(
+  // Depths inside COALESCE(, and the closing parentheses of the calls written into the one around them:
+  // COALESCE(a, COALESCE(b, c)) is COALESCE(a, b, c), which SQLite's parser reads at any length.
+  // SQLite takes 127 arguments at most: beyond 100 the next one is a call again.
+  std::vector<std::pair<int, int>> Coalesces; // depth, arguments so far
+  std::vector<std::size_t> Merged;
+  int ListDepth = -1; // depth of an ORDER BY or GROUP BY list
+  const char* ListCollation = nullptr;
+  bool ItemOpen = false, InSet = false, ExpectAssign = false;
+  // The first SELECT at each depth, and the depths whose SELECT is a UNION, EXCEPT or INTERSECT: its
+  // ORDER BY names result columns, which SQLite finds only by their place once a collation is added.
+  std::vector<std::pair<int, std::size_t>> FirstSelects;
+  std::vector<int> Compounds;
+  std::size_t ItemFirst = SIZE_MAX; // the first token of the ORDER BY item being written
+  const auto CloseItem = [&] {
+    if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
+    ItemOpen = false;
+  };
+  for (std::size_t I = B; I < E; ++I) {
+    if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
+    const std::size_t From = I;
+    // A converted value is rewritten on its own, with the operators inside it.
+    if (!StoreConversions.empty() && I != ConversionAt) {
+      const auto It = StoreConversions.find(I);
+      if (It != StoreConversions.end() && It->second.End <= E) {
+        It->second.Written = true;
+        const Conversion C = It->second;
+        const std::size_t Outer = ConversionAt;
+        ConversionAt = I; // the value itself is rewritten as it stands
+        std::string Value = Rewrite(I, C.End, ABinds, AText);
+        ConversionAt = Outer;
+        Out += C.Like ? std::string(FnVarcharLike) + "(" + Value + ")"
+                      : StoredValue(C.Type, I, C.End, std::move(Value));
+        I = C.End - 1;
+        continue;
+      }
+    }
+    // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
+    while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+    for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
+      ArithOp* O = ByLeft[NextLeft];
+      O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
+      if (O->Root == O) {
+        Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
+        Out += '(';
+      }
+      O->Opened = true;
+      OpenOps.push_back(O);
+      std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+    }
+    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
+    const std::string_view X = Text(I);
+    if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
+      if (IsPunct(I, ',')) {
+        CloseItem();
+        ItemOpen = true;
+        ItemFirst = I + 1;
+      } else if (IsWord(I, "ASC") || IsWord(I, "DESC")) {
+        CloseItem();
+      } else if (K.Kind == TokKind::Word && (InWords(I, ListEnders) || Is(I, KwStarter))) {
+        CloseItem();
+        ListDepth = -1;
+      }
+    }
+    if (!CollateBefore.empty() && CollateBefore.erase(I)) Collate(Out, CollEqual);
+    switch (K.Kind) {
+    case TokKind::String:
+    case TokKind::NString: {
+      if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+          SelectItemStart(I, B)) {
+        I = Alias(Out, I, E, ABinds, AText);
+        break;
+      }
+      std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
+      const auto Converted = CaseResultTypes.find(I);
+      if (!Column.empty() &&
+          (!MayHoldDates(Column) || (Converted == CaseResultTypes.end() && KeptAsItStands(Column, I))))
+        Column.clear();
+      if (!Column.empty()) {
+        Out += FnColumnValue;
+        Out += "(" + SqlText(Column) + ", ";
+      }
+      if (Converted != CaseResultTypes.end()) Out += std::string(FnConvert) + "(";
+      EmitLiteral(Out, I, ABinds);
+      if (Converted != CaseResultTypes.end()) Out += ", '" + Converted->second + "', 0, 0, NULL)";
+      if (!Column.empty()) Out += ')';
+      // A text literal that names a result column (or is one of a later part of a UNION) compares in the
+      // server's collation, as a column would: UNION and DISTINCT find 'abc' and 'ABC ' the same.
+      if (Semantics && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
+        const std::size_t J = I + 1;
+        const bool Named =
+            IsWord(J, "AS") || (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
+                                !IsWord(J, "COLLATE"));
+        const bool Whole = Named || J >= E || IsPunct(J, ',') || IsPunct(J, ')') ||
+                           (Tok(J).Kind == TokKind::Word && IsClauseWord(J));
+        if (Whole && (Named || (!Compounds.empty() && Compounds.back() == Depth))) Collate(Out, CollEqual);
+      }
+      break;
+    }
+    case TokKind::Number:
+      if (X.size() > 1 && (X[1] == 'x' || X[1] == 'X')) {
+        std::string Hex(X.substr(2));
+        if (Hex.size() % 2) Hex.insert(Hex.begin(), '0');
+        Out += "X'" + Hex + "'";
+      } else {
+        // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
+        // own affinity already gives the server's result for the system's statements.
+        std::string Column =
+            Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
+        if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
+        const std::string DateVariable =
+            Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
+        if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
+        if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
+        const bool Real = !RealLiterals.empty() && RealLiterals.contains(I);
+        if (Real) Out += "CAST(";
+        if (Semantics && X.size() > 15 && IsMoneyArgument(I) && !ExactInReal(X)) {
+          // Money reads every digit of a text, where a REAL would round them; the sign goes with them.
+          const bool Negative = IsPunct(I - 1, '-') && !Out.empty() && Out.back() == '-';
+          if (Negative) Out.pop_back();
+          Out += SqlText((Negative ? "-" : "") + std::string(X));
+        } else if (!BindLiteral(Out, I, ABinds))
+          Out += X;
+        if (Real) Out += " AS REAL)";
+        if (!Column.empty()) Out += ')';
+        if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, 0)";
+      }
+      break;
+    case TokKind::Param:
+      Out += '?';
+      Out += std::to_string(Bind(ABinds, ":" + LowerAscii(X.substr(1))));
+      break;
+    case TokKind::Variable:
+      Out += '?';
+      Out += std::to_string(Bind(ABinds, LowerAscii(X)));
+      break;
+    case TokKind::SysVariable:
+      Out += SysVariable(X, AText);
+      break;
+    case TokKind::Punct:
+      if (!Unwritten.empty() && Unwritten[I - B]) break; // around an operator that a flat call holds
+      if (X.size() == 1 && X[0] == '(') {
+        if (I > B && (IsIdent(I - 1)) && !Is(I - 1, KwStarter)) {
+          if (const std::size_t Close = HintList(I, E, false, AText)) {
+            I = Close; // the old hint form "Table (NOLOCK)"
+            break;
+          }
+        }
+        if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
+        const bool InList = !SelectLists.empty() && SelectLists.back() == Depth;
+        ++Depth;
+        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText)) {
+          // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
+          // refuses a second (SQLite would take the first). The empty first arm names the column.
+          Singles.push_back(Depth);
+          Out += "(SELECT ";
+          Out += FnSingle;
+          Out += "(tsql_single_value) FROM (SELECT NULL AS tsql_single_value WHERE 0 UNION ALL SELECT * "
+                 "FROM (";
+          break;
+        }
+        Out += '(';
+      } else if (X.size() == 1 && X[0] == ')') {
+        if (!Merged.empty() && Merged.back() == I) {
+          Merged.pop_back();
+          break;
+        }
+        if (!Coalesces.empty() && Coalesces.back().first == Depth) Coalesces.pop_back();
+        if (ListDepth == Depth) {
+          CloseItem();
+          ListDepth = -1;
+        }
+        if (!MinMax.empty() && MinMax.back() == Depth) {
+          Collate(Out, CollOrder);
+          MinMax.pop_back();
+        }
+        if (!SelectLists.empty() && SelectLists.back() == Depth) SelectLists.pop_back();
+        if (!FirstSelects.empty() && FirstSelects.back().first == Depth) FirstSelects.pop_back();
+        if (!Compounds.empty() && Compounds.back() == Depth) Compounds.pop_back();
+        if (!Limits.empty() && Limits.back().first == Depth) {
+          Out += " LIMIT " + Limits.back().second;
+          Limits.pop_back();
+        }
+        if (!Singles.empty() && Singles.back() == Depth) {
+          Singles.pop_back();
+          Out += "))";
+        }
+        --Depth;
+        Out += ')';
+      } else if (X.size() == 1 && X[0] == '+') {
+        ArithOp* Op = OpAt(I);
+        if (Op && Op->Opened) {
+          WriteOperator(Op);
+        } else if (Op && !Op->Fn) {
+          Out += "||";
+        } else if (Semantics) {
+          Out += '+';
+        } else {
+          Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
+        }
+      } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
+        WriteOperator(OpAt(I));
+      } else if (Semantics && IsComparisonAt(I)) {
+        if (X == "=" && ExpectAssign) {
+          ExpectAssign = false;
+          Out += '=';
+          const std::size_t End = ItemEnd(I + 1, E);
+          const std::string Type = StoreType(ColumnEndingAt(I - 1, B), I + 1, End);
+          if (!Type.empty()) {
+            Out += ' ';
+            Out += StoredValue(Type, I + 1, End, Rewrite(I + 1, End, ABinds, AText));
+            I = End - 1;
+          }
+        } else {
+          const bool Equality = X == "=" || X == "<>" || X == "!=";
+          if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
+            Collate(Out, Equality ? CollEqual : CollOrder);
+          if (!Out.empty() && Out.back() != ' ') Out += ' ';
+          Out += X == "!<" ? ">=" : X == "!>" ? "<=" : X;
+        }
+      } else if (X == "!<") {
+        Out += ">=";
+      } else if (X == "!>") {
+        Out += "<=";
+      } else if (X == "::") {
+        Out += ':';
+      } else {
+        if (X == "," && InSet && Depth == 0) ExpectAssign = true;
+        if (X == "," && !Coalesces.empty() && Coalesces.back().first == Depth) ++Coalesces.back().second;
+        Out += X;
+      }
+      break;
+    case TokKind::Word:
+    case TokKind::BracketIdent:
+    case TokKind::QuotedIdent:
+      if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+          SelectItemStart(I, B) && IsNameToken(I)) {
+        I = Alias(Out, I, E, ABinds, AText);
+        break;
+      }
+      if (I == ItemFirst && ListDepth == Depth && !Compounds.empty() && Compounds.back() == Depth &&
+          !FirstSelects.empty() && FirstSelects.back().first == Depth) {
+        std::size_t NameEnd = I + 1;
+        while (IsPunct(NameEnd, '.') && IsIdent(NameEnd + 1)) NameEnd += 2;
+        const bool Whole = NameEnd >= E || IsPunct(NameEnd, ',') || IsPunct(NameEnd, ')') ||
+                           IsWord(NameEnd, "ASC") || IsWord(NameEnd, "DESC") ||
+                           InWords(NameEnd, ListEnders) || Is(NameEnd, KwStarter);
+        if (const std::size_t Column =
+                Whole ? CompoundOrderColumn(FirstSelects.back().second, I, I, NameEnd) : 0) {
+          Out += std::to_string(Column);
+          I = NameEnd - 1;
+          break;
+        }
+      }
+      if (K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+        if (IsWord(I, "SELECT") && (FirstSelects.empty() || FirstSelects.back().first < Depth))
+          FirstSelects.emplace_back(Depth, I);
+        if ((IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
+            (Compounds.empty() || Compounds.back() < Depth))
+          Compounds.push_back(Depth);
+        if (IsWord(I, "SELECT"))
+          SelectLists.push_back(Depth);
+        else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
+          SelectLists.pop_back();
+      }
+      if (Semantics && K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+        const std::string U = UpperAscii(X);
+        if (U == "SET" && UpdateSetList && Depth == 0) {
+          InSet = ExpectAssign = true;
+        } else if ((U == "FROM" || U == "WHERE") && Depth == 0) {
+          InSet = ExpectAssign = false;
+        } else if (U == "BY" &&
+                   (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
+          Out += X;
+          ListDepth = Depth;
+          ListCollation = IsWord(I - 1, "ORDER") ? CollOrder : CollEqual;
+          ItemOpen = true;
+          if (IsWord(I - 1, "ORDER") && !Compounds.empty() && Compounds.back() == Depth) ItemFirst = I + 1;
+          break;
+        } else if ((U == "MIN" || U == "MAX") && IsPunct(I + 1, '(')) {
+          MinMax.push_back(Depth + 1);
+        } else if (U == "NOT" && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
+          if (!(IsWord(I + 1, "IN") && BareColumnEndsAt(I - 1, B)))
+            Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
+          Out += " NOT ";
+          Out += Text(I + 1);
+          ++I;
+          break;
+        } else if ((U == "IN" || U == "BETWEEN") && !IsWord(I - 1, "NOT")) {
+          if (!(U == "IN" && BareColumnEndsAt(I - 1, B))) {
+            Collate(Out, U == "IN" ? CollEqual : CollOrder);
+            if (!Out.empty() && Out.back() != ' ') Out += ' ';
+          }
+        }
+      }
+      if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+      if (Semantics && IsWord(I, "NULLIF") && IsPunct(I + 1, '(')) NullIfInCollation(I, E);
+      if (Semantics && IsWord(I, "DISTINCT")) DistinctInCollation(I, B, E);
+      if (Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) MixedCoalesce(I + 1, E, AText);
+      if (IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
+        if (IsPunct(I - 1, ',') && !Coalesces.empty() && Coalesces.back().first == Depth &&
+            Coalesces.back().second < 100) {
+          const std::size_t Close = CloseOf(I + 1, E);
+          if (Close + 1 < E && IsPunct(Close + 1, ')')) { // the last argument
+            Merged.push_back(Close);
+            ++I;
+            break;
+          }
+        }
+        Coalesces.emplace_back(Depth + 1, 1);
+      }
+      I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
+      break;
+    default:
+      break;
+    }
+    if (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+      // Inner operators close first: those that start further right. One whose end a call or alias
+      // consumed stays open, as the statement cannot be written otherwise.
+      std::vector<ArithOp*> Closing;
+      while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+        std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+        if (OpenOps.back()->Right >= From) Closing.push_back(OpenOps.back());
+        OpenOps.pop_back();
+      }
+      std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
+        return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
+      });
+      for (ArithOp* O : Closing) {
+        TrimOut(Out);
+        O->Opened = false;
+        if (O->Root == O && !O->LeftKid && !O->RightKid) {
+          Out += O->Tail;
+          Out += ')';
+          continue;
+        }
+        if (!Joined(O->RightKid, O)) Program(O, ".");
+        std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
+        for (const char C : O->Tail)
+          if (C != ' ') Word += C == ',' ? ':' : C;
+        Program(O, Word);
+        if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
+      }
+    }
+  }
+  if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
+  for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
+}
+
+void TsqlWriting::NullIfInCollation(std::size_t I, std::size_t E) {
+  std::vector<std::pair<std::size_t, std::size_t>> Args;
+  const std::size_t Close = Arguments(I + 1, E, Args, {});
+  if (Args.size() == 2) CollateBefore.insert(Close);
+}
+
+void TsqlWriting::MixedCompoundColumns(std::size_t B, std::size_t E, std::string_view AText) {
+  const auto TypeOfItem = [&](std::size_t IB, std::size_t IE) -> TsqlType {
+    if (IE >= IB + 3 && IsWord(IE - 2, "AS")) IE -= 2;
+    std::size_t J = IB;
+    Typed T = TypeExpr(J, IE, 0, 0, AText);
+    if (J + 1 == IE && IsIdent(J) && !IsPunct(J - 1, '.')) ++J; // "value alias"
+    return J == IE ? T.Type : TsqlType{};
+  };
+  // The SELECT of each part of the compound at each depth of parentheses.
+  std::vector<std::vector<std::size_t>> Parts(1);
+  const auto Check = [&](const std::vector<std::size_t>& AParts, std::size_t AEnd) {
+    if (AParts.size() < 2) return;
+    // A UNION without ALL, an EXCEPT or an INTERSECT finds rows the same in the server's collation.
+    bool Distinct = false;
+    for (std::size_t K = 1; K < AParts.size(); ++K) Distinct = Distinct || !IsWord(AParts[K] - 1, "ALL");
+    if (Distinct)
+      for (std::size_t K = 0; K < AParts.size(); ++K)
+        ItemsInCollation(AParts[K], K + 1 < AParts.size() ? AParts[K + 1] : AEnd);
+    std::vector<TsqlType> Shared; // per result column: the type its parts share
+    for (std::size_t K = 0; K < AParts.size(); ++K) {
+      const auto Items = SelectItems(AParts[K], K + 1 < AParts.size() ? AParts[K + 1] : AEnd);
+      if (Shared.size() < Items.size()) Shared.resize(Items.size());
+      for (std::size_t N = 0; N < Items.size(); ++N)
+        Shared[N] = Apply(TsqlBranchRule(Shared[N], TypeOfItem(Items[N].first, Items[N].second)), AText);
+    }
+  };
+  for (std::size_t I = B; I < E; ++I) {
+    if (IsPunct(I, '(')) {
+      Parts.emplace_back();
+    } else if (IsPunct(I, ')') && Parts.size() > 1) {
+      Check(Parts.back(), I);
+      Parts.pop_back();
+    } else if (IsWord(I, "SELECT") &&
+               (Parts.back().empty() || IsWord(I - 1, "UNION") || IsWord(I - 1, "ALL") ||
+                IsWord(I - 1, "EXCEPT") || IsWord(I - 1, "INTERSECT"))) {
+      Parts.back().push_back(I);
+    }
+  }
+  Check(Parts.front(), E);
+}
+
+std::size_t TsqlWriting::Alias(std::string& Out, std::size_t I, std::size_t E,
+                               std::vector<std::string>& ABinds, std::string_view AText) {
+  const std::size_t End = ItemEnd(I + 2, E);
+  if (End == I + 2) Refuse("alias without an expression", AText);
+  const std::string Name = Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString
+                               ? StringValue(S, Tok(I))
+                               : IdentName(S, Tok(I));
+  Out += Rewrite(I + 2, End, ABinds, AText);
+  if (!CollateBefore.empty() && CollateBefore.erase(End)) Collate(Out, CollEqual); // before the alias
+  Out += " AS " + TsqlQuotedName(Name);
+  return End - 1;
+}
+
+std::string TsqlWriting::SysVariable(std::string_view X, std::string_view AText) const {
+  const std::string U = UpperAscii(X.substr(2));
+  if (U == "IDENTITY") return std::string(FnIdentity) + "()";
+  if (U == "SPID") return std::string(FnSpid) + "()";
+  if (U == "TRANCOUNT") return std::string(FnTranCount) + "()";
+  if (U == "ROWCOUNT") return std::string(FnRowCount) + "()";
+  if (U == "ERROR") return std::string(FnError) + "()";
+  if (U == "VERSION") return "('SQLite ' || sqlite_version())";
+  if (U == "MICROSOFTVERSION")
+    return "0"; // no SQL Server release: callers take the branch for the oldest server
+  Refuse("@@" + U, AText);
+}
+
+bool TsqlWriting::IsCallAt(std::size_t I, std::size_t E, std::string_view AText) const {
+  if (!IsPunct(I + 1, '(') || !IsIdent(I)) return false;
+  if (Tok(I).Kind == TokKind::Word) {
+    const bool LeftOrRight = IsWord(I, "LEFT") || IsWord(I, "RIGHT"); // never "LEFT (" in a join
+    if (!LeftOrRight &&
+        (Is(I, KwNotOperand) || InWords(I, ClauseWords) || Is(I, KwStarter) || InList<NotCallers>(Text(I))))
+      return false;
+  }
+  // "dbo.Name(...)" calls a function of the product database, which the driver offers where it has one;
+  // the server's own functions are called by their bare names.
+  if (I >= Base + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) return false;
+  if (I > Base && Tok(I - 1).Kind == TokKind::Word && InList<NotCallers>(Text(I - 1))) return false;
+  if (HintList(I + 1, E, false, AText) != 0) return false;
+  const std::size_t Close = CloseOf(I + 1, E);
+  return !(Close < E && IsWord(Close + 1, "AS") &&
+           IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
+}
+
+void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
+  const bool AfterOpen = I >= Base + 2 && IsPunct(I - 1, '(');
+  if (IsWord(I, "COLLATE")) Refuse("COLLATE", AText);
+  if ((IsWord(I, "ROLLUP") || IsWord(I, "CUBE")) && I > Base && IsWord(I - 1, "WITH"))
+    Refuse("WITH " + UpperAscii(Text(I)), AText);
+  // A temporary table after INTO is refused by its own name.
+  if (IsWord(I, "INTO") && !(I > Base && IsWord(I - 1, "INSERT")) &&
+      !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
+    Refuse("SELECT ... INTO", AText);
+  if (IsWord(I, "OFFSET") && (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW"))) Refuse("OFFSET", AText);
+  if (IsWord(I, "VALUES") && AfterOpen && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
+    Refuse("a VALUES list as a table", AText);
+  if ((IsWord(I, "ALL") || IsWord(I, "ANY") || IsWord(I, "SOME")) && IsPunct(I + 1, '(') && I > Base &&
+      Tok(I - 1).Kind == TokKind::Punct && std::strchr("=<>!", S[Tok(I - 1).Pos]))
+    Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+  if (IsIdent(I) && IsPunct(I + 1, '(') && I > Base && (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN")) &&
+      !(Has(I + 2) && Tok(I + 2).Kind == TokKind::Word && InList<TableHints>(Text(I + 2))))
+    Refuse(UpperAscii(IdentName(S, Tok(I))) + "() as a table", AText);
+  if (IsWord(I, "OVER")) {
+    // The call the window belongs to: the name before the parenthesis that closes before OVER.
+    std::size_t K = I;
+    for (int Depth = 0; K > Base;) {
+      --K;
+      if (IsPunct(K, ')'))
+        ++Depth;
+      else if (IsPunct(K, '(') && --Depth <= 0)
+        break;
+    }
+    Refuse((K > Base && IsIdent(K - 1) ? UpperAscii(IdentName(S, Tok(K - 1))) : std::string()) + "() OVER",
+           AText);
+  }
+}
+
+std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
+                                    std::vector<std::pair<int, std::string>>& ALimits,
+                                    std::vector<std::string>& ABinds, std::string_view AText) {
+  const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
+  const bool Qualifies = I + 2 < E && IsPunct(I + 1, '.') && Adjacent(I + 1);
+  if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
+    // SQLite's own words would be answered where the server knows no such word.
+    if (SameWord(Text(I), "LIMIT") || SameWord(Text(I), "GLOB")) Refuse(UpperAscii(Text(I)), AText);
+    if (!InDdl) RefuseRawForm(I, AText);
+  }
+  if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
+      !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))
+    Refuse(UpperAscii(IdentName(S, K)) + "()", AText);
+  if (K.Kind == TokKind::Word && (IsWord(I, "MIN") || IsWord(I, "MAX") || IsWord(I, "SUBSTRING")) &&
+      IsPunct(I + 1, '(')) {
+    // SQLite's MIN and MAX of several values pick one of them, and its substr takes two; the server's take
+    // one and three.
+    const std::size_t Wanted = IsWord(I, "SUBSTRING") ? 3 : 1;
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    Arguments(I + 1, E, Args, AText);
+    if (Args.size() != Wanted)
+      throw EDatabaseError("The " + LowerAscii(Text(I)) + " function requires " + std::to_string(Wanted) +
+                               " argument(s).",
+                           174, "42000", "SQLite", AText);
+  }
+  if (Qualifies || K.Kind != TokKind::Word) {
+    const std::string Name = IdentName(S, K);
+    const std::string Lower = LowerAscii(Name);
+    if (Qualifies && Lower != "dbo" && IsAliasName(Lower)) {
+      Out +=
+          K.Kind == TokKind::Word ? std::string(Text(I)) : TsqlQuotedName(Name); // "AS MSDB" names an alias
+      return I;
+    }
+    if (Qualifies && Lower == "dbo" && IsIdent(I + 2) && Adjacent(I + 2))
+      return I + 1; // "dbo." and "[dbo]." name the one schema SQLite has
+    if (Qualifies && Lower == "master") {
+      std::size_t N = I + 2;
+      if (IsPunct(N, '.'))
+        N += 1;
+      else if (IsIdent(N) && LowerAscii(IdentName(S, Tok(N))) == "dbo" && IsPunct(N + 1, '.'))
+        N += 2;
+      const std::string Object = N < E && IsIdent(N) ? LowerAscii(IdentName(S, Tok(N))) : std::string();
+      if (Object != "sysprocesses" && Object != "sysdatabases") Refuse("master.." + Object, AText);
+      Out += "master_" + Object;
+      return N;
+    }
+    if (Qualifies && Lower == "sys" && IsIdent(I + 2)) {
+      const std::string Object = LowerAscii(IdentName(S, Tok(I + 2)));
+      if (Object != "database_principals") Refuse("sys." + Object, AText);
+      Out += "sys_" + Object;
+      return I + 2;
+    }
+    if (Qualifies && (Lower == "msdb" || Lower == "information_schema" || Lower == "tempdb"))
+      Refuse(Name + "." + IdentName(S, Tok(I + 2)), AText);
+    if (!Name.empty() && Name[0] == '#') return TempTable(Out, I, Qualifies, AText);
+    if (K.Kind != TokKind::Word) {
+      Out += TsqlQuotedName(Name);
+      return I;
+    }
+  }
+  const std::string_view Name = Text(I);
+  if (Name[0] == '#') return TempTable(Out, I, false, AText);
+  if (!Is(I, KwSpecial)) {
+    Out += Name; // an ordinary name or keyword
+    return I;
+  }
+  const std::string U = UpperAscii(Name);
+  const bool Call = IsPunct(I + 1, '(');
+  if (Call && Semantics &&
+      (U == "ISNULL" || U == "CHARINDEX" || U == "CONVERT" || U == "CAST" || U == "REPLACE" || U == "YEAR" ||
+       U == "MONTH" || U == "DAY" || U == "DATEPART" || U == "DATEADD" || U == "DATEDIFF"))
+    return ServerFunction(Out, U, I, E, ABinds, AText);
+  if (Call) {
+    if (U == "ISNULL") {
+      Out += "ifnull";
+      return I;
+    }
+    if (U == "UPPER" || U == "LOWER") {
+      // Per code point, as the collation folds; SQLite's own maps only A to Z.
+      Out += !Native ? std::string_view(Name) : U == "UPPER" ? FnUpper : FnLower;
+      return I;
+    }
+    if (U == "AVG" || (U == "SUM" && Native)) return SumOrAverage(U == "AVG", Out, I, E, ABinds, AText);
+    if (U == "ABS" && Native) return Absolute(Out, I, E, ABinds, AText);
+    if (U == "SUBSTRING") {
+      Out += Native ? FnSubstring : "substr"; // SQLite's substr counts a negative start from the end
+      return I;
+    }
+    if (U == "GETDATE" || U == "GETUTCDATE" || U == "XACT_STATE") {
+      if (!IsPunct(I + 2, ')')) Refuse(U + " with arguments", AText);
+      Out += U == "GETDATE"      ? LocalNow
+             : U == "GETUTCDATE" ? UtcNow
+                                 : "(CASE WHEN " + std::string(FnTranCount) + "() > 0 THEN 1 ELSE 0 END)";
+      return I + 2;
+    }
+    if (U == "LEN" || U == "CHARINDEX" || U == "SPACE" || U == "CONVERT")
+      return Function(Out, U, I, E, ABinds, AText);
+    if (U == "CAST") CheckCast(I, E, AText);
+    if (U == "SERVERPROPERTY" && IsPunct(I + 3, ')') &&
+        (Tok(I + 2).Kind == TokKind::String || Tok(I + 2).Kind == TokKind::NString) &&
+        SameWord(StringValue(S, Tok(I + 2)), "ProductVersion")) {
+      Out += "sqlite_version()"; // the engine's version stands for the server's
+      return I + 3;
+    }
+    if (U == "IDENTITY") // SQLite would read "int IDENTITY(1,1)" as a type name and number nothing
+      Refuse("IDENTITY column in DDL", AText);
+    if (U == "OBJECT_ID") return ObjectId(Out, I, E, AText);
+    if (U == "OBJECTPROPERTY" || U == "COLUMNPROPERTY" || U == "INDEXPROPERTY" || U == "SERVERPROPERTY" ||
+        U == "DATABASEPROPERTYEX" || U == "DB_NAME" || U == "USER_NAME" || U == "NEWID" ||
+        U == "SCOPE_IDENTITY" || U == "IDENT_CURRENT" || U == "DATALENGTH" || U == "DATEADD" ||
+        U == "DATEDIFF" || U == "DATEPART")
+      Refuse(U + "()", AText);
+  }
+  if (U == "CURRENT_TIMESTAMP") {
+    Out += LocalNow; // the server's CURRENT_TIMESTAMP is local time, SQLite's is UTC
+    return I;
+  }
+  if (U == "TOP") {
+    const std::string_view Prev =
+        I > 0 && Tok(I - 1).Kind == TokKind::Word ? Text(I - 1) : std::string_view{};
+    if (!(SameWord(Prev, "SELECT") || SameWord(Prev, "DISTINCT") || SameWord(Prev, "ALL")))
+      Refuse("TOP outside a SELECT list", AText);
+    std::size_t Last = I + 1;
+    std::string Limit;
+    if (IsPunct(I + 1, '(')) {
+      std::vector<std::pair<std::size_t, std::size_t>> Args;
+      Last = Arguments(I + 1, E, Args, AText);
+      if (Args.size() != 1) Refuse("TOP with an empty value", AText);
+      Limit = Rewrite(Args[0].first, Args[0].second, ABinds, AText);
+    } else if (Last < E && (Tok(Last).Kind == TokKind::Number || Tok(Last).Kind == TokKind::Param ||
+                            Tok(Last).Kind == TokKind::Variable)) {
+      Limit = Rewrite(Last, Last + 1, ABinds, AText);
+    } else {
+      Refuse("TOP without a number", AText);
+    }
+    if (IsWord(Last + 1, "PERCENT")) Refuse("TOP ... PERCENT", AText);
+    if (IsWord(Last + 1, "WITH") && IsWord(Last + 2, "TIES")) Refuse("TOP ... WITH TIES", AText);
+    ALimits.emplace_back(ADepth, Limit);
+    // Keep the blank that separated TOP n from what follows.
+    if (!Out.empty() && Out.back() == ' ') Out.pop_back();
+    return Last;
+  }
+  if ((U == "UNION" || U == "EXCEPT" || U == "INTERSECT") && !ALimits.empty() &&
+      ALimits.back().first == ADepth)
+    Refuse("TOP in a part of a " + U, AText);
+  if (U == "WITH" && IsPunct(I + 1, '(')) {
+    const std::size_t Close = HintList(I + 1, E, true, AText);
+    if (Close == 0) Refuse("WITH (...) table hint list", AText);
+    return Close;
+  }
+  if (U == "OPTION" && IsPunct(I + 1, '(') && ADepth == 0) {
+    // MAXRECURSION is kept by the rewriting of a recursive WITH; elsewhere it limits nothing.
+    if (!(IsWord(I + 2, "FAST") || IsWord(I + 2, "MAXDOP") || IsWord(I + 2, "RECOMPILE") ||
+          IsWord(I + 2, "FORCE") || IsWord(I + 2, "KEEPFIXED") || IsWord(I + 2, "ROBUST") ||
+          IsWord(I + 2, "MAXRECURSION")))
+      Refuse("OPTION (" + UpperAscii(I + 2 < E ? Text(I + 2) : "") + ")", AText);
+    std::vector<std::pair<std::size_t, std::size_t>> Args;
+    return Arguments(I + 1, E, Args, AText); // query hints only steer the server's optimiser
+  }
+  if (U == "APPLY" || U == "PIVOT" || U == "UNPIVOT" || U == "OUTPUT" ||
+      (U == "OUTER" && IsWord(I + 1, "APPLY")))
+    Refuse(U == "OUTPUT" ? "OUTPUT clause" : U, AText);
+  Out += Name;
+  return I;
+}
+
+std::string TsqlWriting::DatePartName(std::string_view AWord) {
+  static const std::array<std::pair<std::string_view, std::string_view>, 27> Parts = {
+      {{"YEAR", "year"},
+       {"YY", "year"},
+       {"YYYY", "year"},
+       {"QUARTER", "quarter"},
+       {"QQ", "quarter"},
+       {"Q", "quarter"},
+       {"MONTH", "month"},
+       {"MM", "month"},
+       {"M", "month"},
+       {"DAYOFYEAR", "dayofyear"},
+       {"DY", "dayofyear"},
+       {"Y", "dayofyear"},
+       {"DAY", "day"},
+       {"DD", "day"},
+       {"D", "day"},
+       {"WEEK", "week"},
+       {"WK", "week"},
+       {"WW", "week"},
+       {"WEEKDAY", "weekday"},
+       {"DW", "weekday"},
+       {"HOUR", "hour"},
+       {"HH", "hour"},
+       {"MINUTE", "minute"},
+       {"MI", "minute"},
+       {"SECOND", "second"},
+       {"SS", "second"},
+       {"MILLISECOND", "millisecond"}}};
+  const std::string U = UpperAscii(AWord);
+  for (const auto& [Name, Part] : Parts)
+    if (U == Name) return std::string(Part);
+  if (U == "N") return "minute";
+  if (U == "S") return "second";
+  if (U == "MS") return "millisecond";
+  if (U == "W") return "weekday";
+  return {};
+}
+
+std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
+                                        std::vector<std::string>& ABinds, std::string_view AText) {
+  std::vector<std::pair<std::size_t, std::size_t>> Args;
+  const std::size_t Close = Arguments(I + 1, E, Args, AText);
+  auto Arg = [&](std::size_t N) { return Rewrite(Args[N].first, Args[N].second, ABinds, AText); };
+  auto Count = [&](std::size_t N) {
+    if (Args.size() != N) Refuse(U + " with " + std::to_string(Args.size()) + " arguments", AText);
+  };
+  auto ColumnOf = [&](std::size_t AFirst, std::size_t AEnd) {
+    const std::string C = ColumnRange(AFirst, AEnd);
+    return C.empty() ? std::string("NULL") : SqlText(C);
+  };
+  auto Origin = [&](std::size_t N) { return DateOrigin(Args[N].first, Args[N].second); };
+  auto Part = [&](std::size_t N) {
+    const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
+    if (P.empty())
+      Refuse(U + " with the date part " + std::string(StatementText(Args[N].first, Args[N].second)), AText);
+    return P;
+  };
+  if (U == "ISNULL") {
+    Count(2);
+    // The second argument converts to the first's type: a column's as the table has it when the statement
+    // runs, a variable's or an expression's as it is typed here.
+    std::string Type = ColumnOf(Args[0].first, Args[0].second);
+    if (Type == "NULL") {
+      std::size_t J = Args[0].first;
+      const std::string Declared = TsqlDeclaration(TypeExpr(J, Args[0].second, 0, 0, AText).Type);
+      if (J == Args[0].second && !Declared.empty()) Type = SqlText(Declared);
+    }
+    Out += std::string(FnIsNull) + "(" + Arg(0) + ", " + Arg(1) + ", " + Type + ")";
+  } else if (U == "CHARINDEX") {
+    if (Args.size() != 2 && Args.size() != 3) Count(2);
+    Out += std::string(FnCharIndex) + "(" + Arg(0) + ", " + Arg(1) + (Args.size() == 3 ? ", " + Arg(2) : "") +
+           ")";
+  } else if (U == "REPLACE") {
+    Count(3);
+    Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
+  } else if (U == "YEAR" || U == "MONTH" || U == "DAY") {
+    Count(1);
+    Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ", " + Origin(0) + ")";
+  } else if (U == "DATEPART") {
+    Count(2);
+    const std::string P = Part(0);
+    if (P == "week" || P == "weekday") Refuse("DATEPART(" + P + "), which follows SET DATEFIRST", AText);
+    Out += std::string(FnDatePart) + "('" + P + "', " + Arg(1) + ", " + Origin(1) + ")";
+  } else if (U == "DATEADD") {
+    Count(3);
+    const std::string P = Part(0);
+    Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ")";
+  } else if (U == "DATEDIFF") {
+    Count(3);
+    const std::string P = Part(0);
+    Out += std::string(FnDateDiff) + "('" + (P == "weekday" ? std::string("day") : P) + "', " + Arg(1) +
+           ", " + Arg(2) + ", " + Origin(1) + ", " + Origin(2) + ")";
+  } else { // CONVERT(type, value [, style]) and CAST(value AS type)
+    std::size_t ValueB = 0, ValueE = 0;
+    CastType Type;
+    int Style = 0;
+    if (U == "CAST") {
+      Count(1);
+      std::size_t As = 0;
+      int Depth = 0;
+      for (std::size_t J = Args[0].first; J < Args[0].second; ++J) {
+        if (IsPunct(J, '('))
+          ++Depth;
+        else if (IsPunct(J, ')'))
+          --Depth;
+        else if (Depth == 0 && IsWord(J, "AS"))
+          As = J;
+      }
+      if (As == 0) Refuse("CAST without AS", AText);
+      ValueB = Args[0].first;
+      ValueE = As;
+      Type = CastTypeAt(As + 1, Args[0].second, AText);
+    } else {
+      if (Args.size() < 2 || Args.size() > 3) Refuse("CONVERT with unexpected arguments", AText);
+      Type = CastTypeAt(Args[0].first, Args[0].second, AText);
+      ValueB = Args[1].first;
+      ValueE = Args[1].second;
+      if (Args.size() == 3) {
+        if (Args[2].second != Args[2].first + 1 || Tok(Args[2].first).Kind != TokKind::Number)
+          Refuse("CONVERT with a style that is not a number", AText);
+        std::from_chars(Text(Args[2].first).data(), Text(Args[2].first).data() + Text(Args[2].first).size(),
+                        Style);
+        const TsqlTypeInfo& Row = *FindTsqlType(Type.Name);
+        const bool ToText = Row.IsCharacter() && Row.Sizing == TsqlSizing::Length;
+        const bool ToDate = Row.IsDate();
+        // The styles the system uses; others depend on forms this layer does not write or read.
+        const bool Known = ToText ? (Style == 0 || Style == 100 || Style == 103 || Style == 104 ||
+                                     Style == 108 || Style == 112 || Style == 120 || Style == 121)
+                                  : ToDate && (Style == 112 || Style == 120 || Style == 121);
+        if (!Known) Refuse("CONVERT to " + Type.Name + " with style " + std::to_string(Style), AText);
+      }
+    }
+    // A conversion to text reads the money range's ends from the REAL nearest them, which nothing else may
+    // take for an end: the money conversion inside it is told so (style 1).
+    if (I == MoneyForText) Style = 1;
+    const TsqlTypeInfo* To = FindTsqlType(Type.Name);
+    if (To && To->IsCharacter() && IsConversionTo(ValueB, ValueE, IsMoneyRow)) MoneyForText = ValueB;
+    std::string Value = DecimalAsText(ValueB, ValueE, Type, AText);
+    if (Value.empty()) Value = Rewrite(ValueB, ValueE, ABinds, AText);
+    Out += std::string(FnConvert) + "(" + Value + ", '" + Type.Name + "', " + std::to_string(Type.Length) +
+           ", " + std::to_string(Style) + ", " + DateOrigin(ValueB, ValueE) + ")";
+  }
+  return Close;
+}
+
+std::string TsqlWriting::DecimalAsText(std::size_t B, std::size_t E, const CastType& AType,
+                                       std::string_view AText) const {
+  const TsqlTypeInfo* Row = FindTsqlType(AType.Name);
+  if (!Row || !Row->IsCharacter() || Row->Sizing != TsqlSizing::Length) return {};
+  const bool Minus = E == B + 2 && IsPunct(B, '-');
+  if (E == B + 2 && (Minus || IsPunct(B, '+'))) ++B;
+  if (E != B + 1 || !IsLiteral(B) || Tok(B).Kind != TokKind::Number) return {};
+  std::string_view X = Text(B);
+  if (X.find('.') == std::string_view::npos || X.find_first_of("eE") != std::string_view::npos) return {};
+  while (X.size() > 1 && X[0] == '0' && X[1] != '.') X.remove_prefix(1);
+  const bool Zero = X.find_first_not_of("0.") == std::string_view::npos; // a numeric has no -0
+  std::string Written = (Minus && !Zero ? "-" : "") + std::string(X[0] == '.' ? "0" : "") + std::string(X);
+  if (Written.back() == '.') Written.pop_back();
+  if (AType.Length > 0 && Written.size() > static_cast<std::size_t>(AType.Length))
+    Refuse("a decimal number turned into a text shorter than it", AText);
+  return "'" + Written + "'";
+}
+
+std::size_t TsqlWriting::SumOrAverage(bool AAverage, std::string& Out, std::size_t I, std::size_t E,
+                                      std::vector<std::string>& ABinds, std::string_view AText) {
+  const std::string_view Operator = AAverage ? "AVG" : "SUM";
+  std::vector<std::pair<std::size_t, std::size_t>> Args;
+  const std::size_t Close = Arguments(I + 1, E, Args, AText);
+  if (Args.size() != 1) Refuse(std::string(Operator) + " with other than one argument", AText);
+  std::size_t B = Args[0].first;
+  const std::string Distinct = IsWord(B, "DISTINCT") ? "DISTINCT " : "";
+  if (IsWord(B, "DISTINCT") || IsWord(B, "ALL")) ++B;
+  const std::string Column = ColumnRange(B, Args[0].second);
+  std::string Type = Column.empty() || !ColumnType || SawDdl ? std::string() : ColumnType(Column);
+  if (Args[0].second == B + 1 && (Tok(B).Kind == TokKind::String || Tok(B).Kind == TokKind::NString))
+    Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
+  CheckSummed(LowerAscii(Operator), Type, AText);
+  const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
+  if (!AAverage) {
+    // Of values whose type is not known, each is checked for a text, which the server does not sum.
+    const TypeKind Kind = KindOf(B, Args[0].second);
+    Out += Kind == TypeKind::Other ? "SUM(" + Value + ")"
+           : Kind == TypeKind::Int ? std::string(FnIntSum) + "(SUM(" + Value + "), 1)"
+                                   : std::string(FnIntSum) + "(SUM(" + Distinct + FnNumber + "(" +
+                                         Rewrite(B, Args[0].second, ABinds, AText) + ", 'sum')), 0)";
+    return Close;
+  }
+  const TsqlTypeInfo* Row = TsqlTypeOf(Type); // bit is refused above
+  if (Row && Row->Id == TsqlTypeId::BigInt)
+    Out += "(SUM(" + Value + ") / COUNT(" + Value + "))";
+  else if (Row && IsIntRow(*Row))
+    Out += "(" + std::string(FnIntSum) + "(SUM(" + Value + "), 1) / COUNT(" + Value + "))";
+  else if (Row && Row->Family == TsqlFamily::Approximate)
+    Out += "AVG(" + Value + ")";
+  else
+    Refuse(Column.empty() ? std::string("AVG of an expression") : "AVG of a column of type " + Type, AText);
+  return Close;
+}
+
+std::size_t TsqlWriting::Absolute(std::string& Out, std::size_t I, std::size_t E,
+                                  std::vector<std::string>& ABinds, std::string_view AText) {
+  std::vector<std::pair<std::size_t, std::size_t>> Args;
+  const std::size_t Close = Arguments(I + 1, E, Args, AText);
+  if (Args.size() != 1) Refuse("ABS with other than one argument", AText);
+  const TypeKind Kind = KindOf(Args[0].first, Args[0].second);
+  Out += std::string(FnAbs) + "(" + Rewrite(Args[0].first, Args[0].second, ABinds, AText) + ", " +
+         (Kind == TypeKind::Int     ? "1"
+          : Kind == TypeKind::Other ? "2"
+                                    : "0") +
+         ")";
+  return Close;
+}
+
+std::size_t TsqlWriting::Function(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
+                                  std::vector<std::string>& ABinds, std::string_view AText) {
+  std::vector<std::pair<std::size_t, std::size_t>> Args;
+  const std::size_t Close = Arguments(I + 1, E, Args, AText);
+  auto Arg = [&](std::size_t N) { return Rewrite(Args[N].first, Args[N].second, ABinds, AText); };
+  if (U == "LEN") {
+    if (Args.size() != 1) Refuse("LEN with other than one argument", AText);
+    Out += "length(rtrim(" + Arg(0) + "))"; // LEN ignores trailing blanks
+  } else if (U == "CHARINDEX") {
+    // SQLite's instr counts code points where the server counts UTF-16 code units.
+    if (Native) Refuse("CHARINDEX in CREATE, ALTER or DROP", AText);
+    if (Args.size() != 2) Refuse("CHARINDEX with a start position", AText);
+    Out += "instr(" + Arg(1) + ", " + Arg(0) + ")";
+  } else if (U == "SPACE") {
+    if (Args.size() != 1) Refuse("SPACE with other than one argument", AText);
+    const std::string Count = Arg(0);
+    if (Args[0].second == Args[0].first + 1 && IsLiteral(Args[0].first) &&
+        Tok(Args[0].first).Kind == TokKind::Number)
+      Out += "printf('%*s', " + Count + ", '')";
+    else // a negative count or NULL gives NULL
+      Out += "(CASE WHEN " + Count + " >= 0 THEN printf('%*s', " + Count + ", '') END)";
+  } else { // CONVERT (type, value [, style])
+    if (Args.size() < 2 || Args.size() > 3 || !IsIdent(Args[0].first))
+      Refuse("CONVERT with unexpected arguments", AText);
+    const std::string Type = UpperAscii(IdentName(S, Tok(Args[0].first)));
+    const TsqlTypeInfo* Row = FindTsqlType(Type);
+    const std::string Value = Arg(1);
+    std::string Style = Args.size() == 3 ? std::string(StatementText(Args[2].first, Args[2].second)) : "";
+    const bool Text = Row && Row->IsCharacter();
+    if (Text && Style.empty())
+      Out += "CAST(" + Value + " AS TEXT)";
+    else if (Text && Style == "112")
+      Out += "strftime('%Y%m%d', " + Value + ")";
+    else if (Text && Style == "120")
+      Out += "strftime('%Y-%m-%d %H:%M:%S', " + Value + ")";
+    else if (Text && Style == "108")
+      Out += "strftime('%H:%M:%S', " + Value + ")";
+    else if (!Style.empty())
+      Refuse("CONVERT to " + Type + " with style " + Style, AText);
+    else if (Row && Row->Family == TsqlFamily::Integer)
+      Out += "CAST(" + Value + " AS INTEGER)";
+    else if (Row && Row->Family == TsqlFamily::Bit)
+      Out += "(CAST(" + Value + " AS INTEGER) <> 0)";
+    else if (Row && (Row->Family == TsqlFamily::Approximate || Row->Family == TsqlFamily::Decimal))
+      Out += "CAST(" + Value + " AS REAL)";
+    else
+      Refuse("CONVERT to " + Type, AText);
+  }
+  return Close;
+}
+
+} // namespace kalvero::sql::translate

@@ -1,0 +1,188 @@
+// Writes each statement as SQLite runs it, from its tokens and the typing pass's decisions: every decided
+// conversion is written here and nowhere else.
+#pragma once
+
+#include "platform/sql/tsql/TsqlTyping.h"
+
+namespace kalvero::sql::translate {
+
+class TsqlWriting : protected TsqlTyping {
+protected:
+  using TsqlTyping::TsqlTyping;
+
+  std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
+  std::vector<std::size_t> BoundTokens;     // the token each of them was read from, in their order
+  bool InDdl = false;              // the statement is DDL: a "(" after a name holds a type's size or columns
+  std::size_t IntoTemp = SIZE_MAX; // the INTO of a SELECT ... INTO #name in the statement, if any
+  std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
+
+  void CollectScope(std::size_t B, std::size_t E);
+
+  // One level of nesting while it lives: a block, an IF, a function's arguments, a bracketed item.
+  class NestingLevel {
+  public:
+    NestingLevel(int& ADepth, std::string_view AText) : FDepth(ADepth) {
+      if (FDepth >= MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+      ++FDepth;
+    }
+    ~NestingLevel() { --FDepth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+  private:
+    int& FDepth;
+  };
+  int Nesting = 0;
+
+  // "DELETE alias FROM table alias JOIN ..." deletes the rows of that table the join finds.
+  bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
+
+  // "UPDATE alias SET ... FROM table alias JOIN other ON ... WHERE ..." in SQLite's form, where the updated
+  // table is named after UPDATE and left out of the FROM list.
+  bool UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St);
+  // The conversion to money whose value a conversion to text reads (see ServerFunction).
+  std::size_t MoneyForText = SIZE_MAX;
+  // AValue, the rewritten [VB, VE), converted to AType; a money column is named as its source, as money
+  // rounds into a whole number where other numbers are cut.
+  std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE, std::string AValue) const;
+  // The scale of a decimal source as FnConvert's last argument, which its text keeps.
+  std::string SourceScale(std::size_t VB) const;
+  std::size_t ConversionAt = SIZE_MAX; // the operand whose conversion RewriteInto is writing
+  void CheckConversionsWritten(std::string_view AText) const;
+  // SELECT DISTINCT and COUNT(DISTINCT ...) at ADistinct find values the same in the server's collation, as
+  // GROUP BY does: a value other than a column (which has the collation already) is given it.
+  void DistinctInCollation(std::size_t ADistinct, std::size_t B, std::size_t E);
+  // The value [VB, VE), other than a column (which has the collation already) or a literal, compares in the
+  // server's collation.
+  void ValueInCollation(std::size_t VB, std::size_t VE, std::size_t E);
+  // The same of each value of the select list of the SELECT at ASelect.
+  void ItemsInCollation(std::size_t ASelect, std::size_t E);
+
+  TsqlStatement Statement(std::size_t B, std::size_t E);
+  TsqlStatement Translated(std::size_t B, std::size_t E);
+
+  bool IsTempName(std::size_t I) const;
+
+  // The temporary table named at I, in lower case; a name of characters no name has, or a global temporary
+  // table ("##name", seen by every connection on the server), is refused.
+  std::string TempTableName(std::size_t I, std::string_view AText) const;
+  static bool IsTempTableName(std::string_view AName);
+
+  // The temporary table named at I where a statement names a table: as a table of SQLite's temporary
+  // schema, or as the qualifier of its column ("#t.Number"). The target of a SELECT ... INTO is written by
+  // SelectIntoTemp: its INTO, already written, is taken back.
+  std::size_t TempTable(std::string& Out, std::size_t I, bool AQualifies, std::string_view AText);
+
+  // SELECT ... INTO #name: the table is made with the server types of the select list's items, as the
+  // server makes it, so that what later statements store into it or compare with it follows those types;
+  // then the query's rows go into it. An item whose type the layer does not know is refused.
+  TsqlStatement SelectIntoTemp(std::size_t B, std::size_t E, TsqlStatement St);
+
+  // What a column of the type carries beside its declaration, as a product database's columns do: text
+  // compares in the server's collation and is refused beyond its length (8152), money beyond its range
+  // (8115).
+  static std::string ColumnChecks(const std::string& AName, const TsqlType& AType);
+
+  // CREATE TABLE: each column written as it stands, with the checks of its type. The server's default
+  // collation, which the system's scripts name, is the one the checks give; another is refused.
+  std::string CreateTable(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                          std::string_view AText);
+
+  // OBJECT_ID('tempdb..#name'): the temporary table's number while the connection has it, else NULL. Other
+  // objects are not looked up: the server's answer for them depends on kinds of objects SQLite lacks.
+  std::size_t ObjectId(std::string& Out, std::size_t I, std::size_t E, std::string_view AText);
+
+  // SQLite deletes from tables only, where the server deletes the rows of the table under a WITH's query.
+  void DeleteThroughWith(std::size_t B, std::size_t E, std::string_view AText) const;
+
+  // "WITH name [(columns)] AS (anchor UNION ALL recursive member) ...": the server stops a recursion that
+  // goes on for more than 100 levels (OPTION (MAXRECURSION n), 0 for no limit) with its error 530, where
+  // SQLite would run on without end. Each recursive table counts its rows' levels in a hidden column under a
+  // name of its own, and a table of its name gives its columns without it; a row of the recursive member
+  // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
+  bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
+
+  // Literals may become bound values only where the statement has no result columns to name and no place
+  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT).
+  bool MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const;
+
+  // The literal at I as a bound value; false when it must stay in the text.
+  bool BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds);
+
+  std::string SavepointName(std::size_t I, std::size_t E, std::string_view AText) const;
+
+  TsqlStatement SetStatement(std::size_t B, std::size_t E, TsqlStatement St);
+
+  TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St);
+
+  TsqlStatement ExecStatement(std::size_t B, std::size_t E, TsqlStatement St);
+
+  std::string Rewrite(std::size_t B, std::size_t E, std::vector<std::string>& ABinds, std::string_view AText);
+
+  static std::size_t Bind(std::vector<std::string>& ABinds, std::string AName);
+
+  // A list of table hints "(NOLOCK)" or "(UPDLOCK, ROWLOCK)" starting at AOpen; returns the closing index,
+  // or 0 when the parentheses hold something else. An unknown word among known hints is refused.
+  std::size_t HintList(std::size_t AOpen, std::size_t E, bool ARequireHints, std::string_view AText) const;
+
+  static void TrimOut(std::string& Out) {
+    while (!Out.empty() && Out.back() == ' ') Out.pop_back();
+  }
+  static void Collate(std::string& Out, const char* AName);
+
+  void EmitLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds);
+
+  void RewriteInto(std::string& Out, std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                   std::string_view AText);
+  void NullIfInCollation(std::size_t I, std::size_t E);
+
+  // The parts of a UNION, EXCEPT or INTERSECT give each column one type: SQLite would give each row its own.
+  void MixedCompoundColumns(std::size_t B, std::size_t E, std::string_view AText);
+
+  // The server's alias form "'alias' = expression" (or "alias = expression") as "expression AS alias".
+  std::size_t Alias(std::string& Out, std::size_t I, std::size_t E, std::vector<std::string>& ABinds,
+                    std::string_view AText);
+
+  std::string SysVariable(std::string_view X, std::string_view AText) const;
+
+  // Whether the name at I calls a function: a "(" follows, and it is no keyword, no table, no list of
+  // columns of a WITH or an alias, and no table hint.
+  bool IsCallAt(std::size_t I, std::size_t E, std::string_view AText) const;
+
+  // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
+  void RefuseRawForm(std::size_t I, std::string_view AText) const;
+
+  // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
+  std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
+                         std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
+                         std::string_view AText);
+
+  // A date part as the functions name it ("yy" and "year" give "year"), or empty.
+  static std::string DatePartName(std::string_view AWord);
+
+  std::size_t ServerFunction(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
+                             std::vector<std::string>& ABinds, std::string_view AText);
+
+  // A decimal number literal [B, E) (with its sign) turned into a text keeps its written scale ('1.50'),
+  // where a REAL would give '1.5': the literal as the server writes it, quoted, or empty for any other value.
+  // One longer than the text type is refused.
+  std::string DecimalAsText(std::size_t B, std::size_t E, const CastType& AType,
+                            std::string_view AText) const;
+
+  // SUM has the type of its argument, int for the whole types below bigint: a sum beyond the int range is the
+  // server's error 8115 there, and is refused where the argument's type is not known. AVG has the type of its
+  // column: an average of whole numbers is a whole number, cut toward zero, of a sum the server keeps in the
+  // same type. Where the column's type is not known, or it is one whose average the server rounds otherwise,
+  // AVG is refused.
+  std::size_t SumOrAverage(bool AAverage, std::string& Out, std::size_t I, std::size_t E,
+                           std::vector<std::string>& ABinds, std::string_view AText);
+  // ABS keeps its argument's type: of the int minimum it is the server's error 8115 where the argument is an
+  // int, and refused where its type is not known; a text is read as a float.
+  std::size_t Absolute(std::string& Out, std::size_t I, std::size_t E, std::vector<std::string>& ABinds,
+                       std::string_view AText);
+
+  std::size_t Function(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
+                       std::vector<std::string>& ABinds, std::string_view AText);
+};
+
+} // namespace kalvero::sql::translate
