@@ -33,13 +33,14 @@ TEST(ServerCollation, EqualityFoldsCaseAndBlanksButKeepsAccents) {
 TEST_F(Semantics, TextComparesInTheServersCollationEverywhere) {
   TParamList P;
   P.Set("p", Variant(std::string("ÅSE")));
-  C.Execute("CREATE TABLE Made (V varchar(10), W nvarchar(10)) INSERT INTO Made VALUES ('Åse', N'åse') "
-            "INSERT INTO Made VALUES ('ÅSE  ', N'Bo')");
+  C.Execute("CREATE TABLE Made (V varchar(10)) ALTER TABLE Made ADD W nvarchar(10) INSERT INTO Made VALUES "
+            "('Åse', N'åse') INSERT INTO Made VALUES ('ÅSE  ', N'Bo')");
   Check(
       {{"SELECT Number FROM Staff WHERE Name = 'åse  '", "1"},
-       // A table made through the layer compares as a product database's.
+       // A table made (or a column added) through the layer compares as a product database's.
        {"SELECT COUNT(*), COUNT(DISTINCT V) FROM Made WHERE V = 'åse'", "2|1"},
        {"SELECT COUNT(*) FROM Made WHERE V <> W", "1"},
+       {"SELECT COUNT(*) FROM Made WHERE W = N'ÅSE  '", "1"},
        {"SELECT Number FROM Staff WHERE Name = 'Ase'", "3"}, // accents count
        {"SELECT CASE WHEN 'Åse' = 'åse  ' THEN 1 ELSE 0 END", "1"},
        {"SELECT Number FROM Staff WHERE IsNull(Name, :p) = :p", "1"}, // the column wrapped
@@ -209,6 +210,9 @@ TEST_F(Semantics, ErrorsCarryTheServersNumbers) {
       {"INSERT INTO Staff (Number, Name) VALUES (9, 'elevenchars')", 8152},
       // A table made through the layer checks as a product database's do.
       {"CREATE TABLE Made (V varchar(3)) INSERT INTO Made VALUES ('abcdef')", 8152},
+      {"CREATE TABLE Made3 (Id int) ALTER TABLE Made3 ADD V varchar(3) INSERT INTO Made3 VALUES (1, "
+       "'abcdef')",
+       8152},
       {"CREATE TABLE Made2 ([V] [nchar] (2) COLLATE SQL_Latin1_General_CP1_CI_AS NOT NULL, M money) INSERT "
        "INTO Made2 (V) VALUES (N'abc')",
        8152},

@@ -265,6 +265,11 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       return St;
     }
   }
+  if (Lead == "ALTER" && IsWord(B + 1, "TABLE"))
+    if (std::string Sql = AlterTableAdd(B, E, St.Expr.Binds, St.Text); !Sql.empty()) {
+      St.Expr.Sql = std::move(Sql);
+      return St;
+    }
   if (Lead == "CREATE" && IsWord(B + 1, "TABLE")) {
     St.Expr.Sql = CreateTable(B, E, St.Expr.Binds, St.Text);
     return St;
@@ -419,35 +424,49 @@ std::string TsqlWriting::CreateTable(std::size_t B, std::size_t E, std::vector<s
   for (const auto& [IB, IE] : ListItems(Open + 1, Close)) {
     Out += First ? "" : ", ";
     First = false;
-    const bool Column = IsIdent(IB) && IB + 1 < IE && IsIdent(IB + 1) &&
-                        !(Tok(IB).Kind == TokKind::Word &&
-                          (IsWord(IB, "CONSTRAINT") || IsWord(IB, "PRIMARY") || IsWord(IB, "UNIQUE") ||
-                           IsWord(IB, "CHECK") || IsWord(IB, "FOREIGN")));
-    if (!Column) {
-      Out += Rewrite(IB, IE, ABinds, AText);
-      continue;
-    }
-    std::size_t TypeEnd = IB + 2;
-    if (TypeEnd < IE && IsPunct(TypeEnd, '(')) TypeEnd = std::min(CloseOf(TypeEnd, IE) + 1, IE);
-    const TsqlType Type = ParseTsqlType(IdentName(S, Tok(IB + 1)) +
-                                        std::string(TypeEnd > IB + 2 ? StatementText(IB + 2, TypeEnd) : ""));
-    std::size_t Collate = IE;
-    for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
-      if (IsWord(K, "COLLATE")) Collate = K;
-    if (Collate == IE) {
-      Out += Rewrite(IB, IE, ABinds, AText);
-    } else {
-      const std::string Name = IsIdent(Collate + 1) ? IdentName(S, Tok(Collate + 1)) : std::string();
-      if (!SameWord(Name, "SQL_Latin1_General_CP1_CI_AS") || !Type || !Type.Info->IsCharacter())
-        Refuse("COLLATE " + Name, AText);
-      Out += Rewrite(IB, Collate, ABinds, AText);
-      if (Collate + 2 < IE) Out += " " + Rewrite(Collate + 2, IE, ABinds, AText);
-    }
-    Out += ColumnChecks(IdentName(S, Tok(IB)), Type);
+    Out +=
+        IsColumnDefinition(IB, IE) ? ColumnDefinition(IB, IE, ABinds, AText) : Rewrite(IB, IE, ABinds, AText);
   }
   Out += ")";
   if (Close + 1 < E) Out += " " + Rewrite(Close + 1, E, ABinds, AText);
   return Out;
+}
+
+std::string TsqlWriting::AlterTableAdd(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                                       std::string_view AText) {
+  std::size_t Add = 0;
+  TableNameAt(B + 2, Add);
+  if (!IsWord(Add, "ADD") || !IsColumnDefinition(Add + 1, E) || ListItems(Add + 1, E).size() != 1) return {};
+  return Rewrite(B, Add + 1, ABinds, AText) + " " + ColumnDefinition(Add + 1, E, ABinds, AText);
+}
+
+bool TsqlWriting::IsColumnDefinition(std::size_t IB, std::size_t IE) const {
+  return IsIdent(IB) && IB + 1 < IE && IsIdent(IB + 1) &&
+         !(Tok(IB).Kind == TokKind::Word &&
+           (IsWord(IB, "CONSTRAINT") || IsWord(IB, "PRIMARY") || IsWord(IB, "UNIQUE") ||
+            IsWord(IB, "CHECK") || IsWord(IB, "FOREIGN")));
+}
+
+std::string TsqlWriting::ColumnDefinition(std::size_t IB, std::size_t IE, std::vector<std::string>& ABinds,
+                                          std::string_view AText) {
+  std::size_t TypeEnd = IB + 2;
+  if (TypeEnd < IE && IsPunct(TypeEnd, '(')) TypeEnd = std::min(CloseOf(TypeEnd, IE) + 1, IE);
+  const TsqlType Type = ParseTsqlType(IdentName(S, Tok(IB + 1)) +
+                                      std::string(TypeEnd > IB + 2 ? StatementText(IB + 2, TypeEnd) : ""));
+  std::size_t Collate = IE;
+  for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
+    if (IsWord(K, "COLLATE")) Collate = K;
+  std::string Out;
+  if (Collate == IE) {
+    Out = Rewrite(IB, IE, ABinds, AText);
+  } else {
+    const std::string Name = IsIdent(Collate + 1) ? IdentName(S, Tok(Collate + 1)) : std::string();
+    if (!SameWord(Name, "SQL_Latin1_General_CP1_CI_AS") || !Type || !Type.Info->IsCharacter())
+      Refuse("COLLATE " + Name, AText);
+    Out = Rewrite(IB, Collate, ABinds, AText);
+    if (Collate + 2 < IE) Out += " " + Rewrite(Collate + 2, IE, ABinds, AText);
+  }
+  return Out + ColumnChecks(IdentName(S, Tok(IB)), Type);
 }
 
 std::size_t TsqlWriting::ObjectId(std::string& Out, std::size_t I, std::size_t E, std::string_view AText) {

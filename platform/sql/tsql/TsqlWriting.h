@@ -87,6 +87,16 @@ protected:
   // collation, which the system's scripts name, is the one the checks give; another is refused.
   std::string CreateTable(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                           std::string_view AText);
+  // ALTER TABLE t ADD <column>: the column with the checks and collation CREATE TABLE gives one; empty where
+  // the statement adds no single column.
+  std::string AlterTableAdd(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                            std::string_view AText);
+  // Whether [IB, IE) of a table's definition defines a column (not a constraint).
+  bool IsColumnDefinition(std::size_t IB, std::size_t IE) const;
+  // The column defined by [IB, IE), with the checks of ColumnChecks; a collation other than the server's is
+  // refused.
+  std::string ColumnDefinition(std::size_t IB, std::size_t IE, std::vector<std::string>& ABinds,
+                               std::string_view AText);
 
   // OBJECT_ID('tempdb..#name'): the temporary table's number while the connection has it, else NULL. Other
   // objects are not looked up: the server's answer for them depends on kinds of objects SQLite lacks.
