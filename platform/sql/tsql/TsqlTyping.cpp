@@ -1582,13 +1582,14 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
       Refuse("NULLIF of a " + TsqlTypeName(A.Id) + " value and a " + TsqlTypeName(B.Id) + " value", AText);
     Convert(Args[1], ArgRanges[1].first, ArgRanges[1].second, Args[0], Close, AText);
   }
-  if (U == "ISNULL" && Args.size() == 2 && Arg(0) && Arg(0).Info->IsCharacter() &&
-      Arg(1).IsFamily(TsqlFamily::Decimal) && Arg(1).Precision > 0 &&
-      ArgRanges[1].second > ArgRanges[1].first) {
-    // A decimal given for a text keeps its scale in its text, as the server writes it (3.10 as '3.10').
+  if (U == "ISNULL" && Args.size() == 2 && Arg(0) && Arg(0).Info->IsCharacter() && Arg(1) &&
+      ArgRanges[1].second > ArgRanges[1].first && !StoreConversions.contains(ArgRanges[1].first)) {
+    // The second value becomes the first's text as a store into it does (a decimal keeps its scale, 3.10
+    // as '3.10'; a datetime is the server's text of it).
+    const auto [VB, VE] = ArgRanges[1];
     NoteLiteral(Args[1]);
-    StoreSources[ArgRanges[1].first] = Arg(1);
-    StoreConversions[ArgRanges[1].first] = {ArgRanges[1].second, NameOf(TsqlTypeId::VarChar)};
+    if (const std::optional<std::string> Type = TypedStore(Arg(0), Args[1], VB, VE); Type && !Type->empty())
+      StoreConversions[VB] = {VE, *Type};
   }
   if (U == "ISNULL" || U == "ABS" || U == "ROUND" || U == "FLOOR" || U == "CEILING" || U == "SIGN" ||
       U == "NULLIF")
