@@ -77,7 +77,7 @@ std::size_t TsqlScan::TableItem(std::size_t I, std::size_t E, bool AColumnListFo
     ++J;
   }
   if (IsPunct(J, '(') && !AColumnListFollows) return J; // a function, not a table
-  if (Name.find_first_of("|,'") == std::string::npos) Tables += (Tables.empty() ? "" : ",") + Name;
+  if (!HasAnyOf(Name, "|,'")) Tables += (Tables.empty() ? "" : ",") + Name;
   std::string Alias;
   if (IsWord(J, "AS") && IsIdent(J + 1)) {
     Alias = LowerAscii(IdentName(S, Tok(J + 1)));
@@ -97,16 +97,53 @@ bool TsqlScan::IsAliasName(const std::string& ALower) const {
   return false;
 }
 
-std::string TsqlScan::ColumnSpec(std::string_view AQualifier, std::string_view AColumn) const {
-  const std::string Col = LowerAscii(AColumn);
-  if (Col.find_first_of("|,'") != std::string::npos) return {};
-  if (!AQualifier.empty()) {
-    const std::string Q = LowerAscii(AQualifier);
-    for (const auto& [Alias, Table] : Aliases)
-      if (Alias == Q) return Table + "|" + Col;
-    return Q.find_first_of("|,'") == std::string::npos ? Q + "|" + Col : std::string();
+namespace {
+
+// ALower == LowerAscii(AText), without making the lower-cased copy.
+bool SameLower(std::string_view ALower, std::string_view AText) {
+  if (ALower.size() != AText.size()) return false;
+  for (std::size_t I = 0; I < AText.size(); ++I)
+    if (ALower[I] != AsciiLowerChar(AText[I])) return false;
+  return true;
+}
+
+// Copies AText to ATo lower-cased (A-Z only, as LowerAscii); false when it holds a byte a column's key
+// cannot hold ('|', ',' or '\'', which lower-casing leaves as they are).
+bool PutKeyName(char* ATo, std::string_view AText) {
+  for (std::size_t I = 0; I < AText.size(); ++I) {
+    const char C = AText[I];
+    if (C == '|' || C == ',' || C == '\'') return false;
+    ATo[I] = AsciiLowerChar(C);
   }
-  return Tables.empty() ? std::string() : Tables + "|" + Col;
+  return true;
+}
+
+} // namespace
+
+std::string TsqlScan::ColumnSpec(std::string_view AQualifier, std::string_view AColumn) const {
+  // Made in one piece: the table's part, then the column's.
+  std::string_view Table;
+  bool Lower = false; // Table is the qualifier as written, lower-cased as it is put in
+  if (!AQualifier.empty()) {
+    const std::string* Of = nullptr;
+    for (const auto& [Alias, AliasOf] : Aliases)
+      if (SameLower(Alias, AQualifier)) {
+        Of = &AliasOf;
+        break;
+      }
+    Table = Of != nullptr ? std::string_view(*Of) : AQualifier;
+    Lower = Of == nullptr;
+  } else {
+    if (Tables.empty()) return {};
+    Table = Tables;
+  }
+  std::string R(Table.size() + 1 + AColumn.size(), '|');
+  if (!PutKeyName(R.data() + Table.size() + 1, AColumn)) return {};
+  if (!Lower)
+    std::memcpy(R.data(), Table.data(), Table.size());
+  else if (!PutKeyName(R.data(), Table))
+    return {};
+  return R;
 }
 
 std::string TsqlScan::SqlText(std::string_view AText) {
@@ -140,13 +177,44 @@ bool TsqlScan::IsDateType(std::string_view AType) {
 }
 
 std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
-  if (E == B + 1 && IsNameToken(B)) return ColumnSpec({}, IdentName(S, Tok(B)));
-  if (E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.') && IsNameToken(B + 2))
-    return ColumnSpec(IdentName(S, Tok(B)), IdentName(S, Tok(B + 2)));
-  if (E == B + 5 && IsIdent(B) && IsPunct(B + 1, '.') && IsIdent(B + 2) && IsPunct(B + 3, '.') &&
-      IsNameToken(B + 4))
-    return ColumnSpec(IdentName(S, Tok(B + 2)), IdentName(S, Tok(B + 4)));
-  return {};
+  std::size_t Qualifier = SIZE_MAX, Column = 0;
+  if (E == B + 1 && IsNameToken(B)) {
+    Column = B;
+  } else if (E == B + 3 && IsIdent(B) && IsPunct(B + 1, '.') && IsNameToken(B + 2)) {
+    Qualifier = B;
+    Column = B + 2;
+  } else if (E == B + 5 && IsIdent(B) && IsPunct(B + 1, '.') && IsIdent(B + 2) && IsPunct(B + 3, '.') &&
+             IsNameToken(B + 4)) {
+    Qualifier = B + 2;
+    Column = B + 4;
+  } else {
+    return {};
+  }
+  if (Tables != AnswerTables || Aliases != AnswerAliases) {
+    AnswerTables = Tables;
+    AnswerAliases = Aliases;
+    ++AnswerScope;
+  }
+  const std::string_view QualifierText = Qualifier == SIZE_MAX ? std::string_view{} : Text(Qualifier);
+  const std::string_view ColumnText = Text(Column);
+  // Any spread of the names over the slots does: a statement names a few columns.
+  ColumnAnswer& A = ColumnAnswers[(ColumnText.size() * 7 + static_cast<unsigned char>(ColumnText.back()) +
+                                   QualifierText.size()) %
+                                  ColumnAnswers.size()];
+  if (A.Scope == AnswerScope && A.Column == ColumnText && A.Qualifier == QualifierText) return A.Spec;
+  // A word is its own name: only a quoted one is unquoted into a string of its own.
+  const auto Name = [this](std::size_t I, std::string& ABuf) -> std::string_view {
+    const Token& K = Tok(I);
+    if (K.Kind != TokKind::BracketIdent && K.Kind != TokKind::QuotedIdent) return K.Text(S);
+    ABuf = IdentName(S, K);
+    return ABuf;
+  };
+  std::string QBuf, CBuf;
+  A.Spec = ColumnSpec(Qualifier == SIZE_MAX ? std::string_view{} : Name(Qualifier, QBuf), Name(Column, CBuf));
+  A.Scope = AnswerScope;
+  A.Qualifier = QualifierText;
+  A.Column = ColumnText;
+  return A.Spec;
 }
 
 std::string TsqlScan::IsNullColumn(std::size_t AOpen, std::size_t AClose) const {

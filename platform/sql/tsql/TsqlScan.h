@@ -18,8 +18,8 @@ protected:
   // the statements at hand. T[0] is token number Base.
   mutable TsqlLexer Lexer;
   mutable std::vector<Token> T;
-  mutable std::vector<std::uint8_t> Kw; // word classes (KwStarter, ...) per token, given as it is read
-  mutable bool Lexed = false;           // the text is read to its end
+  mutable std::vector<std::uint16_t> Kw; // word classes (KwStarter, ...) per token, given as it is read
+  mutable bool Lexed = false;            // the text is read to its end
   std::size_t Base = 0;
   std::size_t P = 0;
 
@@ -44,12 +44,15 @@ protected:
   std::string Tables;                                       // the tables the statement names: "a,b"
 
   bool InWords(std::size_t I, const auto& AList) const {
+    // The lists a word's classes tell (known once the call is inlined) without comparing the word again.
+    if (static_cast<const void*>(&AList) == &ClauseWords) return Is(I, KwClauseWord);
+    if (static_cast<const void*>(&AList) == &ListEnders) return Is(I, KwListEnder);
     if (!Has(I) || Tok(I).Kind != TokKind::Word) return false;
     for (std::string_view W : AList)
       if (SameWord(Text(I), W)) return true;
     return false;
   }
-  bool IsClauseWord(std::size_t I) const { return InWords(I, ClauseWords) || Is(I, KwStarter); }
+  bool IsClauseWord(std::size_t I) const { return Is(I, KwClauseWord | KwStarter); }
 
   // An identifier that can name a column (not a keyword).
   bool IsNameToken(std::size_t I) const;
@@ -128,7 +131,7 @@ protected:
   // The tokens before AKeep are not looked at again (a few are kept for looking back one or two tokens).
   void Forget(std::size_t AKeep);
 
-  [[gnu::always_inline]] bool Is(std::size_t I, std::uint8_t AClass) const {
+  [[gnu::always_inline]] bool Is(std::size_t I, std::uint16_t AClass) const {
     return Has(I) && (Kw[I - Base] & AClass) != 0;
   }
 
@@ -197,6 +200,20 @@ protected:
 
   // Select list state of one parenthesis depth: the items of a SELECT are being written.
   bool SelectItemStart(std::size_t I, std::size_t B) const;
+
+private:
+  // ColumnRange's answers: typing and writing ask for the same column references several times, and a
+  // statement names the same column in several places. One holds for the same qualifier and column as
+  // written while the tables and aliases in scope are those it was made with (Scope).
+  struct ColumnAnswer {
+    std::string_view Qualifier, Column; // within S
+    std::uint64_t Scope = 0;
+    std::string Spec;
+  };
+  mutable std::array<ColumnAnswer, 32> ColumnAnswers;
+  mutable std::uint64_t AnswerScope = 1;
+  mutable std::string AnswerTables;
+  mutable std::vector<std::pair<std::string, std::string>> AnswerAliases;
 };
 
 } // namespace kalvero::sql::translate

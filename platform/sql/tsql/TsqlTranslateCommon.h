@@ -95,6 +95,15 @@ inline bool ExactInReal(std::string_view X) {
       191, "42000", "SQLite", AStatement);
 }
 
+// Whether AText holds any of the bytes of ASet: find_first_of makes a call per byte of AText, and names are
+// checked so on every column reference.
+[[gnu::always_inline]] inline bool HasAnyOf(std::string_view AText, std::string_view ASet) {
+  for (const char C : AText)
+    for (const char X : ASet)
+      if (C == X) return true;
+  return false;
+}
+
 // Upper-cases a short word into ABuf; empty when it is too long to be a keyword.
 inline std::string_view UpperShort(std::string_view AWord, char (&ABuf)[32]) {
   if (AWord.size() > sizeof ABuf) return {};
@@ -203,15 +212,17 @@ inline constexpr std::array<std::string_view, 33> NotOperands = {
     "FROM",   "JOIN",   "HAVING",    "DISTINCT", "TOP",     "ALL",    "EXISTS", "RETURN", "INTO",
     "UNION",  "EXCEPT", "INTERSECT", "ESCAPE",   "NULL",    "COLLATE"};
 
-inline constexpr std::uint8_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
-                              KwSemantic = 32, KwBlock = 64, KwNotOperand = 128;
+inline constexpr std::uint16_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
+                               KwSemantic = 32, KwBlock = 64, KwNotOperand = 128,
+                               // The lists InWords is asked most about, answered from the token's classes.
+    KwClauseWord = 256, KwListEnder = 512;
 
-inline std::uint8_t WordClass(std::string_view AWord) {
+inline std::uint16_t WordClass(std::string_view AWord) {
   // Buckets by first letter and length: a word of a long script is classified with a compare or two.
-  using Bucket = std::vector<std::pair<std::string_view, std::uint8_t>>;
+  using Bucket = std::vector<std::pair<std::string_view, std::uint16_t>>;
   static const std::array<Bucket, 27 * 32> Classes = [] {
     std::array<Bucket, 27 * 32> A;
-    const auto Add = [&](std::string_view W, std::uint8_t C) {
+    const auto Add = [&](std::string_view W, std::uint16_t C) {
       Bucket& B = A[static_cast<std::size_t>(W[0] - 'A') * 32 + W.size()];
       for (auto& [Word, Class] : B)
         if (Word == W) {
@@ -228,6 +239,8 @@ inline std::uint8_t WordClass(std::string_view AWord) {
     for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) Add(W, KwClause);
     for (std::string_view W : {"IF", "BEGIN", "ELSE", "END"}) Add(W, KwBlock);
     for (std::string_view W : NotOperands) Add(W, KwNotOperand);
+    for (std::string_view W : ClauseWords) Add(W, KwClauseWord);
+    for (std::string_view W : ListEnders) Add(W, KwListEnder);
     return A;
   }();
   if (AWord.empty() || AWord.size() >= 32) return 0;
