@@ -64,6 +64,12 @@ struct EchoState {
   std::vector<EchoLiteral> Literals; // its literals, in order
   LiteralForms Forms;                // the forms the translation chose by
   std::string Own;
+  // Its key and bytes outside literals as ReadSkeleton gives them, when the far slots' lookup read them
+  // before it was translated (a statement of a new shape is looked up so): retiring it need not read it
+  // again.
+  bool KeyKnown = false;
+  std::uint64_t Key = 0;
+  std::size_t KeyBytes = 0;
 };
 constexpr std::uint32_t NoSlot = UINT32_MAX;
 // A shape: the node last read of it, with its translation, and how to recognise the next. What recognition
@@ -476,12 +482,27 @@ private:
     }
   }
 
+  // What FollowFar read of the statement at From: each literal with the key and bytes through it.
+  struct SkeletonStep {
+    Token Literal;
+    std::uint64_t Key;
+    std::size_t Bytes;
+  };
+  struct {
+    std::size_t From = SIZE_MAX;
+    std::vector<SkeletonStep> Steps;
+  } Skeleton;
+
   // The far slot that takes in the statement at Start, as SlotAt numbers them; SIZE_MAX for none. Its key
   // through each literal in turn is looked up, as far as the slots' shapes reach.
   std::size_t FollowFar() {
     std::size_t At = SIZE_MAX;
+    Skeleton.From = SIZE_MAX;
     if (FarIndex.empty()) return At;
+    Skeleton.From = Start;
+    Skeleton.Steps.clear();
     ReadSkeleton(Start, [&](std::uint64_t AKey, std::size_t ALiterals, std::size_t ABytes, const Token& L) {
+      Skeleton.Steps.push_back({L, AKey, ABytes});
       const auto [B, E] = FarIndex.equal_range(AKey);
       for (auto It = B; It != E && At == SIZE_MAX; ++It) {
         Slot& X = Far[It->second];
@@ -506,18 +527,20 @@ private:
     // hold a few MB at most however long the literals of a script's statements are.
     if (!X.Echo.Valid || X.Echo.PrevLast - X.Echo.PrevStart > FarStatementMax) return;
     const EchoState& Echo = X.Echo;
-    std::uint64_t Key = 0;
-    std::size_t Bytes = SIZE_MAX;
-    ReadSkeleton(Echo.PrevStart,
-                 [&](std::uint64_t AKey, std::size_t ALiterals, std::size_t ABytes, const Token& L) {
-                   // The literals read so must be the statement's own, as a statement is recognised by them.
-                   const Token& Own = Echo.Literals[ALiterals - 1].Was;
-                   if (L.Pos != Own.Pos || L.Len != Own.Len) return false;
-                   if (ALiterals < Echo.Literals.size()) return true;
-                   Key = AKey;
-                   Bytes = ABytes;
-                   return false;
-                 });
+    std::uint64_t Key = Echo.Key;
+    std::size_t Bytes = Echo.KeyKnown && !Echo.Owned ? Echo.KeyBytes : SIZE_MAX;
+    if (Bytes == SIZE_MAX)
+      ReadSkeleton(Echo.PrevStart,
+                   [&](std::uint64_t AKey, std::size_t ALiterals, std::size_t ABytes, const Token& L) {
+                     // The literals read so must be the statement's own, as a statement is recognised by
+                     // them.
+                     const Token& Own = Echo.Literals[ALiterals - 1].Was;
+                     if (L.Pos != Own.Pos || L.Len != Own.Len) return false;
+                     if (ALiterals < Echo.Literals.size()) return true;
+                     Key = AKey;
+                     Bytes = ABytes;
+                     return false;
+                   });
     if (Bytes == SIZE_MAX) return;
     std::size_t At = FarUsed;
     if (FarUsed < Far.size()) {
@@ -644,6 +667,17 @@ private:
     Echo.NextOff = Tok(Next).Pos - Echo.PrevLast;
     Echo.EndSpan = Echo.NextOff + Tok(Next).Len + 1;
     Echo.Valid = Echoing = true;
+    // The key of the statement as the far slots' lookup read it, when it read these literals.
+    const std::size_t Count = Echo.Literals.size();
+    Echo.KeyKnown = Skeleton.From == Echo.PrevStart && Skeleton.Steps.size() >= Count;
+    for (std::size_t K = 0; Echo.KeyKnown && K < Count; ++K) {
+      const Token& Read = Skeleton.Steps[K].Literal;
+      Echo.KeyKnown = Read.Pos == Echo.Literals[K].Was.Pos && Read.Len == Echo.Literals[K].Was.Len;
+    }
+    if (Echo.KeyKnown) {
+      Echo.Key = Skeleton.Steps[Count - 1].Key;
+      Echo.KeyBytes = Skeleton.Steps[Count - 1].Bytes;
+    }
     LastStart = Echo.PrevStart;
     Start = Tok(Next).Pos;
   }
@@ -698,7 +732,7 @@ private:
     const std::size_t Last = RunCur + (Echo.PrevLast - RunPrev);
     X.Node.Stmt.Text = std::string_view(S.data() + Start, Last - Start); // within S: the tail was compared
     for (EchoLiteral& E : Echo.Literals) E.Was = E.Read;
-    Echo.Owned = false;
+    Echo.Owned = Echo.KeyKnown = false;
     Echo.PrevStart = LastStart = Start;
     Echo.PrevLast = Last;
     Start = Last + Echo.NextOff;
