@@ -94,16 +94,58 @@ struct FarSlots {
 
 } // namespace
 
+namespace {
+
+// A hash of N bytes from H on, a word at a time: a statement's shape key is a few hundred bytes, and
+// std::hash costs several times as much on them. A collision costs only a comparison of the bytes.
+std::uint64_t HashBytes(const char* A, std::size_t N, std::uint64_t H = 0) {
+  constexpr std::uint64_t Mul = 0x9E3779B97F4A7C15u;
+  H = (H ^ N) * Mul;
+  std::uint64_t W;
+  for (; N >= 8; A += 8, N -= 8) {
+    std::memcpy(&W, A, 8);
+    H = (H ^ W) * Mul;
+    H ^= H >> 29;
+  }
+  W = 0;
+  for (std::size_t I = 0; I < N; ++I)
+    W |= static_cast<std::uint64_t>(static_cast<unsigned char>(A[I])) << (8 * I);
+  H = (H ^ W) * Mul;
+  return H ^ (H >> 29);
+}
+
+} // namespace
+
 struct TsqlShapeCache::Impl {
   struct Shape {
     TsqlStatement Stmt; // without its literals' values
     LiteralForms Forms;
   };
+  // A shape's key with its hash, made once per statement: the lookup, and the entry made when it misses, take
+  // it as it is.
+  struct Key {
+    std::string Text;
+    std::size_t Hash = 0;
+  };
+  struct KeyView {
+    std::string_view Text;
+    std::size_t Hash = 0;
+  };
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view AKey) const { return std::hash<std::string_view>{}(AKey); }
+    std::size_t operator()(const Key& AKey) const { return AKey.Hash; }
+    std::size_t operator()(const KeyView& AKey) const { return AKey.Hash; }
   };
-  using TMap = std::unordered_map<std::string, Shape, KeyHash, std::equal_to<>>;
+  struct KeyEqual {
+    using is_transparent = void;
+    static bool Same(std::string_view A, std::size_t AHash, std::string_view B, std::size_t BHash) {
+      return AHash == BHash && A == B;
+    }
+    bool operator()(const Key& A, const Key& B) const { return Same(A.Text, A.Hash, B.Text, B.Hash); }
+    bool operator()(const KeyView& A, const Key& B) const { return Same(A.Text, A.Hash, B.Text, B.Hash); }
+    bool operator()(const Key& A, const KeyView& B) const { return Same(A.Text, A.Hash, B.Text, B.Hash); }
+  };
+  using TMap = std::unordered_map<Key, Shape, KeyHash, KeyEqual>;
   TMap Map;
   RandomEviction<TMap> Eviction;
   FarSlots Kept;                // held by the reader of a script while it reads
@@ -238,6 +280,7 @@ private:
   using Shape = TsqlShapeCache::Impl::Shape;
   TsqlShapeCache::Impl* Cache;            // the connection's shapes, when the reader has them
   std::string Key;                        // the shape of the statement at hand
+  std::size_t KeyHash = 0;                // and its hash
   std::vector<std::size_t> LiteralTokens; // the statement at hand's literals, as its shape has them
   std::vector<std::size_t> SlotTokens;    // the same, as its translation bound them
 
@@ -247,25 +290,38 @@ private:
   // of the cache: one naming a variable (whose type its batch decides), or with a money sign, which the
   // translation refuses by its text.
   bool ShapeKey(std::size_t B, std::size_t E) {
-    Key.clear();
     LiteralTokens.clear();
-    Key += SawDdl ? 'D' : 'S';
+    // Measured first, then written in place: appending costs more than the bytes themselves.
+    std::size_t Size = 1;
     for (std::size_t I = B; I < E; ++I) {
       const Token& K = Tok(I);
       if (K.Kind == TokKind::Variable || S[K.Pos] == '$') return false;
+      Size += 1 + (K.Kind == TokKind::Param ? 1 : 0);
+      if (IsLiteralToken(K))
+        Size += K.Kind == TokKind::Number ? 1 : 0;
+      else
+        Size += sizeof K.Len + K.Len;
+    }
+    Key.resize(Size);
+    char* At = Key.data();
+    *At++ = SawDdl ? 'D' : 'S';
+    for (std::size_t I = B; I < E; ++I) {
+      const Token& K = Tok(I);
       // Whether it follows the token before without a gap: the translation writes the tokens so.
       const bool Tight = I > B && Tok(I - 1).Pos + Tok(I - 1).Len == K.Pos;
-      Key += static_cast<char>(static_cast<int>(K.Kind) | (Tight ? 0x80 : 0));
-      if (K.Kind == TokKind::Param) Key += static_cast<char>(ParamKindAt(I));
+      *At++ = static_cast<char>(static_cast<int>(K.Kind) | (Tight ? 0x80 : 0));
+      if (K.Kind == TokKind::Param) *At++ = static_cast<char>(ParamKindAt(I));
       if (IsLiteralToken(K)) {
-        if (K.Kind == TokKind::Number) Key += NumberForm(K.Text(S));
+        if (K.Kind == TokKind::Number) *At++ = NumberForm(K.Text(S));
         LiteralTokens.push_back(I);
         continue;
       }
       const std::uint32_t Len = K.Len;
-      Key.append(reinterpret_cast<const char*>(&Len), sizeof Len);
-      Key.append(S.data() + K.Pos, K.Len);
+      std::memcpy(At, &Len, sizeof Len);
+      std::memcpy(At + sizeof Len, S.data() + K.Pos, K.Len);
+      At += sizeof Len + K.Len;
     }
+    KeyHash = HashBytes(Key.data(), Key.size());
     return true;
   }
 
@@ -284,7 +340,7 @@ private:
   // The statement [B, E) through the translation of its shape, when the cache has it and its literals have
   // the forms that translation chose by; null otherwise (AOut is then to be filled anew).
   const Shape* TakeShape(std::size_t B, std::size_t E, TsqlNode& AOut) {
-    const auto Found = Cache->Map.find(std::string_view(Key));
+    const auto Found = Cache->Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
     if (Found == Cache->Map.end()) return nullptr;
     const Shape& H = Found->second;
     TsqlStatement& St = AOut.Stmt;
@@ -302,10 +358,10 @@ private:
 
   bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return false;
-    auto Found = Cache->Map.find(std::string_view(Key));
+    auto Found = Cache->Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
     if (Found == Cache->Map.end()) {
       Cache->Eviction.MakeRoom(Cache->Map, ShapeCacheMaxEntries);
-      Found = Cache->Map.emplace(Key, Shape{}).first;
+      Found = Cache->Map.emplace(TsqlShapeCache::Impl::Key{Key, KeyHash}, Shape{}).first;
       Cache->Eviction.Added(Found);
     }
     Shape& H = Found->second;
@@ -475,8 +531,8 @@ private:
     for (std::size_t K = 1; Lexer.NextLiteral(AFrom, L); ++K) {
       const std::string_view Gap = S.substr(AFrom, L.Pos - AFrom);
       Bytes += Gap.size();
-      Key = (Key ^ std::hash<std::string_view>{}(Gap) ^ static_cast<std::uint64_t>(L.Kind)) *
-            0x9E3779B97F4A7C15u;
+      Key =
+          (HashBytes(Gap.data(), Gap.size(), Key) ^ static_cast<std::uint64_t>(L.Kind)) * 0x9E3779B97F4A7C15u;
       AFrom = L.Pos + L.Len;
       if (!AAt(Key, K, Bytes, L)) return;
     }
