@@ -805,6 +805,7 @@ private:
     Echoing = false;
     T.clear();
     Kw.clear();
+    Folded.clear();
     Lexed = false;
     Lexer.MoveTo(LastStart);
     Base = P;

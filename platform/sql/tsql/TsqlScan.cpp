@@ -157,9 +157,11 @@ std::string TsqlScan::SqlText(std::string_view AText) {
 
 bool TsqlScan::IsArithAt(std::size_t I) const {
   if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
-  const std::string_view X = Text(I);
-  return X == "+" || X == "-" || X == "*" || X == "/" || X == "%" || X == "||" || X == "&" || X == "|" ||
-         X == "^";
+  const Token& K = Tok(I);
+  const char C = S[K.Pos];
+  if (K.Len == 2) return C == '|' && S[K.Pos + 1] == '|';
+  return K.Len == 1 &&
+         (C == '+' || C == '-' || C == '*' || C == '/' || C == '%' || C == '&' || C == '|' || C == '^');
 }
 
 bool TsqlScan::IsComparisonAt(std::size_t I) const {
@@ -392,8 +394,11 @@ bool TsqlScan::ReadTo(std::size_t I) const {
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
     Lexed = !Lexer.Read(T, 16);
     // Each word is classified once; the parser and the rewriter ask about it several times.
-    for (std::size_t K = From; K < T.size(); ++K)
-      Kw.push_back(T[K].Kind == TokKind::Word ? WordClass(T[K].Text(S)) : 0);
+    for (std::size_t K = From; K < T.size(); ++K) {
+      const bool Word = T[K].Kind == TokKind::Word;
+      Kw.push_back(Word ? WordClass(T[K].Text(S)) : 0);
+      Folded.push_back(Word ? FoldedWord(T[K].Text(S)) : 0);
+    }
   }
   return I < Base + T.size();
 }
@@ -410,6 +415,7 @@ void TsqlScan::Forget(std::size_t AKeep) {
   if (Drop < 1024 || Drop * 2 < T.size()) return; // dropped in runs, so each token is moved about once
   T.erase(T.begin(), T.begin() + static_cast<std::ptrdiff_t>(Drop));
   Kw.erase(Kw.begin(), Kw.begin() + static_cast<std::ptrdiff_t>(Drop));
+  Folded.erase(Folded.begin(), Folded.begin() + static_cast<std::ptrdiff_t>(Drop));
   Base += Drop;
 }
 

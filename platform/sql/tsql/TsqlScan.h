@@ -18,8 +18,9 @@ protected:
   // the statements at hand. T[0] is token number Base.
   mutable TsqlLexer Lexer;
   mutable std::vector<Token> T;
-  mutable std::vector<std::uint16_t> Kw; // word classes (KwStarter, ...) per token, given as it is read
-  mutable bool Lexed = false;            // the text is read to its end
+  mutable std::vector<std::uint16_t> Kw;     // word classes (KwStarter, ...) per token, given as it is read
+  mutable std::vector<std::uint64_t> Folded; // per token: a word's FoldedWord, for IsWord
+  mutable bool Lexed = false;                // the text is read to its end
   std::size_t Base = 0;
   std::size_t P = 0;
 
@@ -141,7 +142,8 @@ protected:
   [[gnu::always_inline]] bool IsWord(std::size_t I, std::string_view W) const {
     if (!Has(I)) return false;
     const Token& K = Tok(I);
-    return K.Kind == TokKind::Word && K.Len == W.size() && SameWord(K.Text(S), W);
+    if (K.Kind != TokKind::Word || K.Len != W.size()) return false;
+    return W.size() <= 8 ? Folded[I - Base] == FoldedWord(W) : SameWord(K.Text(S), W);
   }
   [[gnu::always_inline]] bool IsPunct(std::size_t I, char C) const {
     if (!Has(I)) return false;

@@ -32,7 +32,8 @@ struct Token {
   std::uint32_t Pos;
   std::uint32_t Len;
 
-  std::string_view Text(std::string_view ASource) const { return ASource.substr(Pos, Len); }
+  // Without substr's check: a token lies within the text it was read from, and its text is asked for often.
+  std::string_view Text(std::string_view ASource) const { return {ASource.data() + Pos, Len}; }
   bool IsTrivia() const {
     return Kind == TokKind::Space || Kind == TokKind::LineComment || Kind == TokKind::BlockComment;
   }
@@ -79,6 +80,14 @@ inline bool SameWord(std::string_view A, std::string_view B) noexcept {
   for (std::size_t I = 0; I < A.size(); ++I)
     if (AsciiUpperChar(A[I]) != AsciiUpperChar(B[I])) return false;
   return true;
+}
+// A word of at most eight bytes upper-cased as SameWord folds it, packed into one number: two words of the
+// same length are the same word when these are equal. Folded at compile time for a word the code names.
+constexpr std::uint64_t FoldedWord(std::string_view W) noexcept {
+  std::uint64_t R = 0;
+  for (std::size_t I = 0; I < W.size() && I < 8; ++I)
+    R |= static_cast<std::uint64_t>(static_cast<unsigned char>(AsciiUpperChar(W[I]))) << (8 * I);
+  return R;
 }
 inline std::string UpperAscii(std::string_view S) {
   return UpperCase(S);
