@@ -13,16 +13,18 @@ namespace {
 
 // Character classes by table: long scripts are tokenized a byte at a time.
 // ClassPlain: a byte that is a token of its own or a blank, after which the next token starts afresh.
-constexpr unsigned char ClassStart = 1, ClassWord = 2, ClassPlain = 4;
+// ClassBlank: a blank of one byte (a no-break space is two).
+constexpr unsigned char ClassStart = 1, ClassWord = 2, ClassPlain = 4, ClassBlank = 8;
 constexpr auto CharClasses = [] {
   std::array<unsigned char, 256> A{};
   for (int C = 0; C < 256; ++C) {
     const bool Start = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C == '#' || C >= 0x80;
     const bool Plain = C < 0x80 && !Start && !(C >= '0' && C <= '9') &&
                        std::string_view("-/'\"[.@:").find(static_cast<char>(C)) == std::string_view::npos;
+    const bool Blank = C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v';
     A[static_cast<std::size_t>(C)] = static_cast<unsigned char>(
         (Start ? ClassStart : 0) | ((Start || (C >= '0' && C <= '9') || C == '$') ? ClassWord : 0) |
-        (Plain ? ClassPlain : 0));
+        (Plain ? ClassPlain : 0) | (Blank ? ClassBlank : 0));
   }
   return A;
 }();
@@ -31,6 +33,9 @@ inline bool IsWordStart(unsigned char C) {
 }
 inline bool IsWordChar(unsigned char C) {
   return (CharClasses[C] & ClassWord) != 0;
+}
+inline bool IsBlank(unsigned char C) {
+  return (CharClasses[C] & ClassBlank) != 0;
 }
 bool IsDigit(unsigned char C) {
   return C >= '0' && C <= '9';
@@ -189,11 +194,16 @@ bool TsqlLexer::Next(Token& AToken) {
     const unsigned char C = static_cast<unsigned char>(S[I]);
     const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
     TokKind K;
-    if (C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v' ||
-        (C == 0xC2 && Next == 0xA0)) {
+    // Words first, then blanks: most of a statement. No other branch takes a byte that starts a word but
+    // these two (a no-break space and N'...).
+    if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {
+      ++I;
+      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+      K = TokKind::Word;
+    } else if (IsBlank(C) || (C == 0xC2 && Next == 0xA0)) {
       while (I < N) {
         const unsigned char D = static_cast<unsigned char>(S[I]);
-        if (D == ' ' || D == '\t' || D == '\r' || D == '\n' || D == '\f' || D == '\v')
+        if (IsBlank(D))
           ++I;
         else if (D == 0xC2 && I + 1 < N && static_cast<unsigned char>(S[I + 1]) == 0xA0)
           I += 2;
@@ -227,9 +237,6 @@ bool TsqlLexer::Next(Token& AToken) {
     } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
       I = NumberEnd(S, I);
       K = TokKind::Number;
-    } else if (IsWordStart(C)) {
-      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
-      K = TokKind::Word;
     } else if (C == '@') {
       const bool Sys = Next == '@';
       I += Sys ? 2 : 1;

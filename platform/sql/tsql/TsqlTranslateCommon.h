@@ -248,10 +248,12 @@ inline std::uint16_t WordClass(std::string_view AWord) {
   if (First < 'A' || First > 'Z') return 0;
   const Bucket& B = Classes[static_cast<std::size_t>(First - 'A') * 32 + AWord.size()];
   if (B.empty()) return 0; // most names of a script: no keyword has their first letter and length
-  char Buf[32];
-  const std::string_view U = UpperShort(AWord, Buf);
-  for (const auto& [Word, Class] : B)
-    if (Word == U) return Class;
+  // The first letters are the same (the bucket's); the others are folded as they are compared.
+  for (const auto& [Word, Class] : B) {
+    std::size_t I = 1;
+    while (I < Word.size() && AsciiUpperChar(AWord[I]) == Word[I]) ++I;
+    if (I == Word.size()) return Class;
+  }
   return 0;
 }
 
