@@ -64,9 +64,9 @@ struct EchoState {
   std::vector<EchoLiteral> Literals; // its literals, in order
   LiteralForms Forms;                // the forms the translation chose by
   std::string Own;
-  // Its key and bytes outside literals as ReadSkeleton gives them, when the far slots' lookup read them
-  // before it was translated (a statement of a new shape is looked up so): retiring it need not read it
-  // again.
+  // Its key and bytes outside literals as ReadSkeleton gives them, when recognition read them before it was
+  // translated (a statement of a new shape is looked up so): retiring it need not read it again, and the
+  // ring passes it by its key.
   bool KeyKnown = false;
   std::uint64_t Key = 0;
   std::size_t KeyBytes = 0;
@@ -331,6 +331,7 @@ private:
     // One pass without calls: a repeated statement's numbers are read by the million.
     char Form = 'i';
     for (const char C : AText) {
+      if (C >= '0' && C <= '9') continue; // most of a number's bytes
       if (C == 'e' || C == 'E') return 'f';
       if (C == '.') Form = 'd';
     }
@@ -494,8 +495,13 @@ private:
       else if (Guess < Ring.size() && Ring[Guess].Echo.Valid && FollowEcho(Ring[Guess]))
         At = Guess;
     }
-    for (std::size_t K = 0; At == SIZE_MAX && K < Ring.size(); ++K)
-      if (Order[K] != Guess && Ring[Order[K]].Echo.Valid && FollowEcho(Ring[Order[K]])) At = Order[K];
+    // The far slots' lookup reads the statement's skeleton anyway (when there are far slots): a ring slot
+    // whose key differs is passed by it, without comparing bytes.
+    const bool ByKey = !FarIndex.empty();
+    for (std::size_t K = 0; At == SIZE_MAX && K < Ring.size(); ++K) {
+      Slot& X = Ring[Order[K]];
+      if (Order[K] != Guess && X.Echo.Valid && (!ByKey || MayFollow(X)) && FollowEcho(X)) At = Order[K];
+    }
     if (At == SIZE_MAX && Guess != FarGuess) At = FollowFar();
     if (At == SIZE_MAX) return At;
     Record(At);
@@ -529,16 +535,20 @@ private:
     std::size_t Bytes = 0;
     Token L;
     for (std::size_t K = 1; Lexer.NextLiteral(AFrom, L); ++K) {
-      const std::string_view Gap = S.substr(AFrom, L.Pos - AFrom);
-      Bytes += Gap.size();
-      Key =
-          (HashBytes(Gap.data(), Gap.size(), Key) ^ static_cast<std::uint64_t>(L.Kind)) * 0x9E3779B97F4A7C15u;
+      Bytes += L.Pos - AFrom;
+      Key = SkeletonKey(Key, AFrom, L);
       AFrom = L.Pos + L.Len;
       if (!AAt(Key, K, Bytes, L)) return;
     }
   }
+  // The key through literal L, whose gap starts at AFrom, from the key through the literal before.
+  std::uint64_t SkeletonKey(std::uint64_t AKey, std::size_t AFrom, const Token& L) const {
+    return (HashBytes(S.data() + AFrom, L.Pos - AFrom, AKey) ^ static_cast<std::uint64_t>(L.Kind)) *
+           0x9E3779B97F4A7C15u;
+  }
 
-  // What FollowFar read of the statement at From: each literal with the key and bytes through it.
+  // The skeleton of the statement at From as ReadSkeleton reads it, literal by literal, as far as it was
+  // asked for: the far slots' lookup, the ring's and retiring the statement's slot read it once.
   struct SkeletonStep {
     Token Literal;
     std::uint64_t Key;
@@ -546,23 +556,54 @@ private:
   };
   struct {
     std::size_t From = SIZE_MAX;
+    bool Ended = false; // the text has no more literals
     std::vector<SkeletonStep> Steps;
   } Skeleton;
+
+  // Literal ACount (from 1) of the statement at Start, with the key and bytes through it; null when the text
+  // has fewer literals.
+  const SkeletonStep* SkeletonAt(std::size_t ACount) {
+    if (Skeleton.From != Start) {
+      Skeleton.From = Start;
+      Skeleton.Ended = false;
+      Skeleton.Steps.clear();
+    }
+    while (Skeleton.Steps.size() < ACount && !Skeleton.Ended) {
+      const SkeletonStep* Last = Skeleton.Steps.empty() ? nullptr : &Skeleton.Steps.back();
+      const std::size_t From = Last ? Last->Literal.Pos + Last->Literal.Len : Start;
+      Token L;
+      if (!Lexer.NextLiteral(From, L)) {
+        Skeleton.Ended = true;
+        break;
+      }
+      Skeleton.Steps.push_back(
+          {L, SkeletonKey(Last ? Last->Key : 0, From, L), (Last ? Last->Bytes : 0) + (L.Pos - From)});
+    }
+    return ACount <= Skeleton.Steps.size() ? &Skeleton.Steps[ACount - 1] : nullptr;
+  }
+
+  // Whether ring slot X may take the statement at Start: not when the key of X's statement is known and the
+  // statement's differs (FollowEcho would find a difference in their bytes).
+  bool MayFollow(const Slot& X) {
+    const EchoState& Echo = X.Echo;
+    if (!Echo.KeyKnown || Echo.Owned) return true;
+    const SkeletonStep* Step = SkeletonAt(Echo.Literals.size());
+    return Step != nullptr && Step->Key == Echo.Key && Step->Bytes == Echo.KeyBytes;
+  }
 
   // The far slot that takes in the statement at Start, as SlotAt numbers them; SIZE_MAX for none. Its key
   // through each literal in turn is looked up, as far as the slots' shapes reach.
   std::size_t FollowFar() {
     std::size_t At = SIZE_MAX;
-    Skeleton.From = SIZE_MAX;
     if (FarIndex.empty()) return At;
-    Skeleton.From = Start;
-    Skeleton.Steps.clear();
-    ReadSkeleton(Start, [&](std::uint64_t AKey, std::size_t ALiterals, std::size_t ABytes, const Token& L) {
-      Skeleton.Steps.push_back({L, AKey, ABytes});
-      const auto [B, E] = FarIndex.equal_range(AKey);
+    for (std::size_t Count = 1;; ++Count) {
+      const SkeletonStep* Step = SkeletonAt(Count);
+      if (Step == nullptr) break;
+      const Token L = Step->Literal;
+      const auto [B, E] = FarIndex.equal_range(Step->Key);
       for (auto It = B; It != E && At == SIZE_MAX; ++It) {
         Slot& X = Far[It->second];
-        if (!X.Echo.Valid || X.Echo.Literals.size() != ALiterals) continue;
+        if (!X.Echo.Valid || X.Echo.Literals.size() != Count) continue;
         // The bytes after the last literal first: shapes that differ only past it share the key.
         const Token& Last = X.Echo.Literals.back().Was;
         const std::size_t From = Last.Pos + Last.Len, Tail = X.Echo.PrevLast + X.Echo.EndSpan - From;
@@ -571,8 +612,8 @@ private:
         if (Here + Tail <= S.size() && SameBytes(Prev + From, S.data() + Here, Tail) && FollowEcho(X))
           At = Ring.size() + It->second;
       }
-      return At == SIZE_MAX && ALiterals < FarLiterals && ABytes <= FarBytes;
-    });
+      if (!(At == SIZE_MAX && Count < FarLiterals && Step->Bytes <= FarBytes)) break;
+    }
     return At;
   }
 
@@ -723,7 +764,7 @@ private:
     Echo.NextOff = Tok(Next).Pos - Echo.PrevLast;
     Echo.EndSpan = Echo.NextOff + Tok(Next).Len + 1;
     Echo.Valid = Echoing = true;
-    // The key of the statement as the far slots' lookup read it, when it read these literals.
+    // The key of the statement as recognition read it (SkeletonAt), when it read these literals.
     const std::size_t Count = Echo.Literals.size();
     Echo.KeyKnown = Skeleton.From == Echo.PrevStart && Skeleton.Steps.size() >= Count;
     for (std::size_t K = 0; Echo.KeyKnown && K < Count; ++K) {
