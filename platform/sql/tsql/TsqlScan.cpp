@@ -397,9 +397,14 @@ bool TsqlScan::ReadTo(std::size_t I) const {
     Lexed = !Lexer.Read(T, 16);
     // Each word is classified once; the parser and the rewriter ask about it several times.
     for (std::size_t K = From; K < T.size(); ++K) {
-      const bool Word = T[K].Kind == TokKind::Word;
-      Kw.push_back(Word ? WordClass(T[K].Text(S)) : 0);
-      Folded.push_back(Word ? FoldedWord(T[K].Text(S)) : 0);
+      if (T[K].Kind != TokKind::Word) {
+        Kw.push_back(0);
+        Folded.push_back(0);
+        continue;
+      }
+      const std::uint64_t F = FoldedWordAt(S, T[K]);
+      Kw.push_back(WordClass(T[K].Text(S), F));
+      Folded.push_back(F);
     }
   }
   return I < Base + T.size();

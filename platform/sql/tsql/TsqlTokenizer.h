@@ -4,7 +4,9 @@
 
 #include "platform/rtl/StrUtils.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +90,23 @@ constexpr std::uint64_t FoldedWord(std::string_view W) noexcept {
   for (std::size_t I = 0; I < W.size() && I < 8; ++I)
     R |= static_cast<std::uint64_t>(static_cast<unsigned char>(AsciiUpperChar(W[I]))) << (8 * I);
   return R;
+}
+// FoldedWord of the word token K of ASource (any number for one of more than eight bytes, which IsWord does
+// not ask for). A word's eight bytes are folded together where the text has them: every word read is folded.
+inline std::uint64_t FoldedWordAt(std::string_view ASource, const Token& K) noexcept {
+  if (K.Len > 8) return 0;
+  if (std::endian::native != std::endian::little || K.Pos + 8 > ASource.size())
+    return FoldedWord(K.Text(ASource));
+  std::uint64_t X;
+  std::memcpy(&X, ASource.data() + K.Pos, 8);
+  if (K.Len < 8) X &= (std::uint64_t{1} << (8 * K.Len)) - 1;
+  // Per byte: the high bit of AtLeastA and AboveZ tells whether its low seven bits are 'a' or more, 'z' or
+  // more; a byte of 0x80 or more is left as it is, as AsciiUpperChar leaves it.
+  constexpr std::uint64_t High = 0x8080808080808080u;
+  const std::uint64_t Low7 = X & ~High;
+  const std::uint64_t AtLeastA = Low7 + 0x1F1F1F1F1F1F1F1Fu, AboveZ = Low7 + 0x0505050505050505u;
+  const std::uint64_t Lower = AtLeastA & ~AboveZ & ~X & High;
+  return X - (Lower >> 2); // 0x80 >> 2 is the 0x20 between a letter's cases
 }
 inline std::string UpperAscii(std::string_view S) {
   return UpperCase(S);

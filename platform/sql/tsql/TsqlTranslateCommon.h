@@ -217,19 +217,25 @@ inline constexpr std::uint16_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlock
                                // The lists InWords is asked most about, answered from the token's classes.
     KwClauseWord = 256, KwListEnder = 512;
 
-inline std::uint16_t WordClass(std::string_view AWord) {
+// AFolded: the word's FoldedWord, when it has at most eight bytes.
+inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
   // Buckets by first letter and length: a word of a long script is classified with a compare or two.
-  using Bucket = std::vector<std::pair<std::string_view, std::uint16_t>>;
+  struct Entry {
+    std::string_view Word;
+    std::uint16_t Class;
+    std::uint64_t Folded;
+  };
+  using Bucket = std::vector<Entry>;
   static const std::array<Bucket, 27 * 32> Classes = [] {
     std::array<Bucket, 27 * 32> A;
     const auto Add = [&](std::string_view W, std::uint16_t C) {
       Bucket& B = A[static_cast<std::size_t>(W[0] - 'A') * 32 + W.size()];
-      for (auto& [Word, Class] : B)
-        if (Word == W) {
-          Class |= C;
+      for (Entry& E : B)
+        if (E.Word == W) {
+          E.Class |= C;
           return;
         }
-      B.emplace_back(W, C);
+      B.push_back({W, C, FoldedWord(W)});
     };
     for (std::string_view W : Starters) Add(W, KwStarter);
     for (std::string_view W : SpecialWords) Add(W, KwSpecial);
@@ -248,13 +254,21 @@ inline std::uint16_t WordClass(std::string_view AWord) {
   if (First < 'A' || First > 'Z') return 0;
   const Bucket& B = Classes[static_cast<std::size_t>(First - 'A') * 32 + AWord.size()];
   if (B.empty()) return 0; // most names of a script: no keyword has their first letter and length
+  if (AWord.size() <= 8) {
+    for (const Entry& E : B)
+      if (E.Folded == AFolded) return E.Class;
+    return 0;
+  }
   // The first letters are the same (the bucket's); the others are folded as they are compared.
-  for (const auto& [Word, Class] : B) {
+  for (const Entry& E : B) {
     std::size_t I = 1;
-    while (I < Word.size() && AsciiUpperChar(AWord[I]) == Word[I]) ++I;
-    if (I == Word.size()) return Class;
+    while (I < E.Word.size() && AsciiUpperChar(AWord[I]) == E.Word[I]) ++I;
+    if (I == E.Word.size()) return E.Class;
   }
   return 0;
+}
+inline std::uint16_t WordClass(std::string_view AWord) {
+  return WordClass(AWord, FoldedWord(AWord));
 }
 
 // Statements the dialect never runs on SQLite: batch control flow and server administration.
