@@ -34,13 +34,37 @@ void TsqlTyping::CheckNumberAsDate(const TsqlTypeInfo& AType, bool AWhole, std::
 }
 
 const TsqlTyping::DeclaredColumn& TsqlTyping::DeclaredOf(const std::string& AColumn) const {
-  const auto [It, New] = DeclaredColumns.try_emplace(AColumn);
+  for (const auto* Entry : DeclaredColumns.Recent)
+    if (Entry && Entry->first == AColumn) return Entry->second;
+  const auto [It, New] = DeclaredColumns.ByName.try_emplace(AColumn);
   if (New) {
     DeclaredColumn& D = It->second;
     D.Declared = ColumnType(AColumn);
     D.Type = DeclaredTsqlType(D.Declared);
   }
+  DeclaredColumns.Recent[DeclaredColumns.NextRecent++ % DeclaredColumns.Recent.size()] = &*It;
   return It->second;
+}
+
+std::size_t TsqlTyping::InsertColumnMap::Find(std::size_t I) const {
+  if (Places.empty()) return SIZE_MAX;
+  // The walks ask for the literals in order: the few after the last found come first.
+  std::size_t N = Hint < Places.size() && Places[Hint].first <= I ? Hint : 0;
+  for (const std::size_t Last = std::min(N + 4, Places.size() - 1); N < Last && Places[N].first < I;) ++N;
+  if (Places[N].first != I) {
+    const auto It = std::lower_bound(Places.begin(), Places.end(), std::pair(I, std::uint32_t{0}));
+    if (It == Places.end() || It->first != I) return SIZE_MAX;
+    N = static_cast<std::size_t>(It - Places.begin());
+  }
+  Hint = N;
+  return Places[N].second;
+}
+
+const TsqlTyping::DeclaredColumn& TsqlTyping::InsertDeclared(std::size_t APlace) const {
+  if (InsertColumns.Declared.size() <= APlace) InsertColumns.Declared.resize(APlace + 1);
+  std::optional<DeclaredColumn>& D = InsertColumns.Declared[APlace];
+  if (!D) D = DeclaredOf(InsertColumns.Columns[APlace]);
+  return *D;
 }
 
 const TsqlTypeInfo* TsqlTyping::ColumnRow(const std::string& AColumn) const {
@@ -94,7 +118,7 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
 }
 
 std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
-  if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
+  if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX) return InsertColumns.Columns[Place];
   if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE")))) return {};
   if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
   if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
@@ -483,7 +507,10 @@ bool TsqlTyping::NativeOperands(char C, std::size_t L, std::size_t R) const {
 
 std::string TsqlTyping::StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) {
   if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
-  const DeclaredColumn& Column = DeclaredOf(AColumn);
+  return StoreTypeOf(DeclaredOf(AColumn), VB, VE);
+}
+
+std::string TsqlTyping::StoreTypeOf(const DeclaredColumn& Column, std::size_t VB, std::size_t VE) {
   const std::string& Declared = Column.Declared;
   const TsqlTypeInfo* Row = Column.Type.Info;
   if (!Row) return {};
@@ -606,6 +633,7 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
   std::size_t J = 0;
   const std::string Table = LowerAscii(TableNameAt(I, J));
   if (Table.empty() || Table.find_first_of("|,'") != std::string::npos) return;
+  const bool Stored = Native && ColumnType && !SawDdl; // StoreType's values: their columns' types are known
   std::vector<std::string> Columns;
   if (IsPunct(J, '(')) {
     std::vector<std::pair<std::size_t, std::size_t>> Cols;
@@ -614,14 +642,18 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
       Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
   }
   if (IsWord(J, "SELECT")) {
+    NoteTypedValues = false; // the walk meets an item of the SELECT otherwise than its value
     MapInsertSelect(Table, Columns, J, E);
     return;
   }
   if (!IsWord(J, "VALUES")) return;
-  // Each place's column ("table|column", empty for none), made once for all the rows.
-  std::vector<std::string> Keys;
+  InsertColumns.clear();
+  // Each place's column ("table|column", empty for none), made once for all the rows, as InsertColumns's
+  // places.
+  std::vector<std::string>& Keys = InsertColumns.Columns;
   std::vector<std::pair<std::size_t, std::size_t>> Values;
   for (++J; IsPunct(J, '('); J += 2) {
+    const std::size_t Open = J, First = TypedValues.size();
     Values.clear();
     J = Arguments(J, E, Values, {});
     for (std::size_t K = Keys.size(); K < Values.size(); ++K) {
@@ -633,16 +665,62 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
                          : Table + "|" + Column);
     }
     for (std::size_t K = 0; K < Values.size(); ++K) {
-      const std::string& Key = Keys[K];
-      if (Key.empty()) continue;
-      if (Values[K].second == Values[K].first + 1 &&
-          (IsTextOperand(Values[K].first) || Tok(Values[K].first).Kind == TokKind::Number))
-        InsertColumns[Values[K].first] = Key;
-      std::string Type = StoreType(Key, Values[K].first, Values[K].second);
-      if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
+      if (Keys[K].empty()) continue;
+      const auto [VB, VE] = Values[K];
+      if (VE == VB + 1 && (IsTextOperand(VB) || Tok(VB).Kind == TokKind::Number))
+        InsertColumns.Places.emplace_back(VB, static_cast<std::uint32_t>(K));
+      if (!Stored || VB >= VE) continue;
+      std::string Type = StoreTypeOf(InsertDeclared(K), VB, VE);
+      if (!Type.empty()) StoreConversions[VB] = {VE, std::move(Type)};
     }
+    NoteTypedRow(Open, J, E, First, Values.size());
     if (!IsPunct(J + 1, ',')) break;
   }
+}
+
+void TsqlTyping::TypeInsert(std::size_t B, std::size_t E, bool AChecked, std::string_view AText) {
+  // What the values' typing noted holds for this statement's walk only, whatever ends it.
+  struct Forget {
+    TsqlTyping& T;
+    ~Forget() {
+      T.TypedValues.clear();
+      T.NextTypedValue = 0;
+      T.NoteTypedValues = T.ReuseTypedValues = false;
+    }
+  } Done{*this};
+  NoteTypedValues = AChecked;
+  MapInsertColumns(B, E);
+  NoteTypedValues = false;
+  if (!AChecked) return;
+  ReuseTypedValues = !TypedValues.empty();
+  CheckTypes(B, E, AText);
+}
+
+void TsqlTyping::NoteTypedRow(std::size_t AOpen, std::size_t AClose, std::size_t E, std::size_t AFirst,
+                              std::size_t AValues) {
+  // The walk meets the row as an operand in parentheses: one value is its type, more none. The row stands
+  // for its values only where each was typed once and nothing after the row continues it.
+  if (!NoteTypedValues || TypedValues.size() - AFirst != AValues || AClose >= E || !IsPunct(AClose, ')') ||
+      IsWord(AOpen + 1, "SELECT") || IsWord(AOpen + 1, "WITH") || BinaryLevel(AClose + 1, E) >= 0)
+    return;
+  Typed Row;
+  int Depth = 0;
+  for (std::size_t N = AFirst; N < TypedValues.size(); ++N) Depth = std::max(Depth, TypedValues[N].Depth);
+  if (AValues == 1) Row = TypedValues[AFirst].Type, Row.Literal = false;
+  // From the row, a value is typed two levels deeper at most (the list of the values after the first).
+  TypedValues.insert(TypedValues.begin() + static_cast<std::ptrdiff_t>(AFirst),
+                     TypedValue{AOpen, AClose + 1, Row, Depth + 2});
+}
+
+const TsqlTyping::Typed* TsqlTyping::TypedValueAt(std::size_t& I, int ADepth) {
+  while (NextTypedValue < TypedValues.size() && TypedValues[NextTypedValue].At < I) ++NextTypedValue;
+  if (NextTypedValue == TypedValues.size()) return nullptr;
+  const TypedValue& V = TypedValues[NextTypedValue];
+  // Typed again from here, it would pass the nesting limit: it is, to be refused as it was.
+  if (V.At != I || ADepth + V.Depth > 4 * MaxNesting) return nullptr;
+  ++NextTypedValue;
+  I = V.End;
+  return &V.Type;
 }
 
 void TsqlTyping::MapInsertSelect(const std::string& ATable, const std::vector<std::string>& AColumns,
@@ -999,9 +1077,10 @@ bool TsqlTyping::MayHoldDates(const std::string& AColumn) const {
 bool TsqlTyping::KeptAsItStands(const std::string& AColumn, std::size_t I) {
   if (!ColumnType || SawDdl) return false;
   // Of the date kinds only these keep a time to the millisecond.
-  const TsqlTypeInfo* T = TsqlTypeOf(ColumnType(AColumn));
+  const TsqlTypeInfo* T = DeclaredOf(AColumn).Type.Info;
   if (!T || (T->Id != TsqlTypeId::DateTime && T->Id != TsqlTypeId::DateTime2)) return false;
-  const bool Kept = IsKeptDateTime(StringValue(S, Tok(I)));
+  AssignStringValue(LiteralText, S, Tok(I));
+  const bool Kept = IsKeptDateTime(LiteralText);
   LiteralChecks.emplace_back(I, LiteralForm{true, LLONG_MIN, LLONG_MAX, true, Kept});
   return Kept;
 }
@@ -1118,7 +1197,12 @@ void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_vie
 
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
   std::size_t J = VB;
+  DeepestTyped = 0;
   const Typed T = TypeExpr(J, VE, 0, 0, StatementText(VB, VE));
+  // A value of VALUES whose typing decided no conversion of itself: the walk of the statement takes its
+  // type over (see TypeInsert).
+  if (NoteTypedValues && J == VE && !StoreConversions.contains(VB))
+    TypedValues.push_back({VB, VE, T, DeepestTyped});
   return J == VE ? T : Typed{};
 }
 
@@ -1140,7 +1224,8 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
   }
   if (To.IsDate()) {
     // A literal of VALUES or of a plain SET is read by the column (FnColumnValue).
-    const bool ReadByColumn = AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.contains(VB));
+    const bool ReadByColumn =
+        AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.Find(VB) != SIZE_MAX);
     if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : std::string(To.Name);
     if (From.IsDate()) return From.Id == To.Id ? std::string() : std::string(To.Name);
     if (!From.IsNumeric() || ReadByColumn) return std::nullopt;
@@ -1245,6 +1330,9 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
 TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth,
                                        std::string_view AText) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
+  if (ReuseTypedValues && AMin == 0)
+    if (const Typed* T = TypedValueAt(I, ADepth)) return *T;
   const std::size_t Start = I; // where Left starts
   Typed Left = TypeOperand(I, E, ADepth, AText);
   for (;;) {
@@ -1332,6 +1420,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
 
 TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
   if (I >= E || !Has(I)) return {};
   const Token& K = Tok(I);
   switch (K.Kind) {
@@ -1339,8 +1428,8 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
     const Typed R = NumberLiteralType(I);
     // A number stored by INSERT ... VALUES.
     if (!InsertColumns.empty() && ColumnType && !SawDdl)
-      if (const auto It = InsertColumns.find(I); It != InsertColumns.end())
-        if (const DeclaredColumn& Column = DeclaredOf(It->second); !Column.Declared.empty())
+      if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
+        if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
           Store(Column.Type, R, AText);
     ++I;
     return R;
@@ -1682,6 +1771,7 @@ const TsqlType* TsqlTyping::DerivedType(std::size_t B, std::size_t E, bool& AQua
 void TsqlTyping::CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth,
                             ItemType* AItem) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
   if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
   bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
   std::size_t I = B;
