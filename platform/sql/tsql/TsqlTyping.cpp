@@ -1319,12 +1319,23 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
     }
   }
   if (!Is(I, KwNotOperand)) return -1; // the words below are among them
-  if (IsWord(I, "LIKE") || IsWord(I, "IN") || IsWord(I, "BETWEEN") || IsWord(I, "IS")) return 4;
-  if (IsWord(I, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN")))
-    return 4;
-  if (IsWord(I, "AND")) return 2;
-  if (IsWord(I, "OR")) return 1;
-  return -1;
+  // Told apart by length first: most words met here are none of them.
+  const std::string_view W = K.Text(S);
+  switch (W.size()) {
+  case 2:
+    return SameWord(W, "IN") || SameWord(W, "IS") ? 4 : SameWord(W, "OR") ? 1 : -1;
+  case 3:
+    if (SameWord(W, "AND")) return 2;
+    return SameWord(W, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
+               ? 4
+               : -1;
+  case 4:
+    return SameWord(W, "LIKE") ? 4 : -1;
+  case 7:
+    return SameWord(W, "BETWEEN") ? 4 : -1;
+  default:
+    return -1;
+  }
 }
 
 TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth,
