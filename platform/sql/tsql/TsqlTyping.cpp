@@ -2,9 +2,31 @@
 
 namespace kalvero::sql::translate {
 
+namespace {
+
+// Number literals are looked at many times a statement: a plain loop over their few characters, where
+// find_first_of would search its set of characters for each one.
+bool HasExponent(std::string_view X) {
+  for (const char C : X)
+    if (C == 'e' || C == 'E') return true;
+  return false;
+}
+bool IsWholeText(std::string_view X) {
+  for (const char C : X)
+    if (C == '.' || C == 'e' || C == 'E') return false;
+  return true;
+}
+bool DigitsAndDots(std::string_view X) {
+  for (const char C : X)
+    if ((C < '0' || C > '9') && C != '.') return false;
+  return true;
+}
+
+} // namespace
+
 bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText) {
   if (AForm.Exact) {
-    if (AForm.Scale < 0) return AText.find_first_of("eE") != std::string_view::npos;
+    if (AForm.Scale < 0) return HasExponent(AText);
     int IntDigits = 0, Scale = 0;
     return WrittenDigits(AText, IntDigits, Scale) && IntDigits == AForm.IntDigits && Scale == AForm.Scale &&
            (AText.find('.') == std::string_view::npos) == AForm.Whole;
@@ -86,14 +108,14 @@ std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::si
   const DeclaredColumn& D = DeclaredOf(Column);
   const TsqlTypeInfo* T = D.Type.Info;
   if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
-  CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
+  CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
   return Column;
 }
 
 void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view AText) const {
   constexpr long long LastDay = 2958463; // 9999-12-31
-  const bool Whole = Text(I).find_first_of(".eE") == std::string_view::npos;
+  const bool Whole = IsWholeText(Text(I));
   if (Whole && !LiteralFits(I, {true, LLONG_MIN, LastDay}))
     Refuse("a number beyond 9999-12-31 as a date", AText);
   LiteralChecks.emplace_back(I, Whole ? LiteralForm{true, LLONG_MIN, LastDay} : LiteralForm{false});
@@ -111,8 +133,7 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
   if (V == SIZE_MAX || Tok(V).Kind != TokKind::Variable) return {};
   const auto It = VarTypes.find(LowerAscii(Text(V)));
   if (It == VarTypes.end() || !IsDateType(It->second.Name)) return {};
-  CheckNumberAsDate(*FindTsqlType(It->second.Name), Text(I).find_first_of(".eE") == std::string_view::npos,
-                    AText);
+  CheckNumberAsDate(*FindTsqlType(It->second.Name), IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
   return It->second.Name;
 }
@@ -331,7 +352,7 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOf(std::size_t B, std::size_t E) const
   while (E > B + 2 && IsPunct(B, '(') && CloseOf(B, E) == E - 1) ++B, --E;
   if (E == B + 1 && IsLiteral(B) && Tok(B).Kind == TokKind::Number) {
     const std::string_view X = Text(B);
-    if (X.find_first_of("eE") != std::string_view::npos) {
+    if (HasExponent(X)) {
       LiteralForm Form{false};
       Form.Exact = true;
       LiteralChecks.emplace_back(B, Form);
@@ -586,7 +607,7 @@ void TsqlTyping::DecimalDigits(std::string_view ADeclared, int& AIntDigits, int&
 }
 
 bool TsqlTyping::WrittenDigits(std::string_view AText, int& AIntDigits, int& AScale) {
-  if (AText.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+  if (!DigitsAndDots(AText)) return false;
   const std::size_t Dot = std::min(AText.find('.'), AText.size());
   AIntDigits = static_cast<int>(Dot - std::min(AText.find_first_not_of('0'), Dot));
   AScale = Dot < AText.size() ? static_cast<int>(AText.size() - Dot - 1) : 0;
@@ -594,13 +615,12 @@ bool TsqlTyping::WrittenDigits(std::string_view AText, int& AIntDigits, int& ASc
 }
 
 bool TsqlTyping::FitsDecimal(std::string_view AText, int AIntDigits, int AScale) {
-  if (AText.find_first_of("eE") != std::string_view::npos) return false;
+  if (HasExponent(AText)) return false;
   const std::size_t Dot = std::min(AText.find('.'), AText.size());
   const std::size_t Lead = std::min(AText.find_first_not_of('0'), Dot);
   const std::size_t Decimals = Dot < AText.size() ? AText.size() - Dot - 1 : 0;
   return Dot - Lead <= static_cast<std::size_t>(std::max(AIntDigits, 0)) &&
-         Decimals <= static_cast<std::size_t>(AScale) &&
-         AText.find_first_not_of("0123456789.") == std::string_view::npos;
+         Decimals <= static_cast<std::size_t>(AScale) && DigitsAndDots(AText);
 }
 
 LiteralForm TsqlTyping::FormOf(const TsqlTypeInfo& AType) {
@@ -613,7 +633,7 @@ LiteralForm TsqlTyping::FormOf(const TsqlTypeInfo& AType) {
 bool TsqlTyping::LiteralFits(std::size_t K, const LiteralForm& AForm) const {
   if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
   const std::string_view X = Text(K);
-  const bool Whole = X.find_first_of(".eE") == std::string_view::npos;
+  const bool Whole = IsWholeText(X);
   if (Whole != AForm.Whole) return false;
   if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
   long long N = 0;
@@ -1108,7 +1128,7 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
     return R;
   }
   int IntDigits = 0, Scale = 0;
-  if (X.find_first_of("eE") != std::string_view::npos)
+  if (HasExponent(X))
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Float);
   else if (LiteralFits(I, IntForm()))
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Int);
@@ -1728,9 +1748,12 @@ void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_vi
   std::vector<Query> Queries;
   const auto Name = [&](std::size_t K) { return LowerAscii(IdentName(S, Tok(K))); };
   int Depth = 0;
-  for (std::size_t I = B; I < E; ++I) {
-    if (IsPunct(I, ')')) --Depth;
-    if (!IsPunct(I, '(')) continue;
+  for (std::size_t I = B; I < E && Has(I); ++I) {
+    // Each statement is scanned so: a token other than a parenthesis is passed by its kind alone.
+    const Token& K = Tok(I);
+    if (K.Kind != TokKind::Punct || K.Len != 1) continue;
+    if (S[K.Pos] == ')') --Depth;
+    if (S[K.Pos] != '(') continue;
     ++Depth;
     if (!IsWord(I + 1, "SELECT")) continue;
     const std::size_t Close = CloseOf(I, E);
@@ -1862,8 +1885,7 @@ void TsqlTyping::MixedCaseResults(std::size_t ACase, std::size_t E, std::string_
         Texts.push_back(V);
       } else if (IsLiteral(Last) && Tok(Last).Kind == TokKind::Number) {
         LiteralChecks.emplace_back(Last, LiteralForm{LiteralFits(Last, LiteralForm{})});
-        Merge(Text(Last).find_first_of(".eE") == std::string_view::npos ? TsqlTypeId::Int
-                                                                        : TsqlTypeId::Float);
+        Merge(IsWholeText(Text(Last)) ? TsqlTypeId::Int : TsqlTypeId::Float);
       } else if (const TsqlTypeInfo* Row = ColumnRow(ColumnRange(V, Last + 1))) {
         if (IsIntRow(*Row))
           Merge(TsqlTypeId::Int);
