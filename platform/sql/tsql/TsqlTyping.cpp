@@ -102,15 +102,17 @@ bool TsqlTyping::NumberBesideIsNull(std::size_t I, std::size_t B, std::size_t E)
 std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
                                            std::string_view AText) const {
   if (!ColumnType || SawDdl) return {};
-  std::string Column = LiteralColumn(I, B, E);
-  if (Column.empty()) return {};
+  // A literal of VALUES: its column's type is known by its place.
+  const std::size_t Place = InsertColumns.Find(I);
+  std::string Column = Place == SIZE_MAX ? LiteralColumn(I, B, E) : std::string();
+  if (Place == SIZE_MAX && Column.empty()) return {};
   // What MayHoldDates and ColumnRow read, looked up once.
-  const DeclaredColumn& D = DeclaredOf(Column);
+  const DeclaredColumn& D = Place == SIZE_MAX ? DeclaredOf(Column) : InsertDeclared(Place);
   const TsqlTypeInfo* T = D.Type.Info;
   if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
   CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
-  return Column;
+  return Place == SIZE_MAX ? Column : InsertColumns.Columns[Place];
 }
 
 void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view AText) const {
@@ -1218,7 +1220,9 @@ void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_vie
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
   std::size_t J = VB;
   DeepestTyped = 0;
-  const Typed T = TypeExpr(J, VE, 0, 0, StatementText(VB, VE));
+  // A value of one token is its operand (most values of a VALUES list): no operator can follow it.
+  const Typed T = VE == VB + 1 ? TypeOperand(J, VE, 0, StatementText(VB, VE))
+                               : TypeExpr(J, VE, 0, 0, StatementText(VB, VE));
   // A value of VALUES whose typing decided no conversion of itself: the walk of the statement takes its
   // type over (see TypeInsert).
   if (NoteTypedValues && J == VE && !StoreConversions.contains(VB))
