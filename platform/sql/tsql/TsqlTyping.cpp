@@ -2,9 +2,31 @@
 
 namespace kalvero::sql::translate {
 
+namespace {
+
+// Number literals are looked at many times a statement: a plain loop over their few characters, where
+// find_first_of would search its set of characters for each one.
+bool HasExponent(std::string_view X) {
+  for (const char C : X)
+    if (C == 'e' || C == 'E') return true;
+  return false;
+}
+bool IsWholeText(std::string_view X) {
+  for (const char C : X)
+    if (C == '.' || C == 'e' || C == 'E') return false;
+  return true;
+}
+bool DigitsAndDots(std::string_view X) {
+  for (const char C : X)
+    if ((C < '0' || C > '9') && C != '.') return false;
+  return true;
+}
+
+} // namespace
+
 bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText) {
   if (AForm.Exact) {
-    if (AForm.Scale < 0) return AText.find_first_of("eE") != std::string_view::npos;
+    if (AForm.Scale < 0) return HasExponent(AText);
     int IntDigits = 0, Scale = 0;
     return WrittenDigits(AText, IntDigits, Scale) && IntDigits == AForm.IntDigits && Scale == AForm.Scale &&
            (AText.find('.') == std::string_view::npos) == AForm.Whole;
@@ -34,13 +56,37 @@ void TsqlTyping::CheckNumberAsDate(const TsqlTypeInfo& AType, bool AWhole, std::
 }
 
 const TsqlTyping::DeclaredColumn& TsqlTyping::DeclaredOf(const std::string& AColumn) const {
-  const auto [It, New] = DeclaredColumns.try_emplace(AColumn);
+  for (const auto* Entry : DeclaredColumns.Recent)
+    if (Entry && Entry->first == AColumn) return Entry->second;
+  const auto [It, New] = DeclaredColumns.ByName.try_emplace(AColumn);
   if (New) {
     DeclaredColumn& D = It->second;
     D.Declared = ColumnType(AColumn);
     D.Type = DeclaredTsqlType(D.Declared);
   }
+  DeclaredColumns.Recent[DeclaredColumns.NextRecent++ % DeclaredColumns.Recent.size()] = &*It;
   return It->second;
+}
+
+std::size_t TsqlTyping::InsertColumnMap::Find(std::size_t I) const {
+  if (Places.empty()) return SIZE_MAX;
+  // The walks ask for the literals in order: the few after the last found come first.
+  std::size_t N = Hint < Places.size() && Places[Hint].first <= I ? Hint : 0;
+  for (const std::size_t Last = std::min(N + 4, Places.size() - 1); N < Last && Places[N].first < I;) ++N;
+  if (Places[N].first != I) {
+    const auto It = std::lower_bound(Places.begin(), Places.end(), std::pair(I, std::uint32_t{0}));
+    if (It == Places.end() || It->first != I) return SIZE_MAX;
+    N = static_cast<std::size_t>(It - Places.begin());
+  }
+  Hint = N;
+  return Places[N].second;
+}
+
+const TsqlTyping::DeclaredColumn& TsqlTyping::InsertDeclared(std::size_t APlace) const {
+  if (InsertColumns.Declared.size() <= APlace) InsertColumns.Declared.resize(APlace + 1);
+  std::optional<DeclaredColumn>& D = InsertColumns.Declared[APlace];
+  if (!D) D = DeclaredOf(InsertColumns.Columns[APlace]);
+  return *D;
 }
 
 const TsqlTypeInfo* TsqlTyping::ColumnRow(const std::string& AColumn) const {
@@ -56,20 +102,22 @@ bool TsqlTyping::NumberBesideIsNull(std::size_t I, std::size_t B, std::size_t E)
 std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
                                            std::string_view AText) const {
   if (!ColumnType || SawDdl) return {};
-  std::string Column = LiteralColumn(I, B, E);
-  if (Column.empty()) return {};
+  // A literal of VALUES: its column's type is known by its place.
+  const std::size_t Place = InsertColumns.Find(I);
+  std::string Column = Place == SIZE_MAX ? LiteralColumn(I, B, E) : std::string();
+  if (Place == SIZE_MAX && Column.empty()) return {};
   // What MayHoldDates and ColumnRow read, looked up once.
-  const DeclaredColumn& D = DeclaredOf(Column);
+  const DeclaredColumn& D = Place == SIZE_MAX ? DeclaredOf(Column) : InsertDeclared(Place);
   const TsqlTypeInfo* T = D.Type.Info;
   if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
-  CheckNumberAsDate(*T, Text(I).find_first_of(".eE") == std::string_view::npos, AText);
+  CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
-  return Column;
+  return Place == SIZE_MAX ? Column : InsertColumns.Columns[Place];
 }
 
 void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view AText) const {
   constexpr long long LastDay = 2958463; // 9999-12-31
-  const bool Whole = Text(I).find_first_of(".eE") == std::string_view::npos;
+  const bool Whole = IsWholeText(Text(I));
   if (Whole && !LiteralFits(I, {true, LLONG_MIN, LastDay}))
     Refuse("a number beyond 9999-12-31 as a date", AText);
   LiteralChecks.emplace_back(I, Whole ? LiteralForm{true, LLONG_MIN, LastDay} : LiteralForm{false});
@@ -87,14 +135,13 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
   if (V == SIZE_MAX || Tok(V).Kind != TokKind::Variable) return {};
   const auto It = VarTypes.find(LowerAscii(Text(V)));
   if (It == VarTypes.end() || !IsDateType(It->second.Name)) return {};
-  CheckNumberAsDate(*FindTsqlType(It->second.Name), Text(I).find_first_of(".eE") == std::string_view::npos,
-                    AText);
+  CheckNumberAsDate(*FindTsqlType(It->second.Name), IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
   return It->second.Name;
 }
 
 std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
-  if (auto It = InsertColumns.find(I); It != InsertColumns.end()) return It->second;
+  if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX) return InsertColumns.Columns[Place];
   if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE")))) return {};
   if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
   if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
@@ -307,7 +354,7 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOf(std::size_t B, std::size_t E) const
   while (E > B + 2 && IsPunct(B, '(') && CloseOf(B, E) == E - 1) ++B, --E;
   if (E == B + 1 && IsLiteral(B) && Tok(B).Kind == TokKind::Number) {
     const std::string_view X = Text(B);
-    if (X.find_first_of("eE") != std::string_view::npos) {
+    if (HasExponent(X)) {
       LiteralForm Form{false};
       Form.Exact = true;
       LiteralChecks.emplace_back(B, Form);
@@ -483,7 +530,10 @@ bool TsqlTyping::NativeOperands(char C, std::size_t L, std::size_t R) const {
 
 std::string TsqlTyping::StoreType(const std::string& AColumn, std::size_t VB, std::size_t VE) {
   if (!Native || !ColumnType || SawDdl || AColumn.empty() || VB >= VE) return {};
-  const DeclaredColumn& Column = DeclaredOf(AColumn);
+  return StoreTypeOf(DeclaredOf(AColumn), VB, VE);
+}
+
+std::string TsqlTyping::StoreTypeOf(const DeclaredColumn& Column, std::size_t VB, std::size_t VE) {
   const std::string& Declared = Column.Declared;
   const TsqlTypeInfo* Row = Column.Type.Info;
   if (!Row) return {};
@@ -559,7 +609,7 @@ void TsqlTyping::DecimalDigits(std::string_view ADeclared, int& AIntDigits, int&
 }
 
 bool TsqlTyping::WrittenDigits(std::string_view AText, int& AIntDigits, int& AScale) {
-  if (AText.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+  if (!DigitsAndDots(AText)) return false;
   const std::size_t Dot = std::min(AText.find('.'), AText.size());
   AIntDigits = static_cast<int>(Dot - std::min(AText.find_first_not_of('0'), Dot));
   AScale = Dot < AText.size() ? static_cast<int>(AText.size() - Dot - 1) : 0;
@@ -567,13 +617,12 @@ bool TsqlTyping::WrittenDigits(std::string_view AText, int& AIntDigits, int& ASc
 }
 
 bool TsqlTyping::FitsDecimal(std::string_view AText, int AIntDigits, int AScale) {
-  if (AText.find_first_of("eE") != std::string_view::npos) return false;
+  if (HasExponent(AText)) return false;
   const std::size_t Dot = std::min(AText.find('.'), AText.size());
   const std::size_t Lead = std::min(AText.find_first_not_of('0'), Dot);
   const std::size_t Decimals = Dot < AText.size() ? AText.size() - Dot - 1 : 0;
   return Dot - Lead <= static_cast<std::size_t>(std::max(AIntDigits, 0)) &&
-         Decimals <= static_cast<std::size_t>(AScale) &&
-         AText.find_first_not_of("0123456789.") == std::string_view::npos;
+         Decimals <= static_cast<std::size_t>(AScale) && DigitsAndDots(AText);
 }
 
 LiteralForm TsqlTyping::FormOf(const TsqlTypeInfo& AType) {
@@ -586,7 +635,7 @@ LiteralForm TsqlTyping::FormOf(const TsqlTypeInfo& AType) {
 bool TsqlTyping::LiteralFits(std::size_t K, const LiteralForm& AForm) const {
   if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
   const std::string_view X = Text(K);
-  const bool Whole = X.find_first_of(".eE") == std::string_view::npos;
+  const bool Whole = IsWholeText(X);
   if (Whole != AForm.Whole) return false;
   if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
   long long N = 0;
@@ -606,6 +655,7 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
   std::size_t J = 0;
   const std::string Table = LowerAscii(TableNameAt(I, J));
   if (Table.empty() || Table.find_first_of("|,'") != std::string::npos) return;
+  const bool Stored = Native && ColumnType && !SawDdl; // StoreType's values: their columns' types are known
   std::vector<std::string> Columns;
   if (IsPunct(J, '(')) {
     std::vector<std::pair<std::size_t, std::size_t>> Cols;
@@ -614,14 +664,18 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
       Columns.push_back(CE == CB + 1 ? LowerAscii(IdentName(S, Tok(CB))) : "");
   }
   if (IsWord(J, "SELECT")) {
+    NoteTypedValues = false; // the walk meets an item of the SELECT otherwise than its value
     MapInsertSelect(Table, Columns, J, E);
     return;
   }
   if (!IsWord(J, "VALUES")) return;
-  // Each place's column ("table|column", empty for none), made once for all the rows.
-  std::vector<std::string> Keys;
+  InsertColumns.clear();
+  // Each place's column ("table|column", empty for none), made once for all the rows, as InsertColumns's
+  // places.
+  std::vector<std::string>& Keys = InsertColumns.Columns;
   std::vector<std::pair<std::size_t, std::size_t>> Values;
   for (++J; IsPunct(J, '('); J += 2) {
+    const std::size_t Open = J, First = TypedValues.size();
     Values.clear();
     J = Arguments(J, E, Values, {});
     for (std::size_t K = Keys.size(); K < Values.size(); ++K) {
@@ -633,16 +687,62 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
                          : Table + "|" + Column);
     }
     for (std::size_t K = 0; K < Values.size(); ++K) {
-      const std::string& Key = Keys[K];
-      if (Key.empty()) continue;
-      if (Values[K].second == Values[K].first + 1 &&
-          (IsTextOperand(Values[K].first) || Tok(Values[K].first).Kind == TokKind::Number))
-        InsertColumns[Values[K].first] = Key;
-      std::string Type = StoreType(Key, Values[K].first, Values[K].second);
-      if (!Type.empty()) StoreConversions[Values[K].first] = {Values[K].second, std::move(Type)};
+      if (Keys[K].empty()) continue;
+      const auto [VB, VE] = Values[K];
+      if (VE == VB + 1 && (IsTextOperand(VB) || Tok(VB).Kind == TokKind::Number))
+        InsertColumns.Places.emplace_back(VB, static_cast<std::uint32_t>(K));
+      if (!Stored || VB >= VE) continue;
+      std::string Type = StoreTypeOf(InsertDeclared(K), VB, VE);
+      if (!Type.empty()) StoreConversions[VB] = {VE, std::move(Type)};
     }
+    NoteTypedRow(Open, J, E, First, Values.size());
     if (!IsPunct(J + 1, ',')) break;
   }
+}
+
+void TsqlTyping::TypeInsert(std::size_t B, std::size_t E, bool AChecked, std::string_view AText) {
+  // What the values' typing noted holds for this statement's walk only, whatever ends it.
+  struct Forget {
+    TsqlTyping& T;
+    ~Forget() {
+      T.TypedValues.clear();
+      T.NextTypedValue = 0;
+      T.NoteTypedValues = T.ReuseTypedValues = false;
+    }
+  } Done{*this};
+  NoteTypedValues = AChecked;
+  MapInsertColumns(B, E);
+  NoteTypedValues = false;
+  if (!AChecked) return;
+  ReuseTypedValues = !TypedValues.empty();
+  CheckTypes(B, E, AText);
+}
+
+void TsqlTyping::NoteTypedRow(std::size_t AOpen, std::size_t AClose, std::size_t E, std::size_t AFirst,
+                              std::size_t AValues) {
+  // The walk meets the row as an operand in parentheses: one value is its type, more none. The row stands
+  // for its values only where each was typed once and nothing after the row continues it.
+  if (!NoteTypedValues || TypedValues.size() - AFirst != AValues || AClose >= E || !IsPunct(AClose, ')') ||
+      IsWord(AOpen + 1, "SELECT") || IsWord(AOpen + 1, "WITH") || BinaryLevel(AClose + 1, E) >= 0)
+    return;
+  Typed Row;
+  int Depth = 0;
+  for (std::size_t N = AFirst; N < TypedValues.size(); ++N) Depth = std::max(Depth, TypedValues[N].Depth);
+  if (AValues == 1) Row = TypedValues[AFirst].Type, Row.Literal = false;
+  // From the row, a value is typed two levels deeper at most (the list of the values after the first).
+  TypedValues.insert(TypedValues.begin() + static_cast<std::ptrdiff_t>(AFirst),
+                     TypedValue{AOpen, AClose + 1, Row, Depth + 2});
+}
+
+const TsqlTyping::Typed* TsqlTyping::TypedValueAt(std::size_t& I, int ADepth) {
+  while (NextTypedValue < TypedValues.size() && TypedValues[NextTypedValue].At < I) ++NextTypedValue;
+  if (NextTypedValue == TypedValues.size()) return nullptr;
+  const TypedValue& V = TypedValues[NextTypedValue];
+  // Typed again from here, it would pass the nesting limit: it is, to be refused as it was.
+  if (V.At != I || ADepth + V.Depth > 4 * MaxNesting) return nullptr;
+  ++NextTypedValue;
+  I = V.End;
+  return &V.Type;
 }
 
 void TsqlTyping::MapInsertSelect(const std::string& ATable, const std::vector<std::string>& AColumns,
@@ -999,9 +1099,10 @@ bool TsqlTyping::MayHoldDates(const std::string& AColumn) const {
 bool TsqlTyping::KeptAsItStands(const std::string& AColumn, std::size_t I) {
   if (!ColumnType || SawDdl) return false;
   // Of the date kinds only these keep a time to the millisecond.
-  const TsqlTypeInfo* T = TsqlTypeOf(ColumnType(AColumn));
+  const TsqlTypeInfo* T = DeclaredOf(AColumn).Type.Info;
   if (!T || (T->Id != TsqlTypeId::DateTime && T->Id != TsqlTypeId::DateTime2)) return false;
-  const bool Kept = IsKeptDateTime(StringValue(S, Tok(I)));
+  AssignStringValue(LiteralText, S, Tok(I));
+  const bool Kept = IsKeptDateTime(LiteralText);
   LiteralChecks.emplace_back(I, LiteralForm{true, LLONG_MIN, LLONG_MAX, true, Kept});
   return Kept;
 }
@@ -1029,7 +1130,7 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
     return R;
   }
   int IntDigits = 0, Scale = 0;
-  if (X.find_first_of("eE") != std::string_view::npos)
+  if (HasExponent(X))
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Float);
   else if (LiteralFits(I, IntForm()))
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Int);
@@ -1118,7 +1219,14 @@ void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_vie
 
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
   std::size_t J = VB;
-  const Typed T = TypeExpr(J, VE, 0, 0, StatementText(VB, VE));
+  DeepestTyped = 0;
+  // A value of one token is its operand (most values of a VALUES list): no operator can follow it.
+  const Typed T = VE == VB + 1 ? TypeOperand(J, VE, 0, StatementText(VB, VE))
+                               : TypeExpr(J, VE, 0, 0, StatementText(VB, VE));
+  // A value of VALUES whose typing decided no conversion of itself: the walk of the statement takes its
+  // type over (see TypeInsert).
+  if (NoteTypedValues && J == VE && !StoreConversions.contains(VB))
+    TypedValues.push_back({VB, VE, T, DeepestTyped});
   return J == VE ? T : Typed{};
 }
 
@@ -1140,7 +1248,8 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
   }
   if (To.IsDate()) {
     // A literal of VALUES or of a plain SET is read by the column (FnColumnValue).
-    const bool ReadByColumn = AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.contains(VB));
+    const bool ReadByColumn =
+        AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.Find(VB) != SIZE_MAX);
     if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : std::string(To.Name);
     if (From.IsDate()) return From.Id == To.Id ? std::string() : std::string(To.Name);
     if (!From.IsNumeric() || ReadByColumn) return std::nullopt;
@@ -1234,17 +1343,31 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
     }
   }
   if (!Is(I, KwNotOperand)) return -1; // the words below are among them
-  if (IsWord(I, "LIKE") || IsWord(I, "IN") || IsWord(I, "BETWEEN") || IsWord(I, "IS")) return 4;
-  if (IsWord(I, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN")))
-    return 4;
-  if (IsWord(I, "AND")) return 2;
-  if (IsWord(I, "OR")) return 1;
-  return -1;
+  // Told apart by length first: most words met here are none of them.
+  const std::string_view W = K.Text(S);
+  switch (W.size()) {
+  case 2:
+    return SameWord(W, "IN") || SameWord(W, "IS") ? 4 : SameWord(W, "OR") ? 1 : -1;
+  case 3:
+    if (SameWord(W, "AND")) return 2;
+    return SameWord(W, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
+               ? 4
+               : -1;
+  case 4:
+    return SameWord(W, "LIKE") ? 4 : -1;
+  case 7:
+    return SameWord(W, "BETWEEN") ? 4 : -1;
+  default:
+    return -1;
+  }
 }
 
 TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth,
                                        std::string_view AText) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
+  if (ReuseTypedValues && AMin == 0)
+    if (const Typed* T = TypedValueAt(I, ADepth)) return *T;
   const std::size_t Start = I; // where Left starts
   Typed Left = TypeOperand(I, E, ADepth, AText);
   for (;;) {
@@ -1332,6 +1455,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
 
 TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
   if (I >= E || !Has(I)) return {};
   const Token& K = Tok(I);
   switch (K.Kind) {
@@ -1339,8 +1463,8 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
     const Typed R = NumberLiteralType(I);
     // A number stored by INSERT ... VALUES.
     if (!InsertColumns.empty() && ColumnType && !SawDdl)
-      if (const auto It = InsertColumns.find(I); It != InsertColumns.end())
-        if (const DeclaredColumn& Column = DeclaredOf(It->second); !Column.Declared.empty())
+      if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
+        if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
           Store(Column.Type, R, AText);
     ++I;
     return R;
@@ -1628,9 +1752,12 @@ void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_vi
   std::vector<Query> Queries;
   const auto Name = [&](std::size_t K) { return LowerAscii(IdentName(S, Tok(K))); };
   int Depth = 0;
-  for (std::size_t I = B; I < E; ++I) {
-    if (IsPunct(I, ')')) --Depth;
-    if (!IsPunct(I, '(')) continue;
+  for (std::size_t I = B; I < E && Has(I); ++I) {
+    // Each statement is scanned so: a token other than a parenthesis is passed by its kind alone.
+    const Token& K = Tok(I);
+    if (K.Kind != TokKind::Punct || K.Len != 1) continue;
+    if (S[K.Pos] == ')') --Depth;
+    if (S[K.Pos] != '(') continue;
     ++Depth;
     if (!IsWord(I + 1, "SELECT")) continue;
     const std::size_t Close = CloseOf(I, E);
@@ -1682,6 +1809,7 @@ const TsqlType* TsqlTyping::DerivedType(std::size_t B, std::size_t E, bool& AQua
 void TsqlTyping::CheckTypes(std::size_t B, std::size_t E, std::string_view AText, int ADepth,
                             ItemType* AItem) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
   if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
   bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
   std::size_t I = B;
@@ -1761,8 +1889,7 @@ void TsqlTyping::MixedCaseResults(std::size_t ACase, std::size_t E, std::string_
         Texts.push_back(V);
       } else if (IsLiteral(Last) && Tok(Last).Kind == TokKind::Number) {
         LiteralChecks.emplace_back(Last, LiteralForm{LiteralFits(Last, LiteralForm{})});
-        Merge(Text(Last).find_first_of(".eE") == std::string_view::npos ? TsqlTypeId::Int
-                                                                        : TsqlTypeId::Float);
+        Merge(IsWholeText(Text(Last)) ? TsqlTypeId::Int : TsqlTypeId::Float);
       } else if (const TsqlTypeInfo* Row = ColumnRow(ColumnRange(V, Last + 1))) {
         if (IsIntRow(*Row))
           Merge(TsqlTypeId::Int);

@@ -18,7 +18,6 @@ protected:
   bool SawDdl = false;    // the batch changes the schema: the types read before may not hold for what follows
   bool Semantics = false; // rewrite the server's semantics (not in DDL, which SQLite keeps in the file)
   bool UpdateSetList = false; // the statement is an UPDATE whose SET list assigns with "="
-  std::unordered_map<std::size_t, std::string> InsertColumns; // a literal of INSERT ... VALUES: its column
 
   // The origin of [B, E) where it becomes a date (see FnConvert): the column it is, 0 for a number, or NULL.
   std::string DateOrigin(std::size_t B, std::size_t E) const;
@@ -34,8 +33,41 @@ protected:
     std::string Declared;
     TsqlType Type; // DeclaredTsqlType(Declared); its Info is TsqlTypeOf(Declared)
   };
-  mutable std::unordered_map<std::string, DeclaredColumn> DeclaredColumns;
+  struct DeclaredColumnCache {
+    std::unordered_map<std::string, DeclaredColumn> ByName;
+    // The last few found: a statement asks for the same few columns over and over.
+    std::array<const std::pair<const std::string, DeclaredColumn>*, 4> Recent{};
+    std::size_t NextRecent = 0;
+    void clear() {
+      ByName.clear();
+      Recent.fill(nullptr);
+    }
+  };
+  mutable DeclaredColumnCache DeclaredColumns;
   const DeclaredColumn& DeclaredOf(const std::string& AColumn) const;
+
+  // The literals of INSERT ... VALUES with the columns they go into ("table|column"). A list of many rows
+  // stores into the same few columns: each literal notes its column's place, kept in the order of the tokens.
+  struct InsertColumnMap {
+    std::vector<std::string> Columns;                          // by place
+    std::vector<std::pair<std::size_t, std::uint32_t>> Places; // a literal's token and its column's place
+    mutable std::size_t Hint = 0; // the last place found: the literals are asked for in order
+    // Each column's declared type, read at its first use (see DeclaredOf).
+    mutable std::vector<std::optional<DeclaredColumn>> Declared;
+    void clear() {
+      Columns.clear();
+      Places.clear();
+      Declared.clear();
+      Hint = 0;
+    }
+    bool empty() const { return Places.empty(); }
+    // The place of the column of the literal at I; SIZE_MAX for none.
+    std::size_t Find(std::size_t I) const;
+  } InsertColumns;
+  // The declared type of the column at APlace of InsertColumns.
+  const DeclaredColumn& InsertDeclared(std::size_t APlace) const;
+  // StoreType of a value stored into a column whose declared type is AColumn.
+  std::string StoreTypeOf(const DeclaredColumn& AColumn, std::size_t VB, std::size_t VE);
 
   // The row of a column's declared type ("table|column"); null where the column or its type is not known.
   const TsqlTypeInfo* ColumnRow(const std::string& AColumn) const;
@@ -240,6 +272,7 @@ protected:
   // alike (either both as they stand or neither).
   bool KeptAsItStands(const std::string& AColumn, std::size_t I);
 
+  mutable std::string LiteralText; // a text literal's value, read into the same buffer each time
   bool IsTextOperand(std::size_t I) const {
     return Has(I) && (Tok(I).Kind == TokKind::String || Tok(I).Kind == TokKind::NString);
   }
@@ -262,6 +295,27 @@ protected:
     bool Literal = false;      // a literal as written: its form, not a column's type, chose the type
     std::size_t At = SIZE_MAX; // a number literal: where it is
   };
+
+  // The INSERT [B, E): its values matched with their columns and stored (MapInsertColumns), then, where
+  // AChecked, the statement typed (CheckTypes). A value of VALUES is typed once: the walk takes the type
+  // the store rule's typing gave it, unless that typing decided a conversion of the value itself or went so
+  // deep that the walk, from where it meets the value, would pass the nesting limit.
+  void TypeInsert(std::size_t B, std::size_t E, bool AChecked, std::string_view AText);
+  struct TypedValue {
+    std::size_t At, End;
+    Typed Type;
+    int Depth; // the deepest level its typing reached, from 0
+  };
+  std::vector<TypedValue> TypedValues; // in the order of their tokens
+  std::size_t NextTypedValue = 0;      // the first the walk has not passed
+  bool NoteTypedValues = false;        // MapInsertColumns is typing the values of VALUES
+  bool ReuseTypedValues = false;       // the walk of the INSERT takes TypedValues
+  int DeepestTyped = 0;                // the deepest level of typing reached since it was set to 0
+  // The row of VALUES [AOpen, AClose] whose values, from AFirst of TypedValues, are AValues.
+  void NoteTypedRow(std::size_t AOpen, std::size_t AClose, std::size_t E, std::size_t AFirst,
+                    std::size_t AValues);
+  // The value typed at I, when the walk at ADepth takes it over; I ends after it.
+  const Typed* TypedValueAt(std::size_t& I, int ADepth);
 
   // Whole-number literals among a CASE's results that the server gives a decimal or float type (1 beside 2.5
   // is 1.0): they are written as REALs.

@@ -295,8 +295,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   }
   // The values read the statement's derived tables, whose columns are typed first.
   if (Semantics && Lead == "INSERT") TypeDerivedColumns(B, E, St.Text);
-  if (IsWord(Main, "INSERT")) MapInsertColumns(Main, E);
-  if (Semantics && Lead == "INSERT") CheckTypes(B, E, St.Text);
+  if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && Lead == "INSERT", St.Text);
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
