@@ -1361,25 +1361,74 @@ bool TsqlWriting::IsCallAt(std::size_t I, std::size_t E, std::string_view AText)
            IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
 }
 
+namespace {
+
+// The words RefuseRawForm looks at. Asked of every word a statement writes, most of which are none of them:
+// the length and first letter rule out a word before its letters are compared.
+enum class RawWord : std::uint8_t { None, Collate, Rollup, Cube, Into, Offset, Values, All, Any, Some, Over };
+
+RawWord RawWordOf(std::string_view W) {
+  if (W.size() < 3 || W.size() > 7) return RawWord::None;
+  const auto Is = [&](std::string_view AWord, RawWord AKind) {
+    return SameWord(W, AWord) ? AKind : RawWord::None;
+  };
+  switch (W[0] & ~0x20) {
+  case 'A':
+    return W.size() != 3 ? RawWord::None : SameWord(W, "ALL") ? RawWord::All : Is("ANY", RawWord::Any);
+  case 'C':
+    return W.size() == 7 ? Is("COLLATE", RawWord::Collate) : Is("CUBE", RawWord::Cube);
+  case 'I':
+    return Is("INTO", RawWord::Into);
+  case 'O':
+    return W.size() == 6 ? Is("OFFSET", RawWord::Offset) : Is("OVER", RawWord::Over);
+  case 'R':
+    return Is("ROLLUP", RawWord::Rollup);
+  case 'S':
+    return Is("SOME", RawWord::Some);
+  case 'V':
+    return Is("VALUES", RawWord::Values);
+  default:
+    return RawWord::None;
+  }
+}
+
+} // namespace
+
 void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
-  const bool AfterOpen = I >= Base + 2 && IsPunct(I - 1, '(');
-  if (IsWord(I, "COLLATE")) Refuse("COLLATE", AText);
-  if ((IsWord(I, "ROLLUP") || IsWord(I, "CUBE")) && I > Base && IsWord(I - 1, "WITH"))
-    Refuse("WITH " + UpperAscii(Text(I)), AText);
-  // A temporary table after INTO is refused by its own name.
-  if (IsWord(I, "INTO") && !(I > Base && IsWord(I - 1, "INSERT")) &&
-      !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
-    Refuse("SELECT ... INTO", AText);
-  if (IsWord(I, "OFFSET") && (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW"))) Refuse("OFFSET", AText);
-  if (IsWord(I, "VALUES") && AfterOpen && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
-    Refuse("a VALUES list as a table", AText);
-  if ((IsWord(I, "ALL") || IsWord(I, "ANY") || IsWord(I, "SOME")) && IsPunct(I + 1, '(') && I > Base &&
-      Tok(I - 1).Kind == TokKind::Punct && std::strchr("=<>!", S[Tok(I - 1).Pos]))
-    Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+  const RawWord W = Tok(I).Kind == TokKind::Word ? RawWordOf(Text(I)) : RawWord::None;
+  switch (W) {
+  case RawWord::Collate:
+    Refuse("COLLATE", AText);
+  case RawWord::Rollup:
+  case RawWord::Cube:
+    if (I > Base && IsWord(I - 1, "WITH")) Refuse("WITH " + UpperAscii(Text(I)), AText);
+    break;
+  case RawWord::Into:
+    // A temporary table after INTO is refused by its own name.
+    if (!(I > Base && IsWord(I - 1, "INSERT")) && !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
+      Refuse("SELECT ... INTO", AText);
+    break;
+  case RawWord::Offset:
+    if (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW")) Refuse("OFFSET", AText);
+    break;
+  case RawWord::Values:
+    if (I >= Base + 2 && IsPunct(I - 1, '(') && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
+      Refuse("a VALUES list as a table", AText);
+    break;
+  case RawWord::All:
+  case RawWord::Any:
+  case RawWord::Some:
+    if (IsPunct(I + 1, '(') && I > Base && Tok(I - 1).Kind == TokKind::Punct &&
+        std::strchr("=<>!", S[Tok(I - 1).Pos]))
+      Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+    break;
+  default:
+    break;
+  }
   if (IsIdent(I) && IsPunct(I + 1, '(') && I > Base && (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN")) &&
       !(Has(I + 2) && Tok(I + 2).Kind == TokKind::Word && InList<TableHints>(Text(I + 2))))
     Refuse(UpperAscii(IdentName(S, Tok(I))) + "() as a table", AText);
-  if (IsWord(I, "OVER")) {
+  if (W == RawWord::Over) {
     // The call the window belongs to: the name before the parenthesis that closes before OVER.
     std::size_t K = I;
     for (int Depth = 0; K > Base;) {
@@ -1398,17 +1447,20 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
                                     std::vector<std::pair<int, std::string>>& ALimits,
                                     std::vector<std::string>& ABinds, std::string_view AText) {
   const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
-  const bool Qualifies = I + 2 < E && IsPunct(I + 1, '.') && Adjacent(I + 1);
+  // Most names are neither qualified nor called: the punctuation after them, read once, tells.
+  const bool DotNext = IsPunct(I + 1, '.'), OpenNext = !DotNext && IsPunct(I + 1, '(');
+  const bool Qualifies = I + 2 < E && DotNext && Adjacent(I + 1);
   if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
     // SQLite's own words would be answered where the server knows no such word.
-    if (SameWord(Text(I), "LIMIT") || SameWord(Text(I), "GLOB")) Refuse(UpperAscii(Text(I)), AText);
+    if ((K.Len == 5 && SameWord(Text(I), "LIMIT")) || (K.Len == 4 && SameWord(Text(I), "GLOB")))
+      Refuse(UpperAscii(Text(I)), AText);
     if (!InDdl) RefuseRawForm(I, AText);
   }
-  if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
+  if (OpenNext && !Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
       !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))
     Refuse(UpperAscii(IdentName(S, K)) + "()", AText);
-  if (K.Kind == TokKind::Word && (IsWord(I, "MIN") || IsWord(I, "MAX") || IsWord(I, "SUBSTRING")) &&
-      IsPunct(I + 1, '(')) {
+  if (OpenNext && K.Kind == TokKind::Word &&
+      (IsWord(I, "MIN") || IsWord(I, "MAX") || IsWord(I, "SUBSTRING"))) {
     // SQLite's MIN and MAX of several values pick one of them, and its substr takes two; the server's take
     // one and three.
     const std::size_t Wanted = IsWord(I, "SUBSTRING") ? 3 : 1;
