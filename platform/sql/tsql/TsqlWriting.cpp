@@ -6,8 +6,12 @@ void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
   Aliases.clear();
   Tables.clear();
   IntoTemp = IntoWritten = SIZE_MAX;
+  ScopeHasFrom = false;
   for (std::size_t I = B; I < E; ++I) {
+    // The words that name tables have four letters (FROM, JOIN, INTO) or six (UPDATE, DELETE).
+    if (!Has(I) || Tok(I).Kind != TokKind::Word || (Tok(I).Len != 4 && Tok(I).Len != 6)) continue;
     const bool From = IsWord(I, "FROM");
+    ScopeHasFrom = ScopeHasFrom || From;
     if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
       continue;
     if (IsWord(I, "INTO") && !(I > B && IsWord(I - 1, "INSERT")) && IsTempName(I + 1)) IntoTemp = I;
@@ -33,6 +37,7 @@ bool TsqlWriting::DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
 }
 
 bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
+  if (!ScopeHasFrom) return false; // no FROM list: not looked for again
   std::size_t After = 0;
   const std::string Target = TableNameAt(B + 1, After);
   const std::size_t Set = FindWord(After, E, "SET");
@@ -176,12 +181,14 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   bool Compound = false;
   // A money literal ($12.50) has no SQLite form that keeps its type.
   for (std::size_t I = B; I < E; ++I) {
-    if (S[Tok(I).Pos] == '$' && Tok(I).Kind != TokKind::String && Tok(I).Kind != TokKind::NString)
+    const Token& K = Tok(I);
+    if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
-    Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+    if (K.Kind == TokKind::Word && K.Len >= 5)
+      Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
     // A number of more digits than a REAL holds would be another number to SQLite.
-    if (Tok(I).Kind == TokKind::Number && Tok(I).Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
-        !(Semantics && IsMoneyArgument(I)))
+    else if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
+             !(Semantics && IsMoneyArgument(I)))
       Refuse("number literal of more digits than a REAL holds", St.Text);
   }
   if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
@@ -634,8 +641,10 @@ bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::
   std::size_t Values = 0;
   for (std::size_t I = B; I < E; ++I) {
     if (Is(I, KwBlocker)) return false;
-    const TokKind K = Tok(I).Kind;
-    if (IsLiteral(I) || K == TokKind::Variable || K == TokKind::Param) ++Values;
+    const Token& K = Tok(I);
+    if (K.Kind != TokKind::Word &&
+        (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param))
+      ++Values;
   }
   return Values <= MaxBoundValues;
 }

@@ -17,6 +17,7 @@ protected:
   std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
 
   void CollectScope(std::size_t B, std::size_t E);
+  bool ScopeHasFrom = true; // the tokens CollectScope read last have a FROM
 
   // One level of nesting while it lives: a block, an IF, a function's arguments, a bracketed item.
   class NestingLevel {
@@ -38,7 +39,7 @@ protected:
   bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
 
   // "UPDATE alias SET ... FROM table alias JOIN other ON ... WHERE ..." in SQLite's form, where the updated
-  // table is named after UPDATE and left out of the FROM list.
+  // table is named after UPDATE and left out of the FROM list. Asked of a statement CollectScope has read.
   bool UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St);
   // The conversion to money whose value a conversion to text reads (see ServerFunction).
   std::size_t MoneyForText = SIZE_MAX;
