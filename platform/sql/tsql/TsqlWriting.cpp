@@ -634,7 +634,7 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
   return true;
 }
 
-bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const {
+bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) {
   if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
   // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
   // literals in the text, as the server's own would be run.
@@ -646,6 +646,7 @@ bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::
         (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param))
       ++Values;
   }
+  BindRoom = Values;
   return Values <= MaxBoundValues;
 }
 
@@ -654,8 +655,8 @@ bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::
   Variant V;
   if (!LiteralValue(I, V)) return false;
   if (Literals->empty()) {
-    Literals->reserve(4);
-    ABinds.reserve(4);
+    Literals->reserve(BindRoom);
+    ABinds.reserve(BindRoom);
   }
   Literals->push_back(std::move(V));
   BoundTokens.push_back(I);
@@ -998,7 +999,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     switch (K.Kind) {
     case TokKind::String:
     case TokKind::NString: {
-      if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+      if (!SelectLists.empty() && SelectLists.back() == Depth && IsPunct(I + 1, '=') &&
           SelectItemStart(I, B)) {
         I = Alias(Out, I, E, ABinds, AText);
         break;
@@ -1130,7 +1131,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         } else {
           Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
         }
-      } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
+      } else if (X.size() == 1 && (X[0] == '/' || X[0] == '%' || X[0] == '-' || X[0] == '*') && OpAt(I) &&
+                 OpAt(I)->Opened) {
         WriteOperator(OpAt(I));
       } else if (Semantics && IsComparisonAt(I)) {
         if (X == "=" && ExpectAssign) {
@@ -1164,8 +1166,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       break;
     case TokKind::Word:
     case TokKind::BracketIdent:
-    case TokKind::QuotedIdent:
-      if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+    case TokKind::QuotedIdent: {
+      if (!SelectLists.empty() && SelectLists.back() == Depth && IsPunct(I + 1, '=') &&
           SelectItemStart(I, B) && IsNameToken(I)) {
         I = Alias(Out, I, E, ABinds, AText);
         break;
@@ -1184,7 +1186,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           break;
         }
       }
-      if (K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+      const bool Semantic = K.Kind == TokKind::Word && Is(I, KwSemantic);
+      if (Semantic) {
         if (IsWord(I, "SELECT") && (FirstSelects.empty() || FirstSelects.back().first < Depth))
           FirstSelects.emplace_back(Depth, I);
         if ((IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
@@ -1195,7 +1198,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
           SelectLists.pop_back();
       }
-      if (Semantics && K.Kind == TokKind::Word && Is(I, KwSemantic)) {
+      if (Semantics && Semantic) {
         const std::string U = UpperAscii(X);
         if (U == "SET" && UpdateSetList && Depth == 0) {
           InSet = ExpectAssign = true;
@@ -1225,11 +1228,14 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           }
         }
       }
-      if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
-      if (Semantics && IsWord(I, "NULLIF") && IsPunct(I + 1, '(')) NullIfInCollation(I, E);
-      if (Semantics && IsWord(I, "DISTINCT")) DistinctInCollation(I, B, E);
-      if (Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) MixedCoalesce(I + 1, E, AText);
-      if (IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
+      // CASE, NULLIF, DISTINCT and COALESCE have four, six or eight letters: most words have another length.
+      const bool MaySpread = K.Kind == TokKind::Word && (K.Len == 4 || K.Len == 6 || K.Len == 8);
+      if (MaySpread && Semantics && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+      if (MaySpread && Semantics && IsWord(I, "NULLIF") && IsPunct(I + 1, '(')) NullIfInCollation(I, E);
+      if (MaySpread && Semantics && IsWord(I, "DISTINCT")) DistinctInCollation(I, B, E);
+      if (MaySpread && Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '('))
+        MixedCoalesce(I + 1, E, AText);
+      if (MaySpread && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
         if (IsPunct(I - 1, ',') && !Coalesces.empty() && Coalesces.back().first == Depth &&
             Coalesces.back().second < 100) {
           const std::size_t Close = CloseOf(I + 1, E);
@@ -1243,6 +1249,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       }
       I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
       break;
+    }
     default:
       break;
     }
