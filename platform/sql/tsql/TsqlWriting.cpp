@@ -1380,32 +1380,22 @@ bool TsqlWriting::IsCallAt(std::size_t I, std::size_t E, std::string_view AText)
 namespace {
 
 // The words RefuseRawForm looks at. Asked of every word a statement writes, most of which are none of them:
-// the length and first letter rule out a word before its letters are compared.
+// the length, first and last letters (which tell these words apart) rule out a word before its letters are
+// compared.
 enum class RawWord : std::uint8_t { None, Collate, Rollup, Cube, Into, Offset, Values, All, Any, Some, Over };
 
 RawWord RawWordOf(std::string_view W) {
+  static constexpr std::pair<std::string_view, RawWord> Words[] = {
+      {"COLLATE", RawWord::Collate}, {"ROLLUP", RawWord::Rollup}, {"CUBE", RawWord::Cube},
+      {"INTO", RawWord::Into},       {"OFFSET", RawWord::Offset}, {"VALUES", RawWord::Values},
+      {"ALL", RawWord::All},         {"ANY", RawWord::Any},       {"SOME", RawWord::Some},
+      {"OVER", RawWord::Over}};
   if (W.size() < 3 || W.size() > 7) return RawWord::None;
-  const auto Is = [&](std::string_view AWord, RawWord AKind) {
-    return SameWord(W, AWord) ? AKind : RawWord::None;
-  };
-  switch (W[0] & ~0x20) {
-  case 'A':
-    return W.size() != 3 ? RawWord::None : SameWord(W, "ALL") ? RawWord::All : Is("ANY", RawWord::Any);
-  case 'C':
-    return W.size() == 7 ? Is("COLLATE", RawWord::Collate) : Is("CUBE", RawWord::Cube);
-  case 'I':
-    return Is("INTO", RawWord::Into);
-  case 'O':
-    return W.size() == 6 ? Is("OFFSET", RawWord::Offset) : Is("OVER", RawWord::Over);
-  case 'R':
-    return Is("ROLLUP", RawWord::Rollup);
-  case 'S':
-    return Is("SOME", RawWord::Some);
-  case 'V':
-    return Is("VALUES", RawWord::Values);
-  default:
-    return RawWord::None;
-  }
+  const char First = static_cast<char>(W.front() & ~0x20), Last = static_cast<char>(W.back() & ~0x20);
+  for (const auto& [Word, Kind] : Words)
+    if (Word.size() == W.size() && Word.front() == First && Word.back() == Last && SameWord(W, Word))
+      return Kind;
+  return RawWord::None;
 }
 
 } // namespace
@@ -1464,13 +1454,15 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
                                     std::vector<std::string>& ABinds, std::string_view AText) {
   const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
   // Most names are neither qualified nor called: the punctuation after them, read once, tells.
-  const bool DotNext = IsPunct(I + 1, '.'), OpenNext = !DotNext && IsPunct(I + 1, '(');
+  const char Next = PunctAt(I + 1);
+  const bool DotNext = Next == '.', OpenNext = Next == '(';
   const bool Qualifies = I + 2 < E && DotNext && Adjacent(I + 1);
   if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
     // SQLite's own words would be answered where the server knows no such word.
     if ((K.Len == 5 && SameWord(Text(I), "LIMIT")) || (K.Len == 4 && SameWord(Text(I), "GLOB")))
       Refuse(UpperAscii(Text(I)), AText);
-    if (!InDdl) RefuseRawForm(I, AText);
+    // The forms are of a few words, or of a name a "(" follows.
+    if (!InDdl && (OpenNext || RawWordOf(Text(I)) != RawWord::None)) RefuseRawForm(I, AText);
   }
   if (OpenNext && !Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
       !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))

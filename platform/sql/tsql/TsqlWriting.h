@@ -164,6 +164,13 @@ protected:
   // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
   void RefuseRawForm(std::size_t I, std::string_view AText) const;
 
+  // The punctuation character token I is, or 0 (any other token, or none).
+  char PunctAt(std::size_t I) const {
+    if (!Has(I)) return 0;
+    const Token& K = Tok(I);
+    return K.Kind == TokKind::Punct && K.Len == 1 ? S[K.Pos] : 0;
+  }
+
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
