@@ -179,18 +179,28 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   MoneyForText = SIZE_MAX;
   CollectScope(B, E);
   bool Compound = false;
-  // A money literal ($12.50) has no SQLite form that keeps its type.
+  // One walk over the tokens refuses the literals SQLite has no form of and counts the values the statement
+  // may bind (see MayBindLiterals).
+  std::size_t Values = 0;
+  bool Blocked = false;
   for (std::size_t I = B; I < E; ++I) {
-    const Token& K = Tok(I);
+    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
+    // A money literal ($12.50) has no SQLite form that keeps its type.
     if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
-    if (K.Kind == TokKind::Word && K.Len >= 5)
-      Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+    if (K.Kind == TokKind::Word) {
+      Blocked = Blocked || Is(I, KwBlocker);
+      if (Is(I, KwSpecial))
+        Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+      continue;
+    }
+    if (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param) ++Values;
     // A number of more digits than a REAL holds would be another number to SQLite.
-    else if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
-             !(Semantics && IsMoneyArgument(I)))
+    if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
+        !(Semantics && IsMoneyArgument(I)))
       Refuse("number literal of more digits than a REAL holds", St.Text);
   }
+  BindRoom = Blocked ? SIZE_MAX : Values;
   if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
   // An INSERT is typed once its values are matched with their columns, below.
   if (Semantics &&
@@ -305,7 +315,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   if (IsWord(Main, "INSERT")) MapInsertColumns(Main, E);
   if (Semantics && Lead == "INSERT") CheckTypes(B, E, St.Text);
   UpdateSetList = IsWord(Main, "UPDATE");
-  if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
+  if (MayBindLiterals(Lead)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
   Literals = nullptr;
   UpdateSetList = false;
@@ -634,20 +644,11 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
   return true;
 }
 
-bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) {
+bool TsqlWriting::MayBindLiterals(const std::string& ALead) const {
   if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
   // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
   // literals in the text, as the server's own would be run.
-  std::size_t Values = 0;
-  for (std::size_t I = B; I < E; ++I) {
-    if (Is(I, KwBlocker)) return false;
-    const Token& K = Tok(I);
-    if (K.Kind != TokKind::Word &&
-        (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param))
-      ++Values;
-  }
-  BindRoom = Values;
-  return Values <= MaxBoundValues;
+  return BindRoom <= MaxBoundValues;
 }
 
 bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {

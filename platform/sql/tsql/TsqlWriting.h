@@ -114,9 +114,11 @@ protected:
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
   // Literals may become bound values only where the statement has no result columns to name and no place
-  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT).
-  bool MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E);
-  std::size_t BindRoom = 0; // the most values the statement MayBindLiterals allowed binds
+  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  bool MayBindLiterals(const std::string& ALead) const;
+  // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
+  // where a word keeps its literals in the text.
+  std::size_t BindRoom = 0;
 
   // The literal at I as a bound value; false when it must stay in the text.
   bool BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds);
