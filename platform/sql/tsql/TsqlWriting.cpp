@@ -1386,17 +1386,30 @@ namespace {
 enum class RawWord : std::uint8_t { None, Collate, Rollup, Cube, Into, Offset, Values, All, Any, Some, Over };
 
 RawWord RawWordOf(std::string_view W) {
-  static constexpr std::pair<std::string_view, RawWord> Words[] = {
-      {"COLLATE", RawWord::Collate}, {"ROLLUP", RawWord::Rollup}, {"CUBE", RawWord::Cube},
-      {"INTO", RawWord::Into},       {"OFFSET", RawWord::Offset}, {"VALUES", RawWord::Values},
-      {"ALL", RawWord::All},         {"ANY", RawWord::Any},       {"SOME", RawWord::Some},
-      {"OVER", RawWord::Over}};
   if (W.size() < 3 || W.size() > 7) return RawWord::None;
-  const char First = static_cast<char>(W.front() & ~0x20), Last = static_cast<char>(W.back() & ~0x20);
-  for (const auto& [Word, Kind] : Words)
-    if (Word.size() == W.size() && Word.front() == First && Word.back() == Last && SameWord(W, Word))
-      return Kind;
-  return RawWord::None;
+  const auto Is = [&](std::string_view AWord, RawWord AKind) {
+    return W.size() == AWord.size() && (W.back() & ~0x20) == AWord.back() && SameWord(W, AWord)
+               ? AKind
+               : RawWord::None;
+  };
+  switch (W[0] & ~0x20) {
+  case 'A':
+    return Is("ALL", RawWord::All) != RawWord::None ? RawWord::All : Is("ANY", RawWord::Any);
+  case 'C':
+    return Is("COLLATE", RawWord::Collate) != RawWord::None ? RawWord::Collate : Is("CUBE", RawWord::Cube);
+  case 'I':
+    return Is("INTO", RawWord::Into);
+  case 'O':
+    return Is("OFFSET", RawWord::Offset) != RawWord::None ? RawWord::Offset : Is("OVER", RawWord::Over);
+  case 'R':
+    return Is("ROLLUP", RawWord::Rollup);
+  case 'S':
+    return Is("SOME", RawWord::Some);
+  case 'V':
+    return Is("VALUES", RawWord::Values);
+  default:
+    return RawWord::None;
+  }
 }
 
 } // namespace
