@@ -1189,18 +1189,20 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       }
       const bool Semantic = K.Kind == TokKind::Word && Is(I, KwSemantic);
       if (Semantic) {
-        if (IsWord(I, "SELECT") && (FirstSelects.empty() || FirstSelects.back().first < Depth))
+        const bool Select = IsWord(I, "SELECT");
+        if (Select && (FirstSelects.empty() || FirstSelects.back().first < Depth))
           FirstSelects.emplace_back(Depth, I);
-        if ((IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
+        if (Is(I, KwSpecial) && (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
             (Compounds.empty() || Compounds.back() < Depth))
           Compounds.push_back(Depth);
-        if (IsWord(I, "SELECT"))
+        if (Select)
           SelectLists.push_back(Depth);
         else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
           SelectLists.pop_back();
       }
       if (Semantics && Semantic) {
-        const std::string U = UpperAscii(X);
+        char Buf[32];
+        const std::string_view U = UpperShort(X, Buf); // the semantic words are short
         if (U == "SET" && UpdateSetList && Depth == 0) {
           InSet = ExpectAssign = true;
         } else if ((U == "FROM" || U == "WHERE") && Depth == 0) {
