@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace kalvero::sql {
@@ -120,11 +121,20 @@ void MakeLayer() {
 
 std::string BareParameters(std::string_view ASql) {
   if (ASql.find('?') == std::string_view::npos) return {};
+  // The bytes the walk stops at; every other byte is passed over with one look-up, as most of a statement's
+  // text is names, words and blanks.
+  static constexpr std::array<bool, 256> Stops = [] {
+    std::array<bool, 256> A{};
+    for (const char C : std::string_view("'\"`[-/:@$?")) A[static_cast<unsigned char>(C)] = true;
+    return A;
+  }();
   std::string Out;
   std::size_t Copied = 0; // ASql up to here is in Out
   long long Highest = 0;  // the highest number taken so far
   const std::size_t N = ASql.size();
   for (std::size_t I = 0; I < N;) {
+    while (I < N && !Stops[static_cast<unsigned char>(ASql[I])]) ++I;
+    if (I == N) break;
     const char C = ASql[I];
     const char Next = I + 1 < N ? ASql[I + 1] : '\0';
     if (C == '\'' || C == '"' || C == '`' || C == '[') {
@@ -152,6 +162,7 @@ std::string BareParameters(std::string_view ASql) {
         ++Highest;
       } else {
         if (Number == Highest + 1) {
+          if (Copied == 0) Out.reserve(N);
           Out.append(ASql.substr(Copied, I + 1 - Copied));
           Copied = J;
         }

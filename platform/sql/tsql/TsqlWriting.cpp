@@ -6,8 +6,12 @@ void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
   Aliases.clear();
   Tables.clear();
   IntoTemp = IntoWritten = SIZE_MAX;
+  ScopeHasFrom = false;
   for (std::size_t I = B; I < E; ++I) {
+    // The words that name tables have four letters (FROM, JOIN, INTO) or six (UPDATE, DELETE).
+    if (!Has(I) || Tok(I).Kind != TokKind::Word || (Tok(I).Len != 4 && Tok(I).Len != 6)) continue;
     const bool From = IsWord(I, "FROM");
+    ScopeHasFrom = ScopeHasFrom || From;
     if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
       continue;
     if (IsWord(I, "INTO") && !(I > B && IsWord(I - 1, "INSERT")) && IsTempName(I + 1)) IntoTemp = I;
@@ -33,6 +37,7 @@ bool TsqlWriting::DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
 }
 
 bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
+  if (!ScopeHasFrom) return false; // no FROM list: not looked for again
   std::size_t After = 0;
   const std::string Target = TableNameAt(B + 1, After);
   const std::size_t Set = FindWord(After, E, "SET");
@@ -174,16 +179,28 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   MoneyForText = SIZE_MAX;
   CollectScope(B, E);
   bool Compound = false;
-  // A money literal ($12.50) has no SQLite form that keeps its type.
+  // One walk over the tokens refuses the literals SQLite has no form of and counts the values the statement
+  // may bind (see MayBindLiterals).
+  std::size_t Values = 0;
+  bool Blocked = false;
   for (std::size_t I = B; I < E; ++I) {
-    if (S[Tok(I).Pos] == '$' && Tok(I).Kind != TokKind::String && Tok(I).Kind != TokKind::NString)
+    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
+    // A money literal ($12.50) has no SQLite form that keeps its type.
+    if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
-    Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+    if (K.Kind == TokKind::Word) {
+      Blocked = Blocked || Is(I, KwBlocker);
+      if (Is(I, KwSpecial))
+        Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+      continue;
+    }
+    if (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param) ++Values;
     // A number of more digits than a REAL holds would be another number to SQLite.
-    if (Tok(I).Kind == TokKind::Number && Tok(I).Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
+    if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
         !(Semantics && IsMoneyArgument(I)))
       Refuse("number literal of more digits than a REAL holds", St.Text);
   }
+  BindRoom = Blocked ? SIZE_MAX : Values;
   if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
   // An INSERT is typed once its values are matched with their columns, below.
   if (Semantics &&
@@ -297,7 +314,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   if (Semantics && Lead == "INSERT") TypeDerivedColumns(B, E, St.Text);
   if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && Lead == "INSERT", St.Text);
   UpdateSetList = IsWord(Main, "UPDATE");
-  if (MayBindLiterals(Lead, B, E)) Literals = &St.Expr.Literals;
+  if (MayBindLiterals(Lead)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
   Literals = nullptr;
   UpdateSetList = false;
@@ -626,17 +643,11 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
   return true;
 }
 
-bool TsqlWriting::MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const {
+bool TsqlWriting::MayBindLiterals(const std::string& ALead) const {
   if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
   // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
   // literals in the text, as the server's own would be run.
-  std::size_t Values = 0;
-  for (std::size_t I = B; I < E; ++I) {
-    if (Is(I, KwBlocker)) return false;
-    const TokKind K = Tok(I).Kind;
-    if (IsLiteral(I) || K == TokKind::Variable || K == TokKind::Param) ++Values;
-  }
-  return Values <= MaxBoundValues;
+  return BindRoom <= MaxBoundValues;
 }
 
 bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
@@ -644,8 +655,8 @@ bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::
   Variant V;
   if (!LiteralValue(I, V)) return false;
   if (Literals->empty()) {
-    Literals->reserve(4);
-    ABinds.reserve(4);
+    Literals->reserve(BindRoom);
+    ABinds.reserve(BindRoom);
   }
   Literals->push_back(std::move(V));
   BoundTokens.push_back(I);
@@ -988,7 +999,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     switch (K.Kind) {
     case TokKind::String:
     case TokKind::NString: {
-      if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+      if (!SelectLists.empty() && SelectLists.back() == Depth && IsPunct(I + 1, '=') &&
           SelectItemStart(I, B)) {
         I = Alias(Out, I, E, ABinds, AText);
         break;
@@ -1120,7 +1131,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         } else {
           Out += (IsTextOperand(I - 1) || IsTextOperand(I + 1)) ? "||" : "+";
         }
-      } else if ((X == "/" || X == "%" || X == "-" || X == "*") && OpAt(I) && OpAt(I)->Opened) {
+      } else if (X.size() == 1 && (X[0] == '/' || X[0] == '%' || X[0] == '-' || X[0] == '*') && OpAt(I) &&
+                 OpAt(I)->Opened) {
         WriteOperator(OpAt(I));
       } else if (Semantics && IsComparisonAt(I)) {
         if (X == "=" && ExpectAssign) {
@@ -1154,8 +1166,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       break;
     case TokKind::Word:
     case TokKind::BracketIdent:
-    case TokKind::QuotedIdent:
-      if (IsPunct(I + 1, '=') && !SelectLists.empty() && SelectLists.back() == Depth &&
+    case TokKind::QuotedIdent: {
+      if (!SelectLists.empty() && SelectLists.back() == Depth && IsPunct(I + 1, '=') &&
           SelectItemStart(I, B) && IsNameToken(I)) {
         I = Alias(Out, I, E, ABinds, AText);
         break;
@@ -1174,19 +1186,22 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           break;
         }
       }
-      if (K.Kind == TokKind::Word && Is(I, KwSemantic)) {
-        if (IsWord(I, "SELECT") && (FirstSelects.empty() || FirstSelects.back().first < Depth))
+      const bool Semantic = K.Kind == TokKind::Word && Is(I, KwSemantic);
+      if (Semantic) {
+        const bool Select = IsWord(I, "SELECT");
+        if (Select && (FirstSelects.empty() || FirstSelects.back().first < Depth))
           FirstSelects.emplace_back(Depth, I);
-        if ((IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
+        if (Is(I, KwSpecial) && (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) &&
             (Compounds.empty() || Compounds.back() < Depth))
           Compounds.push_back(Depth);
-        if (IsWord(I, "SELECT"))
+        if (Select)
           SelectLists.push_back(Depth);
         else if (!SelectLists.empty() && SelectLists.back() == Depth && InWords(I, ListEnders))
           SelectLists.pop_back();
       }
-      if (Semantics && K.Kind == TokKind::Word && Is(I, KwSemantic)) {
-        const std::string U = UpperAscii(X);
+      if (Semantics && Semantic) {
+        char Buf[32];
+        const std::string_view U = UpperShort(X, Buf); // the semantic words are short
         if (U == "SET" && UpdateSetList && Depth == 0) {
           InSet = ExpectAssign = true;
         } else if ((U == "FROM" || U == "WHERE") && Depth == 0) {
@@ -1215,11 +1230,14 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           }
         }
       }
-      if (Semantics && K.Kind == TokKind::Word && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
-      if (Semantics && IsWord(I, "NULLIF") && IsPunct(I + 1, '(')) NullIfInCollation(I, E);
-      if (Semantics && IsWord(I, "DISTINCT")) DistinctInCollation(I, B, E);
-      if (Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) MixedCoalesce(I + 1, E, AText);
-      if (IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
+      // CASE, NULLIF, DISTINCT and COALESCE have four, six or eight letters: most words have another length.
+      const bool MaySpread = K.Kind == TokKind::Word && (K.Len == 4 || K.Len == 6 || K.Len == 8);
+      if (MaySpread && Semantics && IsWord(I, "CASE")) MixedCaseResults(I, E, AText);
+      if (MaySpread && Semantics && IsWord(I, "NULLIF") && IsPunct(I + 1, '(')) NullIfInCollation(I, E);
+      if (MaySpread && Semantics && IsWord(I, "DISTINCT")) DistinctInCollation(I, B, E);
+      if (MaySpread && Semantics && IsWord(I, "COALESCE") && IsPunct(I + 1, '('))
+        MixedCoalesce(I + 1, E, AText);
+      if (MaySpread && IsWord(I, "COALESCE") && IsPunct(I + 1, '(')) {
         if (IsPunct(I - 1, ',') && !Coalesces.empty() && Coalesces.back().first == Depth &&
             Coalesces.back().second < 100) {
           const std::size_t Close = CloseOf(I + 1, E);
@@ -1233,6 +1251,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       }
       I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
       break;
+    }
     default:
       break;
     }
@@ -1360,25 +1379,77 @@ bool TsqlWriting::IsCallAt(std::size_t I, std::size_t E, std::string_view AText)
            IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
 }
 
+namespace {
+
+// The words RefuseRawForm looks at. Asked of every word a statement writes, most of which are none of them:
+// the length, first and last letters (which tell these words apart) rule out a word before its letters are
+// compared.
+enum class RawWord : std::uint8_t { None, Collate, Rollup, Cube, Into, Offset, Values, All, Any, Some, Over };
+
+RawWord RawWordOf(std::string_view W) {
+  if (W.size() < 3 || W.size() > 7) return RawWord::None;
+  const auto Is = [&](std::string_view AWord, RawWord AKind) {
+    return W.size() == AWord.size() && (W.back() & ~0x20) == AWord.back() && SameWord(W, AWord)
+               ? AKind
+               : RawWord::None;
+  };
+  switch (W[0] & ~0x20) {
+  case 'A':
+    return Is("ALL", RawWord::All) != RawWord::None ? RawWord::All : Is("ANY", RawWord::Any);
+  case 'C':
+    return Is("COLLATE", RawWord::Collate) != RawWord::None ? RawWord::Collate : Is("CUBE", RawWord::Cube);
+  case 'I':
+    return Is("INTO", RawWord::Into);
+  case 'O':
+    return Is("OFFSET", RawWord::Offset) != RawWord::None ? RawWord::Offset : Is("OVER", RawWord::Over);
+  case 'R':
+    return Is("ROLLUP", RawWord::Rollup);
+  case 'S':
+    return Is("SOME", RawWord::Some);
+  case 'V':
+    return Is("VALUES", RawWord::Values);
+  default:
+    return RawWord::None;
+  }
+}
+
+} // namespace
+
 void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
-  const bool AfterOpen = I >= Base + 2 && IsPunct(I - 1, '(');
-  if (IsWord(I, "COLLATE")) Refuse("COLLATE", AText);
-  if ((IsWord(I, "ROLLUP") || IsWord(I, "CUBE")) && I > Base && IsWord(I - 1, "WITH"))
-    Refuse("WITH " + UpperAscii(Text(I)), AText);
-  // A temporary table after INTO is refused by its own name.
-  if (IsWord(I, "INTO") && !(I > Base && IsWord(I - 1, "INSERT")) &&
-      !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
-    Refuse("SELECT ... INTO", AText);
-  if (IsWord(I, "OFFSET") && (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW"))) Refuse("OFFSET", AText);
-  if (IsWord(I, "VALUES") && AfterOpen && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
-    Refuse("a VALUES list as a table", AText);
-  if ((IsWord(I, "ALL") || IsWord(I, "ANY") || IsWord(I, "SOME")) && IsPunct(I + 1, '(') && I > Base &&
-      Tok(I - 1).Kind == TokKind::Punct && std::strchr("=<>!", S[Tok(I - 1).Pos]))
-    Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+  const RawWord W = Tok(I).Kind == TokKind::Word ? RawWordOf(Text(I)) : RawWord::None;
+  switch (W) {
+  case RawWord::Collate:
+    Refuse("COLLATE", AText);
+  case RawWord::Rollup:
+  case RawWord::Cube:
+    if (I > Base && IsWord(I - 1, "WITH")) Refuse("WITH " + UpperAscii(Text(I)), AText);
+    break;
+  case RawWord::Into:
+    // A temporary table after INTO is refused by its own name.
+    if (!(I > Base && IsWord(I - 1, "INSERT")) && !(Has(I + 1) && S[Tok(I + 1).Pos] == '#'))
+      Refuse("SELECT ... INTO", AText);
+    break;
+  case RawWord::Offset:
+    if (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW")) Refuse("OFFSET", AText);
+    break;
+  case RawWord::Values:
+    if (I >= Base + 2 && IsPunct(I - 1, '(') && (IsWord(I - 2, "FROM") || IsWord(I - 2, "JOIN")))
+      Refuse("a VALUES list as a table", AText);
+    break;
+  case RawWord::All:
+  case RawWord::Any:
+  case RawWord::Some:
+    if (IsPunct(I + 1, '(') && I > Base && Tok(I - 1).Kind == TokKind::Punct &&
+        std::strchr("=<>!", S[Tok(I - 1).Pos]))
+      Refuse(UpperAscii(Text(I)) + " (subquery)", AText);
+    break;
+  default:
+    break;
+  }
   if (IsIdent(I) && IsPunct(I + 1, '(') && I > Base && (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN")) &&
       !(Has(I + 2) && Tok(I + 2).Kind == TokKind::Word && InList<TableHints>(Text(I + 2))))
     Refuse(UpperAscii(IdentName(S, Tok(I))) + "() as a table", AText);
-  if (IsWord(I, "OVER")) {
+  if (W == RawWord::Over) {
     // The call the window belongs to: the name before the parenthesis that closes before OVER.
     std::size_t K = I;
     for (int Depth = 0; K > Base;) {
@@ -1397,17 +1468,22 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
                                     std::vector<std::pair<int, std::string>>& ALimits,
                                     std::vector<std::string>& ABinds, std::string_view AText) {
   const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
-  const bool Qualifies = I + 2 < E && IsPunct(I + 1, '.') && Adjacent(I + 1);
+  // Most names are neither qualified nor called: the punctuation after them, read once, tells.
+  const char Next = PunctAt(I + 1);
+  const bool DotNext = Next == '.', OpenNext = Next == '(';
+  const bool Qualifies = I + 2 < E && DotNext && Adjacent(I + 1);
   if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
     // SQLite's own words would be answered where the server knows no such word.
-    if (SameWord(Text(I), "LIMIT") || SameWord(Text(I), "GLOB")) Refuse(UpperAscii(Text(I)), AText);
-    if (!InDdl) RefuseRawForm(I, AText);
+    if ((K.Len == 5 && SameWord(Text(I), "LIMIT")) || (K.Len == 4 && SameWord(Text(I), "GLOB")))
+      Refuse(UpperAscii(Text(I)), AText);
+    // The forms are of a few words, or of a name a "(" follows.
+    if (!InDdl && (OpenNext || RawWordOf(Text(I)) != RawWord::None)) RefuseRawForm(I, AText);
   }
-  if (!Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
+  if (OpenNext && !Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
       !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))
     Refuse(UpperAscii(IdentName(S, K)) + "()", AText);
-  if (K.Kind == TokKind::Word && (IsWord(I, "MIN") || IsWord(I, "MAX") || IsWord(I, "SUBSTRING")) &&
-      IsPunct(I + 1, '(')) {
+  if (OpenNext && K.Kind == TokKind::Word &&
+      (IsWord(I, "MIN") || IsWord(I, "MAX") || IsWord(I, "SUBSTRING"))) {
     // SQLite's MIN and MAX of several values pick one of them, and its substr takes two; the server's take
     // one and three.
     const std::size_t Wanted = IsWord(I, "SUBSTRING") ? 3 : 1;

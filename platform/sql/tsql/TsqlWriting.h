@@ -17,6 +17,7 @@ protected:
   std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
 
   void CollectScope(std::size_t B, std::size_t E);
+  bool ScopeHasFrom = true; // the tokens CollectScope read last have a FROM
 
   // One level of nesting while it lives: a block, an IF, a function's arguments, a bracketed item.
   class NestingLevel {
@@ -38,7 +39,7 @@ protected:
   bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
 
   // "UPDATE alias SET ... FROM table alias JOIN other ON ... WHERE ..." in SQLite's form, where the updated
-  // table is named after UPDATE and left out of the FROM list.
+  // table is named after UPDATE and left out of the FROM list. Asked of a statement CollectScope has read.
   bool UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St);
   // The conversion to money whose value a conversion to text reads (see ServerFunction).
   std::size_t MoneyForText = SIZE_MAX;
@@ -113,8 +114,11 @@ protected:
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
   // Literals may become bound values only where the statement has no result columns to name and no place
-  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT).
-  bool MayBindLiterals(const std::string& ALead, std::size_t B, std::size_t E) const;
+  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  bool MayBindLiterals(const std::string& ALead) const;
+  // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
+  // where a word keeps its literals in the text.
+  std::size_t BindRoom = 0;
 
   // The literal at I as a bound value; false when it must stay in the text.
   bool BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds);
@@ -161,6 +165,13 @@ protected:
 
   // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
   void RefuseRawForm(std::size_t I, std::string_view AText) const;
+
+  // The punctuation character token I is, or 0 (any other token, or none).
+  char PunctAt(std::size_t I) const {
+    if (!Has(I)) return 0;
+    const Token& K = Tok(I);
+    return K.Kind == TokKind::Punct && K.Len == 1 ? S[K.Pos] : 0;
+  }
 
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
