@@ -48,6 +48,12 @@ TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
       {"SELECT Id FROM Nums WHERE P = 3 + 4", "1"},
       {"SELECT Id FROM Nums WHERE P = Id * 7", "1"},
       {"SELECT Id FROM Nums WHERE P IN (SELECT Id * 7 FROM Nums)", "1"},
+      // Each part of a UNION, EXCEPT or INTERSECT is compared as an IN list's value.
+      {"SELECT Id FROM Nums WHERE P IN (SELECT 7 UNION SELECT 8)", "1"},
+      {"SELECT Id FROM Nums WHERE Id * 7 IN (SELECT P FROM Nums UNION ALL SELECT '14') ORDER BY Id", "1;2"},
+      {"SELECT Id FROM Nums WHERE P NOT IN (SELECT Id * 7 FROM Nums EXCEPT SELECT 42)", "2"},
+      {"SELECT Id FROM Nums WHERE Id IN (SELECT 'x' UNION SELECT '2')", "#245"},
+      {"SELECT Id FROM Nums WHERE P IN (SELECT 7 UNION SELECT '42')", "#refused"},
       {"SELECT Id FROM Nums WHERE P = (SELECT MAX(Id) * 21 FROM Nums)", "2"},
       {"SELECT Id FROM Nums WHERE P < (SELECT COUNT(*) * 10 FROM Nums)", "1"},
       {"DECLARE @n INT SET @n = 7 SELECT Id FROM Nums WHERE P IN (1, @n) OR P BETWEEN @n * 5 AND 50 "

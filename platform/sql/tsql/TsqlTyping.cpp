@@ -1395,11 +1395,17 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       if (IsPunct(I, '(')) {
         const std::size_t Close = CloseOf(I, E);
         if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
-          // The one column of a subquery of one SELECT is compared as a value would be.
+          // The one column of a subquery of one SELECT is compared as a value would be; of a UNION, EXCEPT
+          // or INTERSECT, each part's value, as an IN list's.
           const ItemType Item = SubqueryType(I, Close, ADepth, AText);
-          if (Item.At != SIZE_MAX && !AnyWord(I + 1, Close, "UNION") && !AnyWord(I + 1, Close, "EXCEPT") &&
-              !AnyWord(I + 1, Close, "INTERSECT"))
+          if (const std::vector<ItemType> Parts = CompoundItems(I, Close, ADepth, AText); !Parts.empty()) {
+            SharedOperand Shared;
+            for (const ItemType& Part : Parts)
+              DecideComparison(Left, Start, Op, Part.Type, Part.At, Part.End, E, AText, &Shared);
+          } else if (Item.At != SIZE_MAX && !AnyWord(I + 1, Close, "UNION") &&
+                     !AnyWord(I + 1, Close, "EXCEPT") && !AnyWord(I + 1, Close, "INTERSECT")) {
             DecideComparison(Left, Start, Op, Item.Type, Item.At, Item.End, E, AText);
+          }
         } else {
           std::size_t J = I + 1;
           SharedOperand Shared;
@@ -1563,6 +1569,33 @@ TsqlTyping::ItemType TsqlTyping::SubqueryType(std::size_t AOpen, std::size_t ACl
   }
   if (Item.At == SIZE_MAX || Item.End != ItemEnd) return {};
   return Item;
+}
+
+std::vector<TsqlTyping::ItemType> TsqlTyping::CompoundItems(std::size_t AOpen, std::size_t AClose, int ADepth,
+                                                            std::string_view AText) {
+  std::vector<std::pair<std::size_t, std::size_t>> Parts{{AOpen + 1, AClose}};
+  int Depth = 0;
+  for (std::size_t K = AOpen + 1; K < AClose; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')'))
+      --Depth;
+    else if (Depth == 0 && (IsWord(K, "UNION") || IsWord(K, "EXCEPT") || IsWord(K, "INTERSECT"))) {
+      Parts.back().second = K;
+      Parts.emplace_back(IsWord(K + 1, "ALL") ? K + 2 : K + 1, AClose);
+    }
+  std::vector<ItemType> Items;
+  if (Parts.size() == 1) return Items;
+  for (const auto& [B, E] : Parts) {
+    const auto Select = IsWord(B, "SELECT") ? SelectItems(B, E) : decltype(SelectItems(B, E)){};
+    if (Select.size() != 1) return {};
+    ItemType Item{Select[0].first, Select[0].second};
+    std::size_t J = Item.At;
+    Item.Type = TypeExpr(J, Item.End, 0, ADepth + 1, AText);
+    if (J != Item.End) return {};
+    Items.push_back(Item);
+  }
+  return Items;
 }
 
 TsqlTyping::Typed TsqlTyping::KeywordOperand(std::size_t& I, std::size_t E, int ADepth,

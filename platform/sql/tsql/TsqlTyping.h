@@ -395,6 +395,10 @@ protected:
   // The subquery [AOpen, AClose] typed; one that gives one column has that column's type, and its item's
   // extent where that is the whole item.
   ItemType SubqueryType(std::size_t AOpen, std::size_t AClose, int ADepth, std::string_view AText);
+  // The item of each part of the UNION, EXCEPT or INTERSECT [AOpen, AClose], typed; none where the subquery
+  // is no such compound or a part gives other than one value.
+  std::vector<ItemType> CompoundItems(std::size_t AOpen, std::size_t AClose, int ADepth,
+                                      std::string_view AText);
 
   // NULL, NOT, EXISTS and CASE, where an operand stands; any other keyword is no operand.
   Typed KeywordOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText);
