@@ -845,6 +845,7 @@ private:
   void ResumeReading() {
     Echoing = false;
     T.clear();
+    Avail = 0;
     Kw.clear();
     Folded.clear();
     Lexed = false;

@@ -394,7 +394,13 @@ bool TsqlScan::ReadTo(std::size_t I) const {
   while (!Lexed && I >= Base + T.size()) {
     const std::size_t From = T.size();
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
-    Lexed = !Lexer.Read(T, 16);
+    try {
+      Lexed = !Lexer.Read(T, 16);
+    } catch (...) {
+      Avail = T.size(); // as T is, also where reading stopped at a literal left open
+      throw;
+    }
+    Avail = T.size();
     // Each word is classified once; the parser and the rewriter ask about it several times.
     for (std::size_t K = From; K < T.size(); ++K) {
       if (T[K].Kind != TokKind::Word) {
@@ -421,6 +427,7 @@ void TsqlScan::Forget(std::size_t AKeep) {
   const std::size_t Drop = std::min(AKeep - Margin - Base, T.size());
   if (Drop < 1024 || Drop * 2 < T.size()) return; // dropped in runs, so each token is moved about once
   T.erase(T.begin(), T.begin() + static_cast<std::ptrdiff_t>(Drop));
+  Avail = T.size();
   Kw.erase(Kw.begin(), Kw.begin() + static_cast<std::ptrdiff_t>(Drop));
   Folded.erase(Folded.begin(), Folded.begin() + static_cast<std::ptrdiff_t>(Drop));
   Base += Drop;

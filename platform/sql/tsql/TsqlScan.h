@@ -18,6 +18,7 @@ protected:
   // the statements at hand. T[0] is token number Base.
   mutable TsqlLexer Lexer;
   mutable std::vector<Token> T;
+  mutable std::size_t Avail = 0; // T.size(), kept beside it: Has asks for it of every token it is given
   mutable std::vector<std::uint16_t> Kw;     // word classes (KwStarter, ...) per token, given as it is read
   mutable std::vector<std::uint64_t> Folded; // per token: a word's FoldedWord, for IsWord
   mutable bool Lexed = false;                // the text is read to its end
@@ -124,7 +125,8 @@ protected:
   // Whether token I exists, reading on as far as it.
   // A token the reader has let go (before Base) is not there: a look back stops at it.
   [[gnu::always_inline]] bool Has(std::size_t I) const {
-    return I >= Base && (I < Base + T.size() || ReadTo(I));
+    // One comparison for a token already read: for one let go, I - Base wraps past Avail.
+    return I - Base < Avail || (I >= Base && ReadTo(I));
   }
   bool ReadTo(std::size_t I) const;
   // The number of tokens of the whole text (read to its end).

@@ -190,78 +190,88 @@ TsqlLexer::TsqlLexer(std::string_view ASql, bool AKeepTrivia) : S(ASql), KeepTri
 bool TsqlLexer::Next(Token& AToken) {
   const std::size_t N = S.size();
   while (I < N) {
+    // Blanks of one byte, the most of what is not returned, are passed without a token.
+    if (!KeepTrivia)
+      while (IsBlank(static_cast<unsigned char>(S[I])))
+        if (++I == N) return false;
     const std::size_t Start = I;
     const unsigned char C = static_cast<unsigned char>(S[I]);
-    const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
     TokKind K;
     // Words first, then blanks: most of a statement. No other branch takes a byte that starts a word but
-    // these two (a no-break space and N'...).
-    if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {
+    // these two (a no-break space and N'...): only their first bytes need the byte after them.
+    if (IsWordStart(C) && C != 0xC2 && C != 'N' && C != 'n') {
       ++I;
       while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
       K = TokKind::Word;
-    } else if (IsBlank(C) || (C == 0xC2 && Next == 0xA0)) {
-      while (I < N) {
-        const unsigned char D = static_cast<unsigned char>(S[I]);
-        if (IsBlank(D))
-          ++I;
-        else if (D == 0xC2 && I + 1 < N && static_cast<unsigned char>(S[I + 1]) == 0xA0)
-          I += 2;
-        else
-          break;
-      }
-      K = TokKind::Space;
-    } else if (C == '-' && Next == '-') {
-      while (I < N && S[I] != '\n' && S[I] != '\r') ++I;
-      K = TokKind::LineComment;
-    } else if (C == '/' && Next == '*') {
-      I = BlockCommentEnd(S, I);
-      if (I == std::string_view::npos) Unterminated("comment", Start);
-      K = TokKind::BlockComment;
-    } else if (C == '\'') {
-      I = SkipQuoted(S, I + 1, '\'', "string literal");
-      K = TokKind::String;
-    } else if ((C == 'N' || C == 'n') && Next == '\'') {
-      I = SkipQuoted(S, I + 2, '\'', "string literal");
-      K = TokKind::NString;
-    } else if (C == '"') {
-      I = SkipQuoted(S, I + 1, '"', "quoted name");
-      K = TokKind::QuotedIdent;
-    } else if (C == '[') {
-      I = SkipQuoted(S, I + 1, ']', "bracketed name");
-      K = TokKind::BracketIdent;
-    } else if (C == '0' && (Next == 'x' || Next == 'X')) {
-      I += 2;
-      while (I < N && IsHex(static_cast<unsigned char>(S[I]))) ++I;
-      K = TokKind::Number;
-    } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
-      I = NumberEnd(S, I);
-      K = TokKind::Number;
-    } else if (C == '@') {
-      const bool Sys = Next == '@';
-      I += Sys ? 2 : 1;
-      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
-      K = Sys ? TokKind::SysVariable : TokKind::Variable;
-    } else if (C == ':' && Next != ':' && IsWordChar(Next)) {
-      ++I;
-      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
-      K = TokKind::Param;
-    } else if (C == ':' && Next == ':') {
-      // "::" is a literal colon in the client's parameter syntax, never a parameter.
-      I += 2;
-      K = TokKind::Punct;
     } else {
-      // Two-character operators: <> != >= <= !< !> || += -= *= /=
-      std::size_t Len = 1;
-      if ((Next == '=' &&
-           (C == '!' || C == '>' || C == '<' || C == '+' || C == '-' || C == '*' || C == '/')) ||
-          (C == '<' && Next == '>') || (C == '!' && (Next == '<' || Next == '>')) ||
-          (C == '|' && Next == '|'))
-        Len = 2;
-      if (C >= 0x80) // a stray continuation byte; keep the whole sequence together
-        while (I + Len < N && (static_cast<unsigned char>(S[I + Len]) & 0xC0) == 0x80) ++Len;
-      I += Len;
-      K = TokKind::Punct;
+      const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
+      if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {
+        ++I;
+        while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+        K = TokKind::Word;
+      } else if (IsBlank(C) || (C == 0xC2 && Next == 0xA0)) {
+        while (I < N) {
+          const unsigned char D = static_cast<unsigned char>(S[I]);
+          if (IsBlank(D))
+            ++I;
+          else if (D == 0xC2 && I + 1 < N && static_cast<unsigned char>(S[I + 1]) == 0xA0)
+            I += 2;
+          else
+            break;
+        }
+        K = TokKind::Space;
+      } else if (C == '-' && Next == '-') {
+        while (I < N && S[I] != '\n' && S[I] != '\r') ++I;
+        K = TokKind::LineComment;
+      } else if (C == '/' && Next == '*') {
+        I = BlockCommentEnd(S, I);
+        if (I == std::string_view::npos) Unterminated("comment", Start);
+        K = TokKind::BlockComment;
+      } else if (C == '\'') {
+        I = SkipQuoted(S, I + 1, '\'', "string literal");
+        K = TokKind::String;
+      } else if ((C == 'N' || C == 'n') && Next == '\'') {
+        I = SkipQuoted(S, I + 2, '\'', "string literal");
+        K = TokKind::NString;
+      } else if (C == '"') {
+        I = SkipQuoted(S, I + 1, '"', "quoted name");
+        K = TokKind::QuotedIdent;
+      } else if (C == '[') {
+        I = SkipQuoted(S, I + 1, ']', "bracketed name");
+        K = TokKind::BracketIdent;
+      } else if (C == '0' && (Next == 'x' || Next == 'X')) {
+        I += 2;
+        while (I < N && IsHex(static_cast<unsigned char>(S[I]))) ++I;
+        K = TokKind::Number;
+      } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
+        I = NumberEnd(S, I);
+        K = TokKind::Number;
+      } else if (C == '@') {
+        const bool Sys = Next == '@';
+        I += Sys ? 2 : 1;
+        while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+        K = Sys ? TokKind::SysVariable : TokKind::Variable;
+      } else if (C == ':' && Next != ':' && IsWordChar(Next)) {
+        ++I;
+        while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+        K = TokKind::Param;
+      } else if (C == ':' && Next == ':') {
+        // "::" is a literal colon in the client's parameter syntax, never a parameter.
+        I += 2;
+        K = TokKind::Punct;
+      } else {
+        // Two-character operators: <> != >= <= !< !> || += -= *= /=
+        std::size_t Len = 1;
+        if ((Next == '=' &&
+             (C == '!' || C == '>' || C == '<' || C == '+' || C == '-' || C == '*' || C == '/')) ||
+            (C == '<' && Next == '>') || (C == '!' && (Next == '<' || Next == '>')) ||
+            (C == '|' && Next == '|'))
+          Len = 2;
+        if (C >= 0x80) // a stray continuation byte; keep the whole sequence together
+          while (I + Len < N && (static_cast<unsigned char>(S[I + Len]) & 0xC0) == 0x80) ++Len;
+        I += Len;
+        K = TokKind::Punct;
+      }
     }
     if (!KeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
       continue;
