@@ -8,10 +8,8 @@ bool TsqlScan::BindsParam(const TsqlStatement& St) {
 }
 
 bool TsqlScan::AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
-  // Wherever W stands it has W's classes: a word of other classes is passed without comparing letters.
-  const std::uint16_t Class = WordClass(W);
   for (std::size_t I = B; I < E; ++I)
-    if (Tok(I).Kind == TokKind::Word && Kw[I - Base] == Class && SameWord(Text(I), W)) return true;
+    if (Tok(I).Kind == TokKind::Word && SameWord(Text(I), W)) return true;
   return false;
 }
 
