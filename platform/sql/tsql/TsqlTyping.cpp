@@ -674,6 +674,14 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
   // places.
   std::vector<std::string>& Keys = InsertColumns.Columns;
   std::vector<std::pair<std::size_t, std::size_t>> Values;
+  // A text literal is stored alike whatever it holds (its type is varchar or nvarchar, and no rule reads
+  // its value): each place's first of either kind decides the store of the others.
+  struct TextStore {
+    bool Known = false;
+    std::optional<TypedValue> Source; // what StoreSource noted of the first, for the walk
+    std::string Type;
+  };
+  std::vector<std::array<TextStore, 2>> TextStores;
   for (++J; IsPunct(J, '('); J += 2) {
     const std::size_t Open = J, First = TypedValues.size();
     Values.clear();
@@ -692,9 +700,27 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
       if (VE == VB + 1 && (IsTextOperand(VB) || Tok(VB).Kind == TokKind::Number))
         InsertColumns.Places.emplace_back(VB, static_cast<std::uint32_t>(K));
       if (!Stored || VB >= VE) continue;
-      std::string Type = StoreTypeOf(InsertDeclared(K), VB, VE);
-      if (!Type.empty()) StoreConversions[VB] = {VE, std::move(Type)};
+      if (VE != VB + 1 || !IsTextOperand(VB)) {
+        std::string Type = StoreTypeOf(InsertDeclared(K), VB, VE);
+        if (!Type.empty()) StoreConversions[VB] = {VE, std::move(Type)};
+        continue;
+      }
+      if (TextStores.size() <= K) TextStores.resize(K + 1);
+      TextStore& Memo = TextStores[K][Tok(VB).Kind == TokKind::NString ? 1 : 0];
+      // StoreSource notes the value where it types it: where the column has a type, in a statement of the
+      // server's semantics.
+      const bool Sourced = Semantics && InsertDeclared(K).Type.Info && NoteTypedValues;
+      if (!Memo.Known) {
+        const std::size_t Before = TypedValues.size();
+        Memo.Type = StoreTypeOf(InsertDeclared(K), VB, VE);
+        if (Sourced && TypedValues.size() == Before + 1) Memo.Source = TypedValues.back();
+        Memo.Known = !Sourced || Memo.Source;
+      } else if (Sourced && !StoreConversions.contains(VB)) {
+        TypedValues.push_back({VB, VE, Memo.Source->Type, Memo.Source->Depth});
+      }
+      if (!Memo.Type.empty()) StoreConversions[VB] = {VE, Memo.Type};
     }
+    InsertColumns.Rows.emplace_back(Open, J);
     NoteTypedRow(Open, J, E, First, Values.size());
     if (!IsPunct(J + 1, ',')) break;
   }
@@ -1090,16 +1116,23 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
 
 bool TsqlTyping::MayHoldDates(const std::string& AColumn) const {
   if (!ColumnType || SawDdl) return true;
-  const DeclaredColumn& Column = DeclaredOf(AColumn);
-  if (Column.Declared.empty()) return true;
-  const TsqlTypeInfo* T = Column.Type.Info;
+  return MayHoldDates(DeclaredOf(AColumn));
+}
+
+bool TsqlTyping::MayHoldDates(const DeclaredColumn& AColumn) {
+  if (AColumn.Declared.empty()) return true;
+  const TsqlTypeInfo* T = AColumn.Type.Info;
   return T && T->Storage == TsqlStorage::DateText;
 }
 
 bool TsqlTyping::KeptAsItStands(const std::string& AColumn, std::size_t I) {
   if (!ColumnType || SawDdl) return false;
+  return KeptAsItStands(DeclaredOf(AColumn), I);
+}
+
+bool TsqlTyping::KeptAsItStands(const DeclaredColumn& AColumn, std::size_t I) {
   // Of the date kinds only these keep a time to the millisecond.
-  const TsqlTypeInfo* T = DeclaredOf(AColumn).Type.Info;
+  const TsqlTypeInfo* T = AColumn.Type.Info;
   if (!T || (T->Id != TsqlTypeId::DateTime && T->Id != TsqlTypeId::DateTime2)) return false;
   AssignStringValue(LiteralText, S, Tok(I));
   const bool Kept = IsKeptDateTime(LiteralText);

@@ -54,10 +54,12 @@ protected:
     mutable std::size_t Hint = 0; // the last place found: the literals are asked for in order
     // Each column's declared type, read at its first use (see DeclaredOf).
     mutable std::vector<std::optional<DeclaredColumn>> Declared;
+    std::vector<std::pair<std::size_t, std::size_t>> Rows; // each row's parentheses, in order
     void clear() {
       Columns.clear();
       Places.clear();
       Declared.clear();
+      Rows.clear();
       Hint = 0;
     }
     bool empty() const { return Places.empty(); }
@@ -265,12 +267,14 @@ protected:
   // Whether the column ("table|column") may be one that reads a text literal as a date: unless its declared
   // type is known, and (the rule of FnColumnValue) is none that stores dates as text.
   bool MayHoldDates(const std::string& AColumn) const;
+  static bool MayHoldDates(const DeclaredColumn& AColumn);
 
   // Whether the text literal at I, stored into or compared with the column, is one a datetime column keeps as
   // it stands: then it is bound as it is instead of going through FnColumnValue row by row, which would give
   // it back unchanged. A repeated statement takes the translation over only if the column keeps its literal
   // alike (either both as they stand or neither).
   bool KeptAsItStands(const std::string& AColumn, std::size_t I);
+  bool KeptAsItStands(const DeclaredColumn& AColumn, std::size_t I);
 
   mutable std::string LiteralText; // a text literal's value, read into the same buffer each time
   bool IsTextOperand(std::size_t I) const {

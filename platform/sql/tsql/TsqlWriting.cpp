@@ -838,6 +838,89 @@ void TsqlWriting::EmitLiteral(std::string& Out, std::size_t I, std::vector<std::
   Out += Tok(I).Kind == TokKind::NString ? X.substr(1) : X;
 }
 
+void TsqlWriting::WriteTextLiteral(std::string& Out, std::size_t I, std::size_t B, std::size_t E,
+                                   std::vector<std::string>& ABinds) {
+  const auto Converted = CaseResultTypes.find(I);
+  // A literal of VALUES: its column's declared type is known by its place.
+  const std::size_t Place = Semantics && ColumnType && !SawDdl ? InsertColumns.Find(I) : SIZE_MAX;
+  std::string Column = Semantics && Place == SIZE_MAX ? LiteralColumn(I, B, E) : std::string();
+  if (Place != SIZE_MAX) {
+    const DeclaredColumn& D = InsertDeclared(Place);
+    if (MayHoldDates(D) && !(Converted == CaseResultTypes.end() && KeptAsItStands(D, I)))
+      Column = InsertColumns.Columns[Place];
+  } else if (!Column.empty() &&
+             (!MayHoldDates(Column) || (Converted == CaseResultTypes.end() && KeptAsItStands(Column, I)))) {
+    Column.clear();
+  }
+  if (!Column.empty()) {
+    Out += FnColumnValue;
+    Out += "(" + SqlText(Column) + ", ";
+  }
+  if (Converted != CaseResultTypes.end()) Out += std::string(FnConvert) + "(";
+  EmitLiteral(Out, I, ABinds);
+  if (Converted != CaseResultTypes.end()) Out += ", '" + Converted->second + "', 0, 0, NULL)";
+  if (!Column.empty()) Out += ')';
+}
+
+void TsqlWriting::WriteNumber(std::string& Out, std::size_t I, std::size_t B, std::size_t E,
+                              std::vector<std::string>& ABinds, std::string_view AText) {
+  const std::string_view X = Text(I);
+  if (X.size() > 1 && (X[1] == 'x' || X[1] == 'X')) {
+    std::string Hex(X.substr(2));
+    if (Hex.size() % 2) Hex.insert(Hex.begin(), '0');
+    Out += "X'" + Hex + "'";
+  } else {
+    // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
+    // own affinity already gives the server's result for the system's statements.
+    std::string Column = Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
+    if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
+    const std::string DateVariable = Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
+    if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
+    if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
+    const bool Real = !RealLiterals.empty() && RealLiterals.contains(I);
+    if (Real) Out += "CAST(";
+    if (Semantics && X.size() > 15 && IsMoneyArgument(I) && !ExactInReal(X)) {
+      // Money reads every digit of a text, where a REAL would round them; the sign goes with them.
+      const bool Negative = IsPunct(I - 1, '-') && !Out.empty() && Out.back() == '-';
+      if (Negative) Out.pop_back();
+      Out += SqlText((Negative ? "-" : "") + std::string(X));
+    } else if (!BindLiteral(Out, I, ABinds))
+      Out += X;
+    if (Real) Out += " AS REAL)";
+    if (!Column.empty()) Out += ')';
+    if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, 0)";
+  }
+}
+
+std::size_t TsqlWriting::LiteralRowEnd(std::size_t AOpen, std::size_t E) const {
+  for (std::size_t I = AOpen + 1; I + 1 < E; I += 2) {
+    const TokKind Kind = Tok(I).Kind;
+    if (Kind != TokKind::String && Kind != TokKind::NString && Kind != TokKind::Number) return 0;
+    if (IsPunct(I + 1, ')')) {
+      if (!StoreConversions.empty())
+        for (std::size_t K = AOpen; K <= I + 1; ++K)
+          if (StoreConversions.contains(K)) return 0;
+      return I + 1;
+    }
+    if (!IsPunct(I + 1, ',')) return 0;
+  }
+  return 0;
+}
+
+void TsqlWriting::WriteLiteralRow(std::string& Out, std::size_t AOpen, std::size_t AClose, std::size_t B,
+                                  std::size_t E, std::vector<std::string>& ABinds, std::string_view AText) {
+  for (std::size_t I = AOpen; I <= AClose; ++I) {
+    if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
+    const TokKind Kind = Tok(I).Kind;
+    if (Kind == TokKind::Number)
+      WriteNumber(Out, I, B, E, ABinds, AText);
+    else if (Kind == TokKind::Punct)
+      Out += S[Tok(I).Pos]; // the row's parentheses and commas
+    else
+      WriteTextLiteral(Out, I, B, E, ABinds);
+  }
+}
+
 void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                               std::vector<std::string>& ABinds, std::string_view AText) {
   std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
@@ -949,7 +1032,25 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
     ItemOpen = false;
   };
+  const auto& Rows = InsertColumns.Rows;
+  auto NextRow = std::lower_bound(Rows.begin(), Rows.end(), std::pair(B, std::size_t{0}));
   for (std::size_t I = B; I < E; ++I) {
+    // A row of VALUES met where no list, call or operator is open around it is written on its own.
+    if (NextRow != Rows.end() && Depth == 0) {
+      while (NextRow != Rows.end() && NextRow->first < I) ++NextRow;
+      if (NextRow != Rows.end() && NextRow->first == I && OpenOps.empty() && Unwritten.empty() &&
+          ListDepth < 0 && CollateBefore.empty() && SelectLists.empty() && MinMax.empty() &&
+          Coalesces.empty() && Merged.empty() && FirstSelects.empty() && Compounds.empty() &&
+          Limits.empty() && Singles.empty()) {
+        while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+        if (const std::size_t Close = LiteralRowEnd(I, E);
+            Close != 0 && (NextLeft == ByLeft.size() || ByLeft[NextLeft]->Left > Close)) {
+          WriteLiteralRow(Out, I, Close, B, E, ABinds, AText);
+          I = Close;
+          continue;
+        }
+      }
+    }
     if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
     const std::size_t From = I;
     // A converted value is rewritten on its own, with the operators inside it.
@@ -1004,19 +1105,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         I = Alias(Out, I, E, ABinds, AText);
         break;
       }
-      std::string Column = Semantics ? LiteralColumn(I, B, E) : std::string();
-      const auto Converted = CaseResultTypes.find(I);
-      if (!Column.empty() &&
-          (!MayHoldDates(Column) || (Converted == CaseResultTypes.end() && KeptAsItStands(Column, I))))
-        Column.clear();
-      if (!Column.empty()) {
-        Out += FnColumnValue;
-        Out += "(" + SqlText(Column) + ", ";
-      }
-      if (Converted != CaseResultTypes.end()) Out += std::string(FnConvert) + "(";
-      EmitLiteral(Out, I, ABinds);
-      if (Converted != CaseResultTypes.end()) Out += ", '" + Converted->second + "', 0, 0, NULL)";
-      if (!Column.empty()) Out += ')';
+      WriteTextLiteral(Out, I, B, E, ABinds);
       // A text literal that names a result column (or is one of a later part of a UNION) compares in the
       // server's collation, as a column would: UNION and DISTINCT find 'abc' and 'ABC ' the same.
       if (Semantics && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
@@ -1031,33 +1120,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       break;
     }
     case TokKind::Number:
-      if (X.size() > 1 && (X[1] == 'x' || X[1] == 'X')) {
-        std::string Hex(X.substr(2));
-        if (Hex.size() % 2) Hex.insert(Hex.begin(), '0');
-        Out += "X'" + Hex + "'";
-      } else {
-        // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
-        // own affinity already gives the server's result for the system's statements.
-        std::string Column =
-            Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
-        if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
-        const std::string DateVariable =
-            Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
-        if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
-        if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
-        const bool Real = !RealLiterals.empty() && RealLiterals.contains(I);
-        if (Real) Out += "CAST(";
-        if (Semantics && X.size() > 15 && IsMoneyArgument(I) && !ExactInReal(X)) {
-          // Money reads every digit of a text, where a REAL would round them; the sign goes with them.
-          const bool Negative = IsPunct(I - 1, '-') && !Out.empty() && Out.back() == '-';
-          if (Negative) Out.pop_back();
-          Out += SqlText((Negative ? "-" : "") + std::string(X));
-        } else if (!BindLiteral(Out, I, ABinds))
-          Out += X;
-        if (Real) Out += " AS REAL)";
-        if (!Column.empty()) Out += ')';
-        if (!DateVariable.empty()) Out += ", '" + DateVariable + "', 0, 0, 0)";
-      }
+      WriteNumber(Out, I, B, E, ABinds, AText);
       break;
     case TokKind::Param:
       Out += '?';

@@ -145,6 +145,20 @@ protected:
   static void Collate(std::string& Out, const char* AName);
 
   void EmitLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds);
+  // The text literal at I of [B, E), read by its column where that may hold dates, or converted as a CASE's
+  // result.
+  void WriteTextLiteral(std::string& Out, std::size_t I, std::size_t B, std::size_t E,
+                        std::vector<std::string>& ABinds);
+  // The number literal at I of [B, E), read as a date where it stands for one.
+  void WriteNumber(std::string& Out, std::size_t I, std::size_t B, std::size_t E,
+                   std::vector<std::string>& ABinds, std::string_view AText);
+  // A row of VALUES opening at AOpen whose values are text and number literals only, each alone between its
+  // commas, and nothing of which was decided on its own (a conversion): its closing parenthesis, else 0.
+  std::size_t LiteralRowEnd(std::size_t AOpen, std::size_t E) const;
+  // Such a row [AOpen, AClose] as RewriteInto writes it at depth 0, with none of its clause lists open: the
+  // long lists of VALUES are written without the walk's work for each token.
+  void WriteLiteralRow(std::string& Out, std::size_t AOpen, std::size_t AClose, std::size_t B, std::size_t E,
+                       std::vector<std::string>& ABinds, std::string_view AText);
 
   void RewriteInto(std::string& Out, std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                    std::string_view AText);
