@@ -16,6 +16,11 @@ bool IsWholeText(std::string_view X) {
     if (C == '.' || C == 'e' || C == 'E') return false;
   return true;
 }
+bool DigitsOnly(std::string_view X) {
+  for (const char C : X)
+    if (C < '0' || C > '9') return false;
+  return true;
+}
 bool DigitsAndDots(std::string_view X) {
   for (const char C : X)
     if ((C < '0' || C > '9') && C != '.') return false;
@@ -639,6 +644,11 @@ bool TsqlTyping::LiteralFits(std::size_t K, const LiteralForm& AForm) const {
   if (Whole != AForm.Whole) return false;
   if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
   long long N = 0;
+  if (!X.empty() && X.size() <= 18 && DigitsOnly(X)) {
+    // Up to 18 digits fit 64 bits: read in a plain loop, as from_chars would read them.
+    for (const char C : X) N = N * 10 + (C - '0');
+    return N >= AForm.Min && N <= AForm.Max;
+  }
   const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
   return R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= AForm.Min && N <= AForm.Max;
 }
@@ -1343,20 +1353,19 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
     }
   }
   if (!Is(I, KwNotOperand)) return -1; // the words below are among them
-  // Told apart by length first: most words met here are none of them.
-  const std::string_view W = K.Text(S);
-  switch (W.size()) {
+  // Told apart by length first: most words met here are none of them; IsWord compares folded bytes.
+  switch (K.Len) {
   case 2:
-    return SameWord(W, "IN") || SameWord(W, "IS") ? 4 : SameWord(W, "OR") ? 1 : -1;
+    return IsWord(I, "IN") || IsWord(I, "IS") ? 4 : IsWord(I, "OR") ? 1 : -1;
   case 3:
-    if (SameWord(W, "AND")) return 2;
-    return SameWord(W, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
+    if (IsWord(I, "AND")) return 2;
+    return IsWord(I, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
                ? 4
                : -1;
   case 4:
-    return SameWord(W, "LIKE") ? 4 : -1;
+    return IsWord(I, "LIKE") ? 4 : -1;
   case 7:
-    return SameWord(W, "BETWEEN") ? 4 : -1;
+    return IsWord(I, "BETWEEN") ? 4 : -1;
   default:
     return -1;
   }
