@@ -654,13 +654,15 @@ bool TsqlWriting::MayBindLiterals(const std::string& ALead) const {
 
 bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
   if (!Literals) return false;
-  Variant V;
-  if (!LiteralValue(I, V)) return false;
   if (Literals->empty()) {
     Literals->reserve(BindRoom);
     ABinds.reserve(BindRoom);
   }
-  Literals->push_back(std::move(V));
+  // The value is read into its place, not into a Variant moved there.
+  if (!LiteralValue(I, Literals->emplace_back())) {
+    Literals->pop_back();
+    return false;
+  }
   BoundTokens.push_back(I);
   char Buf[24];
   Buf[0] = '#';
