@@ -16,11 +16,6 @@ bool IsWholeText(std::string_view X) {
     if (C == '.' || C == 'e' || C == 'E') return false;
   return true;
 }
-bool DigitsOnly(std::string_view X) {
-  for (const char C : X)
-    if (C < '0' || C > '9') return false;
-  return true;
-}
 bool DigitsAndDots(std::string_view X) {
   for (const char C : X)
     if ((C < '0' || C > '9') && C != '.') return false;
@@ -640,11 +635,19 @@ LiteralForm TsqlTyping::FormOf(const TsqlTypeInfo& AType) {
 bool TsqlTyping::LiteralFits(std::size_t K, const LiteralForm& AForm) const {
   if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
   const std::string_view X = Text(K);
-  const bool Whole = IsWholeText(X);
+  // One pass over its characters: whether it is whole (no point, no exponent), and digits only.
+  bool Whole = true, Digits = true;
+  for (const char C : X) {
+    if (C == '.' || C == 'e' || C == 'E') {
+      Whole = false;
+      break;
+    }
+    Digits = Digits && C >= '0' && C <= '9';
+  }
   if (Whole != AForm.Whole) return false;
   if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
   long long N = 0;
-  if (!X.empty() && X.size() <= 18 && DigitsOnly(X)) {
+  if (Digits && !X.empty() && X.size() <= 18) {
     // Up to 18 digits fit 64 bits: read in a plain loop, as from_chars would read them.
     for (const char C : X) N = N * 10 + (C - '0');
     return N >= AForm.Min && N <= AForm.Max;
