@@ -488,13 +488,14 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
 
 // A connection's shapes outnumbered by a script that cycles through a few more than it keeps: the next round
 // takes most translations from the cache (a cache that empties itself when full would translate every
-// statement again). Translations are counted by the column types they ask for.
+// statement again). Translations are counted by the column types they ask for: each statement is read as a
+// batch of its own, since a batch asks for a column's type once.
 TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
   constexpr std::size_t Shapes = 1200;
-  std::string Script;
+  std::vector<std::string> Script;
   for (std::size_t K = 0; K < Shapes; ++K)
-    Script += "UPDATE T SET B = 'x" + std::to_string(K) + "' WHERE Id = " + std::to_string(K + 7) +
-              kalvero::testing::ConditionsThatHold(K, 4, "A", "Id") + "\r\n";
+    Script.push_back("UPDATE T SET B = 'x" + std::to_string(K) + "' WHERE Id = " + std::to_string(K + 7) +
+                     kalvero::testing::ConditionsThatHold(K, 4, "A", "Id"));
   int Asked = 0;
   TsqlTarget Target;
   Target.ColumnType = [&Asked](std::string_view) {
@@ -505,9 +506,11 @@ TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
   std::vector<int> Rounds;
   for (int Round = 0; Round < 2; ++Round) {
     Asked = 0;
-    TsqlBatchReader Reader(Script, Target, &Known);
     std::size_t Read = 0;
-    while (Reader.Next()) ++Read;
+    for (const std::string& Statement : Script) {
+      TsqlBatchReader Reader(Statement, Target, &Known);
+      while (Reader.Next()) ++Read;
+    }
     EXPECT_EQ(Read, Shapes);
     Rounds.push_back(Asked);
   }

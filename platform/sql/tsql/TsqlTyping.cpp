@@ -635,10 +635,23 @@ LiteralForm TsqlTyping::FormOf(const TsqlTypeInfo& AType) {
 bool TsqlTyping::LiteralFits(std::size_t K, const LiteralForm& AForm) const {
   if (!IsLiteral(K) || Tok(K).Kind != TokKind::Number) return false;
   const std::string_view X = Text(K);
-  const bool Whole = IsWholeText(X);
+  // One pass over its characters: whether it is whole (no point, no exponent), and digits only.
+  bool Whole = true, Digits = true;
+  for (const char C : X) {
+    if (C == '.' || C == 'e' || C == 'E') {
+      Whole = false;
+      break;
+    }
+    Digits = Digits && C >= '0' && C <= '9';
+  }
   if (Whole != AForm.Whole) return false;
   if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
   long long N = 0;
+  if (Digits && !X.empty() && X.size() <= 18) {
+    // Up to 18 digits fit 64 bits: read in a plain loop, as from_chars would read them.
+    for (const char C : X) N = N * 10 + (C - '0');
+    return N >= AForm.Min && N <= AForm.Max;
+  }
   const auto R = std::from_chars(X.data(), X.data() + X.size(), N);
   return R.ec == std::errc() && R.ptr == X.data() + X.size() && N >= AForm.Min && N <= AForm.Max;
 }
@@ -1376,20 +1389,19 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
     }
   }
   if (!Is(I, KwNotOperand)) return -1; // the words below are among them
-  // Told apart by length first: most words met here are none of them.
-  const std::string_view W = K.Text(S);
-  switch (W.size()) {
+  // Told apart by length first: most words met here are none of them; IsWord compares folded bytes.
+  switch (K.Len) {
   case 2:
-    return SameWord(W, "IN") || SameWord(W, "IS") ? 4 : SameWord(W, "OR") ? 1 : -1;
+    return IsWord(I, "IN") || IsWord(I, "IS") ? 4 : IsWord(I, "OR") ? 1 : -1;
   case 3:
-    if (SameWord(W, "AND")) return 2;
-    return SameWord(W, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
+    if (IsWord(I, "AND")) return 2;
+    return IsWord(I, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
                ? 4
                : -1;
   case 4:
-    return SameWord(W, "LIKE") ? 4 : -1;
+    return IsWord(I, "LIKE") ? 4 : -1;
   case 7:
-    return SameWord(W, "BETWEEN") ? 4 : -1;
+    return IsWord(I, "BETWEEN") ? 4 : -1;
   default:
     return -1;
   }

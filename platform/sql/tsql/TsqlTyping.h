@@ -27,8 +27,10 @@ protected:
   // A number becomes a date only in the kinds that count days from 1900-01-01; the newer kinds refuse it
   // with the server's error.
   static void CheckNumberAsDate(const TsqlTypeInfo& AType, bool AWhole, std::string_view AText);
-  // A column's declared type ("table|column") as read once per statement: a VALUES list of many rows stores
-  // into the same few columns, whose types are neither asked for nor parsed again for every value.
+  // A column's declared type ("table|column") as read once until the schema changes: a VALUES list of many
+  // rows stores into the same few columns, and a script's statements name the same few columns, whose types
+  // are neither asked for nor parsed again for every use. Only read where the batch has not changed the
+  // schema (SawDdl), and forgotten when a change has run.
   struct DeclaredColumn {
     std::string Declared;
     TsqlType Type; // DeclaredTsqlType(Declared); its Info is TsqlTypeOf(Declared)
@@ -44,6 +46,7 @@ protected:
     }
   };
   mutable DeclaredColumnCache DeclaredColumns;
+  static constexpr std::size_t MaxDeclaredColumns = 4096;
   const DeclaredColumn& DeclaredOf(const std::string& AColumn) const;
 
   // The literals of INSERT ... VALUES with the columns they go into ("table|column"). A list of many rows

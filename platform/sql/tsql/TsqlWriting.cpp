@@ -166,7 +166,9 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   SawDdl = SawDdl || InDdl;
   UpdateSetList = false;
   InsertColumns.clear();
-  DeclaredColumns.clear();
+  // Kept from statement to statement, as the schema is until it changes (SchemaRan); a script naming ever
+  // more columns (or names that are none) starts again now and then, so that its memory does not grow.
+  if (DeclaredColumns.ByName.size() > MaxDeclaredColumns) DeclaredColumns.clear();
   StoreConversions.clear();
   StoreSources.clear();
   CaseResultTypes.clear();
@@ -652,13 +654,15 @@ bool TsqlWriting::MayBindLiterals(const std::string& ALead) const {
 
 bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::string>& ABinds) {
   if (!Literals) return false;
-  Variant V;
-  if (!LiteralValue(I, V)) return false;
   if (Literals->empty()) {
     Literals->reserve(BindRoom);
     ABinds.reserve(BindRoom);
   }
-  Literals->push_back(std::move(V));
+  // The value is read into its place, not into a Variant moved there.
+  if (!LiteralValue(I, Literals->emplace_back())) {
+    Literals->pop_back();
+    return false;
+  }
   BoundTokens.push_back(I);
   char Buf[24];
   Buf[0] = '#';
@@ -1478,6 +1482,22 @@ RawWord RawWordOf(std::string_view W) {
 
 } // namespace
 
+bool TsqlWriting::IsRawFormWord(std::size_t I) const {
+  // The words of RawWordOf, told apart by length, then by the folded bytes IsWord compares.
+  switch (Tok(I).Len) {
+  case 3:
+    return IsWord(I, "ALL") || IsWord(I, "ANY");
+  case 4:
+    return IsWord(I, "CUBE") || IsWord(I, "INTO") || IsWord(I, "OVER") || IsWord(I, "SOME");
+  case 6:
+    return IsWord(I, "OFFSET") || IsWord(I, "ROLLUP") || IsWord(I, "VALUES");
+  case 7:
+    return IsWord(I, "COLLATE");
+  default:
+    return false;
+  }
+}
+
 void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
   const RawWord W = Tok(I).Kind == TokKind::Word ? RawWordOf(Text(I)) : RawWord::None;
   switch (W) {
@@ -1537,10 +1557,9 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
   const bool Qualifies = I + 2 < E && DotNext && Adjacent(I + 1);
   if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
     // SQLite's own words would be answered where the server knows no such word.
-    if ((K.Len == 5 && SameWord(Text(I), "LIMIT")) || (K.Len == 4 && SameWord(Text(I), "GLOB")))
-      Refuse(UpperAscii(Text(I)), AText);
+    if (IsWord(I, "LIMIT") || IsWord(I, "GLOB")) Refuse(UpperAscii(Text(I)), AText);
     // The forms are of a few words, or of a name a "(" follows.
-    if (!InDdl && (OpenNext || RawWordOf(Text(I)) != RawWord::None)) RefuseRawForm(I, AText);
+    if (!InDdl && (OpenNext || IsRawFormWord(I))) RefuseRawForm(I, AText);
   }
   if (OpenNext && !Qualifies && !InDdl && IsCallAt(I, E, AText) && !Is(I, KwSpecial) &&
       !(K.Kind == TokKind::Word && InList<PassedFunctions>(Text(I))))

@@ -179,6 +179,8 @@ protected:
 
   // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
   void RefuseRawForm(std::size_t I, std::string_view AText) const;
+  // Whether the word at I is one RefuseRawForm looks at; asked of every word written, most of which are none.
+  bool IsRawFormWord(std::size_t I) const;
 
   // The punctuation character token I is, or 0 (any other token, or none).
   char PunctAt(std::size_t I) const {
