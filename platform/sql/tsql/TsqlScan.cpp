@@ -18,6 +18,23 @@ bool TsqlScan::IsLiteralToken(const Token& K) const {
   return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
 }
 
+namespace {
+
+// Whether AText is digits only, read into AValue in the same pass (a repeated statement's numbers are read by
+// the million).
+bool WholeDigits(std::string_view AText, std::int64_t& AValue) {
+  std::int64_t N = 0;
+  for (const char C : AText) {
+    const auto Digit = static_cast<unsigned>(static_cast<unsigned char>(C)) - '0';
+    if (Digit > 9) return false;
+    N = N * 10 + static_cast<std::int64_t>(Digit);
+  }
+  AValue = N;
+  return true;
+}
+
+} // namespace
+
 bool TsqlScan::LiteralValue(const Token& K, Variant& V) const {
   const std::string_view X = K.Text(S);
   if (K.Kind == TokKind::String || K.Kind == TokKind::NString) {
@@ -25,10 +42,8 @@ bool TsqlScan::LiteralValue(const Token& K, Variant& V) const {
       AssignStringValue(*Held, S, K); // a repeated statement's literal takes over the earlier one's room
     else
       V = Variant(StringValue(S, K));
-  } else if (X.size() <= 18 && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+  } else if (std::int64_t N = 0; X.size() <= 18 && WholeDigits(X, N)) {
     // A whole number of up to 18 digits fits 64 bits: read without from_chars, into the room it had.
-    std::int64_t N = 0;
-    for (const char C : X) N = N * 10 + (C - '0');
     if (std::int64_t* Held = V.Int64If())
       *Held = N;
     else

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace kalvero::sql {
@@ -363,7 +364,9 @@ void AssignStringValue(std::string& AInto, std::string_view ASource, const Token
   if (T.Kind == TokKind::NString) Text.remove_prefix(1);
   const std::string_view Body = Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::string_view{};
   if (Body.find('\'') == std::string_view::npos) {
-    AInto.assign(Body);
+    // Into the room the text had, without assign's checks for a source within itself (the text is another).
+    AInto.resize(Body.size());
+    std::memcpy(AInto.data(), Body.data(), Body.size());
     return;
   }
   AInto.clear();
