@@ -48,7 +48,7 @@ TEST_F(Decisions, TextAgainstANumberOfAnyShape) {
       {"SELECT Id FROM Nums WHERE P = 3 + 4", "1"},
       {"SELECT Id FROM Nums WHERE P = Id * 7", "1"},
       {"SELECT Id FROM Nums WHERE P IN (SELECT Id * 7 FROM Nums)", "1"},
-      // Each part of a UNION, EXCEPT or INTERSECT is compared as an IN list's value.
+      // Each branch of a UNION, EXCEPT or INTERSECT is compared as an IN list's value.
       {"SELECT Id FROM Nums WHERE P IN (SELECT 7 UNION SELECT 8)", "1"},
       {"SELECT Id FROM Nums WHERE Id * 7 IN (SELECT P FROM Nums UNION ALL SELECT '14') ORDER BY Id", "1;2"},
       {"SELECT Id FROM Nums WHERE P NOT IN (SELECT Id * 7 FROM Nums EXCEPT SELECT 42)", "2"},

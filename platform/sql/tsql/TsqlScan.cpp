@@ -135,7 +135,7 @@ bool PutKeyName(char* ATo, std::string_view AText) {
 
 } // namespace
 
-std::string TsqlScan::ColumnSpec(std::string_view AQualifier, std::string_view AColumn) const {
+std::string TsqlScan::ColumnKeyOf(std::string_view AQualifier, std::string_view AColumn) const {
   // Made in one piece: the table's part, then the column's.
   std::string_view Table;
   bool Lower = false; // Table is the qualifier as written, lower-cased as it is put in
@@ -218,7 +218,7 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
   ColumnAnswer& A = ColumnAnswers[(ColumnText.size() * 7 + static_cast<unsigned char>(ColumnText.back()) +
                                    QualifierText.size()) %
                                   ColumnAnswers.size()];
-  if (A.Scope == AnswerScope && A.Column == ColumnText && A.Qualifier == QualifierText) return A.Spec;
+  if (A.Scope == AnswerScope && A.Column == ColumnText && A.Qualifier == QualifierText) return A.Key;
   // A word is its own name: only a quoted one is unquoted into a string of its own.
   const auto Name = [this](std::size_t I, std::string& ABuf) -> std::string_view {
     const Token& K = Tok(I);
@@ -227,11 +227,11 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
     return ABuf;
   };
   std::string QBuf, CBuf;
-  A.Spec = ColumnSpec(Qualifier == SIZE_MAX ? std::string_view{} : Name(Qualifier, QBuf), Name(Column, CBuf));
+  A.Key = ColumnKeyOf(Qualifier == SIZE_MAX ? std::string_view{} : Name(Qualifier, QBuf), Name(Column, CBuf));
   A.Scope = AnswerScope;
   A.Qualifier = QualifierText;
   A.Column = ColumnText;
-  return A.Spec;
+  return A.Key;
 }
 
 std::string TsqlScan::IsNullColumn(std::size_t AOpen, std::size_t AClose) const {

@@ -65,7 +65,7 @@ protected:
   bool IsAliasName(const std::string& ALower) const;
 
   // The column for the functions that need its declared type ("table|column"); empty when not a column.
-  std::string ColumnSpec(std::string_view AQualifier, std::string_view AColumn) const;
+  std::string ColumnKeyOf(std::string_view AQualifier, std::string_view AColumn) const;
 
   static std::string SqlText(std::string_view AText);
 
@@ -212,7 +212,7 @@ private:
   struct ColumnAnswer {
     std::string_view Qualifier, Column; // within S
     std::uint64_t Scope = 0;
-    std::string Spec;
+    std::string Key; // ColumnKeyOf's answer
   };
   mutable std::array<ColumnAnswer, 32> ColumnAnswers;
   mutable std::uint64_t AnswerScope = 1;

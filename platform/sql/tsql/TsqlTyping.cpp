@@ -1023,7 +1023,8 @@ void TsqlTyping::SelectListErrors(std::size_t B, std::size_t E, std::string_view
            IsWord(I - 2, "DATEPART") || IsWord(I - 2, "DATENAME")))
         continue;
       const std::string Name = IdentName(S, Tok(I));
-      const std::string Column = One ? LowerAscii(Table) + "|" + LowerAscii(Name) : ColumnSpec(Written, Name);
+      const std::string Column =
+          One ? LowerAscii(Table) + "|" + LowerAscii(Name) : ColumnKeyOf(Written, Name);
       if (!Column.empty() && !ColumnType(Column).empty())
         AOut.push_back({I, Written.empty() ? (One ? Qualifier : std::string()) : Written, Name});
     }
@@ -1441,12 +1442,13 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
         const std::size_t Close = CloseOf(I, E);
         if (IsWord(I + 1, "SELECT") || IsWord(I + 1, "WITH")) {
           // The one column of a subquery of one SELECT is compared as a value would be; of a UNION, EXCEPT
-          // or INTERSECT, each part's value, as an IN list's.
+          // or INTERSECT, each branch's value, as an IN list's.
           const ItemType Item = SubqueryType(I, Close, ADepth, AText);
-          if (const std::vector<ItemType> Parts = CompoundItems(I, Close, ADepth, AText); !Parts.empty()) {
+          if (const std::vector<ItemType> Branches = CompoundItems(I, Close, ADepth, AText);
+              !Branches.empty()) {
             SharedOperand Shared;
-            for (const ItemType& Part : Parts)
-              DecideComparison(Left, Start, Op, Part.Type, Part.At, Part.End, E, AText, &Shared);
+            for (const ItemType& Branch : Branches)
+              DecideComparison(Left, Start, Op, Branch.Type, Branch.At, Branch.End, E, AText, &Shared);
           } else if (Item.At != SIZE_MAX && !AnyWord(I + 1, Close, "UNION") &&
                      !AnyWord(I + 1, Close, "EXCEPT") && !AnyWord(I + 1, Close, "INTERSECT")) {
             DecideComparison(Left, Start, Op, Item.Type, Item.At, Item.End, E, AText);
@@ -1618,7 +1620,7 @@ TsqlTyping::ItemType TsqlTyping::SubqueryType(std::size_t AOpen, std::size_t ACl
 
 std::vector<TsqlTyping::ItemType> TsqlTyping::CompoundItems(std::size_t AOpen, std::size_t AClose, int ADepth,
                                                             std::string_view AText) {
-  std::vector<std::pair<std::size_t, std::size_t>> Parts{{AOpen + 1, AClose}};
+  std::vector<std::pair<std::size_t, std::size_t>> Branches{{AOpen + 1, AClose}};
   int Depth = 0;
   for (std::size_t K = AOpen + 1; K < AClose; ++K)
     if (IsPunct(K, '('))
@@ -1626,12 +1628,12 @@ std::vector<TsqlTyping::ItemType> TsqlTyping::CompoundItems(std::size_t AOpen, s
     else if (IsPunct(K, ')'))
       --Depth;
     else if (Depth == 0 && (IsWord(K, "UNION") || IsWord(K, "EXCEPT") || IsWord(K, "INTERSECT"))) {
-      Parts.back().second = K;
-      Parts.emplace_back(IsWord(K + 1, "ALL") ? K + 2 : K + 1, AClose);
+      Branches.back().second = K;
+      Branches.emplace_back(IsWord(K + 1, "ALL") ? K + 2 : K + 1, AClose);
     }
   std::vector<ItemType> Items;
-  if (Parts.size() == 1) return Items;
-  for (const auto& [B, E] : Parts) {
+  if (Branches.size() == 1) return Items;
+  for (const auto& [B, E] : Branches) {
     const auto Select = IsWord(B, "SELECT") ? SelectItems(B, E) : decltype(SelectItems(B, E)){};
     if (Select.size() != 1) return {};
     ItemType Item{Select[0].first, Select[0].second};

@@ -402,8 +402,8 @@ protected:
   // The subquery [AOpen, AClose] typed; one that gives one column has that column's type, and its item's
   // extent where that is the whole item.
   ItemType SubqueryType(std::size_t AOpen, std::size_t AClose, int ADepth, std::string_view AText);
-  // The item of each part of the UNION, EXCEPT or INTERSECT [AOpen, AClose], typed; none where the subquery
-  // is no such compound or a part gives other than one value.
+  // The item of each branch of the UNION, EXCEPT or INTERSECT [AOpen, AClose], typed; none where the
+  // subquery is no such compound or a branch gives other than one value.
   std::vector<ItemType> CompoundItems(std::size_t AOpen, std::size_t AClose, int ADepth,
                                       std::string_view AText);
 
