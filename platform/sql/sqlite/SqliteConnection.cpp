@@ -717,16 +717,22 @@ struct SqliteConnection::Impl : TsqlRunner {
            sqlite3_file_control(Db, nullptr, SQLITE_FCNTL_DATA_VERSION, &AVersion) == SQLITE_OK; // main
   }
 
-  bool SchemaVersionMoved() override {
+  std::int64_t SchemaVersionNow() override {
     static const std::string Ask = "PRAGMA schema_version";
+    if (!Db) return -1;
+    sqlite3_stmt* St = Prepare(Ask, Ask);
+    const std::int64_t Version = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_int64(St, 0) : -1;
+    sqlite3_reset(St);
+    return Version;
+  }
+
+  bool SchemaVersionMoved() override {
     if (!Db) return false;
     // A client's transaction runs statement after statement (a dataset's updates, one per row): asking the
     // engine each time would cost about as much as a short statement.
     unsigned Now = 0;
     if (SchemaHeld && HeldDataVersion(Now) && Now == SchemaDataVersion) return false;
-    sqlite3_stmt* St = Prepare(Ask, Ask);
-    const std::int64_t Version = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_int64(St, 0) : -1;
-    sqlite3_reset(St);
+    const std::int64_t Version = SchemaVersionNow();
     const bool Moved = SchemaVersion >= 0 && Version != SchemaVersion;
     SchemaVersion = Version;
     SchemaHeld = Version >= 0 && HeldDataVersion(SchemaDataVersion);

@@ -169,11 +169,12 @@ private:
 };
 
 // Whether one node alone needs no batch around it: one statement is undone whole by SQLite on its error.
-// Whether a node changes the schema.
+// Whether a node changes the schema, or may undo a change (a rollback).
 bool HasDdl(const TsqlNode& N) {
   if (N.NodeKind == TsqlNode::Kind::Statement &&
       ((N.Stmt.Action == TsqlAction::Sql && KindOf(N.Stmt.Expr.Sql).Ddl) ||
-       N.Stmt.Action == TsqlAction::SelectInto))
+       N.Stmt.Action == TsqlAction::SelectInto || N.Stmt.Action == TsqlAction::Rollback ||
+       N.Stmt.Action == TsqlAction::RollbackToSavepoint))
     return true;
   return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
 }
@@ -417,18 +418,24 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   case TsqlAction::Commit:
     CommitTran(S.Text);
     break;
-  case TsqlAction::Rollback:
+  case TsqlAction::Rollback: {
     if (!InTran())
       throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
                            "25000", FBackend, S.Text);
+    const std::int64_t Before = SchemaVersionNow();
     RollbackTran(S.Text);
+    FollowRollback(Before);
     break;
+  }
   case TsqlAction::Savepoint:
     Savepoint(S, false);
     break;
-  case TsqlAction::RollbackToSavepoint:
+  case TsqlAction::RollbackToSavepoint: {
+    const std::int64_t Before = SchemaVersionNow();
     Savepoint(S, true);
+    FollowRollback(Before);
     break;
+  }
   case TsqlAction::Declare:
     for (const TsqlVar& V : S.Vars)
       FVars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
@@ -574,6 +581,12 @@ void TsqlRunner::ForgetSchema() {
   FTranslationEviction.Clear();
   FShapes.Clear();
   SchemaChanged();
+}
+
+void TsqlRunner::FollowRollback(std::int64_t ABefore) {
+  if (ABefore == SchemaVersionNow()) return;
+  ++FDdlRun; // the script's reader reads what follows anew
+  ForgetSchema();
 }
 
 void TsqlRunner::FollowSchema() {

@@ -129,6 +129,9 @@ protected:
   // Whether the database's schema changed since the last call, by any connection (false where the driver
   // cannot tell, and on the first call).
   virtual bool SchemaVersionMoved() { return false; }
+  // The schema's version as this connection sees it now, its own changes in an open transaction included (-1
+  // where the driver cannot tell).
+  virtual std::int64_t SchemaVersionNow() { return -1; }
   // The declared type of a column ("table|column"), empty when the driver does not know it.
   virtual std::string DeclaredColumnType(std::string_view) { return {}; }
 
@@ -224,6 +227,9 @@ private:
   void ForgetSchema();
   // Another connection may have changed the schema since the last batch: then what was read of it goes.
   void FollowSchema();
+  // A rollback undoes the schema changes made since its transaction or savepoint began (ABefore: the
+  // schema's version before it): what follows is translated by the columns as they are again.
+  void FollowRollback(std::int64_t ABefore);
   // After an error: @@ERROR, and a transaction the engine ended by itself is over.
   void AfterError(const EDatabaseError& E);
 };

@@ -1213,6 +1213,32 @@ TEST_F(Semantics, AnotherConnectionsSchemaChangeIsFollowed) {
   Other.Close();
 }
 
+// A rollback in a script undoes the schema changes since its transaction or savepoint began, made by the
+// script or by an earlier one of the client's transaction: what follows converts by the columns it left.
+TEST_F(Semantics, StatementsAfterARollbackConvertByTheColumnsItLeft) {
+  const std::string Remake =
+      "DROP TABLE Sh CREATE TABLE Sh (Id int, D datetime) INSERT INTO Sh VALUES (1, '20240601') ";
+  const std::string After = "INSERT INTO Sh VALUES (2, '20240601')";
+  struct {
+    bool ClientTran;
+    std::string Before, Script;
+  } Cases[] = {
+      {false, "", "BEGIN TRAN SAVE TRAN S " + Remake + "ROLLBACK TRAN S " + After + " COMMIT"},
+      {false, "", "BEGIN TRAN " + Remake + "ROLLBACK TRAN " + After},
+      {true, Remake, "ROLLBACK TRAN " + After},
+      {true, "SAVE TRAN S " + Remake, "ROLLBACK TRAN S " + After},
+  };
+  for (const auto& X : Cases) {
+    C.ExecuteNative("DROP TABLE IF EXISTS Sh");
+    C.Execute("CREATE TABLE Sh (Id int, D varchar(30))");
+    if (X.ClientTran) C.BeginTransaction();
+    if (!X.Before.empty()) C.Execute(X.Before);
+    C.Execute(X.Script);
+    if (C.InTransaction()) C.Commit();
+    EXPECT_EQ(Rows("SELECT D FROM Sh WHERE Id = 2"), "20240601") << X.Before << " | " << X.Script;
+  }
+}
+
 // Inside a client's transaction the schema is not asked about before every statement: a savepoint rolled
 // back past a table made anew, and another connection's change met by the next transaction, still leave the
 // connection converting by the columns as they are.
