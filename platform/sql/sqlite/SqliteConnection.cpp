@@ -3,6 +3,7 @@
 #include "platform/sql/sqlite/SqliteEngine.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
 #include "platform/sql/tsql/CompatibilityViews.h"
+#include "platform/sql/tsql/SecondUse.h"
 #include "platform/sql/tsql/TsqlRunner.h"
 
 #include "platform/rtl/Utf8.h"
@@ -288,6 +289,8 @@ struct SqliteConnection::Impl : TsqlRunner {
   RandomEviction<TCache> CacheEviction;
   std::size_t CacheBytes = 0;     // the Bytes of Cache's statements
   TEntry* LastPrepared = nullptr; // the one of Cache used last
+  SecondUse Admission;
+  StmtPtr Once; // the statement of a text the cache does not take, finalized once it ran
   // Entries of Cache by where the text asked for lies: a script of many shapes gives each shape's text from
   // the same string (the reader's node of that shape), found here again without hashing it. Each hit is
   // still compared whole; an entry set before Cache last lost one (NearEpoch) counts as empty.
@@ -374,6 +377,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     SchemaHeld = false;
     LoseCursors();
     Aside.reset();
+    Once.reset();
     Cache.clear();
     CacheEviction.Clear();
     CacheBytes = 0;
@@ -431,14 +435,15 @@ struct SqliteConnection::Impl : TsqlRunner {
   // AHint: the hint of the expression whose Sql ASql is, filled in here; null for none.
   sqlite3_stmt* Prepare(const std::string& ASql, std::string_view AStatement,
                         TsqlNativeHint* AHint = nullptr) {
-    if (AHint == nullptr) return Find(ASql, AStatement)->second.get();
-    if (AHint->Owner != HintOwner) {
-      sqlite3_stmt* Found = Find(ASql, AStatement)->second.get(); // may renew HintOwner
-      *AHint = {HintOwner, Found};
-    }
-    return static_cast<sqlite3_stmt*>(AHint->Statement);
+    if (AHint && AHint->Owner == HintOwner) return static_cast<sqlite3_stmt*>(AHint->Statement);
+    const TEntry* Found = Find(ASql, AStatement); // may renew HintOwner
+    if (Found == nullptr) return Once.get();
+    if (AHint) *AHint = {HintOwner, Found->second.get()};
+    return Found->second.get();
   }
 
+  // The cached statement of ASql, prepared now where the cache has none; null where the cache is full and the
+  // text was not asked for lately, prepared into Once instead (see SecondUse).
   TEntry* Find(const std::string& ASql, std::string_view AStatement) {
     // A script runs one statement over and over: it is found again without hashing its text.
     if (LastPrepared && LastPrepared->first == ASql) return LastPrepared;
@@ -453,7 +458,13 @@ struct SqliteConnection::Impl : TsqlRunner {
     P.Bytes = static_cast<std::size_t>(sqlite3_stmt_status(P.get(), SQLITE_STMTSTATUS_MEMUSED, 0));
     // Bounded by count and by the memory the statements hold, so that statements of many columns never
     // used again do not pile up. An emulated function runs statements while the calling one steps: never
-    // finalize that one under it.
+    // finalize that one under it (nor Once, which it may be).
+    const bool Full =
+        Cache.size() >= SqlitePreparedMaxEntries || CacheBytes + P.Bytes > SqlitePreparedMaxBytes;
+    if (Full && Running == 0 && !Admission.Again(std::hash<std::string>{}(ASql))) {
+      Once = std::move(P.St);
+      return nullptr;
+    }
     bool Evicted = false;
     const auto Gone = [&](const TEntry& AGone) { CacheBytes -= AGone.second.Bytes; };
     if (Running == 0) {
@@ -557,11 +568,15 @@ struct SqliteConnection::Impl : TsqlRunner {
     struct Leave {
       sqlite3_stmt* S;
       int& N;
+      StmtPtr& Once;
       ~Leave() {
-        sqlite3_reset(S);
+        if (S == Once.get())
+          Once.reset();
+        else
+          sqlite3_reset(S);
         --N;
       }
-    } Left{St, Running};
+    } Left{St, Running, Once};
     for (std::size_t I = 0; I < AValues.size(); ++I) {
       const Variant& V = *AValues[I];
       // Most values of a script are whole numbers and texts: bound without the general switch.

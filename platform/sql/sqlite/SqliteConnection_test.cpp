@@ -530,6 +530,31 @@ TEST_F(SqliteDb, ACycleOfThousandsOfShapesIsPreparedOnce) {
   sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
+// Statements run once do not push out the ones a connection keeps: after a script of thousands of statements
+// each of a shape of its own, more than the caches hold, an earlier cycle of shapes is still prepared.
+TEST_F(SqliteDb, StatementsRunOnceLeaveTheKeptOnesInPlace) {
+  auto C = Connect();
+  C->ExecuteNative("CREATE TABLE Kept (Id int PRIMARY KEY, A int)");
+  C->Execute("INSERT INTO dbo.Kept VALUES (1, 0)");
+  const auto Script = [](std::size_t AFirst, std::size_t ACount, int AValue) {
+    std::string S;
+    for (std::size_t K = AFirst; K < AFirst + ACount; ++K)
+      S += "UPDATE dbo.Kept SET A = " + std::to_string(AValue) + " WHERE Id = 1" +
+           kalvero::testing::ConditionsThatHold(K, 5, "A", "Id") + "\r\n";
+    return S;
+  };
+  constexpr std::size_t Cycle = 2000, Once = 6000;
+  int Prepared = 0;
+  CountUpdatesPrepared(*C, Prepared);
+  EXPECT_EQ(C->ExecuteDirect(Script(0, Cycle, 1)), static_cast<std::int64_t>(Cycle));
+  EXPECT_EQ(C->ExecuteDirect(Script(Cycle, Once, 2)), static_cast<std::int64_t>(Once));
+  Prepared = 0;
+  EXPECT_EQ(C->ExecuteDirect(Script(0, Cycle, 3)), static_cast<std::int64_t>(Cycle));
+  EXPECT_LT(Prepared, static_cast<int>(Cycle / 20));
+  EXPECT_EQ(Count(*C, "SELECT A FROM Kept"), 3);
+  sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
+}
+
 // The statements a connection keeps prepared hold a bounded amount of memory, however many statements of
 // many columns it ran once: 1,000 queries of 100 columns each would hold some 25 MB.
 TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {

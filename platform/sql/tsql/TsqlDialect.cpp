@@ -6,6 +6,7 @@
 
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/RandomEviction.h"
+#include "platform/sql/tsql/SecondUse.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
@@ -79,6 +80,9 @@ struct Slot {
   // Its translation is the connection's for its shape, made with the schema as read: it may recognise
   // statements of later scripts too.
   bool Shared = false;
+  // The cache did not take its shape (see SecondUse): the slot recognises statements while it is in the
+  // ring, but does not go to the far slots.
+  bool Once = false;
   EchoState Echo;
   TsqlNode Node;
 };
@@ -148,6 +152,7 @@ struct TsqlShapeCache::Impl {
   using TMap = std::unordered_map<Key, Shape, KeyHash, KeyEqual>;
   TMap Map;
   RandomEviction<TMap> Eviction;
+  SecondUse Admission;
   FarSlots Kept;                // held by the reader of a script while it reads
   std::uint64_t Generation = 0; // Clear()s so far
 };
@@ -240,7 +245,7 @@ public:
     LastFar = false;
     Slot& X = Ring[Order[0]];
     Retire(X);
-    X.Echo.Valid = X.Shared = false;
+    X.Echo.Valid = X.Shared = X.Once = false;
     X.TwoAfter = NoSlot;
     Record(Order[0]);
     const bool SchemaAsRead = !SawDdl;
@@ -261,7 +266,7 @@ public:
       if (SchemaAsRead && SawDdl) ForgetEchoes();
       LiteralForms Forms;
       if (Slots(P, End, X.Node.Stmt, Forms)) {
-        X.Shared = Keyed && KeepShape(X.Node.Stmt, Forms) && AsRead;
+        X.Shared = Keyed && KeepShape(X.Node.Stmt, Forms, X.Once) && AsRead;
         TakeEcho(X, P, End, SlotTokens, Forms);
       }
     }
@@ -357,10 +362,16 @@ private:
     return &H;
   }
 
-  bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms) {
+  // Whether the translation St of the statement at hand is the connection's for its shape from now on; not
+  // where the cache is full and the shape was not met lately (AOnce then, see SecondUse).
+  bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms, bool& AOnce) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return false;
     auto Found = Cache->Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
     if (Found == Cache->Map.end()) {
+      if (Cache->Map.size() >= ShapeCacheMaxEntries && !Cache->Admission.Again(KeyHash)) {
+        AOnce = true;
+        return false;
+      }
       Cache->Eviction.MakeRoom(Cache->Map, ShapeCacheMaxEntries);
       Found = Cache->Map.emplace(TsqlShapeCache::Impl::Key{Key, KeyHash}, Shape{}).first;
       Cache->Eviction.Added(Found);
@@ -622,7 +633,7 @@ private:
   void Retire(Slot& X) {
     // A far slot keeps the values of its last statement: a long statement is not kept, so that the far slots
     // hold a few MB at most however long the literals of a script's statements are.
-    if (!X.Echo.Valid || X.Echo.PrevLast - X.Echo.PrevStart > FarStatementMax) return;
+    if (X.Once || !X.Echo.Valid || X.Echo.PrevLast - X.Echo.PrevStart > FarStatementMax) return;
     const EchoState& Echo = X.Echo;
     std::uint64_t Key = Echo.Key;
     std::size_t Bytes = Echo.KeyKnown && !Echo.Owned ? Echo.KeyBytes : SIZE_MAX;

@@ -486,6 +486,16 @@ TEST(TsqlBatch, TheReaderAgreesWithTheWholeTranslationOnRandomScripts) {
   }
 }
 
+// A target whose columns are all varchar(50), counting into AAsked the column types asked for.
+TsqlTarget CountingColumnTypes(int& AAsked) {
+  TsqlTarget Target;
+  Target.ColumnType = [&AAsked](std::string_view) {
+    ++AAsked;
+    return std::string("varchar(50)");
+  };
+  return Target;
+}
+
 // A connection's shapes outnumbered by a script that cycles through a few more than it keeps: the next round
 // takes most translations from the cache (a cache that empties itself when full would translate every
 // statement again). Translations are counted by the column types they ask for: each statement is read as a
@@ -497,11 +507,7 @@ TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
     Script.push_back("UPDATE T SET B = 'x" + std::to_string(K) + "' WHERE Id = " + std::to_string(K + 7) +
                      kalvero::testing::ConditionsThatHold(K, 4, "A", "Id"));
   int Asked = 0;
-  TsqlTarget Target;
-  Target.ColumnType = [&Asked](std::string_view) {
-    ++Asked;
-    return std::string("varchar(50)");
-  };
+  const TsqlTarget Target = CountingColumnTypes(Asked);
   TsqlShapeCache Known;
   std::vector<int> Rounds;
   for (int Round = 0; Round < 2; ++Round) {
@@ -516,6 +522,30 @@ TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
   }
   EXPECT_GE(Rounds[0], static_cast<int>(Shapes)); // each new shape asks
   EXPECT_LT(Rounds[1], Rounds[0] / 2);
+}
+
+// Statements of shapes met once do not push out the shapes kept: after thousands of them, more than the cache
+// holds, an earlier cycle of shapes is read without being translated again.
+TEST(TsqlBatch, ShapesMetOnceLeaveTheKeptOnesInPlace) {
+  const auto Statement = [](std::size_t K) {
+    return "UPDATE T SET B = 'x' WHERE Id = 7" + kalvero::testing::ConditionsThatHold(K, 5, "A", "Id");
+  };
+  int Asked = 0;
+  const TsqlTarget Target = CountingColumnTypes(Asked);
+  TsqlShapeCache Known;
+  const auto Read = [&](std::size_t AFirst, std::size_t ACount) {
+    Asked = 0;
+    for (std::size_t K = AFirst; K < AFirst + ACount; ++K) {
+      const std::string Text = Statement(K); // the reader reads it in place
+      TsqlBatchReader Reader(Text, Target, &Known);
+      EXPECT_NE(Reader.Next(), nullptr);
+    }
+    return Asked;
+  };
+  constexpr std::size_t Cycle = 2000, Once = 6000;
+  EXPECT_GE(Read(0, Cycle), static_cast<int>(Cycle)); // each new shape asks
+  Read(Cycle, Once);
+  EXPECT_LT(Read(0, Cycle), static_cast<int>(Cycle / 20));
 }
 
 TEST(TsqlBatch, SessionStatementsBecomeActions) {
