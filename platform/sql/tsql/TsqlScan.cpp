@@ -413,17 +413,23 @@ bool TsqlScan::ReadTo(std::size_t I) const {
       Avail = T.size(); // as T is, also where reading stopped at a literal left open
       throw;
     }
-    Avail = T.size();
-    // Each word is classified once; the parser and the rewriter ask about it several times.
-    for (std::size_t K = From; K < T.size(); ++K) {
-      if (T[K].Kind != TokKind::Word) {
-        Kw.push_back(0);
-        Folded.push_back(0);
+    const std::size_t To = T.size();
+    Avail = To;
+    // Each word is classified once; the parser and the rewriter ask about it several times. So are the
+    // parentheses and semicolons FindEnd looks for; the other tokens keep the zeros the room is made with.
+    Kw.resize(To);
+    Folded.resize(To);
+    for (std::size_t K = From; K < To; ++K) {
+      const Token& X = T[K];
+      if (X.Kind == TokKind::Punct) {
+        const char C = S[X.Pos];
+        if (X.Len == 1) Kw[K] = C == '(' ? KwOpen : C == ')' ? KwClose : C == ';' ? KwSemicolon : 0;
         continue;
       }
-      const std::uint64_t F = FoldedWordAt(S, T[K]);
-      Kw.push_back(WordClass(T[K].Text(S), F));
-      Folded.push_back(F);
+      if (X.Kind != TokKind::Word) continue;
+      const std::uint64_t F = FoldedWordAt(S, X);
+      Kw[K] = WordClass(X.Text(S), F);
+      Folded[K] = F;
     }
   }
   return I < Base + T.size();
@@ -485,41 +491,48 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   bool SeenSet = false, SeenValues = false;
   std::size_t I = AStart + 1;
   for (; Has(I); ++I) {
-    const Token& K = Tok(I);
-    if (K.Kind == TokKind::Punct) {
-      if (IsPunct(I, '('))
-        ++Depth;
-      else if (IsPunct(I, ')'))
-        --Depth;
-      else if (IsPunct(I, ';') && Depth <= 0)
-        return I;
+    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none.
+    const std::uint16_t C = Kw[I - Base];
+    if (C == 0) continue;
+    if (C == KwOpen) {
+      ++Depth;
       continue;
     }
-    if (K.Kind != TokKind::Word || Depth > 0 || Kw[I - Base] == 0) continue;
-    const std::string_view W = Text(I);
-    if (SameWord(W, "CASE")) {
+    if (C == KwClose) {
+      --Depth;
+      continue;
+    }
+    if (C == KwSemicolon) {
+      if (Depth <= 0) return I;
+      continue;
+    }
+    const std::uint64_t W = Folded[I - Base]; // the word's, compared as SameWord would
+    // Only statement words, CASE, VALUES and WITH start or end anything here.
+    if (Depth > 0 || ((C & (KwStarter | KwClause)) == 0 && W != FoldedWord("WITH"))) continue;
+    if (W == FoldedWord("CASE")) {
       ++CaseDepth;
       continue;
     }
-    if (SameWord(W, "END") && CaseDepth > 0) {
+    if (W == FoldedWord("END") && CaseDepth > 0) {
       --CaseDepth;
       continue;
     }
     if (CaseDepth > 0) continue;
-    if (Cte &&
-        (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") || SameWord(W, "DELETE"))) {
-      Lead = W;
-      LeadInsert = SameWord(Lead, "INSERT");
-      LeadUpdate = SameWord(Lead, "UPDATE");
+    const bool Select = W == FoldedWord("SELECT"), Insert = W == FoldedWord("INSERT"),
+               Update = W == FoldedWord("UPDATE");
+    if (Cte && (Select || Insert || Update || W == FoldedWord("DELETE"))) {
+      Lead = Text(I);
+      LeadInsert = Insert;
+      LeadUpdate = Update;
       Cte = false;
       continue;
     }
-    if (SameWord(W, "WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
-    if (LeadInsert && !SeenValues && (SameWord(W, "VALUES") || SameWord(W, "SELECT"))) {
+    if (W == FoldedWord("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
+    if (LeadInsert && !SeenValues && (W == FoldedWord("VALUES") || Select)) {
       SeenValues = true;
       continue;
     }
-    if (LeadUpdate && !SeenSet && SameWord(W, "SET")) {
+    if (LeadUpdate && !SeenSet && W == FoldedWord("SET")) {
       SeenSet = true;
       continue;
     }
