@@ -75,11 +75,6 @@ TsqlParamKind TsqlScan::ParamKindAt(std::size_t I) const {
   return TsqlParamKind::Untyped;
 }
 
-bool TsqlScan::IsNameToken(std::size_t I) const {
-  if (!IsIdent(I)) return false;
-  return Tok(I).Kind != TokKind::Word || (!Is(I, KwNotOperand) && !Is(I, KwStarter | KwClause));
-}
-
 std::size_t TsqlScan::TableItem(std::size_t I, std::size_t E, bool AColumnListFollows) {
   if (I >= E || !IsIdent(I) || (Tok(I).Kind == TokKind::Word && IsClauseWord(I))) return I;
   std::string Name = LowerAscii(IdentName(S, Tok(I)));
@@ -130,6 +125,34 @@ bool PutKeyName(char* ATo, std::string_view AText) {
     if (C == '|' || C == ',' || C == '\'') return false;
     ATo[I] = AsciiLowerChar(C);
   }
+  return true;
+}
+
+// A == B, inline and eight bytes at a time: names are short, and a call of memcmp costs more than their
+// bytes. The same token asked for again is the same bytes.
+bool SameText(std::string_view A, std::string_view B) {
+  const std::size_t N = A.size();
+  if (N != B.size()) return false;
+  if (A.data() == B.data()) return true;
+  if (N < 8) {
+    for (std::size_t I = 0; I < N; ++I)
+      if (A[I] != B[I]) return false;
+    return true;
+  }
+  const auto Eight = [](const char* P) {
+    std::uint64_t X;
+    std::memcpy(&X, P, 8);
+    return X;
+  };
+  for (std::size_t I = 0; I + 8 < N; I += 8)
+    if (Eight(A.data() + I) != Eight(B.data() + I)) return false;
+  return Eight(A.data() + N - 8) == Eight(B.data() + N - 8); // the last eight, overlapping the others
+}
+bool SameAliases(const std::vector<std::pair<std::string, std::string>>& A,
+                 const std::vector<std::pair<std::string, std::string>>& B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I)
+    if (!SameText(A[I].first, B[I].first) || !SameText(A[I].second, B[I].second)) return false;
   return true;
 }
 
@@ -207,7 +230,7 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
   } else {
     return {};
   }
-  if (Tables != AnswerTables || Aliases != AnswerAliases) {
+  if (!SameText(Tables, AnswerTables) || !SameAliases(Aliases, AnswerAliases)) {
     AnswerTables = Tables;
     AnswerAliases = Aliases;
     ++AnswerScope;
@@ -218,7 +241,8 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
   ColumnAnswer& A = ColumnAnswers[(ColumnText.size() * 7 + static_cast<unsigned char>(ColumnText.back()) +
                                    QualifierText.size()) %
                                   ColumnAnswers.size()];
-  if (A.Scope == AnswerScope && A.Column == ColumnText && A.Qualifier == QualifierText) return A.Key;
+  if (A.Scope == AnswerScope && SameText(A.Column, ColumnText) && SameText(A.Qualifier, QualifierText))
+    return A.Key;
   // A word is its own name: only a quoted one is unquoted into a string of its own.
   const auto Name = [this](std::size_t I, std::string& ABuf) -> std::string_view {
     const Token& K = Tok(I);
@@ -450,12 +474,6 @@ void TsqlScan::Forget(std::size_t AKeep) {
   Kw.erase(Kw.begin(), Kw.begin() + static_cast<std::ptrdiff_t>(Drop));
   Folded.erase(Folded.begin(), Folded.begin() + static_cast<std::ptrdiff_t>(Drop));
   Base += Drop;
-}
-
-bool TsqlScan::IsIdent(std::size_t I) const {
-  if (!Has(I)) return false;
-  const TokKind K = Tok(I).Kind;
-  return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
 }
 
 std::string_view TsqlScan::StatementText(std::size_t B, std::size_t E) const {

@@ -56,8 +56,13 @@ protected:
   }
   bool IsClauseWord(std::size_t I) const { return Is(I, KwClauseWord | KwStarter); }
 
-  // An identifier that can name a column (not a keyword).
-  bool IsNameToken(std::size_t I) const;
+  // An identifier that can name a column (not a keyword). Inline: asked of every operand, several times.
+  bool IsNameToken(std::size_t I) const {
+    if (!Has(I)) return false;
+    const TokKind K = Tok(I).Kind;
+    if (K == TokKind::Word) return (Kw[I - Base] & (KwNotOperand | KwStarter | KwClause)) == 0;
+    return K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
+  }
 
   // The table item at I ("dbo.Table [AS] alias"); returns the index after it.
   std::size_t TableItem(std::size_t I, std::size_t E, bool AColumnListFollows);
@@ -152,7 +157,11 @@ protected:
     const Token& K = Tok(I);
     return K.Kind == TokKind::Punct && K.Len == 1 && S[K.Pos] == C;
   }
-  bool IsIdent(std::size_t I) const;
+  bool IsIdent(std::size_t I) const {
+    if (!Has(I)) return false;
+    const TokKind K = Tok(I).Kind;
+    return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
+  }
   // Tokens I-1 and I touch (no blank or comment between them).
   bool Adjacent(std::size_t I) const { return I > 0 && Tok(I - 1).Pos + Tok(I - 1).Len == Tok(I).Pos; }
   std::string_view StatementText(std::size_t B, std::size_t E) const;
