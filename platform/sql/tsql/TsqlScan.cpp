@@ -429,32 +429,32 @@ std::size_t TsqlScan::ItemEnd(std::size_t I, std::size_t E) const {
 
 bool TsqlScan::ReadTo(std::size_t I) const {
   while (!Lexed && I >= Base + T.size()) {
-    const std::size_t From = T.size();
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
-    try {
-      Lexed = !Lexer.Read(T, 16);
-    } catch (...) {
-      Avail = T.size(); // as T is, also where reading stopped at a literal left open
-      throw;
-    }
-    const std::size_t To = T.size();
-    Avail = To;
-    // Each word is classified once; the parser and the rewriter ask about it several times. So are the
-    // parentheses and semicolons FindEnd looks for; the other tokens keep the zeros the room is made with.
-    Kw.resize(To);
-    Folded.resize(To);
-    for (std::size_t K = From; K < To; ++K) {
-      const Token& X = T[K];
-      if (X.Kind == TokKind::Punct) {
-        const char C = S[X.Pos];
-        if (X.Len == 1) Kw[K] = C == '(' ? KwOpen : C == ')' ? KwClose : C == ';' ? KwSemicolon : 0;
-        continue;
+    for (int K = 0; K < 16; ++K) {
+      Token X;
+      try {
+        Lexed = !Lexer.Next(X);
+      } catch (...) {
+        Avail = T.size(); // where reading stopped at a literal left open
+        throw;
       }
-      if (X.Kind != TokKind::Word) continue;
-      const std::uint64_t F = FoldedWordAt(S, X);
-      Kw[K] = WordClass(X.Text(S), F);
-      Folded[K] = F;
+      if (Lexed) break;
+      T.push_back(X);
+      // Each word is classified once, as it is read; the parser and the rewriter ask about it several times.
+      // So are the parentheses and semicolons FindEnd looks for.
+      std::uint16_t Class = 0;
+      std::uint64_t F = 0;
+      if (X.Kind == TokKind::Word) {
+        F = FoldedWordAt(S, X);
+        Class = WordClass(X.Text(S), F);
+      } else if (X.Kind == TokKind::Punct && X.Len == 1) {
+        const char C = S[X.Pos];
+        Class = C == '(' ? KwOpen : C == ')' ? KwClose : C == ';' ? KwSemicolon : 0;
+      }
+      Kw.push_back(Class);
+      Folded.push_back(F);
     }
+    Avail = T.size();
   }
   return I < Base + T.size();
 }
