@@ -13,11 +13,6 @@ bool TsqlScan::AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
   return false;
 }
 
-bool TsqlScan::IsLiteralToken(const Token& K) const {
-  if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
-  return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
-}
-
 namespace {
 
 // Whether AText is digits only, read into AValue in the same pass (a repeated statement's numbers are read by
@@ -191,24 +186,6 @@ std::string TsqlScan::SqlText(std::string_view AText) {
     if (C == '\'') R += '\'';
   }
   return R + "'";
-}
-
-bool TsqlScan::IsArithAt(std::size_t I) const {
-  if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
-  const Token& K = Tok(I);
-  const char C = S[K.Pos];
-  if (K.Len == 2) return C == '|' && S[K.Pos + 1] == '|';
-  return K.Len == 1 &&
-         (C == '+' || C == '-' || C == '*' || C == '/' || C == '%' || C == '&' || C == '|' || C == '^');
-}
-
-bool TsqlScan::IsComparisonAt(std::size_t I) const {
-  if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
-  const std::string_view X = Text(I);
-  if (X.size() == 1) return X[0] == '=' || X[0] == '<' || X[0] == '>';
-  if (X.size() != 2) return false;
-  if (X[1] == '=') return X[0] == '!' || X[0] == '<' || X[0] == '>';
-  return (X[0] == '<' && X[1] == '>') || (X[0] == '!' && (X[1] == '<' || X[1] == '>'));
 }
 
 bool TsqlScan::IsDateType(std::string_view AType) {
@@ -427,6 +404,45 @@ std::size_t TsqlScan::ItemEnd(std::size_t I, std::size_t E) const {
   return E;
 }
 
+namespace {
+
+// The classes of an operator's token of ALen bytes at A (see KwOpen).
+std::uint16_t OperatorClass(const char* A, std::size_t ALen) {
+  const char C = A[0];
+  if (ALen == 1) {
+    switch (C) {
+    case '(':
+      return KwOpen;
+    case ')':
+      return KwClose;
+    case ';':
+      return KwSemicolon;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '&':
+    case '|':
+    case '^':
+      return KwArith;
+    case '=':
+    case '<':
+    case '>':
+      return KwComparison;
+    default:
+      return 0;
+    }
+  }
+  if (ALen != 2) return 0;
+  const char D = A[1];
+  if (C == '|' && D == '|') return KwArith;
+  if (D == '=') return C == '!' || C == '<' || C == '>' ? KwComparison : 0;
+  return (C == '<' && D == '>') || (C == '!' && (D == '<' || D == '>')) ? KwComparison : 0;
+}
+
+} // namespace
+
 bool TsqlScan::ReadTo(std::size_t I) const {
   while (!Lexed && I >= Base + T.size()) {
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
@@ -447,9 +463,8 @@ bool TsqlScan::ReadTo(std::size_t I) const {
       if (X.Kind == TokKind::Word) {
         F = FoldedWordAt(S, X);
         Class = WordClass(X.Text(S), F);
-      } else if (X.Kind == TokKind::Punct && X.Len == 1) {
-        const char C = S[X.Pos];
-        Class = C == '(' ? KwOpen : C == ')' ? KwClose : C == ';' ? KwSemicolon : 0;
+      } else if (X.Kind == TokKind::Punct) {
+        Class = OperatorClass(S.data() + X.Pos, X.Len);
       }
       Kw.push_back(Class);
       Folded.push_back(F);
@@ -509,8 +524,8 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   bool SeenSet = false, SeenValues = false;
   std::size_t I = AStart + 1;
   for (; Has(I); ++I) {
-    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none.
-    const std::uint16_t C = Kw[I - Base];
+    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none that counts here.
+    const std::uint16_t C = Kw[I - Base] & ~(KwArith | KwComparison);
     if (C == 0) continue;
     if (C == KwOpen) {
       ++Depth;

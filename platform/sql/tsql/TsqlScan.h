@@ -30,7 +30,10 @@ protected:
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const;
 
   bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
-  bool IsLiteralToken(const Token& K) const;
+  bool IsLiteralToken(const Token& K) const {
+    if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
+    return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
+  }
 
   // The value a literal is bound as; false when it must stay in the text.
   bool LiteralValue(std::size_t I, Variant& V) const { return LiteralValue(Tok(I), V); }
@@ -74,9 +77,9 @@ protected:
 
   static std::string SqlText(std::string_view AText);
 
-  bool IsArithAt(std::size_t I) const;
-  // Asked several times of each value a statement writes: by length, then by byte.
-  bool IsComparisonAt(std::size_t I) const;
+  // Asked several times of each value a statement writes: by the classes ReadTo gave the operator.
+  bool IsArithAt(std::size_t I) const { return Is(I, KwArith); }
+  bool IsComparisonAt(std::size_t I) const { return Is(I, KwComparison); }
   static std::string NameOf(TsqlTypeId AId) { return std::string(TsqlTypeRow(AId).Name); }
   static bool IsDateType(std::string_view AType);
 

@@ -216,8 +216,9 @@ inline constexpr std::uint16_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlock
                                KwSemantic = 32, KwBlock = 64, KwNotOperand = 128,
                                // The lists InWords is asked most about, answered from the token's classes.
     KwClauseWord = 256, KwListEnder = 512,
-                               // Not words: the operators a statement's end is found by.
-    KwOpen = 1024, KwClose = 2048, KwSemicolon = 4096;
+                               // Not words: the operators a statement's end is found by, and those of
+                               // arithmetic (IsArithAt) and comparison (IsComparisonAt).
+    KwOpen = 1024, KwClose = 2048, KwSemicolon = 4096, KwArith = 8192, KwComparison = 16384;
 
 // Calls AAdd(word, class) for each keyword of each class.
 template <class F> constexpr void ForEachKeyword(F&& AAdd) {
