@@ -145,11 +145,20 @@ bool TsqlLexer::NextLiteral(std::size_t APos, Token& AToken) const noexcept {
     while (CharClasses[static_cast<unsigned char>(S[I])] & ClassPlain)
       if (++I == N) return false;
     const unsigned char C = static_cast<unsigned char>(S[I]);
-    const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
-    if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {
+    // Words, then numbers, first; the byte after a word's first only asked for where it matters.
+    const auto After = [&](unsigned char AByte) {
+      return I + 1 < N && static_cast<unsigned char>(S[I + 1]) == AByte;
+    };
+    if (IsWordStart(C) && !(C == 0xC2 && After(0xA0)) && !((C == 'N' || C == 'n') && After('\''))) {
       for (++I; I < N && IsWordChar(static_cast<unsigned char>(S[I]));) ++I;
       continue;
     }
+    if (C >= '1' && C <= '9') {
+      AToken = Token{TokKind::Number, static_cast<std::uint32_t>(I),
+                     static_cast<std::uint32_t>(NumberEnd(S, I) - I)};
+      return true;
+    }
+    const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
     std::size_t End = I + 1;
     TokKind K = TokKind::Punct;
     if (C == 0xC2 && Next == 0xA0) { // a no-break space (the other blanks are plain)
