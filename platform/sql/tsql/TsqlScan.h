@@ -29,8 +29,8 @@ protected:
 
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const;
 
-  bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
-  bool IsLiteralToken(const Token& K) const {
+  [[gnu::always_inline]] bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
+  [[gnu::always_inline]] bool IsLiteralToken(const Token& K) const {
     if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
     return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
   }
@@ -60,7 +60,7 @@ protected:
   bool IsClauseWord(std::size_t I) const { return Is(I, KwClauseWord | KwStarter); }
 
   // An identifier that can name a column (not a keyword). Inline: asked of every operand, several times.
-  bool IsNameToken(std::size_t I) const {
+  [[gnu::always_inline]] bool IsNameToken(std::size_t I) const {
     if (!Has(I)) return false;
     const TokKind K = Tok(I).Kind;
     if (K == TokKind::Word) return (Kw[I - Base] & (KwNotOperand | KwStarter | KwClause)) == 0;
@@ -78,8 +78,8 @@ protected:
   static std::string SqlText(std::string_view AText);
 
   // Asked several times of each value a statement writes: by the classes ReadTo gave the operator.
-  bool IsArithAt(std::size_t I) const { return Is(I, KwArith); }
-  bool IsComparisonAt(std::size_t I) const { return Is(I, KwComparison); }
+  [[gnu::always_inline]] bool IsArithAt(std::size_t I) const { return Is(I, KwArith); }
+  [[gnu::always_inline]] bool IsComparisonAt(std::size_t I) const { return Is(I, KwComparison); }
   static std::string NameOf(TsqlTypeId AId) { return std::string(TsqlTypeRow(AId).Name); }
   static bool IsDateType(std::string_view AType);
 
@@ -160,7 +160,7 @@ protected:
     const Token& K = Tok(I);
     return K.Kind == TokKind::Punct && K.Len == 1 && S[K.Pos] == C;
   }
-  bool IsIdent(std::size_t I) const {
+  [[gnu::always_inline]] bool IsIdent(std::size_t I) const {
     if (!Has(I)) return false;
     const TokKind K = Tok(I).Kind;
     return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
