@@ -123,6 +123,9 @@ bool PutKeyName(char* ATo, std::string_view AText) {
   return true;
 }
 
+// The answer of the column lookups for a range that names no column.
+const std::string NoColumn;
+
 // A == B, inline and eight bytes at a time: names are short, and a call of memcmp costs more than their
 // bytes. The same token asked for again is the same bytes.
 bool SameText(std::string_view A, std::string_view B) {
@@ -193,7 +196,7 @@ bool TsqlScan::IsDateType(std::string_view AType) {
   return T && T->IsDate();
 }
 
-std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
+const std::string& TsqlScan::ColumnKey(std::size_t B, std::size_t E) const {
   std::size_t Qualifier = SIZE_MAX, Column = 0;
   if (E == B + 1 && IsNameToken(B)) {
     Column = B;
@@ -205,7 +208,7 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
     Qualifier = B + 2;
     Column = B + 4;
   } else {
-    return {};
+    return NoColumn;
   }
   if (!SameText(Tables, AnswerTables) || !SameAliases(Aliases, AnswerAliases)) {
     AnswerTables = Tables;
@@ -235,11 +238,11 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
   return A.Key;
 }
 
-std::string TsqlScan::IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
+const std::string& TsqlScan::IsNullColumnKey(std::size_t AOpen, std::size_t AClose) const {
   std::size_t End = AOpen + 2;
   while (End + 1 < AClose && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
-  if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return {};
-  return ColumnStartingAt(AOpen + 1, End);
+  if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return NoColumn;
+  return ColumnKeyStartingAt(AOpen + 1, End);
 }
 
 std::size_t TsqlScan::CloseOf(std::size_t AOpen, std::size_t E) const {
@@ -252,21 +255,21 @@ std::size_t TsqlScan::CloseOf(std::size_t AOpen, std::size_t E) const {
   return E;
 }
 
-std::string TsqlScan::ColumnEndingAt(std::size_t J, std::size_t B) const {
+const std::string& TsqlScan::ColumnKeyEndingAt(std::size_t J, std::size_t B) const {
   if (J > B && Has(J) && IsPunct(J, ')')) {
     int Depth = 0;
     for (std::size_t K = J + 1; K-- > B;)
       if (IsPunct(K, ')'))
         ++Depth;
       else if (IsPunct(K, '(') && --Depth == 0)
-        return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumn(K, J) : std::string();
-    return {};
+        return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumnKey(K, J) : NoColumn;
+    return NoColumn;
   }
-  if (J < B || !Has(J) || !IsNameToken(J)) return {};
+  if (J < B || !Has(J) || !IsNameToken(J)) return NoColumn;
   std::size_t Start = J;
   while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
-  if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return {};
-  return ColumnRange(Start, J + 1);
+  if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return NoColumn;
+  return ColumnKey(Start, J + 1);
 }
 
 bool TsqlScan::BareColumnEndsAt(std::size_t J, std::size_t B) const {
@@ -283,17 +286,16 @@ bool TsqlScan::BareColumnStartsAt(std::size_t I, std::size_t E) const {
   return !(End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE")));
 }
 
-std::string TsqlScan::ColumnStartingAt(std::size_t I, std::size_t E) const {
+const std::string& TsqlScan::ColumnKeyStartingAt(std::size_t I, std::size_t E) const {
   if (I + 1 < E && IsWord(I, "ISNULL") && IsPunct(I + 1, '(')) {
     const std::size_t Close = CloseOf(I + 1, E);
-    return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumn(I + 1, Close)
-                                                                  : std::string();
+    return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumnKey(I + 1, Close) : NoColumn;
   }
-  if (I >= E || !IsIdent(I)) return {};
+  if (I >= E || !IsIdent(I)) return NoColumn;
   std::size_t End = I + 1;
   while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
-  if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return {};
-  return ColumnRange(I, End);
+  if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return NoColumn;
+  return ColumnKey(I, End);
 }
 
 std::size_t TsqlScan::MatchForward(std::size_t I, std::size_t E, std::string_view AText) const {

@@ -84,15 +84,17 @@ protected:
   static bool IsDateType(std::string_view AType);
 
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
-  std::string ColumnRange(std::size_t B, std::size_t E) const;
+  std::string ColumnRange(std::size_t B, std::size_t E) const { return ColumnKey(B, E); }
 
   // ISNULL(column, value) has the column's type: a literal compared with it is read as the column reads it.
-  std::string IsNullColumn(std::size_t AOpen, std::size_t AClose) const;
+  std::string IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
+    return IsNullColumnKey(AOpen, AClose);
+  }
   // The parenthesis closing the one at AOpen, or E.
   std::size_t CloseOf(std::size_t AOpen, std::size_t E) const;
 
   // The column reference ending at J (nothing but an operator or a clause before it), or empty.
-  std::string ColumnEndingAt(std::size_t J, std::size_t B) const;
+  std::string ColumnEndingAt(std::size_t J, std::size_t B) const { return ColumnKeyEndingAt(J, B); }
 
   // A bare column ends at J or starts at I: SQLite compares with that column's collation (NOCASE, ours, for
   // text columns of product databases) and keeps using the column's index, which an explicit COLLATE on an
@@ -101,7 +103,14 @@ protected:
   bool BareColumnStartsAt(std::size_t I, std::size_t E) const;
 
   // The column reference starting at I and ending its operand, or empty.
-  std::string ColumnStartingAt(std::size_t I, std::size_t E) const;
+  std::string ColumnStartingAt(std::size_t I, std::size_t E) const { return ColumnKeyStartingAt(I, E); }
+
+  // ColumnRange, IsNullColumn, ColumnEndingAt and ColumnStartingAt without a copy: the key held for the
+  // column reference (or an empty string), good until the next of these calls. Asked for every literal.
+  const std::string& ColumnKey(std::size_t B, std::size_t E) const;
+  const std::string& IsNullColumnKey(std::size_t AOpen, std::size_t AClose) const;
+  const std::string& ColumnKeyEndingAt(std::size_t J, std::size_t B) const;
+  const std::string& ColumnKeyStartingAt(std::size_t I, std::size_t E) const;
 
   std::size_t MatchForward(std::size_t I, std::size_t E, std::string_view AText) const;
   std::size_t MatchBackward(std::size_t J, std::size_t B, std::string_view AText) const;

@@ -89,8 +89,9 @@ std::size_t BlockCommentEnd(std::string_view S, std::size_t I) {
   }
 }
 
-// Position just past a decimal number (digits, a fraction, an exponent) that starts at I.
-std::size_t NumberEnd(std::string_view S, std::size_t I) {
+// Position just past a decimal number (digits, a fraction, an exponent) that starts at I. Inline: a
+// statement has many numbers.
+[[gnu::always_inline]] inline std::size_t NumberEnd(std::string_view S, std::size_t I) {
   const std::size_t N = S.size();
   while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
   if (I < N && S[I] == '.') {
