@@ -13,11 +13,6 @@ bool TsqlScan::AnyWord(std::size_t B, std::size_t E, std::string_view W) const {
   return false;
 }
 
-bool TsqlScan::IsLiteralToken(const Token& K) const {
-  if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
-  return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
-}
-
 namespace {
 
 // Whether AText is digits only, read into AValue in the same pass (a repeated statement's numbers are read by
@@ -75,11 +70,6 @@ TsqlParamKind TsqlScan::ParamKindAt(std::size_t I) const {
   return TsqlParamKind::Untyped;
 }
 
-bool TsqlScan::IsNameToken(std::size_t I) const {
-  if (!IsIdent(I)) return false;
-  return Tok(I).Kind != TokKind::Word || (!Is(I, KwNotOperand) && !Is(I, KwStarter | KwClause));
-}
-
 std::size_t TsqlScan::TableItem(std::size_t I, std::size_t E, bool AColumnListFollows) {
   if (I >= E || !IsIdent(I) || (Tok(I).Kind == TokKind::Word && IsClauseWord(I))) return I;
   std::string Name = LowerAscii(IdentName(S, Tok(I)));
@@ -133,6 +123,37 @@ bool PutKeyName(char* ATo, std::string_view AText) {
   return true;
 }
 
+// The answer of the column lookups for a range that names no column.
+const std::string NoColumn;
+
+// A == B, inline and eight bytes at a time: names are short, and a call of memcmp costs more than their
+// bytes. The same token asked for again is the same bytes.
+bool SameText(std::string_view A, std::string_view B) {
+  const std::size_t N = A.size();
+  if (N != B.size()) return false;
+  if (A.data() == B.data()) return true;
+  if (N < 8) {
+    for (std::size_t I = 0; I < N; ++I)
+      if (A[I] != B[I]) return false;
+    return true;
+  }
+  const auto Eight = [](const char* P) {
+    std::uint64_t X;
+    std::memcpy(&X, P, 8);
+    return X;
+  };
+  for (std::size_t I = 0; I + 8 < N; I += 8)
+    if (Eight(A.data() + I) != Eight(B.data() + I)) return false;
+  return Eight(A.data() + N - 8) == Eight(B.data() + N - 8); // the last eight, overlapping the others
+}
+bool SameAliases(const std::vector<std::pair<std::string, std::string>>& A,
+                 const std::vector<std::pair<std::string, std::string>>& B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I)
+    if (!SameText(A[I].first, B[I].first) || !SameText(A[I].second, B[I].second)) return false;
+  return true;
+}
+
 } // namespace
 
 std::string TsqlScan::ColumnKeyOf(std::string_view AQualifier, std::string_view AColumn) const {
@@ -170,30 +191,12 @@ std::string TsqlScan::SqlText(std::string_view AText) {
   return R + "'";
 }
 
-bool TsqlScan::IsArithAt(std::size_t I) const {
-  if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
-  const Token& K = Tok(I);
-  const char C = S[K.Pos];
-  if (K.Len == 2) return C == '|' && S[K.Pos + 1] == '|';
-  return K.Len == 1 &&
-         (C == '+' || C == '-' || C == '*' || C == '/' || C == '%' || C == '&' || C == '|' || C == '^');
-}
-
-bool TsqlScan::IsComparisonAt(std::size_t I) const {
-  if (!Has(I) || Tok(I).Kind != TokKind::Punct) return false;
-  const std::string_view X = Text(I);
-  if (X.size() == 1) return X[0] == '=' || X[0] == '<' || X[0] == '>';
-  if (X.size() != 2) return false;
-  if (X[1] == '=') return X[0] == '!' || X[0] == '<' || X[0] == '>';
-  return (X[0] == '<' && X[1] == '>') || (X[0] == '!' && (X[1] == '<' || X[1] == '>'));
-}
-
 bool TsqlScan::IsDateType(std::string_view AType) {
   const TsqlTypeInfo* T = FindTsqlType(AType);
   return T && T->IsDate();
 }
 
-std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
+const std::string& TsqlScan::ColumnKey(std::size_t B, std::size_t E) const {
   std::size_t Qualifier = SIZE_MAX, Column = 0;
   if (E == B + 1 && IsNameToken(B)) {
     Column = B;
@@ -205,9 +208,9 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
     Qualifier = B + 2;
     Column = B + 4;
   } else {
-    return {};
+    return NoColumn;
   }
-  if (Tables != AnswerTables || Aliases != AnswerAliases) {
+  if (!SameText(Tables, AnswerTables) || !SameAliases(Aliases, AnswerAliases)) {
     AnswerTables = Tables;
     AnswerAliases = Aliases;
     ++AnswerScope;
@@ -218,7 +221,8 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
   ColumnAnswer& A = ColumnAnswers[(ColumnText.size() * 7 + static_cast<unsigned char>(ColumnText.back()) +
                                    QualifierText.size()) %
                                   ColumnAnswers.size()];
-  if (A.Scope == AnswerScope && A.Column == ColumnText && A.Qualifier == QualifierText) return A.Key;
+  if (A.Scope == AnswerScope && SameText(A.Column, ColumnText) && SameText(A.Qualifier, QualifierText))
+    return A.Key;
   // A word is its own name: only a quoted one is unquoted into a string of its own.
   const auto Name = [this](std::size_t I, std::string& ABuf) -> std::string_view {
     const Token& K = Tok(I);
@@ -234,11 +238,11 @@ std::string TsqlScan::ColumnRange(std::size_t B, std::size_t E) const {
   return A.Key;
 }
 
-std::string TsqlScan::IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
+const std::string& TsqlScan::IsNullColumnKey(std::size_t AOpen, std::size_t AClose) const {
   std::size_t End = AOpen + 2;
   while (End + 1 < AClose && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
-  if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return {};
-  return ColumnStartingAt(AOpen + 1, End);
+  if (End >= AClose || !IsPunct(End, ',') || !IsIdent(AOpen + 1)) return NoColumn;
+  return ColumnKeyStartingAt(AOpen + 1, End);
 }
 
 std::size_t TsqlScan::CloseOf(std::size_t AOpen, std::size_t E) const {
@@ -251,21 +255,21 @@ std::size_t TsqlScan::CloseOf(std::size_t AOpen, std::size_t E) const {
   return E;
 }
 
-std::string TsqlScan::ColumnEndingAt(std::size_t J, std::size_t B) const {
+const std::string& TsqlScan::ColumnKeyEndingAt(std::size_t J, std::size_t B) const {
   if (J > B && Has(J) && IsPunct(J, ')')) {
     int Depth = 0;
     for (std::size_t K = J + 1; K-- > B;)
       if (IsPunct(K, ')'))
         ++Depth;
       else if (IsPunct(K, '(') && --Depth == 0)
-        return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumn(K, J) : std::string();
-    return {};
+        return K > B && IsWord(K - 1, "ISNULL") ? IsNullColumnKey(K, J) : NoColumn;
+    return NoColumn;
   }
-  if (J < B || !Has(J) || !IsNameToken(J)) return {};
+  if (J < B || !Has(J) || !IsNameToken(J)) return NoColumn;
   std::size_t Start = J;
   while (Start >= B + 2 && IsPunct(Start - 1, '.') && IsIdent(Start - 2)) Start -= 2;
-  if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return {};
-  return ColumnRange(Start, J + 1);
+  if (Start > B && (IsArithAt(Start - 1) || IsPunct(Start - 1, '.'))) return NoColumn;
+  return ColumnKey(Start, J + 1);
 }
 
 bool TsqlScan::BareColumnEndsAt(std::size_t J, std::size_t B) const {
@@ -282,17 +286,16 @@ bool TsqlScan::BareColumnStartsAt(std::size_t I, std::size_t E) const {
   return !(End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE")));
 }
 
-std::string TsqlScan::ColumnStartingAt(std::size_t I, std::size_t E) const {
+const std::string& TsqlScan::ColumnKeyStartingAt(std::size_t I, std::size_t E) const {
   if (I + 1 < E && IsWord(I, "ISNULL") && IsPunct(I + 1, '(')) {
     const std::size_t Close = CloseOf(I + 1, E);
-    return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumn(I + 1, Close)
-                                                                  : std::string();
+    return Close < E && (Close + 1 >= E || !IsArithAt(Close + 1)) ? IsNullColumnKey(I + 1, Close) : NoColumn;
   }
-  if (I >= E || !IsIdent(I)) return {};
+  if (I >= E || !IsIdent(I)) return NoColumn;
   std::size_t End = I + 1;
   while (End + 1 < E && IsPunct(End, '.') && IsIdent(End + 1)) End += 2;
-  if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return {};
-  return ColumnRange(I, End);
+  if (End < E && (IsArithAt(End) || IsPunct(End, '(') || IsWord(End, "COLLATE"))) return NoColumn;
+  return ColumnKey(I, End);
 }
 
 std::size_t TsqlScan::MatchForward(std::size_t I, std::size_t E, std::string_view AText) const {
@@ -403,28 +406,72 @@ std::size_t TsqlScan::ItemEnd(std::size_t I, std::size_t E) const {
   return E;
 }
 
+namespace {
+
+// The classes of an operator's token of ALen bytes at A (see KwOpen).
+std::uint16_t OperatorClass(const char* A, std::size_t ALen) {
+  const char C = A[0];
+  if (ALen == 1) {
+    switch (C) {
+    case '(':
+      return KwOpen;
+    case ')':
+      return KwClose;
+    case ';':
+      return KwSemicolon;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '&':
+    case '|':
+    case '^':
+      return KwArith;
+    case '=':
+    case '<':
+    case '>':
+      return KwComparison;
+    default:
+      return 0;
+    }
+  }
+  if (ALen != 2) return 0;
+  const char D = A[1];
+  if (C == '|' && D == '|') return KwArith;
+  if (D == '=') return C == '!' || C == '<' || C == '>' ? KwComparison : 0;
+  return (C == '<' && D == '>') || (C == '!' && (D == '<' || D == '>')) ? KwComparison : 0;
+}
+
+} // namespace
+
 bool TsqlScan::ReadTo(std::size_t I) const {
   while (!Lexed && I >= Base + T.size()) {
-    const std::size_t From = T.size();
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
-    try {
-      Lexed = !Lexer.Read(T, 16);
-    } catch (...) {
-      Avail = T.size(); // as T is, also where reading stopped at a literal left open
-      throw;
-    }
-    Avail = T.size();
-    // Each word is classified once; the parser and the rewriter ask about it several times.
-    for (std::size_t K = From; K < T.size(); ++K) {
-      if (T[K].Kind != TokKind::Word) {
-        Kw.push_back(0);
-        Folded.push_back(0);
-        continue;
+    for (int K = 0; K < 16; ++K) {
+      Token X;
+      try {
+        Lexed = !Lexer.Next(X);
+      } catch (...) {
+        Avail = T.size(); // where reading stopped at a literal left open
+        throw;
       }
-      const std::uint64_t F = FoldedWordAt(S, T[K]);
-      Kw.push_back(WordClass(T[K].Text(S), F));
+      if (Lexed) break;
+      T.push_back(X);
+      // Each word is classified once, as it is read; the parser and the rewriter ask about it several times.
+      // So are the parentheses and semicolons FindEnd looks for.
+      std::uint16_t Class = 0;
+      std::uint64_t F = 0;
+      if (X.Kind == TokKind::Word) {
+        F = FoldedWordAt(S, X);
+        Class = WordClass(X.Text(S), F);
+      } else if (X.Kind == TokKind::Punct) {
+        Class = OperatorClass(S.data() + X.Pos, X.Len);
+      }
+      Kw.push_back(Class);
       Folded.push_back(F);
     }
+    Avail = T.size();
   }
   return I < Base + T.size();
 }
@@ -444,12 +491,6 @@ void TsqlScan::Forget(std::size_t AKeep) {
   Kw.erase(Kw.begin(), Kw.begin() + static_cast<std::ptrdiff_t>(Drop));
   Folded.erase(Folded.begin(), Folded.begin() + static_cast<std::ptrdiff_t>(Drop));
   Base += Drop;
-}
-
-bool TsqlScan::IsIdent(std::size_t I) const {
-  if (!Has(I)) return false;
-  const TokKind K = Tok(I).Kind;
-  return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
 }
 
 std::string_view TsqlScan::StatementText(std::size_t B, std::size_t E) const {
@@ -485,41 +526,48 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   bool SeenSet = false, SeenValues = false;
   std::size_t I = AStart + 1;
   for (; Has(I); ++I) {
-    const Token& K = Tok(I);
-    if (K.Kind == TokKind::Punct) {
-      if (IsPunct(I, '('))
-        ++Depth;
-      else if (IsPunct(I, ')'))
-        --Depth;
-      else if (IsPunct(I, ';') && Depth <= 0)
-        return I;
+    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none that counts here.
+    const std::uint16_t C = Kw[I - Base] & ~(KwArith | KwComparison);
+    if (C == 0) continue;
+    if (C == KwOpen) {
+      ++Depth;
       continue;
     }
-    if (K.Kind != TokKind::Word || Depth > 0 || Kw[I - Base] == 0) continue;
-    const std::string_view W = Text(I);
-    if (SameWord(W, "CASE")) {
+    if (C == KwClose) {
+      --Depth;
+      continue;
+    }
+    if (C == KwSemicolon) {
+      if (Depth <= 0) return I;
+      continue;
+    }
+    const std::uint64_t W = Folded[I - Base]; // the word's, compared as SameWord would
+    // Only statement words, CASE, VALUES and WITH start or end anything here.
+    if (Depth > 0 || ((C & (KwStarter | KwClause)) == 0 && W != FoldedWord("WITH"))) continue;
+    if (W == FoldedWord("CASE")) {
       ++CaseDepth;
       continue;
     }
-    if (SameWord(W, "END") && CaseDepth > 0) {
+    if (W == FoldedWord("END") && CaseDepth > 0) {
       --CaseDepth;
       continue;
     }
     if (CaseDepth > 0) continue;
-    if (Cte &&
-        (SameWord(W, "SELECT") || SameWord(W, "INSERT") || SameWord(W, "UPDATE") || SameWord(W, "DELETE"))) {
-      Lead = W;
-      LeadInsert = SameWord(Lead, "INSERT");
-      LeadUpdate = SameWord(Lead, "UPDATE");
+    const bool Select = W == FoldedWord("SELECT"), Insert = W == FoldedWord("INSERT"),
+               Update = W == FoldedWord("UPDATE");
+    if (Cte && (Select || Insert || Update || W == FoldedWord("DELETE"))) {
+      Lead = Text(I);
+      LeadInsert = Insert;
+      LeadUpdate = Update;
       Cte = false;
       continue;
     }
-    if (SameWord(W, "WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
-    if (LeadInsert && !SeenValues && (SameWord(W, "VALUES") || SameWord(W, "SELECT"))) {
+    if (W == FoldedWord("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
+    if (LeadInsert && !SeenValues && (W == FoldedWord("VALUES") || Select)) {
       SeenValues = true;
       continue;
     }
-    if (LeadUpdate && !SeenSet && SameWord(W, "SET")) {
+    if (LeadUpdate && !SeenSet && W == FoldedWord("SET")) {
       SeenSet = true;
       continue;
     }

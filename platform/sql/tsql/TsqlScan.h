@@ -29,8 +29,11 @@ protected:
 
   bool AnyWord(std::size_t B, std::size_t E, std::string_view W) const;
 
-  bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
-  bool IsLiteralToken(const Token& K) const;
+  [[gnu::always_inline]] bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
+  [[gnu::always_inline]] bool IsLiteralToken(const Token& K) const {
+    if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
+    return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
+  }
 
   // The value a literal is bound as; false when it must stay in the text.
   bool LiteralValue(std::size_t I, Variant& V) const { return LiteralValue(Tok(I), V); }
@@ -56,8 +59,13 @@ protected:
   }
   bool IsClauseWord(std::size_t I) const { return Is(I, KwClauseWord | KwStarter); }
 
-  // An identifier that can name a column (not a keyword).
-  bool IsNameToken(std::size_t I) const;
+  // An identifier that can name a column (not a keyword). Inline: asked of every operand, several times.
+  [[gnu::always_inline]] bool IsNameToken(std::size_t I) const {
+    if (!Has(I)) return false;
+    const TokKind K = Tok(I).Kind;
+    if (K == TokKind::Word) return (Kw[I - Base] & (KwNotOperand | KwStarter | KwClause)) == 0;
+    return K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
+  }
 
   // The table item at I ("dbo.Table [AS] alias"); returns the index after it.
   std::size_t TableItem(std::size_t I, std::size_t E, bool AColumnListFollows);
@@ -69,22 +77,24 @@ protected:
 
   static std::string SqlText(std::string_view AText);
 
-  bool IsArithAt(std::size_t I) const;
-  // Asked several times of each value a statement writes: by length, then by byte.
-  bool IsComparisonAt(std::size_t I) const;
+  // Asked several times of each value a statement writes: by the classes ReadTo gave the operator.
+  [[gnu::always_inline]] bool IsArithAt(std::size_t I) const { return Is(I, KwArith); }
+  [[gnu::always_inline]] bool IsComparisonAt(std::size_t I) const { return Is(I, KwComparison); }
   static std::string NameOf(TsqlTypeId AId) { return std::string(TsqlTypeRow(AId).Name); }
   static bool IsDateType(std::string_view AType);
 
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
-  std::string ColumnRange(std::size_t B, std::size_t E) const;
+  std::string ColumnRange(std::size_t B, std::size_t E) const { return ColumnKey(B, E); }
 
   // ISNULL(column, value) has the column's type: a literal compared with it is read as the column reads it.
-  std::string IsNullColumn(std::size_t AOpen, std::size_t AClose) const;
+  std::string IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
+    return IsNullColumnKey(AOpen, AClose);
+  }
   // The parenthesis closing the one at AOpen, or E.
   std::size_t CloseOf(std::size_t AOpen, std::size_t E) const;
 
   // The column reference ending at J (nothing but an operator or a clause before it), or empty.
-  std::string ColumnEndingAt(std::size_t J, std::size_t B) const;
+  std::string ColumnEndingAt(std::size_t J, std::size_t B) const { return ColumnKeyEndingAt(J, B); }
 
   // A bare column ends at J or starts at I: SQLite compares with that column's collation (NOCASE, ours, for
   // text columns of product databases) and keeps using the column's index, which an explicit COLLATE on an
@@ -93,7 +103,14 @@ protected:
   bool BareColumnStartsAt(std::size_t I, std::size_t E) const;
 
   // The column reference starting at I and ending its operand, or empty.
-  std::string ColumnStartingAt(std::size_t I, std::size_t E) const;
+  std::string ColumnStartingAt(std::size_t I, std::size_t E) const { return ColumnKeyStartingAt(I, E); }
+
+  // ColumnRange, IsNullColumn, ColumnEndingAt and ColumnStartingAt without a copy: the key held for the
+  // column reference (or an empty string), good until the next of these calls. Asked for every literal.
+  const std::string& ColumnKey(std::size_t B, std::size_t E) const;
+  const std::string& IsNullColumnKey(std::size_t AOpen, std::size_t AClose) const;
+  const std::string& ColumnKeyEndingAt(std::size_t J, std::size_t B) const;
+  const std::string& ColumnKeyStartingAt(std::size_t I, std::size_t E) const;
 
   std::size_t MatchForward(std::size_t I, std::size_t E, std::string_view AText) const;
   std::size_t MatchBackward(std::size_t J, std::size_t B, std::string_view AText) const;
@@ -152,7 +169,11 @@ protected:
     const Token& K = Tok(I);
     return K.Kind == TokKind::Punct && K.Len == 1 && S[K.Pos] == C;
   }
-  bool IsIdent(std::size_t I) const;
+  [[gnu::always_inline]] bool IsIdent(std::size_t I) const {
+    if (!Has(I)) return false;
+    const TokKind K = Tok(I).Kind;
+    return K == TokKind::Word || K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
+  }
   // Tokens I-1 and I touch (no blank or comment between them).
   bool Adjacent(std::size_t I) const { return I > 0 && Tok(I - 1).Pos + Tok(I - 1).Len == Tok(I).Pos; }
   std::string_view StatementText(std::size_t B, std::size_t E) const;

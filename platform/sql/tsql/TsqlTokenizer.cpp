@@ -15,7 +15,8 @@ namespace {
 // Character classes by table: long scripts are tokenized a byte at a time.
 // ClassPlain: a byte that is a token of its own or a blank, after which the next token starts afresh.
 // ClassBlank: a blank of one byte (a no-break space is two).
-constexpr unsigned char ClassStart = 1, ClassWord = 2, ClassPlain = 4, ClassBlank = 8;
+// ClassSingle: a byte that is an operator of one byte whatever follows it.
+constexpr unsigned char ClassStart = 1, ClassWord = 2, ClassPlain = 4, ClassBlank = 8, ClassSingle = 16;
 constexpr auto CharClasses = [] {
   std::array<unsigned char, 256> A{};
   for (int C = 0; C < 256; ++C) {
@@ -23,9 +24,11 @@ constexpr auto CharClasses = [] {
     const bool Plain = C < 0x80 && !Start && !(C >= '0' && C <= '9') &&
                        std::string_view("-/'\"[.@:").find(static_cast<char>(C)) == std::string_view::npos;
     const bool Blank = C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v';
+    const bool Single =
+        Plain && !Blank && std::string_view("!<>+*|").find(static_cast<char>(C)) == std::string_view::npos;
     A[static_cast<std::size_t>(C)] = static_cast<unsigned char>(
         (Start ? ClassStart : 0) | ((Start || (C >= '0' && C <= '9') || C == '$') ? ClassWord : 0) |
-        (Plain ? ClassPlain : 0) | (Blank ? ClassBlank : 0));
+        (Plain ? ClassPlain : 0) | (Blank ? ClassBlank : 0) | (Single ? ClassSingle : 0));
   }
   return A;
 }();
@@ -86,8 +89,9 @@ std::size_t BlockCommentEnd(std::string_view S, std::size_t I) {
   }
 }
 
-// Position just past a decimal number (digits, a fraction, an exponent) that starts at I.
-std::size_t NumberEnd(std::string_view S, std::size_t I) {
+// Position just past a decimal number (digits, a fraction, an exponent) that starts at I. Inline: a
+// statement has many numbers.
+[[gnu::always_inline]] inline std::size_t NumberEnd(std::string_view S, std::size_t I) {
   const std::size_t N = S.size();
   while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
   if (I < N && S[I] == '.') {
@@ -142,11 +146,20 @@ bool TsqlLexer::NextLiteral(std::size_t APos, Token& AToken) const noexcept {
     while (CharClasses[static_cast<unsigned char>(S[I])] & ClassPlain)
       if (++I == N) return false;
     const unsigned char C = static_cast<unsigned char>(S[I]);
-    const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
-    if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {
+    // Words, then numbers, first; the byte after a word's first only asked for where it matters.
+    const auto After = [&](unsigned char AByte) {
+      return I + 1 < N && static_cast<unsigned char>(S[I + 1]) == AByte;
+    };
+    if (IsWordStart(C) && !(C == 0xC2 && After(0xA0)) && !((C == 'N' || C == 'n') && After('\''))) {
       for (++I; I < N && IsWordChar(static_cast<unsigned char>(S[I]));) ++I;
       continue;
     }
+    if (C >= '1' && C <= '9') {
+      AToken = Token{TokKind::Number, static_cast<std::uint32_t>(I),
+                     static_cast<std::uint32_t>(NumberEnd(S, I) - I)};
+      return true;
+    }
+    const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
     std::size_t End = I + 1;
     TokKind K = TokKind::Punct;
     if (C == 0xC2 && Next == 0xA0) { // a no-break space (the other blanks are plain)
@@ -198,12 +211,18 @@ bool TsqlLexer::Next(Token& AToken) {
     const std::size_t Start = I;
     const unsigned char C = static_cast<unsigned char>(S[I]);
     TokKind K;
-    // Words first, then blanks: most of a statement. No other branch takes a byte that starts a word but
-    // these two (a no-break space and N'...): only their first bytes need the byte after them.
-    if (IsWordStart(C) && C != 0xC2 && C != 'N' && C != 'n') {
+    // Words first, then one-byte operators and numbers: most of a statement. No other branch takes a byte
+    // that starts a word but a no-break space and N'...: only these need the byte after them.
+    if (IsWordStart(C) && C != 0xC2 && !((C == 'N' || C == 'n') && I + 1 < N && S[I + 1] == '\'')) {
       ++I;
       while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
       K = TokKind::Word;
+    } else if (CharClasses[C] & ClassSingle) { // most operators, before the tests for longer tokens
+      ++I;
+      K = TokKind::Punct;
+    } else if (C >= '1' && C <= '9') { // a number (only "0x" starts a hexadecimal one)
+      I = NumberEnd(S, I);
+      K = TokKind::Number;
     } else {
       const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
       if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {

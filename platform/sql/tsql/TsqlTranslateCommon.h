@@ -215,55 +215,93 @@ inline constexpr std::array<std::string_view, 33> NotOperands = {
 inline constexpr std::uint16_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
                                KwSemantic = 32, KwBlock = 64, KwNotOperand = 128,
                                // The lists InWords is asked most about, answered from the token's classes.
-    KwClauseWord = 256, KwListEnder = 512;
+    KwClauseWord = 256, KwListEnder = 512,
+                               // Not words: the operators a statement's end is found by, and those of
+                               // arithmetic (IsArithAt) and comparison (IsComparisonAt).
+    KwOpen = 1024, KwClose = 2048, KwSemicolon = 4096, KwArith = 8192, KwComparison = 16384;
+
+// Calls AAdd(word, class) for each keyword of each class.
+template <class F> constexpr void ForEachKeyword(F&& AAdd) {
+  for (std::string_view W : Starters) AAdd(W, KwStarter);
+  for (std::string_view W : SpecialWords) AAdd(W, KwSpecial);
+  for (std::string_view W : TableHints) AAdd(W, KwHint);
+  for (std::string_view W : LiteralBlockers) AAdd(W, KwBlocker);
+  for (std::string_view W : SemanticWords) AAdd(W, KwSemantic);
+  for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) AAdd(W, KwClause);
+  for (std::string_view W : {"IF", "BEGIN", "ELSE", "END"}) AAdd(W, KwBlock);
+  for (std::string_view W : NotOperands) AAdd(W, KwNotOperand);
+  for (std::string_view W : ClauseWords) AAdd(W, KwClauseWord);
+  for (std::string_view W : ListEnders) AAdd(W, KwListEnder);
+}
+
+// The classes of the keywords of at most eight bytes, by their FoldedWord in an open-addressed table made at
+// compile time: every word of a script is classified, most of them with one probe.
+struct ShortKeyword {
+  std::uint64_t Folded = 0; // 0: an empty slot (no word folds to 0)
+  std::uint16_t Class = 0;
+};
+inline constexpr std::size_t ShortKeywordSlots = 1024;
+constexpr std::size_t ShortKeywordSlot(std::uint64_t AFolded) {
+  return static_cast<std::size_t>((AFolded * 0x9E3779B97F4A7C15u) >> 54); // the top ten bits
+}
+inline constexpr auto ShortKeywords = [] {
+  std::array<ShortKeyword, ShortKeywordSlots> A{};
+  ForEachKeyword([&A](std::string_view W, std::uint16_t C) {
+    if (W.size() > 8) return;
+    const std::uint64_t F = FoldedWord(W);
+    for (std::size_t I = ShortKeywordSlot(F);; I = (I + 1) % ShortKeywordSlots) {
+      if (A[I].Folded == 0) A[I].Folded = F;
+      if (A[I].Folded == F) {
+        A[I].Class |= C;
+        return;
+      }
+    }
+  });
+  return A;
+}();
 
 // AFolded: the word's FoldedWord, when it has at most eight bytes.
 inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
-  // Buckets by first letter and length: a word of a long script is classified with a compare or two.
-  struct Entry {
-    std::string_view Word;
-    std::uint16_t Class;
-    std::uint64_t Folded;
+  if (AWord.empty() || AWord.size() >= 32) return 0;
+  if (AWord.size() <= 8) {
+    for (std::size_t I = ShortKeywordSlot(AFolded);; I = (I + 1) % ShortKeywordSlots) {
+      const ShortKeyword& E = ShortKeywords[I];
+      if (E.Folded == AFolded) return E.Class;
+      if (E.Folded == 0) return 0;
+    }
+  }
+  // Longer words by first letter and length: a compare or two.
+  using Bucket = std::vector<std::string_view>;
+  struct Long {
+    std::array<Bucket, 27 * 32> Words;
+    std::array<std::vector<std::uint16_t>, 27 * 32> Classes;
   };
-  using Bucket = std::vector<Entry>;
-  static const std::array<Bucket, 27 * 32> Classes = [] {
-    std::array<Bucket, 27 * 32> A;
-    const auto Add = [&](std::string_view W, std::uint16_t C) {
-      Bucket& B = A[static_cast<std::size_t>(W[0] - 'A') * 32 + W.size()];
-      for (Entry& E : B)
-        if (E.Word == W) {
-          E.Class |= C;
-          return;
-        }
-      B.push_back({W, C, FoldedWord(W)});
-    };
-    for (std::string_view W : Starters) Add(W, KwStarter);
-    for (std::string_view W : SpecialWords) Add(W, KwSpecial);
-    for (std::string_view W : TableHints) Add(W, KwHint);
-    for (std::string_view W : LiteralBlockers) Add(W, KwBlocker);
-    for (std::string_view W : SemanticWords) Add(W, KwSemantic);
-    for (std::string_view W : {"CASE", "END", "VALUES", "SET", "SELECT"}) Add(W, KwClause);
-    for (std::string_view W : {"IF", "BEGIN", "ELSE", "END"}) Add(W, KwBlock);
-    for (std::string_view W : NotOperands) Add(W, KwNotOperand);
-    for (std::string_view W : ClauseWords) Add(W, KwClauseWord);
-    for (std::string_view W : ListEnders) Add(W, KwListEnder);
+  static const Long Classes = [] {
+    Long A;
+    ForEachKeyword([&A](std::string_view W, std::uint16_t C) {
+      if (W.size() <= 8) return;
+      const std::size_t At = static_cast<std::size_t>(W[0] - 'A') * 32 + W.size();
+      Bucket& B = A.Words[At];
+      const auto It = std::find(B.begin(), B.end(), W);
+      if (It != B.end()) {
+        A.Classes[At][static_cast<std::size_t>(It - B.begin())] |= C;
+        return;
+      }
+      B.push_back(W);
+      A.Classes[At].push_back(C);
+    });
     return A;
   }();
-  if (AWord.empty() || AWord.size() >= 32) return 0;
   const char First = static_cast<char>(AWord[0] & ~0x20);
   if (First < 'A' || First > 'Z') return 0;
-  const Bucket& B = Classes[static_cast<std::size_t>(First - 'A') * 32 + AWord.size()];
-  if (B.empty()) return 0; // most names of a script: no keyword has their first letter and length
-  if (AWord.size() <= 8) {
-    for (const Entry& E : B)
-      if (E.Folded == AFolded) return E.Class;
-    return 0;
-  }
+  const std::size_t At = static_cast<std::size_t>(First - 'A') * 32 + AWord.size();
+  const Bucket& B = Classes.Words[At];
   // The first letters are the same (the bucket's); the others are folded as they are compared.
-  for (const Entry& E : B) {
+  for (std::size_t K = 0; K < B.size(); ++K) {
+    const std::string_view W = B[K];
     std::size_t I = 1;
-    while (I < E.Word.size() && AsciiUpperChar(AWord[I]) == E.Word[I]) ++I;
-    if (I == E.Word.size()) return E.Class;
+    while (I < W.size() && AsciiUpperChar(AWord[I]) == W[I]) ++I;
+    if (I == W.size()) return Classes.Classes[At][K];
   }
   return 0;
 }
