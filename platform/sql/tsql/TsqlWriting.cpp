@@ -3,6 +3,10 @@
 namespace kalvero::sql::translate {
 
 void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
+  // A stamp of its own while the scope is read (and after, should reading it throw); the one before again
+  // where the scope comes out the same.
+  const std::uint64_t Before = ScopeStamp;
+  ScopeStamp = ++ScopeStampsMade;
   Aliases.clear();
   Tables.clear();
   IntoTemp = IntoWritten = SIZE_MAX;
@@ -21,6 +25,12 @@ void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
       if (Next == J + 1) break;
       J = Next;
     }
+  }
+  if (Tables == ScopeTables && Aliases == ScopeAliases) {
+    ScopeStamp = Before;
+  } else {
+    ScopeTables = Tables;
+    ScopeAliases = Aliases;
   }
 }
 

@@ -220,6 +220,12 @@ protected:
 
   std::size_t Function(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
                        std::vector<std::string>& ABinds, std::string_view AText);
+
+private:
+  // The tables and aliases ScopeStamp stands for, and the stamps given so far.
+  std::string ScopeTables;
+  std::vector<std::pair<std::string, std::string>> ScopeAliases;
+  std::uint64_t ScopeStampsMade = 1;
 };
 
 } // namespace kalvero::sql::translate
