@@ -1326,6 +1326,10 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         }
         Coalesces.emplace_back(Depth + 1, 1);
       }
+      if (IsPlainWord(I, K)) {
+        Out += X;
+        break;
+      }
       I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
       break;
     }
@@ -1555,6 +1559,14 @@ void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
     Refuse((K > Base && IsIdent(K - 1) ? UpperAscii(IdentName(S, Tok(K - 1))) : std::string()) + "() OVER",
            AText);
   }
+}
+
+bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
+  if (K.Kind != TokKind::Word || S[K.Pos] == '#' || Is(I, KwSpecial)) return false;
+  const char Next = PunctAt(I + 1);
+  if (Next == '.' || Next == '(') return false;
+  if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
+  return !IsWord(I, "LIMIT") && !IsWord(I, "GLOB") && (InDdl || !IsRawFormWord(I));
 }
 
 std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,

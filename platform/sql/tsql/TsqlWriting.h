@@ -222,6 +222,9 @@ protected:
                        std::vector<std::string>& ABinds, std::string_view AText);
 
 private:
+  // The word K at I is one Identifier writes as it stands: a name or keyword that is not qualified, called,
+  // a temporary table, nor one of the words it acts on or refuses. Most words of a statement are.
+  bool IsPlainWord(std::size_t I, const Token& K) const;
   // The tables and aliases ScopeStamp stands for, and the stamps given so far.
   std::string ScopeTables;
   std::vector<std::pair<std::string, std::string>> ScopeAliases;
