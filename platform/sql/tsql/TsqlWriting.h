@@ -113,9 +113,9 @@ protected:
   // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
-  // Literals may become bound values only where the statement has no result columns to name and no place
-  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
-  bool MayBindLiterals(const std::string& ALead) const;
+  // Literals may become bound values only where the statement (at B) has no result columns to name and no
+  // place where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  bool MayBindLiterals(std::size_t B) const;
   // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
   // where a word keeps its literals in the text.
   std::size_t BindRoom = 0;
