@@ -104,7 +104,7 @@ std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::si
   if (!ColumnType || SawDdl) return {};
   // A literal of VALUES: its column's type is known by its place.
   const std::size_t Place = InsertColumns.Find(I);
-  std::string Column = Place == SIZE_MAX ? LiteralColumn(I, B, E) : std::string();
+  const std::string& Column = Place == SIZE_MAX ? LiteralColumnKey(I, B, E) : InsertColumns.Columns[Place];
   if (Place == SIZE_MAX && Column.empty()) return {};
   // What MayHoldDates and ColumnRow read, looked up once.
   const DeclaredColumn& D = Place == SIZE_MAX ? DeclaredOf(Column) : InsertDeclared(Place);
@@ -112,7 +112,7 @@ std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::si
   if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
   CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
-  return Place == SIZE_MAX ? Column : InsertColumns.Columns[Place];
+  return Column;
 }
 
 void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view AText) const {
@@ -152,26 +152,32 @@ const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
   return A.Key;
 }
 
-std::string TsqlTyping::NeighbourEndingAt(std::size_t J, std::size_t B) const {
+const std::string& TsqlTyping::NeighbourEndingAt(std::size_t J, std::size_t B) const {
   // ColumnEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
   if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
     return LoneColumn(J);
-  return ColumnEndingAt(J, B);
+  return NeighbourKey = ColumnEndingAt(J, B);
 }
 
-std::string TsqlTyping::NeighbourStartingAt(std::size_t I, std::size_t E) const {
+const std::string& TsqlTyping::NeighbourStartingAt(std::size_t I, std::size_t E) const {
   // ColumnStartingAt of a name that nothing qualifies, calls or follows with an operator: ColumnRange(I,
   // I + 1).
   if (I < E && IsNameToken(I) &&
       !(I + 1 < E &&
         (IsPunct(I + 1, '.') || IsPunct(I + 1, '(') || IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
     return LoneColumn(I);
-  return ColumnStartingAt(I, E);
+  return NeighbourKey = ColumnStartingAt(I, E);
 }
 
 std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
+  return LiteralColumnKey(I, B, E);
+}
+
+const std::string& TsqlTyping::LiteralColumnKey(std::size_t I, std::size_t B, std::size_t E) const {
+  static const std::string None;
   if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX) return InsertColumns.Columns[Place];
-  if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE")))) return {};
+  if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
+    return None;
   if (I >= B + 2 && IsComparisonAt(I - 1)) return NeighbourEndingAt(I - 2, B);
   if (I + 2 < E && IsComparisonAt(I + 1)) return NeighbourStartingAt(I + 2, E);
   std::size_t K = I;
@@ -198,7 +204,7 @@ std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t 
     if (C > B && IsWord(C, "NOT")) --C;
     return NeighbourEndingAt(C, B);
   }
-  return {};
+  return None;
 }
 
 void TsqlTyping::CheckIntLiterals(std::size_t AOp, std::size_t B, std::size_t E,
@@ -1205,6 +1211,11 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
     R.At = SIZE_MAX; // written into the statement's text, not bound
     return R;
   }
+  // Most number literals are a few digits: nine or fewer are an int whatever they are.
+  if (X.size() <= 9 && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+    R.Type.Info = &TsqlTypeRow(TsqlTypeId::Int);
+    return R;
+  }
   int IntDigits = 0, Scale = 0;
   if (HasExponent(X))
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Float);
@@ -1257,7 +1268,7 @@ bool TsqlTyping::Convert(const Typed& X, std::size_t XB, std::size_t XE, const T
   // A date column of the table reads a literal beside it itself (FnColumnValue), a date variable a number.
   if (X.Literal && To.IsDate() && XE == XB + 1) {
     if (Text) {
-      const TsqlTypeInfo* Row = ColumnRow(LiteralColumn(XB, 0, AEnd));
+      const TsqlTypeInfo* Row = ColumnRow(LiteralColumnKey(XB, 0, AEnd));
       if (Row && Row->IsDate()) return false;
     } else if (!DateColumnOfNumber(XB, 0, AEnd, AText).empty() ||
                !DateVariableOfNumber(XB, 0, AEnd, AText).empty()) {

@@ -463,11 +463,15 @@ protected:
 
   void CheckCast(std::size_t I, std::size_t E, std::string_view AText) const;
 
+  // ColumnEndingAt and ColumnStartingAt, a lone name (no qualifier, no call) answered from LoneNames. The
+  // answer holds until the typing pass looks up another column.
+  const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const;
+
 private:
-  // ColumnEndingAt and ColumnStartingAt for the literal's neighbour; a lone name (no qualifier, no call) is
-  // answered from LoneNames.
-  std::string NeighbourEndingAt(std::size_t J, std::size_t B) const;
-  std::string NeighbourStartingAt(std::size_t I, std::size_t E) const;
+  const std::string& NeighbourStartingAt(std::size_t I, std::size_t E) const;
+  mutable std::string NeighbourKey; // the two's answer where it is not a lone name's
+  // LiteralColumn's answer, held until the next call.
+  const std::string& LiteralColumnKey(std::size_t I, std::size_t B, std::size_t E) const;
   // The key of the lone column name at I (ColumnRange(I, I + 1)). Statements name the same few columns over
   // and over: a name's key holds for its text while the scope does (ScopeStamp).
   const std::string& LoneColumn(std::size_t I) const;

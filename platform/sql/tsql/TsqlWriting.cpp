@@ -1225,7 +1225,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           ExpectAssign = false;
           Out += '=';
           const std::size_t End = ItemEnd(I + 1, E);
-          const std::string Type = StoreType(ColumnEndingAt(I - 1, B), I + 1, End);
+          const std::string Type = StoreType(std::string(NeighbourEndingAt(I - 1, B)), I + 1, End);
           if (!Type.empty()) {
             Out += ' ';
             Out += StoredValue(Type, I + 1, End, Rewrite(I + 1, End, ABinds, AText));
