@@ -678,9 +678,9 @@ bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::
   Buf[0] = '#';
   const auto R = std::to_chars(Buf + 1, Buf + sizeof Buf, Literals->size() - 1);
   ABinds.emplace_back(Buf, R.ptr); // every literal is a value of its own
-  const auto R2 = std::to_chars(Buf, Buf + sizeof Buf, ABinds.size());
-  Out += '?';
-  Out.append(Buf, R2.ptr);
+  Buf[0] = '?';
+  const auto R2 = std::to_chars(Buf + 1, Buf + sizeof Buf, ABinds.size());
+  Out.append(Buf, R2.ptr); // "?n" in one piece
   return true;
 }
 
@@ -1504,7 +1504,8 @@ RawWord RawWordOf(std::string_view W) {
 
 } // namespace
 
-bool TsqlWriting::IsRawFormWord(std::size_t I) const {
+// Inline: asked of every plain word written.
+[[gnu::always_inline]] inline bool TsqlWriting::IsRawFormWord(std::size_t I) const {
   // The words of RawWordOf, told apart by length, then by the folded bytes IsWord compares.
   switch (Tok(I).Len) {
   case 3:
