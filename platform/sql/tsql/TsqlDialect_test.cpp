@@ -350,6 +350,31 @@ TEST(TsqlBatch, StatementsAfterASchemaChangeAreNotTakenOverFromTheirShapesBefore
                                        IntColumns);
 }
 
+// Statements one after another name a column of one name in tables of their own: each literal beside it is
+// read by the column of its own statement's table (a datetime reads a number as days, an int as it is).
+TEST(TsqlBatch, ALiteralIsReadByTheColumnOfItsOwnStatementsTable) {
+  TsqlTarget Columns;
+  Columns.ColumnType = [](std::string_view AColumn) {
+    return std::string(AColumn == "a|day" ? "datetime" : "int");
+  };
+  const TsqlBatch B = TranslateTsql("UPDATE A SET N = 1 WHERE Day = 5\r\n"
+                                    "UPDATE B SET N = 1 WHERE Day = 5 OR 6 = Day\r\n"
+                                    "UPDATE A SET N = 1 WHERE Day = 5 OR 6 = Day",
+                                    Columns);
+  ASSERT_EQ(B.Nodes.size(), 3u);
+  const auto DaysRead = [&](std::size_t K) {
+    const std::string& Sql = B.Nodes[K].Stmt.Expr.Sql;
+    std::size_t N = 0;
+    for (std::size_t At = Sql.find("tsql_colvalue('a|day'"); At != std::string::npos;
+         At = Sql.find("tsql_colvalue('a|day'", At + 1))
+      ++N;
+    return N;
+  };
+  EXPECT_EQ(DaysRead(0), 1u);
+  EXPECT_EQ(DaysRead(1), 0u);
+  EXPECT_EQ(DaysRead(2), 2u);
+}
+
 // Rounds of twelve INSERT shapes, more than the reader recognises in turn, with values of their own per
 // round.
 std::string ShapeRound(int ARound) {

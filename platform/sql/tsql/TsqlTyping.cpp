@@ -104,7 +104,7 @@ std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::si
   if (!ColumnType || SawDdl) return {};
   // A literal of VALUES: its column's type is known by its place.
   const std::size_t Place = InsertColumns.Find(I);
-  std::string Column = Place == SIZE_MAX ? LiteralColumn(I, B, E) : std::string();
+  const std::string& Column = Place == SIZE_MAX ? LiteralColumnKey(I, B, E) : InsertColumns.Columns[Place];
   if (Place == SIZE_MAX && Column.empty()) return {};
   // What MayHoldDates and ColumnRow read, looked up once.
   const DeclaredColumn& D = Place == SIZE_MAX ? DeclaredOf(Column) : InsertDeclared(Place);
@@ -112,7 +112,7 @@ std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::si
   if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
   CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
-  return Place == SIZE_MAX ? Column : InsertColumns.Columns[Place];
+  return Column;
 }
 
 void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view AText) const {
@@ -140,11 +140,46 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
   return It->second.Name;
 }
 
+const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
+  const std::string_view Name = Text(I);
+  LoneName& A = LoneNames[(Name.size() * 7 + static_cast<unsigned char>(Name.back())) % LoneNames.size()];
+  if (A.Scope == ScopeStamp && A.Name.size() == Name.size() &&
+      std::memcmp(A.Name.data(), Name.data(), Name.size()) == 0)
+    return A.Key;
+  A.Key = ColumnRange(I, I + 1);
+  A.Scope = ScopeStamp;
+  A.Name = Name;
+  return A.Key;
+}
+
+const std::string& TsqlTyping::NeighbourEndingAt(std::size_t J, std::size_t B) const {
+  // ColumnEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
+  if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
+    return LoneColumn(J);
+  return NeighbourKey = ColumnEndingAt(J, B);
+}
+
+const std::string& TsqlTyping::NeighbourStartingAt(std::size_t I, std::size_t E) const {
+  // ColumnStartingAt of a name that nothing qualifies, calls or follows with an operator: ColumnRange(I,
+  // I + 1).
+  if (I < E && IsNameToken(I) &&
+      !(I + 1 < E &&
+        (IsPunct(I + 1, '.') || IsPunct(I + 1, '(') || IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
+    return LoneColumn(I);
+  return NeighbourKey = ColumnStartingAt(I, E);
+}
+
 std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {
+  return LiteralColumnKey(I, B, E);
+}
+
+const std::string& TsqlTyping::LiteralColumnKey(std::size_t I, std::size_t B, std::size_t E) const {
+  static const std::string None;
   if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX) return InsertColumns.Columns[Place];
-  if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE")))) return {};
-  if (I >= B + 2 && IsComparisonAt(I - 1)) return ColumnEndingAt(I - 2, B);
-  if (I + 2 < E && IsComparisonAt(I + 1)) return ColumnStartingAt(I + 2, E);
+  if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
+    return None;
+  if (I >= B + 2 && IsComparisonAt(I - 1)) return NeighbourEndingAt(I - 2, B);
+  if (I + 2 < E && IsComparisonAt(I + 1)) return NeighbourStartingAt(I + 2, E);
   std::size_t K = I;
   if (K >= B + 3 && IsWord(K - 1, "AND") && (IsTextOperand(K - 2) || Tok(K - 2).Kind == TokKind::Number) &&
       IsWord(K - 3, "BETWEEN"))
@@ -152,7 +187,7 @@ std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t 
   if (K >= B + 2 && IsWord(K - 1, "BETWEEN")) {
     std::size_t C = K - 2;
     if (C > B && IsWord(C, "NOT")) --C;
-    return ColumnEndingAt(C, B);
+    return NeighbourEndingAt(C, B);
   }
   K = I;
   // A list's literals are met in order: the walk back stops at the one before, whose walk is known.
@@ -167,9 +202,9 @@ std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t 
   if (K >= B + 3 && IsPunct(K - 1, '(') && IsWord(K - 2, "IN")) {
     std::size_t C = K - 3;
     if (C > B && IsWord(C, "NOT")) --C;
-    return ColumnEndingAt(C, B);
+    return NeighbourEndingAt(C, B);
   }
-  return {};
+  return None;
 }
 
 void TsqlTyping::CheckIntLiterals(std::size_t AOp, std::size_t B, std::size_t E,
@@ -1176,6 +1211,11 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
     R.At = SIZE_MAX; // written into the statement's text, not bound
     return R;
   }
+  // Most number literals are a few digits: nine or fewer are an int whatever they are.
+  if (X.size() <= 9 && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+    R.Type.Info = &TsqlTypeRow(TsqlTypeId::Int);
+    return R;
+  }
   int IntDigits = 0, Scale = 0;
   if (HasExponent(X))
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Float);
@@ -1228,7 +1268,7 @@ bool TsqlTyping::Convert(const Typed& X, std::size_t XB, std::size_t XE, const T
   // A date column of the table reads a literal beside it itself (FnColumnValue), a date variable a number.
   if (X.Literal && To.IsDate() && XE == XB + 1) {
     if (Text) {
-      const TsqlTypeInfo* Row = ColumnRow(LiteralColumn(XB, 0, AEnd));
+      const TsqlTypeInfo* Row = ColumnRow(LiteralColumnKey(XB, 0, AEnd));
       if (Row && Row->IsDate()) return false;
     } else if (!DateColumnOfNumber(XB, 0, AEnd, AText).empty() ||
                !DateVariableOfNumber(XB, 0, AEnd, AText).empty()) {
@@ -1595,7 +1635,10 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
   bool Qualified = false;
   const TsqlType* Derived = DerivedType(First, Last + 1, Qualified);
   if (Derived && Qualified) return {*Derived};
-  const std::string Column = ColumnType && !SawDdl ? ColumnRange(First, Last + 1) : std::string();
+  std::string Ranged;
+  const std::string& Column = !ColumnType || SawDdl ? Ranged
+                              : First == Last       ? LoneColumn(First)
+                                                    : (Ranged = ColumnRange(First, Last + 1));
   if (!Column.empty())
     if (const DeclaredColumn& D = DeclaredOf(Column); !D.Declared.empty()) return {D.Type};
   return {Derived ? *Derived : TsqlType{}};

@@ -92,6 +92,9 @@ protected:
   // The last walk back over a list of literals: from At, within [From, ...), to Start.
   mutable struct { std::size_t From = SIZE_MAX, At = SIZE_MAX, Start = 0; } ListWalk;
   std::string LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const;
+  // Stands for the tables and aliases in scope: CollectScope, the one place that sets them, gives a new one
+  // where they differ from those before.
+  std::uint64_t ScopeStamp = 1;
 
   // Two whole-number literals of the int range are ints to the server: their sum, difference or product
   // beyond that range is its error 8115, where SQLite would go on in 64 bits.
@@ -459,6 +462,25 @@ protected:
   static void CheckSummed(std::string_view AOperator, const std::string& ADeclared, std::string_view AText);
 
   void CheckCast(std::size_t I, std::size_t E, std::string_view AText) const;
+
+  // ColumnEndingAt and ColumnStartingAt, a lone name (no qualifier, no call) answered from LoneNames. The
+  // answer holds until the typing pass looks up another column.
+  const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const;
+
+private:
+  const std::string& NeighbourStartingAt(std::size_t I, std::size_t E) const;
+  mutable std::string NeighbourKey; // the two's answer where it is not a lone name's
+  // LiteralColumn's answer, held until the next call.
+  const std::string& LiteralColumnKey(std::size_t I, std::size_t B, std::size_t E) const;
+  // The key of the lone column name at I (ColumnRange(I, I + 1)). Statements name the same few columns over
+  // and over: a name's key holds for its text while the scope does (ScopeStamp).
+  const std::string& LoneColumn(std::size_t I) const;
+  struct LoneName {
+    std::string_view Name; // as written, within S
+    std::uint64_t Scope = 0;
+    std::string Key;
+  };
+  mutable std::array<LoneName, 16> LoneNames;
 };
 
 } // namespace kalvero::sql::translate

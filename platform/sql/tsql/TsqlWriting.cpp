@@ -3,6 +3,10 @@
 namespace kalvero::sql::translate {
 
 void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
+  // A stamp of its own while the scope is read (and after, should reading it throw); the one before again
+  // where the scope comes out the same.
+  const std::uint64_t Before = ScopeStamp;
+  ScopeStamp = ++ScopeStampsMade;
   Aliases.clear();
   Tables.clear();
   IntoTemp = IntoWritten = SIZE_MAX;
@@ -21,6 +25,12 @@ void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
       if (Next == J + 1) break;
       J = Next;
     }
+  }
+  if (Tables == ScopeTables && Aliases == ScopeAliases) {
+    ScopeStamp = Before;
+  } else {
+    ScopeTables = Tables;
+    ScopeAliases = Aliases;
   }
 }
 
@@ -161,8 +171,8 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   TsqlStatement St;
   St.Text = StatementText(B, E);
   const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
-  Semantics = Native && !(Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP");
-  InDdl = Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP";
+  Semantics = Native && !(IsWord(B, "CREATE") || IsWord(B, "ALTER") || IsWord(B, "DROP"));
+  InDdl = IsWord(B, "CREATE") || IsWord(B, "ALTER") || IsWord(B, "DROP");
   SawDdl = SawDdl || InDdl;
   UpdateSetList = false;
   InsertColumns.clear();
@@ -203,24 +213,24 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       Refuse("number literal of more digits than a REAL holds", St.Text);
   }
   BindRoom = Blocked ? SIZE_MAX : Values;
-  if (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP") RefuseDdl(Lead, B, E, St.Text);
+  if (IsWord(B, "CREATE") || IsWord(B, "ALTER") || IsWord(B, "DROP")) RefuseDdl(Lead, B, E, St.Text);
   // An INSERT is typed once its values are matched with their columns, below.
-  if (Semantics &&
-      (Lead == "SELECT" || Lead == "UPDATE" || Lead == "DELETE" || Lead == "WITH" || Lead == "SET"))
+  if (Semantics && (IsWord(B, "SELECT") || IsWord(B, "UPDATE") || IsWord(B, "DELETE") || IsWord(B, "WITH") ||
+                    IsWord(B, "SET")))
     CheckTypes(B, E, St.Text);
   if (Semantics && Compound) MixedCompoundColumns(B, E, St.Text);
   // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
-  if (Lead != "UPDATE" && Lead != "INSERT") {
-    if (InList<RefusedLeads>(Lead) || Lead == "CONTINUE") Refuse(Lead, St.Text);
-    if (Lead == "SET") return SetStatement(B, E, std::move(St));
-    if (Lead == "THROW") {
+  if (!IsWord(B, "UPDATE") && !IsWord(B, "INSERT")) {
+    if (InList<RefusedLeads>(Lead) || IsWord(B, "CONTINUE")) Refuse(Lead, St.Text);
+    if (IsWord(B, "SET")) return SetStatement(B, E, std::move(St));
+    if (IsWord(B, "THROW")) {
       // Raised as the statement runs, so that one in a branch not taken raises nothing.
       if (ListItems(B + 1, E).size() != 3) Refuse("THROW without its number, message and state", St.Text);
       St.Expr.Sql = std::string("SELECT ") + FnThrow + "(" + Rewrite(B + 1, E, St.Expr.Binds, St.Text) + ")";
       return St;
     }
-    if (Lead == "DECLARE") return DeclareStatement(B, E, std::move(St));
-    if (Lead == "BEGIN") {
+    if (IsWord(B, "DECLARE")) return DeclareStatement(B, E, std::move(St));
+    if (IsWord(B, "BEGIN")) {
       if (IsWord(B + 1, "TRAN") || IsWord(B + 1, "TRANSACTION")) {
         // A ROLLBACK to the transaction's name would meet no savepoint of that name.
         if (B + 2 < E) Refuse("BEGIN TRANSACTION with a name", St.Text);
@@ -229,11 +239,11 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       }
       Refuse("BEGIN " + UpperAscii(Text(B + 1)), St.Text);
     }
-    if (Lead == "COMMIT") {
+    if (IsWord(B, "COMMIT")) {
       St.Action = TsqlAction::Commit;
       return St;
     }
-    if (Lead == "ROLLBACK") {
+    if (IsWord(B, "ROLLBACK")) {
       std::size_t I = B + 1;
       if (IsWord(I, "TRAN") || IsWord(I, "TRANSACTION") || IsWord(I, "WORK")) ++I;
       if (I < E) {
@@ -244,7 +254,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       }
       return St;
     }
-    if (Lead == "SAVE") {
+    if (IsWord(B, "SAVE")) {
       std::size_t I = B + 1;
       if (IsWord(I, "TRAN") || IsWord(I, "TRANSACTION"))
         ++I;
@@ -254,14 +264,14 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       St.Name = SavepointName(I, E, St.Text);
       return St;
     }
-    if (Lead == "EXEC" || Lead == "EXECUTE") return ExecStatement(B, E, std::move(St));
-    if (Lead == "CREATE" && (IsWord(B + 1, "PROC") || IsWord(B + 1, "PROCEDURE") ||
-                             IsWord(B + 1, "TRIGGER") || IsWord(B + 1, "FUNCTION")))
+    if (IsWord(B, "EXEC") || IsWord(B, "EXECUTE")) return ExecStatement(B, E, std::move(St));
+    if (IsWord(B, "CREATE") && (IsWord(B + 1, "PROC") || IsWord(B + 1, "PROCEDURE") ||
+                                IsWord(B + 1, "TRIGGER") || IsWord(B + 1, "FUNCTION")))
       Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
     // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
-    if ((Lead == "CREATE" || Lead == "ALTER") && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
-    if (Lead == "SELECT" && Semantics && !Compound) SelectListErrors(B, E, St.Text);
-    if (Lead == "SELECT") {
+    if ((IsWord(B, "CREATE") || IsWord(B, "ALTER")) && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
+    if (IsWord(B, "SELECT") && Semantics && !Compound) SelectListErrors(B, E, St.Text);
+    if (IsWord(B, "SELECT")) {
       std::size_t I = B + 1;
       if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
       if (IsWord(I, "TOP")) I += IsPunct(I + 1, '(') ? 4 : 2;
@@ -269,14 +279,14 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
         Refuse("SELECT @variable = (assignment in a SELECT)", St.Text);
     }
     // The rows TOP picks are the server's choice; the name after it is no alias.
-    if (Lead == "DELETE" && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
-    if (Lead == "DELETE" && DeleteFrom(B, E, St)) return St;
-    if (Lead == "DELETE" && !IsWord(B + 1, "FROM")) {
+    if (IsWord(B, "DELETE") && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
+    if (IsWord(B, "DELETE") && DeleteFrom(B, E, St)) return St;
+    if (IsWord(B, "DELETE") && !IsWord(B + 1, "FROM")) {
       // The server allows DELETE without FROM; SQLite needs it.
       St.Expr.Sql = "DELETE FROM " + Rewrite(B + 1, E, St.Expr.Binds, St.Text);
       return St;
     }
-    if (Lead == "TRUNCATE" && IsWord(B + 1, "TABLE")) {
+    if (IsWord(B, "TRUNCATE") && IsWord(B + 1, "TABLE")) {
       // The table's identity starts again at its seed, which a DELETE keeps counting from.
       St.Action = TsqlAction::Truncate;
       St.Name = IdentName(S, Tok(E - 1));
@@ -284,24 +294,24 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       return St;
     }
   }
-  if (Lead == "ALTER" && IsWord(B + 1, "TABLE"))
+  if (IsWord(B, "ALTER") && IsWord(B + 1, "TABLE"))
     if (std::string Sql = AlterTableAdd(B, E, St.Expr.Binds, St.Text); !Sql.empty()) {
       St.Expr.Sql = std::move(Sql);
       return St;
     }
-  if (Lead == "CREATE" && IsWord(B + 1, "TABLE")) {
+  if (IsWord(B, "CREATE") && IsWord(B + 1, "TABLE")) {
     St.Expr.Sql = CreateTable(B, E, St.Expr.Binds, St.Text);
     return St;
   }
-  if (IntoTemp != SIZE_MAX && (Lead == "SELECT" || Lead == "WITH"))
+  if (IntoTemp != SIZE_MAX && (IsWord(B, "SELECT") || IsWord(B, "WITH")))
     return SelectIntoTemp(B, E, std::move(St));
-  if (Lead == "WITH" && RecursiveWith(B, E, St)) return St;
-  if (Lead == "WITH") DeleteThroughWith(B, E, St.Text);
-  if ((Lead == "UPDATE" || Lead == "INSERT") && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
-  if (Lead == "UPDATE" && UpdateFrom(B, E, St)) return St;
+  if (IsWord(B, "WITH") && RecursiveWith(B, E, St)) return St;
+  if (IsWord(B, "WITH")) DeleteThroughWith(B, E, St.Text);
+  if ((IsWord(B, "UPDATE") || IsWord(B, "INSERT")) && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
+  if (IsWord(B, "UPDATE") && UpdateFrom(B, E, St)) return St;
   // The INSERT or UPDATE that a WITH leads to stores as one without it.
   std::size_t Main = B;
-  for (std::size_t K = B + 1, Depth = 0; Lead == "WITH" && K < E && Main == B; ++K)
+  for (std::size_t K = B + 1, Depth = 0; IsWord(B, "WITH") && K < E && Main == B; ++K)
     if (IsPunct(K, '('))
       ++Depth;
     else if (IsPunct(K, ')'))
@@ -313,10 +323,10 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     return St;
   }
   // The values read the statement's derived tables, whose columns are typed first.
-  if (Semantics && Lead == "INSERT") TypeDerivedColumns(B, E, St.Text);
-  if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && Lead == "INSERT", St.Text);
+  if (Semantics && IsWord(B, "INSERT")) TypeDerivedColumns(B, E, St.Text);
+  if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && IsWord(B, "INSERT"), St.Text);
   UpdateSetList = IsWord(Main, "UPDATE");
-  if (MayBindLiterals(Lead)) Literals = &St.Expr.Literals;
+  if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
   Literals = nullptr;
   UpdateSetList = false;
@@ -645,8 +655,8 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
   return true;
 }
 
-bool TsqlWriting::MayBindLiterals(const std::string& ALead) const {
-  if (ALead != "UPDATE" && ALead != "DELETE" && ALead != "INSERT") return false;
+bool TsqlWriting::MayBindLiterals(std::size_t B) const {
+  if (!IsWord(B, "UPDATE") && !IsWord(B, "DELETE") && !IsWord(B, "INSERT")) return false;
   // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
   // literals in the text, as the server's own would be run.
   return BindRoom <= MaxBoundValues;
@@ -668,9 +678,9 @@ bool TsqlWriting::BindLiteral(std::string& Out, std::size_t I, std::vector<std::
   Buf[0] = '#';
   const auto R = std::to_chars(Buf + 1, Buf + sizeof Buf, Literals->size() - 1);
   ABinds.emplace_back(Buf, R.ptr); // every literal is a value of its own
-  const auto R2 = std::to_chars(Buf, Buf + sizeof Buf, ABinds.size());
-  Out += '?';
-  Out.append(Buf, R2.ptr);
+  Buf[0] = '?';
+  const auto R2 = std::to_chars(Buf + 1, Buf + sizeof Buf, ABinds.size());
+  Out.append(Buf, R2.ptr); // "?n" in one piece
   return true;
 }
 
@@ -924,6 +934,15 @@ void TsqlWriting::WriteLiteralRow(std::string& Out, std::size_t AOpen, std::size
       WriteTextLiteral(Out, I, B, E, ABinds);
   }
 }
+
+namespace {
+
+// string_view's == leaves the compare of equal lengths to a call: asked of every operator written.
+[[gnu::always_inline]] inline bool SamePunct(std::string_view AText, std::string_view APunct) {
+  return AText.size() == APunct.size() && std::memcmp(AText.data(), APunct.data(), APunct.size()) == 0;
+}
+
+} // namespace
 
 void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                               std::vector<std::string>& ABinds, std::string_view AText) {
@@ -1202,32 +1221,33 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                  OpAt(I)->Opened) {
         WriteOperator(OpAt(I));
       } else if (Semantics && IsComparisonAt(I)) {
-        if (X == "=" && ExpectAssign) {
+        if (SamePunct(X, "=") && ExpectAssign) {
           ExpectAssign = false;
           Out += '=';
           const std::size_t End = ItemEnd(I + 1, E);
-          const std::string Type = StoreType(ColumnEndingAt(I - 1, B), I + 1, End);
+          const std::string Type = StoreType(std::string(NeighbourEndingAt(I - 1, B)), I + 1, End);
           if (!Type.empty()) {
             Out += ' ';
             Out += StoredValue(Type, I + 1, End, Rewrite(I + 1, End, ABinds, AText));
             I = End - 1;
           }
         } else {
-          const bool Equality = X == "=" || X == "<>" || X == "!=";
+          const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
           if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
             Collate(Out, Equality ? CollEqual : CollOrder);
           if (!Out.empty() && Out.back() != ' ') Out += ' ';
-          Out += X == "!<" ? ">=" : X == "!>" ? "<=" : X;
+          Out += SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
         }
-      } else if (X == "!<") {
+      } else if (SamePunct(X, "!<")) {
         Out += ">=";
-      } else if (X == "!>") {
+      } else if (SamePunct(X, "!>")) {
         Out += "<=";
-      } else if (X == "::") {
+      } else if (SamePunct(X, "::")) {
         Out += ':';
       } else {
-        if (X == "," && InSet && Depth == 0) ExpectAssign = true;
-        if (X == "," && !Coalesces.empty() && Coalesces.back().first == Depth) ++Coalesces.back().second;
+        if (SamePunct(X, ",") && InSet && Depth == 0) ExpectAssign = true;
+        if (SamePunct(X, ",") && !Coalesces.empty() && Coalesces.back().first == Depth)
+          ++Coalesces.back().second;
         Out += X;
       }
       break;
@@ -1267,13 +1287,11 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           SelectLists.pop_back();
       }
       if (Semantics && Semantic) {
-        char Buf[32];
-        const std::string_view U = UpperShort(X, Buf); // the semantic words are short
-        if (U == "SET" && UpdateSetList && Depth == 0) {
+        if (IsWord(I, "SET") && UpdateSetList && Depth == 0) {
           InSet = ExpectAssign = true;
-        } else if ((U == "FROM" || U == "WHERE") && Depth == 0) {
+        } else if ((IsWord(I, "FROM") || IsWord(I, "WHERE")) && Depth == 0) {
           InSet = ExpectAssign = false;
-        } else if (U == "BY" &&
+        } else if (IsWord(I, "BY") &&
                    (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
           Out += X;
           ListDepth = Depth;
@@ -1281,18 +1299,18 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           ItemOpen = true;
           if (IsWord(I - 1, "ORDER") && !Compounds.empty() && Compounds.back() == Depth) ItemFirst = I + 1;
           break;
-        } else if ((U == "MIN" || U == "MAX") && IsPunct(I + 1, '(')) {
+        } else if ((IsWord(I, "MIN") || IsWord(I, "MAX")) && IsPunct(I + 1, '(')) {
           MinMax.push_back(Depth + 1);
-        } else if (U == "NOT" && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
+        } else if (IsWord(I, "NOT") && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
           if (!(IsWord(I + 1, "IN") && BareColumnEndsAt(I - 1, B)))
             Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
           Out += " NOT ";
           Out += Text(I + 1);
           ++I;
           break;
-        } else if ((U == "IN" || U == "BETWEEN") && !IsWord(I - 1, "NOT")) {
-          if (!(U == "IN" && BareColumnEndsAt(I - 1, B))) {
-            Collate(Out, U == "IN" ? CollEqual : CollOrder);
+        } else if ((IsWord(I, "IN") || IsWord(I, "BETWEEN")) && !IsWord(I - 1, "NOT")) {
+          if (!(IsWord(I, "IN") && BareColumnEndsAt(I - 1, B))) {
+            Collate(Out, IsWord(I, "IN") ? CollEqual : CollOrder);
             if (!Out.empty() && Out.back() != ' ') Out += ' ';
           }
         }
@@ -1315,6 +1333,10 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           }
         }
         Coalesces.emplace_back(Depth + 1, 1);
+      }
+      if (IsPlainWord(I, K)) {
+        Out += X;
+        break;
       }
       I = Identifier(Out, I, E, Depth, Limits, ABinds, AText);
       break;
@@ -1482,7 +1504,8 @@ RawWord RawWordOf(std::string_view W) {
 
 } // namespace
 
-bool TsqlWriting::IsRawFormWord(std::size_t I) const {
+// Inline: asked of every plain word written.
+[[gnu::always_inline]] inline bool TsqlWriting::IsRawFormWord(std::size_t I) const {
   // The words of RawWordOf, told apart by length, then by the folded bytes IsWord compares.
   switch (Tok(I).Len) {
   case 3:
@@ -1545,6 +1568,14 @@ void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
     Refuse((K > Base && IsIdent(K - 1) ? UpperAscii(IdentName(S, Tok(K - 1))) : std::string()) + "() OVER",
            AText);
   }
+}
+
+bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
+  if (K.Kind != TokKind::Word || S[K.Pos] == '#' || Is(I, KwSpecial)) return false;
+  const char Next = PunctAt(I + 1);
+  if (Next == '.' || Next == '(') return false;
+  if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
+  return !IsWord(I, "LIMIT") && !IsWord(I, "GLOB") && (InDdl || !IsRawFormWord(I));
 }
 
 std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,

@@ -113,9 +113,9 @@ protected:
   // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
-  // Literals may become bound values only where the statement has no result columns to name and no place
-  // where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
-  bool MayBindLiterals(const std::string& ALead) const;
+  // Literals may become bound values only where the statement (at B) has no result columns to name and no
+  // place where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  bool MayBindLiterals(std::size_t B) const;
   // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
   // where a word keeps its literals in the text.
   std::size_t BindRoom = 0;
@@ -220,6 +220,15 @@ protected:
 
   std::size_t Function(std::string& Out, const std::string& U, std::size_t I, std::size_t E,
                        std::vector<std::string>& ABinds, std::string_view AText);
+
+private:
+  // The word K at I is one Identifier writes as it stands: a name or keyword that is not qualified, called,
+  // a temporary table, nor one of the words it acts on or refuses. Most words of a statement are.
+  bool IsPlainWord(std::size_t I, const Token& K) const;
+  // The tables and aliases ScopeStamp stands for, and the stamps given so far.
+  std::string ScopeTables;
+  std::vector<std::pair<std::string, std::string>> ScopeAliases;
+  std::uint64_t ScopeStampsMade = 1;
 };
 
 } // namespace kalvero::sql::translate
