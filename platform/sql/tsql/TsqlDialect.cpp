@@ -851,8 +851,9 @@ private:
     return C == ' ' || C == '\r' || C == '\n' || C == '\t' || C == ')' || C == ',' || C == ';';
   }
 
-  // Reading token by token again, from the last statement's start (so that the tokens before the statement
-  // at hand can be looked back at) up to the statement at hand.
+  // Reading token by token again, from within the last statement (so that the tokens before the statement
+  // at hand can be looked back at) up to the statement at hand: from its last literal, a token's start as
+  // recognition read it, where it was recognised, so that a script of new statements reads each once.
   void ResumeReading() {
     Echoing = false;
     T.clear();
@@ -860,7 +861,13 @@ private:
     Kw.clear();
     Folded.clear();
     Lexed = false;
-    Lexer.MoveTo(LastStart);
+    std::size_t From = LastStart;
+    if (Before1 != NoSlot) {
+      const EchoState& Echo = SlotAt(Before1).Echo;
+      if (Echo.Valid && !Echo.Owned && Echo.PrevStart == LastStart && !Echo.Literals.empty())
+        From = Echo.Literals.back().Was.Pos;
+    }
+    Lexer.MoveTo(From);
     Base = P;
     while (Has(P) && Tok(P).Pos < Start) ++P;
   }
