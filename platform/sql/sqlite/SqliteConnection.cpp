@@ -286,7 +286,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   using TCache = std::unordered_map<std::string, Prepared>;
   using TEntry = TCache::value_type;
   TCache Cache;
-  RandomEviction<TCache> CacheEviction;
+  RandomEviction<TCache, AdmittedEvictionSamples> CacheEviction;
   std::size_t CacheBytes = 0;     // the Bytes of Cache's statements
   TEntry* LastPrepared = nullptr; // the one of Cache used last
   SecondUse Admission;

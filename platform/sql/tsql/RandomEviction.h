@@ -12,10 +12,14 @@
 namespace kalvero::sql {
 
 // Beside a node-based map (std::unordered_map), whose keys stay where they are until their entry is erased.
-template <class Map> class RandomEviction {
+// With ASamples above 1 the victim is the one added earliest of that many picked at random: entries left
+// from earlier scripts go before those of the script at hand. Only for a cache that takes a new entry in
+// when it was met lately (see SecondUse): a cycle of more entries than such a cache holds does not push
+// each of them out in turn.
+template <class Map, std::size_t ASamples = 1> class RandomEviction {
 public:
   // AIt: an entry just added to the map.
-  void Added(typename Map::iterator AIt) { FKeys.push_back(&AIt->first); }
+  void Added(typename Map::iterator AIt) { FKeys.push_back({&AIt->first, ++FAdded}); }
 
   // Erases one entry at random while the map holds AMax entries or more, after telling AGone of it;
   // whether one was erased.
@@ -23,12 +27,10 @@ public:
   bool MakeRoom(
       Map& AMap, std::size_t AMax, Gone AGone = [](const typename Map::value_type&) {}) {
     if (AMap.size() < AMax || FKeys.empty()) return false;
-    // xorshift64: steady from run to run, and enough to spread the victims.
-    FState ^= FState << 13;
-    FState ^= FState >> 7;
-    FState ^= FState << 17;
-    const std::size_t I = static_cast<std::size_t>(FState % FKeys.size());
-    const auto Victim = AMap.find(*FKeys[I]);
+    std::size_t I = Pick();
+    for (std::size_t K = 1; K < ASamples; ++K)
+      if (const std::size_t J = Pick(); FKeys[J].Added < FKeys[I].Added) I = J;
+    const auto Victim = AMap.find(*FKeys[I].Key);
     AGone(*Victim);
     AMap.erase(Victim);
     FKeys[I] = FKeys.back();
@@ -40,8 +42,21 @@ public:
   void Clear() { FKeys.clear(); }
 
 private:
-  std::vector<const typename Map::key_type*> FKeys; // each entry's key, in the map
+  struct Entry {
+    const typename Map::key_type* Key; // in the map
+    std::uint64_t Added;               // when, counted in entries added
+  };
+  std::vector<Entry> FKeys;
+  std::uint64_t FAdded = 0;
   std::uint64_t FState = 0x9E3779B97F4A7C15u;
+
+  // xorshift64: steady from run to run, and enough to spread the victims.
+  std::size_t Pick() {
+    FState ^= FState << 13;
+    FState ^= FState >> 7;
+    FState ^= FState << 17;
+    return static_cast<std::size_t>(FState % FKeys.size());
+  }
 };
 
 } // namespace kalvero::sql

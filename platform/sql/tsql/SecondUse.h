@@ -3,7 +3,7 @@
 // leaves what the caches hold in place, and each new statement's memory is given back at once and taken
 // again by the next, where keeping them made every new statement evict another at random and the
 // statements' memory spread over megabytes. Entries are remembered about as long as a cache keeps them: one
-// asked for again only after more new ones than the cache holds would have been evicted before its return.
+// asked for again only after more new ones than the cache holds is mostly forgotten by then.
 #pragma once
 
 #include <array>
@@ -13,28 +13,50 @@
 
 namespace kalvero::sql {
 
-// The hashes of the entries asked for, without the entries: 4,096 of them (as many as each cache holds), four
-// to a set, the oldest of a set forgotten first. A set holds four hashes, so that a few entries of one set
-// asked for in turn do not keep forgetting each other.
+// How many entries such a cache picks at random to evict the one added earliest (see RandomEviction).
+inline constexpr std::size_t AdmittedEvictionSamples = 4;
+
+// The hashes of the entries asked for and not taken in, without the entries: 4,096 of them (as many as each
+// cache holds), four to a set.
 class SecondUse {
 public:
-  // Whether AHash was asked about before and is still remembered; remembered from now on either way.
+  // Whether AHash was asked about before and is still remembered: then it is taken in, and forgotten here to
+  // leave its place to others; else it is remembered from now on.
   bool Again(std::uint64_t AHash) {
     if (FSets.empty()) FSets.resize(SetCount); // on the first miss: a connection that never misses holds none
     AHash |= 1;                                // 0 marks an empty place
-    std::array<std::uint64_t, Ways>& Set = FSets[(AHash * 0x9E3779B97F4A7C15u) >> (64 - SetBits)];
-    for (const std::uint64_t H : Set)
-      if (H == AHash) return true;
-    for (std::size_t W = Ways - 1; W > 0; --W) Set[W] = Set[W - 1];
-    Set[0] = AHash;
+    std::array<std::uint64_t, Ways>& Set = FSets[Mixed(AHash) >> (64 - SetBits)];
+    for (std::size_t W = 0; W < Ways; ++W)
+      if (Set[W] == AHash) {
+        for (; W + 1 < Ways; ++W) Set[W] = Set[W + 1];
+        Set[Ways - 1] = 0;
+        return true;
+      }
+    for (std::uint64_t& H : Set)
+      if (H == 0) {
+        H = AHash;
+        return false;
+      }
+    // A full set forgets one at random: forgetting its oldest, five entries asked for in turn would each be
+    // forgotten before it returns, every time.
+    FState ^= FState << 13;
+    FState ^= FState >> 7;
+    FState ^= FState << 17;
+    Set[FState % Ways] = AHash;
     return false;
   }
 
-  void Clear() { FSets.clear(); }
-
 private:
+  // The callers' hashes may come from a multiplication by the constant a set would be picked by: mixed
+  // afresh (splitmix64's finalizer), so that they spread over the sets.
+  static std::uint64_t Mixed(std::uint64_t X) {
+    X = (X ^ (X >> 30)) * 0xBF58476D1CE4E5B9u;
+    X = (X ^ (X >> 27)) * 0x94D049BB133111EBu;
+    return X ^ (X >> 31);
+  }
   static constexpr std::size_t Ways = 4, SetBits = 10, SetCount = std::size_t{1} << SetBits;
   std::vector<std::array<std::uint64_t, Ways>> FSets;
+  std::uint64_t FState = 0x9E3779B97F4A7C15u; // xorshift64
 };
 
 } // namespace kalvero::sql

@@ -91,9 +91,10 @@ struct Slot {
 // from one script to the next, each with its last statement's text, until the schema changes.
 struct FarSlots {
   std::vector<Slot> Far;
-  std::vector<std::uint64_t> FarKeys;
+  std::vector<std::uint64_t> FarKeys, FarAdded;
   std::unordered_multimap<std::uint64_t, std::uint32_t> FarIndex;
   std::size_t FarUsed = 0, FarLiterals = 0, FarBytes = 0;
+  std::uint64_t FarClock = 0;
 };
 
 } // namespace
@@ -151,7 +152,7 @@ struct TsqlShapeCache::Impl {
   };
   using TMap = std::unordered_map<Key, Shape, KeyHash, KeyEqual>;
   TMap Map;
-  RandomEviction<TMap> Eviction;
+  RandomEviction<TMap, AdmittedEvictionSamples> Eviction;
   SecondUse Admission;
   FarSlots Kept;                // held by the reader of a script while it reads
   std::uint64_t Generation = 0; // Clear()s so far
@@ -408,16 +409,20 @@ private:
   static constexpr std::size_t FarStatementMax = 4096; // bytes
   std::vector<Slot> Far;
   std::vector<std::uint64_t> FarKeys;                             // each one's key in FarIndex
+  std::vector<std::uint64_t> FarAdded;                            // and when it came, by FarClock
+  std::uint64_t FarClock = 0;                                     // slots taken into Far so far
   std::unordered_multimap<std::uint64_t, std::uint32_t> FarIndex; // by key: the places of the slots in use
   std::size_t FarUsed = 0;     // Far's slots in use (the others are room kept from before a schema change)
   std::size_t FarLiterals = 0; // the most literals of a slot in use
   std::size_t FarBytes = 0;    // the most bytes outside literals of a slot in use
-  std::uint64_t FarState = 0x9E3779B97F4A7C15u; // xorshift64 for a slot to give up once Far is full
+  std::uint64_t FarState = 0x9E3779B97F4A7C15u; // xorshift64 for the slots to give up once Far is full
   std::uint64_t Generation = 0;                 // the cache's when the far slots were taken from it
 
   void SwapKept(FarSlots& AKept) {
     std::swap(Far, AKept.Far);
     std::swap(FarKeys, AKept.FarKeys);
+    std::swap(FarAdded, AKept.FarAdded);
+    std::swap(FarClock, AKept.FarClock);
     std::swap(FarIndex, AKept.FarIndex);
     std::swap(FarUsed, AKept.FarUsed);
     std::swap(FarLiterals, AKept.FarLiterals);
@@ -656,13 +661,14 @@ private:
     } else if (Far.size() < FarMax) {
       Far.emplace_back();
       FarKeys.push_back(0);
+      FarAdded.push_back(0);
       ++FarUsed;
     } else {
-      // Full: one at random gives up its place, so that a cycle of a few more shapes loses few of them.
-      FarState ^= FarState << 13;
-      FarState ^= FarState >> 7;
-      FarState ^= FarState << 17;
-      At = static_cast<std::size_t>(FarState % Far.size());
+      // Full: the slot that came earliest of a few picked at random gives up its place, so that a cycle of a
+      // few more shapes loses few of them, and slots of earlier scripts go before those of the one at hand.
+      At = FarPick();
+      for (std::size_t K = 1; K < AdmittedEvictionSamples; ++K)
+        if (const std::size_t J = FarPick(); FarAdded[J] < FarAdded[At]) At = J;
       const auto [B, E] = FarIndex.equal_range(FarKeys[At]);
       for (auto It = B; It != E; ++It)
         if (It->second == At) {
@@ -677,7 +683,15 @@ private:
     for (std::uint32_t* Id : {&Before1, &Before2})
       if (*Id == Moved) *Id = static_cast<std::uint32_t>(Ring.size() + At);
     FarKeys[At] = Key;
+    FarAdded[At] = ++FarClock;
     FarIndex.emplace(Key, static_cast<std::uint32_t>(At));
+  }
+
+  std::size_t FarPick() {
+    FarState ^= FarState << 13;
+    FarState ^= FarState >> 7;
+    FarState ^= FarState << 17;
+    return static_cast<std::size_t>(FarState % Far.size());
   }
 
   // Kind by kind, texts and whole numbers into the room the entry had (the general assignment costs as much

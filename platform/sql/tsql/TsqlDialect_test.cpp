@@ -521,6 +521,20 @@ TsqlTarget CountingColumnTypes(int& AAsked) {
   return Target;
 }
 
+// Shapes AFirst... of a cycle, each statement read as a script of its own through the shapes AKnown: how many
+// column types they asked for, which tells how many were translated.
+int ReadShapes(TsqlShapeCache& AKnown, std::size_t AFirst, std::size_t ACount) {
+  int Asked = 0;
+  const TsqlTarget Target = CountingColumnTypes(Asked);
+  for (std::size_t K = AFirst; K < AFirst + ACount; ++K) {
+    const std::string Text =
+        "UPDATE T SET B = 'x' WHERE Id = 7" + kalvero::testing::ConditionsThatHold(K, 5, "A", "Id");
+    TsqlBatchReader Reader(Text, Target, &AKnown); // which reads Text in place
+    EXPECT_NE(Reader.Next(), nullptr);
+  }
+  return Asked;
+}
+
 // A connection's shapes outnumbered by a script that cycles through a few more than it keeps: the next round
 // takes most translations from the cache (a cache that empties itself when full would translate every
 // statement again). Translations are counted by the column types they ask for: each statement is read as a
@@ -552,25 +566,21 @@ TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
 // Statements of shapes met once do not push out the shapes kept: after thousands of them, more than the cache
 // holds, an earlier cycle of shapes is read without being translated again.
 TEST(TsqlBatch, ShapesMetOnceLeaveTheKeptOnesInPlace) {
-  const auto Statement = [](std::size_t K) {
-    return "UPDATE T SET B = 'x' WHERE Id = 7" + kalvero::testing::ConditionsThatHold(K, 5, "A", "Id");
-  };
-  int Asked = 0;
-  const TsqlTarget Target = CountingColumnTypes(Asked);
   TsqlShapeCache Known;
-  const auto Read = [&](std::size_t AFirst, std::size_t ACount) {
-    Asked = 0;
-    for (std::size_t K = AFirst; K < AFirst + ACount; ++K) {
-      const std::string Text = Statement(K); // the reader reads it in place
-      TsqlBatchReader Reader(Text, Target, &Known);
-      EXPECT_NE(Reader.Next(), nullptr);
-    }
-    return Asked;
-  };
   constexpr std::size_t Cycle = 2000, Once = 6000;
-  EXPECT_GE(Read(0, Cycle), static_cast<int>(Cycle)); // each new shape asks
-  Read(Cycle, Once);
-  EXPECT_LT(Read(0, Cycle), static_cast<int>(Cycle / 20));
+  EXPECT_GE(ReadShapes(Known, 0, Cycle), static_cast<int>(Cycle)); // each new shape asks
+  ReadShapes(Known, Cycle, Once);
+  EXPECT_LT(ReadShapes(Known, 0, Cycle), static_cast<int>(Cycle / 20));
+}
+
+// A cycle of shapes read again and again takes the room of shapes left from earlier scripts rather than its
+// own: after a few rounds it is translated no more.
+TEST(TsqlBatch, ShapesOfEarlierScriptsMakeRoomFirst) {
+  TsqlShapeCache Known;
+  constexpr std::size_t Earlier = 3000, Cycle = 3000;
+  ReadShapes(Known, Cycle, Earlier);
+  for (int Round = 1; Round <= 5; ++Round) ReadShapes(Known, 0, Cycle);
+  EXPECT_LT(ReadShapes(Known, 0, Cycle), static_cast<int>(Cycle / 10));
 }
 
 TEST(TsqlBatch, SessionStatementsBecomeActions) {
