@@ -145,7 +145,7 @@ bool TsqlLexer::LiteralAt(std::size_t APos, TokKind AKind, Token& AToken) const 
   case TokKind::Number:
     if (!(IsDigit(C) || (C == '.' && IsDigit(Next))) || (C == '0' && (Next == 'x' || Next == 'X')))
       return false;
-    End = NumberEnd(S, APos, WordFence);
+    End = NumberEnd(S, APos, 0); // a literal of a repeated statement: most are short, and tested as before
     break;
   default:
     return false;
