@@ -448,32 +448,42 @@ std::uint16_t OperatorClass(const char* A, std::size_t ALen) {
 bool TsqlScan::ReadTo(std::size_t I) const {
   while (!Lexed && I >= Base + T.size()) {
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
-    for (int K = 0; K < 16; ++K) {
-      Token X;
-      try {
-        Lexed = !Lexer.Next(X);
-      } catch (...) {
-        Avail = T.size(); // where reading stopped at a literal left open
-        throw;
-      }
-      if (Lexed) break;
-      T.push_back(X);
-      // Each word is classified once, as it is read; the parser and the rewriter ask about it several times.
-      // So are the parentheses and semicolons FindEnd looks for.
-      std::uint16_t Class = 0;
-      std::uint64_t F = 0;
-      if (X.Kind == TokKind::Word) {
-        F = FoldedWordAt(S, X);
-        Class = WordClass(X.Text(S), F);
-      } else if (X.Kind == TokKind::Punct) {
-        Class = OperatorClass(S.data() + X.Pos, X.Len);
-      }
-      Kw.push_back(Class);
-      Folded.push_back(F);
+    Token Read[ReadBatch];
+    std::size_t Count = 0;
+    try {
+      Lexed = !Lexer.Read(Read, ReadBatch, Count);
+    } catch (...) {
+      Keep(Read, Count); // the tokens before a literal left open
+      throw;
     }
-    Avail = T.size();
+    Keep(Read, Count);
   }
   return I < Base + T.size();
+}
+
+void TsqlScan::Keep(const Token* ARead, std::size_t ACount) const {
+  // Each word is classified once, as it is read; the parser and the rewriter ask about it several times. So
+  // are the parentheses and semicolons FindEnd looks for. Into arrays of this frame, which nothing else
+  // writes, then added to the tokens' in one piece each.
+  std::uint16_t Classes[ReadBatch];
+  std::uint64_t Words[ReadBatch];
+  for (std::size_t K = 0; K < ACount; ++K) {
+    const Token& X = ARead[K];
+    std::uint16_t Class = 0;
+    std::uint64_t F = 0;
+    if (X.Kind == TokKind::Word) {
+      F = FoldedWordAt(S, X);
+      Class = WordClass(X.Text(S), F);
+    } else if (X.Kind == TokKind::Punct) {
+      Class = OperatorClass(S.data() + X.Pos, X.Len);
+    }
+    Classes[K] = Class;
+    Words[K] = F;
+  }
+  T.insert(T.end(), ARead, ARead + ACount);
+  Kw.insert(Kw.end(), Classes, Classes + ACount);
+  Folded.insert(Folded.end(), Words, Words + ACount);
+  Avail = T.size();
 }
 
 std::size_t TsqlScan::Count() const {
@@ -525,9 +535,14 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   int Depth = 0, CaseDepth = 0;
   bool SeenSet = false, SeenValues = false;
   std::size_t I = AStart + 1;
-  for (; Has(I); ++I) {
-    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none that counts here.
-    const std::uint16_t C = Kw[I - Base] & ~(KwArith | KwComparison);
+  for (;; ++I) {
+    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none that counts here,
+    // and those read already are passed without Has's test of each.
+    constexpr std::uint16_t Counts = static_cast<std::uint16_t>(~(KwArith | KwComparison));
+    const std::uint16_t* Classes = Kw.data();
+    while (I - Base < Avail && (Classes[I - Base] & Counts) == 0) ++I;
+    if (!Has(I)) break;
+    const std::uint16_t C = Kw[I - Base] & Counts;
     if (C == 0) continue;
     if (C == KwOpen) {
       ++Depth;

@@ -227,6 +227,11 @@ protected:
   bool SelectItemStart(std::size_t I, std::size_t B) const;
 
 private:
+  // Tokens are read this many at a time, into a frame's array.
+  static constexpr std::size_t ReadBatch = 16;
+  // Adds the ACount tokens read at ARead, with their classes.
+  void Keep(const Token* ARead, std::size_t ACount) const;
+
   // ColumnRange's answers: typing and writing ask for the same column references several times, and a
   // statement names the same column in several places. One holds for the same qualifier and column as
   // written while the tables and aliases in scope are those it was made with (Scope).

@@ -16,7 +16,9 @@ namespace {
 // ClassPlain: a byte that is a token of its own or a blank, after which the next token starts afresh.
 // ClassBlank: a blank of one byte (a no-break space is two).
 // ClassSingle: a byte that is an operator of one byte whatever follows it.
-constexpr unsigned char ClassStart = 1, ClassWord = 2, ClassPlain = 4, ClassBlank = 8, ClassSingle = 16;
+// ClassDigit: 0-9.
+constexpr unsigned char ClassStart = 1, ClassWord = 2, ClassPlain = 4, ClassBlank = 8, ClassSingle = 16,
+                        ClassDigit = 32;
 constexpr auto CharClasses = [] {
   std::array<unsigned char, 256> A{};
   for (int C = 0; C < 256; ++C) {
@@ -28,7 +30,8 @@ constexpr auto CharClasses = [] {
         Plain && !Blank && std::string_view("!<>+*|").find(static_cast<char>(C)) == std::string_view::npos;
     A[static_cast<std::size_t>(C)] = static_cast<unsigned char>(
         (Start ? ClassStart : 0) | ((Start || (C >= '0' && C <= '9') || C == '$') ? ClassWord : 0) |
-        (Plain ? ClassPlain : 0) | (Blank ? ClassBlank : 0) | (Single ? ClassSingle : 0));
+        (Plain ? ClassPlain : 0) | (Blank ? ClassBlank : 0) | (Single ? ClassSingle : 0) |
+        ((C >= '0' && C <= '9') ? ClassDigit : 0));
   }
   return A;
 }();
@@ -46,6 +49,24 @@ bool IsDigit(unsigned char C) {
 }
 bool IsHex(unsigned char C) {
   return IsDigit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F');
+}
+
+// The end of the run of bytes of class AClass from I. AFence is a byte of the text not of that class (or 0):
+// a run that starts before it stops at it, so its bytes are read without a test of the text's end each.
+[[gnu::always_inline]] inline std::size_t RunEnd(std::string_view S, std::size_t I, unsigned char AClass,
+                                                 std::size_t AFence) {
+  if (I < AFence) {
+    while (CharClasses[static_cast<unsigned char>(S[I])] & AClass) ++I;
+    return I;
+  }
+  while (I < S.size() && (CharClasses[static_cast<unsigned char>(S[I])] & AClass)) ++I;
+  return I;
+}
+// The last byte of S not of class AClass, as RunEnd's fence; 0 when there is none.
+std::size_t FenceOf(std::string_view S, unsigned char AClass) {
+  for (std::size_t I = S.size(); I-- > 0;)
+    if (!(CharClasses[static_cast<unsigned char>(S[I])] & AClass)) return I;
+  return 0;
 }
 
 [[noreturn]] void Unterminated(const char* AWhat, std::size_t APos) {
@@ -90,21 +111,16 @@ std::size_t BlockCommentEnd(std::string_view S, std::size_t I) {
 }
 
 // Position just past a decimal number (digits, a fraction, an exponent) that starts at I. Inline: a
-// statement has many numbers.
-[[gnu::always_inline]] inline std::size_t NumberEnd(std::string_view S, std::size_t I) {
+// statement has many numbers. AWordFence: the lexer's (a byte that ends a word ends a run of digits too).
+[[gnu::always_inline]] inline std::size_t NumberEnd(std::string_view S, std::size_t I,
+                                                    std::size_t AWordFence) {
   const std::size_t N = S.size();
-  while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
-  if (I < N && S[I] == '.') {
-    ++I;
-    while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
-  }
+  I = RunEnd(S, I, ClassDigit, AWordFence);
+  if (I < N && S[I] == '.') I = RunEnd(S, I + 1, ClassDigit, AWordFence);
   if (I < N && (S[I] == 'e' || S[I] == 'E')) {
     std::size_t J = I + 1;
     if (J < N && (S[J] == '+' || S[J] == '-')) ++J;
-    if (J < N && IsDigit(static_cast<unsigned char>(S[J]))) {
-      I = J;
-      while (I < N && IsDigit(static_cast<unsigned char>(S[I]))) ++I;
-    }
+    if (J < N && IsDigit(static_cast<unsigned char>(S[J]))) I = RunEnd(S, J, ClassDigit, AWordFence);
   }
   return I;
 }
@@ -129,7 +145,7 @@ bool TsqlLexer::LiteralAt(std::size_t APos, TokKind AKind, Token& AToken) const 
   case TokKind::Number:
     if (!(IsDigit(C) || (C == '.' && IsDigit(Next))) || (C == '0' && (Next == 'x' || Next == 'X')))
       return false;
-    End = NumberEnd(S, APos);
+    End = NumberEnd(S, APos, 0); // a literal of a repeated statement: most are short, and tested as before
     break;
   default:
     return false;
@@ -143,20 +159,19 @@ bool TsqlLexer::NextLiteral(std::size_t APos, Token& AToken) const noexcept {
   // The tokens as Next reads them, in the same order of tests.
   for (std::size_t I = APos; I < N;) {
     // Blanks, operators and words, the most of a statement, first.
-    while (CharClasses[static_cast<unsigned char>(S[I])] & ClassPlain)
-      if (++I == N) return false;
+    if ((I = RunEnd(S, I, ClassPlain, PlainFence)) == N) return false;
     const unsigned char C = static_cast<unsigned char>(S[I]);
     // Words, then numbers, first; the byte after a word's first only asked for where it matters.
     const auto After = [&](unsigned char AByte) {
       return I + 1 < N && static_cast<unsigned char>(S[I + 1]) == AByte;
     };
     if (IsWordStart(C) && !(C == 0xC2 && After(0xA0)) && !((C == 'N' || C == 'n') && After('\''))) {
-      for (++I; I < N && IsWordChar(static_cast<unsigned char>(S[I]));) ++I;
+      I = RunEnd(S, I + 1, ClassWord, WordFence);
       continue;
     }
     if (C >= '1' && C <= '9') {
       AToken = Token{TokKind::Number, static_cast<std::uint32_t>(I),
-                     static_cast<std::uint32_t>(NumberEnd(S, I) - I)};
+                     static_cast<std::uint32_t>(NumberEnd(S, I, WordFence) - I)};
       return true;
     }
     const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
@@ -177,7 +192,7 @@ bool TsqlLexer::NextLiteral(std::size_t APos, Token& AToken) const noexcept {
       for (End = I + 2; End < N && IsHex(static_cast<unsigned char>(S[End]));) ++End;
     } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
       K = TokKind::Number;
-      End = NumberEnd(S, I);
+      End = NumberEnd(S, I, WordFence);
     } else if (C == '@' || (C == ':' && Next != ':' && IsWordChar(Next))) {
       for (End = I + (C == '@' && Next == '@' ? 2 : 1);
            End < N && IsWordChar(static_cast<unsigned char>(S[End]));)
@@ -196,88 +211,104 @@ bool TsqlLexer::NextLiteral(std::size_t APos, Token& AToken) const noexcept {
   return false;
 }
 
-TsqlLexer::TsqlLexer(std::string_view ASql, bool AKeepTrivia) : S(ASql), KeepTrivia(AKeepTrivia) {
+TsqlLexer::TsqlLexer(std::string_view ASql, bool AKeepTrivia)
+    : S(ASql), WordFence(FenceOf(ASql, ClassWord)), BlankFence(FenceOf(ASql, ClassBlank)),
+      PlainFence(FenceOf(ASql, ClassPlain)), KeepTrivia(AKeepTrivia) {
   if (S.size() > std::numeric_limits<std::uint32_t>::max())
     throw EDatabaseError("Statement text longer than 4 GB", NativeNotSupported, "42000", "SQLite");
 }
 
-bool TsqlLexer::Next(Token& AToken) {
+namespace {
+
+// What reading a token needs of the lexer, copied where many are read: the tokens stored would otherwise make
+// the compiler read them from the lexer again for each.
+struct LexText {
+  std::string_view S;
+  std::size_t WordFence, BlankFence;
+  bool KeepTrivia;
+};
+
+// The token from At on, as TsqlLexer::Next reads it, into AToken; At is moved past it. Where it raises,
+// AFailAt is set first to where the lexer is left. Inline: in Next and in the loop that reads many.
+[[gnu::always_inline]] inline bool ScanToken(const LexText& L, std::size_t& At, std::size_t& AFailAt,
+                                             Token& AToken) {
+  const std::string_view S = L.S;
   const std::size_t N = S.size();
-  while (I < N) {
+  while (At < N) {
     // Blanks of one byte, the most of what is not returned, are passed without a token.
-    if (!KeepTrivia)
-      while (IsBlank(static_cast<unsigned char>(S[I])))
-        if (++I == N) return false;
-    const std::size_t Start = I;
-    const unsigned char C = static_cast<unsigned char>(S[I]);
+    if (!L.KeepTrivia && (At = RunEnd(S, At, ClassBlank, L.BlankFence)) == N) return false;
+    const std::size_t Start = At;
+    const unsigned char C = static_cast<unsigned char>(S[At]);
     TokKind K;
     // Words first, then one-byte operators and numbers: most of a statement. No other branch takes a byte
     // that starts a word but a no-break space and N'...: only these need the byte after them.
-    if (IsWordStart(C) && C != 0xC2 && !((C == 'N' || C == 'n') && I + 1 < N && S[I + 1] == '\'')) {
-      ++I;
-      while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+    if (IsWordStart(C) && C != 0xC2 && !((C == 'N' || C == 'n') && At + 1 < N && S[At + 1] == '\'')) {
+      At = RunEnd(S, At + 1, ClassWord, L.WordFence);
       K = TokKind::Word;
     } else if (CharClasses[C] & ClassSingle) { // most operators, before the tests for longer tokens
-      ++I;
+      ++At;
       K = TokKind::Punct;
     } else if (C >= '1' && C <= '9') { // a number (only "0x" starts a hexadecimal one)
-      I = NumberEnd(S, I);
+      At = NumberEnd(S, At, L.WordFence);
       K = TokKind::Number;
     } else {
-      const unsigned char Next = I + 1 < N ? static_cast<unsigned char>(S[I + 1]) : 0;
+      const unsigned char Next = At + 1 < N ? static_cast<unsigned char>(S[At + 1]) : 0;
       if (IsWordStart(C) && !(C == 0xC2 && Next == 0xA0) && !((C == 'N' || C == 'n') && Next == '\'')) {
-        ++I;
-        while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+        At = RunEnd(S, At + 1, ClassWord, L.WordFence);
         K = TokKind::Word;
       } else if (IsBlank(C) || (C == 0xC2 && Next == 0xA0)) {
-        while (I < N) {
-          const unsigned char D = static_cast<unsigned char>(S[I]);
+        while (At < N) {
+          const unsigned char D = static_cast<unsigned char>(S[At]);
           if (IsBlank(D))
-            ++I;
-          else if (D == 0xC2 && I + 1 < N && static_cast<unsigned char>(S[I + 1]) == 0xA0)
-            I += 2;
+            ++At;
+          else if (D == 0xC2 && At + 1 < N && static_cast<unsigned char>(S[At + 1]) == 0xA0)
+            At += 2;
           else
             break;
         }
         K = TokKind::Space;
       } else if (C == '-' && Next == '-') {
-        while (I < N && S[I] != '\n' && S[I] != '\r') ++I;
+        while (At < N && S[At] != '\n' && S[At] != '\r') ++At;
         K = TokKind::LineComment;
       } else if (C == '/' && Next == '*') {
-        I = BlockCommentEnd(S, I);
-        if (I == std::string_view::npos) Unterminated("comment", Start);
+        At = BlockCommentEnd(S, At);
+        if (At == std::string_view::npos) {
+          AFailAt = At;
+          Unterminated("comment", Start);
+        }
         K = TokKind::BlockComment;
-      } else if (C == '\'') {
-        I = SkipQuoted(S, I + 1, '\'', "string literal");
-        K = TokKind::String;
-      } else if ((C == 'N' || C == 'n') && Next == '\'') {
-        I = SkipQuoted(S, I + 2, '\'', "string literal");
-        K = TokKind::NString;
-      } else if (C == '"') {
-        I = SkipQuoted(S, I + 1, '"', "quoted name");
-        K = TokKind::QuotedIdent;
-      } else if (C == '[') {
-        I = SkipQuoted(S, I + 1, ']', "bracketed name");
-        K = TokKind::BracketIdent;
+      } else if (C == '\'' || C == '"' || C == '[' || ((C == 'N' || C == 'n') && Next == '\'')) {
+        AFailAt = At; // where a literal or name left open leaves the lexer
+        if (C == '\'') {
+          At = SkipQuoted(S, At + 1, '\'', "string literal");
+          K = TokKind::String;
+        } else if (C == '"') {
+          At = SkipQuoted(S, At + 1, '"', "quoted name");
+          K = TokKind::QuotedIdent;
+        } else if (C == '[') {
+          At = SkipQuoted(S, At + 1, ']', "bracketed name");
+          K = TokKind::BracketIdent;
+        } else {
+          At = SkipQuoted(S, At + 2, '\'', "string literal");
+          K = TokKind::NString;
+        }
       } else if (C == '0' && (Next == 'x' || Next == 'X')) {
-        I += 2;
-        while (I < N && IsHex(static_cast<unsigned char>(S[I]))) ++I;
+        At += 2;
+        while (At < N && IsHex(static_cast<unsigned char>(S[At]))) ++At;
         K = TokKind::Number;
       } else if (IsDigit(C) || (C == '.' && IsDigit(Next))) {
-        I = NumberEnd(S, I);
+        At = NumberEnd(S, At, L.WordFence);
         K = TokKind::Number;
       } else if (C == '@') {
         const bool Sys = Next == '@';
-        I += Sys ? 2 : 1;
-        while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+        At = RunEnd(S, At + (Sys ? 2 : 1), ClassWord, L.WordFence);
         K = Sys ? TokKind::SysVariable : TokKind::Variable;
       } else if (C == ':' && Next != ':' && IsWordChar(Next)) {
-        ++I;
-        while (I < N && IsWordChar(static_cast<unsigned char>(S[I]))) ++I;
+        At = RunEnd(S, At + 1, ClassWord, L.WordFence);
         K = TokKind::Param;
       } else if (C == ':' && Next == ':') {
         // "::" is a literal colon in the client's parameter syntax, never a parameter.
-        I += 2;
+        At += 2;
         K = TokKind::Punct;
       } else {
         // Two-character operators: <> != >= <= !< !> || += -= *= /=
@@ -288,17 +319,27 @@ bool TsqlLexer::Next(Token& AToken) {
             (C == '|' && Next == '|'))
           Len = 2;
         if (C >= 0x80) // a stray continuation byte; keep the whole sequence together
-          while (I + Len < N && (static_cast<unsigned char>(S[I + Len]) & 0xC0) == 0x80) ++Len;
-        I += Len;
+          while (At + Len < N && (static_cast<unsigned char>(S[At + Len]) & 0xC0) == 0x80) ++Len;
+        At += Len;
         K = TokKind::Punct;
       }
     }
-    if (!KeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
+    if (!L.KeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
       continue;
-    AToken = Token{K, static_cast<std::uint32_t>(Start), static_cast<std::uint32_t>(I - Start)};
+    AToken = Token{K, static_cast<std::uint32_t>(Start), static_cast<std::uint32_t>(At - Start)};
     return true;
   }
   return false;
+}
+
+} // namespace
+
+bool TsqlLexer::Next(Token& AToken) {
+  const LexText L{S, WordFence, BlankFence, KeepTrivia};
+  std::size_t At = I;
+  const bool Read = ScanToken(L, At, I, AToken);
+  I = At;
+  return Read;
 }
 
 bool TsqlLexer::Read(std::vector<Token>& AInto, std::size_t ACount) {
@@ -309,6 +350,18 @@ bool TsqlLexer::Read(std::vector<Token>& AInto, std::size_t ACount) {
       return false;
     }
   }
+  return true;
+}
+
+bool TsqlLexer::Read(Token* AInto, std::size_t ACount, std::size_t& ARead) {
+  const LexText L{S, WordFence, BlankFence, KeepTrivia};
+  std::size_t At = I;
+  for (std::size_t Read = ARead; Read < ACount; ARead = ++Read) // counted as read, should the next one raise
+    if (!ScanToken(L, At, I, AInto[Read])) {
+      I = At;
+      return false;
+    }
+  I = At;
   return true;
 }
 

@@ -51,6 +51,9 @@ public:
   bool Next(Token& AToken);
   // Up to ACount more tokens added to AInto; false when the text has ended.
   bool Read(std::vector<Token>& AInto, std::size_t ACount);
+  // The same into AInto[ARead] up to AInto[ACount - 1], counting them in ARead as they are read (so that the
+  // count holds where reading raises).
+  bool Read(Token* AInto, std::size_t ACount, std::size_t& ARead);
   // Reading goes on from APos, which must be where a token starts or ends.
   void MoveTo(std::size_t APos) { I = APos; }
   // The literal of kind AKind (a text, Unicode text or decimal number, not a hexadecimal one) that starts at
@@ -63,6 +66,9 @@ public:
 
 private:
   std::string_view S;
+  // The last byte of the text that is not a word's (a digit's) byte, a blank, or a byte NextLiteral passes
+  // by table: a run of such bytes that starts before it is read without a test of the text's end.
+  std::size_t WordFence, BlankFence, PlainFence;
   std::size_t I = 0;
   bool KeepTrivia;
 };

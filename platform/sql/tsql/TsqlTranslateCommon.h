@@ -260,16 +260,9 @@ inline constexpr auto ShortKeywords = [] {
   return A;
 }();
 
-// AFolded: the word's FoldedWord, when it has at most eight bytes.
-inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
-  if (AWord.empty() || AWord.size() >= 32) return 0;
-  if (AWord.size() <= 8) {
-    for (std::size_t I = ShortKeywordSlot(AFolded);; I = (I + 1) % ShortKeywordSlots) {
-      const ShortKeyword& E = ShortKeywords[I];
-      if (E.Folded == AFolded) return E.Class;
-      if (E.Folded == 0) return 0;
-    }
-  }
+// WordClass of a word of nine to 31 bytes. Not inline: the short words' lookup is, into every loop that
+// reads tokens, and this one's setting up would be too.
+[[gnu::noinline]] inline std::uint16_t LongWordClass(std::string_view AWord) {
   // Longer words by first letter and length: a compare or two.
   using Bucket = std::vector<std::string_view>;
   struct Long {
@@ -304,6 +297,17 @@ inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
     if (I == W.size()) return Classes.Classes[At][K];
   }
   return 0;
+}
+
+// AFolded: the word's FoldedWord, when it has at most eight bytes.
+inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
+  if (AWord.empty() || AWord.size() >= 32) return 0;
+  if (AWord.size() > 8) return LongWordClass(AWord);
+  for (std::size_t I = ShortKeywordSlot(AFolded);; I = (I + 1) % ShortKeywordSlots) {
+    const ShortKeyword& E = ShortKeywords[I];
+    if (E.Folded == AFolded) return E.Class;
+    if (E.Folded == 0) return 0;
+  }
 }
 inline std::uint16_t WordClass(std::string_view AWord) {
   return WordClass(AWord, FoldedWord(AWord));
