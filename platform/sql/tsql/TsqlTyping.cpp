@@ -55,9 +55,18 @@ void TsqlTyping::CheckNumberAsDate(const TsqlTypeInfo& AType, bool AWhole, std::
                        206, "22018", "SQLite", AText);
 }
 
-const TsqlTyping::DeclaredColumn& TsqlTyping::DeclaredOf(const std::string& AColumn) const {
+const TsqlTyping::DeclaredColumn& TsqlTyping::LookUpDeclared(const std::string& AColumn) const {
+  LoneName* Lone = LastLone && &LastLone->Key == &AColumn ? LastLone : nullptr;
+  const auto Found =
+      [&](const std::pair<const std::string, DeclaredColumn>* AEntry) -> const DeclaredColumn& {
+    if (Lone) {
+      Lone->Declared = AEntry;
+      Lone->DeclaredGeneration = DeclaredColumns.Generation;
+    }
+    return AEntry->second;
+  };
   for (const auto* Entry : DeclaredColumns.Recent)
-    if (Entry && Entry->first == AColumn) return Entry->second;
+    if (Entry && Entry->first == AColumn) return Found(Entry);
   const auto [It, New] = DeclaredColumns.ByName.try_emplace(AColumn);
   if (New) {
     DeclaredColumn& D = It->second;
@@ -65,7 +74,7 @@ const TsqlTyping::DeclaredColumn& TsqlTyping::DeclaredOf(const std::string& ACol
     D.Type = DeclaredTsqlType(D.Declared);
   }
   DeclaredColumns.Recent[DeclaredColumns.NextRecent++ % DeclaredColumns.Recent.size()] = &*It;
-  return It->second;
+  return Found(&*It);
 }
 
 std::size_t TsqlTyping::InsertColumnMap::Find(std::size_t I) const {
@@ -99,17 +108,18 @@ bool TsqlTyping::NumberBesideIsNull(std::size_t I, std::size_t B, std::size_t E)
   return I + 3 < E && IsComparisonAt(I + 1) && IsWord(I + 2, "ISNULL") && IsPunct(I + 3, '(');
 }
 
-std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
-                                           std::string_view AText) const {
-  if (!ColumnType || SawDdl) return {};
+const std::string& TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
+                                                  std::string_view AText) const {
+  static const std::string None;
+  if (!ColumnType || SawDdl) return None;
   // A literal of VALUES: its column's type is known by its place.
   const std::size_t Place = InsertColumns.Find(I);
   const std::string& Column = Place == SIZE_MAX ? LiteralColumnKey(I, B, E) : InsertColumns.Columns[Place];
-  if (Place == SIZE_MAX && Column.empty()) return {};
+  if (Place == SIZE_MAX && Column.empty()) return None;
   // What MayHoldDates and ColumnRow read, looked up once.
   const DeclaredColumn& D = Place == SIZE_MAX ? DeclaredOf(Column) : InsertDeclared(Place);
   const TsqlTypeInfo* T = D.Type.Info;
-  if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
+  if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return None;
   CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
   return Column;
@@ -143,12 +153,14 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
 const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
   const std::string_view Name = Text(I);
   LoneName& A = LoneNames[(Name.size() * 7 + static_cast<unsigned char>(Name.back())) % LoneNames.size()];
+  LastLone = &A;
   if (A.Scope == ScopeStamp && A.Name.size() == Name.size() &&
       std::memcmp(A.Name.data(), Name.data(), Name.size()) == 0)
     return A.Key;
   A.Key = ColumnRange(I, I + 1);
   A.Scope = ScopeStamp;
   A.Name = Name;
+  A.Declared = nullptr;
   return A.Key;
 }
 

@@ -43,11 +43,20 @@ protected:
     void clear() {
       ByName.clear();
       Recent.fill(nullptr);
+      ++Generation;
     }
+    std::uint64_t Generation = 0; // counts the clears: an entry held elsewhere is good while it is unchanged
   };
   mutable DeclaredColumnCache DeclaredColumns;
   static constexpr std::size_t MaxDeclaredColumns = 4096;
-  const DeclaredColumn& DeclaredOf(const std::string& AColumn) const;
+  const DeclaredColumn& DeclaredOf(const std::string& AColumn) const {
+    // Most keys asked for are a lone name's, just looked up: its slot holds the entry once found.
+    if (LastLone && &LastLone->Key == &AColumn && LastLone->Declared &&
+        LastLone->DeclaredGeneration == DeclaredColumns.Generation)
+      return LastLone->Declared->second;
+    return LookUpDeclared(AColumn);
+  }
+  const DeclaredColumn& LookUpDeclared(const std::string& AColumn) const;
 
   // The literals of INSERT ... VALUES with the columns they go into ("table|column"). A list of many rows
   // stores into the same few columns: each literal notes its column's place, kept in the order of the tokens.
@@ -83,7 +92,9 @@ protected:
   // as days from 1900-01-01, where SQLite would compare it with the stored text as a number. Empty where the
   // column is none of the date types. A whole number beyond the last day, which the column's function would
   // read as an old row's yyyymmdd, is refused.
-  std::string DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const;
+  // The key is held as LiteralColumn's is, until the next lookup of a column.
+  const std::string& DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
+                                        std::string_view AText) const;
   void NoteNumberAsDate(std::size_t I, std::string_view AText) const;
   // The same of a variable declared as a date: the date type to convert the number literal at I to, or empty.
   std::string DateVariableOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const;
@@ -479,8 +490,13 @@ private:
     std::string_view Name; // as written, within S
     std::uint64_t Scope = 0;
     std::string Key;
+    // Key's entry of DeclaredColumns, once DeclaredOf found it, while the cache's Generation is unchanged.
+    const std::pair<const std::string, DeclaredColumn>* Declared = nullptr;
+    std::uint64_t DeclaredGeneration = 0;
   };
   mutable std::array<LoneName, 16> LoneNames;
+  // The slot LoneColumn answered last: DeclaredOf, asked for its key next, reads the entry it holds.
+  mutable LoneName* LastLone = nullptr;
 };
 
 } // namespace kalvero::sql::translate
