@@ -1460,6 +1460,19 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
   }
 }
 
+bool TsqlTyping::LoneNumberAt(std::size_t I, std::size_t E, int AMin) const {
+  if (I >= E || !Has(I) || Tok(I).Kind != TokKind::Number) return false;
+  const int Next = BinaryLevel(I + 1, E);
+  return Next < 0 || Next < AMin;
+}
+
+TsqlTyping::Typed TsqlTyping::LoneNumber(std::size_t& I, int ADepth, std::string_view AText) {
+  // What TypeExpr and TypeOperand check at that depth.
+  if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
+  return NumberOperand(I, AText);
+}
+
 TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth,
                                        std::string_view AText) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
@@ -1540,7 +1553,8 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
     // A binary operator needs an operand after it: "TOP 5 * FROM" has none.
     if (!StartsOperand(Op + 1, E) || IsWord(Op + 1, "NOT")) return Left;
     const std::size_t RightAt = ++I;
-    const Typed Right = TypeExpr(I, E, Level + 1, ADepth + 1, AText);
+    const Typed Right = LoneNumberAt(I, E, Level + 1) ? LoneNumber(I, ADepth + 1, AText)
+                                                      : TypeExpr(I, E, Level + 1, ADepth + 1, AText);
     if (Level <= 2) {
       Left = {};
     } else if (Level == 4) {
@@ -1558,22 +1572,25 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
   }
 }
 
+TsqlTyping::Typed TsqlTyping::NumberOperand(std::size_t& I, std::string_view AText) {
+  const Typed R = NumberLiteralType(I);
+  // A number stored by INSERT ... VALUES.
+  if (!InsertColumns.empty() && ColumnType && !SawDdl)
+    if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
+      if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
+        Store(Column.Type, R, AText);
+  ++I;
+  return R;
+}
+
 TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
   DeepestTyped = std::max(DeepestTyped, ADepth);
   if (I >= E || !Has(I)) return {};
   const Token& K = Tok(I);
   switch (K.Kind) {
-  case TokKind::Number: {
-    const Typed R = NumberLiteralType(I);
-    // A number stored by INSERT ... VALUES.
-    if (!InsertColumns.empty() && ColumnType && !SawDdl)
-      if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
-        if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
-          Store(Column.Type, R, AText);
-    ++I;
-    return R;
-  }
+  case TokKind::Number:
+    return NumberOperand(I, AText);
   case TokKind::String:
   case TokKind::NString: {
     const bool Unicode = K.Kind == TokKind::NString;

@@ -408,6 +408,12 @@ protected:
   Typed TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth, std::string_view AText);
 
   Typed TypeOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText);
+  // The number literal at I as an operand; I ends after it.
+  Typed NumberOperand(std::size_t& I, std::string_view AText);
+  // Whether TypeExpr(I, E, AMin, ...) would read only the number literal at I (the most common right operand
+  // of a comparison): LoneNumber types it as that walk would, without its two calls.
+  bool LoneNumberAt(std::size_t I, std::size_t E, int AMin) const;
+  Typed LoneNumber(std::size_t& I, int ADepth, std::string_view AText);
 
   struct ItemType {
     std::size_t At = SIZE_MAX, End = SIZE_MAX;
