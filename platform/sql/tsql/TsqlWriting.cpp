@@ -1524,7 +1524,7 @@ RawWord RawWordOf(std::string_view W) {
 
 } // namespace
 
-// Inline: asked of every plain word written.
+// Inline: asked of every word Identifier writes. IsPlainWord asks the same of its words.
 [[gnu::always_inline]] inline bool TsqlWriting::IsRawFormWord(std::size_t I) const {
   // The words of RawWordOf, told apart by length, then by the folded bytes IsWord compares.
   switch (Tok(I).Len) {
@@ -1595,7 +1595,25 @@ bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
   const char Next = PunctAt(I + 1);
   if (Next == '.' || Next == '(') return false;
   if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
-  return !IsWord(I, "LIMIT") && !IsWord(I, "GLOB") && (InDdl || !IsRawFormWord(I));
+  // Not LIMIT, GLOB nor (outside DDL) a word of IsRawFormWord (keep the two lists alike): told apart by
+  // length, then by the folded bytes IsWord compares, read once.
+  const std::uint64_t F = Folded[I - Base];
+  const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
+  switch (K.Len) {
+  case 3:
+    return InDdl || !(FoldsAs("ALL") || FoldsAs("ANY"));
+  case 4:
+    return !FoldsAs("GLOB") &&
+           (InDdl || !(FoldsAs("CUBE") || FoldsAs("INTO") || FoldsAs("OVER") || FoldsAs("SOME")));
+  case 5:
+    return !FoldsAs("LIMIT");
+  case 6:
+    return InDdl || !(FoldsAs("OFFSET") || FoldsAs("ROLLUP") || FoldsAs("VALUES"));
+  case 7:
+    return InDdl || !FoldsAs("COLLATE");
+  default:
+    return true;
+  }
 }
 
 std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
