@@ -1460,6 +1460,19 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
   }
 }
 
+// Inline: asked of every number literal typed.
+[[gnu::always_inline]] inline TsqlTyping::Typed TsqlTyping::NumberOperand(std::size_t& I,
+                                                                          std::string_view AText) {
+  const Typed R = NumberLiteralType(I);
+  // A number stored by INSERT ... VALUES.
+  if (!InsertColumns.empty() && ColumnType && !SawDdl)
+    if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
+      if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
+        Store(Column.Type, R, AText);
+  ++I;
+  return R;
+}
+
 bool TsqlTyping::LoneNumberAt(std::size_t I, std::size_t E, int AMin) const {
   if (I >= E || !Has(I) || Tok(I).Kind != TokKind::Number) return false;
   const int Next = BinaryLevel(I + 1, E);
@@ -1570,17 +1583,6 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       Left = {Apply(TsqlArithmeticRule(Text(Op), Left.Type, Right.Type), AText)};
     }
   }
-}
-
-TsqlTyping::Typed TsqlTyping::NumberOperand(std::size_t& I, std::string_view AText) {
-  const Typed R = NumberLiteralType(I);
-  // A number stored by INSERT ... VALUES.
-  if (!InsertColumns.empty() && ColumnType && !SawDdl)
-    if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
-      if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
-        Store(Column.Type, R, AText);
-  ++I;
-  return R;
 }
 
 TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText) {
