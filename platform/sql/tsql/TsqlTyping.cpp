@@ -1441,20 +1441,23 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
       return -1;
     }
   }
-  if (!Is(I, KwNotOperand)) return -1; // the words below are among them
-  // Told apart by length first: most words met here are none of them; IsWord compares folded bytes.
+  // The words below are among them, and are words.
+  if (K.Kind != TokKind::Word || !Is(I, KwNotOperand)) return -1;
+  // Told apart by length first: most words met here are none of them; then by the folded bytes IsWord
+  // compares, read once.
+  const std::uint64_t F = Folded[I - Base];
+  const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
   switch (K.Len) {
   case 2:
-    return IsWord(I, "IN") || IsWord(I, "IS") ? 4 : IsWord(I, "OR") ? 1 : -1;
+    return FoldsAs("IN") || FoldsAs("IS") ? 4 : FoldsAs("OR") ? 1 : -1;
   case 3:
-    if (IsWord(I, "AND")) return 2;
-    return IsWord(I, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
-               ? 4
-               : -1;
+    if (FoldsAs("AND")) return 2;
+    return FoldsAs("NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN")) ? 4
+                                                                                                        : -1;
   case 4:
-    return IsWord(I, "LIKE") ? 4 : -1;
+    return FoldsAs("LIKE") ? 4 : -1;
   case 7:
-    return IsWord(I, "BETWEEN") ? 4 : -1;
+    return FoldsAs("BETWEEN") ? 4 : -1;
   default:
     return -1;
   }

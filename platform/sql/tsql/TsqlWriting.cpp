@@ -167,21 +167,6 @@ TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
   return St;
 }
 
-namespace {
-
-// IsWord's word folded at compile time (consteval), for a word of at most eight bytes: in a function as long
-// as Translated the compiler would fold each word asked for at run time, in a call.
-struct ShortWord {
-  template <std::size_t N>
-  consteval ShortWord(const char (&AWord)[N]) : Len(N - 1), Folded(FoldedWord({AWord, N - 1})) {
-    static_assert(N - 1 <= 8, "IsWord compares longer words otherwise");
-  }
-  std::size_t Len;
-  std::uint64_t Folded;
-};
-
-} // namespace
-
 TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   TsqlStatement St;
   St.Text = StatementText(B, E);
