@@ -55,9 +55,18 @@ void TsqlTyping::CheckNumberAsDate(const TsqlTypeInfo& AType, bool AWhole, std::
                        206, "22018", "SQLite", AText);
 }
 
-const TsqlTyping::DeclaredColumn& TsqlTyping::DeclaredOf(const std::string& AColumn) const {
+const TsqlTyping::DeclaredColumn& TsqlTyping::LookUpDeclared(const std::string& AColumn) const {
+  LoneName* Lone = LastLone && &LastLone->Key == &AColumn ? LastLone : nullptr;
+  const auto Found =
+      [&](const std::pair<const std::string, DeclaredColumn>* AEntry) -> const DeclaredColumn& {
+    if (Lone) {
+      Lone->Declared = AEntry;
+      Lone->DeclaredGeneration = DeclaredColumns.Generation;
+    }
+    return AEntry->second;
+  };
   for (const auto* Entry : DeclaredColumns.Recent)
-    if (Entry && Entry->first == AColumn) return Entry->second;
+    if (Entry && Entry->first == AColumn) return Found(Entry);
   const auto [It, New] = DeclaredColumns.ByName.try_emplace(AColumn);
   if (New) {
     DeclaredColumn& D = It->second;
@@ -65,7 +74,7 @@ const TsqlTyping::DeclaredColumn& TsqlTyping::DeclaredOf(const std::string& ACol
     D.Type = DeclaredTsqlType(D.Declared);
   }
   DeclaredColumns.Recent[DeclaredColumns.NextRecent++ % DeclaredColumns.Recent.size()] = &*It;
-  return It->second;
+  return Found(&*It);
 }
 
 std::size_t TsqlTyping::InsertColumnMap::Find(std::size_t I) const {
@@ -99,17 +108,18 @@ bool TsqlTyping::NumberBesideIsNull(std::size_t I, std::size_t B, std::size_t E)
   return I + 3 < E && IsComparisonAt(I + 1) && IsWord(I + 2, "ISNULL") && IsPunct(I + 3, '(');
 }
 
-std::string TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
-                                           std::string_view AText) const {
-  if (!ColumnType || SawDdl) return {};
+const std::string& TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
+                                                  std::string_view AText) const {
+  static const std::string None;
+  if (!ColumnType || SawDdl) return None;
   // A literal of VALUES: its column's type is known by its place.
   const std::size_t Place = InsertColumns.Find(I);
   const std::string& Column = Place == SIZE_MAX ? LiteralColumnKey(I, B, E) : InsertColumns.Columns[Place];
-  if (Place == SIZE_MAX && Column.empty()) return {};
+  if (Place == SIZE_MAX && Column.empty()) return None;
   // What MayHoldDates and ColumnRow read, looked up once.
   const DeclaredColumn& D = Place == SIZE_MAX ? DeclaredOf(Column) : InsertDeclared(Place);
   const TsqlTypeInfo* T = D.Type.Info;
-  if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return {};
+  if (D.Declared.empty() || !T || T->Storage != TsqlStorage::DateText) return None;
   CheckNumberAsDate(*T, IsWholeText(Text(I)), AText);
   NoteNumberAsDate(I, AText);
   return Column;
@@ -143,12 +153,14 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
 const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
   const std::string_view Name = Text(I);
   LoneName& A = LoneNames[(Name.size() * 7 + static_cast<unsigned char>(Name.back())) % LoneNames.size()];
+  LastLone = &A;
   if (A.Scope == ScopeStamp && A.Name.size() == Name.size() &&
       std::memcmp(A.Name.data(), Name.data(), Name.size()) == 0)
     return A.Key;
   A.Key = ColumnRange(I, I + 1);
   A.Scope = ScopeStamp;
   A.Name = Name;
+  A.Declared = nullptr;
   return A.Key;
 }
 
@@ -1429,23 +1441,52 @@ int TsqlTyping::BinaryLevel(std::size_t I, std::size_t E) const {
       return -1;
     }
   }
-  if (!Is(I, KwNotOperand)) return -1; // the words below are among them
-  // Told apart by length first: most words met here are none of them; IsWord compares folded bytes.
+  // The words below are among them, and are words.
+  if (K.Kind != TokKind::Word || !Is(I, KwNotOperand)) return -1;
+  // Told apart by length first: most words met here are none of them; then by the folded bytes IsWord
+  // compares, read once.
+  const std::uint64_t F = Folded[I - Base];
+  const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
   switch (K.Len) {
   case 2:
-    return IsWord(I, "IN") || IsWord(I, "IS") ? 4 : IsWord(I, "OR") ? 1 : -1;
+    return FoldsAs("IN") || FoldsAs("IS") ? 4 : FoldsAs("OR") ? 1 : -1;
   case 3:
-    if (IsWord(I, "AND")) return 2;
-    return IsWord(I, "NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))
-               ? 4
-               : -1;
+    if (FoldsAs("AND")) return 2;
+    return FoldsAs("NOT") && (IsWord(I + 1, "LIKE") || IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN")) ? 4
+                                                                                                        : -1;
   case 4:
-    return IsWord(I, "LIKE") ? 4 : -1;
+    return FoldsAs("LIKE") ? 4 : -1;
   case 7:
-    return IsWord(I, "BETWEEN") ? 4 : -1;
+    return FoldsAs("BETWEEN") ? 4 : -1;
   default:
     return -1;
   }
+}
+
+// Inline: asked of every number literal typed.
+[[gnu::always_inline]] inline TsqlTyping::Typed TsqlTyping::NumberOperand(std::size_t& I,
+                                                                          std::string_view AText) {
+  const Typed R = NumberLiteralType(I);
+  // A number stored by INSERT ... VALUES.
+  if (!InsertColumns.empty() && ColumnType && !SawDdl)
+    if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
+      if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
+        Store(Column.Type, R, AText);
+  ++I;
+  return R;
+}
+
+bool TsqlTyping::LoneNumberAt(std::size_t I, std::size_t E, int AMin) const {
+  if (I >= E || !Has(I) || Tok(I).Kind != TokKind::Number) return false;
+  const int Next = BinaryLevel(I + 1, E);
+  return Next < 0 || Next < AMin;
+}
+
+TsqlTyping::Typed TsqlTyping::LoneNumber(std::size_t& I, int ADepth, std::string_view AText) {
+  // What TypeExpr and TypeOperand check at that depth.
+  if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
+  DeepestTyped = std::max(DeepestTyped, ADepth);
+  return NumberOperand(I, AText);
 }
 
 TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth,
@@ -1528,7 +1569,8 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
     // A binary operator needs an operand after it: "TOP 5 * FROM" has none.
     if (!StartsOperand(Op + 1, E) || IsWord(Op + 1, "NOT")) return Left;
     const std::size_t RightAt = ++I;
-    const Typed Right = TypeExpr(I, E, Level + 1, ADepth + 1, AText);
+    const Typed Right = LoneNumberAt(I, E, Level + 1) ? LoneNumber(I, ADepth + 1, AText)
+                                                      : TypeExpr(I, E, Level + 1, ADepth + 1, AText);
     if (Level <= 2) {
       Left = {};
     } else if (Level == 4) {
@@ -1552,16 +1594,8 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
   if (I >= E || !Has(I)) return {};
   const Token& K = Tok(I);
   switch (K.Kind) {
-  case TokKind::Number: {
-    const Typed R = NumberLiteralType(I);
-    // A number stored by INSERT ... VALUES.
-    if (!InsertColumns.empty() && ColumnType && !SawDdl)
-      if (const std::size_t Place = InsertColumns.Find(I); Place != SIZE_MAX)
-        if (const DeclaredColumn& Column = InsertDeclared(Place); !Column.Declared.empty())
-          Store(Column.Type, R, AText);
-    ++I;
-    return R;
-  }
+  case TokKind::Number:
+    return NumberOperand(I, AText);
   case TokKind::String:
   case TokKind::NString: {
     const bool Unicode = K.Kind == TokKind::NString;

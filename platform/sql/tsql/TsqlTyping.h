@@ -8,6 +8,17 @@
 
 namespace kalvero::sql::translate {
 
+// IsWord's word folded at compile time (consteval), for a word of at most eight bytes: in a function as long
+// as Translated the compiler would fold each word asked for at run time, in a call.
+struct ShortWord {
+  template <std::size_t N>
+  consteval ShortWord(const char (&AWord)[N]) : Len(N - 1), Folded(FoldedWord({AWord, N - 1})) {
+    static_assert(N - 1 <= 8, "IsWord compares longer words otherwise");
+  }
+  std::size_t Len;
+  std::uint64_t Folded;
+};
+
 class TsqlTyping : protected TsqlScan {
 protected:
   using TsqlScan::TsqlScan;
@@ -43,11 +54,20 @@ protected:
     void clear() {
       ByName.clear();
       Recent.fill(nullptr);
+      ++Generation;
     }
+    std::uint64_t Generation = 0; // counts the clears: an entry held elsewhere is good while it is unchanged
   };
   mutable DeclaredColumnCache DeclaredColumns;
   static constexpr std::size_t MaxDeclaredColumns = 4096;
-  const DeclaredColumn& DeclaredOf(const std::string& AColumn) const;
+  const DeclaredColumn& DeclaredOf(const std::string& AColumn) const {
+    // Most keys asked for are a lone name's, just looked up: its slot holds the entry once found.
+    if (LastLone && &LastLone->Key == &AColumn && LastLone->Declared &&
+        LastLone->DeclaredGeneration == DeclaredColumns.Generation)
+      return LastLone->Declared->second;
+    return LookUpDeclared(AColumn);
+  }
+  const DeclaredColumn& LookUpDeclared(const std::string& AColumn) const;
 
   // The literals of INSERT ... VALUES with the columns they go into ("table|column"). A list of many rows
   // stores into the same few columns: each literal notes its column's place, kept in the order of the tokens.
@@ -83,7 +103,9 @@ protected:
   // as days from 1900-01-01, where SQLite would compare it with the stored text as a number. Empty where the
   // column is none of the date types. A whole number beyond the last day, which the column's function would
   // read as an old row's yyyymmdd, is refused.
-  std::string DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const;
+  // The key is held as LiteralColumn's is, until the next lookup of a column.
+  const std::string& DateColumnOfNumber(std::size_t I, std::size_t B, std::size_t E,
+                                        std::string_view AText) const;
   void NoteNumberAsDate(std::size_t I, std::string_view AText) const;
   // The same of a variable declared as a date: the date type to convert the number literal at I to, or empty.
   std::string DateVariableOfNumber(std::size_t I, std::size_t B, std::size_t E, std::string_view AText) const;
@@ -397,6 +419,12 @@ protected:
   Typed TypeExpr(std::size_t& I, std::size_t E, int AMin, int ADepth, std::string_view AText);
 
   Typed TypeOperand(std::size_t& I, std::size_t E, int ADepth, std::string_view AText);
+  // The number literal at I as an operand; I ends after it.
+  Typed NumberOperand(std::size_t& I, std::string_view AText);
+  // Whether TypeExpr(I, E, AMin, ...) would read only the number literal at I (the most common right operand
+  // of a comparison): LoneNumber types it as that walk would, without its two calls.
+  bool LoneNumberAt(std::size_t I, std::size_t E, int AMin) const;
+  Typed LoneNumber(std::size_t& I, int ADepth, std::string_view AText);
 
   struct ItemType {
     std::size_t At = SIZE_MAX, End = SIZE_MAX;
@@ -479,8 +507,13 @@ private:
     std::string_view Name; // as written, within S
     std::uint64_t Scope = 0;
     std::string Key;
+    // Key's entry of DeclaredColumns, once DeclaredOf found it, while the cache's Generation is unchanged.
+    const std::pair<const std::string, DeclaredColumn>* Declared = nullptr;
+    std::uint64_t DeclaredGeneration = 0;
   };
   mutable std::array<LoneName, 16> LoneNames;
+  // The slot LoneColumn answered last: DeclaredOf, asked for its key next, reads the entry it holds.
+  mutable LoneName* LastLone = nullptr;
 };
 
 } // namespace kalvero::sql::translate

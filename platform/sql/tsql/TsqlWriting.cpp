@@ -170,9 +170,14 @@ TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
 TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   TsqlStatement St;
   St.Text = StatementText(B, E);
+  const Token LeadToken = Tok(B); // a copy: looking ahead may read more tokens and move them
+  const std::uint64_t LeadFolded = Folded[B - Base];
+  const auto LeadIs = [&](ShortWord W) {
+    return LeadToken.Kind == TokKind::Word && LeadToken.Len == W.Len && LeadFolded == W.Folded;
+  };
   const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
-  Semantics = Native && !(IsWord(B, "CREATE") || IsWord(B, "ALTER") || IsWord(B, "DROP"));
-  InDdl = IsWord(B, "CREATE") || IsWord(B, "ALTER") || IsWord(B, "DROP");
+  InDdl = LeadIs("CREATE") || LeadIs("ALTER") || LeadIs("DROP");
+  Semantics = Native && !InDdl;
   SawDdl = SawDdl || InDdl;
   UpdateSetList = false;
   InsertColumns.clear();
@@ -213,24 +218,24 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       Refuse("number literal of more digits than a REAL holds", St.Text);
   }
   BindRoom = Blocked ? SIZE_MAX : Values;
-  if (IsWord(B, "CREATE") || IsWord(B, "ALTER") || IsWord(B, "DROP")) RefuseDdl(Lead, B, E, St.Text);
+  if (InDdl) RefuseDdl(Lead, B, E, St.Text);
   // An INSERT is typed once its values are matched with their columns, below.
-  if (Semantics && (IsWord(B, "SELECT") || IsWord(B, "UPDATE") || IsWord(B, "DELETE") || IsWord(B, "WITH") ||
-                    IsWord(B, "SET")))
+  if (Semantics &&
+      (LeadIs("SELECT") || LeadIs("UPDATE") || LeadIs("DELETE") || LeadIs("WITH") || LeadIs("SET")))
     CheckTypes(B, E, St.Text);
   if (Semantics && Compound) MixedCompoundColumns(B, E, St.Text);
   // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
-  if (!IsWord(B, "UPDATE") && !IsWord(B, "INSERT")) {
-    if (InList<RefusedLeads>(Lead) || IsWord(B, "CONTINUE")) Refuse(Lead, St.Text);
-    if (IsWord(B, "SET")) return SetStatement(B, E, std::move(St));
-    if (IsWord(B, "THROW")) {
+  if (!LeadIs("UPDATE") && !LeadIs("INSERT")) {
+    if (InList<RefusedLeads>(Lead) || LeadIs("CONTINUE")) Refuse(Lead, St.Text);
+    if (LeadIs("SET")) return SetStatement(B, E, std::move(St));
+    if (LeadIs("THROW")) {
       // Raised as the statement runs, so that one in a branch not taken raises nothing.
       if (ListItems(B + 1, E).size() != 3) Refuse("THROW without its number, message and state", St.Text);
       St.Expr.Sql = std::string("SELECT ") + FnThrow + "(" + Rewrite(B + 1, E, St.Expr.Binds, St.Text) + ")";
       return St;
     }
-    if (IsWord(B, "DECLARE")) return DeclareStatement(B, E, std::move(St));
-    if (IsWord(B, "BEGIN")) {
+    if (LeadIs("DECLARE")) return DeclareStatement(B, E, std::move(St));
+    if (LeadIs("BEGIN")) {
       if (IsWord(B + 1, "TRAN") || IsWord(B + 1, "TRANSACTION")) {
         // A ROLLBACK to the transaction's name would meet no savepoint of that name.
         if (B + 2 < E) Refuse("BEGIN TRANSACTION with a name", St.Text);
@@ -239,11 +244,11 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       }
       Refuse("BEGIN " + UpperAscii(Text(B + 1)), St.Text);
     }
-    if (IsWord(B, "COMMIT")) {
+    if (LeadIs("COMMIT")) {
       St.Action = TsqlAction::Commit;
       return St;
     }
-    if (IsWord(B, "ROLLBACK")) {
+    if (LeadIs("ROLLBACK")) {
       std::size_t I = B + 1;
       if (IsWord(I, "TRAN") || IsWord(I, "TRANSACTION") || IsWord(I, "WORK")) ++I;
       if (I < E) {
@@ -254,7 +259,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       }
       return St;
     }
-    if (IsWord(B, "SAVE")) {
+    if (LeadIs("SAVE")) {
       std::size_t I = B + 1;
       if (IsWord(I, "TRAN") || IsWord(I, "TRANSACTION"))
         ++I;
@@ -264,14 +269,14 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       St.Name = SavepointName(I, E, St.Text);
       return St;
     }
-    if (IsWord(B, "EXEC") || IsWord(B, "EXECUTE")) return ExecStatement(B, E, std::move(St));
-    if (IsWord(B, "CREATE") && (IsWord(B + 1, "PROC") || IsWord(B + 1, "PROCEDURE") ||
-                                IsWord(B + 1, "TRIGGER") || IsWord(B + 1, "FUNCTION")))
+    if (LeadIs("EXEC") || LeadIs("EXECUTE")) return ExecStatement(B, E, std::move(St));
+    if (LeadIs("CREATE") && (IsWord(B + 1, "PROC") || IsWord(B + 1, "PROCEDURE") ||
+                             IsWord(B + 1, "TRIGGER") || IsWord(B + 1, "FUNCTION")))
       Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
     // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
-    if ((IsWord(B, "CREATE") || IsWord(B, "ALTER")) && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
-    if (IsWord(B, "SELECT") && Semantics && !Compound) SelectListErrors(B, E, St.Text);
-    if (IsWord(B, "SELECT")) {
+    if ((LeadIs("CREATE") || LeadIs("ALTER")) && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
+    if (LeadIs("SELECT") && Semantics && !Compound) SelectListErrors(B, E, St.Text);
+    if (LeadIs("SELECT")) {
       std::size_t I = B + 1;
       if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
       if (IsWord(I, "TOP")) I += IsPunct(I + 1, '(') ? 4 : 2;
@@ -279,14 +284,14 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
         Refuse("SELECT @variable = (assignment in a SELECT)", St.Text);
     }
     // The rows TOP picks are the server's choice; the name after it is no alias.
-    if (IsWord(B, "DELETE") && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
-    if (IsWord(B, "DELETE") && DeleteFrom(B, E, St)) return St;
-    if (IsWord(B, "DELETE") && !IsWord(B + 1, "FROM")) {
+    if (LeadIs("DELETE") && IsWord(B + 1, "TOP")) Refuse("TOP in DELETE", St.Text);
+    if (LeadIs("DELETE") && DeleteFrom(B, E, St)) return St;
+    if (LeadIs("DELETE") && !IsWord(B + 1, "FROM")) {
       // The server allows DELETE without FROM; SQLite needs it.
       St.Expr.Sql = "DELETE FROM " + Rewrite(B + 1, E, St.Expr.Binds, St.Text);
       return St;
     }
-    if (IsWord(B, "TRUNCATE") && IsWord(B + 1, "TABLE")) {
+    if (LeadIs("TRUNCATE") && IsWord(B + 1, "TABLE")) {
       // The table's identity starts again at its seed, which a DELETE keeps counting from.
       St.Action = TsqlAction::Truncate;
       St.Name = IdentName(S, Tok(E - 1));
@@ -294,24 +299,24 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       return St;
     }
   }
-  if (IsWord(B, "ALTER") && IsWord(B + 1, "TABLE"))
+  if (LeadIs("ALTER") && IsWord(B + 1, "TABLE"))
     if (std::string Sql = AlterTableAdd(B, E, St.Expr.Binds, St.Text); !Sql.empty()) {
       St.Expr.Sql = std::move(Sql);
       return St;
     }
-  if (IsWord(B, "CREATE") && IsWord(B + 1, "TABLE")) {
+  if (LeadIs("CREATE") && IsWord(B + 1, "TABLE")) {
     St.Expr.Sql = CreateTable(B, E, St.Expr.Binds, St.Text);
     return St;
   }
-  if (IntoTemp != SIZE_MAX && (IsWord(B, "SELECT") || IsWord(B, "WITH")))
+  if (IntoTemp != SIZE_MAX && (LeadIs("SELECT") || LeadIs("WITH")))
     return SelectIntoTemp(B, E, std::move(St));
-  if (IsWord(B, "WITH") && RecursiveWith(B, E, St)) return St;
-  if (IsWord(B, "WITH")) DeleteThroughWith(B, E, St.Text);
-  if ((IsWord(B, "UPDATE") || IsWord(B, "INSERT")) && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
-  if (IsWord(B, "UPDATE") && UpdateFrom(B, E, St)) return St;
+  if (LeadIs("WITH") && RecursiveWith(B, E, St)) return St;
+  if (LeadIs("WITH")) DeleteThroughWith(B, E, St.Text);
+  if ((LeadIs("UPDATE") || LeadIs("INSERT")) && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
+  if (LeadIs("UPDATE") && UpdateFrom(B, E, St)) return St;
   // The INSERT or UPDATE that a WITH leads to stores as one without it.
   std::size_t Main = B;
-  for (std::size_t K = B + 1, Depth = 0; IsWord(B, "WITH") && K < E && Main == B; ++K)
+  for (std::size_t K = B + 1, Depth = 0; LeadIs("WITH") && K < E && Main == B; ++K)
     if (IsPunct(K, '('))
       ++Depth;
     else if (IsPunct(K, ')'))
@@ -323,8 +328,8 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     return St;
   }
   // The values read the statement's derived tables, whose columns are typed first.
-  if (Semantics && IsWord(B, "INSERT")) TypeDerivedColumns(B, E, St.Text);
-  if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && IsWord(B, "INSERT"), St.Text);
+  if (Semantics && LeadIs("INSERT")) TypeDerivedColumns(B, E, St.Text);
+  if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && LeadIs("INSERT"), St.Text);
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
@@ -1504,7 +1509,7 @@ RawWord RawWordOf(std::string_view W) {
 
 } // namespace
 
-// Inline: asked of every plain word written.
+// Inline: asked of every word Identifier writes. IsPlainWord asks the same of its words.
 [[gnu::always_inline]] inline bool TsqlWriting::IsRawFormWord(std::size_t I) const {
   // The words of RawWordOf, told apart by length, then by the folded bytes IsWord compares.
   switch (Tok(I).Len) {
@@ -1575,7 +1580,25 @@ bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
   const char Next = PunctAt(I + 1);
   if (Next == '.' || Next == '(') return false;
   if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
-  return !IsWord(I, "LIMIT") && !IsWord(I, "GLOB") && (InDdl || !IsRawFormWord(I));
+  // Not LIMIT, GLOB nor (outside DDL) a word of IsRawFormWord (keep the two lists alike): told apart by
+  // length, then by the folded bytes IsWord compares, read once.
+  const std::uint64_t F = Folded[I - Base];
+  const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
+  switch (K.Len) {
+  case 3:
+    return InDdl || !(FoldsAs("ALL") || FoldsAs("ANY"));
+  case 4:
+    return !FoldsAs("GLOB") &&
+           (InDdl || !(FoldsAs("CUBE") || FoldsAs("INTO") || FoldsAs("OVER") || FoldsAs("SOME")));
+  case 5:
+    return !FoldsAs("LIMIT");
+  case 6:
+    return InDdl || !(FoldsAs("OFFSET") || FoldsAs("ROLLUP") || FoldsAs("VALUES"));
+  case 7:
+    return InDdl || !FoldsAs("COLLATE");
+  default:
+    return true;
+  }
 }
 
 std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
