@@ -914,7 +914,7 @@ private:
       N.Children.push_back(ParseNode());
       SkipSemicolons();
       if (IsWord(P, "ELSE")) {
-        ++P;
+        if (!Has(++P)) Refuse("ELSE without a statement", StatementText(P - 1, P));
         N.Children.push_back(ParseNode());
       }
       return N;

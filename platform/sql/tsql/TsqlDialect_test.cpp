@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"IF EXISTS (SELECT a INTO #tmp FROM T) SELECT 1", "temporary table #tmp here"},
         RefuseCase{"SELECT @x = 1", "SELECT @variable"}, RefuseCase{"IF 1 = 1", "IF without"},
         RefuseCase{"BEGIN SELECT 1", "BEGIN without END"},
+        RefuseCase{"IF 1 = 1 SELECT 1 ELSE", "ELSE without a statement"},
         RefuseCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
         RefuseCase{"UPDATE TOP (5) T SET A = 1", "TOP in UPDATE"},
         RefuseCase{"CREATE TABLE dbo.[T] ([Id] [int] IDENTITY (1, 1) NOT NULL)", "IDENTITY column"},
