@@ -11,6 +11,31 @@
 
 namespace kalvero::sql {
 
+// xorshift64: steady from run to run, and enough to spread the picks of the caches' evictions.
+class XorShift64 {
+public:
+  // A number below AN (above 0).
+  std::size_t Below(std::size_t AN) {
+    FState ^= FState << 13;
+    FState ^= FState >> 7;
+    FState ^= FState << 17;
+    return static_cast<std::size_t>(FState % AN);
+  }
+
+private:
+  std::uint64_t FState = 0x9E3779B97F4A7C15u;
+};
+
+// Of ASamples places below AN picked at random, the one whose AAdded(place) is least: the entry that came
+// earliest of them.
+template <std::size_t ASamples, class Added>
+std::size_t EarliestOf(XorShift64& ARandom, std::size_t AN, Added AAdded) {
+  std::size_t I = ARandom.Below(AN);
+  for (std::size_t K = 1; K < ASamples; ++K)
+    if (const std::size_t J = ARandom.Below(AN); AAdded(J) < AAdded(I)) I = J;
+  return I;
+}
+
 // Beside a node-based map (std::unordered_map), whose keys stay where they are until their entry is erased.
 // With ASamples above 1 the victim is the one added earliest of that many picked at random: entries left
 // from earlier scripts go before those of the script at hand. Only for a cache that takes a new entry in
@@ -27,9 +52,8 @@ public:
   bool MakeRoom(
       Map& AMap, std::size_t AMax, Gone AGone = [](const typename Map::value_type&) {}) {
     if (AMap.size() < AMax || FKeys.empty()) return false;
-    std::size_t I = Pick();
-    for (std::size_t K = 1; K < ASamples; ++K)
-      if (const std::size_t J = Pick(); FKeys[J].Added < FKeys[I].Added) I = J;
+    const std::size_t I =
+        EarliestOf<ASamples>(FRandom, FKeys.size(), [this](std::size_t J) { return FKeys[J].Added; });
     const auto Victim = AMap.find(*FKeys[I].Key);
     AGone(*Victim);
     AMap.erase(Victim);
@@ -48,15 +72,7 @@ private:
   };
   std::vector<Entry> FKeys;
   std::uint64_t FAdded = 0;
-  std::uint64_t FState = 0x9E3779B97F4A7C15u;
-
-  // xorshift64: steady from run to run, and enough to spread the victims.
-  std::size_t Pick() {
-    FState ^= FState << 13;
-    FState ^= FState >> 7;
-    FState ^= FState << 17;
-    return static_cast<std::size_t>(FState % FKeys.size());
-  }
+  XorShift64 FRandom;
 };
 
 } // namespace kalvero::sql

@@ -6,6 +6,8 @@
 // asked for again only after more new ones than the cache holds is mostly forgotten by then.
 #pragma once
 
+#include "platform/sql/tsql/RandomEviction.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,10 +41,7 @@ public:
       }
     // A full set forgets one at random: forgetting its oldest, five entries asked for in turn would each be
     // forgotten before it returns, every time.
-    FState ^= FState << 13;
-    FState ^= FState >> 7;
-    FState ^= FState << 17;
-    Set[FState % Ways] = AHash;
+    Set[FRandom.Below(Ways)] = AHash;
     return false;
   }
 
@@ -56,7 +55,7 @@ private:
   }
   static constexpr std::size_t Ways = 4, SetBits = 10, SetCount = std::size_t{1} << SetBits;
   std::vector<std::array<std::uint64_t, Ways>> FSets;
-  std::uint64_t FState = 0x9E3779B97F4A7C15u; // xorshift64
+  XorShift64 FRandom;
 };
 
 } // namespace kalvero::sql

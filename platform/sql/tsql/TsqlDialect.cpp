@@ -412,11 +412,11 @@ private:
   std::vector<std::uint64_t> FarAdded;                            // and when it came, by FarClock
   std::uint64_t FarClock = 0;                                     // slots taken into Far so far
   std::unordered_multimap<std::uint64_t, std::uint32_t> FarIndex; // by key: the places of the slots in use
-  std::size_t FarUsed = 0;     // Far's slots in use (the others are room kept from before a schema change)
-  std::size_t FarLiterals = 0; // the most literals of a slot in use
-  std::size_t FarBytes = 0;    // the most bytes outside literals of a slot in use
-  std::uint64_t FarState = 0x9E3779B97F4A7C15u; // xorshift64 for the slots to give up once Far is full
-  std::uint64_t Generation = 0;                 // the cache's when the far slots were taken from it
+  std::size_t FarUsed = 0;      // Far's slots in use (the others are room kept from before a schema change)
+  std::size_t FarLiterals = 0;  // the most literals of a slot in use
+  std::size_t FarBytes = 0;     // the most bytes outside literals of a slot in use
+  XorShift64 FarRandom;         // for the slots to give up once Far is full
+  std::uint64_t Generation = 0; // the cache's when the far slots were taken from it
 
   void SwapKept(FarSlots& AKept) {
     std::swap(Far, AKept.Far);
@@ -666,9 +666,8 @@ private:
     } else {
       // Full: the slot that came earliest of a few picked at random gives up its place, so that a cycle of a
       // few more shapes loses few of them, and slots of earlier scripts go before those of the one at hand.
-      At = FarPick();
-      for (std::size_t K = 1; K < AdmittedEvictionSamples; ++K)
-        if (const std::size_t J = FarPick(); FarAdded[J] < FarAdded[At]) At = J;
+      At = EarliestOf<AdmittedEvictionSamples>(FarRandom, Far.size(),
+                                               [this](std::size_t J) { return FarAdded[J]; });
       const auto [B, E] = FarIndex.equal_range(FarKeys[At]);
       for (auto It = B; It != E; ++It)
         if (It->second == At) {
@@ -685,13 +684,6 @@ private:
     FarKeys[At] = Key;
     FarAdded[At] = ++FarClock;
     FarIndex.emplace(Key, static_cast<std::uint32_t>(At));
-  }
-
-  std::size_t FarPick() {
-    FarState ^= FarState << 13;
-    FarState ^= FarState >> 7;
-    FarState ^= FarState << 17;
-    return static_cast<std::size_t>(FarState % Far.size());
   }
 
   // Kind by kind, texts and whole numbers into the room the entry had (the general assignment costs as much

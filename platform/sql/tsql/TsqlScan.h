@@ -86,10 +86,6 @@ protected:
   // A column reference that is the whole range [B, E): "col", "alias.col" or "schema.table.col".
   std::string ColumnRange(std::size_t B, std::size_t E) const { return ColumnKey(B, E); }
 
-  // ISNULL(column, value) has the column's type: a literal compared with it is read as the column reads it.
-  std::string IsNullColumn(std::size_t AOpen, std::size_t AClose) const {
-    return IsNullColumnKey(AOpen, AClose);
-  }
   // The parenthesis closing the one at AOpen, or E.
   std::size_t CloseOf(std::size_t AOpen, std::size_t E) const;
 
@@ -105,8 +101,10 @@ protected:
   // The column reference starting at I and ending its operand, or empty.
   std::string ColumnStartingAt(std::size_t I, std::size_t E) const { return ColumnKeyStartingAt(I, E); }
 
-  // ColumnRange, IsNullColumn, ColumnEndingAt and ColumnStartingAt without a copy: the key held for the
-  // column reference (or an empty string), good until the next of these calls. Asked for every literal.
+  // ColumnRange, ColumnEndingAt and ColumnStartingAt without a copy: the key held for the column reference
+  // (or an empty string), good until the next of these calls. Asked for every literal. IsNullColumnKey: the
+  // column of ISNULL(column, value), whose type that has (a literal compared with it is read as the column
+  // reads it).
   const std::string& ColumnKey(std::size_t B, std::size_t E) const;
   const std::string& IsNullColumnKey(std::size_t AOpen, std::size_t AClose) const;
   const std::string& ColumnKeyEndingAt(std::size_t J, std::size_t B) const;
