@@ -376,6 +376,28 @@ TEST(TsqlBatch, ALiteralIsReadByTheColumnOfItsOwnStatementsTable) {
   EXPECT_EQ(DaysRead(2), 2u);
 }
 
+// A number column against a number literal compares numbers, which no collation changes: the statement
+// names none, so that its prepare looks none up. Texts, and two columns (either may hold a text in SQLite),
+// keep the server's order.
+TEST(TsqlBatch, NumberColumnsCompareWithNumberLiteralsWithoutACollation) {
+  TsqlTarget Columns;
+  Columns.ColumnType = [](std::string_view AColumn) {
+    return std::string(AColumn == "t|name" ? "varchar(20)" : AColumn == "t|amount" ? "decimal(9, 2)" : "int");
+  };
+  const struct {
+    const char* Where;
+    bool Collated;
+  } Cases[] = {{"State < 5", false},       {"T.State >= -5", false}, {"Amount > 2.5", false},
+               {"State <= +7", false},     {"Name < 'b'", true},     {"State < Rank", true},
+               {"State < 5 * Rank", true}, {"State - 1 < 5", true},  {"5 < State", true}};
+  for (const auto& C : Cases) {
+    const TsqlBatch B = TranslateTsql(std::string("SELECT 1 FROM T WHERE ") + C.Where, Columns);
+    ASSERT_EQ(B.Nodes.size(), 1u) << C.Where;
+    EXPECT_EQ(B.Nodes[0].Stmt.Expr.Sql.find(CollOrder) != std::string::npos, C.Collated)
+        << C.Where << ": " << B.Nodes[0].Stmt.Expr.Sql;
+  }
+}
+
 // Rounds of twelve INSERT shapes, more than the reader recognises in turn, with values of their own per
 // round.
 std::string ShapeRound(int ARound) {

@@ -139,6 +139,14 @@ void TsqlWriting::CheckConversionsWritten(std::string_view AText) const {
              AText);
 }
 
+bool TsqlWriting::ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E) const {
+  std::size_t N = AOp + 1;
+  if (N < E && (IsPunct(N, '-') || IsPunct(N, '+'))) ++N;
+  if (AOp <= B || !LoneNumberAt(N, E, 5) || !BareColumnEndsAt(AOp - 1, B)) return false;
+  const TsqlTypeInfo* T = ColumnRow(NeighbourEndingAt(AOp - 1, B));
+  return T && T->IsNumeric();
+}
+
 void TsqlWriting::DistinctInCollation(std::size_t ADistinct, std::size_t B, std::size_t E) {
   if (ADistinct < B + 1) return;
   if (IsWord(ADistinct - 1, "SELECT"))
@@ -1238,7 +1246,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           }
         } else {
           const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
-          if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))))
+          if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
+              !ComparesNumbers(I, B, E))
             Collate(Out, Equality ? CollEqual : CollOrder);
           if (!Out.empty() && Out.back() != ' ') Out += ' ';
           Out += SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;

@@ -58,6 +58,10 @@ protected:
   void ValueInCollation(std::size_t VB, std::size_t VE, std::size_t E);
   // The same of each value of the select list of the SELECT at ASelect.
   void ItemsInCollation(std::size_t ASelect, std::size_t E);
+  // The comparison at AOp is of a number column and a number literal, as "State < 5" or "Rank >= -2". SQLite
+  // applies a collation to two texts only, and a column of a number type never turns a number into text, so
+  // the comparison needs none: one named would only cost the statement's prepare a lookup.
+  bool ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E) const;
 
   TsqlStatement Statement(std::size_t B, std::size_t E);
   TsqlStatement Translated(std::size_t B, std::size_t E);
