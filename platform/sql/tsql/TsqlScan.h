@@ -89,22 +89,16 @@ protected:
   // The parenthesis closing the one at AOpen, or E.
   std::size_t CloseOf(std::size_t AOpen, std::size_t E) const;
 
-  // The column reference ending at J (nothing but an operator or a clause before it), or empty.
-  std::string ColumnEndingAt(std::size_t J, std::size_t B) const { return ColumnKeyEndingAt(J, B); }
-
   // A bare column ends at J or starts at I: SQLite compares with that column's collation (NOCASE, ours, for
   // text columns of product databases) and keeps using the column's index, which an explicit COLLATE on an
   // integer column would forbid.
   bool BareColumnEndsAt(std::size_t J, std::size_t B) const;
   bool BareColumnStartsAt(std::size_t I, std::size_t E) const;
 
-  // The column reference starting at I and ending its operand, or empty.
-  std::string ColumnStartingAt(std::size_t I, std::size_t E) const { return ColumnKeyStartingAt(I, E); }
-
-  // ColumnRange, ColumnEndingAt and ColumnStartingAt without a copy: the key held for the column reference
-  // (or an empty string), good until the next of these calls. Asked for every literal. IsNullColumnKey: the
-  // column of ISNULL(column, value), whose type that has (a literal compared with it is read as the column
-  // reads it).
+  // ColumnRange without a copy, and the column reference ending at J (nothing but an operator or a clause
+  // before it) or starting at I and ending its operand: the key held for the column reference (or an empty
+  // string), good until the next of these calls. Asked for every literal. IsNullColumnKey: the column of
+  // ISNULL(column, value), whose type that has (a literal compared with it is read as the column reads it).
   const std::string& ColumnKey(std::size_t B, std::size_t E) const;
   const std::string& IsNullColumnKey(std::size_t AOpen, std::size_t AClose) const;
   const std::string& ColumnKeyEndingAt(std::size_t J, std::size_t B) const;

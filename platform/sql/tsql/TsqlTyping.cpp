@@ -165,20 +165,20 @@ const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
 }
 
 const std::string& TsqlTyping::NeighbourEndingAt(std::size_t J, std::size_t B) const {
-  // ColumnEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
+  // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
   if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
     return LoneColumn(J);
-  return NeighbourKey = ColumnEndingAt(J, B);
+  return NeighbourKey = ColumnKeyEndingAt(J, B);
 }
 
 const std::string& TsqlTyping::NeighbourStartingAt(std::size_t I, std::size_t E) const {
-  // ColumnStartingAt of a name that nothing qualifies, calls or follows with an operator: ColumnRange(I,
+  // ColumnKeyStartingAt of a name that nothing qualifies, calls or follows with an operator: ColumnRange(I,
   // I + 1).
   if (I < E && IsNameToken(I) &&
       !(I + 1 < E &&
         (IsPunct(I + 1, '.') || IsPunct(I + 1, '(') || IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
     return LoneColumn(I);
-  return NeighbourKey = ColumnStartingAt(I, E);
+  return NeighbourKey = ColumnKeyStartingAt(I, E);
 }
 
 std::string TsqlTyping::LiteralColumn(std::size_t I, std::size_t B, std::size_t E) const {

@@ -491,8 +491,8 @@ protected:
 
   void CheckCast(std::size_t I, std::size_t E, std::string_view AText) const;
 
-  // ColumnEndingAt and ColumnStartingAt, a lone name (no qualifier, no call) answered from LoneNames. The
-  // answer holds until the typing pass looks up another column.
+  // ColumnKeyEndingAt and ColumnKeyStartingAt, a lone name (no qualifier, no call) answered from LoneNames.
+  // The answer holds until the typing pass looks up another column.
   const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const;
 
 private:
