@@ -3,7 +3,7 @@
 // product's ErrorLog table (identity, date, text and number columns). Each way runs inside a transaction that
 // is rolled back, so every round starts equal; the two run back to back in each round, in alternating order,
 // and the median of the rounds' ratios is the figure (a shared machine moves single runs by 10-20%). Also
-// checks that both left the same rows.
+// checks that both left the same rows. Each case runs in a process of its own, on connections of its own.
 //
 // The scripts: one INSERT shape; INSERT and UPDATE alternating; INSERT, UPDATE and DELETE alternating; one
 // INSERT shape whose literals change kind ('3', 3.0, 3, NULL, -3, N'...' in a cycle of six statements); the
@@ -44,6 +44,8 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -485,6 +487,87 @@ double ScriptMemoryMb(const std::string& AFile, int AKind, int AStatements) {
   return static_cast<double>(Kb) / 1024.0;
 }
 
+// What RunCase's process exits with: bits for a target missed, rows that differ and a failure to run.
+constexpr int CaseMissed = 1, CaseDiffered = 2, CaseFailed = 4;
+
+// Case C's rounds on connections of its own (a connection is not carried into another process), and its line.
+int RunCase(const Case& C, const std::string& File, int Rounds) {
+  SqliteConnection Layer;
+  Layer.SetParam("Database", File);
+  Layer.Open();
+  Prepared Raw;
+  Raw.Db = bench::OpenRawSqlite(File.c_str());
+  sqlite3_prepare_v2(Raw.Db, "INSERT INTO ErrorLog (Date, Note, State) VALUES (?1, ?2, ?3)", -1, &Raw.Insert,
+                     nullptr);
+  sqlite3_prepare_v2(Raw.Db, "UPDATE ErrorLog SET State = ?1 WHERE ErrorLogNumber = ?2", -1, &Raw.Update,
+                     nullptr);
+  sqlite3_prepare_v2(Raw.Db, "DELETE FROM ErrorLog WHERE ErrorLogNumber = ?1 AND State = ?2", -1, &Raw.Delete,
+                     nullptr);
+
+  if (const char* Differs = bench::SettingThatDiffers(Layer.Handle(), Raw.Db)) {
+    std::fprintf(stderr, "the two sides are opened with different %s\n", Differs);
+    return CaseFailed;
+  }
+  int Result = 0;
+  const std::string Script = C.Script();
+  std::string LayerRows, RawRows;
+  const auto RunLayer = [&](double& ASeconds, long& AFaults) {
+    const long F = Faults();
+    const double T = Now();
+    Layer.BeginTransaction();
+    Layer.ExecuteDirect(Script);
+    ASeconds = Now() - T;
+    AFaults = Faults() - F;
+    LayerRows = Digest(Layer.Handle());
+    Layer.Rollback();
+  };
+  const auto RunRaw = [&](double& ASeconds, long& AFaults) {
+    const long F = Faults();
+    const double T = Now();
+    sqlite3_exec(Raw.Db, "BEGIN", nullptr, nullptr, nullptr);
+    C.Raw(Raw);
+    ASeconds = Now() - T;
+    AFaults = Faults() - F;
+    RawRows = Digest(Raw.Db);
+    sqlite3_exec(Raw.Db, "ROLLBACK", nullptr, nullptr, nullptr);
+  };
+  std::vector<double> LayerTimes, RawTimes, Paired, LayerFaults;
+  for (int Round = 0; Round < Rounds; ++Round) {
+    double L = 0, R = 0;
+    long Lf = 0, Rf = 0;
+    if (Round % 2 == 0) {
+      RunLayer(L, Lf);
+      RunRaw(R, Rf);
+    } else {
+      RunRaw(R, Rf);
+      RunLayer(L, Lf);
+    }
+    LayerTimes.push_back(L);
+    RawTimes.push_back(R);
+    Paired.push_back(L / R);
+    LayerFaults.push_back(static_cast<double>(Lf));
+  }
+  const double Ratio = Median(Paired);
+  const bool Met = Ratio <= C.Target;
+  std::printf(
+      "%-26s layer %.3f s (%.0f page faults), prepared %.3f s: ratio %.2f (target at most %.1f: %s)\n",
+      C.Name, Median(LayerTimes), Median(LayerFaults), Median(RawTimes), Ratio, C.Target,
+      Met ? "met" : "missed");
+  if (LayerRows != RawRows) {
+    std::fprintf(stderr, "%s: the two ways left different rows: %s against %s\n", C.Name, LayerRows.c_str(),
+                 RawRows.c_str());
+    Result |= CaseDiffered;
+  }
+  if (!Met) Result |= CaseMissed;
+  for (auto& [Shape, St] : ShapeStatements) sqlite3_finalize(St);
+  sqlite3_finalize(Raw.Insert);
+  sqlite3_finalize(Raw.Update);
+  sqlite3_finalize(Raw.Delete);
+  sqlite3_close_v2(Raw.Db);
+  Layer.Close();
+  return Result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -506,76 +589,28 @@ int main(int argc, char** argv) {
   }
   const std::vector<Case> All = Cases(Notes, Mails);
 
-  SqliteConnection Layer;
-  Layer.SetParam("Database", File);
-  Layer.Open();
-  Prepared Raw;
-  Raw.Db = bench::OpenRawSqlite(File.c_str());
-  sqlite3_prepare_v2(Raw.Db, "INSERT INTO ErrorLog (Date, Note, State) VALUES (?1, ?2, ?3)", -1, &Raw.Insert,
-                     nullptr);
-  sqlite3_prepare_v2(Raw.Db, "UPDATE ErrorLog SET State = ?1 WHERE ErrorLogNumber = ?2", -1, &Raw.Update,
-                     nullptr);
-  sqlite3_prepare_v2(Raw.Db, "DELETE FROM ErrorLog WHERE ErrorLogNumber = ?1 AND State = ?2", -1, &Raw.Delete,
-                     nullptr);
-
-  if (const char* Differs = bench::SettingThatDiffers(Layer.Handle(), Raw.Db)) {
-    std::fprintf(stderr, "the two sides are opened with different %s\n", Differs);
-    return 1;
-  }
   bool AllMet = true, Same = true;
   std::printf("statements: %d, rounds: %d (medians)\n", Statements, Rounds);
   for (const Case& C : All) {
     if (!Only.empty() && Only != C.Name) continue;
-    const std::string Script = C.Script();
-    std::string LayerRows, RawRows;
-    const auto RunLayer = [&](double& ASeconds, long& AFaults) {
-      const long F = Faults();
-      const double T = Now();
-      Layer.BeginTransaction();
-      Layer.ExecuteDirect(Script);
-      ASeconds = Now() - T;
-      AFaults = Faults() - F;
-      LayerRows = Digest(Layer.Handle());
-      Layer.Rollback();
-    };
-    const auto RunRaw = [&](double& ASeconds, long& AFaults) {
-      const long F = Faults();
-      const double T = Now();
-      sqlite3_exec(Raw.Db, "BEGIN", nullptr, nullptr, nullptr);
-      C.Raw(Raw);
-      ASeconds = Now() - T;
-      AFaults = Faults() - F;
-      RawRows = Digest(Raw.Db);
-      sqlite3_exec(Raw.Db, "ROLLBACK", nullptr, nullptr, nullptr);
-    };
-    std::vector<double> LayerTimes, RawTimes, Paired, LayerFaults;
-    for (int Round = 0; Round < Rounds; ++Round) {
-      double L = 0, R = 0;
-      long Lf = 0, Rf = 0;
-      if (Round % 2 == 0) {
-        RunLayer(L, Lf);
-        RunRaw(R, Rf);
-      } else {
-        RunRaw(R, Rf);
-        RunLayer(L, Lf);
-      }
-      LayerTimes.push_back(L);
-      RawTimes.push_back(R);
-      Paired.push_back(L / R);
-      LayerFaults.push_back(static_cast<double>(Lf));
+    // Each case in a process of its own, as the memory figures below: a case run after others would place
+    // its allocations in the heap they left, which moves its figure by as much as a third.
+    std::fflush(stdout);
+    const pid_t Child = fork();
+    if (Child == 0) {
+      const int Result = RunCase(C, File, Rounds);
+      std::fflush(stdout);
+      std::_Exit(Result);
     }
-    const double Ratio = Median(Paired);
-    const bool Met = Ratio <= C.Target;
-    AllMet = AllMet && Met;
-    std::printf(
-        "%-26s layer %.3f s (%.0f page faults), prepared %.3f s: ratio %.2f (target at most %.1f: %s)\n",
-        C.Name, Median(LayerTimes), Median(LayerFaults), Median(RawTimes), Ratio, C.Target,
-        Met ? "met" : "missed");
-    if (LayerRows != RawRows) {
-      std::fprintf(stderr, "%s: the two ways left different rows: %s against %s\n", C.Name, LayerRows.c_str(),
-                   RawRows.c_str());
-      Same = false;
+    int Status = 0;
+    if (Child < 0 || waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status) ||
+        (WEXITSTATUS(Status) & CaseFailed) != 0) {
+      std::fprintf(stderr, "%s: the case did not run to its end\n", C.Name);
+      AllMet = Same = false;
+      continue;
     }
+    AllMet = AllMet && (WEXITSTATUS(Status) & CaseMissed) == 0;
+    Same = Same && (WEXITSTATUS(Status) & CaseDiffered) == 0;
   }
   // Memory: the same script at a tenth and at the full length; "flat" allows 4 MB more for the longer one
   // (SQLite's page cache and the statement journal hold a bounded part of the rows).
@@ -592,12 +627,6 @@ int main(int argc, char** argv) {
                   Lengths[K][0], Short, Lengths[K][1], Long, Met ? "met" : "missed");
     }
   }
-  for (auto& [Shape, St] : ShapeStatements) sqlite3_finalize(St);
-  sqlite3_finalize(Raw.Insert);
-  sqlite3_finalize(Raw.Update);
-  sqlite3_finalize(Raw.Delete);
-  sqlite3_close_v2(Raw.Db);
-  Layer.Close();
   std::error_code Ec;
   std::filesystem::remove_all(Dir, Ec);
   std::printf("all targets %s\n", AllMet ? "met" : "not met");
