@@ -1463,8 +1463,14 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 }
 
 void ConvertFn(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
-  Target T;
   const std::string_view Name = TextOf(Argv[1]);
+  // A whole number into a whole type that holds it is itself: a variable stored into a narrower column runs
+  // this on every row, which the general conversion below makes several times as dear.
+  if (sqlite3_value_type(Argv[0]) == SQLITE_INTEGER)
+    if (const TsqlTypeInfo* Whole = FindTsqlType(Name); Whole && Whole->Family == TsqlFamily::Integer)
+      if (const std::int64_t N = sqlite3_value_int64(Argv[0]); N >= Whole->Min && N <= Whole->Max)
+        return sqlite3_result_int64(Ctx, N);
+  Target T;
   if (!Name.empty() && Name.back() == ')') { // "NUMERIC(10, 2)"
     const TsqlType Sized = ParseTsqlType(Name);
     T.Type = Sized.Info;
