@@ -262,6 +262,7 @@ public:
       TakeEcho(X, P, End, LiteralTokens, Kept->Forms);
       X.Shared = AsRead;
     } else {
+      if (Keyed) Follows = NewGuess;
       X.Node = TsqlNode{};
       X.Node.Stmt = Statement(P, End);
       if (SchemaAsRead && SawDdl) ForgetEchoes();
@@ -389,10 +390,10 @@ private:
   // Enough for scripts that interleave a few kinds of statement, or one kind with literals of a few kinds.
   std::array<Slot, 8> Ring;
   std::array<std::uint8_t, 8> Order = {0, 1, 2, 3, 4, 5, 6, 7}; // Ring's slots, most recently used first
-  // The slot that took the statement after each slot's last one (NoGuess: none yet; FarGuess: a far slot).
-  // A script that repeats a cycle of shapes wants the least recently used slot of the cycle next, which the
-  // order above would try last.
-  static constexpr std::uint8_t NoGuess = 8, FarGuess = 9;
+  // The slot that took the statement after each slot's last one (NoGuess: none yet; FarGuess: a far slot;
+  // NewGuess: a statement of a shape the connection had not met). A script that repeats a cycle of shapes
+  // wants the least recently used slot of the cycle next, which the order above would try last.
+  static constexpr std::uint8_t NoGuess = 8, FarGuess = 9, NewGuess = 10;
   std::array<std::uint8_t, 8> Successor = {NoGuess, NoGuess, NoGuess, NoGuess,
                                            NoGuess, NoGuess, NoGuess, NoGuess};
   bool LastFar = false; // the last statement was a far slot's (then AfterFar is its successor)
@@ -511,6 +512,11 @@ private:
       else if (Guess < Ring.size() && Ring[Guess].Echo.Valid && FollowEcho(Ring[Guess]))
         At = Guess;
     }
+    // A script of new shapes (the same statement between them, or none) is not looked up among all the
+    // slots, which would read each statement's skeleton for nothing: the one after a statement of a new
+    // shape is tried against the slot two after only. One of a shape met before is then read token by token
+    // once, and found in the connection's translations by its shape.
+    if (At == SIZE_MAX && Guess == NewGuess) return At;
     // The far slots' lookup reads the statement's skeleton anyway (when there are far slots): a ring slot
     // whose key differs is passed by it, without comparing bytes.
     const bool ByKey = !FarIndex.empty();
