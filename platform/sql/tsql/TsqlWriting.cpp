@@ -11,9 +11,18 @@ void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
   Tables.clear();
   IntoTemp = IntoWritten = SIZE_MAX;
   ScopeHasFrom = false;
+  // FindEnd read the statement's tokens: the words between those that name tables are passed over in place.
+  const bool Read = E > B && B >= Base && Has(E - 1);
   for (std::size_t I = B; I < E; ++I) {
     // The words that name tables have four letters (FROM, JOIN, INTO) or six (UPDATE, DELETE).
-    if (!Has(I) || Tok(I).Kind != TokKind::Word || (Tok(I).Len != 4 && Tok(I).Len != 6)) continue;
+    const auto Other = [](const Token& K) { return K.Kind != TokKind::Word || (K.Len != 4 && K.Len != 6); };
+    if (Read) {
+      const Token* K = &Tok(I);
+      while (I < E && Other(*K)) ++I, ++K;
+      if (I == E) break;
+    } else if (!Has(I) || Other(Tok(I))) {
+      continue;
+    }
     const bool From = IsWord(I, "FROM");
     ScopeHasFrom = ScopeHasFrom || From;
     if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
@@ -242,8 +251,9 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
     if (K.Kind == TokKind::Word) {
-      Blocked = Blocked || Is(I, KwBlocker);
-      if (Is(I, KwSpecial))
+      const std::uint16_t Class = Kw[I - Base]; // the token is read: Tok(I) is
+      Blocked = Blocked || (Class & KwBlocker) != 0;
+      if ((Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       continue;
     }
@@ -935,7 +945,9 @@ void TsqlWriting::WriteNumber(std::string& Out, std::size_t I, std::size_t B, st
     std::string Column = Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
     if (Column.empty() && Semantics && NumberMayFaceDate(I, B, E))
       Column = DateColumnOfNumber(I, B, E, AText);
-    const std::string DateVariable = Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
+    // (DateVariableOfNumber answers none where no variable has a declared type.)
+    const std::string DateVariable =
+        Column.empty() && Semantics && !VarTypes.empty() ? DateVariableOfNumber(I, B, E, AText) : "";
     if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
     if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
     const bool Real = !RealLiterals.empty() && RealLiterals.contains(I);
