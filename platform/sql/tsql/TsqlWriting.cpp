@@ -245,15 +245,18 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   // may bind (see MayBindLiterals).
   std::size_t Values = 0;
   bool Blocked = false, Arithmetic = false;
-  for (std::size_t I = B; I < E; ++I) {
-    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
+  // FindEnd read the statement's tokens: the walk reads them and their classes in place, and takes them
+  // again after a call that may read more (and move them).
+  const Token* At = E > B ? &Tok(B) : nullptr;
+  const std::uint16_t* Class = E > B ? &Kw[B - Base] : nullptr;
+  for (std::size_t I = B; I < E; ++I, ++At, ++Class) {
+    const Token K = *At;
     // A money literal ($12.50) has no SQLite form that keeps its type.
     if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
     if (K.Kind == TokKind::Word) {
-      const std::uint16_t Class = Kw[I - Base]; // the token is read: Tok(I) is
-      Blocked = Blocked || (Class & KwBlocker) != 0;
-      if ((Class & KwSpecial) != 0)
+      Blocked = Blocked || (*Class & KwBlocker) != 0;
+      if ((*Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       continue;
     }
@@ -266,6 +269,8 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
         !(Semantics && IsMoneyArgument(I)))
       Refuse("number literal of more digits than a REAL holds", St.Text);
+    At = &Tok(I);
+    Class = &Kw[I - Base];
   }
   BindRoom = Blocked ? SIZE_MAX : Values;
   NoArithmetic = Arithmetic ? std::pair{SIZE_MAX, SIZE_MAX} : std::pair{B, E};
@@ -939,6 +944,10 @@ void TsqlWriting::WriteNumber(std::string& Out, std::size_t I, std::size_t B, st
     std::string Hex(X.substr(2));
     if (Hex.size() % 2) Hex.insert(Hex.begin(), '0');
     Out += "X'" + Hex + "'";
+  } else if (Semantics && X.size() <= 15 && RealLiterals.empty() && VarTypes.empty() &&
+             !NumberBesideIsNull(I, B, E) && !NumberMayFaceDate(I, B, E)) {
+    // Most numbers are none of the forms below (no column, variable or type reads them otherwise).
+    if (!BindLiteral(Out, I, ABinds)) Out += X;
   } else {
     // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
     // own affinity already gives the server's result for the system's statements.
@@ -1686,6 +1695,9 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
                                " argument(s).",
                            174, "42000", "SQLite", AText);
   }
+  // "dbo." names the one schema SQLite has (as below): the most common qualifier, told without copying it.
+  if (Qualifies && K.Kind == TokKind::Word && IsWord(I, "DBO") && IsIdent(I + 2) && Adjacent(I + 2))
+    return I + 1;
   if (Qualifies || K.Kind != TokKind::Word) {
     const std::string Name = IdentName(S, K);
     const std::string Lower = LowerAscii(Name);
