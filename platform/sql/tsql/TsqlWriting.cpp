@@ -11,9 +11,18 @@ void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
   Tables.clear();
   IntoTemp = IntoWritten = SIZE_MAX;
   ScopeHasFrom = false;
+  // FindEnd read the statement's tokens: the words between those that name tables are passed over in place.
+  const bool Read = E > B && B >= Base && Has(E - 1);
   for (std::size_t I = B; I < E; ++I) {
     // The words that name tables have four letters (FROM, JOIN, INTO) or six (UPDATE, DELETE).
-    if (!Has(I) || Tok(I).Kind != TokKind::Word || (Tok(I).Len != 4 && Tok(I).Len != 6)) continue;
+    const auto Other = [](const Token& K) { return K.Kind != TokKind::Word || (K.Len != 4 && K.Len != 6); };
+    if (Read) {
+      const Token* K = &Tok(I);
+      while (I < E && Other(*K)) ++I, ++K;
+      if (I == E) break;
+    } else if (!Has(I) || Other(Tok(I))) {
+      continue;
+    }
     const bool From = IsWord(I, "FROM");
     ScopeHasFrom = ScopeHasFrom || From;
     if (!(From || IsWord(I, "JOIN") || IsWord(I, "UPDATE") || IsWord(I, "INTO") || IsWord(I, "DELETE")))
@@ -143,8 +152,35 @@ bool TsqlWriting::ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E)
   std::size_t N = AOp + 1;
   if (N < E && (IsPunct(N, '-') || IsPunct(N, '+'))) ++N;
   if (AOp <= B || !LoneNumberAt(N, E, 5) || !BareColumnEndsAt(AOp - 1, B)) return false;
-  const TsqlTypeInfo* T = ColumnRow(NeighbourEndingAt(AOp - 1, B));
+  const TsqlTypeInfo* T =
+      IsLoneNeighbour(AOp - 1, B) ? LoneNeighbourRow(AOp - 1, B) : ColumnRow(NeighbourEndingAt(AOp - 1, B));
   return T && T->IsNumeric();
+}
+
+const TsqlTypeInfo* TsqlWriting::LoneNeighbourRow(std::size_t J, std::size_t B) const {
+  if (!ColumnType || SawDdl) return nullptr; // as ColumnRow answers then
+  const std::string_view Name = Text(J);
+  LoneRow& A = LoneRows[(Name.size() * 7 + static_cast<unsigned char>(Name.back())) % LoneRows.size()];
+  if (A.Scope == ScopeStamp && A.Generation == DeclaredColumns.Generation && A.Name.size() == Name.size() &&
+      std::memcmp(A.Name.data(), Name.data(), Name.size()) == 0)
+    return A.Row;
+  const TsqlTypeInfo* Row = ColumnRow(NeighbourEndingAt(J, B));
+  // Read after the lookup, which may start the cache of declared columns again.
+  A = {Name, ScopeStamp, DeclaredColumns.Generation, Row};
+  return Row;
+}
+
+bool TsqlWriting::NumberMayFaceDate(std::size_t I, std::size_t B, std::size_t E) const {
+  // DateColumnOfNumber's own first answers, and then LiteralColumnKey's, without their lookups.
+  if (!ColumnType || SawDdl) return false;
+  if (!InsertColumns.empty()) return true; // a literal of VALUES goes by its place
+  if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
+    return false;
+  if (I >= B + 2 && IsComparisonAt(I - 1) && IsLoneNeighbour(I - 2, B)) {
+    const TsqlTypeInfo* T = LoneNeighbourRow(I - 2, B);
+    return T && T->Storage == TsqlStorage::DateText;
+  }
+  return true;
 }
 
 void TsqlWriting::DistinctInCollation(std::size_t ADistinct, std::size_t B, std::size_t E) {
@@ -202,30 +238,42 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   CollateBefore.clear();
   LiteralChecks.clear();
   MoneyForText = SIZE_MAX;
+  NoArithmetic = {SIZE_MAX, SIZE_MAX};
   CollectScope(B, E);
   bool Compound = false;
   // One walk over the tokens refuses the literals SQLite has no form of and counts the values the statement
   // may bind (see MayBindLiterals).
   std::size_t Values = 0;
-  bool Blocked = false;
-  for (std::size_t I = B; I < E; ++I) {
-    const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
+  bool Blocked = false, Arithmetic = false;
+  // FindEnd read the statement's tokens: the walk reads them and their classes in place, and takes them
+  // again after a call that may read more (and move them).
+  const Token* At = E > B ? &Tok(B) : nullptr;
+  const std::uint16_t* Class = E > B ? &Kw[B - Base] : nullptr;
+  for (std::size_t I = B; I < E; ++I, ++At, ++Class) {
+    const Token K = *At;
     // A money literal ($12.50) has no SQLite form that keeps its type.
     if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
     if (K.Kind == TokKind::Word) {
-      Blocked = Blocked || Is(I, KwBlocker);
-      if (Is(I, KwSpecial))
+      Blocked = Blocked || (*Class & KwBlocker) != 0;
+      if ((*Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       continue;
     }
     if (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param) ++Values;
+    if (K.Kind == TokKind::Punct && K.Len == 1 && !Arithmetic) {
+      const char C = S[K.Pos];
+      Arithmetic = (C == '+' || C == '-' || C == '*' || C == '/' || C == '%') && IsBinaryAt(I, B);
+    }
     // A number of more digits than a REAL holds would be another number to SQLite.
     if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
         !(Semantics && IsMoneyArgument(I)))
       Refuse("number literal of more digits than a REAL holds", St.Text);
+    At = &Tok(I);
+    Class = &Kw[I - Base];
   }
   BindRoom = Blocked ? SIZE_MAX : Values;
+  NoArithmetic = Arithmetic ? std::pair{SIZE_MAX, SIZE_MAX} : std::pair{B, E};
   if (InDdl) RefuseDdl(Lead, B, E, St.Text);
   // An INSERT is typed once its values are matched with their columns, below.
   if (Semantics &&
@@ -896,12 +944,19 @@ void TsqlWriting::WriteNumber(std::string& Out, std::size_t I, std::size_t B, st
     std::string Hex(X.substr(2));
     if (Hex.size() % 2) Hex.insert(Hex.begin(), '0');
     Out += "X'" + Hex + "'";
+  } else if (Semantics && X.size() <= 15 && RealLiterals.empty() && VarTypes.empty() &&
+             !NumberBesideIsNull(I, B, E) && !NumberMayFaceDate(I, B, E)) {
+    // Most numbers are none of the forms below (no column, variable or type reads them otherwise).
+    if (!BindLiteral(Out, I, ABinds)) Out += X;
   } else {
     // A number beside ISNULL(date column, ...) is a date to the server; beside a bare column SQLite's
     // own affinity already gives the server's result for the system's statements.
     std::string Column = Semantics && NumberBesideIsNull(I, B, E) ? LiteralColumn(I, B, E) : std::string();
-    if (Column.empty() && Semantics) Column = DateColumnOfNumber(I, B, E, AText);
-    const std::string DateVariable = Column.empty() && Semantics ? DateVariableOfNumber(I, B, E, AText) : "";
+    if (Column.empty() && Semantics && NumberMayFaceDate(I, B, E))
+      Column = DateColumnOfNumber(I, B, E, AText);
+    // (DateVariableOfNumber answers none where no variable has a declared type.)
+    const std::string DateVariable =
+        Column.empty() && Semantics && !VarTypes.empty() ? DateVariableOfNumber(I, B, E, AText) : "";
     if (!DateVariable.empty()) Out += std::string(FnConvert) + "(";
     if (!Column.empty()) Out += std::string(FnColumnValue) + "(" + SqlText(Column) + ", ";
     const bool Real = !RealLiterals.empty() && RealLiterals.contains(I);
@@ -963,7 +1018,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   std::vector<int> Singles; // paren depths of subqueries whose rows go through FnSingle
   int Depth = 0;
   std::vector<ArithOp> Ops;
-  if (Semantics) Ops = ArithOps(B, E, AText);
+  // An operator binary here is binary in the whole statement: a part of one without any has none.
+  if (Semantics && !(B >= NoArithmetic.first && E <= NoArithmetic.second)) Ops = ArithOps(B, E, AText);
   // The operators by where they open (ByLeft, walked as I advances) and, once open, by where they close:
   // each token looks only at the operators that concern it.
   std::vector<ArithOp*> ByLeft;
@@ -1639,6 +1695,9 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
                                " argument(s).",
                            174, "42000", "SQLite", AText);
   }
+  // "dbo." names the one schema SQLite has (as below): the most common qualifier, told without copying it.
+  if (Qualifies && K.Kind == TokKind::Word && IsWord(I, "DBO") && IsIdent(I + 2) && Adjacent(I + 2))
+    return I + 1;
   if (Qualifies || K.Kind != TokKind::Word) {
     const std::string Name = IdentName(S, K);
     const std::string Lower = LowerAscii(Name);

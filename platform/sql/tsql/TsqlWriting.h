@@ -62,6 +62,9 @@ protected:
   // applies a collation to two texts only, and a column of a number type never turns a number into text, so
   // the comparison needs none: one named would only cost the statement's prepare a lookup.
   bool ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E) const;
+  // False where DateColumnOfNumber(I, B, E) surely finds no date column: the number is an operand of
+  // arithmetic, or compared with a lone name whose column is of another type. Most numbers are.
+  bool NumberMayFaceDate(std::size_t I, std::size_t B, std::size_t E) const;
 
   TsqlStatement Statement(std::size_t B, std::size_t E);
   TsqlStatement Translated(std::size_t B, std::size_t E);
@@ -229,6 +232,22 @@ private:
   // The word K at I is one Identifier writes as it stands: a name or keyword that is not qualified, called,
   // a temporary table, nor one of the words it acts on or refuses. Most words of a statement are.
   bool IsPlainWord(std::size_t I, const Token& K) const;
+  // Whether the name at J is one NeighbourEndingAt(J, B) answers from the lone names (nothing qualifies it,
+  // no operator stands before it).
+  bool IsLoneNeighbour(std::size_t J, std::size_t B) const {
+    return J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J);
+  }
+  // ColumnRow(NeighbourEndingAt(J, B)) of such a name. A statement compares the same few columns with
+  // numbers: each name's row is looked up once while the scope and the schema are those it was found in.
+  const TsqlTypeInfo* LoneNeighbourRow(std::size_t J, std::size_t B) const;
+  struct LoneRow {
+    std::string_view Name; // as written, within S
+    std::uint64_t Scope = 0, Generation = 0;
+    const TsqlTypeInfo* Row = nullptr;
+  };
+  mutable std::array<LoneRow, 8> LoneRows;
+  // The statement Translated writes has no binary + - * / %: ArithOps finds none in it, nor in any part.
+  std::pair<std::size_t, std::size_t> NoArithmetic{SIZE_MAX, SIZE_MAX};
   // The tables and aliases ScopeStamp stands for, and the stamps given so far.
   std::string ScopeTables;
   std::vector<std::pair<std::string, std::string>> ScopeAliases;
