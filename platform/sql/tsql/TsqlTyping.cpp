@@ -77,8 +77,7 @@ const TsqlTyping::DeclaredColumn& TsqlTyping::LookUpDeclared(const std::string& 
   return Found(&*It);
 }
 
-std::size_t TsqlTyping::InsertColumnMap::Find(std::size_t I) const {
-  if (Places.empty()) return SIZE_MAX;
+std::size_t TsqlTyping::InsertColumnMap::FindPlace(std::size_t I) const {
   // The walks ask for the literals in order: the few after the last found come first.
   std::size_t N = Hint < Places.size() && Places[Hint].first <= I ? Hint : 0;
   for (const std::size_t Last = std::min(N + 4, Places.size() - 1); N < Last && Places[N].first < I;) ++N;
@@ -150,13 +149,8 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
   return It->second.Name;
 }
 
-const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
+const std::string& TsqlTyping::NewLoneColumn(std::size_t I, LoneName& A) const {
   const std::string_view Name = Text(I);
-  LoneName& A = LoneNames[(Name.size() * 7 + static_cast<unsigned char>(Name.back())) % LoneNames.size()];
-  LastLone = &A;
-  if (A.Scope == ScopeStamp && A.Name.size() == Name.size() &&
-      std::memcmp(A.Name.data(), Name.data(), Name.size()) == 0)
-    return A.Key;
   A.Key = ColumnRange(I, I + 1);
   A.Scope = ScopeStamp;
   A.Name = Name;
@@ -1501,14 +1495,16 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
     const int Level = BinaryLevel(I, E);
     if (Level < 0 || Level < AMin) return Left;
     const std::size_t Op = I;
-    if (IsWord(I, "IS")) {
+    // IS, NOT, LIKE, IN and BETWEEN are words of level 4: an operator of another kind is none of them.
+    const bool WordOp = Level == 4 && Tok(I).Kind == TokKind::Word;
+    if (WordOp && IsWord(I, "IS")) {
       I += IsWord(I + 1, "NOT") ? 3 : 2;
       Left = {};
       continue;
     }
-    const bool Not = IsWord(I, "NOT");
+    const bool Not = WordOp && IsWord(I, "NOT");
     if (Not) ++I;
-    if (IsWord(I, "LIKE")) {
+    if (WordOp && IsWord(I, "LIKE")) {
       ++I;
       const Typed Pattern = TypeExpr(I, E, 5, ADepth + 1, AText);
       Typed Escape;
@@ -1517,7 +1513,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       Left = {};
       continue;
     }
-    if (IsWord(I, "IN")) {
+    if (WordOp && IsWord(I, "IN")) {
       ++I;
       if (IsPunct(I, '(')) {
         const std::size_t Close = CloseOf(I, E);
@@ -1551,7 +1547,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       Left = {};
       continue;
     }
-    if (IsWord(I, "BETWEEN")) {
+    if (WordOp && IsWord(I, "BETWEEN")) {
       const std::size_t LowAt = ++I;
       const Typed Low = TypeExpr(I, E, 5, ADepth + 1, AText);
       const std::size_t LowEnd = I;
@@ -1900,6 +1896,14 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
 void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText) {
   DerivedColumns.clear();
   DerivedColumnsOf = {B, E};
+  // Most statements have no "(SELECT": told by the classes of their tokens (read already, up to E) before the
+  // walk below sets up its lists.
+  if (B < E && B >= Base && Has(E - 1)) {
+    const std::uint16_t* Classes = Kw.data() + (B - Base);
+    std::size_t K = 0;
+    while (K + 1 < E - B && !((Classes[K] & KwOpen) != 0 && IsWord(B + K + 1, "SELECT"))) ++K;
+    if (K + 1 >= E - B) return;
+  }
   struct Query {
     int Depth;
     std::size_t Select, Close;
@@ -1970,6 +1974,13 @@ void TsqlTyping::CheckTypes(std::size_t B, std::size_t E, std::string_view AText
   if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
   bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
   std::size_t I = B;
+  // "UPDATE name[.name...] SET": typed as column references, the keyword and the table's name give no type
+  // and decide nothing; the walk starts at SET.
+  if (IsWord(B, "UPDATE")) {
+    std::size_t J = B + 1;
+    while (J + 2 < E && IsNameToken(J) && IsPunct(J + 1, '.')) J += 2;
+    if (J + 1 < E && IsNameToken(J) && IsWord(J + 1, "SET")) I = J + 1;
+  }
   while (I < E && Has(I)) {
     if (Is(I, KwClause) && IsWord(I, "SET") && I > B && !IsWord(B, "SET")) {
       SetList = true;

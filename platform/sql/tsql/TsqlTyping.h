@@ -86,8 +86,10 @@ protected:
       Hint = 0;
     }
     bool empty() const { return Places.empty(); }
-    // The place of the column of the literal at I; SIZE_MAX for none.
-    std::size_t Find(std::size_t I) const;
+    // The place of the column of the literal at I; SIZE_MAX for none. Inline: asked of every literal, and
+    // most statements are no INSERT ... VALUES.
+    std::size_t Find(std::size_t I) const { return Places.empty() ? SIZE_MAX : FindPlace(I); }
+    std::size_t FindPlace(std::size_t I) const;
   } InsertColumns;
   // The declared type of the column at APlace of InsertColumns.
   const DeclaredColumn& InsertDeclared(std::size_t APlace) const;
@@ -500,9 +502,8 @@ private:
   mutable std::string NeighbourKey; // the two's answer where it is not a lone name's
   // LiteralColumn's answer, held until the next call.
   const std::string& LiteralColumnKey(std::size_t I, std::size_t B, std::size_t E) const;
-  // The key of the lone column name at I (ColumnRange(I, I + 1)). Statements name the same few columns over
-  // and over: a name's key holds for its text while the scope does (ScopeStamp).
-  const std::string& LoneColumn(std::size_t I) const;
+  // The keys of lone column names (see LoneColumn). Statements name the same few columns over and over: a
+  // name's key holds for its text while the scope does (ScopeStamp).
   struct LoneName {
     std::string_view Name; // as written, within S
     std::uint64_t Scope = 0;
@@ -514,6 +515,33 @@ private:
   mutable std::array<LoneName, 16> LoneNames;
   // The slot LoneColumn answered last: DeclaredOf, asked for its key next, reads the entry it holds.
   mutable LoneName* LastLone = nullptr;
+  // The key of the lone column name at I (ColumnRange(I, I + 1)). Inline: asked of every column operand and
+  // of the column beside every number written; a name met before in the same scope, nearly all of them, is
+  // answered without a call.
+  [[gnu::always_inline]] const std::string& LoneColumn(std::size_t I) const {
+    const Token& K = Tok(I);
+    LoneName& A =
+        LoneNames[(K.Len * 7 + static_cast<unsigned char>(S[K.Pos + K.Len - 1])) % LoneNames.size()];
+    LastLone = &A;
+    if (A.Scope == ScopeStamp && A.Name.size() == K.Len &&
+        SameBytesOfS(A.Name.data(), S.data() + K.Pos, K.Len))
+      return A.Key;
+    return NewLoneColumn(I, A);
+  }
+  const std::string& NewLoneColumn(std::size_t I, LoneName& A) const;
+  // Whether the ALen bytes at A and C, both within S, are the same. A name of at most eight bytes is compared
+  // in one load each where the text has eight bytes from it: shorter than memcmp's call.
+  [[gnu::always_inline]] bool SameBytesOfS(const char* A, const char* C, std::size_t ALen) const {
+    const char* const End = S.data() + S.size();
+    if (std::endian::native == std::endian::little && ALen <= 8 && End - A >= 8 && End - C >= 8) {
+      std::uint64_t X, Y;
+      std::memcpy(&X, A, 8);
+      std::memcpy(&Y, C, 8);
+      const std::uint64_t Mask = ALen == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * ALen)) - 1;
+      return ((X ^ Y) & Mask) == 0; // the bytes past ALen are not compared
+    }
+    return std::memcmp(A, C, ALen) == 0;
+  }
 };
 
 } // namespace kalvero::sql::translate
