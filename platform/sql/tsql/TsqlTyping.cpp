@@ -158,13 +158,6 @@ const std::string& TsqlTyping::NewLoneColumn(std::size_t I, LoneName& A) const {
   return A.Key;
 }
 
-const std::string& TsqlTyping::NeighbourEndingAt(std::size_t J, std::size_t B) const {
-  // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
-  if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
-    return LoneColumn(J);
-  return NeighbourKey = ColumnKeyEndingAt(J, B);
-}
-
 const std::string& TsqlTyping::NeighbourStartingAt(std::size_t I, std::size_t E) const {
   // ColumnKeyStartingAt of a name that nothing qualifies, calls or follows with an operator: ColumnRange(I,
   // I + 1).
@@ -1260,12 +1253,11 @@ void TsqlTyping::DecideComparison(const Typed& A, std::size_t AB, std::size_t AE
   if (AShared->Converted && AShared->Kept) Refuse("a value compared with values of two types", AText);
 }
 
-bool TsqlTyping::Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther,
-                         std::size_t AEnd, std::string_view AText) {
+bool TsqlTyping::ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther,
+                                std::size_t AEnd, std::string_view AText) {
   const TsqlTypeInfo& From = *X.Type.Info;
   const TsqlTypeInfo& To = *AOther.Type.Info;
   const bool Text = From.IsCharacter() && From.Id != TsqlTypeId::SysName && (To.IsNumeric() || To.IsDate());
-  if (!Text && !(From.IsNumeric() && To.IsDate())) return false;
   if (XE <= XB) return false;
   if (!Text && !To.NumberAsDays) // the newer date kinds take no number
     throw EDatabaseError("Operand type clash: " + TsqlTypeName(From.Id) + " is incompatible with " +
@@ -1307,7 +1299,7 @@ void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE,
 
 void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const {
   if (ATo && ATo.Info->IsCharacter()) NoteLiteral(AValue); // a decimal's text is not SQLite's
-  Apply(TsqlComparisonRule(ATo, AValue.Type, true), AText);
+  ApplyComparison(ATo, AValue.Type, AText, true);
 }
 
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
@@ -1536,7 +1528,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
           while (J < Close) {
             const std::size_t From = J;
             const Typed Item = TypeExpr(J, Close, 0, ADepth + 1, AText);
-            Apply(TsqlComparisonRule(Left.Type, Item.Type), AText);
+            ApplyComparison(Left.Type, Item.Type, AText);
             DecideComparison(Left, Start, Op, Item, From, J, E, AText, &Shared);
             if (J == From || !IsPunct(J, ',')) break;
             ++J;
@@ -1554,8 +1546,8 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       if (IsWord(I, "AND")) ++I;
       const std::size_t HighAt = I;
       const Typed High = TypeExpr(I, E, 5, ADepth + 1, AText);
-      Apply(TsqlComparisonRule(Left.Type, Low.Type), AText);
-      Apply(TsqlComparisonRule(Left.Type, High.Type), AText);
+      ApplyComparison(Left.Type, Low.Type, AText);
+      ApplyComparison(Left.Type, High.Type, AText);
       SharedOperand Shared;
       DecideComparison(Left, Start, Op, Low, LowAt, LowEnd, E, AText, &Shared);
       DecideComparison(Left, Start, Op, High, HighAt, I, E, AText, &Shared);
@@ -1570,7 +1562,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
     if (Level <= 2) {
       Left = {};
     } else if (Level == 4) {
-      Apply(TsqlComparisonRule(Left.Type, Right.Type), AText);
+      ApplyComparison(Left.Type, Right.Type, AText);
       // "SELECT alias = value" names a result column; it compares nothing.
       if (!(Op == Start + 1 && IsPunct(Op, '=') && SelectItemStart(Start, 0)))
         DecideComparison(Left, Start, Op, Right, RightAt, I, E, AText);
@@ -1742,7 +1734,7 @@ TsqlTyping::Typed TsqlTyping::TypeCase(std::size_t& I, std::size_t E, int ADepth
     if (IsWord(I, "WHEN")) {
       const std::size_t WhenAt = ++I;
       const Typed When = TypeExpr(I, End, 0, ADepth + 1, AText);
-      if (Simple) Apply(TsqlComparisonRule(Input.Type, When.Type), AText);
+      if (Simple) ApplyComparison(Input.Type, When.Type, AText);
       if (Simple) DecideComparison(Input, InputAt, InputEnd, When, WhenAt, I, End, AText, &Shared);
     } else if (IsWord(I, "THEN") || IsWord(I, "ELSE")) {
       ++I;

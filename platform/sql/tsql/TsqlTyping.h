@@ -356,6 +356,13 @@ protected:
   std::unordered_set<std::size_t> RealLiterals;
 
   TsqlType Apply(const TsqlRule& ARule, std::string_view AText) const;
+  // Apply of TsqlComparisonRule(A, C, AStore). Operands of one family, or one of a type not known here, are
+  // compared (and stored) by that rule's first cases, without an error: most comparisons are such, and are
+  // passed without making the rule.
+  void ApplyComparison(const TsqlType& A, const TsqlType& C, std::string_view AText,
+                       bool AStore = false) const {
+    if (A && C && A.Info->Family != C.Info->Family) Apply(TsqlComparisonRule(A, C, AStore), AText);
+  }
 
   TsqlType DeclaredTsqlType(std::string_view ADeclared) const;
 
@@ -379,9 +386,21 @@ protected:
   void DecideComparison(const Typed& A, std::size_t AB, std::size_t AE, const Typed& C, std::size_t CB,
                         std::size_t CE, std::size_t AEnd, std::string_view AText,
                         SharedOperand* AShared = nullptr);
-  // Whether X is converted to AOther's type.
+  // Whether X is converted to AOther's type. Inline: most operands compared are of types SQLite compares as
+  // the server does, told by their families without a call.
   bool Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
-               std::string_view AText);
+               std::string_view AText) {
+    return MayConvert(*X.Type.Info, *AOther.Type.Info) && ConvertOperand(X, XB, XE, AOther, AEnd, AText);
+  }
+  // A text (not a sysname) compared with a number or a date, or a number with a date: the pairs Convert may
+  // convert.
+  static bool MayConvert(const TsqlTypeInfo& AFrom, const TsqlTypeInfo& ATo) {
+    return (AFrom.IsCharacter() && AFrom.Id != TsqlTypeId::SysName && (ATo.IsNumeric() || ATo.IsDate())) ||
+           (AFrom.IsNumeric() && ATo.IsDate());
+  }
+  // Convert where MayConvert holds.
+  bool ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
+                      std::string_view AText);
   // The server's LIKE ignores the trailing blanks of the value it matches where no operand is Unicode: a
   // varchar value matched by a varchar pattern ('olsen ' LIKE '%sen'); an nvarchar value, pattern or escape
   // keeps them, as SQLite does.
@@ -495,7 +514,13 @@ protected:
 
   // ColumnKeyEndingAt and ColumnKeyStartingAt, a lone name (no qualifier, no call) answered from LoneNames.
   // The answer holds until the typing pass looks up another column.
-  const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const;
+  // Inline: asked for every number compared, where the name before it is nearly always a lone one.
+  const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const {
+    // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
+    if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
+      return LoneColumn(J);
+    return NeighbourKey = ColumnKeyEndingAt(J, B);
+  }
 
 private:
   const std::string& NeighbourStartingAt(std::size_t I, std::size_t E) const;
