@@ -449,6 +449,11 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
   // operator in a long chain "a + b + c ..." stops at the one before it instead of going back to the start.
   std::vector<std::size_t> LeftOf;
   for (std::size_t I = B; I < E; ++I) {
+    // Only arithmetic operators (KwArith) do anything here, and most tokens are none: they are passed by
+    // their classes in a loop of their own.
+    const std::uint16_t* const Classes = Kw.data();
+    for (const std::size_t First = Base; I < E && (Classes[I - First] & KwArith) == 0;) ++I;
+    if (I == E) break;
     if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
     const char C = S[Tok(I).Pos];
     const bool Additive = C == '+' || C == '-';
