@@ -515,7 +515,7 @@ protected:
   // ColumnKeyEndingAt and ColumnKeyStartingAt, a lone name (no qualifier, no call) answered from LoneNames.
   // The answer holds until the typing pass looks up another column.
   // Inline: asked for every number compared, where the name before it is nearly always a lone one.
-  const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const {
+  [[gnu::always_inline]] const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const {
     // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
     if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
       return LoneColumn(J);
