@@ -70,26 +70,40 @@ TsqlParamKind TsqlScan::ParamKindAt(std::size_t I) const {
   return TsqlParamKind::Untyped;
 }
 
+namespace {
+
+// LowerAscii(IdentName(ASource, K)) in one copy: the names of every table item are read so.
+std::string LowerIdent(std::string_view ASource, const Token& K) {
+  std::string R = K.Kind == TokKind::Word ? std::string(K.Text(ASource)) : IdentName(ASource, K);
+  for (char& C : R) C = AsciiLowerChar(C);
+  return R;
+}
+
+} // namespace
+
 std::size_t TsqlScan::TableItem(std::size_t I, std::size_t E, bool AColumnListFollows) {
   if (I >= E || !IsIdent(I) || (Tok(I).Kind == TokKind::Word && IsClauseWord(I))) return I;
-  std::string Name = LowerAscii(IdentName(S, Tok(I)));
+  std::string Name = LowerIdent(S, Tok(I));
   std::size_t J = I + 1;
   while (J < E && IsPunct(J, '.')) {
     ++J;
     if (IsPunct(J, '.')) ++J;
     if (!IsIdent(J)) break;
-    Name = LowerAscii(IdentName(S, Tok(J)));
+    Name = LowerIdent(S, Tok(J));
     ++J;
   }
   if (IsPunct(J, '(') && !AColumnListFollows) return J; // a function, not a table
-  if (!HasAnyOf(Name, "|,'")) Tables += (Tables.empty() ? "" : ",") + Name;
+  if (!HasAnyOf(Name, "|,'")) {
+    if (!Tables.empty()) Tables += ',';
+    Tables += Name;
+  }
   std::string Alias;
   if (IsWord(J, "AS") && IsIdent(J + 1)) {
-    Alias = LowerAscii(IdentName(S, Tok(J + 1)));
+    Alias = LowerIdent(S, Tok(J + 1));
     J += 2;
   } else if (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
              !IsWord(J, "NOLOCK")) {
-    Alias = LowerAscii(IdentName(S, Tok(J)));
+    Alias = LowerIdent(S, Tok(J));
     ++J;
   }
   if (!Alias.empty()) Aliases.emplace_back(Alias, Name);
@@ -511,19 +525,22 @@ std::string_view TsqlScan::StatementText(std::size_t B, std::size_t E) const {
 
 bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet, bool ASeenValues) const {
   if (Tok(I).Kind != TokKind::Word) return false;
-  const std::string_view W = Text(I);
   if (!Is(I, KwStarter)) return false;
-  const std::string_view Prev = I > 0 && Tok(I - 1).Kind == TokKind::Word ? Text(I - 1) : std::string_view{};
+  // The words compared by their FoldedWord (every starter has at most eight bytes; a word of more folds to 0,
+  // which no word below folds to).
+  const std::uint64_t W = Folded[I - Base];
+  const bool PrevWord = I > 0 && Tok(I - 1).Kind == TokKind::Word;
+  const std::uint64_t Prev = PrevWord ? Folded[I - 1 - Base] : 0;
   const bool PrevComma = I > 0 && IsPunct(I - 1, ',');
-  if (SameWord(W, "SELECT"))
-    return !(SameWord(Prev, "UNION") || SameWord(Prev, "ALL") || SameWord(Prev, "EXCEPT") ||
-             SameWord(Prev, "INTERSECT") || SameWord(Prev, "FOR") || SameWord(Prev, "AS") ||
-             (SameWord(ALead, "INSERT") && !ASeenValues));
-  if (SameWord(W, "SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
-  if (SameWord(W, "UPDATE") || SameWord(W, "DELETE") || SameWord(W, "INSERT"))
-    return !(SameWord(Prev, "ON") || SameWord(Prev, "FOR") || PrevComma);
+  if (W == FoldedWord("SELECT"))
+    return !(Prev == FoldedWord("UNION") || Prev == FoldedWord("ALL") || Prev == FoldedWord("EXCEPT") ||
+             (PrevWord && SameWord(Text(I - 1), "INTERSECT")) || Prev == FoldedWord("FOR") ||
+             Prev == FoldedWord("AS") || (SameWord(ALead, "INSERT") && !ASeenValues));
+  if (W == FoldedWord("SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
+  if (W == FoldedWord("UPDATE") || W == FoldedWord("DELETE") || W == FoldedWord("INSERT"))
+    return !(Prev == FoldedWord("ON") || Prev == FoldedWord("FOR") || PrevComma);
   // The server reserves no THROW: a name of that spelling starts nothing.
-  if (SameWord(W, "THROW"))
+  if (W == FoldedWord("THROW"))
     return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
   return true;
 }

@@ -38,20 +38,29 @@ inline constexpr int MaxNesting = 128;
 // be smaller than a worker's: a level is also refused when less than this is left below it.
 inline constexpr std::size_t MinStackRoom = 256 * 1024;
 
+// The lowest address of this thread's stack; null when it cannot be told.
+[[gnu::noinline]] inline const char* StackLow() {
+  const char* R = nullptr;
+  pthread_attr_t A;
+  if (pthread_getattr_np(pthread_self(), &A) == 0) {
+    void* Addr = nullptr;
+    std::size_t Size = 0;
+    if (pthread_attr_getstack(&A, &Addr, &Size) == 0) R = static_cast<const char*>(Addr);
+    pthread_attr_destroy(&A);
+  }
+  return R;
+}
 // What is left of this thread's stack below the caller's frame; the most a size_t holds when it cannot be
 // told.
 inline std::size_t StackRoom() {
-  thread_local const char* const Low = [] {
-    const char* R = nullptr;
-    pthread_attr_t A;
-    if (pthread_getattr_np(pthread_self(), &A) == 0) {
-      void* Addr = nullptr;
-      std::size_t Size = 0;
-      if (pthread_attr_getstack(&A, &Addr, &Size) == 0) R = static_cast<const char*>(Addr);
-      pthread_attr_destroy(&A);
-    }
-    return R;
-  }();
+  // Set on first use, not by a dynamic initialiser: this is asked at every level of every expression typed,
+  // where such an initialiser's guard would cost a call each time.
+  constinit thread_local const char* Low = nullptr;
+  constinit thread_local bool Known = false;
+  if (!Known) [[unlikely]] {
+    Low = StackLow();
+    Known = true;
+  }
   const char* Here = static_cast<const char*>(__builtin_frame_address(0));
   return Low && Here > Low ? static_cast<std::size_t>(Here - Low) : SIZE_MAX;
 }

@@ -77,8 +77,7 @@ const TsqlTyping::DeclaredColumn& TsqlTyping::LookUpDeclared(const std::string& 
   return Found(&*It);
 }
 
-std::size_t TsqlTyping::InsertColumnMap::Find(std::size_t I) const {
-  if (Places.empty()) return SIZE_MAX;
+std::size_t TsqlTyping::InsertColumnMap::FindPlace(std::size_t I) const {
   // The walks ask for the literals in order: the few after the last found come first.
   std::size_t N = Hint < Places.size() && Places[Hint].first <= I ? Hint : 0;
   for (const std::size_t Last = std::min(N + 4, Places.size() - 1); N < Last && Places[N].first < I;) ++N;
@@ -150,25 +149,13 @@ std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::
   return It->second.Name;
 }
 
-const std::string& TsqlTyping::LoneColumn(std::size_t I) const {
+const std::string& TsqlTyping::NewLoneColumn(std::size_t I, LoneName& A) const {
   const std::string_view Name = Text(I);
-  LoneName& A = LoneNames[(Name.size() * 7 + static_cast<unsigned char>(Name.back())) % LoneNames.size()];
-  LastLone = &A;
-  if (A.Scope == ScopeStamp && A.Name.size() == Name.size() &&
-      std::memcmp(A.Name.data(), Name.data(), Name.size()) == 0)
-    return A.Key;
   A.Key = ColumnRange(I, I + 1);
   A.Scope = ScopeStamp;
   A.Name = Name;
   A.Declared = nullptr;
   return A.Key;
-}
-
-const std::string& TsqlTyping::NeighbourEndingAt(std::size_t J, std::size_t B) const {
-  // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
-  if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
-    return LoneColumn(J);
-  return NeighbourKey = ColumnKeyEndingAt(J, B);
 }
 
 const std::string& TsqlTyping::NeighbourStartingAt(std::size_t I, std::size_t E) const {
@@ -462,6 +449,11 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
   // operator in a long chain "a + b + c ..." stops at the one before it instead of going back to the start.
   std::vector<std::size_t> LeftOf;
   for (std::size_t I = B; I < E; ++I) {
+    // Only arithmetic operators (KwArith) do anything here, and most tokens are none: they are passed by
+    // their classes in a loop of their own.
+    const std::uint16_t* const Classes = Kw.data();
+    for (const std::size_t First = Base; I < E && (Classes[I - First] & KwArith) == 0;) ++I;
+    if (I == E) break;
     if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
     const char C = S[Tok(I).Pos];
     const bool Additive = C == '+' || C == '-';
@@ -1266,12 +1258,11 @@ void TsqlTyping::DecideComparison(const Typed& A, std::size_t AB, std::size_t AE
   if (AShared->Converted && AShared->Kept) Refuse("a value compared with values of two types", AText);
 }
 
-bool TsqlTyping::Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther,
-                         std::size_t AEnd, std::string_view AText) {
+bool TsqlTyping::ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther,
+                                std::size_t AEnd, std::string_view AText) {
   const TsqlTypeInfo& From = *X.Type.Info;
   const TsqlTypeInfo& To = *AOther.Type.Info;
   const bool Text = From.IsCharacter() && From.Id != TsqlTypeId::SysName && (To.IsNumeric() || To.IsDate());
-  if (!Text && !(From.IsNumeric() && To.IsDate())) return false;
   if (XE <= XB) return false;
   if (!Text && !To.NumberAsDays) // the newer date kinds take no number
     throw EDatabaseError("Operand type clash: " + TsqlTypeName(From.Id) + " is incompatible with " +
@@ -1313,7 +1304,7 @@ void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE,
 
 void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const {
   if (ATo && ATo.Info->IsCharacter()) NoteLiteral(AValue); // a decimal's text is not SQLite's
-  Apply(TsqlComparisonRule(ATo, AValue.Type, true), AText);
+  ApplyComparison(ATo, AValue.Type, AText, true);
 }
 
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
@@ -1501,14 +1492,16 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
     const int Level = BinaryLevel(I, E);
     if (Level < 0 || Level < AMin) return Left;
     const std::size_t Op = I;
-    if (IsWord(I, "IS")) {
+    // IS, NOT, LIKE, IN and BETWEEN are words of level 4: an operator of another kind is none of them.
+    const bool WordOp = Level == 4 && Tok(I).Kind == TokKind::Word;
+    if (WordOp && IsWord(I, "IS")) {
       I += IsWord(I + 1, "NOT") ? 3 : 2;
       Left = {};
       continue;
     }
-    const bool Not = IsWord(I, "NOT");
+    const bool Not = WordOp && IsWord(I, "NOT");
     if (Not) ++I;
-    if (IsWord(I, "LIKE")) {
+    if (WordOp && IsWord(I, "LIKE")) {
       ++I;
       const Typed Pattern = TypeExpr(I, E, 5, ADepth + 1, AText);
       Typed Escape;
@@ -1517,7 +1510,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       Left = {};
       continue;
     }
-    if (IsWord(I, "IN")) {
+    if (WordOp && IsWord(I, "IN")) {
       ++I;
       if (IsPunct(I, '(')) {
         const std::size_t Close = CloseOf(I, E);
@@ -1540,7 +1533,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
           while (J < Close) {
             const std::size_t From = J;
             const Typed Item = TypeExpr(J, Close, 0, ADepth + 1, AText);
-            Apply(TsqlComparisonRule(Left.Type, Item.Type), AText);
+            ApplyComparison(Left.Type, Item.Type, AText);
             DecideComparison(Left, Start, Op, Item, From, J, E, AText, &Shared);
             if (J == From || !IsPunct(J, ',')) break;
             ++J;
@@ -1551,15 +1544,15 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       Left = {};
       continue;
     }
-    if (IsWord(I, "BETWEEN")) {
+    if (WordOp && IsWord(I, "BETWEEN")) {
       const std::size_t LowAt = ++I;
       const Typed Low = TypeExpr(I, E, 5, ADepth + 1, AText);
       const std::size_t LowEnd = I;
       if (IsWord(I, "AND")) ++I;
       const std::size_t HighAt = I;
       const Typed High = TypeExpr(I, E, 5, ADepth + 1, AText);
-      Apply(TsqlComparisonRule(Left.Type, Low.Type), AText);
-      Apply(TsqlComparisonRule(Left.Type, High.Type), AText);
+      ApplyComparison(Left.Type, Low.Type, AText);
+      ApplyComparison(Left.Type, High.Type, AText);
       SharedOperand Shared;
       DecideComparison(Left, Start, Op, Low, LowAt, LowEnd, E, AText, &Shared);
       DecideComparison(Left, Start, Op, High, HighAt, I, E, AText, &Shared);
@@ -1574,7 +1567,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
     if (Level <= 2) {
       Left = {};
     } else if (Level == 4) {
-      Apply(TsqlComparisonRule(Left.Type, Right.Type), AText);
+      ApplyComparison(Left.Type, Right.Type, AText);
       // "SELECT alias = value" names a result column; it compares nothing.
       if (!(Op == Start + 1 && IsPunct(Op, '=') && SelectItemStart(Start, 0)))
         DecideComparison(Left, Start, Op, Right, RightAt, I, E, AText);
@@ -1746,7 +1739,7 @@ TsqlTyping::Typed TsqlTyping::TypeCase(std::size_t& I, std::size_t E, int ADepth
     if (IsWord(I, "WHEN")) {
       const std::size_t WhenAt = ++I;
       const Typed When = TypeExpr(I, End, 0, ADepth + 1, AText);
-      if (Simple) Apply(TsqlComparisonRule(Input.Type, When.Type), AText);
+      if (Simple) ApplyComparison(Input.Type, When.Type, AText);
       if (Simple) DecideComparison(Input, InputAt, InputEnd, When, WhenAt, I, End, AText, &Shared);
     } else if (IsWord(I, "THEN") || IsWord(I, "ELSE")) {
       ++I;
@@ -1900,6 +1893,14 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
 void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText) {
   DerivedColumns.clear();
   DerivedColumnsOf = {B, E};
+  // Most statements have no "(SELECT": told by the classes of their tokens (read already, up to E) before the
+  // walk below sets up its lists.
+  if (B < E && B >= Base && Has(E - 1)) {
+    const std::uint16_t* Classes = Kw.data() + (B - Base);
+    std::size_t K = 0;
+    while (K + 1 < E - B && !((Classes[K] & KwOpen) != 0 && IsWord(B + K + 1, "SELECT"))) ++K;
+    if (K + 1 >= E - B) return;
+  }
   struct Query {
     int Depth;
     std::size_t Select, Close;
@@ -1970,6 +1971,13 @@ void TsqlTyping::CheckTypes(std::size_t B, std::size_t E, std::string_view AText
   if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
   bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
   std::size_t I = B;
+  // "UPDATE name[.name...] SET": typed as column references, the keyword and the table's name give no type
+  // and decide nothing; the walk starts at SET.
+  if (IsWord(B, "UPDATE")) {
+    std::size_t J = B + 1;
+    while (J + 2 < E && IsNameToken(J) && IsPunct(J + 1, '.')) J += 2;
+    if (J + 1 < E && IsNameToken(J) && IsWord(J + 1, "SET")) I = J + 1;
+  }
   while (I < E && Has(I)) {
     if (Is(I, KwClause) && IsWord(I, "SET") && I > B && !IsWord(B, "SET")) {
       SetList = true;

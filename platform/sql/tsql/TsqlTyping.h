@@ -86,8 +86,10 @@ protected:
       Hint = 0;
     }
     bool empty() const { return Places.empty(); }
-    // The place of the column of the literal at I; SIZE_MAX for none.
-    std::size_t Find(std::size_t I) const;
+    // The place of the column of the literal at I; SIZE_MAX for none. Inline: asked of every literal, and
+    // most statements are no INSERT ... VALUES.
+    std::size_t Find(std::size_t I) const { return Places.empty() ? SIZE_MAX : FindPlace(I); }
+    std::size_t FindPlace(std::size_t I) const;
   } InsertColumns;
   // The declared type of the column at APlace of InsertColumns.
   const DeclaredColumn& InsertDeclared(std::size_t APlace) const;
@@ -354,6 +356,13 @@ protected:
   std::unordered_set<std::size_t> RealLiterals;
 
   TsqlType Apply(const TsqlRule& ARule, std::string_view AText) const;
+  // Apply of TsqlComparisonRule(A, C, AStore). Operands of one family, or one of a type not known here, are
+  // compared (and stored) by that rule's first cases, without an error: most comparisons are such, and are
+  // passed without making the rule.
+  void ApplyComparison(const TsqlType& A, const TsqlType& C, std::string_view AText,
+                       bool AStore = false) const {
+    if (A && C && A.Info->Family != C.Info->Family) Apply(TsqlComparisonRule(A, C, AStore), AText);
+  }
 
   TsqlType DeclaredTsqlType(std::string_view ADeclared) const;
 
@@ -377,9 +386,21 @@ protected:
   void DecideComparison(const Typed& A, std::size_t AB, std::size_t AE, const Typed& C, std::size_t CB,
                         std::size_t CE, std::size_t AEnd, std::string_view AText,
                         SharedOperand* AShared = nullptr);
-  // Whether X is converted to AOther's type.
+  // Whether X is converted to AOther's type. Inline: most operands compared are of types SQLite compares as
+  // the server does, told by their families without a call.
   bool Convert(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
-               std::string_view AText);
+               std::string_view AText) {
+    return MayConvert(*X.Type.Info, *AOther.Type.Info) && ConvertOperand(X, XB, XE, AOther, AEnd, AText);
+  }
+  // A text (not a sysname) compared with a number or a date, or a number with a date: the pairs Convert may
+  // convert.
+  static bool MayConvert(const TsqlTypeInfo& AFrom, const TsqlTypeInfo& ATo) {
+    return (AFrom.IsCharacter() && AFrom.Id != TsqlTypeId::SysName && (ATo.IsNumeric() || ATo.IsDate())) ||
+           (AFrom.IsNumeric() && ATo.IsDate());
+  }
+  // Convert where MayConvert holds.
+  bool ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, const Typed& AOther, std::size_t AEnd,
+                      std::string_view AText);
   // The server's LIKE ignores the trailing blanks of the value it matches where no operand is Unicode: a
   // varchar value matched by a varchar pattern ('olsen ' LIKE '%sen'); an nvarchar value, pattern or escape
   // keeps them, as SQLite does.
@@ -493,16 +514,21 @@ protected:
 
   // ColumnKeyEndingAt and ColumnKeyStartingAt, a lone name (no qualifier, no call) answered from LoneNames.
   // The answer holds until the typing pass looks up another column.
-  const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const;
+  // Inline: asked for every number compared, where the name before it is nearly always a lone one.
+  [[gnu::always_inline]] const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const {
+    // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
+    if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
+      return LoneColumn(J);
+    return NeighbourKey = ColumnKeyEndingAt(J, B);
+  }
 
 private:
   const std::string& NeighbourStartingAt(std::size_t I, std::size_t E) const;
   mutable std::string NeighbourKey; // the two's answer where it is not a lone name's
   // LiteralColumn's answer, held until the next call.
   const std::string& LiteralColumnKey(std::size_t I, std::size_t B, std::size_t E) const;
-  // The key of the lone column name at I (ColumnRange(I, I + 1)). Statements name the same few columns over
-  // and over: a name's key holds for its text while the scope does (ScopeStamp).
-  const std::string& LoneColumn(std::size_t I) const;
+  // The keys of lone column names (see LoneColumn). Statements name the same few columns over and over: a
+  // name's key holds for its text while the scope does (ScopeStamp).
   struct LoneName {
     std::string_view Name; // as written, within S
     std::uint64_t Scope = 0;
@@ -514,6 +540,33 @@ private:
   mutable std::array<LoneName, 16> LoneNames;
   // The slot LoneColumn answered last: DeclaredOf, asked for its key next, reads the entry it holds.
   mutable LoneName* LastLone = nullptr;
+  // The key of the lone column name at I (ColumnRange(I, I + 1)). Inline: asked of every column operand and
+  // of the column beside every number written; a name met before in the same scope, nearly all of them, is
+  // answered without a call.
+  [[gnu::always_inline]] const std::string& LoneColumn(std::size_t I) const {
+    const Token& K = Tok(I);
+    LoneName& A =
+        LoneNames[(K.Len * 7 + static_cast<unsigned char>(S[K.Pos + K.Len - 1])) % LoneNames.size()];
+    LastLone = &A;
+    if (A.Scope == ScopeStamp && A.Name.size() == K.Len &&
+        SameBytesOfS(A.Name.data(), S.data() + K.Pos, K.Len))
+      return A.Key;
+    return NewLoneColumn(I, A);
+  }
+  const std::string& NewLoneColumn(std::size_t I, LoneName& A) const;
+  // Whether the ALen bytes at A and C, both within S, are the same. A name of at most eight bytes is compared
+  // in one load each where the text has eight bytes from it: shorter than memcmp's call.
+  [[gnu::always_inline]] bool SameBytesOfS(const char* A, const char* C, std::size_t ALen) const {
+    const char* const End = S.data() + S.size();
+    if (std::endian::native == std::endian::little && ALen <= 8 && End - A >= 8 && End - C >= 8) {
+      std::uint64_t X, Y;
+      std::memcpy(&X, A, 8);
+      std::memcpy(&Y, C, 8);
+      const std::uint64_t Mask = ALen == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * ALen)) - 1;
+      return ((X ^ Y) & Mask) == 0; // the bytes past ALen are not compared
+    }
+    return std::memcmp(A, C, ALen) == 0;
+  }
 };
 
 } // namespace kalvero::sql::translate
