@@ -1162,6 +1162,15 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
     ItemOpen = false;
   };
+  // A comparison, in the collation the server compares its texts in.
+  const auto WriteComparison = [&](std::size_t I, std::string_view X) {
+    const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
+    if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
+        !ComparesNumbers(I, B, E))
+      Collate(Out, Equality ? CollEqual : CollOrder);
+    if (!Out.empty() && Out.back() != ' ') Out += ' ';
+    Out += SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
+  };
   const auto& Rows = InsertColumns.Rows;
   auto NextRow = std::lower_bound(Rows.begin(), Rows.end(), std::pair(B, std::size_t{0}));
   bool General = true;        // the last token took the general path below
@@ -1185,9 +1194,9 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     }
     const bool Blank = I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ';
     // Most words are a name or a plain keyword written as it stands, with no list, conversion, operator
-    // or collation pending around them: told before the general path's checks, and written together with
-    // the blank before them in one append where the text has a blank there. What is pending changes only
-    // on the general path, so it is looked at again only after that.
+    // or collation pending around them: told before the general path's checks (as numbers there are), and
+    // written together with the blank before them in one append where the text has a blank there. What is
+    // pending changes only on the general path, so it is looked at again only after that.
     if (General) {
       General = false;
       QuietUntil = 0;
@@ -1210,6 +1219,18 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           if (Blank) Out += ' ';
           Out.append(S.data() + K.Pos, K.Len);
         }
+        continue;
+      }
+      if (K.Kind == TokKind::Number) { // nothing but WriteNumber acts on a number there
+        if (Blank) Out += ' ';
+        WriteNumber(Out, I, B, E, ABinds, AText);
+        continue;
+      }
+      // A comparison other than the "=" of SET's list (a comparison is no parenthesis nor operator).
+      if (K.Kind == TokKind::Punct && Semantics && !ExpectAssign && IsComparisonAt(I) &&
+          (Unwritten.empty() || !Unwritten[I - B])) {
+        if (Blank) Out += ' ';
+        WriteComparison(I, K.Text(S));
         continue;
       }
     }
@@ -1372,12 +1393,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
             I = End - 1;
           }
         } else {
-          const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
-          if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
-              !ComparesNumbers(I, B, E))
-            Collate(Out, Equality ? CollEqual : CollOrder);
-          if (!Out.empty() && Out.back() != ' ') Out += ' ';
-          Out += SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
+          WriteComparison(I, X);
         }
       } else if (SamePunct(X, "!<")) {
         Out += ">=";
