@@ -1162,14 +1162,24 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
     ItemOpen = false;
   };
-  // A comparison, in the collation the server compares its texts in.
-  const auto WriteComparison = [&](std::size_t I, std::string_view X) {
+  // A comparison, in the collation the server compares its texts in. ABlank: the blank before it is not
+  // written yet; where no collation comes before it, it goes with the operator in one append.
+  const auto WriteComparison = [&](std::size_t I, std::string_view X, bool ABlank) {
     const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
     if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
-        !ComparesNumbers(I, B, E))
+        !ComparesNumbers(I, B, E)) {
+      if (ABlank) Out += ' ';
       Collate(Out, Equality ? CollEqual : CollOrder);
-    if (!Out.empty() && Out.back() != ' ') Out += ' ';
-    Out += SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
+    }
+    const std::string_view W = SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
+    if (Out.empty() || Out.back() == ' ') {
+      Out += W;
+    } else if (W.data() == X.data() && X.data() > S.data() && X.data()[-1] == ' ') {
+      Out.append(X.data() - 1, X.size() + 1);
+    } else {
+      Out += ' ';
+      Out += W;
+    }
   };
   const auto& Rows = InsertColumns.Rows;
   auto NextRow = std::lower_bound(Rows.begin(), Rows.end(), std::pair(B, std::size_t{0}));
@@ -1229,8 +1239,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       // A comparison other than the "=" of SET's list (a comparison is no parenthesis nor operator).
       if (K.Kind == TokKind::Punct && Semantics && !ExpectAssign && IsComparisonAt(I) &&
           (Unwritten.empty() || !Unwritten[I - B])) {
-        if (Blank) Out += ' ';
-        WriteComparison(I, K.Text(S));
+        WriteComparison(I, K.Text(S), Blank);
         continue;
       }
     }
@@ -1393,7 +1402,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
             I = End - 1;
           }
         } else {
-          WriteComparison(I, X);
+          WriteComparison(I, X, false);
         }
       } else if (SamePunct(X, "!<")) {
         Out += ">=";
