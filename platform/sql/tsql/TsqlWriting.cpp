@@ -152,8 +152,8 @@ bool TsqlWriting::ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E)
   std::size_t N = AOp + 1;
   if (N < E && (IsPunct(N, '-') || IsPunct(N, '+'))) ++N;
   if (AOp <= B || !LoneNumberAt(N, E, 5) || !BareColumnEndsAt(AOp - 1, B)) return false;
-  const TsqlTypeInfo* T =
-      IsLoneNeighbour(AOp - 1, B) ? LoneNeighbourRow(AOp - 1, B) : ColumnRow(NeighbourEndingAt(AOp - 1, B));
+  const TsqlTypeInfo* T = nullptr;
+  if (!LoneNeighbourAt(AOp - 1, B, T)) T = ColumnRow(NeighbourEndingAt(AOp - 1, B));
   return T && T->IsNumeric();
 }
 
@@ -170,16 +170,27 @@ const TsqlTypeInfo* TsqlWriting::LoneNeighbourRow(std::size_t J, std::size_t B) 
   return Row;
 }
 
+bool TsqlWriting::LoneNeighbourAt(std::size_t J, std::size_t B, const TsqlTypeInfo*& ARow) const {
+  LastLone& M = LastLoneAsked;
+  if (M.J != J || M.B != B || M.Scope != ScopeStamp || M.Generation != DeclaredColumns.Generation ||
+      M.SawDdl != SawDdl) {
+    const bool Lone = IsLoneNeighbour(J, B);
+    const TsqlTypeInfo* Row = Lone ? LoneNeighbourRow(J, B) : nullptr;
+    // Read after the lookup, which may start the cache of declared columns again.
+    M = {J, B, ScopeStamp, DeclaredColumns.Generation, SawDdl, Lone, Row};
+  }
+  ARow = M.Row;
+  return M.Lone;
+}
+
 bool TsqlWriting::NumberMayFaceDate(std::size_t I, std::size_t B, std::size_t E) const {
   // DateColumnOfNumber's own first answers, and then LiteralColumnKey's, without their lookups.
   if (!ColumnType || SawDdl) return false;
   if (!InsertColumns.empty()) return true; // a literal of VALUES goes by its place
   if ((I > B && IsArithAt(I - 1)) || (I + 1 < E && (IsArithAt(I + 1) || IsWord(I + 1, "COLLATE"))))
     return false;
-  if (I >= B + 2 && IsComparisonAt(I - 1) && IsLoneNeighbour(I - 2, B)) {
-    const TsqlTypeInfo* T = LoneNeighbourRow(I - 2, B);
+  if (const TsqlTypeInfo* T = nullptr; I >= B + 2 && IsComparisonAt(I - 1) && LoneNeighbourAt(I - 2, B, T))
     return T && T->Storage == TsqlStorage::DateText;
-  }
   return true;
 }
 
@@ -1012,6 +1023,33 @@ namespace {
 
 } // namespace
 
+// Inline: asked of most words written.
+[[gnu::always_inline]] inline bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
+  if (K.Kind != TokKind::Word || S[K.Pos] == '#' || Is(I, KwSpecial)) return false;
+  const char Next = PunctAt(I + 1);
+  if (Next == '.' || Next == '(') return false;
+  if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
+  // Not LIMIT, GLOB nor (outside DDL) a word of IsRawFormWord (keep the two lists alike): told apart by
+  // length, then by the folded bytes IsWord compares, read once.
+  const std::uint64_t F = Folded[I - Base];
+  const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
+  switch (K.Len) {
+  case 3:
+    return InDdl || !(FoldsAs("ALL") || FoldsAs("ANY"));
+  case 4:
+    return !FoldsAs("GLOB") &&
+           (InDdl || !(FoldsAs("CUBE") || FoldsAs("INTO") || FoldsAs("OVER") || FoldsAs("SOME")));
+  case 5:
+    return !FoldsAs("LIMIT");
+  case 6:
+    return InDdl || !(FoldsAs("OFFSET") || FoldsAs("ROLLUP") || FoldsAs("VALUES"));
+  case 7:
+    return InDdl || !FoldsAs("COLLATE");
+  default:
+    return true;
+  }
+}
+
 void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                               std::vector<std::string>& ABinds, std::string_view AText) {
   std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
@@ -1124,8 +1162,29 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
     ItemOpen = false;
   };
+  // A comparison, in the collation the server compares its texts in. ABlank: the blank before it is not
+  // written yet; where no collation comes before it, it goes with the operator in one append.
+  const auto WriteComparison = [&](std::size_t I, std::string_view X, bool ABlank) {
+    const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
+    if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
+        !ComparesNumbers(I, B, E)) {
+      if (ABlank) Out += ' ';
+      Collate(Out, Equality ? CollEqual : CollOrder);
+    }
+    const std::string_view W = SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
+    if (Out.empty() || Out.back() == ' ') {
+      Out += W;
+    } else if (W.data() == X.data() && X.data() > S.data() && X.data()[-1] == ' ') {
+      Out.append(X.data() - 1, X.size() + 1);
+    } else {
+      Out += ' ';
+      Out += W;
+    }
+  };
   const auto& Rows = InsertColumns.Rows;
   auto NextRow = std::lower_bound(Rows.begin(), Rows.end(), std::pair(B, std::size_t{0}));
+  bool General = true;        // the last token took the general path below
+  std::size_t QuietUntil = 0; // before this token nothing is pending (see below)
   for (std::size_t I = B; I < E; ++I) {
     // A row of VALUES met where no list, call or operator is open around it is written on its own.
     if (NextRow != Rows.end() && Depth == 0) {
@@ -1143,7 +1202,49 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         }
       }
     }
-    if (I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ') Out += ' ';
+    const bool Blank = I > B && !Adjacent(I) && !Out.empty() && Out.back() != ' ';
+    // Most words are a name or a plain keyword written as it stands, with no list, conversion, operator
+    // or collation pending around them: told before the general path's checks (as numbers there are), and
+    // written together with the blank before them in one append where the text has a blank there. What is
+    // pending changes only on the general path, so it is looked at again only after that.
+    if (General) {
+      General = false;
+      QuietUntil = 0;
+      if (Depth >= 0 && ListDepth < 0 && NextRow == Rows.end() && StoreConversions.empty() &&
+          CollateBefore.empty() && (SelectLists.empty() || SelectLists.back() != Depth)) {
+        QuietUntil = NextLeft == ByLeft.size() ? E : ByLeft[NextLeft]->Left;
+        if (!OpenOps.empty()) QuietUntil = std::min(QuietUntil, OpenOps.front()->Right);
+      }
+    }
+    if (I < QuietUntil) {
+      const Token K = Tok(I); // a copy: IsPlainWord looks ahead, which may read more tokens and move them
+      // (CASE, NULLIF and COALESCE spread a collation or a call over what follows them.)
+      if (K.Kind == TokKind::Word && (Kw[I - Base] & KwSemantic) == 0 &&
+          !((K.Len == 4 || K.Len == 6 || K.Len == 8) &&
+            (IsWord(I, "CASE") || IsWord(I, "NULLIF") || IsWord(I, "COALESCE"))) &&
+          IsPlainWord(I, K)) {
+        if (Blank && K.Pos > 0 && S[K.Pos - 1] == ' ') {
+          Out.append(S.data() + K.Pos - 1, K.Len + 1);
+        } else {
+          if (Blank) Out += ' ';
+          Out.append(S.data() + K.Pos, K.Len);
+        }
+        continue;
+      }
+      if (K.Kind == TokKind::Number) { // nothing but WriteNumber acts on a number there
+        if (Blank) Out += ' ';
+        WriteNumber(Out, I, B, E, ABinds, AText);
+        continue;
+      }
+      // A comparison other than the "=" of SET's list (a comparison is no parenthesis nor operator).
+      if (K.Kind == TokKind::Punct && Semantics && !ExpectAssign && IsComparisonAt(I) &&
+          (Unwritten.empty() || !Unwritten[I - B])) {
+        WriteComparison(I, K.Text(S), Blank);
+        continue;
+      }
+    }
+    General = true;
+    if (Blank) Out += ' ';
     const std::size_t From = I;
     // A converted value is rewritten on its own, with the operators inside it.
     if (!StoreConversions.empty() && I != ConversionAt) {
@@ -1301,12 +1402,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
             I = End - 1;
           }
         } else {
-          const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
-          if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
-              !ComparesNumbers(I, B, E))
-            Collate(Out, Equality ? CollEqual : CollOrder);
-          if (!Out.empty() && Out.back() != ' ') Out += ' ';
-          Out += SamePunct(X, "!<") ? ">=" : SamePunct(X, "!>") ? "<=" : X;
+          WriteComparison(I, X, false);
         }
       } else if (SamePunct(X, "!<")) {
         Out += ">=";
@@ -1637,32 +1733,6 @@ void TsqlWriting::RefuseRawForm(std::size_t I, std::string_view AText) const {
     }
     Refuse((K > Base && IsIdent(K - 1) ? UpperAscii(IdentName(S, Tok(K - 1))) : std::string()) + "() OVER",
            AText);
-  }
-}
-
-bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
-  if (K.Kind != TokKind::Word || S[K.Pos] == '#' || Is(I, KwSpecial)) return false;
-  const char Next = PunctAt(I + 1);
-  if (Next == '.' || Next == '(') return false;
-  if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
-  // Not LIMIT, GLOB nor (outside DDL) a word of IsRawFormWord (keep the two lists alike): told apart by
-  // length, then by the folded bytes IsWord compares, read once.
-  const std::uint64_t F = Folded[I - Base];
-  const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
-  switch (K.Len) {
-  case 3:
-    return InDdl || !(FoldsAs("ALL") || FoldsAs("ANY"));
-  case 4:
-    return !FoldsAs("GLOB") &&
-           (InDdl || !(FoldsAs("CUBE") || FoldsAs("INTO") || FoldsAs("OVER") || FoldsAs("SOME")));
-  case 5:
-    return !FoldsAs("LIMIT");
-  case 6:
-    return InDdl || !(FoldsAs("OFFSET") || FoldsAs("ROLLUP") || FoldsAs("VALUES"));
-  case 7:
-    return InDdl || !FoldsAs("COLLATE");
-  default:
-    return true;
   }
 }
 

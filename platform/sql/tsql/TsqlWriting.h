@@ -246,6 +246,16 @@ private:
     const TsqlTypeInfo* Row = nullptr;
   };
   mutable std::array<LoneRow, 8> LoneRows;
+  // IsLoneNeighbour(J, B) and, where it holds, LoneNeighbourRow(J, B) into ARow. A number compared with a
+  // column asks both of the column at the operator and again at the number: the last answer is kept.
+  bool LoneNeighbourAt(std::size_t J, std::size_t B, const TsqlTypeInfo*& ARow) const;
+  struct LastLone {
+    std::size_t J = SIZE_MAX, B = SIZE_MAX;
+    std::uint64_t Scope = 0, Generation = 0;
+    bool SawDdl = false, Lone = false;
+    const TsqlTypeInfo* Row = nullptr;
+  };
+  mutable LastLone LastLoneAsked;
   // The statement Translated writes has no binary + - * / %: ArithOps finds none in it, nor in any part.
   std::pair<std::size_t, std::size_t> NoArithmetic{SIZE_MAX, SIZE_MAX};
   // The tables and aliases ScopeStamp stands for, and the stamps given so far.
