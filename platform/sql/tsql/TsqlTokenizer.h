@@ -100,12 +100,12 @@ constexpr std::uint64_t FoldedWord(std::string_view W) noexcept {
 // FoldedWord of the word token K of ASource (any number for one of more than eight bytes, which IsWord does
 // not ask for). A word's eight bytes are folded together where the text has them: every word read is folded.
 inline std::uint64_t FoldedWordAt(std::string_view ASource, const Token& K) noexcept {
-  if (K.Len > 8) return 0;
+  if (K.Len - 1u >= 8u) return 0; // none, or more than eight bytes (FoldedWord of "" is 0 too)
   if (std::endian::native != std::endian::little || K.Pos + 8 > ASource.size())
     return FoldedWord(K.Text(ASource));
   std::uint64_t X;
   std::memcpy(&X, ASource.data() + K.Pos, 8);
-  if (K.Len < 8) X &= (std::uint64_t{1} << (8 * K.Len)) - 1;
+  X &= ~std::uint64_t{0} >> (64 - 8 * K.Len); // the word's bytes only, without a test of its length
   // Per byte: the high bit of AtLeastA and AboveZ tells whether its low seven bits are 'a' or more, 'z' or
   // more; a byte of 0x80 or more is left as it is, as AsciiUpperChar leaves it.
   constexpr std::uint64_t High = 0x8080808080808080u;
