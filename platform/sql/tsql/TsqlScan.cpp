@@ -558,9 +558,9 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   bool SeenSet = false, SeenValues = false;
   std::size_t I = AStart + 1;
   for (;; ++I) {
-    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none that counts here,
-    // and those read already are passed without Has's test of each.
-    constexpr std::uint16_t Counts = static_cast<std::uint16_t>(~(KwArith | KwComparison));
+    // By the classes ReadTo gave: most tokens (names, literals, operators, most keywords) have none that
+    // counts here, and those read already are passed without Has's test of each. WITH is a list ender.
+    constexpr std::uint16_t Counts = KwOpen | KwClose | KwSemicolon | KwStarter | KwClause | KwListEnder;
     const std::uint16_t* Classes = Kw.data();
     while (I - Base < Avail && (Classes[I - Base] & Counts) == 0) ++I;
     if (!Has(I)) break;
