@@ -492,7 +492,7 @@ void TsqlScan::Keep(std::size_t AFrom, std::size_t ACount) const {
     if (X.Kind == TokKind::Word) {
       // As WordClass, told by the length already known (a word has at least one byte).
       if (X.Len <= 8) {
-        const std::uint64_t F = FoldedWordAt(S, X);
+        const std::uint64_t F = FoldedShortWordAt(S, X);
         Words[K] = F;
         Classes[K] = ShortWordClass(F);
       } else if (X.Len < 32) {
