@@ -462,42 +462,47 @@ std::uint16_t OperatorClass(const char* A, std::size_t ALen) {
 bool TsqlScan::ReadTo(std::size_t I) const {
   while (!Lexed && I >= Base + T.size()) {
     // A few tokens at a time: a script read from its bytes drops what was read past the statement at hand.
-    Token Read[ReadBatch];
-    std::size_t Count = 0;
+    // Read into the tokens' own room, so that they are not copied again.
+    const std::size_t From = T.size();
+    T.resize(From + ReadBatch);
+    std::size_t Count = From;
     try {
-      Lexed = !Lexer.Read(Read, ReadBatch, Count);
+      Lexed = !Lexer.Read(T.data(), From + ReadBatch, Count);
     } catch (...) {
-      Keep(Read, Count); // the tokens before a literal left open
+      Keep(From, Count); // the tokens before a literal left open
       throw;
     }
-    Keep(Read, Count);
+    Keep(From, Count);
   }
   return I < Base + T.size();
 }
 
-void TsqlScan::Keep(const Token* ARead, std::size_t ACount) const {
+void TsqlScan::Keep(std::size_t AFrom, std::size_t ACount) const {
   // Each word is classified once, as it is read; the parser and the rewriter ask about it several times. So
-  // are the parentheses and semicolons FindEnd looks for. Into arrays of this frame, which nothing else
-  // writes, then added to the tokens' in one piece each.
-  std::uint16_t Classes[ReadBatch];
-  std::uint64_t Words[ReadBatch];
-  for (std::size_t K = 0; K < ACount; ++K) {
-    const Token& X = ARead[K];
-    std::uint16_t Class = 0;
-    std::uint64_t F = 0;
+  // are the parentheses and semicolons FindEnd looks for. The classes of the other tokens are 0, as resize
+  // leaves them.
+  T.resize(ACount);
+  Kw.resize(ACount);
+  Folded.resize(ACount);
+  const Token* Tokens = T.data();
+  std::uint16_t* Classes = Kw.data();
+  std::uint64_t* Words = Folded.data();
+  for (std::size_t K = AFrom; K < ACount; ++K) {
+    const Token& X = Tokens[K];
     if (X.Kind == TokKind::Word) {
-      F = FoldedWordAt(S, X);
-      Class = WordClass(X.Text(S), F);
+      // As WordClass, told by the length already known (a word has at least one byte).
+      if (X.Len <= 8) {
+        const std::uint64_t F = FoldedShortWordAt(S, X);
+        Words[K] = F;
+        Classes[K] = ShortWordClass(F);
+      } else if (X.Len < 32) {
+        Classes[K] = LongWordClass(X.Text(S));
+      }
     } else if (X.Kind == TokKind::Punct) {
-      Class = OperatorClass(S.data() + X.Pos, X.Len);
+      Classes[K] = OperatorClass(S.data() + X.Pos, X.Len);
     }
-    Classes[K] = Class;
-    Words[K] = F;
   }
-  T.insert(T.end(), ARead, ARead + ACount);
-  Kw.insert(Kw.end(), Classes, Classes + ACount);
-  Folded.insert(Folded.end(), Words, Words + ACount);
-  Avail = T.size();
+  Avail = ACount;
 }
 
 std::size_t TsqlScan::Count() const {
@@ -553,9 +558,9 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   bool SeenSet = false, SeenValues = false;
   std::size_t I = AStart + 1;
   for (;; ++I) {
-    // By the classes ReadTo gave: most tokens (names, literals, most operators) have none that counts here,
-    // and those read already are passed without Has's test of each.
-    constexpr std::uint16_t Counts = static_cast<std::uint16_t>(~(KwArith | KwComparison));
+    // By the classes ReadTo gave: most tokens (names, literals, operators, most keywords) have none that
+    // counts here, and those read already are passed without Has's test of each. WITH is a list ender.
+    constexpr std::uint16_t Counts = KwOpen | KwClose | KwSemicolon | KwStarter | KwClause | KwListEnder;
     const std::uint16_t* Classes = Kw.data();
     while (I - Base < Avail && (Classes[I - Base] & Counts) == 0) ++I;
     if (!Has(I)) break;

@@ -31,8 +31,13 @@ protected:
 
   [[gnu::always_inline]] bool IsLiteral(std::size_t I) const { return IsLiteralToken(Tok(I)); }
   [[gnu::always_inline]] bool IsLiteralToken(const Token& K) const {
-    if (K.Kind == TokKind::String || K.Kind == TokKind::NString) return true;
-    return K.Kind == TokKind::Number && !(K.Len > 1 && (S[K.Pos + 1] == 'x' || S[K.Pos + 1] == 'X'));
+    // The kinds by one mask test: asked of every token of many ranges. Only a hexadecimal number has an x
+    // for its second byte.
+    constexpr unsigned Literals = 1u << static_cast<unsigned>(TokKind::String) |
+                                  1u << static_cast<unsigned>(TokKind::NString) |
+                                  1u << static_cast<unsigned>(TokKind::Number);
+    if (!((1u << static_cast<unsigned>(K.Kind)) & Literals)) return false;
+    return K.Kind != TokKind::Number || K.Len < 2 || (S[K.Pos + 1] | 0x20) != 'x';
   }
 
   // The value a literal is bound as; false when it must stay in the text.
@@ -221,8 +226,8 @@ protected:
 private:
   // Tokens are read this many at a time, into a frame's array.
   static constexpr std::size_t ReadBatch = 16;
-  // Adds the ACount tokens read at ARead, with their classes.
-  void Keep(const Token* ARead, std::size_t ACount) const;
+  // Keeps the tokens read into T from AFrom up to ACount (dropping the room past them), with their classes.
+  void Keep(std::size_t AFrom, std::size_t ACount) const;
 
   // ColumnRange's answers: typing and writing ask for the same column references several times, and a
   // statement names the same column in several places. One holds for the same qualifier and column as

@@ -225,18 +225,20 @@ namespace {
 struct LexText {
   std::string_view S;
   std::size_t WordFence, BlankFence;
-  bool KeepTrivia;
 };
 
 // The token from At on, as TsqlLexer::Next reads it, into AToken; At is moved past it. Where it raises,
-// AFailAt is set first to where the lexer is left. Inline: in Next and in the loop that reads many.
+// AFailAt is set first to where the lexer is left. Inline: in Next and in the loop that reads many. The
+// lexer's KeepTrivia as a parameter of the template: a statement's reader, which keeps none, tests it
+// nowhere.
+template <bool KeepTrivia>
 [[gnu::always_inline]] inline bool ScanToken(const LexText& L, std::size_t& At, std::size_t& AFailAt,
                                              Token& AToken) {
   const std::string_view S = L.S;
   const std::size_t N = S.size();
   while (At < N) {
     // Blanks of one byte, the most of what is not returned, are passed without a token.
-    if (!L.KeepTrivia && (At = RunEnd(S, At, ClassBlank, L.BlankFence)) == N) return false;
+    if (!KeepTrivia && (At = RunEnd(S, At, ClassBlank, L.BlankFence)) == N) return false;
     const std::size_t Start = At;
     const unsigned char C = static_cast<unsigned char>(S[At]);
     TokKind K;
@@ -324,7 +326,7 @@ struct LexText {
         K = TokKind::Punct;
       }
     }
-    if (!L.KeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
+    if (!KeepTrivia && (K == TokKind::Space || K == TokKind::LineComment || K == TokKind::BlockComment))
       continue;
     AToken = Token{K, static_cast<std::uint32_t>(Start), static_cast<std::uint32_t>(At - Start)};
     return true;
@@ -335,9 +337,9 @@ struct LexText {
 } // namespace
 
 bool TsqlLexer::Next(Token& AToken) {
-  const LexText L{S, WordFence, BlankFence, KeepTrivia};
+  const LexText L{S, WordFence, BlankFence};
   std::size_t At = I;
-  const bool Read = ScanToken(L, At, I, AToken);
+  const bool Read = KeepTrivia ? ScanToken<true>(L, At, I, AToken) : ScanToken<false>(L, At, I, AToken);
   I = At;
   return Read;
 }
@@ -353,16 +355,26 @@ bool TsqlLexer::Read(std::vector<Token>& AInto, std::size_t ACount) {
   return true;
 }
 
-bool TsqlLexer::Read(Token* AInto, std::size_t ACount, std::size_t& ARead) {
-  const LexText L{S, WordFence, BlankFence, KeepTrivia};
-  std::size_t At = I;
+namespace {
+
+template <bool KeepTrivia>
+bool ReadTokens(const LexText& L, std::size_t& AAt, Token* AInto, std::size_t ACount, std::size_t& ARead) {
+  std::size_t At = AAt;
   for (std::size_t Read = ARead; Read < ACount; ARead = ++Read) // counted as read, should the next one raise
-    if (!ScanToken(L, At, I, AInto[Read])) {
-      I = At;
+    if (!ScanToken<KeepTrivia>(L, At, AAt, AInto[Read])) {
+      AAt = At;
       return false;
     }
-  I = At;
+  AAt = At;
   return true;
+}
+
+} // namespace
+
+bool TsqlLexer::Read(Token* AInto, std::size_t ACount, std::size_t& ARead) {
+  const LexText L{S, WordFence, BlankFence};
+  return KeepTrivia ? ReadTokens<true>(L, I, AInto, ACount, ARead)
+                    : ReadTokens<false>(L, I, AInto, ACount, ARead);
 }
 
 std::vector<Token> TokenizeTsql(std::string_view S, bool AKeepTrivia) {

@@ -97,15 +97,24 @@ constexpr std::uint64_t FoldedWord(std::string_view W) noexcept {
     R |= static_cast<std::uint64_t>(static_cast<unsigned char>(AsciiUpperChar(W[I]))) << (8 * I);
   return R;
 }
-// FoldedWord of the word token K of ASource (any number for one of more than eight bytes, which IsWord does
-// not ask for). A word's eight bytes are folded together where the text has them: every word read is folded.
-inline std::uint64_t FoldedWordAt(std::string_view ASource, const Token& K) noexcept {
-  if (K.Len > 8) return 0;
+// FoldedWordAt of a word of one to eight bytes. A word's eight bytes are folded together where the text has
+// them: every word read is folded.
+inline std::uint64_t FoldedShortWordAt(std::string_view ASource, const Token& K) noexcept {
   if (std::endian::native != std::endian::little || K.Pos + 8 > ASource.size())
     return FoldedWord(K.Text(ASource));
+  // The word's bytes of the eight read, by its length (a table: cheaper than a shift by it).
+  static constexpr std::uint64_t Masks[9] = {0,
+                                             0xFF,
+                                             0xFFFF,
+                                             0xFFFFFF,
+                                             0xFFFFFFFF,
+                                             0xFFFFFFFFFF,
+                                             0xFFFFFFFFFFFF,
+                                             0xFFFFFFFFFFFFFF,
+                                             0xFFFFFFFFFFFFFFFF};
   std::uint64_t X;
   std::memcpy(&X, ASource.data() + K.Pos, 8);
-  if (K.Len < 8) X &= (std::uint64_t{1} << (8 * K.Len)) - 1;
+  X &= Masks[K.Len];
   // Per byte: the high bit of AtLeastA and AboveZ tells whether its low seven bits are 'a' or more, 'z' or
   // more; a byte of 0x80 or more is left as it is, as AsciiUpperChar leaves it.
   constexpr std::uint64_t High = 0x8080808080808080u;
@@ -113,6 +122,12 @@ inline std::uint64_t FoldedWordAt(std::string_view ASource, const Token& K) noex
   const std::uint64_t AtLeastA = Low7 + 0x1F1F1F1F1F1F1F1Fu, AboveZ = Low7 + 0x0505050505050505u;
   const std::uint64_t Lower = AtLeastA & ~AboveZ & ~X & High;
   return X - (Lower >> 2); // 0x80 >> 2 is the 0x20 between a letter's cases
+}
+// FoldedWord of the word token K of ASource (any number for one of more than eight bytes, which IsWord does
+// not ask for).
+inline std::uint64_t FoldedWordAt(std::string_view ASource, const Token& K) noexcept {
+  if (K.Len - 1u >= 8u) return 0; // none, or more than eight bytes (FoldedWord of "" is 0 too)
+  return FoldedShortWordAt(ASource, K);
 }
 inline std::string UpperAscii(std::string_view S) {
   return UpperCase(S);

@@ -308,15 +308,20 @@ inline constexpr auto ShortKeywords = [] {
   return 0;
 }
 
-// AFolded: the word's FoldedWord, when it has at most eight bytes.
-inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
-  if (AWord.empty() || AWord.size() >= 32) return 0;
-  if (AWord.size() > 8) return LongWordClass(AWord);
+// WordClass of a word of one to eight bytes, by its FoldedWord.
+inline std::uint16_t ShortWordClass(std::uint64_t AFolded) {
   for (std::size_t I = ShortKeywordSlot(AFolded);; I = (I + 1) % ShortKeywordSlots) {
     const ShortKeyword& E = ShortKeywords[I];
     if (E.Folded == AFolded) return E.Class;
     if (E.Folded == 0) return 0;
   }
+}
+
+// AFolded: the word's FoldedWord, when it has at most eight bytes.
+inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
+  if (AWord.empty() || AWord.size() >= 32) return 0;
+  if (AWord.size() > 8) return LongWordClass(AWord);
+  return ShortWordClass(AFolded);
 }
 inline std::uint16_t WordClass(std::string_view AWord) {
   return WordClass(AWord, FoldedWord(AWord));

@@ -1,5 +1,8 @@
 #include "platform/sql/tsql/TsqlTyping.h"
 
+#include <bit>
+#include <cstring>
+
 namespace kalvero::sql::translate {
 
 namespace {
@@ -20,6 +23,19 @@ bool DigitsAndDots(std::string_view X) {
   for (const char C : X)
     if ((C < '0' || C > '9') && C != '.') return false;
   return true;
+}
+// Whether X, of one to eight bytes within AText (which goes on for eight from X on), is digits only: its
+// bytes tested together, as most number literals are asked about this once or more.
+bool ShortDigits(std::string_view X) {
+  std::uint64_t W;
+  std::memcpy(&W, X.data(), 8);
+  if (std::endian::native != std::endian::little)
+    return std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; });
+  constexpr std::uint64_t Zeros = 0x3030303030303030u, High = 0xF0F0F0F0F0F0F0F0u;
+  const std::uint64_t Mask = ~std::uint64_t{0} >> (64 - 8 * X.size());
+  // The bytes past X read as '0'; a digit's byte XOR '0' is 0 to 9, which adding 6 keeps below 16.
+  const std::uint64_t V = ((W & Mask) | (Zeros & ~Mask)) ^ Zeros;
+  return ((V | (V + 0x0606060606060606u)) & High) == 0;
 }
 
 } // namespace
@@ -1216,7 +1232,9 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
     return R;
   }
   // Most number literals are a few digits: nine or fewer are an int whatever they are.
-  if (X.size() <= 9 && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+  const bool Short = X.size() <= 8 && X.data() + 8 <= S.data() + S.size();
+  if (Short ? ShortDigits(X)
+            : X.size() <= 9 && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; })) {
     R.Type.Info = &TsqlTypeRow(TsqlTypeId::Int);
     return R;
   }
