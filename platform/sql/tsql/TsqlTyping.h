@@ -517,9 +517,13 @@ protected:
   // Inline: asked for every number compared, where the name before it is nearly always a lone one.
   [[gnu::always_inline]] const std::string& NeighbourEndingAt(std::size_t J, std::size_t B) const {
     // ColumnKeyEndingAt of a name with nothing qualifying it: ColumnRange(J, J + 1).
-    if (J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J))
-      return LoneColumn(J);
+    if (IsLoneNameEndingAt(J, B)) return LoneColumn(J);
     return NeighbourKey = ColumnKeyEndingAt(J, B);
+  }
+  // Whether the name at J is one NeighbourEndingAt(J, B) answers from the lone names: nothing qualifies it
+  // and no operator stands before it.
+  bool IsLoneNameEndingAt(std::size_t J, std::size_t B) const {
+    return J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J);
   }
 
 private:

@@ -174,7 +174,7 @@ bool TsqlWriting::LoneNeighbourAt(std::size_t J, std::size_t B, const TsqlTypeIn
   LastLone& M = LastLoneAsked;
   if (M.J != J || M.B != B || M.Scope != ScopeStamp || M.Generation != DeclaredColumns.Generation ||
       M.SawDdl != SawDdl) {
-    const bool Lone = IsLoneNeighbour(J, B);
+    const bool Lone = IsLoneNameEndingAt(J, B);
     const TsqlTypeInfo* Row = Lone ? LoneNeighbourRow(J, B) : nullptr;
     // Read after the lookup, which may start the cache of declared columns again.
     M = {J, B, ScopeStamp, DeclaredColumns.Generation, SawDdl, Lone, Row};

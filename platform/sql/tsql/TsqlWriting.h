@@ -232,13 +232,9 @@ private:
   // The word K at I is one Identifier writes as it stands: a name or keyword that is not qualified, called,
   // a temporary table, nor one of the words it acts on or refuses. Most words of a statement are.
   bool IsPlainWord(std::size_t I, const Token& K) const;
-  // Whether the name at J is one NeighbourEndingAt(J, B) answers from the lone names (nothing qualifies it,
-  // no operator stands before it).
-  bool IsLoneNeighbour(std::size_t J, std::size_t B) const {
-    return J >= B && Has(J) && !(J > B && (IsPunct(J - 1, '.') || IsArithAt(J - 1))) && IsNameToken(J);
-  }
-  // ColumnRow(NeighbourEndingAt(J, B)) of such a name. A statement compares the same few columns with
-  // numbers: each name's row is looked up once while the scope and the schema are those it was found in.
+  // ColumnRow(NeighbourEndingAt(J, B)) of a name IsLoneNameEndingAt(J, B) holds for. A statement compares the
+  // same few columns with numbers: each name's row is looked up once while the scope and the schema are those
+  // it was found in.
   const TsqlTypeInfo* LoneNeighbourRow(std::size_t J, std::size_t B) const;
   struct LoneRow {
     std::string_view Name; // as written, within S
@@ -246,7 +242,7 @@ private:
     const TsqlTypeInfo* Row = nullptr;
   };
   mutable std::array<LoneRow, 8> LoneRows;
-  // IsLoneNeighbour(J, B) and, where it holds, LoneNeighbourRow(J, B) into ARow. A number compared with a
+  // IsLoneNameEndingAt(J, B) and, where it holds, LoneNeighbourRow(J, B) into ARow. A number compared with a
   // column asks both of the column at the operator and again at the number: the last answer is kept.
   bool LoneNeighbourAt(std::size_t J, std::size_t B, const TsqlTypeInfo*& ARow) const;
   struct LastLone {
