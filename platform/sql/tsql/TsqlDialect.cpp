@@ -35,6 +35,46 @@ namespace {
 // without bound.
 constexpr std::size_t ShapeCacheMaxEntries = 4096;
 
+// Up to N elements in place, more on the heap: what recognition reads of a slot lies with the slot, as a
+// script that cycles through many shapes comes back to each after a while, when none of it is in a cache.
+template <class T, std::size_t N> class InlineList {
+public:
+  std::size_t size() const { return Count; }
+  bool empty() const { return Count == 0; }
+  T* begin() { return Data(); }
+  T* end() { return Data() + Count; }
+  const T* begin() const { return Data(); }
+  const T* end() const { return Data() + Count; }
+  T& operator[](std::size_t I) { return Data()[I]; }
+  const T& operator[](std::size_t I) const { return Data()[I]; }
+  const T& back() const { return Data()[Count - 1]; }
+  void clear() {
+    Count = 0;
+    Heap.clear();
+  }
+  void push_back(const T& V) {
+    if (Count < N) {
+      Inline[Count++] = V;
+      return;
+    }
+    if (Count == N) Heap.assign(Inline.begin(), Inline.end());
+    Heap.push_back(V);
+    ++Count;
+  }
+  InlineList& operator=(const std::vector<T>& A) {
+    clear();
+    for (const T& V : A) push_back(V);
+    return *this;
+  }
+
+private:
+  T* Data() { return Count <= N ? Inline.data() : Heap.data(); }
+  const T* Data() const { return Count <= N ? Inline.data() : Heap.data(); }
+  std::array<T, N> Inline{};
+  std::vector<T> Heap; // all of them, once there are more than N
+  std::size_t Count = 0;
+};
+
 // A literal of the last statement of a shape, with the one in its place in the statement at hand. Kept
 // together, as a script of many shapes finds each shape's in memory it has not touched for a while.
 struct EchoLiteral {
@@ -58,12 +98,12 @@ struct EchoState {
   // Kept from an earlier script: the positions below are in Own, a copy of that statement's text through the
   // compared bytes after it, rather than in the script at hand.
   bool Owned = false;
-  std::size_t PrevStart = 0;         // where the last statement of the shape started
-  std::size_t PrevLast = 0;          // where its last token ended
-  std::size_t EndSpan = 0;           // from there through the byte after the first word of the next statement
-  std::size_t NextOff = 0;           // from there to that word
-  std::vector<EchoLiteral> Literals; // its literals, in order
-  LiteralForms Forms;                // the forms the translation chose by
+  std::size_t PrevStart = 0; // where the last statement of the shape started
+  std::size_t PrevLast = 0;  // where its last token ended
+  std::size_t EndSpan = 0;   // from there through the byte after the first word of the next statement
+  std::size_t NextOff = 0;   // from there to that word
+  InlineList<EchoLiteral, 8> Literals;                      // its literals, in order
+  InlineList<std::pair<std::size_t, LiteralForm>, 4> Forms; // the forms the translation chose by
   std::string Own;
   // Its key and bytes outside literals as ReadSkeleton gives them, when recognition read them before it was
   // translated (a statement of a new shape is looked up so): retiring it need not read it again, and the
@@ -231,10 +271,11 @@ public:
   // The next node of the batch, valid until the next call; null at the end. A statement that repeats one of
   // the last few statements but in its literals keeps that one's translation with the new values (see Slot).
   const TsqlNode* NextNode() {
-    if (Served < AheadCount) return Serve(Ahead[Served++]);
+    GiveBack();
+    if (Served < AheadCount) return Serve(Served++);
     if (Echoing) {
       ReadAhead();
-      if (AheadCount > 0) return Serve(Ahead[Served++]);
+      if (AheadCount > 0) return Serve(Served++);
       ResumeReading();
     }
     Forget(P);
@@ -475,21 +516,29 @@ private:
   // Where recognition last failed: the statement there is read token by token, not recognised again.
   std::size_t MissedAt = SIZE_MAX;
 
+  // The entry a far slot's statement is read into (see FollowEcho) while one is recognised; and the entry
+  // whose values the far slot last served holds until the next node is asked for (SIZE_MAX: none).
+  std::vector<Variant>* FarInto = nullptr;
+  std::size_t Lent = SIZE_MAX;
+
   void ReadAhead() {
     AheadCount = Served = 0;
     if (Start == MissedAt) return;
     std::size_t Bytes = 0;
     while (AheadCount < AheadMax && Bytes < AheadBytes) {
+      if (AheadCount == Ahead.size()) Ahead.emplace_back();
+      Recognised& R = Ahead[AheadCount];
+      FarInto = &R.Values;
       const std::size_t At = Recognise();
+      FarInto = nullptr;
       if (At == SIZE_MAX) {
         MissedAt = Start;
         return;
       }
+      ++AheadCount;
       const TsqlStatement& St = SlotAt(At).Node.Stmt;
-      if (AheadCount == Ahead.size()) Ahead.emplace_back();
-      Recognised& R = Ahead[AheadCount++];
       R.Slot = static_cast<std::uint16_t>(At);
-      CopyValues(St.Expr.Literals, R.Values);
+      if (At < Ring.size()) CopyValues(St.Expr.Literals, R.Values);
       R.Text = St.Text;
       Bytes += St.Text.size();
     }
@@ -527,6 +576,13 @@ private:
     if (At == SIZE_MAX && Guess != FarGuess) At = FollowFar();
     if (At == SIZE_MAX) return At;
     Record(At);
+    // The slots the next two statements are first tried against (two after the last one, and two after this
+    // one): fetched now, so that a cycle of many shapes does not wait for each in turn.
+    for (const std::uint32_t Next : {SlotAt(Before2).TwoAfter, SlotAt(At).TwoAfter})
+      if (Next != NoSlot) {
+        const char* const From = reinterpret_cast<const char*>(&SlotAt(Next));
+        for (std::size_t Line = 0; Line < sizeof(Slot); Line += 64) __builtin_prefetch(From + Line);
+      }
     LastFar = At >= Ring.size();
     Follows = LastFar ? FarGuess : static_cast<std::uint8_t>(At);
     if (!LastFar) {
@@ -709,12 +765,22 @@ private:
   }
 
   // The slot's node with a statement's values: the slot's own go into the entry's room. Once a run is handed
-  // out, each slot holds the values of the last statement it recognised, as recognition expects.
-  const TsqlNode* Serve(Recognised& R) {
+  // out, each ring slot holds the values of the last statement it recognised, as recognition expects. A far
+  // slot only lends the entry's values to its node until the next call (GiveBack): its own are never read,
+  // and the entry's room stays the entry's rather than taking over room the slot last touched long ago.
+  const TsqlNode* Serve(std::size_t AEntry) {
+    Recognised& R = Ahead[AEntry];
     TsqlNode& N = SlotAt(R.Slot).Node;
     N.Stmt.Expr.Literals.swap(R.Values);
     N.Stmt.Text = R.Text;
+    if (R.Slot >= Ring.size()) Lent = AEntry;
     return &N;
+  }
+  void GiveBack() {
+    if (Lent == SIZE_MAX) return;
+    Recognised& R = Ahead[Lent];
+    SlotAt(R.Slot).Node.Stmt.Expr.Literals.swap(R.Values);
+    Lent = SIZE_MAX;
   }
 
   // The batch changed the schema: what the statements kept in the slots read of it may not hold any more
@@ -803,10 +869,14 @@ private:
   }
 
   // The statement at hand into slot X, when it repeats the text of X's statement but in its literals (see
-  // EchoState). X's node keeps its values unless the statement is taken.
+  // EchoState). X's node keeps its values unless the statement is taken. A far slot's statement has all its
+  // values read from its text into FarInto instead: a script that cycles through many shapes comes back to
+  // a far slot after a while, and its text is in a cache where the slot's values are not.
   bool FollowEcho(Slot& X) {
     EchoState& Echo = X.Echo;
-    std::vector<Variant>& Values = X.Node.Stmt.Expr.Literals;
+    const bool Far = FarInto != nullptr && (&X < Ring.data() || &X >= Ring.data() + Ring.size());
+    std::vector<Variant>& Values = Far ? *FarInto : X.Node.Stmt.Expr.Literals;
+    if (Far) Values.resize(Echo.Literals.size());
     const char* const Prev = Echo.Owned ? Echo.Own.data() : S.data(); // where that statement's text is
     std::size_t RunPrev = Echo.PrevStart, RunCur = Start;
     for (EchoLiteral& E : Echo.Literals) {
@@ -836,15 +906,15 @@ private:
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
     if (RunCur + Tail > S.size() || !SameBytes(Prev + RunPrev, S.data() + RunCur, Tail)) return false;
     for (std::size_t K = 0; K < Values.size(); ++K)
-      if (!Echo.Literals[K].Same && !LiteralValue(Echo.Literals[K].Read, Values[K])) {
-        Echo.Valid = false; // some values are the statement's now
+      if ((Far || !Echo.Literals[K].Same) && !LiteralValue(Echo.Literals[K].Read, Values[K])) {
+        if (!Far) Echo.Valid = false; // some of the slot's values are the statement's now
         return false;
       }
     // A literal written as that statement's has its form; another may not. Checked once the values are read
     // (a form seldom changes); where one did, the slot gets that statement's values back from its text.
     for (const auto& [Index, Form] : Echo.Forms)
       if (!Echo.Literals[Index].Same && !HasForm(Values[Index], Form, Echo.Literals[Index].Read.Text(S))) {
-        for (std::size_t K = 0; K < Values.size(); ++K)
+        for (std::size_t K = 0; !Far && K < Values.size(); ++K)
           if (!Echo.Literals[K].Same && (Echo.Owned || !LiteralValue(Echo.Literals[K].Was, Values[K])))
             Echo.Valid = false;
         return false;

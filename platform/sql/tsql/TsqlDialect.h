@@ -95,10 +95,12 @@ inline constexpr const char* FnThrow = "tsql_throw";
 // that connection so that running it again needs no lookup by text: valid while Owner is the number the
 // connection's cache of statements has (a new one whenever the cache loses a statement), which no other
 // connection's cache ever has. Copies of the expression copy it with the text it was made from; an
-// expression's Sql does not change once it ran.
+// expression's Sql does not change once it ran. The runner keeps there what kind of statement the Sql is
+// (Kind: 0 until it knows), as that is all it reads of the text when the statement runs again.
 struct TsqlNativeHint {
   std::uint64_t Owner = 0;
   void* Statement = nullptr;
+  std::uint8_t Kind = 0;
 };
 
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch

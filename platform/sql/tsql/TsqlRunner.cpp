@@ -535,19 +535,23 @@ void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const V
 
 void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>& AValues, TExecResult& AOut,
                      std::string_view AStatement, TsqlNativeHint* AHint) {
-  // A script repeats its statements' first words: their kind is worked out once for each.
-  NativeKind Kind;
-  const std::uint64_t Head = KindHead(ASql);
-  const std::size_t Place = static_cast<std::size_t>((Head * 0x9E3779B97F4A7C15u) >> 62);
-  if (Head != 0 && Head == FKindHeads[Place]) {
-    const std::uint8_t Bits = FKindBits[Place];
-    Kind = NativeKind{(Bits & 1) != 0, (Bits & 2) != 0, (Bits & 4) != 0};
-  } else {
-    Kind = KindOf(ASql);
-    FKindHeads[Place] = Head;
-    FKindBits[Place] =
-        static_cast<std::uint8_t>((Kind.Insert ? 1 : 0) | (Kind.Changes ? 2 : 0) | (Kind.Ddl ? 4 : 0));
+  // A script repeats its statements' first words: their kind is worked out once for each, and kept in the
+  // expression's hint, so that a statement run again is not read at all (its text is seldom in a cache).
+  std::uint8_t Bits = AHint != nullptr ? AHint->Kind : 0;
+  if (Bits == 0) {
+    const std::uint64_t Head = KindHead(ASql);
+    const std::size_t Place = static_cast<std::size_t>((Head * 0x9E3779B97F4A7C15u) >> 62);
+    if (Head != 0 && Head == FKindHeads[Place]) {
+      Bits = FKindBits[Place];
+    } else {
+      const NativeKind Of = KindOf(ASql);
+      Bits = static_cast<std::uint8_t>(8 | (Of.Insert ? 1 : 0) | (Of.Changes ? 2 : 0) | (Of.Ddl ? 4 : 0));
+      FKindHeads[Place] = Head;
+      FKindBits[Place] = Bits;
+    }
+    if (AHint != nullptr) AHint->Kind = Bits;
   }
+  const NativeKind Kind{(Bits & 1) != 0, (Bits & 2) != 0, (Bits & 4) != 0};
   const auto [Insert, Changes, Ddl] = Kind;
   std::int64_t Rows = 0;
   try {
