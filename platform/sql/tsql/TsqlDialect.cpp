@@ -774,6 +774,12 @@ private:
     N.Stmt.Expr.Literals.swap(R.Values);
     N.Stmt.Text = R.Text;
     if (R.Slot >= Ring.size()) Lent = AEntry;
+    // The statement the connection keeps for the next one, fetched while this one runs: in a cycle of many
+    // shapes it has not been touched for a while. Only a hint: the pointer may be another connection's or
+    // stale, which fetching does not mind.
+    if (AEntry + 1 < AheadCount)
+      if (const void* Next = SlotAt(Ahead[AEntry + 1].Slot).Node.Stmt.Expr.Native.Statement)
+        for (int Line = 0; Line < 5; ++Line) __builtin_prefetch(static_cast<const char*>(Next) + 64 * Line);
     return &N;
   }
   void GiveBack() {
