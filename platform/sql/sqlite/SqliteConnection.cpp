@@ -34,6 +34,17 @@ namespace {
 
 constexpr const char* Backend = "SQLite";
 
+// Fewer numbered parameters than this are left numbered (see BareParameters): looking each up among so few
+// costs SQLite less than rewriting the text.
+constexpr int FewParameters = 32;
+
+// Whether AText holds AMany of AChar or more.
+bool HasAtLeast(std::string_view AText, char AChar, int AMany) {
+  for (std::size_t At = 0; AMany > 0; ++At, --AMany)
+    if ((At = AText.find(AChar, At)) == std::string_view::npos) return false;
+  return true;
+}
+
 std::mutex ProceduresLock;
 
 // How many connections of this process have each database file open. Never destroyed: a connection held by
@@ -423,7 +434,10 @@ struct SqliteConnection::Impl : TsqlRunner {
     const char* Tail = nullptr;
     const std::string Repaired = NeedsRepair(ASql) ? RepairedUtf8(ASql) : std::string(); // its literals
     const std::string& Repairs = Repaired.empty() ? ASql : Repaired;
-    const std::string Bare = BareParameters(Repairs);
+    // A few numbered parameters cost SQLite next to nothing to look up: only a statement of many is
+    // rewritten.
+    const std::string Bare =
+        HasAtLeast(Repairs, '?', FewParameters) ? BareParameters(Repairs) : std::string();
     const std::string& Text = Bare.empty() ? Repairs : Bare;
     const int Rc = sqlite3_prepare_v3(Db, Text.data(), static_cast<int>(Text.size()), AFlags, &Raw, &Tail);
     if (Rc != SQLITE_OK) Fail(Rc, AStatement);
