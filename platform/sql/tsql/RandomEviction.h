@@ -1,8 +1,8 @@
-// The eviction of the connection's bounded caches (prepared statements, translations, statement shapes):
-// once a cache is full, each new entry takes the room of one picked at random. Emptying the cache whole, or
-// evicting the least recently used entry, misses on every statement of a script that cycles through a few
-// more shapes than the cache holds; a random victim leaves most of them in place, so that the hits fall off
-// gradually past the bound. A hit costs nothing here.
+// The eviction of the connection's bounded caches (prepared statements, translations; the statement shapes
+// pick among a few at random too, by last use): once a cache is full, each new entry takes the room of one
+// picked at random. Emptying the cache whole, or evicting the least recently used entry, misses on every
+// statement of a script that cycles through a few more shapes than the cache holds; a random victim leaves
+// most of them in place, so that the hits fall off gradually past the bound. A hit costs nothing here.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kalvero::sql {
@@ -45,6 +46,35 @@ public:
     return false;
   }
 
+  // For a cache that weighs a new entry against the one it would evict (the statement shapes): when AHash
+  // was last asked about (ANow of that call; 0 for never, or forgotten since), and ANow from now on.
+  std::uint64_t SeenAt(std::uint64_t AHash, std::uint64_t ANow) {
+    if (FWhen.empty()) { // on the first miss, as in Again (a cache asks one of the two)
+      FSets.resize(SetCount);
+      FWhen.resize(SetCount);
+    }
+    AHash |= 1;
+    const std::size_t At = Mixed(AHash) >> (64 - SetBits);
+    std::array<std::uint64_t, Ways>& Set = FSets[At];
+    std::array<std::uint64_t, Ways>& When = FWhen[At];
+    for (std::size_t W = 0; W < Ways; ++W)
+      if (Set[W] == AHash) return std::exchange(When[W], ANow);
+    std::size_t W = 0;
+    while (W < Ways && Set[W] != 0) ++W;
+    if (W == Ways) W = FRandom.Below(Ways); // as in Again
+    Set[W] = AHash;
+    When[W] = ANow;
+    return 0;
+  }
+  // AHash is taken in: its place goes to others.
+  void Forget(std::uint64_t AHash) {
+    if (FSets.empty()) return;
+    AHash |= 1;
+    std::array<std::uint64_t, Ways>& Set = FSets[Mixed(AHash) >> (64 - SetBits)];
+    for (std::uint64_t& H : Set)
+      if (H == AHash) H = 0;
+  }
+
 private:
   // The callers' hashes may come from a multiplication by the constant a set would be picked by: mixed
   // afresh (splitmix64's finalizer), so that they spread over the sets.
@@ -55,6 +85,7 @@ private:
   }
   static constexpr std::size_t Ways = 4, SetBits = 10, SetCount = std::size_t{1} << SetBits;
   std::vector<std::array<std::uint64_t, Ways>> FSets;
+  std::vector<std::array<std::uint64_t, Ways>> FWhen; // SeenAt's: when each was last asked about
   XorShift64 FRandom;
 };
 

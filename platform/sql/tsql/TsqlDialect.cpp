@@ -123,6 +123,10 @@ struct Slot {
   // The cache did not take its shape (see SecondUse): the slot recognises statements while it is in the
   // ring, but does not go to the far slots.
   bool Once = false;
+  // Its shape's place in the cache's uses (TsqlShapeCache::Impl::LastUse); NoSlot for none. After the cache
+  // gave that place to another shape it marks that one used: only the cache's choice of what to give up
+  // reads it.
+  std::uint32_t ShapeId = NoSlot;
   EchoState Echo;
   TsqlNode Node;
 };
@@ -165,6 +169,7 @@ struct TsqlShapeCache::Impl {
   struct Shape {
     TsqlStatement Stmt; // without its literals' values
     LiteralForms Forms;
+    std::uint32_t Id = 0; // its place in LastUse
   };
   // A shape's key with its hash, made once per statement: the lookup, and the entry made when it misses, take
   // it as it is.
@@ -192,8 +197,23 @@ struct TsqlShapeCache::Impl {
   };
   using TMap = std::unordered_map<Key, Shape, KeyHash, KeyEqual>;
   TMap Map;
-  RandomEviction<TMap, AdmittedEvictionSamples> Eviction;
+  // A full cache takes a new shape in only when it was met lately (see SecondUse), and more lately than the
+  // one it would replace was used: the least lately used of a few picked at random. A script that cycles
+  // through more shapes than the cache holds then keeps finding those it holds, where taking in each shape
+  // met in its last round made every round give up shapes the next would find.
+  struct Entry {
+    const Key* K; // in Map
+    std::uint32_t Id;
+  };
+  std::vector<Entry> Entries;
+  std::vector<std::uint64_t> LastUse; // by Shape::Id: Clock when it was last used
+  std::uint64_t Clock = 0;            // counts the uses and the shapes asked for
+  XorShift64 Random;
   SecondUse Admission;
+
+  void Use(std::uint32_t AId) {
+    if (AId < LastUse.size()) LastUse[AId] = ++Clock;
+  }
   FarSlots Kept;                // held by the reader of a script while it reads
   std::uint64_t Generation = 0; // Clear()s so far
 };
@@ -202,7 +222,8 @@ TsqlShapeCache::TsqlShapeCache() : F(std::make_unique<Impl>()) {}
 TsqlShapeCache::~TsqlShapeCache() = default;
 void TsqlShapeCache::Clear() {
   F->Map.clear();
-  F->Eviction.Clear();
+  F->Entries.clear();
+  F->LastUse.clear();
   F->Kept = FarSlots{};
   ++F->Generation;
 }
@@ -288,7 +309,7 @@ public:
     Slot& X = Ring[Order[0]];
     Retire(X);
     X.Echo.Valid = X.Shared = X.Once = false;
-    X.TwoAfter = NoSlot;
+    X.TwoAfter = X.ShapeId = NoSlot;
     Record(Order[0]);
     const bool SchemaAsRead = !SawDdl;
     if (Is(P, KwStarter) && Is(P, KwBlock)) { // IF, BEGIN, ELSE or END
@@ -302,6 +323,8 @@ public:
     if (const Shape* Kept = Keyed ? TakeShape(P, End, X.Node) : nullptr) {
       TakeEcho(X, P, End, LiteralTokens, Kept->Forms);
       X.Shared = AsRead;
+      X.ShapeId = Kept->Id;
+      Cache->Use(Kept->Id);
     } else {
       if (Keyed) Follows = NewGuess;
       X.Node = TsqlNode{};
@@ -309,7 +332,7 @@ public:
       if (SchemaAsRead && SawDdl) ForgetEchoes();
       LiteralForms Forms;
       if (Slots(P, End, X.Node.Stmt, Forms)) {
-        X.Shared = Keyed && KeepShape(X.Node.Stmt, Forms, X.Once) && AsRead;
+        X.Shared = Keyed && KeepShape(X.Node.Stmt, Forms, X.Once, X.ShapeId) && AsRead;
         TakeEcho(X, P, End, SlotTokens, Forms);
       }
     }
@@ -405,21 +428,38 @@ private:
     return &H;
   }
 
-  // Whether the translation St of the statement at hand is the connection's for its shape from now on; not
-  // where the cache is full and the shape was not met lately (AOnce then, see SecondUse).
-  bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms, bool& AOnce) {
+  // Whether the translation St of the statement at hand is the connection's for its shape from now on (its
+  // place in the cache's uses into AId); not where the cache is full and keeps the shapes it has (AOnce then,
+  // see TsqlShapeCache::Impl::Entries).
+  bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms, bool& AOnce, std::uint32_t& AId) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return false;
-    auto Found = Cache->Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
-    if (Found == Cache->Map.end()) {
-      if (Cache->Map.size() >= ShapeCacheMaxEntries && !Cache->Admission.Again(KeyHash)) {
-        AOnce = true;
-        return false;
+    TsqlShapeCache::Impl& C = *Cache;
+    auto Found = C.Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
+    if (Found == C.Map.end()) {
+      std::uint32_t Id = static_cast<std::uint32_t>(C.LastUse.size());
+      std::size_t Place = C.Entries.size();
+      if (C.Map.size() >= ShapeCacheMaxEntries) {
+        const std::uint64_t Seen = C.Admission.SeenAt(KeyHash, ++C.Clock);
+        Place = EarliestOf<AdmittedEvictionSamples>(
+            C.Random, C.Entries.size(), [&C](std::size_t J) { return C.LastUse[C.Entries[J].Id]; });
+        if (Seen == 0 || Seen <= C.LastUse[C.Entries[Place].Id]) {
+          AOnce = true;
+          return false;
+        }
+        C.Admission.Forget(KeyHash);
+        Id = C.Entries[Place].Id;
+        C.Map.erase(C.Map.find(*C.Entries[Place].K));
+      } else {
+        C.LastUse.push_back(0);
+        C.Entries.emplace_back();
       }
-      Cache->Eviction.MakeRoom(Cache->Map, ShapeCacheMaxEntries);
-      Found = Cache->Map.emplace(TsqlShapeCache::Impl::Key{Key, KeyHash}, Shape{}).first;
-      Cache->Eviction.Added(Found);
+      Found = C.Map.emplace(TsqlShapeCache::Impl::Key{Key, KeyHash}, Shape{}).first;
+      Found->second.Id = Id;
+      C.Entries[Place] = {&Found->first, Id};
     }
     Shape& H = Found->second;
+    AId = H.Id;
+    C.Use(H.Id);
     H.Stmt = St;
     H.Stmt.Text = {};
     // Each statement that takes the shape over reads its own values: a long text need not be kept.
@@ -536,6 +576,7 @@ private:
         return;
       }
       ++AheadCount;
+      if (Cache != nullptr) Cache->Use(SlotAt(At).ShapeId);
       const TsqlStatement& St = SlotAt(At).Node.Stmt;
       R.Slot = static_cast<std::uint16_t>(At);
       if (At < Ring.size()) CopyValues(St.Expr.Literals, R.Values);

@@ -606,6 +606,15 @@ TEST(TsqlBatch, ShapesOfEarlierScriptsMakeRoomFirst) {
   EXPECT_LT(ReadShapes(Known, 0, Cycle), static_cast<int>(Cycle / 10));
 }
 
+// A cycle of more shapes than the cache holds (4,096) leaves those it holds in place: the shapes met in one
+// round do not push out the ones the next round finds.
+TEST(TsqlBatch, ACycleOfMoreShapesThanTheCacheHoldsKeepsThoseItHolds) {
+  TsqlShapeCache Known;
+  constexpr std::size_t Cycle = 6000, Held = 4000;
+  for (int Round = 1; Round <= 3; ++Round) ReadShapes(Known, 0, Cycle);
+  EXPECT_LT(ReadShapes(Known, 0, Held), static_cast<int>(Held / 20));
+}
+
 TEST(TsqlBatch, SessionStatementsBecomeActions) {
   const TsqlBatch B = TranslateTsql(
       "/*TPSQLConnection.SetLockTimeOut*/SET LOCK_TIMEOUT 2000\r"
