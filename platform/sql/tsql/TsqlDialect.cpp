@@ -23,6 +23,7 @@
 #include <pthread.h>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace kalvero::sql {
 
@@ -39,6 +40,20 @@ constexpr std::size_t ShapeCacheMaxEntries = 4096;
 // script that cycles through many shapes comes back to each after a while, when none of it is in a cache.
 template <class T, std::size_t N> class InlineList {
 public:
+  InlineList() = default;
+  InlineList(const InlineList&) = default;
+  InlineList& operator=(const InlineList&) = default;
+  // A list moved from is left empty, as a vector is (its count would otherwise outlive its heap part).
+  InlineList(InlineList&& A) noexcept
+      : Inline(A.Inline), Heap(std::move(A.Heap)), Count(std::exchange(A.Count, 0)) {}
+  InlineList& operator=(InlineList&& A) noexcept {
+    if (this != &A) {
+      Inline = A.Inline;
+      Heap = std::move(A.Heap);
+      Count = std::exchange(A.Count, 0);
+    }
+    return *this;
+  }
   std::size_t size() const { return Count; }
   bool empty() const { return Count == 0; }
   T* begin() { return Data(); }
