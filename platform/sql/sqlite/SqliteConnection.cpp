@@ -2,6 +2,7 @@
 
 #include "platform/sql/sqlite/SqliteEngine.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
+#include "platform/sql/sqlite/StatementPrefetch.h"
 #include "platform/sql/tsql/CompatibilityViews.h"
 #include "platform/sql/tsql/SecondUse.h"
 #include "platform/sql/tsql/TsqlRunner.h"
@@ -775,6 +776,11 @@ struct SqliteConnection::Impl : TsqlRunner {
   void BeforeStatement(std::string_view AStatement) override {
     if (Faults.FailStatement > 0 && --Faults.FailStatement == 0)
       throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);
+  }
+
+  void FetchAhead(const TsqlNativeHint& AHint) override {
+    // A hint of this cache's is a statement it holds (see HintOwner), which may be read.
+    if (AHint.Owner == HintOwner) PrefetchStatement(Db, static_cast<sqlite3_stmt*>(AHint.Statement));
   }
 
   // ---- the session ----

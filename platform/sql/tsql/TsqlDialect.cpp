@@ -355,6 +355,14 @@ public:
     return &X.Node;
   }
 
+  // The hint of the statement after the one NextNode gave, when it was read already (see Ahead); only a far
+  // slot's, as the ring's statements ran a few statements ago and are in the caches still.
+  const TsqlNativeHint* NextHint() const {
+    if (Served >= AheadCount || Ahead[Served].Slot < Ring.size()) return nullptr;
+    const TsqlNativeHint& H = SlotAt(Ahead[Served].Slot).Node.Stmt.Expr.Native;
+    return H.Statement != nullptr ? &H : nullptr;
+  }
+
   // The schema changes read so far have run: what follows reads the columns' types as they are now.
   void SchemaRan() {
     SawDdl = false;
@@ -553,6 +561,7 @@ private:
   }
 
   Slot& SlotAt(std::size_t AAt) { return AAt < Ring.size() ? Ring[AAt] : Far[AAt - Ring.size()]; }
+  const Slot& SlotAt(std::size_t AAt) const { return AAt < Ring.size() ? Ring[AAt] : Far[AAt - Ring.size()]; }
 
   // Statements recognised from their bytes ahead of the one the caller runs: a repeated statement is read in
   // runs, so that the engine's work on each is not interleaved with reading the next (that made the engine
@@ -830,14 +839,16 @@ private:
     N.Stmt.Expr.Literals.swap(R.Values);
     N.Stmt.Text = R.Text;
     if (R.Slot >= Ring.size()) Lent = AEntry;
-    // The statement the connection keeps for the next one, fetched while this one runs: in a cycle of many
-    // shapes it has not been touched for a while. Only a hint: the pointer may be another connection's or
-    // stale, which fetching does not mind.
-    if (AEntry + 1 < AheadCount)
-      if (const void* Next = SlotAt(Ahead[AEntry + 1].Slot).Node.Stmt.Expr.Native.Statement)
+    // The statement the connection keeps for the one after next, fetched while this one runs: in a cycle of
+    // many shapes it has not been touched for a while, and the runner has the connection read it ahead of the
+    // next one (NextHint). Only a hint: the pointer may be another connection's or stale, which fetching does
+    // not mind.
+    if (AEntry + 2 < AheadCount)
+      if (const void* Next = SlotAt(Ahead[AEntry + 2].Slot).Node.Stmt.Expr.Native.Statement)
         for (int Line = 0; Line < 5; ++Line) __builtin_prefetch(static_cast<const char*>(Next) + 64 * Line);
     return &N;
   }
+
   void GiveBack() {
     if (Lent == SIZE_MAX) return;
     Recognised& R = Ahead[Lent];
@@ -1101,6 +1112,10 @@ const TsqlNode* TsqlBatchReader::Next() {
     if (E.Statement().empty()) E.SetStatement(F->Sql);
     throw;
   }
+}
+
+const TsqlNativeHint* TsqlBatchReader::NextHint() const {
+  return F->Reader.NextHint();
 }
 
 void TsqlBatchReader::SchemaRan() {

@@ -210,6 +210,9 @@ public:
   TsqlBatchReader& operator=(const TsqlBatchReader&) = delete;
   // The next node, valid until the next call; nullptr at the end. A refused construct raises EDatabaseError.
   const TsqlNode* Next();
+  // The hint of the statement after the one Next() gave, when that statement has been read already (a
+  // script's statements are read a few ahead), has one, and has not run lately; null otherwise.
+  const TsqlNativeHint* NextHint() const;
   // The schema changes among the nodes read so far have run: the nodes after them read the columns' types
   // (until then a statement after a schema change reads none, as the types it would read may not hold).
   void SchemaRan();

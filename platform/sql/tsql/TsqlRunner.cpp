@@ -297,6 +297,7 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
   FVars.clear();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {
+      if (const TsqlNativeHint* Next = Reader.NextHint()) FetchAhead(*Next);
       const std::uint64_t DdlBefore = FDdlRun;
       if (N->NodeKind == TsqlNode::Kind::Statement && N->Stmt.Action == TsqlAction::Sql)
         RunSql(N->Stmt.Expr, AParams, AOut, N->Stmt.Text); // most of a script

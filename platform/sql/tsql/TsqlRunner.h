@@ -124,6 +124,9 @@ protected:
                              std::string_view AStatement) = 0;
   // Before each statement of the client (a test hook may fail it).
   virtual void BeforeStatement(std::string_view) {}
+  // The statement of an expression with this hint runs after the one about to run: the driver may have what
+  // its step reads fetched into the caches meanwhile. Only a hint; it must not fail.
+  virtual void FetchAhead(const TsqlNativeHint&) {}
   // After DDL: what the driver keeps about the schema is stale.
   virtual void SchemaChanged() {}
   // Whether the database's schema changed since the last call, by any connection (false where the driver
