@@ -28,21 +28,14 @@ public:
   bool Again(std::uint64_t AHash) {
     if (FSets.empty()) FSets.resize(SetCount); // on the first miss: a connection that never misses holds none
     AHash |= 1;                                // 0 marks an empty place
-    std::array<std::uint64_t, Ways>& Set = FSets[Mixed(AHash) >> (64 - SetBits)];
+    std::array<std::uint64_t, Ways>& Set = SetOf(AHash);
     for (std::size_t W = 0; W < Ways; ++W)
       if (Set[W] == AHash) {
         for (; W + 1 < Ways; ++W) Set[W] = Set[W + 1];
         Set[Ways - 1] = 0;
         return true;
       }
-    for (std::uint64_t& H : Set)
-      if (H == 0) {
-        H = AHash;
-        return false;
-      }
-    // A full set forgets one at random: forgetting its oldest, five entries asked for in turn would each be
-    // forgotten before it returns, every time.
-    Set[FRandom.Below(Ways)] = AHash;
+    Set[NewPlace(Set)] = AHash;
     return false;
   }
 
@@ -54,14 +47,11 @@ public:
       FWhen.resize(SetCount);
     }
     AHash |= 1;
-    const std::size_t At = Mixed(AHash) >> (64 - SetBits);
-    std::array<std::uint64_t, Ways>& Set = FSets[At];
-    std::array<std::uint64_t, Ways>& When = FWhen[At];
+    std::array<std::uint64_t, Ways>& Set = SetOf(AHash);
+    std::array<std::uint64_t, Ways>& When = FWhen[static_cast<std::size_t>(&Set - FSets.data())];
     for (std::size_t W = 0; W < Ways; ++W)
       if (Set[W] == AHash) return std::exchange(When[W], ANow);
-    std::size_t W = 0;
-    while (W < Ways && Set[W] != 0) ++W;
-    if (W == Ways) W = FRandom.Below(Ways); // as in Again
+    const std::size_t W = NewPlace(Set);
     Set[W] = AHash;
     When[W] = ANow;
     return 0;
@@ -70,8 +60,7 @@ public:
   void Forget(std::uint64_t AHash) {
     if (FSets.empty()) return;
     AHash |= 1;
-    std::array<std::uint64_t, Ways>& Set = FSets[Mixed(AHash) >> (64 - SetBits)];
-    for (std::uint64_t& H : Set)
+    for (std::uint64_t& H : SetOf(AHash))
       if (H == AHash) H = 0;
   }
 
@@ -84,6 +73,17 @@ private:
     return X ^ (X >> 31);
   }
   static constexpr std::size_t Ways = 4, SetBits = 10, SetCount = std::size_t{1} << SetBits;
+  // The set AHash (with its low bit set) is kept in.
+  std::array<std::uint64_t, Ways>& SetOf(std::uint64_t AHash) {
+    return FSets[Mixed(AHash) >> (64 - SetBits)];
+  }
+  // Where a hash goes into ASet: an empty place, else one at random. Forgetting the oldest, five entries
+  // asked for in turn would each be forgotten before it returns, every time.
+  std::size_t NewPlace(const std::array<std::uint64_t, Ways>& ASet) {
+    for (std::size_t W = 0; W < Ways; ++W)
+      if (ASet[W] == 0) return W;
+    return FRandom.Below(Ways);
+  }
   std::vector<std::array<std::uint64_t, Ways>> FSets;
   std::vector<std::array<std::uint64_t, Ways>> FWhen; // SeenAt's: when each was last asked about
   XorShift64 FRandom;
