@@ -4,9 +4,11 @@
 #include "data/DataTestSupport.h"
 #include "data/PoolableState.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
+#include "platform/sql/sqlite/SqliteEngine.h"
 #include "schema/KalveroFX.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -747,6 +749,74 @@ TEST_F(ExtClientTest, RoundTripWithTemporaryKeysAndABigBlob) {
   EXPECT_EQ(R.GetAsString("Name"), "deux");
   R.ReloadDataset(0, -1, false);
   EXPECT_EQ(R.GetAsString("Name"), "one");
+}
+
+// A unit of work whose transaction the database could not keep (a batch whose journal could not be written
+// in the temporary folder rolled it back) takes no more work: the client's apply and the commit fail, and
+// nothing of it is stored.
+TEST_F(ExtClientTest, UnitOfWorkWhoseTransactionWasLostWritesNothing) {
+  // Rows of 3,000 bytes, one to a page, so that a batch over them passes what SQLite keeps of its journal in
+  // memory and writes the rest to a temporary file.
+  const int Rows = sql::StatementJournalInMemory / 4096 + 100;
+  sqlite3* Raw = nullptr;
+  ASSERT_EQ(sqlite3_open((Dir.Str() + "kalvero.db").c_str(), &Raw), SQLITE_OK);
+  const std::string Fill = "CREATE TABLE Wide (Id int PRIMARY KEY, Stamp int NOT NULL, Filler text NOT NULL);"
+                           "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                           std::to_string(Rows) +
+                           ") INSERT INTO Wide SELECT I, 0, printf('%.3000c', 'x') FROM N";
+  ASSERT_EQ(sqlite3_exec(Raw, Fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string Batch;
+  for (int I = 1; I <= Rows; ++I)
+    Batch += "UPDATE dbo.Wide SET Stamp = 1 WHERE Id = " + std::to_string(I) + "\r\n";
+
+  TExtQuery Q(nullptr, S);
+  Q.SetTableDef(Kalvero->Templates);
+  TBasicClient& C = Q.GetClient();
+  C.Open();
+  const auto Add = [&](const char* AName) {
+    C.Append();
+    Q.SetAsString("Name", AName);
+    C.Post();
+  };
+  Add("before");
+  ASSERT_TRUE(C.ExtApplyUpdates());
+  sql::FailTemporaryFileWrites(true);
+  try {
+    S->Execute(Batch);
+    ADD_FAILURE() << "the batch ran";
+  } catch (const sql::EDatabaseError& E) {
+    EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
+  }
+  sql::FailTemporaryFileWrites(false);
+  Add("after");
+  EXPECT_ANY_THROW(C.ExtApplyUpdates()) << "an apply in the lost transaction";
+  try {
+    TDbState* Work = S;
+    S = nullptr;
+    TXState::Drop(Work, true);
+    ADD_FAILURE() << "the lost unit of work committed";
+  } catch (const sql::EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), 3930) << E.Message();
+  }
+  const auto Count = [&](const char* ASql) {
+    sqlite3_stmt* St = nullptr;
+    sqlite3_prepare_v2(Raw, ASql, -1, &St, nullptr);
+    const int N = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_int(St, 0) : -1;
+    sqlite3_finalize(St);
+    return N;
+  };
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Templates"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Wide WHERE Stamp <> 0"), 0);
+  sqlite3_close(Raw);
+  // The state went back to the pool unharmed: the next unit of work stores.
+  S = TXState::Get("TExtClientTest.Next");
+  S->Execute("INSERT INTO dbo.Templates (Name) VALUES ('next')");
+  TXState::Drop(S, true);
+  S = nullptr;
+  TExtQuery R(nullptr);
+  R.SetTableDef(Kalvero->Templates);
+  R.GetClient().Open();
+  EXPECT_EQ(R.GetFieldValueAsCSV("Name"), "next");
 }
 
 TEST_F(ExtClientTest, ApplyRefusalsAndErrors) {

@@ -342,8 +342,11 @@ int TPSQLConnection::TransactionCount() {
   try {
     const Variant V = ScalarQuery(std::string("/*") + ClassName() + ".TransactionCount*/SELECT @@trancount");
     return V.AsInteger();
+  } catch (const sql::EDatabaseError& E) {
+    // A transaction the database could not keep takes nothing but a rollback: it is open until then, on a
+    // live connection. Any other failure here means the connection is gone.
+    return E.NativeCode() == sql::NativeTransactionLost ? 1 : -1;
   } catch (...) {
-    // Any failure here means the connection is gone.
     return -1;
   }
 }

@@ -34,6 +34,8 @@ private:
 inline constexpr int NativeLockTimeout = 1222;
 inline constexpr int NativeServerNotFound = 17;
 inline constexpr int NativeGeneralNetworkError = 11;
+// The transaction cannot be kept: nothing but a rollback is taken until the client rolls back.
+inline constexpr int NativeTransactionLost = 3930;
 // A construct of the dialect that the SQLite back-end refuses to run.
 inline constexpr int NativeNotSupported = 40001;
 

@@ -747,13 +747,25 @@ struct SqliteConnection::Impl : TsqlRunner {
            sqlite3_file_control(Db, nullptr, SQLITE_FCNTL_DATA_VERSION, &AVersion) == SQLITE_OK; // main
   }
 
-  std::int64_t SchemaVersionNow() override {
-    static const std::string Ask = "PRAGMA schema_version";
+  // The version of the main database's schema (or of the temporary one), -1 where it cannot be read.
+  std::int64_t SchemaVersionOf(const std::string& AAsk) {
     if (!Db) return -1;
-    sqlite3_stmt* St = Prepare(Ask, Ask);
+    sqlite3_stmt* St = Prepare(AAsk, AAsk);
     const std::int64_t Version = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_int64(St, 0) : -1;
     sqlite3_reset(St);
     return Version;
+  }
+  std::int64_t MainSchemaVersion() {
+    static const std::string Ask = "PRAGMA main.schema_version";
+    return SchemaVersionOf(Ask);
+  }
+
+  std::int64_t SchemaVersionNow() override {
+    // Both schemas' versions are 32-bit counters; the temporary tables' counts too ("#" tables).
+    static const std::string AskTemp = "PRAGMA temp.schema_version";
+    const std::int64_t Main = MainSchemaVersion(), Temp = SchemaVersionOf(AskTemp);
+    if (Main < 0 || Temp < 0) return -1;
+    return (Main << 32) | (Temp & 0xFFFFFFFF);
   }
 
   bool SchemaVersionMoved() override {
@@ -762,7 +774,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     // engine each time would cost about as much as a short statement.
     unsigned Now = 0;
     if (SchemaHeld && HeldDataVersion(Now) && Now == SchemaDataVersion) return false;
-    const std::int64_t Version = SchemaVersionNow();
+    const std::int64_t Version = MainSchemaVersion();
     const bool Moved = SchemaVersion >= 0 && Version != SchemaVersion;
     SchemaVersion = Version;
     SchemaHeld = Version >= 0 && HeldDataVersion(SchemaDataVersion);

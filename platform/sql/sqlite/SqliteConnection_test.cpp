@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <random>
 #include <thread>
@@ -461,6 +462,68 @@ TEST_F(SqliteWideRows, BatchWhoseJournalPassesWhatIsKeptInMemoryRunsAndIsUndone)
   EXPECT_EQ(IntegrityCheck(*C), "ok");
 }
 
+// A batch whose journal cannot be written (a full temporary folder) makes SQLite roll back the client's whole
+// transaction. The batch's error says so, and the connection then takes nothing but a rollback, as the server
+// does with a transaction it cannot keep: the client's earlier change is not committed without it, and
+// nothing after it runs outside a transaction.
+TEST_F(SqliteWideRows, TransactionTheEngineCouldNotKeepTakesOnlyARollback) {
+  struct Failing {
+    Failing() { FailTemporaryFileWrites(true); }
+    ~Failing() { FailTemporaryFileWrites(false); }
+  };
+  auto C = Connect();
+  auto Other = Connect();
+  C->ExecuteNative(
+      "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler varchar(3000) NOT NULL)");
+  Fill(*C, "Wide");
+  const std::string Updates = Script("UPDATE dbo.Wide SET Stamp = Id WHERE Id = ");
+  const char* const NoteTaken[] = {"client", "script"};
+  for (const std::string By : NoteTaken) {
+    SCOPED_TRACE(By);
+    C->BeginTransaction();
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'before')");
+    try {
+      Failing F;
+      C->ExecuteDirect(Updates);
+      ADD_FAILURE() << "the batch ran";
+    } catch (const EDatabaseError& E) {
+      EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
+    }
+    EXPECT_TRUE(C->InTransaction());
+    const std::function<void()> Refused[] = {
+        [&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')"); },
+        [&] { C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)\r\nSELECT 1"); },
+        [&] { C->Query("SELECT @@TRANCOUNT"); },
+        [&] { C->OpenCursor("SELECT A FROM dbo.LogNoIdentity"); },
+        [&] { C->ExecuteNative("INSERT INTO LogNoIdentity (A) VALUES (4)"); },
+        [&] { C->BeginTransaction(); },
+        [&] { C->Commit(); }};
+    for (const auto& Call : Refused) {
+      try {
+        Call();
+        ADD_FAILURE() << "a statement ran in the lost transaction";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(E.NativeCode(), 3930) << E.Message();
+      }
+    }
+    if (By == "client")
+      C->Rollback();
+    else
+      C->Execute("ROLLBACK TRANSACTION");
+    EXPECT_FALSE(C->InTransaction());
+    EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0) << "nothing of it stored";
+    EXPECT_EQ(Count(*Other, "SELECT SUM(Stamp) FROM dbo.Wide"), 0);
+    EXPECT_EQ(IntegrityCheck(*C), "ok");
+  }
+  // Taken note of, the connection works as before.
+  C->BeginTransaction();
+  C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (5, 'again')");
+  EXPECT_EQ(C->ExecuteDirect(Updates), Rows);
+  C->Commit();
+  EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A = 5"), 1);
+  EXPECT_EQ(Count(*Other, "SELECT SUM(Stamp) FROM dbo.Wide"), std::int64_t{Rows} * (Rows + 1) / 2);
+}
+
 // A temporary table's journal is kept in memory up to the same size and then moves to a file the same way.
 TEST_F(SqliteWideRows, TemporaryTableChangedPastWhatIsKeptInMemory) {
   auto C = Connect();
@@ -664,6 +727,109 @@ TEST_F(SqliteDb, CursorReadsRowsAsTheyAreSteppedWhileTheConnectionWrites) {
   auto Empty = C->OpenCursor("SELECT UserIDNumber FROM dbo.Personel WHERE UserIDNumber < 0");
   EXPECT_FALSE(Empty->Next(Row));
   EXPECT_FALSE(Empty->Next(Row));
+}
+
+// Every rollback that undoes a schema change (a failed batch's, the client's, a script's, of a real or a "#"
+// table) makes the layer read the columns again: a statement after it converts by the columns as they are.
+TEST_F(SqliteDb, RollbackOfASchemaChangeIsFollowedByWhatRunsAfterIt) {
+  struct Case {
+    const char* Name;
+    const char* Table;                                        // the table, int column X
+    std::function<void(SqliteConnection&)> ChangeAndRollBack; // makes X a varchar(3) and rolls that back
+  };
+  // A "#" table is made as the system makes one, by SELECT ... INTO.
+  const auto Make = [](const std::string& ATable, const std::string& AType) {
+    return ATable[0] == '#' ? "SELECT CAST(NULL AS " + AType + ") AS X INTO " + ATable + " WHERE 1 = 0"
+                            : "CREATE TABLE " + ATable + " (X " + AType + ")";
+  };
+  const auto Redefine = [&](const std::string& ATable) {
+    return "DROP TABLE " + ATable + "\r\n" + Make(ATable, "varchar(3)") + "\r\nINSERT INTO " + ATable +
+           " (X) VALUES ('xy')\r\nSELECT X FROM " + ATable;
+  };
+  const Case Cases[] = {
+      {"failed batch", "R1",
+       [&](SqliteConnection& C) {
+         EXPECT_THROW(C.ExecuteDirect(Redefine("R1") + "\r\nSELECT 1/0"), EDatabaseError);
+       }},
+      {"failed batch in the client's transaction", "R2",
+       [&](SqliteConnection& C) {
+         C.BeginTransaction();
+         EXPECT_THROW(C.ExecuteDirect(Redefine("R2") + "\r\nSELECT 1/0"), EDatabaseError);
+         C.Commit();
+       }},
+      {"client's rollback", "R3",
+       [&](SqliteConnection& C) {
+         C.BeginTransaction();
+         C.ExecuteDirect(Redefine("R3"));
+         C.Rollback();
+       }},
+      {"script's rollback", "R4",
+       [&](SqliteConnection& C) {
+         C.ExecuteDirect("BEGIN TRANSACTION\r\n" + Redefine("R4") + "\r\nROLLBACK TRANSACTION");
+       }},
+      {"temporary table, failed batch", "#R5",
+       [&](SqliteConnection& C) {
+         EXPECT_THROW(C.ExecuteDirect(Redefine("#R5") + "\r\nSELECT 1/0"), EDatabaseError);
+       }},
+      {"temporary table, client's rollback", "#R6",
+       [&](SqliteConnection& C) {
+         C.BeginTransaction();
+         C.ExecuteDirect(Redefine("#R6"));
+         C.Rollback();
+       }},
+  };
+  auto C = Connect();
+  for (const Case& K : Cases) {
+    SCOPED_TRACE(K.Name);
+    const std::string Table = K.Table;
+    C->ExecuteDirect(Make(Table, "int"));
+    // The layer has read the int column before the change.
+    C->Execute("INSERT INTO " + Table + " (X) VALUES ('7')");
+    K.ChangeAndRollBack(*C);
+    EXPECT_FALSE(C->InTransaction());
+    try {
+      C->Execute("INSERT INTO " + Table + " (X) VALUES ('abcdef')");
+      ADD_FAILURE() << "a text was stored in the int column";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), 245) << E.Message();
+    }
+    EXPECT_EQ(Count(*C, "SELECT SUM(X) + COUNT(*) FROM " + Table), 8) << "the one row as it was";
+  }
+}
+
+// A statement that writes only "#" tables takes no lock on the database: it runs beside another connection's
+// open write transaction, in a batch of its own or inside the client's transaction, and blocks no writer.
+TEST_F(SqliteDb, TemporaryTablesTakeNoLockOnTheDatabase) {
+  auto C = Connect();
+  auto Writer = Connect();
+  C->Execute("SET LOCK_TIMEOUT 200");
+  Writer->Execute("SET LOCK_TIMEOUT 200");
+  const std::string Batch = "IF OBJECT_ID('tempdb..#T') IS NOT NULL DROP TABLE #T\r\n"
+                            "SELECT TemplateNumber INTO #T FROM dbo.Templates WHERE Active = 1\r\n"
+                            "INSERT INTO #T VALUES (99)\r\n"
+                            "UPDATE #T SET TemplateNumber = TemplateNumber + 1\r\n"
+                            "DELETE FROM #T WHERE TemplateNumber = 100\r\n"
+                            "SELECT COUNT(*) FROM #T\r\n"
+                            "DROP TABLE #T";
+  Writer->BeginTransaction();
+  Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+  EXPECT_EQ(C->Query(Batch).Rows.at(0).at(0).AsInt64(), 1) << "beside the other's write transaction";
+  C->BeginTransaction();
+  EXPECT_EQ(C->Query(Batch).Rows.at(0).at(0).AsInt64(), 1) << "inside the client's transaction";
+  Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+  Writer->Commit();
+  EXPECT_NO_THROW(Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"))
+      << "the client's transaction that wrote only # tables blocks no writer";
+  // A write to a real table still waits for the lock, and takes it.
+  C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (4)");
+  try {
+    Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (5)");
+    ADD_FAILURE() << "two writers at once";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), NativeLockTimeout) << E.Message();
+  }
+  C->Commit();
+  EXPECT_EQ(Count(*Writer, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 4);
 }
 
 TEST_F(SqliteDb, FailedCommitWritesNothing) {

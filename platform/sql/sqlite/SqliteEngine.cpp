@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 
 namespace kalvero::sql {
@@ -21,6 +22,7 @@ namespace {
 constexpr int WritePiece = 64 << 10;
 
 sqlite3_vfs* System = nullptr;
+std::atomic<bool> FailWrites{false};
 sqlite3_vfs Layer{};
 
 // A journal's file: the system layer's file sits right after it, in the space SQLite gives (szOsFile).
@@ -34,6 +36,7 @@ sqlite3_file* RealOf(sqlite3_file* AFile) {
 }
 
 int JournalWrite(sqlite3_file* AFile, const void* AData, int AAmount, sqlite3_int64 AOffset) {
+  if (FailWrites.load(std::memory_order_relaxed)) return SQLITE_FULL;
   sqlite3_file* R = RealOf(AFile);
   const char* P = static_cast<const char*>(AData);
   while (AAmount > 0) {
@@ -174,6 +177,10 @@ std::string BareParameters(std::string_view ASql) {
   if (Copied == 0) return {};
   Out.append(ASql.substr(Copied));
   return Out;
+}
+
+void FailTemporaryFileWrites(bool AFail) {
+  FailWrites.store(AFail, std::memory_order_relaxed);
 }
 
 void ConfigureSqlite() {

@@ -115,6 +115,59 @@ NativeKind KindOf(std::string_view S) {
   return K;
 }
 
+// Whether native statement S (one that changes rows or schema) writes a temporary table and nothing else: its
+// target, after INSERT/REPLACE INTO, UPDATE, DELETE FROM, CREATE/DROP/ALTER ... TABLE, INDEX or VIEW, is
+// named "temp." (as the translation names every "#" table) or it creates a TEMP object. SQLite's temporary
+// schema is the connection's own, so such a statement needs no lock on the database, as a "#" table on the
+// server blocks nobody.
+bool WritesTempOnly(std::string_view S) {
+  std::size_t I = 0;
+  const auto Blanks = [&] {
+    while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
+  };
+  // Takes the word AWord (lower case) at I, and the blanks after it.
+  const auto Take = [&](std::string_view AWord) {
+    if (S.size() - I < AWord.size()) return false;
+    for (std::size_t K = 0; K < AWord.size(); ++K)
+      if ((S[I + K] | 0x20) != AWord[K]) return false;
+    const std::size_t E = I + AWord.size();
+    if (E < S.size() && S[E] != ' ' && S[E] != '\n' && S[E] != '\r' && S[E] != '\t' && S[E] != '.' &&
+        S[E] != '(')
+      return false;
+    I = E;
+    Blanks();
+    return true;
+  };
+  Blanks();
+  if (Take("with")) I = AfterWith(S, I);
+  if (Take("insert") || Take("replace")) {
+    if (Take("or")) { // OR REPLACE, OR IGNORE ...
+      while (I < S.size() && S[I] != ' ' && S[I] != '\n' && S[I] != '\r' && S[I] != '\t') ++I;
+      Blanks();
+    }
+    if (!Take("into")) return false;
+  } else if (Take("update")) {
+    if (Take("or")) {
+      while (I < S.size() && S[I] != ' ' && S[I] != '\n' && S[I] != '\r' && S[I] != '\t') ++I;
+      Blanks();
+    }
+  } else if (Take("delete")) {
+    if (!Take("from")) return false;
+  } else if (Take("create")) {
+    if (Take("temp") || Take("temporary")) return true;
+    Take("unique");
+    if (!(Take("table") || Take("index") || Take("view"))) return false;
+    if (Take("if") && !(Take("not") && Take("exists"))) return false;
+  } else if (Take("drop") || Take("alter")) {
+    if (!(Take("table") || Take("index") || Take("view"))) return false;
+    if (Take("if") && !Take("exists")) return false;
+  } else {
+    return false;
+  }
+  return S.size() - I > 5 && (S[I] | 0x20) == 't' && (S[I + 1] | 0x20) == 'e' && (S[I + 2] | 0x20) == 'm' &&
+         (S[I + 3] | 0x20) == 'p' && S[I + 4] == '.';
+}
+
 // The savepoint around a batch that is run as it is read; no client names a savepoint so.
 constexpr const char* BatchSavepoint = "tsql_batch_savepoint";
 
@@ -225,6 +278,16 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
 // ---- batches ----
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  if (FLost) {
+    // A lone ROLLBACK is how a script takes note of the lost transaction.
+    if (ASql.size() > CachedSqlMaxLength) CheckNotLost(ASql);
+    const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
+    const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
+    if (!(Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
+          Nodes[0].Stmt.Action == TsqlAction::Rollback))
+      CheckNotLost(ASql);
+    return RollbackTran(Nodes[0].Stmt.Text);
+  }
   FollowSchema();
   if (ASql.size() > CachedSqlMaxLength) {
     // A script with variables is checked whole before any of it runs (see VariableCheck): read once for the
@@ -267,6 +330,7 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
 }
 
 bool TsqlRunner::IsSingleStatement(std::string_view ASql, const TParamList& AParams) {
+  CheckNotLost(ASql);
   if (ASql.size() > CachedSqlMaxLength) return false;
   FollowSchema();
   const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
@@ -342,8 +406,9 @@ void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()
       NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
       FSavepoints.pop_back();
     }
-  } catch (const EDatabaseError&) {
+  } catch (const EDatabaseError& E) {
     UndoBatch(ASql, StartNest, StartSavepoints);
+    if (FLost) throw LostError(E);
     throw;
   }
   FInBatch = false;
@@ -352,10 +417,12 @@ void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()
 
 void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest,
                            const std::vector<std::string>& AStartSavepoints) {
-  const bool Open = !FBroken && HandleOpen() && EngineInTransaction();
+  const bool Alive = !FBroken && HandleOpen();
+  const bool Open = Alive && EngineInTransaction();
   // The batch's savepoint is gone when the batch rolled the client's transaction back past it.
   const std::size_t At = AStartSavepoints.size();
   const bool Kept = AStartNest > 0 && FSavepoints.size() > At && FSavepoints[At] == BatchSavepoint;
+  const std::int64_t Before = Alive ? SchemaVersionNow() : -1;
   FInBatch = false;
   FBatchWriteLock = false;
   try {
@@ -364,6 +431,7 @@ void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest,
       NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
       FTranNest = AStartNest;
       FSavepoints = AStartSavepoints;
+      FollowRollback(Before);
       return;
     }
     // The batch's own transaction, or the client's whose state before the batch is gone: nothing is left
@@ -372,8 +440,15 @@ void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest,
   } catch (const EDatabaseError&) {
     // The batch's error is the one to report.
   }
+  // The engine ended the client's transaction by itself: what it did before the batch is gone.
+  if (Alive && !Open && AStartNest > 0) FLost = true;
   FTranNest = 0;
   FSavepoints.clear();
+  // What the engine rolled back by itself cannot be measured: the schema is read anew.
+  if (Open && Before >= 0)
+    FollowRollback(Before);
+  else if (Alive)
+    FollowRollback(-2);
 }
 
 void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
@@ -419,15 +494,12 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   case TsqlAction::Commit:
     CommitTran(S.Text);
     break;
-  case TsqlAction::Rollback: {
+  case TsqlAction::Rollback:
     if (!InTran())
       throw EDatabaseError("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", 3903,
                            "25000", FBackend, S.Text);
-    const std::int64_t Before = SchemaVersionNow();
     RollbackTran(S.Text);
-    FollowRollback(Before);
     break;
-  }
   case TsqlAction::Savepoint:
     Savepoint(S, false);
     break;
@@ -531,6 +603,7 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
 
 void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const Variant*>& AValues,
                               TExecResult& AOut, std::string_view AStatement) {
+  CheckNotLost(AStatement);
   Run(ASql, AValues, AOut, AStatement, nullptr);
 }
 
@@ -556,10 +629,10 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   const auto [Insert, Changes, Ddl] = Kind;
   std::int64_t Rows = 0;
   try {
-    if (Changes || Ddl) TakeWriteLock(AStatement);
+    if (Changes || Ddl) TakeWriteLock(ASql, AStatement);
     Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
   } catch (const EDatabaseError& E) {
-    AfterError(E);
+    if (AfterError(E) && FLost) throw LostError(E);
     throw;
   }
   FLastError = 0;
@@ -589,7 +662,7 @@ void TsqlRunner::ForgetSchema() {
 }
 
 void TsqlRunner::FollowRollback(std::int64_t ABefore) {
-  if (ABefore == SchemaVersionNow()) return;
+  if (ABefore >= 0 && ABefore == SchemaVersionNow()) return;
   ++FDdlRun; // the script's reader reads what follows anew
   ForgetSchema();
 }
@@ -646,6 +719,7 @@ void TsqlRunner::ExecProc(const TsqlStatement& S, const TParamList& AParams) {
 // ---- transactions ----
 
 bool TsqlRunner::InTran() const {
+  if (FLost) return true; // until the client rolls back, as @@TRANCOUNT of a doomed transaction
   return HandleOpen() && !FBroken && EngineInTransaction() && !(FInBatch && FTranNest == 0);
 }
 
@@ -668,13 +742,14 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
 // after this one's reads began (its snapshot is stale); the server reads committed data at each statement, so
 // a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
 // (nothing was written, so every one of them is the transaction's start).
-void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
+void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatement) {
   if (FBatchWriteLock) return; // a batch holds it until it ends
   if (!(InTran() || FInBatch)) return;
   if (EngineHoldsWriteLock()) {
     FBatchWriteLock = FInBatch;
     return;
   }
+  if (WritesTempOnly(ASql)) return;
   const auto Restart = [&](const char* ABegin) {
     NativeExec(ABegin, AStatement);
     for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + TsqlQuotedName(Name), AStatement);
@@ -690,6 +765,7 @@ void TsqlRunner::TakeWriteLock(std::string_view AStatement) {
 }
 
 void TsqlRunner::BeginTran(std::string_view AStatement) {
+  CheckNotLost(AStatement);
   FRowCount = 0;
   if (InTran()) {
     FTranNest =
@@ -731,6 +807,7 @@ bool TsqlRunner::EndClientTranInBatch(bool ARollback, std::string_view AStatemen
 }
 
 void TsqlRunner::CommitTran(std::string_view AStatement) {
+  CheckNotLost(AStatement);
   FRowCount = 0;
   if (!InTran()) {
     FTranNest = 0;
@@ -755,16 +832,32 @@ void TsqlRunner::CommitTran(std::string_view AStatement) {
       }
     }
     FTranNest = 0;
+    if (!FBroken && HandleOpen()) FollowRollback(-2);
     throw;
   }
   FTranNest = 0;
 }
 
 void TsqlRunner::RollbackTran(std::string_view AStatement) {
+  FRowCount = 0;
+  if (FLost) {
+    // The engine rolled it back already: the client has taken note.
+    FLost = false;
+    FTranNest = 0;
+    return;
+  }
   const bool Open = InTran();
-  if (Open && EndClientTranInBatch(true, AStatement)) return;
-  FTranNest = 0;
-  if (Open) NativeRollback(AStatement);
+  if (!Open) {
+    FTranNest = 0;
+    return;
+  }
+  // A rollback that undoes a schema change leaves what was read of the schema wrong.
+  const std::int64_t Before = SchemaVersionNow();
+  if (!EndClientTranInBatch(true, AStatement)) {
+    FTranNest = 0;
+    NativeRollback(AStatement);
+  }
+  FollowRollback(Before);
 }
 
 void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
@@ -796,10 +889,30 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     }
 }
 
-void TsqlRunner::AfterError(const EDatabaseError& E) {
+bool TsqlRunner::AfterError(const EDatabaseError& E) {
   FLastError = E.NativeCode();
-  // SQLite rolls a transaction back by itself after some errors (a full disk, an interrupted statement).
-  if (!FBroken && HandleOpen() && !EngineInTransaction()) FTranNest = 0;
+  // SQLite rolls a transaction back by itself after some errors (a full disk or temporary folder, an I/O
+  // error, an interrupted statement). A batch's is followed when the batch is undone (see UndoBatch).
+  if (FBroken || !HandleOpen() || EngineInTransaction()) return false;
+  const bool Client = FTranNest > 0 && !FInBatch;
+  if (Client) {
+    FLost = true;
+    FollowRollback(-2);
+  }
+  FTranNest = 0;
+  return Client;
+}
+
+void TsqlRunner::CheckNotLost(std::string_view AStatement) const {
+  if (FLost)
+    throw EDatabaseError("The current transaction cannot be committed and cannot support operations that "
+                         "write to the log file. Roll back the transaction.",
+                         NativeTransactionLost, "25000", FBackend, AStatement);
+}
+
+EDatabaseError TsqlRunner::LostError(const EDatabaseError& AError) const {
+  return EDatabaseError(AError.Message() + " The transaction was rolled back.", AError.NativeCode(),
+                        AError.SqlState(), AError.Backend(), AError.Statement());
 }
 
 // ---- the session ----
@@ -811,6 +924,7 @@ void TsqlRunner::StartSession() {
   FLastError = 0;
   FTranNest = 0;
   FBroken = false;
+  FLost = false;
   FVars.clear();
   ForgetIdentityTables();
   // The connection may have opened another database: what was translated read the columns of the last one.
@@ -821,12 +935,14 @@ void TsqlRunner::StartSession() {
 
 void TsqlRunner::EndSession() {
   FTranNest = 0;
+  FLost = false;
   ForgetIdentityTables();
 }
 
 void TsqlRunner::MarkBroken() {
   FBroken = true;
   FTranNest = 0;
+  FLost = false;
 }
 
 void TsqlRunner::CheckAlive(std::string_view AStatement) {

@@ -89,6 +89,9 @@ public:
   void ClearBroken() { FBroken = false; }
   // Raises the broken-connection error (or "closed") before anything is sent.
   void CheckAlive(std::string_view AStatement);
+  // The engine rolled the client's transaction back by itself (a journal that could not be written, an I/O
+  // error): as on the server, the connection takes nothing but a rollback until the client has rolled back.
+  bool TranLost() const { return FLost; }
   [[noreturn]] void RaiseNetworkError(std::string_view AStatement,
                                       std::string_view ADetail = "connection broken");
 
@@ -132,8 +135,8 @@ protected:
   // Whether the database's schema changed since the last call, by any connection (false where the driver
   // cannot tell, and on the first call).
   virtual bool SchemaVersionMoved() { return false; }
-  // The schema's version as this connection sees it now, its own changes in an open transaction included (-1
-  // where the driver cannot tell).
+  // The schema's version as this connection sees it now, its own changes in an open transaction and its
+  // temporary tables included (-1 where the driver cannot tell).
   virtual std::int64_t SchemaVersionNow() { return -1; }
   // The declared type of a column ("table|column"), empty when the driver does not know it.
   virtual std::string DeclaredColumnType(std::string_view) { return {}; }
@@ -149,6 +152,7 @@ private:
   TsqlTarget FTarget;
   int FTranNest = 0;
   bool FBroken = false;
+  bool FLost = false; // see TranLost
   int FSpid = 0;
   std::optional<std::int64_t> FIdentity;
   std::int64_t FRowCount = 0;
@@ -220,7 +224,12 @@ private:
   void Savepoint(const TsqlStatement& S, bool ARollback);
   // The client's COMMIT or ROLLBACK of its outermost level inside a batch; false outside one.
   bool EndClientTranInBatch(bool ARollback, std::string_view AStatement);
-  void TakeWriteLock(std::string_view AStatement);
+  // ASql: the native statement about to write; one that writes temporary tables only takes no lock.
+  void TakeWriteLock(std::string_view ASql, std::string_view AStatement);
+  // Raises the server's 3930 while the client's transaction is lost (see TranLost).
+  void CheckNotLost(std::string_view AStatement) const;
+  // AError, saying that the client's transaction was rolled back with it.
+  EDatabaseError LostError(const EDatabaseError& AError) const;
   // The declarations of a branch that did not run: their variables are declared all the same, NULL.
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
@@ -233,8 +242,9 @@ private:
   // A rollback undoes the schema changes made since its transaction or savepoint began (ABefore: the
   // schema's version before it): what follows is translated by the columns as they are again.
   void FollowRollback(std::int64_t ABefore);
-  // After an error: @@ERROR, and a transaction the engine ended by itself is over.
-  void AfterError(const EDatabaseError& E);
+  // After an error: @@ERROR, and a transaction the engine ended by itself is over (the client's outside a
+  // batch then lost); true where it was the client's.
+  bool AfterError(const EDatabaseError& E);
 };
 
 } // namespace kalvero::sql
