@@ -1114,6 +1114,8 @@ void TExtQuery::SetProviderFlags(TFieldDefs& ADefs) const {
     if (!A->Original || A->DataType == TFieldType::ftDataSet) continue;
     TFieldDef* D = ADefs.Find(A->FieldName);
     if (D == nullptr) continue;
+    // The server numbers an identity column: the apply reads a new row's key back by this type.
+    if (A->DataType == TFieldType::ftAutoInc) D->DataType = TFieldType::ftAutoInc;
     if (A->KeyField || SameText(A->FieldName, "AddressTypeNumber")) {
       D->ProviderFlags = pfInWhere | pfInKey;
       if (A->DataType != TFieldType::ftAutoInc) D->ProviderFlags |= pfInUpdate;

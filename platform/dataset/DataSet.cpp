@@ -1813,6 +1813,13 @@ namespace {
 // The rows an apply writes, in the order it writes them. Each level is a dataset with the provider that
 // writes its rows: the client at the top, then the nested datasets of its nested dataset fields, and theirs.
 struct TApplyOrder {
+  // The row whose change a step writes: the step's own, or the deleted master that brought a detail's
+  // delete along.
+  struct TCause {
+    TClientDataSet* DataSet;
+    TDataSet::TRowStore* Store;
+    TDataSet::TRecord* Record;
+  };
   struct TStep {
     TClientDataSet* DataSet;
     const TDataSetProvider* Provider;
@@ -1820,6 +1827,7 @@ struct TApplyOrder {
     TDataSet::TRecord* Record;
     std::size_t Level;
     TUpdateKind Kind;
+    TCause Cause;
   };
   struct TNested {
     TDataSetField* Field;
@@ -1852,9 +1860,10 @@ struct TApplyOrder {
   // that a new master is there before its details.
   void Add(std::size_t ALevel, TDataSet::TRowStore& AStore) {
     for (TDataSet::TRecord* R : TDataSet::ChangedRecords(AStore)) {
+      const TCause Own{Levels[ALevel].DataSet, &AStore, R};
       if (R->Status == TUpdateStatus::usDeleted)
-        for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N) AddDeletedDetails(ALevel, N, *R);
-      Steps.push_back({Levels[ALevel].DataSet, Levels[ALevel].Provider, &AStore, R, ALevel, KindOf(*R)});
+        for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N) AddDeletedDetails(ALevel, N, *R, Own);
+      Steps.push_back({Levels[ALevel].DataSet, Levels[ALevel].Provider, &AStore, R, ALevel, KindOf(*R), Own});
     }
     for (std::size_t N = 0; N < Levels[ALevel].Nested.size(); ++N)
       for (const auto& R : AStore.Rows)
@@ -1880,7 +1889,8 @@ struct TApplyOrder {
   // A deleted row takes every detail row the server has of it along, at every level and details first: as
   // the client showed them, whether changed or not (an edited one as it was fetched). A row inserted in the
   // client was never written, nor were its details.
-  void AddDeletedDetails(std::size_t ALevel, std::size_t ANested, TDataSet::TRecord& AMaster) {
+  void AddDeletedDetails(std::size_t ALevel, std::size_t ANested, TDataSet::TRecord& AMaster,
+                         const TCause& ACause) {
     TDataSet::TRowStore* Store = DetailStore(AMaster, Levels[ALevel].Nested[ANested].Slot);
     if (!Store || std::all_of(Store->Rows.begin(), Store->Rows.end(),
                               [](const auto& R) { return R->Status == TUpdateStatus::usInserted; }))
@@ -1888,9 +1898,9 @@ struct TApplyOrder {
     const std::size_t Level = LevelOf(ALevel, ANested);
     for (const auto& R : Store->Rows) {
       if (R->Status == TUpdateStatus::usInserted) continue;
-      for (std::size_t N = 0; N < Levels[Level].Nested.size(); ++N) AddDeletedDetails(Level, N, *R);
-      Steps.push_back(
-          {Levels[Level].DataSet, Levels[Level].Provider, Store, R.get(), Level, TUpdateKind::ukDelete});
+      for (std::size_t N = 0; N < Levels[Level].Nested.size(); ++N) AddDeletedDetails(Level, N, *R, ACause);
+      Steps.push_back({Levels[Level].DataSet, Levels[Level].Provider, Store, R.get(), Level,
+                       TUpdateKind::ukDelete, ACause});
     }
   }
 
@@ -1911,6 +1921,40 @@ struct TApplyOrder {
     return Levels[ALevel].Nested[ANested].Level;
   }
 };
+// The identity column of ADataSet's rows (the server numbers it), null where it has none.
+const TField* IdentityField(TClientDataSet& ADataSet) {
+  for (int I = 0; I < ADataSet.FieldCount(); ++I) {
+    const TField& F = ADataSet.Fields(I);
+    if (F.FieldKind() == TFieldKind::fkData && F.FromProvider() && F.DataType() == TFieldType::ftAutoInc)
+      return &F;
+  }
+  return nullptr;
+}
+
+// A new master row got ANew from the server in place of its temporary key AOld: its new detail rows, at
+// every level below it, that hold AOld (or nothing yet) in a column of the key's name take ANew, so that
+// they are written under it.
+void PassKeyToNewDetails(TClientDataSet& ADataSet, TDataSet::TRecord& AMaster, const std::string& AName,
+                         const Variant& AOld, const Variant& ANew) {
+  for (int I = 0; I < ADataSet.FieldCount(); ++I) {
+    auto* DF = dynamic_cast<TDataSetField*>(&ADataSet.Fields(I));
+    if (!DF) continue;
+    const auto Slot = static_cast<std::size_t>(ADataSet.SlotOf(*DF));
+    if (AMaster.Nested.size() <= Slot || !AMaster.Nested[Slot]) continue;
+    TClientDataSet& Detail = DF->NestedDataSet();
+    const TField* Link = Detail.FindField(AName);
+    const int At = Link != nullptr && Link->FieldKind() == TFieldKind::fkData ? Detail.SlotOf(*Link) : -1;
+    for (const auto& R : AMaster.Nested[Slot]->Rows) {
+      if (R->Status != TUpdateStatus::usInserted) continue;
+      if (At >= 0) {
+        Variant& V = R->Current[static_cast<std::size_t>(At)];
+        if (IsNullish(V) || SameValue(V, AOld)) V = ANew;
+      }
+      PassKeyToNewDetails(Detail, *R, AName, AOld, ANew);
+    }
+  }
+}
+
 } // namespace
 
 int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* AReconciler) {
@@ -1926,8 +1970,14 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
   for (const TApplyOrder::TLevel& L : Order.Levels)
     Hooks = Hooks || static_cast<bool>(L.Provider->BeforeUpdateRecord) ||
             static_cast<bool>(L.Provider->AfterUpdateRecord);
+  // A new row of a table whose key the server numbers gets the key into the client's rows.
+  std::vector<const TField*> Identity;
+  bool Inserts = false;
+  for (const TApplyOrder::TLevel& L : Order.Levels) Identity.push_back(IdentityField(*L.DataSet));
+  for (const TApplyOrder::TStep& S : Steps)
+    Inserts = Inserts || (S.Kind == TUpdateKind::ukInsert && Identity[S.Level] != nullptr);
   std::vector<std::vector<Variant>> Saved;
-  if (Hooks) {
+  if (Hooks || Inserts) {
     Saved.reserve(Steps.size());
     for (const TApplyOrder::TStep& S : Steps) Saved.push_back(S.Record->Current);
   }
@@ -1952,7 +2002,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
     } catch (const std::exception&) {
       // The connection may be gone; the server then rolls back on its own.
     }
-    if (Hooks)
+    if (!Saved.empty())
       for (std::size_t I = 0; I < Steps.size(); ++I) Steps[I].Record->Current = Saved[I];
   };
 
@@ -1976,6 +2026,20 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
           const sql::TExecResult Res = Conn.Execute(G.Sql, G.Params);
           if (Res.RowsAffected == 0)
             throw EDatabaseError("Record not found or changed by another user", 0, {}, {}, G.Sql);
+          if (Kind == TUpdateKind::ukInsert && Identity[Step.Level] != nullptr) {
+            // The key the server gave the row, for it and for its new details written after it.
+            const sql::TResultSet Id = Conn.Query("SELECT @@IDENTITY");
+            if (!Id.Rows.empty() && !Id.Rows[0].empty() && !IsNullish(Id.Rows[0][0])) {
+              const TField& F = *Identity[Step.Level];
+              const std::size_t Slot = static_cast<std::size_t>(Step.DataSet->SlotOf(F));
+              const Variant Old = R.Current[Slot];
+              const Variant New = F.DataType() == TFieldType::ftLargeint
+                                      ? Variant(Id.Rows[0][0].AsInt64())
+                                      : Variant(static_cast<std::int32_t>(Id.Rows[0][0].AsInt64()));
+              R.Current[Slot] = New;
+              PassKeyToNewDetails(*Step.DataSet, R, F.FieldName(), Old, New);
+            }
+          }
         }
       }
       if (P.AfterUpdateRecord) {
@@ -1994,10 +2058,12 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
     Undo();
     TClientDataSet& Reconciler = AReconciler ? *AReconciler : AClient;
     TReconcileAction Action = TReconcileAction::raSkip;
+    // The handler is told of the change that caused the failed step: a detail's delete that its master's
+    // delete brought along is the master's, and a cancel reverts the master's delete.
+    const TApplyOrder::TCause* Cause = At < Steps.size() ? &Steps[At].Cause : nullptr;
     if (Reconciler.OnReconcileError)
-      Action = Reconciler.OnReconcileError(At < Steps.size() ? *Steps[At].DataSet : AClient, E, Kind);
-    if (Action == TReconcileAction::raCancel && At < Steps.size())
-      TDataSet::RevertRecordIn(*Steps[At].Store, Steps[At].Record);
+      Action = Reconciler.OnReconcileError(Cause ? *Cause->DataSet : AClient, E, Kind);
+    if (Action == TReconcileAction::raCancel && Cause) TDataSet::RevertRecordIn(*Cause->Store, Cause->Record);
     AClient.RefreshView();
     AClient.ResyncNested();
     return 1;

@@ -909,6 +909,163 @@ TEST_F(NestedClientDataSetSqlite, ARefusedMasterDeleteWritesNothingAndCanBeRetri
   EXPECT_EQ(Client.ChangeCount(), 0);
 }
 
+// A detail's delete that its master's delete brought along, refused by the database: the handler is told of
+// the master's delete, and its cancel reverts that delete, so that the client holds no change that fails
+// again.
+TEST_F(NestedClientDataSetSqlite, ACancelledRefusalOfABroughtAlongDeleteRevertsTheMastersDelete) {
+  OpenAll(false);
+  Client.Delete(); // order 1, with its two lines in the client
+  Orders.OnStatement = [this](const std::string& S, const sql::TParamList&) {
+    Sent.push_back(S);
+    if (S.starts_with("DELETE FROM [Lines]")) Conn.InjectFaults({.FailStatement = 1});
+  };
+  TDataSet* ToldOf = nullptr;
+  TUpdateKind Kind = TUpdateKind::ukModify;
+  Client.OnReconcileError = [&](TClientDataSet& D, const EDatabaseError&, TUpdateKind K) {
+    ToldOf = &D;
+    Kind = K;
+    return TReconcileAction::raCancel;
+  };
+  EXPECT_EQ(Client.ApplyUpdates(0), 1);
+  EXPECT_EQ(ToldOf, &Client) << "the master's dataset, not the lines'";
+  EXPECT_EQ(Kind, TUpdateKind::ukDelete);
+  EXPECT_EQ(Client.ChangeCount(), 0) << "the master's delete was cancelled";
+  EXPECT_EQ(Client.RecordCount(), 2);
+  Client.First();
+  EXPECT_EQ(LineSet.RecordCount(), 2) << "order 1 shows its lines again";
+  Sent.clear();
+  EXPECT_EQ(Client.ApplyUpdates(0), 0) << "nothing left that fails again";
+  EXPECT_TRUE(Sent.empty());
+  EXPECT_EQ(Stored("Orders"), (std::vector<std::string>{"1:one", "2:two"}));
+  EXPECT_EQ(Stored("Lines").size(), 3u);
+}
+
+// A new master row whose key the server numbers (an identity column, a temporary key in the client) with new
+// details under it: the apply reads each new row's key back and writes it into the client's row and into the
+// new detail rows below it, at every level, so that they are stored under it, all in the one transaction. A
+// failed apply leaves the temporary keys.
+TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient) {
+  using FT = TFieldType;
+  kalvero::testing::TTempDir Dir{"kalvero_identity_"};
+  const std::string File = (Dir / "Product.db").string();
+  sql::CreateProductDatabase(
+      File,
+      {{"Heads", {{"HeadNo", FT::ftAutoInc, 0, true}, {"Name", FT::ftString, 30}}},
+       {"Items", {{"ItemNo", FT::ftAutoInc, 0, true}, {"HeadNo", FT::ftInteger}, {"Qty", FT::ftInteger}}},
+       {"Marks",
+        {{"ItemNo", FT::ftInteger, 0, true},
+         {"MarkNo", FT::ftInteger, 0, true},
+         {"HeadNo", FT::ftInteger},
+         {"Text", FT::ftString, 30}}}});
+  sql::SqliteConnection Conn;
+  Conn.SetParam("Database", File);
+  Conn.Open();
+  Conn.Execute("INSERT INTO Heads (Name) VALUES ('one')\r\nINSERT INTO Heads (Name) VALUES ('two')");
+  Conn.Execute("INSERT INTO Items (HeadNo, Qty) VALUES (1, 10)");
+  TDataSetProvider Heads{nullptr}, Items{nullptr}, Marks{nullptr};
+  // Each table's identity column, which its provider types so (the database's column type says "INTEGER"),
+  // and its keys.
+  const std::pair<TDataSetProvider*, std::pair<std::string, std::string>> Columns[] = {
+      {&Heads, {"HeadNo", "HeadNo"}}, {&Items, {"ItemNo", "ItemNo"}}, {&Marks, {"", "ItemNo MarkNo"}}};
+  for (const auto& [P, Of] : Columns) {
+    P->Connection = &Conn;
+    P->OnGetFieldDefs = [Identity = Of.first, Keys = Of.second](TFieldDefs& Defs) {
+      for (int I = 0; I < Defs.Count(); ++I) {
+        TFieldDef& D = Defs[I];
+        if (D.DataType == FT::ftDataSet) continue;
+        if (D.Name == Identity) D.DataType = FT::ftAutoInc;
+        D.ProviderFlags = D.Name == Identity ? pfInWhere | pfInKey
+                          : (" " + Keys + " ").find(" " + D.Name + " ") != std::string::npos
+                              ? pfInWhere | pfInKey | pfInUpdate
+                              : pfInUpdate;
+      }
+    };
+  }
+  Heads.TableName = "Heads";
+  Items.TableName = "Items";
+  Marks.TableName = "Marks";
+  Heads.OnGetData = [&] { return Conn.Query("SELECT * FROM Heads ORDER BY HeadNo"); };
+  Items.OnGetDetailData = [&](const sql::TParamList& M) {
+    sql::TParamList P;
+    P.Set("HeadNo", M.Find("HeadNo") ? *M.Find("HeadNo") : Null());
+    return Conn.Query("SELECT * FROM Items WHERE HeadNo = :HeadNo ORDER BY ItemNo", P);
+  };
+  Marks.OnGetDetailData = [&](const sql::TParamList& M) {
+    sql::TParamList P;
+    P.Set("ItemNo", M.Find("ItemNo") ? *M.Find("ItemNo") : Null());
+    return Conn.Query("SELECT * FROM Marks WHERE ItemNo = :ItemNo ORDER BY MarkNo", P);
+  };
+  Heads.NestedDetails = {{"Items", &Items}};
+  Items.NestedDetails = {{"Marks", &Marks}};
+  TClientDataSet Client{nullptr}, ItemSet{nullptr}, MarkSet{nullptr};
+  Client.SetProvider(&Heads);
+  Client.Open();
+  ItemSet.SetDataSetField(dynamic_cast<TDataSetField*>(&Client.FieldByName("Items")));
+  ItemSet.Open();
+  MarkSet.SetDataSetField(dynamic_cast<TDataSetField*>(&ItemSet.FieldByName("Marks")));
+  MarkSet.Open();
+  ASSERT_EQ(Client.FieldByName("HeadNo").DataType(), FT::ftAutoInc);
+  const auto Set = [](TDataSet& D, const std::vector<std::pair<const char*, Variant>>& AValues) {
+    D.Append();
+    for (const auto& [Name, Value] : AValues) D.FieldByName(Name).SetValue(Value);
+    D.Post();
+  };
+  const auto Server = [&](const std::string& ASql) {
+    std::string Out;
+    for (const auto& Row : Conn.Query(ASql).Rows) {
+      for (const Variant& V : Row) Out += (VarIsNull(V) ? std::string("null") : V.AsString()) + " ";
+      Out += "| ";
+    }
+    return Out;
+  };
+
+  // A failed apply (the second mark's key is the first's) keeps the temporary keys and stores nothing.
+  const auto AddNew = [&](int ATemp) {
+    Set(Client, {{"HeadNo", Variant(ATemp)}, {"Name", Variant("new")}});
+    Set(ItemSet, {{"ItemNo", Variant(ATemp)}, {"HeadNo", Variant(ATemp)}, {"Qty", Variant(5)}});
+    Set(MarkSet, {{"ItemNo", Variant(ATemp)},
+                  {"MarkNo", Variant(1)},
+                  {"HeadNo", Variant(ATemp)},
+                  {"Text", Variant("m")}});
+    Set(ItemSet, {{"ItemNo", Variant(ATemp - 1)}, {"Qty", Variant(6)}}); // no link of its own yet
+  };
+  AddNew(-1);
+  Set(MarkSet, {{"ItemNo", Variant(-2)}, {"MarkNo", Variant(1)}, {"Text", Variant("a")}});
+  Set(MarkSet, {{"ItemNo", Variant(-2)}, {"MarkNo", Variant(1)}, {"Text", Variant("b")}});
+  EXPECT_EQ(Client.ApplyUpdates(0), 1);
+  EXPECT_EQ(Server("SELECT COUNT(*) FROM Heads"), "2 | ");
+  Client.Last();
+  EXPECT_EQ(Client.FieldByName("HeadNo").AsInteger(), -1);
+  ItemSet.First();
+  EXPECT_EQ(ItemSet.FieldByName("ItemNo").AsInteger(), -1);
+  EXPECT_EQ(ItemSet.FieldByName("HeadNo").AsInteger(), -1);
+  ItemSet.Last();
+  MarkSet.Last();
+  MarkSet.Delete(); // the duplicate goes
+  std::string Error;
+  Client.OnReconcileError = [&](TClientDataSet&, const EDatabaseError& E, TUpdateKind) {
+    Error = E.Message();
+    return TReconcileAction::raSkip;
+  };
+  EXPECT_EQ(Client.ApplyUpdates(0), 0) << Error;
+
+  EXPECT_EQ(Server("SELECT HeadNo, Name FROM Heads ORDER BY HeadNo"), "1 one | 2 two | 3 new | ");
+  EXPECT_EQ(Server("SELECT ItemNo, HeadNo, Qty FROM Items ORDER BY ItemNo"), "1 1 10 | 2 3 5 | 3 3 6 | ");
+  EXPECT_EQ(Server("SELECT ItemNo, MarkNo, HeadNo, Text FROM Marks ORDER BY ItemNo, MarkNo"),
+            "2 1 3 m | 3 1 3 a | ");
+  // The client shows the server's keys.
+  Client.Last();
+  EXPECT_EQ(Client.FieldByName("HeadNo").AsInteger(), 3);
+  std::string Shown;
+  for (ItemSet.First(); !ItemSet.Eof(); ItemSet.Next())
+    for (MarkSet.First(); !MarkSet.Eof(); MarkSet.Next())
+      Shown += ItemSet.FieldByName("ItemNo").AsString() + "/" + ItemSet.FieldByName("HeadNo").AsString() +
+               ":" + MarkSet.FieldByName("ItemNo").AsString() + "." +
+               MarkSet.FieldByName("MarkNo").AsString() + " ";
+  EXPECT_EQ(Shown, "2/3:2.1 3/3:3.1 ");
+  EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
 // A new row dropped from the change log takes its details out of the nested datasets too: they show the
 // details of the row their master stands on, and what is added there is applied.
 TEST_F(NestedClientDataSetSqlite, DroppingANewRowShowsTheDetailsOfTheRowThatStays) {
