@@ -112,6 +112,8 @@ void TBaseQuery::RunOpen() {
 
 void TBaseQuery::DropResult() noexcept {
   FOpen = false;
+  FEditing = TRowEdit::None;
+  FBuffer.clear();
   FResult = sql::TResultSet{};
   FRows.reset();
   FRow.clear();
@@ -120,16 +122,20 @@ void TBaseQuery::DropResult() noexcept {
   FRecNo = 0;
 }
 
-void TBaseQuery::First() noexcept {
+void TBaseQuery::First() {
+  Post();
   // The rows read already are gone: the current one goes too, so that it is not read as the first.
   if (FStreamed && FRecNo > 0) FRow.clear();
   FRecNo = 0;
+  if (!Eof()) DoAfterScroll();
 }
 
 void TBaseQuery::Next() {
+  Post();
   if (Eof()) return;
   if (!FStreamed) {
     ++FRecNo;
+    if (!Eof()) DoAfterScroll();
     return;
   }
   ++FRecNo;
@@ -144,6 +150,91 @@ void TBaseQuery::Next() {
   FRows.reset(); // the statement is done with
   FRow.clear();
   FRowsEnded = true;
+}
+
+// --- The rows as a dataset of the query's own ----------------------------------------------------------
+
+void TBaseQuery::CheckEditable(const char* AWhat) const {
+  if (!FOpen)
+    throw sql::EDatabaseError(std::string("Cannot perform this operation on a closed dataset (") + AWhat +
+                              ")");
+  if (FStreamed)
+    throw sql::EDatabaseError(std::string("Operation not allowed on a unidirectional dataset (") + AWhat +
+                              ")");
+}
+
+void TBaseQuery::StartRow(TRowEdit AHow) {
+  Post();
+  FBuffer.assign(FResult.Columns.size(), Null());
+  FEditing = AHow;
+  DoAfterScroll();
+}
+
+void TBaseQuery::Edit() {
+  CheckEditable("Edit");
+  if (Editing()) return;
+  if (Eof()) return StartRow(FResult.Rows.empty() ? TRowEdit::Append : TRowEdit::Insert);
+  FBuffer = FResult.Rows[static_cast<std::size_t>(FRecNo)];
+  FEditing = TRowEdit::Edit;
+}
+
+void TBaseQuery::Insert() {
+  CheckEditable("Insert");
+  StartRow(TRowEdit::Insert);
+}
+
+void TBaseQuery::Append() {
+  CheckEditable("Append");
+  StartRow(TRowEdit::Append);
+}
+
+void TBaseQuery::Post() {
+  if (!Editing()) return;
+  auto& Rows = FResult.Rows;
+  switch (FEditing) {
+  case TRowEdit::Edit:
+    Rows[static_cast<std::size_t>(FRecNo)] = std::move(FBuffer);
+    break;
+  case TRowEdit::Insert:
+    FRecNo = std::min(FRecNo, static_cast<int>(Rows.size()));
+    Rows.insert(Rows.begin() + FRecNo, std::move(FBuffer));
+    break;
+  case TRowEdit::Append:
+    Rows.push_back(std::move(FBuffer));
+    FRecNo = static_cast<int>(Rows.size()) - 1;
+    break;
+  case TRowEdit::None:
+    break;
+  }
+  FBuffer.clear();
+  FEditing = TRowEdit::None;
+}
+
+void TBaseQuery::Cancel() {
+  if (!Editing()) return;
+  const bool Added = FEditing != TRowEdit::Edit;
+  FBuffer.clear();
+  FEditing = TRowEdit::None;
+  if (Added && !Eof()) DoAfterScroll(); // back on the row it stood on
+}
+
+void TBaseQuery::Delete() {
+  CheckEditable("Delete");
+  if (FEditing != TRowEdit::None && FEditing != TRowEdit::Edit) return Cancel(); // a row not posted yet
+  FBuffer.clear();
+  FEditing = TRowEdit::None;
+  if (Eof()) throw sql::EDatabaseError("Cannot perform this operation on an empty dataset");
+  FResult.Rows.erase(FResult.Rows.begin() + FRecNo);
+  // The next row becomes the current one, the one before it when the last went.
+  if (FRecNo > 0 && FRecNo >= static_cast<int>(FResult.Rows.size())) --FRecNo;
+  if (!Eof()) DoAfterScroll();
+}
+
+void TBaseQuery::SetFieldValue(std::string_view AName, const Variant& AValue) {
+  const int I = FResult.FieldIndex(AName);
+  if (I < 0) throw sql::EDatabaseError("Field '" + std::string(AName) + "' not found");
+  if (!Editing()) throw sql::EDatabaseError("Dataset not in edit or insert mode");
+  FBuffer[static_cast<std::size_t>(I)] = AValue;
 }
 
 std::int64_t TBaseQuery::RunExec(bool ExecDirect) {
@@ -169,10 +260,12 @@ void TBaseQuery::SetActive(bool Value) {
     DropResult();
     return;
   }
-  if (FAsync == TAsynchronMode::amNone || FInProgress) {
+  if (FAsync == TAsynchronMode::amNone) {
     RunOpen();
+    if (!IsEmpty()) DoAfterScroll();
     return;
   }
+  if (FInProgress) return RunOpen(); // the worker itself
   StartWorker(false, false);
 }
 
@@ -223,6 +316,7 @@ TQueryField TBaseQuery::FieldByName(std::string_view AName) const {
 }
 
 TQueryField TBaseQuery::Fields(int AIndex) const {
+  if (Editing()) return TQueryField(FBuffer.at(static_cast<std::size_t>(AIndex)));
   if (Eof()) throw sql::EDatabaseError("No current record");
   const std::vector<Variant>& Row = FStreamed ? FRow : FResult.Rows[static_cast<std::size_t>(FRecNo)];
   if (Row.empty()) throw sql::EDatabaseError("No current record (a forward-only query has let go of it)");

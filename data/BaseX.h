@@ -104,9 +104,25 @@ public:
   bool IsEmpty() const noexcept {
     return !FOpen || (FStreamed ? FRowsEnded && FRecNo == 0 : FResult.Rows.empty());
   }
-  void First() noexcept;
+  // A row being edited or added is posted first.
+  void First();
   // Forward only: raises when the next row cannot be read.
   void Next();
+
+  // The rows of an open query (read whole, not forward only) are a dataset of its own: Edit and Insert or
+  // Append take the current or a new row into a buffer that SetFieldValue changes, Post writes into the rows
+  // and Cancel drops; Delete removes the current row. Nothing of it reaches the server. Edit on an empty
+  // query adds a row, as a dataset does.
+  void Edit();
+  void Insert(); // before the current row
+  void Append(); // after the last row
+  void Post();   // nothing while no row is edited or added
+  void Cancel();
+  void Delete();
+  bool Editing() const noexcept { return FEditing != TRowEdit::None; }
+  // The current row's field := AValue while a row is edited or added (raises otherwise, and for an unknown
+  // field).
+  void SetFieldValue(std::string_view AName, const Variant& AValue);
   // Forward only (set before the open): the rows are read one at a time as Next asks for them, each let go
   // of when Next leaves it, so that a long result read once is never held whole (First cannot bring those
   // rows back). The SQLite driver reads them as the statement steps, inside the unit of work; other drivers
@@ -164,7 +180,16 @@ public:
   // Runs the work that worker threads handed back to the calling thread (their end notifications).
   static void ProcessMessages();
 
+protected:
+  // After the current row changed: an open in the calling thread that found rows, First, Next onto a row, a
+  // row added, cancelled or deleted.
+  virtual void DoAfterScroll() {}
+
 private:
+  enum class TRowEdit { None, Edit, Insert, Append };
+  // Raises unless the rows can be edited: open, read whole.
+  void CheckEditable(const char* AWhat) const;
+  void StartRow(TRowEdit AHow);
   void Bind();
   // The SQL as one text: the single line itself, or the lines joined by "\n".
   template <class F> decltype(auto) WithSQLText(F&& AUse) const;
@@ -188,6 +213,8 @@ private:
   bool FForwardOnly = false;
   int FRecNo = 0;
   std::int64_t FRowsAffected = 0;
+  TRowEdit FEditing = TRowEdit::None;
+  std::vector<Variant> FBuffer; // the row edited or added
 
   TAsynchronMode FAsync = TAsynchronMode::amNone;
   std::atomic<bool> FInProgress{false};

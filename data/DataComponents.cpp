@@ -560,7 +560,7 @@ void TExtQuery::SetValues(std::string_view AFieldName, const Variant& Value) {
     C->FieldByName(AFieldName).SetValue(Value);
     return;
   }
-  if (Active()) throw sql::EDatabaseError("The query's rows are read only; edit them through its client");
+  if (Active()) return TBaseQuery::SetFieldValue(AFieldName, Value);
   FSqlChanged = !FPrepared;
   if (!FTableDef) return;
   if (FTableDef->Exist(AFieldName) < 0)
@@ -752,10 +752,13 @@ void TExtQuery::DeleteAttributes(std::string_view AFields) {
 
 // --- Writing ---------------------------------------------------------------------------------------------
 
-// On open data these act on the client's rows; on a closed query they choose the next statement.
+// On open data these act on the client's rows, else on the open query's own; on a closed query they choose
+// the next statement.
 void TExtQuery::Insert() {
   if (TBasicClient* C = OpenClient())
     C->Insert();
+  else if (Active())
+    TBaseQuery::Insert();
   else
     FExecSQLMode = TExecSQLMode::esqlInsert;
 }
@@ -763,6 +766,8 @@ void TExtQuery::Insert() {
 void TExtQuery::Append() {
   if (TBasicClient* C = OpenClient())
     C->Append();
+  else if (Active())
+    TBaseQuery::Append();
   else
     FExecSQLMode = TExecSQLMode::esqlInsert;
 }
@@ -770,12 +775,17 @@ void TExtQuery::Append() {
 void TExtQuery::Delete() {
   if (TBasicClient* C = OpenClient())
     C->Delete();
+  else if (Active())
+    TBaseQuery::Delete();
   else
     FExecSQLMode = TExecSQLMode::esqlDelete;
 }
 
 void TExtQuery::Post() {
-  if (TBasicClient* C = OpenClient()) C->Post();
+  if (TBasicClient* C = OpenClient())
+    C->Post();
+  else if (Active())
+    TBaseQuery::Post();
 }
 
 void TExtQuery::Edit() {
@@ -783,6 +793,7 @@ void TExtQuery::Edit() {
     C->Edit();
     return;
   }
+  if (Active()) return TBaseQuery::Edit();
   FExecSQLMode = TExecSQLMode::esqlUpdate;
   FSqlChanged = true;
   CreateSQL();
@@ -994,6 +1005,19 @@ bool TExtQuery::GetIsNull(std::string_view AFieldName) const {
   if (Active()) return !HasValue(OpenField(AFieldName));
   if (!FTableDef) return true;
   return !HasValue(FTableDef->GetItem(AFieldName).FieldValue);
+}
+
+std::vector<std::uint8_t> TExtQuery::GetAsBlob(std::string_view AFieldName) const {
+  if (TBasicClient* C = OpenClient()) return C->FieldByName(AFieldName).AsBytes();
+  if (Active()) return FieldByName(AFieldName).AsBytes();
+  return {};
+}
+
+void TExtQuery::SetAsBlob(std::string_view AFieldName, std::vector<std::uint8_t> AValue) {
+  if (TBasicClient* C = OpenClient())
+    C->FieldByName(AFieldName).SetAsBytes(std::move(AValue));
+  else if (Active())
+    SetFieldValue(AFieldName, Variant::FromBytes(std::move(AValue)));
 }
 
 void TExtQuery::SetTyped(std::string_view AFieldName, const Variant& Value) {
@@ -1343,6 +1367,11 @@ void TExtQuery::Syncronize(TAttribute& AAttribute) {
     if (Reopen) DetailSet(true);
   }
   AAttribute.Syncronized = !FAutoSync;
+}
+
+void TExtQuery::DoAfterScroll() {
+  SyncronizeAll(AutoSync());
+  if (AfterScroll) AfterScroll(this);
 }
 
 void TExtQuery::SyncronizeAll(bool AValue) {

@@ -316,7 +316,7 @@ public:
   // Removes every entry not named in the ";"-list (exact case) that is not a key column.
   void DeleteAttributes(std::string_view AFields);
 
-  // --- Writing (closed query) -------------------------------------------------------------------------
+  // --- Writing: on the open client, else on the open query's own rows, else the next statement ---------
   virtual void Insert();
   virtual void Append();
   virtual void Edit();
@@ -359,6 +359,8 @@ public:
   void Syncronize(TAttribute& AAttribute);
   void SyncronizeAll(bool AValue);
   bool AutoSync() const noexcept { return FAutoSync; }
+  // Called after the query's own rows scrolled, once its relations followed.
+  TBaseQueryEvent AfterScroll;
   void SetAutoSync(bool Value);
   // The query of the first entry whose detail or lookup reads ATableName; null when none.
   TExtQuery* GetLookupDataset(std::string_view ATableName) const;
@@ -376,6 +378,12 @@ public:
   TDateTime GetAsDateTime(std::string_view AFieldName) const;
   TDateTime GetAsSQLTimeStamp(std::string_view AFieldName) const { return GetAsDateTime(AFieldName); }
   bool GetIsNull(std::string_view AFieldName) const;
+  // The bytes of the blob column of the open client's current row, else of the open query's; none while
+  // nothing is open.
+  std::vector<std::uint8_t> GetAsBlob(std::string_view AFieldName) const;
+  // The column of the open client's current row, else of the open query's (being edited), takes a copy of
+  // AValue; nothing while nothing is open.
+  void SetAsBlob(std::string_view AFieldName, std::vector<std::uint8_t> AValue);
   void SetAsString(std::string_view AFieldName, std::string_view Value);
   void SetAsCSV(std::string_view AFieldName, std::string_view Value);
   void SetAsBoolean(std::string_view AFieldName, bool Value) { SetTyped(AFieldName, Variant(Value)); }
@@ -398,6 +406,8 @@ public:
   bool GetDSFieldCSV(std::string_view AFieldName, std::string& ACSV);
 
 protected:
+  // The query's own rows scrolled: its relations follow (MyAfterScroll).
+  void DoAfterScroll() override;
   // For derived classes: names the query after AClassName instead of "TExtQuery".
   TExtQuery(TComponent* AOwner, TDbState* AState, std::string_view AClassName);
 

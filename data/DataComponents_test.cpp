@@ -1292,6 +1292,101 @@ TEST_F(ExtRelationTest, DetailFollowsTheMasterRow) {
   EXPECT_EQ(M.GetLookupDataset("d"), D);
 }
 
+// A query opened itself, without a client: its relations follow its own scrolling (its detail's rows are the
+// current master row's; AutoSync off marks them unsynchronised instead), its rows are a dataset its own
+// Insert, Append, Edit, Delete and Post change in memory, and the typed and blob accessors read and write its
+// current row. Nothing of it reaches the server.
+TEST_F(ExtRelationTest, AQueryOpenedItselfIsADatasetWhoseScrollingItsRelationsFollow) {
+  TExtQuery M(nullptr);
+  M.SetTableDef(&MDef);
+  M.TableDef()->GetItem("Id").SortNumber = 1;
+  TExtQuery* D = new TExtQuery(&M);
+  D->SetTableDef(&DDef);
+  M.Relation("Details", D);
+  M.SetAutoSync(true);
+  int Scrolled = 0;
+  M.AfterScroll = [&](TBaseQuery*) { ++Scrolled; };
+  M.Open();
+  ASSERT_FALSE(M.HasClient());
+  const auto Details = [&] {
+    std::string R;
+    if (!D->Active()) return std::string("closed");
+    for (D->First(); !D->Eof(); D->Next()) R += D->GetAsString("Txt");
+    return R;
+  };
+  EXPECT_EQ(M.GetAsString("Name"), "none");
+  D->Open();
+  EXPECT_EQ(Details(), "") << "the NULL key selects nothing";
+  M.Next();
+  EXPECT_EQ(M.GetAsInteger("Id"), 1);
+  EXPECT_EQ(Details(), "ab") << "the detail followed the master's Next";
+  M.Next();
+  EXPECT_EQ(Details(), "c");
+  M.First();
+  EXPECT_EQ(Details(), "");
+  EXPECT_GE(Scrolled, 4) << "the handler in place runs after the sync";
+  M.SetAutoSync(false);
+  M.Next();
+  EXPECT_EQ(Details(), "") << "AutoSync off: the detail stays";
+  EXPECT_FALSE(M.TableDef()->GetItem("Details").Syncronized);
+  M.SetAutoSync(true);
+
+  // The query's own rows.
+  M.First();
+  M.Edit(); // the row whose key is NULL
+  M.SetAsString("Name", "None");
+  EXPECT_EQ(M.GetAsString("Name"), "None") << "the row being edited";
+  M.Post();
+  M.Append();
+  M.SetAsInteger("Id", 3);
+  M.SetAsString("Name", "three");
+  M.SetAsBlob("B", {1, 0, 2});
+  EXPECT_EQ(M.GetAsBlob("B"), (std::vector<std::uint8_t>{1, 0, 2}));
+  M.Post();
+  EXPECT_EQ(M.RecordCount(), 4);
+  EXPECT_EQ(M.GetAsString("Name"), "three") << "the appended row is the current one";
+  EXPECT_EQ(M.GetAsBlob("B"), (std::vector<std::uint8_t>{1, 0, 2}));
+  M.First();
+  M.Delete();
+  EXPECT_EQ(M.GetAsString("Name"), "one") << "the next row after the deleted one";
+  EXPECT_EQ(Details(), "ab") << "the detail followed the delete";
+  M.Insert();
+  M.SetAsString("Name", "inserted");
+  M.Cancel();
+  EXPECT_EQ(M.GetAsString("Name"), "one");
+  M.Edit();
+  M.SetAsString("Name", "changed");
+  M.Next(); // posts first
+  M.First();
+  EXPECT_EQ(M.GetAsString("Name"), "changed");
+  std::string Names;
+  for (M.First(); !M.Eof(); M.Next()) Names += M.GetAsString("Name") + ",";
+  EXPECT_EQ(Names, "changed,two,three,");
+  EXPECT_EQ(M.GetMaxInt("Id"), 3);
+  try {
+    M.First();
+    M.SetAsString("Name", "x");
+    ADD_FAILURE() << "a field set outside Edit";
+  } catch (const sql::EDatabaseError& E) {
+    EXPECT_EQ(E.Message(), "Dataset not in edit or insert mode");
+  }
+  EXPECT_EQ(M.ExecSQLMode(), TExecSQLMode::esqlNone) << "Edit took no statement path";
+
+  // Nothing reached the server.
+  M.Close();
+  M.Open();
+  Names.clear();
+  for (M.First(); !M.Eof(); M.Next()) Names += M.GetAsString("Name") + ",";
+  EXPECT_EQ(Names, "none,one,two,");
+
+  // A forward-only query's rows cannot be changed.
+  TExtQuery F(nullptr);
+  F.SetTableDef(&MDef);
+  F.SetForwardOnly(true);
+  F.Open();
+  EXPECT_THROW(F.Edit(), sql::EDatabaseError);
+}
+
 TEST_F(ExtRelationTest, GeneratedFieldsFromTheDefinition) {
   TClientDataSet C(nullptr);
   try {

@@ -3,15 +3,6 @@
 
 namespace kalvero {
 
-TField* AccessBlobField(const TExtQuery& AQuery, std::string_view AFieldName) {
-  TBasicClient* Client = AQuery.OpenClient();
-  return Client != nullptr ? &Client->FieldByName(AFieldName) : nullptr;
-}
-
-void AccessSetBlob(TExtQuery& AQuery, std::string_view AFieldName, std::vector<std::uint8_t> AValue) {
-  if (TField* Field = AccessBlobField(AQuery, AFieldName)) Field->SetAsBytes(std::move(AValue));
-}
-
 TBaseCashBoxFX::TBaseCashBoxFX(TComponent* AOwner, TDbState* AState, std::string_view AClassName)
     : TExtQuery(AOwner, AState, AClassName) {
   SetTableDef(Kalvero->CashBox);

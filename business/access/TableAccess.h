@@ -12,10 +12,6 @@
 
 namespace kalvero {
 
-// The blob field of the open target dataset (null while nothing is open); its setter copies bytes in.
-TField* AccessBlobField(const TExtQuery& AQuery, std::string_view AFieldName);
-void AccessSetBlob(TExtQuery& AQuery, std::string_view AFieldName, std::vector<std::uint8_t> AValue);
-
 class TCashBoxAccess : public TTableAccess {
 public:
   using TTableAccess::TTableAccess;
@@ -603,15 +599,15 @@ public:
   void SetDate(TDateTime Value) { FExtQuery->SetAsDateTime(TErrorLogDef::Date, Value); }
   int GetErrorLogNumber() const { return FExtQuery->GetAsInteger(TErrorLogDef::ErrorLogNumber); }
   void SetErrorLogNumber(int Value) { FExtQuery->SetAsInteger(TErrorLogDef::ErrorLogNumber, Value); }
-  TField* GetLogFile() const { return AccessBlobField(*FExtQuery, TErrorLogDef::LogFile); }
+  std::vector<std::uint8_t> GetLogFile() const { return FExtQuery->GetAsBlob(TErrorLogDef::LogFile); }
   void SetLogFile(std::vector<std::uint8_t> Value) {
-    AccessSetBlob(*FExtQuery, TErrorLogDef::LogFile, std::move(Value));
+    FExtQuery->SetAsBlob(TErrorLogDef::LogFile, std::move(Value));
   }
   std::string GetNote() const { return FExtQuery->GetAsString(TErrorLogDef::Note); }
   void SetNote(std::string_view Value) { FExtQuery->SetAsString(TErrorLogDef::Note, Value); }
-  TField* GetScreenDump() const { return AccessBlobField(*FExtQuery, TErrorLogDef::ScreenDump); }
+  std::vector<std::uint8_t> GetScreenDump() const { return FExtQuery->GetAsBlob(TErrorLogDef::ScreenDump); }
   void SetScreenDump(std::vector<std::uint8_t> Value) {
-    AccessSetBlob(*FExtQuery, TErrorLogDef::ScreenDump, std::move(Value));
+    FExtQuery->SetAsBlob(TErrorLogDef::ScreenDump, std::move(Value));
   }
   int GetState() const { return FExtQuery->GetAsInteger(TErrorLogDef::State); }
   void SetState(int Value) { FExtQuery->SetAsInteger(TErrorLogDef::State, Value); }
@@ -1274,9 +1270,9 @@ public:
   using TTableAccess::TTableAccess;
   bool GetActive() const { return FExtQuery->GetAsBoolean(TTemplatesDef::Active); }
   void SetActive(bool Value) { FExtQuery->SetAsBoolean(TTemplatesDef::Active, Value); }
-  TField* GetBlob() const { return AccessBlobField(*FExtQuery, TTemplatesDef::Blob); }
+  std::vector<std::uint8_t> GetBlob() const { return FExtQuery->GetAsBlob(TTemplatesDef::Blob); }
   void SetBlob(std::vector<std::uint8_t> Value) {
-    AccessSetBlob(*FExtQuery, TTemplatesDef::Blob, std::move(Value));
+    FExtQuery->SetAsBlob(TTemplatesDef::Blob, std::move(Value));
   }
   int GetCountryNumber() const { return FExtQuery->GetAsInteger(TTemplatesDef::CountryNumber); }
   void SetCountryNumber(int Value) { FExtQuery->SetAsInteger(TTemplatesDef::CountryNumber, Value); }

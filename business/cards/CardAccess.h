@@ -12,10 +12,6 @@
 
 namespace kalvero {
 
-// The blob field of the open target dataset (null while nothing is open); its setter copies bytes in.
-TField* AccessBlobField(const TExtQuery& AQuery, std::string_view AFieldName);
-void AccessSetBlob(TExtQuery& AQuery, std::string_view AFieldName, std::vector<std::uint8_t> AValue);
-
 class TCardAccess : public TTableAccess {
 public:
   using TTableAccess::TTableAccess;
