@@ -77,6 +77,7 @@ void TBaseQuery::SetState(TDbState* Value) {
     FConnection = Value->GetSQLConnection();
   }
   FState = Value;
+  StateWriteable(Value->Writeable());
 }
 
 void TBaseQuery::Bind() {

@@ -184,6 +184,8 @@ protected:
   // After the current row changed: an open in the calling thread that found rows, First, Next onto a row, a
   // row added, cancelled or deleted.
   virtual void DoAfterScroll() {}
+  // After SetState bound the query to a state: whether that state may write.
+  virtual void StateWriteable(bool) {}
 
 private:
   enum class TRowEdit { None, Edit, Insert, Append };

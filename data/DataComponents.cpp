@@ -1184,8 +1184,17 @@ TDataSetProvider& TExtQuery::GetProvider() {
     FProvider->BeforeUpdateRecord = [this](TUpdateContext& C) { ProviderBeforeUpdateData(C); };
     FProvider->AfterUpdateRecord = [this](TUpdateContext& C) { ProviderAfterUpdateRecord(C); };
     FProvider->SetName("Provider" + std::to_string(std::random_device{}()));
+    if (State() != nullptr) StateWriteable(State()->Writeable());
   }
   return *FProvider;
+}
+
+void TExtQuery::StateWriteable(bool AWriteable) {
+  if (FProvider == nullptr) return;
+  if (AWriteable)
+    FProvider->Options &= ~poReadOnly;
+  else
+    FProvider->Options |= poReadOnly;
 }
 
 TBasicClient& TExtQuery::GetClient() {
@@ -1667,8 +1676,6 @@ int TBasicClient::ApplyUpdates(int /*AMaxErrors*/) {
   std::string Text;
   try {
     return ApplyOnce();
-  } catch (const EKalveroException&) {
-    throw;
   } catch (const std::exception& E) {
     Text = ClassName();
     Text.append(".ApplyUpdates: ").append(E.what());
@@ -1680,6 +1687,9 @@ int TBasicClient::ApplyUpdates(int /*AMaxErrors*/) {
       if (S->Writeable()) Text.append("\rLast SQL: ").append(GetLastSQL(S->GetSPID()));
       Text.append("\rTExtQuery.SQL (may be incorrect SQL): ").append(Q->SQLText());
     } else {
+      if (Log)
+        Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ApplyUpdates reconnect", "",
+                 "InTransaction;Msg", {S->InTransaction(), Text}, TParamPrintStyle::ppsBasic);
       TXState::Reconnect(S);
       if (S->InTransaction())
         throw EBrokenConnectionException(ClassName(), "ApplyUpdates",

@@ -58,6 +58,8 @@ struct TTrustedSql {
 };
 
 class TExtQuery;
+class TDbProcess;
+using TNewKeyEvent = std::function<void(int ATempKey, int ANewKey)>;
 
 // A client dataset that can stand as the nested detail of a master query's client. With a master, the
 // master's client holds the owning query's rows, for every master row, in a nested dataset field named like
@@ -283,6 +285,10 @@ public:
   void SetOptionSQL(const TTrustedSql& Value) { FOptionSQL = Value.Text; }
   bool ReconnectEnabled = true;
   bool TraceEnabled = false;
+  // The trace component: none in this system.
+  TDbProcess* Trace() const noexcept { return nullptr; }
+  // A new row's temporary key and the key the server gave it; no operation of the query raises it.
+  TNewKeyEvent OnNewKey;
 
   void ClearSQL(bool AClearSortOrder);
   void ClearSortOrder();
@@ -408,6 +414,8 @@ public:
 protected:
   // The query's own rows scrolled: its relations follow (MyAfterScroll).
   void DoAfterScroll() override;
+  // The provider's read-only option follows the state.
+  void StateWriteable(bool AWriteable) override;
   // For derived classes: names the query after AClassName instead of "TExtQuery".
   TExtQuery(TComponent* AOwner, TDbState* AState, std::string_view AClassName);
 

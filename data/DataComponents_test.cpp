@@ -858,6 +858,55 @@ TEST_F(ExtClientTest, ApplyRefusalsAndErrors) {
   EXPECT_TRUE(C.UpdatesPending()) << "the failed row keeps its change";
 }
 
+// An apply on a state whose connection died logs the reconnect with the error's text, reconnects and applies
+// again; an error of the framework's own (here: the apply's handler) gets the same text and lines as a
+// database error. The provider's read-only option follows the query's state.
+TEST_F(ExtClientTest, ApplyOnADeadStateLogsItsReconnectAndEveryErrorGetsTheText) {
+  auto* Capture = new testing::CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
+  TXState::Drop(S, true);
+  S = nullptr;
+  TExtQuery Q(nullptr); // the read-only default state
+  Q.SetTableDef(Kalvero->Templates);
+  TBasicClient& C = Q.GetClient();
+  EXPECT_TRUE(Q.Provider()->Options & poReadOnly);
+  S = TXState::Get("TExtClientTest.Dead", nullptr, false);
+  Q.SetState(S);
+  EXPECT_FALSE(Q.Provider()->Options & poReadOnly);
+  C.Open();
+  C.Append();
+  Q.SetAsString("Name", "after reconnect");
+  C.Post();
+  dynamic_cast<sql::SqliteConnection&>(*S->GetSQLConnection()).BreakConnection();
+  EXPECT_EQ(C.ApplyUpdates(0), 0);
+  std::string All;
+  for (const std::string& L : Capture->Lines) All += L + "\n";
+  EXPECT_NE(
+      All.find("TBasicClient.ApplyUpdates reconnect||InTransaction=False; Msg=TBasicClient.ApplyUpdates: "),
+      std::string::npos)
+      << All;
+  TBaseQuery Stored(nullptr, S);
+  Stored.SQL().Add("SELECT COUNT(*) FROM Templates WHERE Name = 'after reconnect'");
+  Stored.Open();
+  EXPECT_EQ(Stored.Fields(0).AsInteger(), 1) << "applied after the reconnect";
+
+  C.Append();
+  Q.SetAsString("Name", "refused");
+  C.Post();
+  Q.Provider()->BeforeUpdateRecord = [](TUpdateContext&) {
+    throw EKalveroException("TTemplateRule", "Check", "no such template group");
+  };
+  try {
+    C.ApplyUpdates(0);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& E) {
+    const std::string M = E.what();
+    EXPECT_TRUE(M.starts_with("TBasicClient.ApplyUpdates: TTemplateRule.Check: no such template group")) << M;
+    EXPECT_NE(M.find("\rTExtQuery.SQL (may be incorrect SQL): "), std::string::npos) << M;
+  }
+  Log.reset();
+}
+
 TEST_F(ExtClientTest, FieldDefinitionsAndCopies) {
   TExtQuery Q(nullptr, S);
   Q.SetTableDef(Kalvero->Templates);

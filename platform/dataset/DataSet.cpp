@@ -1961,6 +1961,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
   TApplyOrder Order(AClient, *this);
   const std::vector<TApplyOrder::TStep>& Steps = Order.Steps;
   if (Steps.empty()) return 0;
+  if (Options & poReadOnly) DbError("Provider " + Name() + ": the data is read only; no changes are applied");
   for (const TApplyOrder::TLevel& L : Order.Levels)
     if (L.Provider->OnUpdateData) L.Provider->OnUpdateData(*L.DataSet);
   sql::Connection& Conn = ResolvedConnection();

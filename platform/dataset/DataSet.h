@@ -61,13 +61,14 @@ enum TFilterOption : unsigned { foCaseInsensitive = 1, foNoPartialCompare = 2 };
 using TFilterOptions = unsigned;
 enum TIndexOption : unsigned { ixPrimary = 1, ixUnique = 2, ixDescending = 4, ixCaseInsensitive = 8 };
 using TIndexOptions = unsigned;
-// Provider options (only poPropogateChanges changes behaviour here: values set by the AfterUpdateRecord
-// handler go back into the client's rows).
+// Provider options (poPropogateChanges: values set by the AfterUpdateRecord handler go back into the client's
+// rows; poReadOnly: the provider applies no change, an apply is refused; the others change nothing here).
 enum TProviderOption : unsigned {
   poFetchDetailsOnDemand = 1,
   poAutoRefresh = 2,
   poPropogateChanges = 4,
-  poRetainServerOrder = 8
+  poRetainServerOrder = 8,
+  poReadOnly = 16
 };
 using TProviderOptions = unsigned;
 
