@@ -35,6 +35,7 @@ std::vector<TUnit> BusinessUnits() {
       ReportAutomationKLUnit,
       ProductTLUnit,
       PrinterTypeTLUnit,
+      PrinterTypeSetsTLUnit,
       ReservationTLUnit,
       RoomKLUnit,
       FolioKLUnit,

@@ -23,8 +23,14 @@ TEST_F(BusinessUnitsTest, ConstantUnitsStartAfterTheCoreAndEndWithTheProgram) {
   std::vector<TUnit> Units = CoreUnits();
   for (const TUnit& U : BusinessUnits()) Units.push_back(U);
   PrinterTypeSelected = true;
+  PrinterTypeMembersLow = {};
   std::optional<TUnitRunner> Runner(std::in_place, Units);
   EXPECT_FALSE(PrinterTypeSelected) << "cleared when its unit starts";
+  {
+    using enum TPrinterTypeMember;
+    EXPECT_EQ(PrinterTypeMembersLow, (TPrinterTypeMemberSet{ptm0, ptm1, ptm2, ptm3}));
+    EXPECT_EQ(PrinterTypeMembersHigh, (TPrinterTypeMemberSet{ptm4, ptm5, ptm6, ptm7}));
+  }
 
   const TRessourceHandlerList& Handlers = TRessourceHandlerList::Shared();
   ASSERT_EQ(Handlers.Count(), 4u);

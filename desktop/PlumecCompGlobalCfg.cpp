@@ -1,5 +1,7 @@
 #include "desktop/PlumecCompGlobalCfg.h"
 
+#include "core/TranslationTL.h"
+
 #include "platform/os/Files.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
@@ -14,39 +16,46 @@ TPlumecCompConfig& PlumecCompConfig() {
   return config;
 }
 
-const std::array<std::string_view, 5> DialogIconCaptions = {"", "Information", "Question", "Warning",
-                                                            "Error"};
-const std::array<std::array<std::string_view, 3>, 6> DialogButtonCaptions = {{{"&Ok", "", ""},
-                                                                              {"&Ok", "&Cancel", ""},
-                                                                              {"&Yes", "&No", ""},
-                                                                              {"&Yes", "&No", "&Cancel"},
-                                                                              {"", "", ""},
-                                                                              {"", "", ""}}};
+namespace {
+
+// The unit's string resources (identifiers 24500-24599) with their English texts; an empty caption is no
+// resource.
+constexpr TResStringRec SInformation{24501, "Information"}, SQuestion{24502, "Question"},
+    SWarning{24503, "Warning"}, SError{24504, "Error"};
+constexpr const TResStringRec* SDialogIcon[5] = {nullptr, &SInformation, &SQuestion, &SWarning, &SError};
+constexpr TResStringRec SOk{24510, "&Ok"}, SCancel{24511, "&Cancel"}, SYes{24512, "&Yes"}, SNo{24513, "&No"};
+constexpr const TResStringRec* SDialogButton[6][3] = {
+    {&SOk, nullptr, nullptr}, {&SOk, &SCancel, nullptr},   {&SYes, &SNo, nullptr},
+    {&SYes, &SNo, &SCancel},  {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+constexpr TResStringRec SPictureKind[5] = {
+    {24520, "None"}, {24521, "Error"}, {24522, "BMP"}, {24523, "JPG"}, {24524, "PNG"}};
+constexpr TResStringRec SColorName[21] = {
+    {24530, "Black"},    {24531, "Maroon"},      {24532, "Green"},    {24533, "Olive"},   {24534, "Navy"},
+    {24535, "Purple"},   {24536, "Teal"},        {24537, "Gray"},     {24538, "Silver"},  {24539, "Red"},
+    {24540, "Lime"},     {24541, "Yellow"},      {24542, "Blue"},     {24543, "Fuchsia"}, {24544, "Aqua"},
+    {24545, "White"},    {24546, "Money Green"}, {24547, "Sky Blue"}, {24548, "Cream"},   {24549, "Med Gray"},
+    {24550, "Custom..."}};
+
+std::string Caption(const TResStringRec* ARec) {
+  return ARec == nullptr ? std::string() : LoadResString(ARec);
+}
+
+} // namespace
+
+std::array<std::string, 5> DialogIconCaptions;
+std::array<std::array<std::string, 3>, 6> DialogButtonCaptions;
 const std::array<std::string_view, 16> HtmlLabelTags = {
     "<B>",     "</B>",     "<I>", "</I>", "<U>",     "</U>",     "<BIG>", "</BIG>",
     "<SMALL>", "</SMALL>", "<A",  "</A>", "<COLOR=", "</COLOR>", "<TAB>", "<INDENT>"};
-const std::array<std::string_view, 5> PictureKindNames = {"None", "Error", "BMP", "JPG", "PNG"};
-const std::array<TColorDefMap, 21> ColorDefMaps = {{{0x000000, "Black", "Black"},
-                                                    {0x000080, "Maroon", "Maroon"},
-                                                    {0x008000, "Green", "Green"},
-                                                    {0x008080, "Olive", "Olive"},
-                                                    {0x800000, "Navy", "Navy"},
-                                                    {0x800080, "Purple", "Purple"},
-                                                    {0x808000, "Teal", "Teal"},
-                                                    {0x808080, "Gray", "Gray"},
-                                                    {0xC0C0C0, "Silver", "Silver"},
-                                                    {0x0000FF, "Red", "Red"},
-                                                    {0x00FF00, "Lime", "Lime"},
-                                                    {0x00FFFF, "Yellow", "Yellow"},
-                                                    {0xFF0000, "Blue", "Blue"},
-                                                    {0xFF00FF, "Fuchsia", "Fuchsia"},
-                                                    {0xFFFF00, "Aqua", "Aqua"},
-                                                    {0xFFFFFF, "White", "White"},
-                                                    {0xC0DCC0, "MoneyGreen", "Money Green"},
-                                                    {0xF0CAA6, "SkyBlue", "Sky Blue"},
-                                                    {0xF0FBFF, "Cream", "Cream"},
-                                                    {0xA4A0A0, "MedGray", "Med Gray"},
-                                                    {0x1FFFFFFF, "Custom...", "Custom..."}}};
+std::array<std::string, 5> PictureKindNames;
+std::array<TColorDefMap, 21> ColorDefMaps = {
+    {{0x000000, "Black", {}}, {0x000080, "Maroon", {}},     {0x008000, "Green", {}},
+     {0x008080, "Olive", {}}, {0x800000, "Navy", {}},       {0x800080, "Purple", {}},
+     {0x808000, "Teal", {}},  {0x808080, "Gray", {}},       {0xC0C0C0, "Silver", {}},
+     {0x0000FF, "Red", {}},   {0x00FF00, "Lime", {}},       {0x00FFFF, "Yellow", {}},
+     {0xFF0000, "Blue", {}},  {0xFF00FF, "Fuchsia", {}},    {0xFFFF00, "Aqua", {}},
+     {0xFFFFFF, "White", {}}, {0xC0DCC0, "MoneyGreen", {}}, {0xF0CAA6, "SkyBlue", {}},
+     {0xF0FBFF, "Cream", {}}, {0xA4A0A0, "MedGray", {}},    {0x1FFFFFFF, "Custom...", {}}}};
 const std::array<TUISettingRecord, 3> UISettings = {
     {{"Cashier GUI Options", "TCashierGuiOptionsForm"},
      {"Cashier Invoice Resultlist", "TformSearchResultInvoice"},
@@ -127,10 +136,22 @@ void Initialization() {
   c.rDBSortCfg.SortFieldList = true;
   c.rDBSortCfg.DefaultPath = AppDirectory();
   c.RTFRepDlgCfg.LastLangVerIndex = -1;
+  for (std::size_t I = 0; I < DialogIconCaptions.size(); ++I) DialogIconCaptions[I] = Caption(SDialogIcon[I]);
+  for (std::size_t I = 0; I < DialogButtonCaptions.size(); ++I)
+    for (std::size_t K = 0; K < 3; ++K) DialogButtonCaptions[I][K] = Caption(SDialogButton[I][K]);
+  for (std::size_t I = 0; I < PictureKindNames.size(); ++I)
+    PictureKindNames[I] = LoadResString(&SPictureKind[I]);
+  for (std::size_t I = 0; I < ColorDefMaps.size(); ++I)
+    ColorDefMaps[I].LocalizedName = LoadResString(&SColorName[I]);
 }
 
 void Finalization() {
   PlumecCompConfig() = TPlumecCompConfig{};
+  for (std::string& S : DialogIconCaptions) std::string().swap(S);
+  for (auto& Set : DialogButtonCaptions)
+    for (std::string& S : Set) std::string().swap(S);
+  for (std::string& S : PictureKindNames) std::string().swap(S);
+  for (TColorDefMap& M : ColorDefMaps) std::string().swap(M.LocalizedName);
 }
 
 } // namespace PlumecCompGlobalCfg

@@ -113,18 +113,19 @@ TPlumecCompConfig& PlumecCompConfig();
 struct TColorDefMap {
   TColor Value;
   std::string_view Name;
-  std::string_view LocalizedName;
+  std::string LocalizedName; // a resource text, loaded when the unit starts
 };
 struct TUISettingRecord {
   std::string_view DisplayName;
   std::string_view DbName;
 };
 
-extern const std::array<std::string_view, 5> DialogIconCaptions;
-extern const std::array<std::array<std::string_view, 3>, 6> DialogButtonCaptions;
+// The captions are translatable resource texts: loaded when the unit starts, released when it ends.
+extern std::array<std::string, 5> DialogIconCaptions;
+extern std::array<std::array<std::string, 3>, 6> DialogButtonCaptions;
 extern const std::array<std::string_view, 16> HtmlLabelTags;
-extern const std::array<std::string_view, 5> PictureKindNames;
-extern const std::array<TColorDefMap, 21> ColorDefMaps;
+extern std::array<std::string, 5> PictureKindNames;
+extern std::array<TColorDefMap, 21> ColorDefMaps;
 extern const std::array<TUISettingRecord, 3> UISettings;
 
 // The 1-based position of SubStr in S at or after From (0 or less: 1); 0 when not found.

@@ -1,3 +1,4 @@
+#include "core/TranslationTL.h"
 #include "desktop/CaptionButton.h"
 #include "desktop/DesktopHooks.h"
 #include "desktop/DesktopTestSupport.h"
@@ -27,12 +28,31 @@ TEST(ComponentLibrary, StartValuesAndTables) {
   EXPECT_DOUBLE_EQ(c.rDBPrintDirectCfg.LineSpaceRatio, 0.2);
   EXPECT_EQ(c.rDBSortCfg.DefaultPath, os::ProgramPath());
   EXPECT_EQ(c.RTFRepDlgCfg.LastLangVerIndex, -1);
+  EXPECT_EQ(DialogIconCaptions[0], "");
+  EXPECT_EQ(DialogIconCaptions[4], "Error");
+  EXPECT_EQ(DialogButtonCaptions[3][2], "&Cancel");
+  EXPECT_EQ(DialogButtonCaptions[0][1], "");
+  EXPECT_EQ(PictureKindNames[4], "PNG");
+  EXPECT_EQ(ColorDefMaps[16].LocalizedName, "Money Green");
+  EXPECT_EQ(ColorDefMaps[16].Name, "MoneyGreen");
   PlumecCompGlobalCfg::Finalization();
   EXPECT_TRUE(PlumecCompConfig().Global_HelpDirectory.empty());
+  EXPECT_EQ(DialogButtonCaptions[3][2], "") << "released when the unit ends";
+  EXPECT_EQ(ColorDefMaps[16].LocalizedName, "");
 
-  EXPECT_EQ(DialogButtonCaptions[3][2], "&Cancel");
+  // The captions are the resource texts of the language set when the unit starts.
+  AddResourceTranslation(1030, 24510, "&Ok (da)");
+  AddResourceTranslation(1030, 24546, "Pengegrøn");
+  SetResourceLanguage(1030);
+  PlumecCompGlobalCfg::Initialization();
+  EXPECT_EQ(DialogButtonCaptions[0][0], "&Ok (da)");
+  EXPECT_EQ(ColorDefMaps[16].LocalizedName, "Pengegrøn");
+  EXPECT_EQ(DialogButtonCaptions[1][1], "&Cancel") << "English where the language has none";
+  SetResourceLanguage(1033);
+  ClearResourceTranslations();
+  PlumecCompGlobalCfg::Finalization();
+
   EXPECT_EQ(HtmlLabelTags[12], "<COLOR=");
-  EXPECT_EQ(ColorDefMaps[16].LocalizedName, "Money Green");
   EXPECT_EQ(ColorDefMaps[20].Value, 0x1FFFFFFFu);
   EXPECT_EQ(UISettings[2].DbName, "CachierInvoiceForm");
 }

@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Numbers.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Units.h"
 
 #include <functional>
 
@@ -248,11 +249,25 @@ std::unique_ptr<TStringList> TCustomerFX::GetMemberCardSiblings(int AID, std::st
   return Result;
 }
 
+std::unique_ptr<TCustomerFX>& CustomerFX::ThreadBonusPayment() noexcept {
+  thread_local std::unique_ptr<TCustomerFX> Own;
+  return Own;
+}
+
 int TCustomerFX::GetBonusPaymentNumber(int ACustomerNumber, int /*AHotelNumber*/) {
   TXState::GetDefaultState();
-  auto* Q = dynamic_cast<TCustomerFX*>(Context::Nexus()->FindComponent(BonusPaymentName));
+  // The console program's build keeps the query per thread, without owner.
+  const bool PerThread = GetProgramVariant() == TProgramVariant::Formloader;
+  std::unique_ptr<TCustomerFX>& Own = CustomerFX::ThreadBonusPayment();
+  auto* Q =
+      PerThread ? Own.get() : dynamic_cast<TCustomerFX*>(Context::Nexus()->FindComponent(BonusPaymentName));
   if (Q == nullptr) {
-    Q = new TCustomerFX(Context::Nexus()); // owned by the root component
+    if (PerThread) {
+      Own = std::make_unique<TCustomerFX>(nullptr);
+      Q = Own.get();
+    } else {
+      Q = new TCustomerFX(Context::Nexus()); // owned by the root component
+    }
     Q->SetName(BonusPaymentName);
     Q->SelectBonusPayment();
     Q->Properties().SetCustomerNumber(ACustomerNumber);

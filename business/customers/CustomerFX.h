@@ -207,7 +207,10 @@ std::string IntegerListCSV(std::string_view AList);
 
 namespace CustomerFX {
 void Initialization();
+// Frees the calling thread's shared instances of the console program's build.
 void Finalization() noexcept;
+// The calling thread's bonus-payment query of the console program's build (CustomerFX.cpp).
+std::unique_ptr<TCustomerFX>& ThreadBonusPayment() noexcept;
 } // namespace CustomerFX
 extern const TUnit CustomerFXUnit;
 

@@ -9,6 +9,7 @@
 #include "data/Poolable.h"
 #include "platform/rtl/Numbers.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Units.h"
 
 namespace kalvero {
 
@@ -25,9 +26,23 @@ std::string Num(int AValue) {
 constexpr const char* HotelBasicsWhere =
     "WHERE (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND ISNULL(Customer.MarkAsDeleted, 0) = 0 ";
 
-// A shared list under the root component: found by name, else made by ASetup and opened.
-template <class F> TCustomerFX& SharedList(const char* AName, F ASetup) {
+// The console program's build keeps the shared lists per thread, without owner.
+thread_local std::unique_ptr<TCustomerFX> ThreadHotels, ThreadHotelsLogin;
+
+// A shared list under the root component: found by name, else made by ASetup and opened; in the console
+// program's build AThreadOwn, the calling thread's own, made so on first use.
+template <class F>
+TCustomerFX& SharedList(const char* AName, std::unique_ptr<TCustomerFX>& AThreadOwn, F ASetup) {
   TXState::GetDefaultState();
+  if (GetProgramVariant() == TProgramVariant::Formloader) {
+    if (!AThreadOwn) {
+      auto Made = std::make_unique<TCustomerFX>(nullptr);
+      ASetup(*Made);
+      Made->GetClient().Open();
+      AThreadOwn = std::move(Made);
+    }
+    return *AThreadOwn;
+  }
   if (auto* Found = dynamic_cast<TCustomerFX*>(Context::Nexus()->FindComponent(AName))) return *Found;
   auto* Shared = new TCustomerFX(Context::Nexus()); // owned by the root component
   Shared->SetName(AName);
@@ -154,11 +169,11 @@ void TCustomerFX::SelectHotelNumberExists(int AHotelNumber) {
 // --- shared lists ------------------------------------------------------------------------------------------
 
 TCustomerFX& TCustomerFX::SharedHotels() {
-  return SharedList(SharedHotelsName, [](TCustomerFX& Q) { Q.SelectHotelsOnly(); });
+  return SharedList(SharedHotelsName, ThreadHotels, [](TCustomerFX& Q) { Q.SelectHotelsOnly(); });
 }
 
 TCustomerFX& TCustomerFX::SharedHotelsLogin() {
-  return SharedList(SharedHotelsLoginName, [](TCustomerFX& Q) {
+  return SharedList(SharedHotelsLoginName, ThreadHotelsLogin, [](TCustomerFX& Q) {
     ISignedInUser* User = SignedInUser::Get();
     if (User == nullptr || !User->LoggedIn())
       throw EKalveroException("TLoginSMX", "GetUserIDNumber",
@@ -170,6 +185,10 @@ TCustomerFX& TCustomerFX::SharedHotelsLogin() {
 }
 
 void TCustomerFX::ResetSharedHotels() {
+  if (GetProgramVariant() == TProgramVariant::Formloader) {
+    ThreadHotels.reset();
+    return;
+  }
   if (!Context::NexusAssigned()) return;
   TComponent* Found = Context::Nexus()->FindComponent(SharedHotelsName);
   if (Found == nullptr) return;
@@ -395,6 +414,9 @@ void CustomerFX::Initialization() {
 
 void CustomerFX::Finalization() noexcept {
   HotelSetupMX::SetSharedHotels(nullptr);
+  ThreadHotels.reset();
+  ThreadHotelsLogin.reset();
+  ThreadBonusPayment().reset();
 }
 
 const TUnit CustomerFXUnit{"CustomerFX", &CustomerFX::Initialization, &CustomerFX::Finalization};

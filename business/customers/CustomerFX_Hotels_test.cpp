@@ -1,8 +1,13 @@
 #include "business/customers/CustomerFX.h"
 #include "business/querytools/ProductDbTest.h"
+#include "business/settings/HotelSetupMX.h"
+#include "data/Poolable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Units.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace kalvero {
 namespace {
@@ -94,6 +99,45 @@ TEST_F(HotelRowsTest, SharedHotelsHoldsTheHotelRowsAndIsReadOnceUntilReset) {
   EXPECT_FALSE(TCustomerFX::HotelNumberExists(6));
   EXPECT_EQ(TCustomerFX::GetHotelNumberFromLastName("three"), 3);
   EXPECT_EQ(TCustomerFX::GetHotelNumberFromLastName("Company"), 0) << "not a hotel";
+}
+
+// In the console program's build the shared hotel lists, the bonus-payment query and the global-settings
+// object are each thread's own, made without owner on first use; the units' end frees the calling thread's.
+TEST_F(HotelRowsTest, TheConsoleBuildKeepsTheSharedObjectsPerThread) {
+  const int Three = AddCustomer(7, Variant(3), Variant(0), "Three");
+  SetProgramVariant(TProgramVariant::Formloader);
+  struct TBack {
+    ~TBack() {
+      CustomerFX::Finalization();
+      HotelSetupMX::Finalization();
+      SetProgramVariant(TProgramVariant::None);
+    }
+  } Back;
+  TCustomerFX& Hotels = TCustomerFX::SharedHotels();
+  THotelSetupFX& Settings = THotelSetupMX::FX();
+  EXPECT_EQ(&TCustomerFX::SharedHotels(), &Hotels);
+  EXPECT_EQ(&THotelSetupMX::FX(), &Settings);
+  EXPECT_EQ(Hotels.Owner(), nullptr);
+  EXPECT_EQ(Settings.Owner(), nullptr);
+  EXPECT_EQ(TCustomerFX::GetBonusPaymentNumber(Three, 3), 0);
+  for (const char* Name :
+       {"TCustomerFX_SharedHotels", "TCustomerFX_GetBonusPaymentNumber", "THotelSetupMX_FX"})
+    EXPECT_EQ(Context::Nexus()->FindComponent(Name), nullptr) << Name;
+  bool OwnHotels = false, OwnSettings = false;
+  std::thread([&] {
+    OwnHotels = &TCustomerFX::SharedHotels() != &Hotels;
+    OwnSettings = &THotelSetupMX::FX() != &Settings;
+    CustomerFX::Finalization();
+    HotelSetupMX::Finalization();
+  }).join();
+  EXPECT_TRUE(OwnHotels);
+  EXPECT_TRUE(OwnSettings);
+  // The reset takes the thread's list: the next one reads the rows again.
+  AddCustomer(7, Variant(9), Variant(0), "Nine");
+  int Customer = 0;
+  EXPECT_FALSE(TCustomerFX::GetCustomerNumberFromHotelNumber(9, Customer));
+  TCustomerFX::ResetSharedHotels();
+  EXPECT_TRUE(TCustomerFX::GetCustomerNumberFromHotelNumber(9, Customer));
 }
 
 TEST_F(HotelRowsTest, CheckedHotelsMatchWholeNumbersOfTheList) {

@@ -169,6 +169,8 @@ public:
                                       std::string_view APassword, int APK_Department, int AHotelNumber);
   // "<user> <business date> kl. <time>".
   static std::string GetSystemInfoText();
+  // The staff list of the sign-in (SelectUserForLogin), made (owned by the service) and opened on first use.
+  TPersonnelFX& Staff();
 
   // --- What the core and the settings read ----------------------------------------------------------------
   bool LoggedIn() override { return SignedIn(); }
@@ -231,7 +233,6 @@ private:
   void SaveLastLogin();
   std::string LastLoginKey() const;
   void LoadLastLoginInfo();
-  TPersonnelFX& Staff();
   void CheckSignedIn(const char* AMessage) const;
   // A record value read under the lock, refused while nobody is signed in.
   template <class T> T Guarded(const char* AMessage, T (TLoginInfoClass::*AGet)() const);

@@ -2,6 +2,7 @@
 #include "business/login/LoginSMX.h"
 #include "business/login/LoginTestSupport.h"
 #include "business/settings/HotelSetupTX.h"
+#include "business/staff/PersonnelFX.h"
 #include "data/XState.h"
 #include "platform/os/Registry.h"
 
@@ -130,6 +131,12 @@ TEST_F(LoginRoadTest, SystemUserSignsInAtTheAutoChargeDepartment) {
     EXPECT_EQ(LastLoginValue("LastHotelNumber"), "1");
     EXPECT_EQ(LastLoginValue("LastPassword"), "<none>") << "no password is ever remembered";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PersonnelLogInfo"), 0) << "a system user writes no session rows";
+    TPersonnelFX& Staff = Service().Staff();
+    EXPECT_EQ(&Staff, &Service().Staff()) << "made once";
+    EXPECT_EQ(Staff.Owner(), &Service());
+    EXPECT_TRUE(Staff.GetClient().Active());
+    EXPECT_TRUE(Staff.GetClient().Locate("UserIDNumber", kalvero::Variant(2)))
+        << "the staff list of the sign-in";
     Service().Logout();
   }
 }

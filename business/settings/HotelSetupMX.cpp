@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Numbers.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Units.h"
 
 namespace kalvero {
 
@@ -55,7 +56,16 @@ void HotelSetupMX::Initialization() {
        }});
 }
 
-const TUnit HotelSetupMXUnit{"HotelSetupMX", &HotelSetupMX::Initialization, nullptr};
+namespace {
+// The console program's build keeps the global-settings object per thread, without owner.
+thread_local std::unique_ptr<THotelSetupFX> ThreadFX;
+} // namespace
+
+void HotelSetupMX::Finalization() noexcept {
+  ThreadFX.reset();
+}
+
+const TUnit HotelSetupMXUnit{"HotelSetupMX", &HotelSetupMX::Initialization, &HotelSetupMX::Finalization};
 
 THotelSetupMX::THotelSetupMX(TComponent* AOwner) : TBaseMX(AOwner) {}
 
@@ -66,6 +76,15 @@ THotelSetupMX::~THotelSetupMX() {
 
 THotelSetupFX& THotelSetupMX::FX() {
   TXState::GetDefaultState();
+  if (GetProgramVariant() == TProgramVariant::Formloader) {
+    if (!ThreadFX) {
+      auto Made = std::make_unique<THotelSetupFX>(nullptr);
+      Made->SetName(SharedName);
+      Made->GetClient().Open();
+      ThreadFX = std::move(Made);
+    }
+    return *ThreadFX;
+  }
   if (auto* Found = dynamic_cast<THotelSetupFX*>(Context::Nexus()->FindComponent(SharedName))) return *Found;
   auto* Shared = new THotelSetupFX(Context::Nexus()); // owned by the root component
   Shared->SetName(SharedName);

@@ -73,6 +73,8 @@ private:
 namespace HotelSetupMX {
 void SetSharedHotels(std::vector<int> (*AHotels)()) noexcept;
 void Initialization();
+// Frees the calling thread's global-settings object of the console program's build.
+void Finalization() noexcept;
 } // namespace HotelSetupMX
 extern const TUnit HotelSetupMXUnit;
 

@@ -1,6 +1,7 @@
 #include "business/staff/PersonelKL.h"
 
 #include "core/StringCL.h"
+#include "core/TranslationTL.h"
 #include "platform/os/InstallationSettings.h"
 #include "platform/rtl/StrUtils.h"
 #include "schema/KalveroFX.h"
@@ -17,13 +18,26 @@ bool IsHexText(std::string_view S) {
   return true;
 }
 
-TColumnProperty Column(std::string_view ACaption, int AWidth, TSortOrder ASortOrder = TSortOrder::sortNone) {
+TColumnProperty Column(int AWidth, TSortOrder ASortOrder = TSortOrder::sortNone) {
   TColumnProperty P;
-  P.Caption = ACaption;
   P.Width = AWidth;
   P.SortOrder = ASortOrder;
   return P;
 }
+
+// The unit's string resources (identifiers 24400-24499): the captions of the staff search grid, in the order
+// of TSearchFieldsPersonnel, with their English texts.
+constexpr TResStringRec SGridCaption[] = {
+    {24400, "User ID"},          {24401, "First name"},    {24402, "Last name"},
+    {24403, "Social security"},  {24404, "Date of birth"}, {24405, "Address 1"},
+    {24406, "Address 2"},        {24407, "Address 3"},     {24408, "Zipcode"},
+    {24409, "Employmentdate"},   {24410, "Bank"},          {24411, "Hotel email"},
+    {24412, "Private email"},    {24413, "Cellphone"},     {24414, "Homepage"},
+    {24415, "Hotel FAX"},        {24416, "Private FAX"},   {24417, "Private phone"},
+    {24418, "Hotel phone"},      {24419, "Active"},        {24420, "Marked as deleted"},
+    {24421, "Password expires"}, {24422, "Workday start"}, {24423, "Workday end"},
+};
+static_assert(std::size(SGridCaption) == TSearchFieldsPersonnelCount);
 
 // The catalogue column of each search field, in the order of TSearchFieldsPersonnel.
 constexpr std::array<std::string_view, TSearchFieldsPersonnelCount> SearchColumns{
@@ -44,30 +58,14 @@ constexpr std::array<std::string_view, TSearchFieldsPersonnelCount> SearchColumn
 
 TEnumArray<TSearchFieldsPersonnel, TColumnProperty, TSearchFieldsPersonnelCount>
     PersonelKL::SearchFieldsPropertiesPersonnel{{
-        Column("User ID", -1),
-        Column("First name", 96),
-        Column("Last name", 128, TSortOrder::sortAscending),
-        Column("Social security", -1),
-        Column("Date of birth", -1),
-        Column("Address 1", 128),
-        Column("Address 2", 128),
-        Column("Address 3", 128),
-        Column("Zipcode", -1),
-        Column("Employmentdate", -1),
-        Column("Bank", -1),
-        Column("Hotel email", 96),
-        Column("Private email", 96),
-        Column("Cellphone", 64),
-        Column("Homepage", 128),
-        Column("Hotel FAX", 96),
-        Column("Private FAX", 96),
-        Column("Private phone", 96),
-        Column("Hotel phone", 96),
-        Column("Active", 64),
-        Column("Marked as deleted", 96),
-        Column("Password expires", -1),
-        Column("Workday start", -1),
-        Column("Workday end", -1),
+        Column(-1),  Column(96),  Column(128, TSortOrder::sortAscending),
+        Column(-1),  Column(-1),  Column(128),
+        Column(128), Column(128), Column(-1),
+        Column(-1),  Column(-1),  Column(96),
+        Column(96),  Column(64),  Column(128),
+        Column(96),  Column(96),  Column(96),
+        Column(96),  Column(64),  Column(96),
+        Column(-1),  Column(-1),  Column(-1),
     }};
 
 std::string PersonelKL::MasterPasswordHash() {
@@ -91,8 +89,10 @@ bool PersonelKL::IsMasterPassword(std::string_view APassword) {
 
 void PersonelKL::Initialization() {
   const TPersonelDef& Def = *Kalvero->Personel;
-  for (std::size_t I = 0; I < SearchColumns.size(); ++I)
+  for (std::size_t I = 0; I < SearchColumns.size(); ++I) {
     SearchFieldsPropertiesPersonnel[I].FieldName = Def.GetItem(SearchColumns[I]).FieldName;
+    SearchFieldsPropertiesPersonnel[I].Caption = LoadResString(&SGridCaption[I]);
+  }
 }
 
 const TUnit PersonelKLUnit{"PersonelKL", &PersonelKL::Initialization, nullptr};

@@ -3,6 +3,8 @@
 #include "business/staff/StaffTestSupport.h"
 #include "core/StringCL.h"
 
+#include "core/TranslationTL.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +82,19 @@ TEST(PersonelKLTest, ConstantsAndSearchColumns) {
   EXPECT_EQ(Zip.Caption, "Zipcode");
   EXPECT_TRUE(Zip.Field.empty());
   EXPECT_FALSE(Zip.LookUp);
+  EXPECT_EQ(PersonelKL::SearchFieldsPropertiesPersonnel[TSearchFieldsPersonnel::sfpWorkDayEnd].Caption,
+            "Workday end");
+
+  // The captions are the resource texts of the language set when the unit starts.
+  AddResourceTranslation(1030, 24408, "Postnummer");
+  SetResourceLanguage(1030);
+  PersonelKL::Initialization();
+  EXPECT_EQ(Zip.Caption, "Postnummer");
+  EXPECT_EQ(Last.Caption, "Last name") << "English where the language has none";
+  SetResourceLanguage(1033);
+  ClearResourceTranslations();
+  PersonelKL::Initialization();
+  EXPECT_EQ(Zip.Caption, "Zipcode");
 }
 
 // --- The login service's staff list
