@@ -197,6 +197,8 @@ TEST_F(SqliteDb, UnitOfWorkWaitsForAnotherWriterUpToTheLockTimeout) {
     EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(250)) << "it waited";
   }
   EXPECT_TRUE(C->InTransaction()) << "the statement failed, the transaction is the caller's to end";
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Templates WHERE Name = 'Job'"), 0)
+      << "the transaction goes on after a lock time-out: nothing of it was lost";
   C->Rollback();
   W.Release();
   EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Templates WHERE Name = 'Job'"), 0) << "nothing changed";
@@ -809,6 +811,9 @@ TEST_F(SqliteDb, TemporaryTablesTakeNoLockOnTheDatabase) {
                             "INSERT INTO #T VALUES (99)\r\n"
                             "UPDATE #T SET TemplateNumber = TemplateNumber + 1\r\n"
                             "DELETE FROM #T WHERE TemplateNumber = 100\r\n"
+                            "SELECT TemplateNumber INTO #U FROM #T\r\n"
+                            "TRUNCATE TABLE #U\r\n"
+                            "DROP TABLE #U\r\n"
                             "SELECT COUNT(*) FROM #T\r\n"
                             "DROP TABLE #T";
   Writer->BeginTransaction();
@@ -818,6 +823,10 @@ TEST_F(SqliteDb, TemporaryTablesTakeNoLockOnTheDatabase) {
   EXPECT_EQ(C->Query(Batch).Rows.at(0).at(0).AsInt64(), 1) << "inside the client's transaction";
   Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
   Writer->Commit();
+  C->Commit();
+  // A transaction begun while no one else writes, which could take the lock.
+  C->BeginTransaction();
+  EXPECT_EQ(C->Query(Batch).Rows.at(0).at(0).AsInt64(), 1) << "while no one else writes";
   EXPECT_NO_THROW(Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"))
       << "the client's transaction that wrote only # tables blocks no writer";
   // A write to a real table still waits for the lock, and takes it.

@@ -279,14 +279,20 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   if (FLost) {
-    // A lone ROLLBACK is how a script takes note of the lost transaction.
-    if (ASql.size() > CachedSqlMaxLength) CheckNotLost(ASql);
-    const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
-    const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
-    if (!(Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
-          Nodes[0].Stmt.Action == TsqlAction::Rollback))
-      CheckNotLost(ASql);
-    return RollbackTran(Nodes[0].Stmt.Text);
+    // A lone ROLLBACK is how a script takes note of the lost transaction; anything else is refused.
+    const auto LoneRollback = [&] {
+      if (ASql.size() > CachedSqlMaxLength) return false;
+      try {
+        const std::shared_ptr<const TTranslation> Kept = Translation(ASql, AParams);
+        const std::vector<TsqlNode>& Nodes = Kept->Batch.Nodes;
+        return Nodes.size() == 1 && Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
+               Nodes[0].Stmt.Action == TsqlAction::Rollback;
+      } catch (const EDatabaseError&) {
+        return false;
+      }
+    };
+    if (!LoneRollback()) CheckNotLost(ASql);
+    return RollbackTran(ASql);
   }
   FollowSchema();
   if (ASql.size() > CachedSqlMaxLength) {
@@ -535,6 +541,9 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   }
   case TsqlAction::Truncate:
     RunSql(S.Expr, AParams, AOut, S.Text);
+    // A "#" table has no identity (nothing makes one with it), and the database's own list is not its to
+    // write: it takes no lock on the database.
+    if (!S.Name.empty() && S.Name[0] == '#') break;
     try {
       const Variant Name(S.Name);
       TExecResult Ignored;
@@ -632,7 +641,15 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
     if (Changes || Ddl) TakeWriteLock(ASql, AStatement);
     Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
   } catch (const EDatabaseError& E) {
-    if (AfterError(E) && FLost) throw LostError(E);
+    // The client's transaction outside a batch (a batch's is followed when the batch is undone).
+    const bool Client = FTranNest > 0 && !FInBatch;
+    AfterError(E);
+    if (Client && !FBroken && HandleOpen() && !EngineInTransaction()) {
+      // SQLite ended it by itself: what the client did before this statement is gone.
+      FLost = true;
+      FollowRollback(-2);
+      throw LostError(E);
+    }
     throw;
   }
   FLastError = 0;
@@ -889,18 +906,11 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     }
 }
 
-bool TsqlRunner::AfterError(const EDatabaseError& E) {
+void TsqlRunner::AfterError(const EDatabaseError& E) {
   FLastError = E.NativeCode();
   // SQLite rolls a transaction back by itself after some errors (a full disk or temporary folder, an I/O
-  // error, an interrupted statement). A batch's is followed when the batch is undone (see UndoBatch).
-  if (FBroken || !HandleOpen() || EngineInTransaction()) return false;
-  const bool Client = FTranNest > 0 && !FInBatch;
-  if (Client) {
-    FLost = true;
-    FollowRollback(-2);
-  }
-  FTranNest = 0;
-  return Client;
+  // error, an interrupted statement).
+  if (!FBroken && HandleOpen() && !EngineInTransaction()) FTranNest = 0;
 }
 
 void TsqlRunner::CheckNotLost(std::string_view AStatement) const {

@@ -242,9 +242,8 @@ private:
   // A rollback undoes the schema changes made since its transaction or savepoint began (ABefore: the
   // schema's version before it): what follows is translated by the columns as they are again.
   void FollowRollback(std::int64_t ABefore);
-  // After an error: @@ERROR, and a transaction the engine ended by itself is over (the client's outside a
-  // batch then lost); true where it was the client's.
-  bool AfterError(const EDatabaseError& E);
+  // After an error: @@ERROR, and a transaction the engine ended by itself is over.
+  void AfterError(const EDatabaseError& E);
 };
 
 } // namespace kalvero::sql
