@@ -172,9 +172,11 @@ struct TsqlTarget {
   // column's literal already in the stored form that the column keeps, is bound as it stands instead of
   // going through FnColumnValue, which would give it back unchanged row by row.
   std::function<std::string(std::string_view AColumn)> ColumnType = {};
-  // The kinds of the values bound to the client's parameters, each as its TsqlParamKind letter, the name (as
-  // the client gave it, without the colon) and ',': "iNumber,tName,". A parameter is typed by its kind (names
-  // match without regard to case); one not listed is not typed. The translation holds for these kinds only.
+  // The kinds of the values bound to the client's parameters, each as its TsqlParamKind letter, the length of
+  // the name in decimal digits, ':' and the name (as the client gave it, without the colon):
+  // "i6:Numbert4:Name". The length keeps a name's characters (a comma, a digit) from reading as another
+  // entry. A parameter is typed by its kind (names match without regard to case); one not listed is not
+  // typed. The translation holds for these kinds only.
   std::string_view ParamKinds = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);

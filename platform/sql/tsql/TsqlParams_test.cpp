@@ -124,6 +124,13 @@ TEST_F(Params, TheSameTextWithAnotherKindIsTypedForIt) {
   const char* Two = "SELECT -:a, :b";
   EXPECT_EQ(Rows(Two, TParamList{{"b", Variant("x")}, {"a", Variant(1)}}), "-1|x");
   EXPECT_THROW(Rows(Two, TParamList{{"a", Variant("x")}, {"b", Variant(1)}}), EDatabaseError);
+  // A name's characters (a comma, a digit, a colon) never read as another parameter's kind.
+  const char* Minus = "SELECT -:p";
+  for (const char* Other : {"x,tp", "x,tp,", "tp", "1:p", "3:x", ",", "p,"}) {
+    SCOPED_TRACE(Other);
+    EXPECT_EQ(Rows(Minus, TParamList{{Other, Variant("abc")}, {"p", Variant(7)}}), "-7");
+    EXPECT_EQ(Rows(Minus, TParamList{{"p", Variant(7)}, {Other, Variant("abc")}}), "-7");
+  }
 }
 
 // The same for a script read statement by statement: its statements' shapes, and those recognised from

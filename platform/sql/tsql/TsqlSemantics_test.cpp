@@ -1145,7 +1145,12 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"SELECT Rank AS R, COUNT(*) AS N FROM Staff GROUP BY Rank ORDER BY N, R, MAX(Name)", 0},
       // An alias that is also a column's name is the column; a bare alias orders.
       {"SELECT Rank AS Number, Number AS K FROM Staff WHERE Number = 1 ORDER BY K DESC", 0},
-      {"SELECT Rank AS R FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE D.Name > '' ORDER BY R", 0}};
+      {"SELECT Rank AS R FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE D.Name > '' ORDER BY R", 0},
+      // GROUP BY is read before the select list: an alias there is no column.
+      {"SELECT Rank AS R, COUNT(*) FROM Staff GROUP BY R", 207},
+      {"SELECT UPPER(Code) AS U, COUNT(*) FROM Staff GROUP BY U", 207},
+      {"SELECT Rank AS R, COUNT(*) FROM Staff GROUP BY R + 1", 207},
+      {"SELECT Rank AS Number, COUNT(*) FROM Staff GROUP BY Number", 8120}};
   for (const auto& [Sql, Number] : Lists) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
   std::string Message;
   ErrorOf("SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", &Message);

@@ -973,6 +973,8 @@ void TsqlTyping::AliasesOutsideTheList(std::size_t First, std::size_t ListEnd,
     }
   };
   if (Where < E) Check(Where + 1, std::min({Group, Having, Order, Last}));
+  // GROUP BY is read before the select list: an alias there names no column, bare or in an expression.
+  if (Group < E) Check(Group + 2, std::min({Having, Order, Last}));
   if (Having < E) Check(Having + 1, std::min(Order, Last));
   if (Order < E)
     for (auto [OB, OE] : ListItems(Order + 2, Last)) {
