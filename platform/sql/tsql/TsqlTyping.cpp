@@ -1344,11 +1344,12 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
                                                   std::size_t VE) {
   const TsqlTypeInfo &To = *ATo.Info, &From = *AFrom.Type.Info;
   if (To.IsCharacter()) {
-    // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM") and a decimal's keeps its scale,
-    // where SQLite would keep the stored date text or a REAL's shortest text.
+    // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM"), a decimal's keeps its scale and a
+    // float's has at most six significant digits (style 0: "2.7", "1.23457e+006"), where SQLite would keep
+    // the stored date text or a REAL's shortest text.
     // Unpadded into a char column, as every text the layer stores.
     if (From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
-        From.Family == TsqlFamily::Decimal) {
+        From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate) {
       StoreSources[VB] = AFrom.Type;
       return NameOf(TsqlTypeId::VarChar);
     }
@@ -1845,6 +1846,9 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     // stands) is given so.
     if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Decimal) && !Args[0].Literal)
       Apply(TsqlAsTextRule(U, Arg(0)), AText);
+    // A float's text is the server's style 0, which the conversion writes when it is told the type.
+    if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Approximate))
+      StoreSources[ArgRanges[0].first] = Arg(0);
     return {To};
   }
   if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")
