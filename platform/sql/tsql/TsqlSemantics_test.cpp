@@ -831,6 +831,31 @@ TEST_F(Semantics, TrailingBlanksFollowTheServersRuleForEachTextType) {
          {"SELECT P.Id FROM People P, Contacts C WHERE C.LASTNAME = P.LastName ORDER BY P.Id", "1;2"}});
 }
 
+// LIKE matches the text of a value of another type as the server converts it: a datetime's style 0, a
+// decimal's with its scale, a float's style 0; whatever the operand's shape. What the layer cannot convert so
+// is refused by name, never matched by SQLite's own text.
+TEST_F(Semantics, LikeMatchesTheServersTextOfEveryType) {
+  C.Execute("CREATE TABLE Decs (Id int, D decimal(9,2))\r\n"
+            "INSERT INTO Decs VALUES (1, 1.5)\r\n"
+            "INSERT INTO Kinds (Id, Amount) VALUES (1, 2.5)\r\n"
+            "INSERT INTO Kinds (Id, Amount) VALUES (2, 1234567)\r\n"
+            "INSERT INTO Tills VALUES (1, 2.5)");
+  Check({{"SELECT Number FROM Staff WHERE Hired LIKE 'Mar 15 2024%'", "1"},
+         {"SELECT Number FROM Staff WHERE Hired LIKE '%2024 1_:__AM' ORDER BY Number", "1;3"},
+         {"SELECT Number FROM Staff WHERE Hired NOT LIKE 'Dec%' ORDER BY Number", "1;3"},
+         {"SELECT Number FROM Staff S WHERE S.Hired LIKE 'Jan  1 2024%'", "3"},
+         {"DECLARE @d datetime = '20240131' SELECT CASE WHEN @d LIKE 'Jan 31 2024 12:00AM' THEN 1 ELSE 0 END",
+          "1"},
+         {"SELECT Number FROM (SELECT Number, Hired FROM Staff) AS T WHERE T.Hired LIKE 'Dec 31 2023%'", "4"},
+         {"SELECT Id FROM Decs WHERE D LIKE '1.50'", "1"},
+         {"SELECT Id FROM Kinds WHERE Amount LIKE '2.5'", "1"},
+         {"SELECT Id FROM Kinds WHERE Amount LIKE '1.23457e+006'", "2"},
+         {"SELECT Number FROM Staff WHERE Rank LIKE '5'", "1"}});
+  // Money's text and that of a decimal of no known scale (a product database's) are not written.
+  EXPECT_EQ(Outcome("SELECT Id FROM Tills WHERE Amount LIKE '2.50'"), "#refused");
+  EXPECT_EQ(Outcome("SELECT Id FROM Prices WHERE Price LIKE '1%'"), "#refused");
+}
+
 // A value meets a column, variable or expression of another type: the server converts it to the type of
 // higher precedence, by that type's rules for reading a text or a number.
 TEST_F(Semantics, ValuesConvertToTheTypeTheyMeet) {

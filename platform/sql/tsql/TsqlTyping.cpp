@@ -1318,7 +1318,21 @@ bool TsqlTyping::ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, 
 void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
                             const Typed& AEscape) {
   const auto Unicode = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::UnicodeText); };
-  if (VE > VB && AValue.Type.IsFamily(TsqlFamily::Text) && !Unicode(APattern) && !Unicode(AEscape))
+  const TsqlType& T = AValue.Type;
+  if (VE > VB && T && (T.Info->IsDate() || T.IsFamily(TsqlFamily::Time) || T.IsFamily(TsqlFamily::Money) ||
+                       T.IsFamily(TsqlFamily::Decimal) || T.IsFamily(TsqlFamily::Approximate))) {
+    // The server matches the value's text, which SQLite's is not: a datetime's style 0 ("Jan 31 2024
+    // 12:00AM"), a decimal's with its scale, a float's style 0. They are converted as a store into text
+    // converts them; the others are refused.
+    if (T.Info->Id == TsqlTypeId::DateTime || T.Info->Id == TsqlTypeId::SmallDateTime ||
+        (T.IsFamily(TsqlFamily::Decimal) && T.Precision > 0) || T.IsFamily(TsqlFamily::Approximate)) {
+      StoreSources[VB] = T;
+      StoreConversions[VB] = {VE, NameOf(TsqlTypeId::VarChar)};
+      return;
+    }
+    Refuse("LIKE of a " + TsqlTypeName(T.Info->Id) + " value", StatementText(VB, VE));
+  }
+  if (VE > VB && T.IsFamily(TsqlFamily::Text) && !Unicode(APattern) && !Unicode(AEscape))
     StoreConversions[VB] = {VE, {}, true};
 }
 
