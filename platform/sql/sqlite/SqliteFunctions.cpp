@@ -374,8 +374,9 @@ enum class Kind : std::uint8_t {
 
 struct TypeInfo {
   Kind K = Kind::Unknown;
-  int Length = 0; // characters of a text type, bytes of a binary type; 0: no limit or not given
-  int Scale = -1; // a decimal's, where the dialect names it: its text keeps that many decimals
+  int Length = 0;     // characters of a text type, bytes of a binary type; 0: no limit or not given
+  int Scale = -1;     // a decimal's, where the dialect names it: its text keeps that many decimals
+  bool Float = false; // a float or real, as the dialect names it (FloatSourceType): its text is style 0
 };
 
 // What the functions make of a type of the table.
@@ -447,6 +448,7 @@ SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
 
 TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
   if (sqlite3_value_type(AColumnKey) != SQLITE_TEXT) return {};
+  if (TextOf(AColumnKey) == "=float") return TypeInfo{Kind::Real, 0, -1, true};
   SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(AColumnKey));
   if (E.Kind < 0) {
     const TypeInfo T = TypeOf(E.Type);
@@ -512,6 +514,17 @@ bool MoneyOf(sqlite3_value* V, std::int64_t& AScaled) {
 
 // A number as the server writes it into text; false where its form is not certain (floats that need the
 // server's six-digit exponent form).
+// A float's text as the server's CONVERT style 0 writes it: at most six significant digits, in exponent form
+// (of at least three digits) below 1e-4 and from 1e6 on: "2.7", "123457", "1.23457e+006", "1e-005".
+std::string FloatText(double AValue) {
+  char Buf[64];
+  std::snprintf(Buf, sizeof Buf, "%.6g", AValue);
+  std::string R = Buf;
+  if (const std::size_t E = R.find('e'); E != std::string::npos && R.size() - E - 2 < 3)
+    R.insert(E + 2, 3 - (R.size() - E - 2), '0');
+  return R;
+}
+
 bool NumberText(sqlite3_value* V, std::string& AOut) {
   if (sqlite3_value_type(V) == SQLITE_INTEGER) {
     AOut = std::to_string(sqlite3_value_int64(V));
@@ -800,6 +813,12 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
         R = S;
     } else if (ASource.Scale >= 0 && (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT)) {
       if (!TextToDecimal(ExactText(V), 38, ASource.Scale, R, AError)) return false;
+      if (Length > 0 && static_cast<int>(R.size()) > Length) {
+        AError = Refusal("CONVERT of a number to a text too short for it");
+        return false;
+      }
+    } else if (ASource.Float && (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT)) {
+      R = FloatText(sqlite3_value_double(V));
       if (Length > 0 && static_cast<int>(R.size()) > Length) {
         AError = Refusal("CONVERT of a number to a text too short for it");
         return false;

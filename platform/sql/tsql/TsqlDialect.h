@@ -74,6 +74,8 @@ inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text l
 // whole number reads as an old row's yyyymmdd only from a date column.
 inline constexpr const char* FnConvert = "tsql_convert"; // (value, type, length, style, origin[, a decimal
                                                          // source's scale])
+// FnConvert's origin for a float value (float or real): its text is the server's style 0.
+inline constexpr const char* FloatSourceType = "'=float'";
 inline constexpr const char* FnCharIndex = "tsql_charindex";      // (find, text[, start])
 inline constexpr const char* FnSubstring = "tsql_substring";      // (text, start, length)
 inline constexpr const char* FnReplace = "tsql_replace";          // (text, find, with)
@@ -172,9 +174,11 @@ struct TsqlTarget {
   // column's literal already in the stored form that the column keeps, is bound as it stands instead of
   // going through FnColumnValue, which would give it back unchanged row by row.
   std::function<std::string(std::string_view AColumn)> ColumnType = {};
-  // The kinds of the values bound to the client's parameters, each as its TsqlParamKind letter, the name (as
-  // the client gave it, without the colon) and ',': "iNumber,tName,". A parameter is typed by its kind (names
-  // match without regard to case); one not listed is not typed. The translation holds for these kinds only.
+  // The kinds of the values bound to the client's parameters, each as its TsqlParamKind letter, the length of
+  // the name in decimal digits, ':' and the name (as the client gave it, without the colon):
+  // "i6:Numbert4:Name". The length keeps a name's characters (a comma, a digit) from reading as another
+  // entry. A parameter is typed by its kind (names match without regard to case); one not listed is not
+  // typed. The translation holds for these kinds only.
   std::string_view ParamKinds = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);

@@ -78,7 +78,9 @@ TEST_F(Params, AParameterMeetsTheServersRulesForItsKind) {
       {"SELECT Number FROM Staff WHERE Hired = :p", Variant::FromBytes("ab"), "#refused"},
       {"SELECT LEN(:p)", Variant(2.5), "#refused"},
       {"SELECT UPPER(:p)", Money, "#refused"},
-      {"UPDATE Staff SET Name = :p WHERE Number = 2", Variant(2.5), "#refused"},
+      // A double is bound as a float: its text is the server's style 0.
+      {"UPDATE Staff SET Name = :p WHERE Number = 2 SELECT Name FROM Staff WHERE Number = 2", Variant(2.5),
+       "2.5"},
       // A currency is bound as decimal(19, 4): its text keeps the four decimals.
       {"UPDATE Staff SET Name = :p WHERE Number = 2 SELECT Name FROM Staff WHERE Number = 2", Money,
        "1.5000"},
@@ -124,6 +126,13 @@ TEST_F(Params, TheSameTextWithAnotherKindIsTypedForIt) {
   const char* Two = "SELECT -:a, :b";
   EXPECT_EQ(Rows(Two, TParamList{{"b", Variant("x")}, {"a", Variant(1)}}), "-1|x");
   EXPECT_THROW(Rows(Two, TParamList{{"a", Variant("x")}, {"b", Variant(1)}}), EDatabaseError);
+  // A name's characters (a comma, a digit, a colon) never read as another parameter's kind.
+  const char* Minus = "SELECT -:p";
+  for (const char* Other : {"x,tp", "x,tp,", "tp", "1:p", "3:x", ",", "p,"}) {
+    SCOPED_TRACE(Other);
+    EXPECT_EQ(Rows(Minus, TParamList{{Other, Variant("abc")}, {"p", Variant(7)}}), "-7");
+    EXPECT_EQ(Rows(Minus, TParamList{{"p", Variant(7)}, {Other, Variant("abc")}}), "-7");
+  }
 }
 
 // The same for a script read statement by statement: its statements' shapes, and those recognised from
@@ -152,6 +161,33 @@ TEST_F(Params, ATypedParameterIsConvertedAsTheServerConvertsIt) {
       {"SELECT :p / 3", Variant(Currency::FromInt(10)), "3,33333333333333"},
       {"SELECT :p + 2147483647", Variant(1), "2147483648"},
   });
+}
+
+// A float becomes text as the server's CONVERT style 0 writes it, in a store and in CONVERT or CAST: at most
+// six significant digits, exponent form (of three digits) below 1e-4 and from 1e6 on.
+TEST_F(Params, AFloatBecomesTheServersStyle0Text) {
+  const std::string Store = "UPDATE Staff SET Rank = :p, Name = :p WHERE Number = 1 "
+                            "SELECT Rank, Name FROM Staff WHERE Number = 1";
+  CheckAll({
+      {Store.c_str(), Variant(2.7), "2|2.7"},
+      {Store.c_str(), Variant(-2.5), "-2|-2.5"},
+      {Store.c_str(), Variant(123456.7), "123456|123457"},
+      {Store.c_str(), Variant(0.0001), "0|0.0001"},
+      {Store.c_str(), Variant(0.00001), "0|1e-005"},
+      {Store.c_str(), Variant(1234567.0), "#8152"}, // "1.23457e+006" is longer than varchar(10)
+      {"INSERT INTO Staff (Number, Name) VALUES (9, :p) SELECT Name FROM Staff WHERE Number = 9", Variant(0.5),
+       "0.5"},
+      {"SELECT CONVERT(varchar(30), :p)", Variant(1234567.0), "1.23457e+006"},
+      {"SELECT CAST(:p AS varchar(30))", Variant(3.0), "3"},
+      {"SELECT CONVERT(varchar(30), :p * 2)", Variant(1.0 / 3), "0.666667"},
+      {"SELECT CONVERT(varchar(30), CAST(:p AS float))", Variant(100), "100"},
+  });
+  // A float column the same way.
+  C.Execute("INSERT INTO Kinds (Id, Amount) VALUES (1, 12345678.9)");
+  EXPECT_EQ(Rows("SELECT CONVERT(varchar(30), Amount) FROM Kinds WHERE Id = 1"), "1.23457e+007");
+  C.Execute("INSERT INTO Kinds (Id, Amount) VALUES (2, 2.5)");
+  C.Execute("UPDATE Staff SET Code = (SELECT Amount FROM Kinds WHERE Id = 2) WHERE Number = 2");
+  EXPECT_EQ(Rows("SELECT Code FROM Staff WHERE Number = 2"), "2.5");
 }
 
 } // namespace

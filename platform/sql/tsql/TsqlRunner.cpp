@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <unordered_set>
 
@@ -237,8 +238,9 @@ void ListParamKinds(const TParamList& AParams, std::string& AOut) {
   AOut.clear();
   for (const TParam& P : AParams.Items()) {
     AOut += static_cast<char>(TsqlParamKindOf(P.Value));
+    AOut += std::to_string(P.Name.size());
+    AOut += ':';
     AOut += P.Name;
-    AOut += ',';
   }
 }
 
@@ -253,12 +255,16 @@ TsqlTarget WithParamKinds(const TsqlTarget& ATarget, std::string_view AKinds) {
 // asks it each time.
 bool SameParamKinds(std::string_view AKinds, const TParamList& AParams) {
   std::size_t At = 0;
+  char Length[24];
   for (const TParam& P : AParams.Items()) {
-    const std::size_t End = At + 1 + P.Name.size();
-    if (End >= AKinds.size() || AKinds[At] != static_cast<char>(TsqlParamKindOf(P.Value)) ||
-        AKinds.compare(At + 1, P.Name.size(), P.Name) != 0 || AKinds[End] != ',')
+    const auto [LengthEnd, Ec] = std::to_chars(Length, Length + sizeof Length, P.Name.size());
+    const std::string_view Digits(Length, static_cast<std::size_t>(LengthEnd - Length));
+    const std::size_t Name = At + 1 + Digits.size() + 1;
+    if (Name + P.Name.size() > AKinds.size() || AKinds[At] != static_cast<char>(TsqlParamKindOf(P.Value)) ||
+        AKinds.compare(At + 1, Digits.size(), Digits) != 0 || AKinds[Name - 1] != ':' ||
+        AKinds.compare(Name, P.Name.size(), P.Name) != 0)
       return false;
-    At = End + 1;
+    At = Name + P.Name.size();
   }
   return At == AKinds.size();
 }

@@ -61,11 +61,14 @@ bool TsqlScan::LiteralValue(const Token& K, Variant& V) const {
 
 TsqlParamKind TsqlScan::ParamKindAt(std::size_t I) const {
   const std::string_view Name = Text(I).substr(1);
+  // Each entry: its kind, the name's length, ':' and the name (see TsqlTarget::ParamKinds).
   for (std::size_t At = 0; At < ParamKinds.size();) {
-    const std::size_t End = std::min(ParamKinds.find(',', At), ParamKinds.size());
-    if (SameWord(ParamKinds.substr(At + 1, End - At - 1), Name))
-      return static_cast<TsqlParamKind>(ParamKinds[At]);
-    At = End + 1;
+    std::size_t Length = 0, K = At + 1;
+    while (K < ParamKinds.size() && ParamKinds[K] >= '0' && ParamKinds[K] <= '9')
+      Length = Length * 10 + static_cast<std::size_t>(ParamKinds[K++] - '0');
+    if (K >= ParamKinds.size() || ParamKinds[K] != ':' || Length > ParamKinds.size() - K - 1) break;
+    if (SameWord(ParamKinds.substr(K + 1, Length), Name)) return static_cast<TsqlParamKind>(ParamKinds[At]);
+    At = K + 1 + Length;
   }
   return TsqlParamKind::Untyped;
 }

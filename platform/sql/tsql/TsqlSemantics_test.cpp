@@ -831,6 +831,31 @@ TEST_F(Semantics, TrailingBlanksFollowTheServersRuleForEachTextType) {
          {"SELECT P.Id FROM People P, Contacts C WHERE C.LASTNAME = P.LastName ORDER BY P.Id", "1;2"}});
 }
 
+// LIKE matches the text of a value of another type as the server converts it: a datetime's style 0, a
+// decimal's with its scale, a float's style 0; whatever the operand's shape. What the layer cannot convert so
+// is refused by name, never matched by SQLite's own text.
+TEST_F(Semantics, LikeMatchesTheServersTextOfEveryType) {
+  C.Execute("CREATE TABLE Decs (Id int, D decimal(9,2))\r\n"
+            "INSERT INTO Decs VALUES (1, 1.5)\r\n"
+            "INSERT INTO Kinds (Id, Amount) VALUES (1, 2.5)\r\n"
+            "INSERT INTO Kinds (Id, Amount) VALUES (2, 1234567)\r\n"
+            "INSERT INTO Tills VALUES (1, 2.5)");
+  Check({{"SELECT Number FROM Staff WHERE Hired LIKE 'Mar 15 2024%'", "1"},
+         {"SELECT Number FROM Staff WHERE Hired LIKE '%2024 1_:__AM' ORDER BY Number", "1;3"},
+         {"SELECT Number FROM Staff WHERE Hired NOT LIKE 'Dec%' ORDER BY Number", "1;3"},
+         {"SELECT Number FROM Staff S WHERE S.Hired LIKE 'Jan  1 2024%'", "3"},
+         {"DECLARE @d datetime = '20240131' SELECT CASE WHEN @d LIKE 'Jan 31 2024 12:00AM' THEN 1 ELSE 0 END",
+          "1"},
+         {"SELECT Number FROM (SELECT Number, Hired FROM Staff) AS T WHERE T.Hired LIKE 'Dec 31 2023%'", "4"},
+         {"SELECT Id FROM Decs WHERE D LIKE '1.50'", "1"},
+         {"SELECT Id FROM Kinds WHERE Amount LIKE '2.5'", "1"},
+         {"SELECT Id FROM Kinds WHERE Amount LIKE '1.23457e+006'", "2"},
+         {"SELECT Number FROM Staff WHERE Rank LIKE '5'", "1"}});
+  // Money's text and that of a decimal of no known scale (a product database's) are not written.
+  EXPECT_EQ(Outcome("SELECT Id FROM Tills WHERE Amount LIKE '2.50'"), "#refused");
+  EXPECT_EQ(Outcome("SELECT Id FROM Prices WHERE Price LIKE '1%'"), "#refused");
+}
+
 // A value meets a column, variable or expression of another type: the server converts it to the type of
 // higher precedence, by that type's rules for reading a text or a number.
 TEST_F(Semantics, ValuesConvertToTheTypeTheyMeet) {
@@ -1145,7 +1170,12 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"SELECT Rank AS R, COUNT(*) AS N FROM Staff GROUP BY Rank ORDER BY N, R, MAX(Name)", 0},
       // An alias that is also a column's name is the column; a bare alias orders.
       {"SELECT Rank AS Number, Number AS K FROM Staff WHERE Number = 1 ORDER BY K DESC", 0},
-      {"SELECT Rank AS R FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE D.Name > '' ORDER BY R", 0}};
+      {"SELECT Rank AS R FROM Staff S JOIN Dept D ON D.DeptNumber = S.Rank WHERE D.Name > '' ORDER BY R", 0},
+      // GROUP BY is read before the select list: an alias there is no column.
+      {"SELECT Rank AS R, COUNT(*) FROM Staff GROUP BY R", 207},
+      {"SELECT UPPER(Code) AS U, COUNT(*) FROM Staff GROUP BY U", 207},
+      {"SELECT Rank AS R, COUNT(*) FROM Staff GROUP BY R + 1", 207},
+      {"SELECT Rank AS Number, COUNT(*) FROM Staff GROUP BY Number", 8120}};
   for (const auto& [Sql, Number] : Lists) EXPECT_EQ(ErrorOf(Sql), Number) << Sql;
   std::string Message;
   ErrorOf("SELECT S.Code, MAX(Rank) FROM Staff AS S GROUP BY Rank", &Message);

@@ -467,10 +467,9 @@ TsqlRule TsqlComparisonRule(const TsqlType& A, const TsqlType& B, bool AStore) {
   if (!A || !B) return Unknown();
   const TsqlFamily FA = A.Info->Family, FB = B.Info->Family;
   // What is stored into a text takes the server's text form of its value, which for these is not SQLite's
-  // (a decimal's keeps its scale, which only a declared one is known to have).
-  if (AStore && IsText(A) &&
-      ((FB == TsqlFamily::Decimal && B.Precision <= 0) || FB == TsqlFamily::Money ||
-       FB == TsqlFamily::Approximate))
+  // (a decimal's keeps its scale, which only a declared one is known to have; a float's is written by the
+  // store, see TsqlTyping::TypedStore).
+  if (AStore && IsText(A) && ((FB == TsqlFamily::Decimal && B.Precision <= 0) || FB == TsqlFamily::Money))
     return NoRule("a value of type " + NameOf(B) + " stored into one of type " + NameOf(A));
   const bool Same = FA == FB || (IsNumber(A) && IsNumber(B)) || (IsText(A) && IsText(B));
   const auto Open = [](TsqlFamily F) { return F != TsqlFamily::Binary && F != TsqlFamily::Other; };

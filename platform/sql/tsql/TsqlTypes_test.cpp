@@ -232,7 +232,7 @@ TEST(TsqlRules, AnOperatorMeetingTypesItHasNoRuleForIsRefused) {
       {"store", "varchar(10)", "decimal(19,4)", "=BIT"},
       {"store", "varchar(10)", "numeric(4,2)", "=BIT"},
       {"store", "varchar(10)", "decimal", "refused"},
-      {"store", "varchar(10)", "float", "refused"},
+      {"store", "varchar(10)", "float", "=BIT"}, // its text is style 0, which the store writes
       {"store", "varchar(10)", "int", "=BIT"},
       {"store", "int", "decimal(19,4)", "=BIT"},
       // aggregates

@@ -973,6 +973,8 @@ void TsqlTyping::AliasesOutsideTheList(std::size_t First, std::size_t ListEnd,
     }
   };
   if (Where < E) Check(Where + 1, std::min({Group, Having, Order, Last}));
+  // GROUP BY is read before the select list: an alias there names no column, bare or in an expression.
+  if (Group < E) Check(Group + 2, std::min({Having, Order, Last}));
   if (Having < E) Check(Having + 1, std::min(Order, Last));
   if (Order < E)
     for (auto [OB, OE] : ListItems(Order + 2, Last)) {
@@ -1316,7 +1318,21 @@ bool TsqlTyping::ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, 
 void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
                             const Typed& AEscape) {
   const auto Unicode = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::UnicodeText); };
-  if (VE > VB && AValue.Type.IsFamily(TsqlFamily::Text) && !Unicode(APattern) && !Unicode(AEscape))
+  const TsqlType& T = AValue.Type;
+  if (VE > VB && T && (T.Info->IsDate() || T.IsFamily(TsqlFamily::Time) || T.IsFamily(TsqlFamily::Money) ||
+                       T.IsFamily(TsqlFamily::Decimal) || T.IsFamily(TsqlFamily::Approximate))) {
+    // The server matches the value's text, which SQLite's is not: a datetime's style 0 ("Jan 31 2024
+    // 12:00AM"), a decimal's with its scale, a float's style 0. They are converted as a store into text
+    // converts them; the others are refused.
+    if (T.Info->Id == TsqlTypeId::DateTime || T.Info->Id == TsqlTypeId::SmallDateTime ||
+        (T.IsFamily(TsqlFamily::Decimal) && T.Precision > 0) || T.IsFamily(TsqlFamily::Approximate)) {
+      StoreSources[VB] = T;
+      StoreConversions[VB] = {VE, NameOf(TsqlTypeId::VarChar)};
+      return;
+    }
+    Refuse("LIKE of a " + TsqlTypeName(T.Info->Id) + " value", StatementText(VB, VE));
+  }
+  if (VE > VB && T.IsFamily(TsqlFamily::Text) && !Unicode(APattern) && !Unicode(AEscape))
     StoreConversions[VB] = {VE, {}, true};
 }
 
@@ -1342,11 +1358,12 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
                                                   std::size_t VE) {
   const TsqlTypeInfo &To = *ATo.Info, &From = *AFrom.Type.Info;
   if (To.IsCharacter()) {
-    // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM") and a decimal's keeps its scale,
-    // where SQLite would keep the stored date text or a REAL's shortest text.
+    // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM"), a decimal's keeps its scale and a
+    // float's has at most six significant digits (style 0: "2.7", "1.23457e+006"), where SQLite would keep
+    // the stored date text or a REAL's shortest text.
     // Unpadded into a char column, as every text the layer stores.
     if (From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
-        From.Family == TsqlFamily::Decimal) {
+        From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate) {
       StoreSources[VB] = AFrom.Type;
       return NameOf(TsqlTypeId::VarChar);
     }
@@ -1843,6 +1860,9 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     // stands) is given so.
     if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Decimal) && !Args[0].Literal)
       Apply(TsqlAsTextRule(U, Arg(0)), AText);
+    // A float's text is the server's style 0, which the conversion writes when it is told the type.
+    if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Approximate))
+      StoreSources[ArgRanges[0].first] = Arg(0);
     return {To};
   }
   if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")

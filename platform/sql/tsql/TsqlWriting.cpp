@@ -126,11 +126,18 @@ bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
 
 std::string TsqlWriting::StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                                      std::string AValue) const {
-  const std::string Source = IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
-                             : !IsDateType(AType)           ? "NULL"
-                             : NumberSource(VB)             ? "0"
-                                                            : DateOrigin(VB, VE);
+  const std::string Source = FloatSource(VB)                  ? std::string(FloatSourceType)
+                             : IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
+                             : !IsDateType(AType)             ? "NULL"
+                             : NumberSource(VB)               ? "0"
+                                                              : DateOrigin(VB, VE);
   return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + SourceScale(VB) + ")";
+}
+
+bool TsqlWriting::FloatSource(std::size_t VB) const {
+  if (StoreSources.empty()) return false;
+  const auto It = StoreSources.find(VB);
+  return It != StoreSources.end() && It->second.IsFamily(TsqlFamily::Approximate);
 }
 
 std::string TsqlWriting::SourceScale(std::size_t VB) const {
@@ -2050,7 +2057,8 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
     std::string Value = DecimalAsText(ValueB, ValueE, Type, AText);
     if (Value.empty()) Value = Rewrite(ValueB, ValueE, ABinds, AText);
     Out += std::string(FnConvert) + "(" + Value + ", '" + Type.Name + "', " + std::to_string(Type.Length) +
-           ", " + std::to_string(Style) + ", " + DateOrigin(ValueB, ValueE) + ")";
+           ", " + std::to_string(Style) + ", " +
+           (FloatSource(ValueB) ? std::string(FloatSourceType) : DateOrigin(ValueB, ValueE)) + ")";
   }
   return Close;
 }

@@ -48,6 +48,8 @@ protected:
   std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE, std::string AValue) const;
   // The scale of a decimal source as FnConvert's last argument, which its text keeps.
   std::string SourceScale(std::size_t VB) const;
+  // Whether the typing pass found the value at VB to be a float that becomes text (FloatSourceType).
+  bool FloatSource(std::size_t VB) const;
   std::size_t ConversionAt = SIZE_MAX; // the operand whose conversion RewriteInto is writing
   void CheckConversionsWritten(std::string_view AText) const;
   // SELECT DISTINCT and COUNT(DISTINCT ...) at ADistinct find values the same in the server's collation, as
