@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -548,7 +549,10 @@ TEST_F(FormloaderRun, KilledAtRandomMomentsNeverLosesATemplate) {
     ::kill(Pid, SIGKILL);
     int Status = 0;
     ::waitpid(Pid, &Status, 0);
-    if (WIFSIGNALED(Status)) ++Kills;
+    if (WIFSIGNALED(Status))
+      ++Kills;
+    else // it ended before the kill (the span was measured while the machine was busier): kill sooner
+      SpanMs = std::max(1, DelayMs / 2);
     const std::string When =
         "round " + std::to_string(Round) + " killed after " + std::to_string(DelayMs) + " ms";
     CheckNothingLost(Copy.Path(), When);
