@@ -144,7 +144,7 @@ const std::map<TsqlTypeId, Representative> Representatives = {
     {TsqlTypeId::SmallInt, {"smallint", "CAST(1 AS SMALLINT)"}},
     {TsqlTypeId::Int, {"int", "1"}},
     {TsqlTypeId::BigInt, {"bigint", "CAST(1 AS BIGINT)", Variant(1LL)}},
-    {TsqlTypeId::Money, {"money", "CAST(1 AS MONEY)"}},
+    {TsqlTypeId::Money, {"money", "CAST(2.5 AS MONEY)"}}, // a half: it rounds into a whole type
     {TsqlTypeId::Float, {"float", "1e0", Variant(1.0)}},
     {TsqlTypeId::Date, {"date", "CAST('19000102' AS DATE)"}},
     {TsqlTypeId::SmallDateTime, {"smalldatetime", "CAST('19000102' AS SMALLDATETIME)"}},
