@@ -250,6 +250,22 @@ TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
   EXPECT_GT(Pairs, 0);
 }
 
+// LIKE of a value of each type matches its text as the server converts it, or is refused, whatever the way
+// the value is written.
+TEST_F(Decisions, LikeOfEveryTypeIsAlikeInEveryShape) {
+  int Types = 0;
+  for (const auto& [Id, R] : Representatives) {
+    ++Types;
+    for (const char* Pattern : {"'%'", "'1%'", "'%2.5%'", "'Jan%'"})
+      ExpectEveryFormAlike(std::string(R.Declared) + " LIKE " + Pattern, R, [&](const Written& W) {
+        const std::string Sql = W.Before + "SELECT COUNT(*) FROM (SELECT 1 AS One) X" + W.From + " WHERE " +
+                                W.Operand + " LIKE " + Pattern;
+        return Ran{Outcome(Sql, W.Params), Sql};
+      });
+  }
+  EXPECT_GT(Types, 0);
+}
+
 // The same for a store: each representative stored into a column of each type by INSERT ... VALUES, INSERT
 // ... SELECT and UPDATE ... SET, whatever the way it is written, is stored alike (the stored value, and
 // whether it still equals the representative), or gives the same error or refusal.
