@@ -448,7 +448,12 @@ SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
 
 TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
   if (sqlite3_value_type(AColumnKey) != SQLITE_TEXT) return {};
-  if (TextOf(AColumnKey) == "=float") return TypeInfo{Kind::Real, 0, -1, true};
+  // A type the dialect names ("=float", "=money": FloatSourceType and MoneySourceType).
+  if (const std::string_view Key = TextOf(AColumnKey); !Key.empty() && Key[0] == '=') {
+    const TsqlType T = ParseTsqlType(Key.substr(1));
+    if (!T) return {};
+    return TypeInfo{KindOf(*T.Info), 0, -1, T.Info->Family == TsqlFamily::Approximate};
+  }
   SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(AColumnKey));
   if (E.Kind < 0) {
     const TypeInfo T = TypeOf(E.Type);

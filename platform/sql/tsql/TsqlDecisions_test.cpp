@@ -144,7 +144,7 @@ const std::map<TsqlTypeId, Representative> Representatives = {
     {TsqlTypeId::SmallInt, {"smallint", "CAST(1 AS SMALLINT)"}},
     {TsqlTypeId::Int, {"int", "1"}},
     {TsqlTypeId::BigInt, {"bigint", "CAST(1 AS BIGINT)", Variant(1LL)}},
-    {TsqlTypeId::Money, {"money", "CAST(1 AS MONEY)"}},
+    {TsqlTypeId::Money, {"money", "CAST(2.5 AS MONEY)"}}, // a half: it rounds into a whole type
     {TsqlTypeId::Float, {"float", "1e0", Variant(1.0)}},
     {TsqlTypeId::Date, {"date", "CAST('19000102' AS DATE)"}},
     {TsqlTypeId::SmallDateTime, {"smalldatetime", "CAST('19000102' AS SMALLDATETIME)"}},
@@ -248,6 +248,22 @@ TEST_F(Decisions, EveryShapeOfAnOperandConvertsAlike) {
     }
   }
   EXPECT_GT(Pairs, 0);
+}
+
+// LIKE of a value of each type matches its text as the server converts it, or is refused, whatever the way
+// the value is written.
+TEST_F(Decisions, LikeOfEveryTypeIsAlikeInEveryShape) {
+  int Types = 0;
+  for (const auto& [Id, R] : Representatives) {
+    ++Types;
+    for (const char* Pattern : {"'%'", "'1%'", "'%2.5%'", "'Jan%'"})
+      ExpectEveryFormAlike(std::string(R.Declared) + " LIKE " + Pattern, R, [&](const Written& W) {
+        const std::string Sql = W.Before + "SELECT COUNT(*) FROM (SELECT 1 AS One) X" + W.From + " WHERE " +
+                                W.Operand + " LIKE " + Pattern;
+        return Ran{Outcome(Sql, W.Params), Sql};
+      });
+  }
+  EXPECT_GT(Types, 0);
 }
 
 // The same for a store: each representative stored into a column of each type by INSERT ... VALUES, INSERT

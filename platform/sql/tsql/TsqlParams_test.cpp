@@ -175,8 +175,8 @@ TEST_F(Params, AFloatBecomesTheServersStyle0Text) {
       {Store.c_str(), Variant(0.0001), "0|0.0001"},
       {Store.c_str(), Variant(0.00001), "0|1e-005"},
       {Store.c_str(), Variant(1234567.0), "#8152"}, // "1.23457e+006" is longer than varchar(10)
-      {"INSERT INTO Staff (Number, Name) VALUES (9, :p) SELECT Name FROM Staff WHERE Number = 9", Variant(0.5),
-       "0.5"},
+      {"INSERT INTO Staff (Number, Name) VALUES (9, :p) SELECT Name FROM Staff WHERE Number = 9",
+       Variant(0.5), "0.5"},
       {"SELECT CONVERT(varchar(30), :p)", Variant(1234567.0), "1.23457e+006"},
       {"SELECT CAST(:p AS varchar(30))", Variant(3.0), "3"},
       {"SELECT CONVERT(varchar(30), :p * 2)", Variant(1.0 / 3), "0.666667"},

@@ -67,6 +67,35 @@ TEST_F(Stores, ADecimalGivenForATextByIsNullKeepsItsScale) {
         "3.10"}});
 }
 
+// Money becomes a whole number by rounding half away from zero, where other numbers are cut, whatever the
+// shape of the money value: a column alone or in an expression, a variable, a scalar subquery, a derived
+// table's column, CAST and CONVERT, into int, smallint, tinyint and bigint.
+TEST_F(Stores, MoneyRoundsIntoEveryWholeType) {
+  C.Execute("INSERT INTO Tills VALUES (1, 10.5) INSERT INTO Tills VALUES (2, -2.5)");
+  Run({{"UPDATE Store SET N = (SELECT Amount FROM Tills WHERE Id = 1) SELECT N FROM Store", "11"},
+       {"UPDATE Store SET N = (SELECT Amount * 1 FROM Tills WHERE Id = 1) SELECT N FROM Store", "11"},
+       {"UPDATE Store SET N = (SELECT Amount FROM Tills WHERE Id = 2) SELECT N FROM Store", "-3"},
+       {"UPDATE Store SET N = (SELECT A FROM (SELECT Amount AS A FROM Tills WHERE Id = 2) AS D) "
+        "SELECT N FROM Store",
+        "-3"},
+       {"DECLARE @m MONEY = -2.5 UPDATE Store SET N = @m SELECT N FROM Store", "-3"},
+       {"DECLARE @m MONEY = 2.5 UPDATE Store SET Tiny = @m SELECT Tiny FROM Store", "3"},
+       {"DECLARE @m MONEY = 10.5 UPDATE Store SET N = @m * 1 SELECT N FROM Store", "11"},
+       {"DECLARE @m MONEY = -2.5 INSERT INTO Store (Id, N) VALUES (2, @m) SELECT N FROM Store WHERE Id = 2",
+        "-3"},
+       {"INSERT INTO Store (Id, N) SELECT 2, Amount FROM Tills WHERE Id = 1 SELECT N FROM Store WHERE Id = 2",
+        "11"},
+       {"DECLARE @m MONEY = -2.5 SELECT CAST(@m AS INT), CONVERT(smallint, @m), CAST(@m AS bigint)",
+        "-3|-3|-3"},
+       {"SELECT CAST(Amount AS int) FROM Tills WHERE Id = 1", "11"},
+       {"DECLARE @m MONEY = 2.4999 SELECT CAST(@m AS int), CAST(-@m AS int)", "2|-2"},
+       {"DECLARE @m MONEY = -2.5 SELECT ISNULL(Rank, @m) FROM Staff WHERE Number = 2", "-3"},
+       {"SELECT ISNULL(Rank, (SELECT Amount FROM Tills WHERE Id = 1)) FROM Staff WHERE Number = 2", "11"},
+       // Other numbers are cut.
+       {"DECLARE @f FLOAT = -2.5 UPDATE Store SET N = @f SELECT N FROM Store", "-2"},
+       {"SELECT CAST(-2.5 AS int)", "-2"}});
+}
+
 TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {
   Run({{"DECLARE @s VARCHAR(10) SET @s = 'x' INSERT INTO Store (Id, D) VALUES (2, @s)", "#241"},
        // A yyyymmdd text is the date, not the number SQLite's affinity makes of it.

@@ -1319,8 +1319,9 @@ void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE,
                             const Typed& AEscape) {
   const auto Unicode = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::UnicodeText); };
   const TsqlType& T = AValue.Type;
-  if (VE > VB && T && (T.Info->IsDate() || T.IsFamily(TsqlFamily::Time) || T.IsFamily(TsqlFamily::Money) ||
-                       T.IsFamily(TsqlFamily::Decimal) || T.IsFamily(TsqlFamily::Approximate))) {
+  if (VE > VB && T &&
+      (T.Info->IsDate() || T.IsFamily(TsqlFamily::Time) || T.IsFamily(TsqlFamily::Money) ||
+       T.IsFamily(TsqlFamily::Decimal) || T.IsFamily(TsqlFamily::Approximate))) {
     // The server matches the value's text, which SQLite's is not: a datetime's style 0 ("Jan 31 2024
     // 12:00AM"), a decimal's with its scale, a float's style 0. They are converted as a store into text
     // converts them; the others are refused.
@@ -1399,6 +1400,12 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
       Refuse("a value stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
     NoteLiteral(AFrom);
     return UpperAscii(TsqlDeclaration(ATo));
+  }
+  // Money rounds into a whole number, half away from zero, where other numbers are cut: the conversion is
+  // told the source's type, whatever its shape (a lone money column names itself).
+  if (To.IsWhole() && To.Family != TsqlFamily::Bit && From.Family == TsqlFamily::Money && !AFrom.Literal) {
+    StoreSources[VB] = AFrom.Type;
+    return std::string(To.Name);
   }
   // A column or variable of the same type, or a narrower whole type, holds nothing the column would not.
   if (!AFrom.Literal &&
@@ -1860,8 +1867,10 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     // stands) is given so.
     if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Decimal) && !Args[0].Literal)
       Apply(TsqlAsTextRule(U, Arg(0)), AText);
-    // A float's text is the server's style 0, which the conversion writes when it is told the type.
-    if (To && To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Approximate))
+    // A float's text is the server's style 0, and money rounds into a whole number where other numbers are
+    // cut: the conversion does so when it is told the type.
+    if (To && ((To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Approximate)) ||
+               (To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && Arg(0).IsFamily(TsqlFamily::Money))))
       StoreSources[ArgRanges[0].first] = Arg(0);
     return {To};
   }
@@ -1894,10 +1903,12 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
       Refuse("NULLIF of a " + TsqlTypeName(A.Id) + " value and a " + TsqlTypeName(B.Id) + " value", AText);
     Convert(Args[1], ArgRanges[1].first, ArgRanges[1].second, Args[0], Close, AText);
   }
-  if (U == "ISNULL" && Args.size() == 2 && Arg(0) && Arg(0).Info->IsCharacter() && Arg(1) &&
+  if (U == "ISNULL" && Args.size() == 2 && Arg(0) && Arg(1) &&
+      (Arg(0).Info->IsCharacter() ||
+       (Arg(0).IsFamily(TsqlFamily::Integer) && Arg(1).IsFamily(TsqlFamily::Money))) &&
       ArgRanges[1].second > ArgRanges[1].first && !StoreConversions.contains(ArgRanges[1].first)) {
     // The second value becomes the first's text as a store into it does (a decimal keeps its scale, 3.10
-    // as '3.10'; a datetime is the server's text of it).
+    // as '3.10'; a datetime is the server's text of it), and money a whole number by rounding.
     const auto [VB, VE] = ArgRanges[1];
     NoteLiteral(Args[1]);
     if (const std::optional<std::string> Type = TypedStore(Arg(0), Args[1], VB, VE); Type && !Type->empty())

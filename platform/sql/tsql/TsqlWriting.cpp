@@ -126,7 +126,8 @@ bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
 
 std::string TsqlWriting::StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                                      std::string AValue) const {
-  const std::string Source = FloatSource(VB)                  ? std::string(FloatSourceType)
+  const std::string Typed = TypedSource(VB);
+  const std::string Source = !Typed.empty()                   ? Typed
                              : IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
                              : !IsDateType(AType)             ? "NULL"
                              : NumberSource(VB)               ? "0"
@@ -138,6 +139,16 @@ bool TsqlWriting::FloatSource(std::size_t VB) const {
   if (StoreSources.empty()) return false;
   const auto It = StoreSources.find(VB);
   return It != StoreSources.end() && It->second.IsFamily(TsqlFamily::Approximate);
+}
+
+bool TsqlWriting::MoneySource(std::size_t VB) const {
+  if (StoreSources.empty()) return false;
+  const auto It = StoreSources.find(VB);
+  return It != StoreSources.end() && It->second.IsFamily(TsqlFamily::Money);
+}
+
+std::string TsqlWriting::TypedSource(std::size_t VB) const {
+  return FloatSource(VB) ? FloatSourceType : MoneySource(VB) ? MoneySourceType : std::string();
 }
 
 std::string TsqlWriting::SourceScale(std::size_t VB) const {
@@ -2058,7 +2069,7 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
     if (Value.empty()) Value = Rewrite(ValueB, ValueE, ABinds, AText);
     Out += std::string(FnConvert) + "(" + Value + ", '" + Type.Name + "', " + std::to_string(Type.Length) +
            ", " + std::to_string(Style) + ", " +
-           (FloatSource(ValueB) ? std::string(FloatSourceType) : DateOrigin(ValueB, ValueE)) + ")";
+           (TypedSource(ValueB).empty() ? DateOrigin(ValueB, ValueE) : TypedSource(ValueB)) + ")";
   }
   return Close;
 }

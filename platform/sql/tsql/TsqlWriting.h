@@ -50,6 +50,10 @@ protected:
   std::string SourceScale(std::size_t VB) const;
   // Whether the typing pass found the value at VB to be a float that becomes text (FloatSourceType).
   bool FloatSource(std::size_t VB) const;
+  // Whether the typing pass found the value at VB to be money that becomes a whole number (MoneySourceType).
+  bool MoneySource(std::size_t VB) const;
+  // FnConvert's origin argument of the value [VB, VE) where the typing pass named its type, else empty.
+  std::string TypedSource(std::size_t VB) const;
   std::size_t ConversionAt = SIZE_MAX; // the operand whose conversion RewriteInto is writing
   void CheckConversionsWritten(std::string_view AText) const;
   // SELECT DISTINCT and COUNT(DISTINCT ...) at ADistinct find values the same in the server's collation, as
