@@ -11,9 +11,9 @@
 // text (an '@' that names no variable); INSERTs alternating with UPDATEs of 500, 600, 1,500 or 3,000 shapes
 // in turn, more than a cache that empties itself when full could hold (the raw side prepares each shape on
 // first use and keeps it, as the layer may); INSERTs alternating with UPDATEs each of a shape of its own
-// (the raw side prepares, steps and finalizes each); a variable in every statement; one INSERT of 1,000,
-// 10,000 or 100,000 VALUES rows (the raw side prepares its text, literals and all); and a script of INSERTs
-// of 1,000 VALUES rows (the raw side binds and steps one prepared 1,000-row INSERT).
+// (the raw side prepares, steps and finalizes each); a variable in every statement; one INSERT of 1,000
+// VALUES rows, the most the server takes (the raw side prepares its text, literals and all); and a script of
+// INSERTs of 1,000 VALUES rows (the raw side binds and steps one prepared 1,000-row INSERT).
 //
 // Then the memory a script costs beyond its text, as its length grows tenfold: the peak resident memory
 // while it runs, above where it was when it started, for the '@' script, for one that names a variable and
@@ -430,8 +430,6 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes, const std::vecto
     R.push_back(std::move(C));
   }
   R.push_back(ValuesCase("VALUES of 1,000 rows", 1000));
-  R.push_back(ValuesCase("VALUES of 10,000 rows", 10000));
-  R.push_back(ValuesCase("VALUES of 100,000 rows", 100000));
   R.push_back(ValuesScriptCase(ANotes));
   return R;
 }

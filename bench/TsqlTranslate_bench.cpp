@@ -139,14 +139,8 @@ void ValuesRows(benchmark::State& AState) {
   }
   AState.SetComplexityN(AState.range(0));
 }
-// 1,000 to 8,000 rows, doubling.
-BENCHMARK(ValuesRows)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+// 125 to 1,000 rows (the most the server takes in one INSERT), doubling.
+BENCHMARK(ValuesRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

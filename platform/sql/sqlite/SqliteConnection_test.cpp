@@ -646,7 +646,17 @@ TEST_F(SqliteDb, LongValuesListsRun) {
              std::to_string(I % 3) + ")";
     return Sql;
   };
-  EXPECT_EQ(C->ExecuteDirect(Values(1, 84000)), 84000); // 252,000 values
+  // The server takes at most 1,000 rows in one INSERT: a script of many such INSERTs runs whole.
+  EXPECT_EQ(C->ExecuteDirect(Values(1, 1000)), 1000);
+  try {
+    C->ExecuteDirect(Values(1001, 1001));
+    ADD_FAILURE() << "1,001 rows ran";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), 10738) << E.Message();
+  }
+  std::string Script;
+  for (int I = 1; I <= 83; ++I) Script += Values(I * 1000 + 1, 1000) + "\r\n"; // 249,000 values
+  EXPECT_EQ(C->ExecuteDirect(Script), 83000);
   EXPECT_EQ(C->ExecuteDirect(Values(100001, 20) + "\r\n" + Values(100021, 20) + "\r\n" + Values(100041, 20)),
             60);
   EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' || Id AND N = Id % 3"), 84060);

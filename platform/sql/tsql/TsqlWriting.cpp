@@ -158,6 +158,32 @@ std::string TsqlWriting::SourceScale(std::size_t VB) const {
   return ", " + std::to_string(It->second.Scale);
 }
 
+void TsqlWriting::CheckValuesRows(std::size_t B, std::size_t E, std::string_view AText) const {
+  constexpr std::size_t MaxRows = 1000;
+  std::size_t I = B + 1;
+  for (int Depth = 0; I < E; ++I) {
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && (IsWord(I, "SELECT") || IsWord(I, "EXEC") || IsWord(I, "EXECUTE")))
+      return;
+    else if (Depth == 0 && IsWord(I, "VALUES"))
+      break;
+  }
+  std::size_t Rows = 0;
+  for (int Depth = 0; ++I < E;)
+    if (IsPunct(I, '(')) {
+      if (Depth++ == 0 && ++Rows > MaxRows)
+        throw EDatabaseError(
+            "The number of row value expressions in the INSERT statement exceeds the maximum "
+            "allowed number of 1000 row values.",
+            10738, "42000", "SQLite", AText);
+    } else if (IsPunct(I, ')')) {
+      --Depth;
+    }
+}
+
 void TsqlWriting::CheckConversionsWritten(std::string_view AText) const {
   for (const auto& [At, C] : StoreConversions)
     if (!C.Written)
@@ -414,7 +440,10 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   }
   // The values read the statement's derived tables, whose columns are typed first.
   if (Semantics && LeadIs("INSERT")) TypeDerivedColumns(B, E, St.Text);
-  if (IsWord(Main, "INSERT")) TypeInsert(Main, E, Semantics && LeadIs("INSERT"), St.Text);
+  if (IsWord(Main, "INSERT")) {
+    CheckValuesRows(Main, E, St.Text);
+    TypeInsert(Main, E, Semantics && LeadIs("INSERT"), St.Text);
+  }
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);

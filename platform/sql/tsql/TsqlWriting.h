@@ -56,6 +56,8 @@ protected:
   std::string TypedSource(std::size_t VB) const;
   std::size_t ConversionAt = SIZE_MAX; // the operand whose conversion RewriteInto is writing
   void CheckConversionsWritten(std::string_view AText) const;
+  // The INSERT at B takes at most 1,000 rows of VALUES, as the server takes (its error 10738).
+  void CheckValuesRows(std::size_t B, std::size_t E, std::string_view AText) const;
   // SELECT DISTINCT and COUNT(DISTINCT ...) at ADistinct find values the same in the server's collation, as
   // GROUP BY does: a value other than a column (which has the collation already) is given it.
   void DistinctInCollation(std::size_t ADistinct, std::size_t B, std::size_t E);
