@@ -1457,6 +1457,12 @@ void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     if (const TsqlType Whole = ParseTsqlType(SchemaOf(Ctx).DeclaredType(TextOf(Argv[2])));
         Whole.IsFamily(TsqlFamily::Integer))
       To.Type = Whole.Info;
+  // A decimal of a declared scale rounds the second value to it (ISNULL(D, 1.005) of a decimal(9,2) is 1.01),
+  // where its digits fit a REAL.
+  if (T.K == Kind::Real)
+    if (const TsqlType Dec = ParseTsqlType(SchemaOf(Ctx).DeclaredType(TextOf(Argv[2])));
+        Dec.IsFamily(TsqlFamily::Decimal) && Dec.Precision > 0 && Dec.Precision <= 15)
+      To = Target{Dec.Info, 0, 0, Dec.Precision, std::max(Dec.Scale, 0)};
   Raised E;
   if (!Convert(Ctx, Argv[1], To, TypeInfo{}, DateOrigin::Unknown, E)) SetError(Ctx, E);
 }

@@ -96,6 +96,14 @@ TEST_F(Stores, MoneyRoundsIntoEveryWholeType) {
        {"SELECT CAST(-2.5 AS int)", "-2"}});
 }
 
+// ISNULL has its first value's type: a decimal of a declared scale rounds the second value to that scale.
+TEST_F(Stores, IsNullOfADecimalRoundsToItsScale) {
+  Run({{"UPDATE Store SET Dec = NULL SELECT ISNULL(Dec, 1.005) FROM Store", "1,01"},
+       {"UPDATE Store SET Dec = NULL SELECT ISNULL(Dec, -1.005) FROM Store", "-1,01"},
+       {"UPDATE Store SET Dec = NULL SELECT ISNULL(Dec, 2.344) FROM Store", "2,34"},
+       {"SELECT ISNULL(Dec, 1.005) FROM Store", "3,1"}});
+}
+
 TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {
   Run({{"DECLARE @s VARCHAR(10) SET @s = 'x' INSERT INTO Store (Id, D) VALUES (2, @s)", "#241"},
        // A yyyymmdd text is the date, not the number SQLite's affinity makes of it.
