@@ -2034,9 +2034,7 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
               const TField& F = *Identity[Step.Level];
               const std::size_t Slot = static_cast<std::size_t>(Step.DataSet->SlotOf(F));
               const Variant Old = R.Current[Slot];
-              const Variant New = F.DataType() == TFieldType::ftLargeint
-                                      ? Variant(Id.Rows[0][0].AsInt64())
-                                      : Variant(static_cast<std::int32_t>(Id.Rows[0][0].AsInt64()));
+              const Variant New(Id.Rows[0][0].AsInteger()); // an ftAutoInc key is 32 bits
               R.Current[Slot] = New;
               PassKeyToNewDetails(*Step.DataSet, R, F.FieldName(), Old, New);
             }

@@ -376,7 +376,7 @@ struct TypeInfo {
   Kind K = Kind::Unknown;
   int Length = 0;     // characters of a text type, bytes of a binary type; 0: no limit or not given
   int Scale = -1;     // a decimal's, where the dialect names it: its text keeps that many decimals
-  bool Float = false; // a float or real, as the dialect names it (FloatSourceType): its text is style 0
+  bool Float = false; // a float or real: its text is style 0
 };
 
 // What the functions make of a type of the table.
@@ -409,7 +409,7 @@ Kind KindOf(const TsqlTypeInfo& AType) {
 TypeInfo TypeOf(std::string_view ADecl) {
   const TsqlType T = ParseTsqlType(ADecl);
   if (!T) return {};
-  return TypeInfo{KindOf(*T.Info), std::max(T.Length, 0)};
+  return TypeInfo{KindOf(*T.Info), std::max(T.Length, 0), -1, T.Info->Family == TsqlFamily::Approximate};
 }
 
 bool IsDateKind(Kind K) {
@@ -448,19 +448,15 @@ SqliteSchema& SchemaOf(sqlite3_context* Ctx) {
 
 TypeInfo ColumnType(sqlite3_context* Ctx, sqlite3_value* AColumnKey) {
   if (sqlite3_value_type(AColumnKey) != SQLITE_TEXT) return {};
-  // A type the dialect names ("=float", "=money": FloatSourceType and MoneySourceType).
-  if (const std::string_view Key = TextOf(AColumnKey); !Key.empty() && Key[0] == '=') {
-    const TsqlType T = ParseTsqlType(Key.substr(1));
-    if (!T) return {};
-    return TypeInfo{KindOf(*T.Info), 0, -1, T.Info->Family == TsqlFamily::Approximate};
-  }
+  // A column's key, or a type the dialect names (FloatSourceType, MoneySourceType): worked out once.
   SqliteSchema::TEntry& E = SchemaOf(Ctx).Entry(TextOf(AColumnKey));
   if (E.Kind < 0) {
     const TypeInfo T = TypeOf(E.Type);
     E.Kind = static_cast<int>(T.K);
     E.Length = T.Length;
+    E.Float = T.Float;
   }
-  return TypeInfo{static_cast<Kind>(E.Kind), E.Length};
+  return TypeInfo{static_cast<Kind>(E.Kind), E.Length, -1, E.Float};
 }
 
 // The origin of a date operand as the dialect names it: a column's key, 0 for a number, NULL where unknown.

@@ -30,6 +30,7 @@ public:
     std::string Type;
     int Kind = -1;
     int Length = 0;
+    bool Float = false; // a float or real
   };
   TEntry& Entry(std::string_view AColumn);
 

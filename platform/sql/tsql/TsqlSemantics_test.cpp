@@ -854,6 +854,9 @@ TEST_F(Semantics, LikeMatchesTheServersTextOfEveryType) {
   // Money's text and that of a decimal of no known scale (a product database's) are not written.
   EXPECT_EQ(Outcome("SELECT Id FROM Tills WHERE Amount LIKE '2.50'"), "#refused");
   EXPECT_EQ(Outcome("SELECT Id FROM Prices WHERE Price LIKE '1%'"), "#refused");
+  // A pattern of such a type is not written as the server's text either.
+  EXPECT_EQ(Outcome("SELECT Number FROM Staff WHERE Name LIKE Hired"), "#refused");
+  EXPECT_EQ(Outcome("SELECT Id FROM Kinds WHERE 'x' LIKE Amount"), "#refused");
 }
 
 // A value meets a column, variable or expression of another type: the server converts it to the type of

@@ -1318,10 +1318,17 @@ bool TsqlTyping::ConvertOperand(const Typed& X, std::size_t XB, std::size_t XE, 
 void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
                             const Typed& AEscape) {
   const auto Unicode = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::UnicodeText); };
+  // Types whose text is not SQLite's.
+  const auto OwnText = [](const TsqlType& X) {
+    return X && (X.Info->IsDate() || X.IsFamily(TsqlFamily::Time) || X.IsFamily(TsqlFamily::Money) ||
+                 X.IsFamily(TsqlFamily::Decimal) || X.IsFamily(TsqlFamily::Approximate));
+  };
+  for (const Typed* X : {&APattern, &AEscape})
+    if (OwnText(X->Type))
+      Refuse("LIKE with a pattern or escape of type " + TsqlTypeName(X->Type.Info->Id),
+             StatementText(VB, VE));
   const TsqlType& T = AValue.Type;
-  if (VE > VB && T &&
-      (T.Info->IsDate() || T.IsFamily(TsqlFamily::Time) || T.IsFamily(TsqlFamily::Money) ||
-       T.IsFamily(TsqlFamily::Decimal) || T.IsFamily(TsqlFamily::Approximate))) {
+  if (VE > VB && OwnText(T)) {
     // The server matches the value's text, which SQLite's is not: a datetime's style 0 ("Jan 31 2024
     // 12:00AM"), a decimal's with its scale, a float's style 0. They are converted as a store into text
     // converts them; the others are refused.

@@ -135,20 +135,13 @@ std::string TsqlWriting::StoredValue(const std::string& AType, std::size_t VB, s
   return std::string(FnConvert) + "(" + AValue + ", '" + AType + "', 0, 0, " + Source + SourceScale(VB) + ")";
 }
 
-bool TsqlWriting::FloatSource(std::size_t VB) const {
-  if (StoreSources.empty()) return false;
-  const auto It = StoreSources.find(VB);
-  return It != StoreSources.end() && It->second.IsFamily(TsqlFamily::Approximate);
-}
-
-bool TsqlWriting::MoneySource(std::size_t VB) const {
-  if (StoreSources.empty()) return false;
-  const auto It = StoreSources.find(VB);
-  return It != StoreSources.end() && It->second.IsFamily(TsqlFamily::Money);
-}
-
 std::string TsqlWriting::TypedSource(std::size_t VB) const {
-  return FloatSource(VB) ? FloatSourceType : MoneySource(VB) ? MoneySourceType : std::string();
+  if (StoreSources.empty()) return {};
+  const auto It = StoreSources.find(VB);
+  if (It == StoreSources.end()) return {};
+  return It->second.IsFamily(TsqlFamily::Approximate) ? FloatSourceType
+         : It->second.IsFamily(TsqlFamily::Money)     ? MoneySourceType
+                                                      : std::string();
 }
 
 std::string TsqlWriting::SourceScale(std::size_t VB) const {
@@ -2096,9 +2089,9 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
     if (To && To->IsCharacter() && IsConversionTo(ValueB, ValueE, IsMoneyRow)) MoneyForText = ValueB;
     std::string Value = DecimalAsText(ValueB, ValueE, Type, AText);
     if (Value.empty()) Value = Rewrite(ValueB, ValueE, ABinds, AText);
+    const std::string Source = TypedSource(ValueB); // a float's or money's, which its value does not tell
     Out += std::string(FnConvert) + "(" + Value + ", '" + Type.Name + "', " + std::to_string(Type.Length) +
-           ", " + std::to_string(Style) + ", " +
-           (TypedSource(ValueB).empty() ? DateOrigin(ValueB, ValueE) : TypedSource(ValueB)) + ")";
+           ", " + std::to_string(Style) + ", " + (Source.empty() ? DateOrigin(ValueB, ValueE) : Source) + ")";
   }
   return Close;
 }

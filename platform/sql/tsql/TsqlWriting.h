@@ -48,10 +48,6 @@ protected:
   std::string StoredValue(const std::string& AType, std::size_t VB, std::size_t VE, std::string AValue) const;
   // The scale of a decimal source as FnConvert's last argument, which its text keeps.
   std::string SourceScale(std::size_t VB) const;
-  // Whether the typing pass found the value at VB to be a float that becomes text (FloatSourceType).
-  bool FloatSource(std::size_t VB) const;
-  // Whether the typing pass found the value at VB to be money that becomes a whole number (MoneySourceType).
-  bool MoneySource(std::size_t VB) const;
   // FnConvert's origin argument of the value [VB, VE) where the typing pass named its type, else empty.
   std::string TypedSource(std::size_t VB) const;
   std::size_t ConversionAt = SIZE_MAX; // the operand whose conversion RewriteInto is writing
