@@ -1,11 +1,13 @@
 // Long statements through the T-SQL layer: the cost of each grows about linearly with the statement's length,
 // which the doubling ranges show (Google Benchmark's fitted complexity: "O(N)" and a flat time per term).
+// Each statement also runs on a connection and gives the value it should.
 //  - PlusChain: translating chains of "+" (each operator looks back only to the one before it), in select
 //    items of 1,000 terms.
 //  - PlusChainRun: the same chain run on a connection: one flat call, whose depth in SQLite's parser does not
 //    grow with the chain (a nested call for each "+" was refused at 33 terms).
-//  - NestedSubqueries: translating scalar subqueries nested in each other, each typed once (typed again by
-//    each subquery around it, 26 levels took 10 s).
+//  - NestedSubqueries: scalar subqueries nested in each other run on a connection, up to the 32 levels the
+//    server takes (each typed once: typed again by each subquery around it, 26 levels took 10 s; each a
+//    level of SQLite's parser: 4 levels overflowed it).
 //  - TextInList, DeclareLines: an IN list of n texts and a script of n DECLAREs run on a connection (each
 //    literal of the list walked back over the list, each declared name looked for among all before it).
 //  - ValuesRows: reading an INSERT of n VALUES rows into columns of known types, as a connection's reader
@@ -53,22 +55,29 @@ SqliteConnection& Connection() {
   return Db.C;
 }
 
+// The first value of the first row ASql gives on the bench's connection, as text; the run is skipped with the
+// error where it is not AWant.
+bool Gives(benchmark::State& AState, const std::string& ASql, const std::string& AWant);
+
 void PlusChain(benchmark::State& AState) {
   // In select items of 1,000 terms: a longer chain is refused (SQLite's parser takes 1,000).
   const auto Terms = static_cast<int>(AState.range(0));
   std::string Sql = "SELECT Rank";
   for (int I = 1; I < Terms; ++I) Sql += I % 1000 ? " + 1" : ", Rank";
+  if (!Gives(AState, Sql + " FROM T", std::to_string(5 + std::min(Terms, 1000) - 1))) return;
   for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
   AState.SetComplexityN(Terms);
 }
 BENCHMARK(PlusChain)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 
-void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail = {});
+void RunEach(benchmark::State& AState, const std::string& AWant, const std::string& AHead,
+             const std::string& ATail = {});
 
 void PlusChainRun(benchmark::State& AState) {
   std::string Chain = "SELECT Rank";
   for (int I = 1; I < AState.range(0); ++I) Chain += I % 2 ? " + Id" : " - 1";
-  RunEach(AState, Chain, " FROM T");
+  // Rank (5), then +1 and -1 by turns: one more +1 where the chain has an even count of terms.
+  RunEach(AState, AState.range(0) % 2 ? "5" : "6", Chain, " FROM T");
 }
 // Up to the longest chain taken (2,000 operands).
 BENCHMARK(PlusChainRun)
@@ -81,33 +90,40 @@ BENCHMARK(PlusChainRun)
 void NestedSubqueries(benchmark::State& AState) {
   const auto Levels = static_cast<int>(AState.range(0));
   std::string Sql = "SELECT ";
-  for (int I = 0; I < Levels; ++I) Sql += "(SELECT Rank + ";
-  Sql += "1" + std::string(static_cast<std::size_t>(Levels), ')');
-  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
-  AState.SetComplexityN(Levels);
+  for (int I = 0; I < Levels; ++I) Sql += "(SELECT MAX(Rank) + ";
+  Sql += "1";
+  for (int I = 0; I < Levels; ++I) Sql += " FROM T)";
+  RunEach(AState, std::to_string(5 * Levels + 1), Sql);
 }
-BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(8, 64)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(4, 32)->Complexity()->Unit(benchmark::kMicrosecond);
+
+bool Gives(benchmark::State& AState, const std::string& ASql, const std::string& AWant) {
+  std::string Got;
+  try {
+    const TResultSet R = Connection().Query(ASql);
+    Got = R.Rows.empty() || R.Rows[0].empty() ? "no value" : VarToStr(R.Rows[0][0]);
+  } catch (const EDatabaseError& E) {
+    Got = E.Message();
+  }
+  if (Got == AWant) return true;
+  AState.SkipWithError(("gave " + Got + ", not " + AWant).c_str());
+  return false;
+}
 
 // Runs AHead, an alias new each time, and ATail once per iteration: each run is a new statement, translated
-// and prepared anew.
-void RunEach(benchmark::State& AState, const std::string& AHead, const std::string& ATail) {
-  SqliteConnection& C = Connection();
+// and prepared anew. Each gives AWant as its first value.
+void RunEach(benchmark::State& AState, const std::string& AWant, const std::string& AHead,
+             const std::string& ATail) {
   int Run = 0;
-  for (auto _ : AState) {
-    try {
-      benchmark::DoNotOptimize(C.Query(AHead + " AS R" + std::to_string(++Run) + ATail));
-    } catch (const EDatabaseError& E) {
-      AState.SkipWithError(E.Message().c_str());
-      break;
-    }
-  }
+  for (auto _ : AState)
+    if (!Gives(AState, AHead + " AS R" + std::to_string(++Run) + ATail, AWant)) break;
   AState.SetComplexityN(AState.range(0));
 }
 
 void TextInList(benchmark::State& AState) {
   std::string Sql = " FROM T WHERE Name IN ('n0'";
   for (int I = 1; I < AState.range(0); ++I) Sql += ", 'n" + std::to_string(I) + "'";
-  RunEach(AState, "SELECT COUNT(*)", Sql + ")");
+  RunEach(AState, "0", "SELECT COUNT(*)", Sql + ")");
 }
 // 4,000 to 32,000 items, doubling.
 constexpr auto Items = [](benchmark::internal::Benchmark* B) {
@@ -120,15 +136,21 @@ void DeclareLines(benchmark::State& AState) {
   std::string Sql;
   for (int I = 0; I < AState.range(0); ++I)
     Sql += "DECLARE @v" + std::to_string(I) + " varchar(10) = 'x'\r\n";
-  RunEach(AState, Sql + "SELECT @v0");
+  RunEach(AState, "x", Sql + "SELECT @v0");
 }
 BENCHMARK(DeclareLines)->Apply(Items);
 
 void ValuesRows(benchmark::State& AState) {
   std::string Sql = "INSERT INTO T (Id, Name, Rank) VALUES ";
   for (int I = 0; I < AState.range(0); ++I)
-    Sql += (I ? ", (" : "(") + std::to_string(I) + ", 'n" + std::to_string(I) + "', " +
+    Sql += (I ? ", (" : "(") + std::to_string(I + 2) + ", 'n" + std::to_string(I) + "', " +
            std::to_string(I % 7) + ")";
+  // It runs (inside a transaction undone after it) and stores its rows.
+  SqliteConnection& C = Connection();
+  C.BeginTransaction();
+  const bool Runs = Gives(AState, Sql + " SELECT @@ROWCOUNT - " + std::to_string(AState.range(0)), "0");
+  C.Rollback();
+  if (!Runs) return;
   TsqlTarget Target;
   Target.ColumnType = [](std::string_view AColumn) {
     return std::string(AColumn.ends_with("|name") ? "varchar(20)" : "int");

@@ -785,6 +785,15 @@ struct SqliteConnection::Impl : TsqlRunner {
     return Schema ? Schema->DeclaredType(AColumn) : std::string();
   }
 
+  bool Compiles(std::string_view ANativeSql) override {
+    if (!Db) return false;
+    sqlite3_stmt* Raw = nullptr;
+    const int Rc =
+        sqlite3_prepare_v3(Db, ANativeSql.data(), static_cast<int>(ANativeSql.size()), 0, &Raw, nullptr);
+    sqlite3_finalize(Raw);
+    return Rc == SQLITE_OK && Raw != nullptr;
+  }
+
   void BeforeStatement(std::string_view AStatement) override {
     if (Faults.FailStatement > 0 && --Faults.FailStatement == 0)
       throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);

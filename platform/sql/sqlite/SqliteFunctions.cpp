@@ -1972,6 +1972,14 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
                                                                                                 : "22018";
     return SqliteServerError{N, std::string(Rest), State};
   }
+  // What the layer keeps nested in its text (a subquery that reads a column of a query around it) SQLite's
+  // parser reads some 18 levels deep.
+  if (ARc == SQLITE_ERROR && AMessage == "parser stack overflow")
+    return SqliteServerError{
+        NativeNotSupported,
+        "T-SQL construct not supported on SQLite: subqueries nested this deeply that read "
+        "columns or tables of the queries around them",
+        "42000"};
   std::string Table;
   std::vector<std::string> Columns;
   ConstraintColumns(AMessage, Table, Columns);

@@ -182,6 +182,11 @@ struct TsqlTarget {
   // entry. A parameter is typed by its kind (names match without regard to case); one not listed is not
   // typed. The translation holds for these kinds only.
   std::string_view ParamKinds = {};
+  // Whether a native statement compiles on the connection (prepared and dropped, never run). A scalar
+  // subquery nested deeply in others is written once before the statement, as a common table expression,
+  // when it compiles there: then it reads no column of the queries around it. SQLite's parser takes about
+  // 18 levels of nested SELECTs, the server 32 levels of subqueries.
+  std::function<bool(std::string_view ANativeSql)> Compiles = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
 

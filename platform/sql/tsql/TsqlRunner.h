@@ -46,6 +46,7 @@ public:
   explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {})
       : FBackend(ABackend), FTarget(ATarget) {
     FTarget.ColumnType = [this](std::string_view AColumn) { return DeclaredColumnType(AColumn); };
+    FTarget.Compiles = [this](std::string_view ANativeSql) { return Compiles(ANativeSql); };
   }
   virtual ~TsqlRunner() = default;
   TsqlRunner(const TsqlRunner&) = delete;
@@ -140,6 +141,8 @@ protected:
   virtual std::int64_t SchemaVersionNow() { return -1; }
   // The declared type of a column ("table|column"), empty when the driver does not know it.
   virtual std::string DeclaredColumnType(std::string_view) { return {}; }
+  // Whether a native statement compiles (see TsqlTarget::Compiles); false where the driver cannot tell.
+  virtual bool Compiles(std::string_view) { return false; }
 
   // A native statement without values or result.
   void NativeExec(const std::string& ASql, std::string_view AStatement);

@@ -1078,6 +1078,47 @@ TEST_F(Semantics, LongChainsAndNestingsOfOperatorsRun) {
   for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 80);
 }
 
+// Scalar subqueries nest 32 levels deep, as on the server, in every place a value stands, each level giving
+// one row at most; the 33rd level is the server's error 191. A subquery that reads a column of a query around
+// it runs where it stands.
+TEST_F(Semantics, ScalarSubqueriesNestThirtyTwoLevels) {
+  const auto Nested = [](int ALevels, const std::string& AOpen, const std::string& AInner) {
+    std::string Sql;
+    for (int I = 0; I < ALevels; ++I) Sql += AOpen;
+    return Sql + AInner + std::string(static_cast<std::size_t>(ALevels), ')');
+  };
+  std::vector<std::pair<std::string, std::string>> Cases;
+  for (const int Levels : {1, 3, 4, 5, 6, 13, 19, 31, 32}) {
+    const std::string L = std::to_string(Levels);
+    Cases.push_back({"SELECT " + Nested(Levels, "(SELECT ", "3") + " AS v", "3"});
+    Cases.push_back({"SELECT " + Nested(Levels, "(SELECT 1 + ", "3") + " AS v", std::to_string(3 + Levels)});
+    Cases.push_back({"SELECT Name FROM Staff WHERE Number = " + Nested(Levels, "(SELECT ", "2"), "Bo  "});
+    Cases.push_back({"SELECT Number FROM Staff WHERE Rank = " +
+                         Nested(Levels, "(SELECT MAX(Rank) FROM Staff WHERE Rank <= ", "7") + " ORDER BY 1",
+                     "3"});
+    Cases.push_back({"UPDATE Dept SET Name = " + Nested(Levels, "(SELECT ", "'L" + L + "'") +
+                         " WHERE DeptNumber = 1 SELECT Name FROM Dept WHERE DeptNumber = 1",
+                     "L" + L});
+    Cases.push_back({"DECLARE @v int SET @v = " + Nested(Levels, "(SELECT ", "2 + 2") + " SELECT @v", "4"});
+    // The innermost levels read the outer query's row or table: they stay where they stand, which SQLite's
+    // parser reads a few levels deep, and deeper is refused by name.
+    if (Levels > 3 && Levels < 31) continue;
+    const char* Outer = Levels <= 3 ? "7" : "#refused";
+    Cases.push_back(
+        {"SELECT " + Nested(Levels, "(SELECT ", "s.Rank") + " FROM Staff s WHERE Number = 3", Outer});
+    Cases.push_back(
+        {"WITH S AS (SELECT 7 AS N) SELECT " + Nested(Levels, "(SELECT 0 + ", "N") + " FROM S", Outer});
+  }
+  // A level of more than one row is the server's error 512, however deep.
+  Cases.push_back({"SELECT " + Nested(20, "(SELECT ", "(SELECT Number FROM Staff)") + " AS v", "#512"});
+  Cases.push_back(
+      {"SELECT " + Nested(20, "(SELECT ", "(SELECT Number FROM Staff WHERE Number = 5)") + " AS v", "5"});
+  Cases.push_back({"SELECT " + Nested(33, "(SELECT ", "3") + " AS v", "#191"});
+  Cases.push_back({"SELECT Name FROM Staff WHERE Number = " + Nested(33, "(SELECT ", "2"), "#191"});
+  Cases.push_back({"SELECT " + Nested(100000, "(SELECT ", "3") + " AS v", "#191"});
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 120);
+}
+
 // What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
 // for the whole batch, and the identity that TRUNCATE TABLE starts again.
 TEST_F(Semantics, SessionStateFollowsTheServersRules) {

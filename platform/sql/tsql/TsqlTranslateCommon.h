@@ -33,6 +33,8 @@ constexpr const char* UtcNow = "strftime('%Y-%m-%d %H:%M:%f','now')";
 // Blocks and expressions nest by recursion here: deeper than this the server refuses too, and the stack of a
 // worker thread (2 MB) must hold the levels with room to spare, also in a build with sanitizers.
 inline constexpr int MaxNesting = 128;
+// Subqueries nest 32 levels deep at most, as on the server.
+inline constexpr std::size_t MaxSubqueryNesting = 32;
 
 // A level takes far more stack in a build without optimisation or with sanitizers, and a thread's stack may
 // be smaller than a worker's: a level is also refused when less than this is left below it.

@@ -293,6 +293,8 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   // may bind (see MayBindLiterals).
   std::size_t Values = 0;
   bool Blocked = false, Arithmetic = false;
+  std::int64_t Parens = 0;
+  std::vector<std::int64_t> Subqueries; // the parentheses' depths of the "(SELECT"s open
   // FindEnd read the statement's tokens: the walk reads them and their classes in place, and takes them
   // again after a call that may read more (and move them).
   const Token* At = E > B ? &Tok(B) : nullptr;
@@ -309,9 +311,21 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       continue;
     }
     if (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param) ++Values;
-    if (K.Kind == TokKind::Punct && K.Len == 1 && !Arithmetic) {
+    if (K.Kind == TokKind::Punct && K.Len == 1) {
       const char C = S[K.Pos];
-      Arithmetic = (C == '+' || C == '-' || C == '*' || C == '/' || C == '%') && IsBinaryAt(I, B);
+      if (C == '(') {
+        ++Parens;
+        if (IsWord(I + 1, "SELECT")) {
+          // Refused here, before any walk that reads each subquery's tokens again.
+          if (Subqueries.size() == MaxSubqueryNesting) RefuseNesting(St.Text);
+          Subqueries.push_back(Parens);
+        }
+      } else if (C == ')') {
+        if (!Subqueries.empty() && Subqueries.back() == Parens) Subqueries.pop_back();
+        --Parens;
+      } else if (!Arithmetic) {
+        Arithmetic = (C == '+' || C == '-' || C == '*' || C == '/' || C == '%') && IsBinaryAt(I, B);
+      }
     }
     // A number of more digits than a REAL holds would be another number to SQLite.
     if (K.Kind == TokKind::Number && K.Len > 15 && IsLiteral(I) && !ExactInReal(Text(I)) &&
@@ -439,7 +453,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   }
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
-  St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+  St.Expr.Sql = RewriteStatement(B, E, St.Expr.Binds, St.Text);
   Literals = nullptr;
   UpdateSetList = false;
   return St;
@@ -808,7 +822,9 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
     St.Action = TsqlAction::SetVariable;
     St.Name = LowerAscii(Text(I));
-    St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
+    const HoistingScope Scope(*this);
+    St.Expr.Sql =
+        WithHoisted("SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text)));
     return St;
   }
   const std::string Option = UpperAscii(Text(I));
@@ -925,6 +941,45 @@ std::string TsqlWriting::Rewrite(std::size_t B, std::size_t E, std::vector<std::
   RewriteInto(Out, B, E, ABinds, AText);
   while (!Out.empty() && Out.back() == ' ') Out.pop_back();
   return Out;
+}
+
+std::string TsqlWriting::RewriteStatement(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                                          std::string_view AText) {
+  const HoistingScope Scope(*this);
+  return WithHoisted(Rewrite(B, E, ABinds, AText));
+}
+
+void TsqlWriting::HoistSubquery(std::string& AOut, std::size_t AStart) {
+  if (!MayHoist || SingleNesting < HoistDepth) return;
+  const std::string Query = AOut.substr(AStart);
+  // Whether it compiles alone: the hoisted subqueries it names stand in as tables of one column (they
+  // compiled already), so that the test reads its own text only.
+  std::string Probe;
+  static constexpr std::string_view Reference = "(SELECT tsql_v FROM tsql_h";
+  for (std::size_t At = Query.find(Reference); At != std::string::npos; At = Query.find(Reference, At + 1)) {
+    const std::size_t From = At + Reference.size();
+    const std::size_t To = Query.find(')', From);
+    Probe += (Probe.empty() ? "WITH tsql_h" : ", tsql_h") + Query.substr(From, To - From) +
+             "(tsql_v) AS (SELECT 1)";
+  }
+  Probe += (Probe.empty() ? "SELECT 1 FROM " : " SELECT 1 FROM ") + Query;
+  if (!Compiles(Probe)) return; // it reads a column or table from outside
+  const std::string Name = "tsql_h" + std::to_string(Hoisted.size() + 1);
+  Hoisted.push_back(Name + "(tsql_v) AS " + Query);
+  AOut.resize(AStart);
+  AOut += "(SELECT tsql_v FROM " + Name + ")";
+}
+
+std::string TsqlWriting::WithHoisted(std::string ASql) const {
+  if (Hoisted.empty()) return ASql;
+  std::string With = "WITH ";
+  for (const std::string& H : Hoisted) With += H + ", ";
+  // The statement's own WITH goes on after them: they read none of its tables.
+  const bool HasWith = ASql.size() > 5 && (ASql[0] | 0x20) == 'w' && (ASql[1] | 0x20) == 'i' &&
+                       (ASql[2] | 0x20) == 't' && (ASql[3] | 0x20) == 'h' && ASql[4] == ' ';
+  if (HasWith) return With + ASql.substr(5);
+  With.resize(With.size() - 2);
+  return With + " " + ASql;
 }
 
 std::size_t TsqlWriting::Bind(std::vector<std::string>& ABinds, std::string AName) {
@@ -1093,7 +1148,8 @@ namespace {
 void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                               std::vector<std::string>& ABinds, std::string_view AText) {
   std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
-  std::vector<int> Singles; // paren depths of subqueries whose rows go through FnSingle
+  std::vector<int> Singles;              // paren depths of subqueries whose rows go through FnSingle
+  std::vector<std::size_t> SingleStarts; // where each of them starts in Out
   int Depth = 0;
   std::vector<ArithOp> Ops;
   // An operator binary here is binary in the whole statement: a part of one without any has none.
@@ -1382,6 +1438,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
           // refuses a second (SQLite would take the first). The empty first arm names the column.
           Singles.push_back(Depth);
+          SingleStarts.push_back(Out.size());
+          ++SingleNesting;
           Out += "(SELECT ";
           Out += FnSingle;
           Out += "(tsql_single_value) FROM (SELECT NULL AS tsql_single_value WHERE 0 UNION ALL SELECT * "
@@ -1410,12 +1468,18 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           Out += " LIMIT " + Limits.back().second;
           Limits.pop_back();
         }
-        if (!Singles.empty() && Singles.back() == Depth) {
+        const bool Single = !Singles.empty() && Singles.back() == Depth;
+        if (Single) {
           Singles.pop_back();
           Out += "))";
         }
         --Depth;
         Out += ')';
+        if (Single) {
+          HoistSubquery(Out, SingleStarts.back());
+          SingleStarts.pop_back();
+          --SingleNesting;
+        }
       } else if (X.size() == 1 && X[0] == '+') {
         ArithOp* Op = OpAt(I);
         if (Op && Op->Opened) {

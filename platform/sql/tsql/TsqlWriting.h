@@ -35,6 +35,35 @@ protected:
   };
   int Nesting = 0;
 
+  // A scalar subquery nested HoistDepth deep or more in others is written before the statement, as a common
+  // table expression, where it compiles there (TsqlTarget::Compiles: it reads no column of the queries around
+  // it). Each costs SQLite's parser one level then, wherever it stands, so that 32 levels are read.
+  static constexpr int HoistDepth = 3;
+  int SingleNesting = 0;            // the scalar subqueries open around the token being written
+  bool MayHoist = false;            // the statement being written may take a WITH before it
+  std::vector<std::string> Hoisted; // "tsql_hN(tsql_v) AS (...)", the innermost first
+  class HoistingScope {             // while it lives, the statement being written may take hoisted subqueries
+  public:
+    explicit HoistingScope(TsqlWriting& AWriting) : F(AWriting) {
+      F.Hoisted.clear();
+      F.SingleNesting = 0;
+      F.MayHoist = F.Semantics && static_cast<bool>(F.Compiles);
+    }
+    ~HoistingScope() { F.MayHoist = false; }
+    HoistingScope(const HoistingScope&) = delete;
+    HoistingScope& operator=(const HoistingScope&) = delete;
+
+  private:
+    TsqlWriting& F;
+  };
+  // The scalar subquery written into AOut from AStart, before the statement where it may be.
+  void HoistSubquery(std::string& AOut, std::size_t AStart);
+  // ASql with the hoisted subqueries in a WITH before it (joined to the one it starts with).
+  std::string WithHoisted(std::string ASql) const;
+  // Rewrite of a whole statement, which may take the hoisted subqueries in a WITH before it.
+  std::string RewriteStatement(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
+                               std::string_view AText);
+
   // "DELETE alias FROM table alias JOIN ..." deletes the rows of that table the join finds.
   bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
 
