@@ -1227,6 +1227,31 @@ void Utf16Length(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_int64(Ctx, static_cast<sqlite3_int64>(Utf16Units(TextOf(Argv[0]))));
 }
 
+// A text stored into a column of a length: a char(n) column's is padded with blanks to n, and one longer than
+// the column loses what is past it where that is only blanks (the server's ANSI_PADDING ON) and is its error
+// 8152 otherwise. Other values pass as they are.
+void StoreText(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  const int Vt = sqlite3_value_type(Argv[0]);
+  if (Vt == SQLITE_NULL || Vt == SQLITE_BLOB) return sqlite3_result_value(Ctx, Argv[0]);
+  const auto Length = static_cast<std::size_t>(std::max(sqlite3_value_int(Argv[1]), 0));
+  const bool Fixed = sqlite3_value_int(Argv[2]) != 0;
+  std::string_view Text = TextOf(Argv[0]);
+  const std::size_t Units = Utf16Units(Text);
+  if (Units > Length) {
+    std::size_t Cut = 0;
+    if (!Utf16Offset(Text, Length, Cut) || Text.find_first_not_of(' ', Cut) != std::string_view::npos)
+      return SetError(Ctx, {8152, "String or binary data would be truncated."});
+    Text = Text.substr(0, Cut);
+  } else if (Fixed && Units < Length) {
+    std::string Padded(Text);
+    Padded.append(Length - Units, ' ');
+    return ResultText(Ctx, Padded);
+  } else if (Vt == SQLITE_TEXT) {
+    return sqlite3_result_value(Ctx, Argv[0]);
+  }
+  ResultText(Ctx, Text);
+}
+
 // A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
 bool ScaledDecimal(const ArithValue& AValue, int AScale, __int128& AOut) {
   static constexpr double Exact = 9007199254740992.0; // 2^53: a REAL holds every whole number below it
@@ -1459,6 +1484,11 @@ void IsNull(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     if (const TsqlType Dec = ParseTsqlType(SchemaOf(Ctx).DeclaredType(TextOf(Argv[2])));
         Dec.IsFamily(TsqlFamily::Decimal) && Dec.Precision > 0 && Dec.Precision <= 15)
       To = Target{Dec.Info, 0, 0, Dec.Precision, std::max(Dec.Scale, 0)};
+  // A char(n) pads the second value to n.
+  if (T.K == Kind::Text)
+    if (const TsqlType Char = ParseTsqlType(SchemaOf(Ctx).DeclaredType(TextOf(Argv[2])));
+        (Char.Is(TsqlTypeId::Char) || Char.Is(TsqlTypeId::NChar)) && Char.Length > 0)
+      To = Target{Char.Info, Char.Length};
   Raised E;
   if (!Convert(Ctx, Argv[1], To, TypeInfo{}, DateOrigin::Unknown, E)) SetError(Ctx, E);
 }
@@ -1933,6 +1963,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnLower, {1, Lower}},
                                                                   {FnVarcharLike, {1, VarcharLike}},
                                                                   {FnThrow, {3, Throw}},
+                                                                  {FnStoreText, {3, StoreText}},
                                                                   {"length", {1, Utf16Length}}};
   for (const ArithOperator& Op : ArithOperators)
     Check(sqlite3_create_function_v2(ADb, Op.Name, 2 + Op.More,
@@ -1968,6 +1999,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
                                "T-SQL construct not supported on SQLite: " + std::string(Rest), "42000"};
     const char* State = N >= 50000                                                              ? "42000"
                         : N == 8134                                                             ? "22012"
+                        : N == 8152                                                             ? "22001"
                         : N == 8115 || N == 517 || N == 535 || N == 242 || N == 244 || N == 248 ? "22003"
                                                                                                 : "22018";
     return SqliteServerError{N, std::string(Rest), State};

@@ -92,6 +92,9 @@ inline constexpr const char* FnRecursionLevel = "tsql_recursion"; // (level, lim
 inline constexpr const char* FnSingle = "tsql_single";
 // (value) a varchar value matched by LIKE, marked so that the match ignores its trailing blanks
 inline constexpr const char* FnVarcharLike = "tsql_varchar_like";
+// (value, length, fixed) a text stored into a column of that length, padded to it where fixed (char(n)); what
+// is past the length is cut where it is only blanks, and the server's error 8152 otherwise.
+inline constexpr const char* FnStoreText = "tsql_store_text";
 // (number, message, state): raises the error THROW names.
 inline constexpr const char* FnThrow = "tsql_throw";
 

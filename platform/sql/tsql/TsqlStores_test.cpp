@@ -104,6 +104,65 @@ TEST_F(Stores, IsNullOfADecimalRoundsToItsScale) {
        {"SELECT ISNULL(Dec, 1.005) FROM Store", "3,1"}});
 }
 
+// A char(n) value has n characters wherever it is read: what is stored into it is padded with blanks, and
+// ISNULL of it pads its second value. What is past a column's length is cut where it is only blanks, and is
+// the server's error 8152 otherwise, whatever the value's shape. LEN still leaves the blanks out.
+TEST_F(Stores, TextIsPaddedIntoCharAndLosesOnlyBlanksPastTheLength) {
+  C.ExecuteNative("CREATE TABLE Short (Id int, V varchar(3) COLLATE NOCASE" + TsqlLengthCheck("V", 3) +
+                  ", F char(5) COLLATE NOCASE" + TsqlLengthCheck("F", 5) + ")");
+  const std::string Read = " SELECT '[' + V + ']', '[' + F + ']', LEN(F) FROM Short";
+  const std::pair<std::string, std::string> Cases[] = {
+      {"INSERT INTO Short (Id, F) VALUES (1, 'ab')" + Read, "NULL|[ab   ]|2"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 'ab'), (2, N'cd')" + Read + " WHERE Id = 2", "NULL|[cd   ]|2"},
+      {"INSERT INTO Short (Id, F) SELECT 1, Name FROM Staff WHERE Number = 5" + Read, "NULL|[Æble ]|4"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 2.5)" + Read, "NULL|[2.5  ]|3"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 7)" + Read, "NULL|[7    ]|1"},
+      {"INSERT INTO Short (Id, F) VALUES (1, '')" + Read, "NULL|[     ]|0"},
+      {"INSERT INTO Short (Id) VALUES (1) UPDATE Short SET F = 'x' + 'y'" + Read, "NULL|[xy   ]|2"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 'ab') SELECT DATALENGTH(F) FROM Short", "#refused"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 'ab') UPDATE Store SET T = (SELECT F FROM Short) + '|' "
+       "SELECT T FROM Store",
+       "ab   |"},
+      {"INSERT INTO Short (Id) VALUES (1) SELECT '[' + ISNULL(F, 'z') + ']' FROM Short", "[z    ]"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 'ab') SELECT COUNT(*) FROM Short WHERE F = 'ab'", "1"},
+      // Blanks past the length are cut; anything else is the server's error.
+      {"INSERT INTO Short (Id, V) VALUES (1, 'ab    ')" + Read, "[ab ]|NULL|NULL"},
+      {"INSERT INTO Short (Id, V) VALUES (1, 'ab'), (2, 'abc   ')" + Read + " WHERE Id = 2",
+       "[abc]|NULL|NULL"},
+      {"INSERT INTO Short (Id, V) VALUES (1, 'ab'), (2, 'abcd ')", "#8152"},
+      {"INSERT INTO Short (Id, V) VALUES (1, 'abcd')", "#8152"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 'abcdef')", "#8152"},
+      {"INSERT INTO Short (Id, F) VALUES (1, 'abcde   ')" + Read, "NULL|[abcde]|5"},
+      {"INSERT INTO Short (Id) VALUES (1) UPDATE Short SET V = 'ab   '" + Read, "[ab ]|NULL|NULL"},
+      {"INSERT INTO Short (Id) VALUES (1) UPDATE Short SET V = 'a  ' + 'b  '", "#8152"},
+      {"INSERT INTO Short (Id) VALUES (1) UPDATE Short SET V = 'a' + '      '" + Read, "[a  ]|NULL|NULL"},
+      {"DECLARE @v varchar(20) = 'xy      ' INSERT INTO Short (Id, V) VALUES (1, @v)" + Read,
+       "[xy ]|NULL|NULL"},
+      {"DECLARE @v varchar(20) = 'wxyz' INSERT INTO Short (Id, V) VALUES (1, @v)", "#8152"},
+      {"INSERT INTO Short (Id, V) SELECT 1, T + '   ' FROM Store WHERE T = '20240315'", "#8152"},
+      {"UPDATE Store SET T = 'ab        ' INSERT INTO Short (Id, V, F) SELECT 1, T, T FROM Store" + Read,
+       "[ab ]|[ab   ]|2"}};
+  for (const auto& [Sql, Want] : Cases) {
+    C.ExecuteNative("DELETE FROM Short");
+    C.ExecuteNative("DELETE FROM Store");
+    C.Execute("INSERT INTO Store (Id, T) VALUES (1, '20240315')");
+    EXPECT_EQ(Outcome(Sql), Want) << Sql;
+  }
+  // A parameter's text, the same statement with values of either length.
+  const std::string Insert =
+      "DELETE FROM Short INSERT INTO Short (Id, V) VALUES (1, :p) SELECT '[' + V + ']' FROM Short";
+  EXPECT_EQ(Rows(Insert, TParamList{{"p", Variant("ab")}}), "[ab]");
+  EXPECT_EQ(Rows(Insert, TParamList{{"p", Variant("abc       ")}}), "[abc]");
+  EXPECT_THROW(Rows(Insert, TParamList{{"p", Variant("abcd ")}}), EDatabaseError);
+  EXPECT_THROW(Rows(Insert, TParamList{{"p", Variant("abcd")}}), EDatabaseError);
+  // A repeated statement of the same shape with a literal of another length.
+  for (const auto& [Value, Want] :
+       {std::pair{"ab", "[ab]"}, {"abc   ", "[abc]"}, {"x", "[x]"}, {"xyz  ", "[xyz]"}})
+    EXPECT_EQ(Rows(std::string("DELETE FROM Short INSERT INTO Short (Id, V) VALUES (1, '") + Value +
+                   "') SELECT '[' + V + ']' FROM Short"),
+              Want);
+}
+
 TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {
   Run({{"DECLARE @s VARCHAR(10) SET @s = 'x' INSERT INTO Store (Id, D) VALUES (2, @s)", "#241"},
        // A yyyymmdd text is the date, not the number SQLite's affinity makes of it.

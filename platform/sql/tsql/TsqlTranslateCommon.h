@@ -369,6 +369,8 @@ struct LiteralForm {
   // (Exact) of just as many, as a quotient's scale follows them; Exact without a scale: a float literal.
   int Scale = -1, IntDigits = 0;
   bool Exact = false;
+  // A text of at most as many UTF-16 code units (-1: not a text's form).
+  int MaxUnits = -1;
 };
 
 // The literals a translation chose conversions by: their place among the statement's literals, and the form

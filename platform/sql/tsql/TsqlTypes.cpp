@@ -296,7 +296,9 @@ TsqlParamKind TsqlParamKindOf(const Variant& AValue) {
   case TVarKind::String: {
     // Counted in UTF-16 code units, as the driver binds it; never more of them than bytes.
     const std::string& Text = AValue.Get<std::string>();
-    return Text.size() > 4000 && Utf8ToUtf16LE(Text).size() > 8000 ? K::NText : K::NVarChar;
+    return Text.size() > 4000 && Utf8ToUtf16LE(Text).size() > 8000 ? K::NText
+           : !Text.empty() && Text.back() == ' '                   ? K::NVarCharBlank
+                                                                   : K::NVarChar;
   }
   case TVarKind::Bytes:
     return AValue.Get<Variant::BytesValue>().Data.size() > 8000 ? K::Image : K::VarBinary;
@@ -321,6 +323,7 @@ TsqlType TsqlParamType(TsqlParamKind AKind) {
   case K::DateTime:
     return {Row(Id::DateTime)};
   case K::NVarChar:
+  case K::NVarCharBlank:
     return {Row(Id::NVarChar)};
   case K::NText:
     return {Row(Id::NText), -1};

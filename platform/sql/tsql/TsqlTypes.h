@@ -170,6 +170,7 @@ enum class TsqlParamKind : char {
   Decimal = 'c',
   DateTime = 'd',
   NVarChar = 't',
+  NVarCharBlank = 'w', // a text ending in a blank, which a shorter column may cut (the blanks past it only)
   NText = 'T',
   VarBinary = 'x',
   Image = 'X'

@@ -41,6 +41,13 @@ bool ShortDigits(std::string_view X) {
 } // namespace
 
 bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText) {
+  if (AForm.MaxUnits >= 0) {
+    if (V.Kind() != TVarKind::String) return false;
+    std::size_t Units = 0;
+    for (const char C : V.Get<std::string>())
+      Units += ((static_cast<unsigned char>(C) & 0xC0) != 0x80) + (static_cast<unsigned char>(C) >= 0xF0);
+    return Units <= static_cast<std::size_t>(AForm.MaxUnits);
+  }
   if (AForm.Exact) {
     if (AForm.Scale < 0) return HasExponent(AText);
     int IntDigits = 0, Scale = 0;
@@ -787,6 +794,12 @@ void TsqlTyping::MapInsertColumns(std::size_t B, std::size_t E) {
         TypedValues.push_back({VB, VE, Memo.Source->Type, Memo.Source->Depth});
       }
       if (!Memo.Type.empty()) StoreConversions[VB] = {VE, Memo.Type};
+      // Into a column of a length, what a text needs depends on its length.
+      if (Sourced && InsertDeclared(K).Type.Info->IsCharacter() && InsertDeclared(K).Type.Length > 0)
+        if (std::string Bounded =
+                BoundedStore(InsertDeclared(K).Type, {{&TsqlTypeRow(TsqlTypeId::VarChar)}, true}, VB, VE);
+            !Bounded.empty())
+          StoreConversions[VB] = {VE, std::move(Bounded)};
     }
     InsertColumns.Rows.emplace_back(Open, J);
     NoteTypedRow(Open, J, E, First, Values.size());
@@ -1369,15 +1382,14 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
     // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM"), a decimal's keeps its scale and a
     // float's has at most six significant digits (style 0: "2.7", "1.23457e+006"), where SQLite would keep
     // the stored date text or a REAL's shortest text.
-    // Unpadded into a char column, as every text the layer stores.
-    if (From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
-        From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate) {
-      StoreSources[VB] = AFrom.Type;
-      return NameOf(TsqlTypeId::VarChar);
-    }
-    if (From.IsDate() || From.Family == TsqlFamily::Time)
+    const bool Converts = From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
+                          From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate;
+    if (Converts) StoreSources[VB] = AFrom.Type;
+    if (!Converts && (From.IsDate() || From.Family == TsqlFamily::Time))
       Refuse("a value of type " + TsqlTypeName(From.Id) + " stored into text", StatementText(VB, VE));
-    return std::string(); // texts, and whole numbers as SQLite writes them
+    if (std::string Bounded = BoundedStore(ATo, AFrom, VB, VE); !Bounded.empty()) return Bounded;
+    // Texts, and whole numbers as SQLite writes them.
+    return Converts ? NameOf(TsqlTypeId::VarChar) : std::string();
   }
   if (To.IsDate()) {
     // A literal of VALUES or of a plain SET is read by the column (FnColumnValue).
@@ -1420,6 +1432,36 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
                             From.Precedence <= To.Precedence)))
     return std::string();
   return std::nullopt;
+}
+
+std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB,
+                                     std::size_t VE) {
+  if (!ATo.Info || !ATo.Info->IsCharacter() || ATo.Length <= 0) return {};
+  const bool Fixed = ATo.Is(TsqlTypeId::Char) || ATo.Is(TsqlTypeId::NChar);
+  if (!Fixed) {
+    const TsqlTypeInfo* From = AFrom.Type.Info;
+    // Another type's text has no blanks at its end.
+    if (!From || !From->IsCharacter()) return {};
+    if (VE == VB + 1 && (Tok(VB).Kind == TokKind::String || Tok(VB).Kind == TokKind::NString)) {
+      std::string Value;
+      AssignStringValue(Value, S, Tok(VB));
+      std::size_t Units = 0; // UTF-16 code units, as the server counts a text
+      for (const char C : Value)
+        Units += ((static_cast<unsigned char>(C) & 0xC0) != 0x80) + (static_cast<unsigned char>(C) >= 0xF0);
+      if (Units <= static_cast<std::size_t>(ATo.Length)) {
+        LiteralForm Form;
+        Form.MaxUnits = ATo.Length;
+        LiteralChecks.emplace_back(VB, Form);
+        return {};
+      }
+    } else if (VE == VB + 1 && Tok(VB).Kind == TokKind::Param) {
+      if (ParamKindAt(VB) != TsqlParamKind::NVarCharBlank && ParamKindAt(VB) != TsqlParamKind::NText)
+        return {};
+    } else if (AFrom.Type.Length > 0 && AFrom.Type.Length <= ATo.Length) {
+      return {};
+    }
+  }
+  return UpperAscii(TsqlDeclaration(ATo));
 }
 
 bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
@@ -1918,7 +1960,9 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     // as '3.10'; a datetime is the server's text of it), and money a whole number by rounding.
     const auto [VB, VE] = ArgRanges[1];
     NoteLiteral(Args[1]);
-    if (const std::optional<std::string> Type = TypedStore(Arg(0), Args[1], VB, VE); Type && !Type->empty())
+    TsqlType First = Arg(0);
+    First.Length = 0; // FnIsNull cuts and pads to the first's length, without the error of a store
+    if (const std::optional<std::string> Type = TypedStore(First, Args[1], VB, VE); Type && !Type->empty())
       StoreConversions[VB] = {VE, *Type};
   }
   if (U == "ISNULL" || U == "ABS" || U == "ROUND" || U == "FLOOR" || U == "CEILING" || U == "SIGN" ||

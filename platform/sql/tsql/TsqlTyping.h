@@ -422,6 +422,12 @@ protected:
   // the server's value, none where the value's form decides (StoreType's checks of literals and numbers).
   std::optional<std::string> TypedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB,
                                         std::size_t VE);
+  // The store of the value [VB, VE) into a text column of a length, ATo, goes through FnStoreText (as the
+  // column's declaration, which StoredValue reads so) where it may need it: always into char(n), which pads
+  // it, and into varchar(n) where the value may be longer with blanks past the length, which are cut: a text
+  // literal that is longer (one that is not takes the form of one that is not), a text parameter ending in a
+  // blank, a text of a greater or unknown length. Empty where it needs none.
+  std::string BoundedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB, std::size_t VE);
 
   // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result
   // of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list (AInList) or a

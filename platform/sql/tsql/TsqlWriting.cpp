@@ -126,6 +126,15 @@ bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
 
 std::string TsqlWriting::StoredValue(const std::string& AType, std::size_t VB, std::size_t VE,
                                      std::string AValue) const {
+  if (!AType.empty() && AType.back() == ')') // a text column's declaration (see BoundedStore)
+    if (const TsqlType To = ParseTsqlType(AType); To.Info && To.Info->IsCharacter()) {
+      // A value of another type becomes text first.
+      if (StoreSources.contains(VB))
+        AValue = StoredValue(NameOf(TsqlTypeId::VarChar), VB, VE, std::move(AValue));
+      const bool Fixed = To.Is(TsqlTypeId::Char) || To.Is(TsqlTypeId::NChar);
+      return std::string(FnStoreText) + "(" + AValue + ", " + std::to_string(To.Length) + ", " +
+             (Fixed ? "1" : "0") + ")";
+    }
   const std::string Typed = TypedSource(VB);
   const std::string Source = !Typed.empty()                   ? Typed
                              : IsColumnOf(VB, VE, IsMoneyRow) ? SqlText(ColumnRange(VB, VE))
