@@ -321,8 +321,10 @@ struct OdbcConnection::Impl final : OdbcTextRunner {
       case TVarKind::String: {
         B.Wide = ToSqlWide(V.Get<std::string>());
         const std::size_t Chars = B.Wide.size() - 1;
-        CType = SQL_C_WCHAR, SqlType = Chars > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-        Size = std::max<std::size_t>(Chars, 1), Ptr = B.Wide.data();
+        // Beyond 4,000 characters an nvarchar(max): a column size of 0 names the max type to the server's
+        // drivers (ntext, which SQL_WLONGVARCHAR would be, takes neither "=" nor LEN).
+        CType = SQL_C_WCHAR, SqlType = SQL_WVARCHAR;
+        Size = Chars > 4000 ? 0 : std::max<std::size_t>(Chars, 1), Ptr = B.Wide.data();
         Len = static_cast<SQLLEN>(B.Wide.size() * sizeof(SQLWCHAR));
         B.Ind = static_cast<SQLLEN>(Chars * sizeof(SQLWCHAR));
         break;

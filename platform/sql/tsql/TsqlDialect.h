@@ -75,9 +75,11 @@ inline constexpr const char* FnColumnValue = "tsql_colvalue"; // (column, text l
 inline constexpr const char* FnConvert = "tsql_convert"; // (value, type, length, style, origin[, a decimal
                                                          // source's scale])
 // FnConvert's origin for a value whose type the typing pass found, where its value alone does not tell: the
-// type's name ('float': its text is the server's style 0; 'money': it rounds into a whole number).
+// type's name ('float': its text is the server's style 0; 'money': it rounds into a whole number; 'varchar':
+// a text stays itself).
 inline constexpr const char* FloatSourceType = "'float'";
 inline constexpr const char* MoneySourceType = "'money'";
+inline constexpr const char* TextSourceType = "'varchar'";        // a text, never read as a date by its form
 inline constexpr const char* FnCharIndex = "tsql_charindex";      // (find, text[, start])
 inline constexpr const char* FnSubstring = "tsql_substring";      // (text, start, length)
 inline constexpr const char* FnReplace = "tsql_replace";          // (text, find, with)

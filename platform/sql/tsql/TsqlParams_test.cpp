@@ -6,7 +6,7 @@ namespace kalvero::sql::semantics_test {
 namespace {
 
 struct ParamCase {
-  const char* Sql;
+  std::string Sql;
   Variant Value; // bound to :p
   const char* Outcome;
 };
@@ -38,8 +38,8 @@ TEST(ParamKinds, EachKindHasTheTypeItsBindingGivesOnTheServer) {
   std::string Pairs; // 2,000 code points beyond U+FFFF: 4,000 UTF-16 code units
   for (int I = 0; I < 2000; ++I) Pairs += "\xF0\x9F\x98\x80";
   const std::vector<std::pair<Variant, std::string>> Cases = {
-      {Null, "none"},
-      {Variant(), "none"},
+      {Null, "varchar(1)"},
+      {Variant(), "varchar(1)"},
       {Variant(true), "bit"},
       {Variant(7), "bigint"},
       {Variant(7LL), "bigint"},
@@ -48,10 +48,10 @@ TEST(ParamKinds, EachKindHasTheTypeItsBindingGivesOnTheServer) {
       {Variant::FromDateTime(45000), "datetime"},
       {Variant("x"), "nvarchar"},
       {Variant(std::string(4000, 'x')), "nvarchar"},
-      {Variant(std::string(4001, 'x')), "ntext"},
+      {Variant(std::string(4001, 'x')), "nvarchar(max)"},
       {Variant(std::string(3000, 'x') + "\xC3\xA5" + std::string(999, 'x')), "nvarchar"}, // 4,000 characters
       {Variant(Pairs), "nvarchar"},
-      {Variant(Pairs + "x"), "ntext"},
+      {Variant(Pairs + "x"), "nvarchar(max)"},
       {Variant::FromBytes(std::string(8000, 'b')), "varbinary"},
       {Variant::FromBytes(std::string(8001, 'b')), "image"},
       {Variant::FromArray({Variant(1)}), "none"}};
@@ -97,6 +97,29 @@ TEST_F(Params, AParameterMeetsTheServersRulesForItsKind) {
   });
 }
 
+// A parameter's type is the one the ODBC driver binds its value as, never guessed from the value's form: a
+// text that looks like a date stays a text, a NULL is a varchar(1), and a text beyond 4,000 UTF-16 code units
+// an nvarchar(max), which "=" and LEN take.
+TEST_F(Params, AParameterIsTypedAsItsValueIsBoundNotByItsForm) {
+  const std::string Long(4001, 'x');
+  CheckAll({
+      {"SELECT CONVERT(varchar(30), :p)", Variant("2024-01-31"), "2024-01-31"},
+      {"SELECT CAST(:p AS varchar(30)) + '|'", Variant("2024-01-31 10:00:00.000"),
+       "2024-01-31 10:00:00.000|"},
+      {"SELECT CONVERT(varchar(30), X.T) + '|' FROM (SELECT :p AS T) X", Variant("2024-01-31"),
+       "2024-01-31|"},
+      {"SELECT CONVERT(varchar(30), Hired) FROM Staff WHERE Number = 1", Variant("2024-01-31"),
+       "Mar 15 2024 10:30AM"},
+      {"SELECT ISNULL(:p, 'abc')", Null, "a"},
+      {"SELECT ISNULL(:p, 'abc')", Variant("xyz"), "xyz"},
+      {"SELECT COUNT(*) FROM Staff WHERE Name = :p", Null, "0"},
+      {"SELECT :p + 'b'", Null, "NULL"},
+      {"SELECT LEN(:p)", Variant(Long), "4001"},
+      {"SELECT CASE WHEN :p = '" + Long + "' THEN 1 ELSE 0 END", Variant(Long), "1"},
+      {"SELECT LEN(:p + 'y')", Variant(Long), "4002"},
+  });
+}
+
 // The type of an expression holding a parameter is the server's, and what it meets follows from it.
 TEST_F(Params, ExpressionsOfParametersHaveTheServersResultTypes) {
   CheckAll({
@@ -116,7 +139,7 @@ TEST_F(Params, ExpressionsOfParametersHaveTheServersResultTypes) {
 TEST_F(Params, TheSameTextWithAnotherKindIsTypedForIt) {
   const std::vector<std::pair<const char*, std::vector<std::pair<Variant, const char*>>>> Cases = {
       {"SELECT -:p", {{Variant(5), "-5"}, {Variant("5"), "#refused"}, {Variant(7), "-7"}}},
-      {"SELECT -ISNULL(:p, 1)", {{Variant(5), "-5"}, {Variant("5"), "#refused"}, {Null, "-1"}}},
+      {"SELECT -ISNULL(:p, 1)", {{Variant(5), "-5"}, {Variant("5"), "#refused"}, {Null, "#refused"}}},
       {"SELECT SUM(:p) FROM Staff WHERE Number = 1", {{Variant(2), "2"}, {Variant("2"), "#8117"}, {3, "3"}}},
   };
   for (const auto& [Sql, Runs] : Cases)

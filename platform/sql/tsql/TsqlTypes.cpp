@@ -296,7 +296,7 @@ TsqlParamKind TsqlParamKindOf(const Variant& AValue) {
   case TVarKind::String: {
     // Counted in UTF-16 code units, as the driver binds it; never more of them than bytes.
     const std::string& Text = AValue.Get<std::string>();
-    return Text.size() > 4000 && Utf8ToUtf16LE(Text).size() > 8000 ? K::NText
+    return Text.size() > 4000 && Utf8ToUtf16LE(Text).size() > 8000 ? K::NVarCharMax
            : !Text.empty() && Text.back() == ' '                   ? K::NVarCharBlank
                                                                    : K::NVarChar;
   }
@@ -325,13 +325,14 @@ TsqlType TsqlParamType(TsqlParamKind AKind) {
   case K::NVarChar:
   case K::NVarCharBlank:
     return {Row(Id::NVarChar)};
-  case K::NText:
-    return {Row(Id::NText), -1};
+  case K::NVarCharMax:
+    return {Row(Id::NVarChar), -1};
   case K::VarBinary:
     return {Row(Id::VarBinary)};
   case K::Image:
     return {Row(Id::Image), -1};
-  case K::Null:
+  case K::Null: // as the driver binds a NULL
+    return {Row(Id::VarChar), 1};
   case K::Untyped:
     break;
   }

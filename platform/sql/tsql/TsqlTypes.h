@@ -171,7 +171,7 @@ enum class TsqlParamKind : char {
   DateTime = 'd',
   NVarChar = 't',
   NVarCharBlank = 'w', // a text ending in a blank, which a shorter column may cut (the blanks past it only)
-  NText = 'T',
+  NVarCharMax = 'T',   // beyond 4,000 UTF-16 code units: the driver binds it as nvarchar(max)
   VarBinary = 'x',
   Image = 'X'
 };

@@ -1358,6 +1358,7 @@ void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE,
 }
 
 void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const {
+  if (AValue.NullParameter) return; // stored as NULL into any column (the system clears a blob so)
   if (ATo && ATo.Info->IsCharacter()) NoteLiteral(AValue); // a decimal's text is not SQLite's
   ApplyComparison(ATo, AValue.Type, AText, true);
 }
@@ -1377,6 +1378,7 @@ TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
 
 std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB,
                                                   std::size_t VE) {
+  if (AFrom.NullParameter) return std::string();
   const TsqlTypeInfo &To = *ATo.Info, &From = *AFrom.Type.Info;
   if (To.IsCharacter()) {
     // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM"), a decimal's keeps its scale and a
@@ -1455,7 +1457,7 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
         return {};
       }
     } else if (VE == VB + 1 && Tok(VB).Kind == TokKind::Param) {
-      if (ParamKindAt(VB) != TsqlParamKind::NVarCharBlank && ParamKindAt(VB) != TsqlParamKind::NText)
+      if (ParamKindAt(VB) != TsqlParamKind::NVarCharBlank && ParamKindAt(VB) != TsqlParamKind::NVarCharMax)
         return {};
     } else if (AFrom.Type.Length > 0 && AFrom.Type.Length <= ATo.Length) {
       return {};
@@ -1731,9 +1733,11 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
     ++I;
     return {};
   case TokKind::Param: {
-    const TsqlType T = TsqlParamType(ParamKindAt(I));
+    const TsqlParamKind Kind = ParamKindAt(I);
     ++I;
-    return {T};
+    Typed T{TsqlParamType(Kind)};
+    T.NullParameter = Kind == TsqlParamKind::Null;
+    return T;
   }
   default:
     break;
@@ -1919,7 +1923,9 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     // A float's text is the server's style 0, and money rounds into a whole number where other numbers are
     // cut: the conversion does so when it is told the type.
     if (To && ((To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Approximate)) ||
-               (To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && Arg(0).IsFamily(TsqlFamily::Money))))
+               (To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && Arg(0).IsFamily(TsqlFamily::Money)) ||
+               // A text stays a text, whatever it looks like (a date's stored form).
+               (To.Info->IsCharacter() && Arg(0).Info && Arg(0).Info->IsCharacter())))
       StoreSources[ArgRanges[0].first] = Arg(0);
     return {To};
   }

@@ -326,8 +326,9 @@ protected:
   // same batch) is checked by the run-time functions as it runs.
   struct Typed {
     TsqlType Type;
-    bool Literal = false;      // a literal as written: its form, not a column's type, chose the type
-    std::size_t At = SIZE_MAX; // a number literal: where it is
+    bool Literal = false;       // a literal as written: its form, not a column's type, chose the type
+    std::size_t At = SIZE_MAX;  // a number literal: where it is
+    bool NullParameter = false; // a parameter bound to NULL, a varchar(1) that any column stores as NULL
   };
 
   // The INSERT [B, E): its values matched with their columns and stored (MapInsertColumns), then, where

@@ -148,9 +148,10 @@ std::string TsqlWriting::TypedSource(std::size_t VB) const {
   if (StoreSources.empty()) return {};
   const auto It = StoreSources.find(VB);
   if (It == StoreSources.end()) return {};
-  return It->second.IsFamily(TsqlFamily::Approximate) ? FloatSourceType
-         : It->second.IsFamily(TsqlFamily::Money)     ? MoneySourceType
-                                                      : std::string();
+  return It->second.IsFamily(TsqlFamily::Approximate)        ? FloatSourceType
+         : It->second.IsFamily(TsqlFamily::Money)            ? MoneySourceType
+         : It->second.Info && It->second.Info->IsCharacter() ? TextSourceType
+                                                             : std::string();
 }
 
 std::string TsqlWriting::SourceScale(std::size_t VB) const {
