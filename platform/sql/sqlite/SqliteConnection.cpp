@@ -655,14 +655,17 @@ struct SqliteConnection::Impl : TsqlRunner {
     return Changed;
   }
 
-  static std::vector<TDeclKind> ColumnsOf(sqlite3_stmt* St, std::vector<TColumn>& AColumns) {
+  std::vector<TDeclKind> ColumnsOf(sqlite3_stmt* St, std::vector<TColumn>& AColumns) const {
     const int Cols = sqlite3_column_count(St);
+    const std::string_view Texts = ResultTextColumns();
     std::vector<TDeclKind> Kinds;
     AColumns.reserve(static_cast<std::size_t>(Cols));
     for (int C = 0; C < Cols; ++C) {
       const char* D = sqlite3_column_decltype(St, C);
       AColumns.push_back(TColumn{sqlite3_column_name(St, C), D ? D : ""});
-      Kinds.push_back(DeclKindOf(D ? D : ""));
+      const auto At = static_cast<std::size_t>(C);
+      Kinds.push_back(!D && At < Texts.size() && Texts[At] == 't' ? TDeclKind::Other
+                                                                  : DeclKindOf(D ? D : ""));
     }
     return Kinds;
   }

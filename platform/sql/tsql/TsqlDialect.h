@@ -121,6 +121,9 @@ struct TsqlExpr {
   std::vector<std::string> Binds;
   std::vector<Variant> Literals;
   mutable TsqlNativeHint Native; // filled in by the connection that runs it (see TsqlNativeHint)
+  // A query's result columns the server types as text, 't' each (' ' for another or unknown type), up to the
+  // last such; empty for none. A driver reads their values as texts, never as the dates they may look like.
+  std::string TextColumns;
 };
 
 enum class TsqlAction : std::uint8_t {

@@ -104,8 +104,10 @@ TEST_F(Params, AParameterIsTypedAsItsValueIsBoundNotByItsForm) {
   const std::string Long(4001, 'x');
   CheckAll({
       {"SELECT CONVERT(varchar(30), :p)", Variant("2024-01-31"), "2024-01-31"},
-      {"SELECT CAST(:p AS varchar(30)) + '|'", Variant("2024-01-31 10:00:00.000"),
-       "2024-01-31 10:00:00.000|"},
+      {"SELECT CAST(:p AS varchar(30))", Variant("2024-01-31 10:00:00.000"), "2024-01-31 10:00:00.000"},
+      {"SELECT :p, ISNULL(:p, '')", Variant("2024-01-31 10:00:00.000"),
+       "2024-01-31 10:00:00.000|2024-01-31 10:00:00.000"},
+      {"SELECT :p + 1 - 1, MAX(Hired) FROM Staff", Variant(0), "0|15-03-2024 10:30:00"},
       {"SELECT CONVERT(varchar(30), X.T) + '|' FROM (SELECT :p AS T) X", Variant("2024-01-31"),
        "2024-01-31|"},
       {"SELECT CONVERT(varchar(30), Hired) FROM Staff WHERE Number = 1", Variant("2024-01-31"),

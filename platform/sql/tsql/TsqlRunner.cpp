@@ -613,6 +613,11 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
   } else {
     for (std::size_t I = 0; I < Count; ++I) FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
   }
+  FTextColumns = AExpr.TextColumns;
+  struct Reset {
+    std::string_view& F;
+    ~Reset() { F = {}; }
+  } const Done{FTextColumns};
   Run(AExpr.Sql, FValues, AOut, AStatement, &AExpr.Native);
 }
 

@@ -141,6 +141,9 @@ protected:
   virtual std::int64_t SchemaVersionNow() { return -1; }
   // The declared type of a column ("table|column"), empty when the driver does not know it.
   virtual std::string DeclaredColumnType(std::string_view) { return {}; }
+  // The result columns of the statement running now that are texts whatever their values look like (see
+  // TsqlExpr::TextColumns).
+  std::string_view ResultTextColumns() const { return FTextColumns; }
   // Whether a native statement compiles (see TsqlTarget::Compiles); false where the driver cannot tell.
   virtual bool Compiles(std::string_view) { return false; }
 
@@ -151,6 +154,7 @@ protected:
   const bool* KnownIdentityTable(std::string_view ATable);
 
 private:
+  std::string_view FTextColumns;
   const char* FBackend;
   TsqlTarget FTarget;
   int FTranNest = 0;

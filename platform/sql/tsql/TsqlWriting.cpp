@@ -403,7 +403,10 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
     // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
     if ((LeadIs("CREATE") || LeadIs("ALTER")) && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
-    if (LeadIs("SELECT") && Semantics && !Compound) SelectListErrors(B, E, St.Text);
+    if (LeadIs("SELECT") && Semantics && !Compound) {
+      SelectListErrors(B, E, St.Text);
+      if (IntoTemp == SIZE_MAX) St.Expr.TextColumns = TextColumns(B, E, St.Text);
+    }
     if (LeadIs("SELECT")) {
       std::size_t I = B + 1;
       if (IsWord(I, "DISTINCT") || IsWord(I, "ALL")) ++I;
@@ -868,6 +871,20 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     return St;
   }
   Refuse("SET " + Option + (I + 1 < E ? " " + UpperAscii(Text(I + 1)) : std::string()), St.Text);
+}
+
+std::string TsqlWriting::TextColumns(std::size_t B, std::size_t E, std::string_view AText) {
+  std::string Kinds;
+  for (const auto& [IB, IE] : SelectItems(B, E)) {
+    if (IsPunct(IE - 1, '*')) break; // the columns it stands for have their declared types
+    std::string Alias;
+    const auto [XB, XE] = ItemExpression(IB, IE, Alias);
+    std::size_t J = XB;
+    const TsqlType Type = TypeExpr(J, XE, 0, 0, AText).Type;
+    Kinds += J == XE && Type.Info && Type.Info->IsCharacter() ? 't' : ' ';
+  }
+  while (!Kinds.empty() && Kinds.back() == ' ') Kinds.pop_back();
+  return Kinds;
 }
 
 TsqlStatement TsqlWriting::DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St) {
