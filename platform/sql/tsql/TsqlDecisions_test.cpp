@@ -149,6 +149,7 @@ const std::map<TsqlTypeId, Representative> Representatives = {
     {TsqlTypeId::Date, {"date", "CAST('19000102' AS DATE)"}},
     {TsqlTypeId::SmallDateTime, {"smalldatetime", "CAST('19000102' AS SMALLDATETIME)"}},
     {TsqlTypeId::DateTime, {"datetime", "CAST('19000102' AS DATETIME)", Variant::FromDateTime(3)}},
+    {TsqlTypeId::Char, {"char(5)", "CAST('1' AS CHAR(5))"}}, // padded wherever it is read
     {TsqlTypeId::VarChar, {"varchar(20)", "'1'"}},
     {TsqlTypeId::NVarChar, {"nvarchar(20)", "N'1'", Variant("1")}}};
 
@@ -266,6 +267,31 @@ TEST_F(Decisions, LikeOfEveryTypeIsAlikeInEveryShape) {
   EXPECT_GT(Types, 0);
 }
 
+// ISNULL has its first value's type: the second, of each type and written in each way, is converted to it
+// alike (a char(n) column pads it, a decimal rounds it, money rounds into a whole type), or gives the same
+// error or refusal.
+TEST_F(Decisions, IsNullOfEveryTypeIsAlikeInEveryShape) {
+  std::string Columns;
+  for (const auto& [Id, R] : Representatives)
+    Columns += std::string(Columns.empty() ? "" : ", ") + "C" + std::to_string(int(Id)) + " " + R.Declared;
+  C.ExecuteNative("CREATE TABLE Nulls (" + Columns + ")");
+  C.ExecuteNative("INSERT INTO Nulls DEFAULT VALUES");
+  int Pairs = 0;
+  for (const auto& [A, First] : Representatives)
+    for (const auto& [B, Second] : Representatives) {
+      ++Pairs;
+      const std::string Column = "C" + std::to_string(int(A));
+      ExpectEveryFormAlike(std::string("ISNULL(") + First.Declared + ", " + Second.Declared + ")", Second,
+                           [&](const Written& W) {
+                             const std::string Sql = W.Before + "SELECT '[' + CAST(ISNULL(" + Column + ", " +
+                                                     W.Operand + ") AS varchar(30)) + ']' FROM Nulls" +
+                                                     W.From;
+                             return Ran{Outcome(Sql, W.Params), Sql};
+                           });
+    }
+  EXPECT_GT(Pairs, 0);
+}
+
 // The same for a store: each representative stored into a column of each type by INSERT ... VALUES, INSERT
 // ... SELECT and UPDATE ... SET, whatever the way it is written, is stored alike (the stored value, and
 // whether it still equals the representative), or gives the same error or refusal.
@@ -297,7 +323,9 @@ TEST_F(Decisions, EveryShapeOfASourceIsStoredAlike) {
     // A table of its own for each column type: the layer keeps what it read of a table's columns.
     const std::string Table = "Target" + std::to_string(int(A.Id));
     std::string Column = std::string("V ") + Representatives.at(A.Id).Declared;
-    if (A.IsCharacter()) Column += " COLLATE NOCASE" + TsqlLengthCheck("V", 20);
+    if (A.IsCharacter())
+      Column +=
+          " COLLATE NOCASE" + TsqlLengthCheck("V", ParseTsqlType(Representatives.at(A.Id).Declared).Length);
     C.ExecuteNative("CREATE TABLE " + Table + " (Id int, " + Column + ")");
     for (const TsqlTypeInfo& B : TsqlTypes()) {
       if (!Representatives.contains(B.Id)) continue;

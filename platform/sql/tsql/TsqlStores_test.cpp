@@ -96,6 +96,17 @@ TEST_F(Stores, MoneyRoundsIntoEveryWholeType) {
        {"SELECT CAST(-2.5 AS int)", "-2"}});
 }
 
+// Money becomes text with two decimals, rounded, whatever its shape (a conversion, ISNULL's second value).
+TEST_F(Stores, MoneyBecomesTextWithTwoDecimals) {
+  C.Execute("INSERT INTO Tills VALUES (1, 1234.5678)");
+  Run({{"DECLARE @m MONEY = 2.5 SELECT CAST(@m AS varchar(20)), CONVERT(varchar(20), -@m)", "2.50|-2.50"},
+       {"SELECT CAST(Amount AS varchar(20)) FROM Tills", "1234.57"},
+       {"SELECT '[' + CAST(Amount * 2 AS char(10)) + ']' FROM Tills", "[2469.14   ]"},
+       // Cut to the first value's length, as the server cuts it.
+       {"SELECT ISNULL(Code, (SELECT Amount FROM Tills)) FROM Staff WHERE Number = 4", "1234."},
+       {"SELECT ISNULL(Code, CAST(2.5 AS MONEY)) FROM Staff WHERE Number = 4", "2.50"}});
+}
+
 // ISNULL has its first value's type: a decimal of a declared scale rounds the second value to that scale.
 TEST_F(Stores, IsNullOfADecimalRoundsToItsScale) {
   Run({{"UPDATE Store SET Dec = NULL SELECT ISNULL(Dec, 1.005) FROM Store", "1,01"},

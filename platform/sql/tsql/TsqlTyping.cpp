@@ -1385,7 +1385,8 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
     // float's has at most six significant digits (style 0: "2.7", "1.23457e+006"), where SQLite would keep
     // the stored date text or a REAL's shortest text.
     const bool Converts = From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
-                          From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate;
+                          From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate ||
+                          From.Family == TsqlFamily::Money;
     if (Converts) StoreSources[VB] = AFrom.Type;
     if (!Converts && (From.IsDate() || From.Family == TsqlFamily::Time))
       Refuse("a value of type " + TsqlTypeName(From.Id) + " stored into text", StatementText(VB, VE));
@@ -1922,7 +1923,8 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
       Apply(TsqlAsTextRule(U, Arg(0)), AText);
     // A float's text is the server's style 0, and money rounds into a whole number where other numbers are
     // cut: the conversion does so when it is told the type.
-    if (To && ((To.Info->IsCharacter() && Arg(0).IsFamily(TsqlFamily::Approximate)) ||
+    if (To && ((To.Info->IsCharacter() &&
+                (Arg(0).IsFamily(TsqlFamily::Approximate) || Arg(0).IsFamily(TsqlFamily::Money))) ||
                (To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && Arg(0).IsFamily(TsqlFamily::Money)) ||
                // A text stays a text, whatever it looks like (a date's stored form).
                (To.Info->IsCharacter() && Arg(0).Info && Arg(0).Info->IsCharacter())))
