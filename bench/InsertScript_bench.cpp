@@ -10,9 +10,11 @@
 // one shape inside the script's own BEGIN TRANSACTION ... COMMIT; the one shape with an e-mail address in its
 // text (an '@' that names no variable); INSERTs alternating with UPDATEs of 500, 600, 1,500 or 3,000 shapes
 // in turn, more than a cache that empties itself when full could hold (the raw side prepares each shape on
-// first use and keeps it, as the layer may); INSERTs alternating with UPDATEs each of a shape of its own
+// first use and keeps it, as the layer may); INSERTs of a table of 100 columns in 450, 600 or 1,500 shapes in
+// turn, more prepared statements than 8 MB hold; INSERTs alternating with UPDATEs each of a shape of its own
 // (the raw side prepares, steps and finalizes each); a variable in every statement; one INSERT of 1,000
-// VALUES rows, the most the server takes (the raw side prepares its text, literals and all); and a script of
+// VALUES rows, the most the server takes, of a shape not met before in each round (the raw side prepares its
+// text, literals and all); and a script of
 // INSERTs of 1,000 VALUES rows (the raw side binds and steps one prepared 1,000-row INSERT).
 //
 // Then the memory a script costs beyond its text, as its length grows tenfold: the peak resident memory
@@ -88,6 +90,9 @@ long StatusKb(const char* AField) {
 }
 
 // What the rows hold, for the comparison of the two ways.
+// The columns of the wide table (besides its key), whose INSERTs are the largest statements a script holds.
+constexpr int WideColumns = 100;
+
 std::string Digest(sqlite3* ADb) {
   sqlite3_stmt* St = nullptr;
   sqlite3_prepare_v2(ADb,
@@ -102,6 +107,13 @@ std::string Digest(sqlite3* ADb) {
       R += '|';
     }
   sqlite3_finalize(St);
+  // The wide table's rows: every column's values, each weighed by its place.
+  std::string Sum = "SELECT count(*)";
+  for (int C = 1; C <= WideColumns; ++C)
+    Sum += " + " + std::to_string(C) + " * total(C" + std::to_string(C) + ")";
+  sqlite3_prepare_v2(ADb, (Sum + " FROM Wide").c_str(), -1, &St, nullptr);
+  if (sqlite3_step(St) == SQLITE_ROW) R += std::to_string(sqlite3_column_double(St, 0));
+  sqlite3_finalize(St);
   return R;
 }
 
@@ -112,6 +124,7 @@ double Median(std::vector<double> V) {
 
 // The raw side's prepared statements, one per shape.
 struct Prepared {
+  int Round = 0; // the round being run (from 0)
   sqlite3* Db = nullptr;
   sqlite3_stmt* Insert = nullptr;
   sqlite3_stmt* Update = nullptr;
@@ -210,6 +223,9 @@ struct Case {
   double Target;
   std::function<std::string()> Script; // made when the case runs, so that only its own text is in memory
   std::function<void(const Prepared&)> Raw;
+  // In place of Script, where each round runs a text the layer has not met (of a shape of its own): made
+  // for each round before the rounds run.
+  std::function<std::string(int ARound)> ScriptOfRound = {};
 };
 
 // The raw side's UPDATE of each shape (by its places and number), prepared on first use and kept.
@@ -272,6 +288,53 @@ Case OwnShapesCase(const std::vector<std::string>& ANotes) {
   return C;
 }
 
+// INSERTs of all the wide table's columns in AShapes shapes in turn (its columns in another order, less one
+// of them), against the raw side preparing each shape on first use and keeping it: as many statements of
+// 100 columns as the layer must keep prepared to run them at the raw side's pace.
+std::vector<int> WideOrder(int AShape) {
+  std::vector<int> Columns;
+  const int Left = AShape / WideColumns % WideColumns + 1; // the column left out
+  for (int K = 0; K < WideColumns; ++K)
+    if (const int C = (AShape + K) % WideColumns + 1; C != Left) Columns.push_back(C);
+  return Columns;
+}
+Case WideShapesCase(const char* AName, int AShapes) {
+  constexpr int Inserts = 10000;
+  Case C{AName, 1.5, {}, {}};
+  C.Script = [AShapes] {
+    std::string S;
+    for (int I = 1; I <= Inserts; ++I) {
+      std::string Names, Values;
+      for (const int Col : WideOrder(I % AShapes)) {
+        Names += (Names.empty() ? "C" : ", C") + std::to_string(Col);
+        Values += (Values.empty() ? "" : ", ") + std::to_string((I + Col) % 1000);
+      }
+      S += "INSERT INTO dbo.Wide (" + Names + ") VALUES (" + Values + ")\r\n";
+    }
+    return S;
+  };
+  C.Raw = [AShapes](const Prepared& P) {
+    static std::map<int, sqlite3_stmt*> Shapes;
+    for (int I = 1; I <= Inserts; ++I) {
+      const std::vector<int> Columns = WideOrder(I % AShapes);
+      sqlite3_stmt*& St = Shapes[I % AShapes];
+      if (St == nullptr) {
+        std::string Names, Places;
+        for (const int Col : Columns) {
+          Names += (Names.empty() ? "C" : ", C") + std::to_string(Col);
+          Places += Places.empty() ? "?" : ", ?";
+        }
+        sqlite3_prepare_v3(P.Db, ("INSERT INTO Wide (" + Names + ") VALUES (" + Places + ")").c_str(), -1,
+                           SQLITE_PREPARE_PERSISTENT, &St, nullptr);
+      }
+      for (std::size_t K = 0; K < Columns.size(); ++K)
+        sqlite3_bind_int(St, static_cast<int>(K + 1), (I + Columns[K]) % 1000);
+      P.Step(St);
+    }
+  };
+  return C;
+}
+
 // One INSERT of ARows VALUES rows, against the raw side preparing the same text (literals in place: 300,000
 // values are more than SQLite binds) and stepping it once. The rows' dates and notes differ, their states
 // repeat, as in rows of real data.
@@ -290,10 +353,13 @@ std::string ValuesInsert(int AFirst, int ARows, const char* ATable = "dbo.ErrorL
   for (int I = AFirst; I < AFirst + ARows; ++I) S += (I > AFirst ? ", " : "") + ValuesRow(I);
   return S;
 }
+// Each round's INSERT is of a shape the layer has not met (a row fewer than the round before), so that each
+// is translated anew, as a text of its own is.
 Case ValuesCase(const char* AName, int ARows) {
   Case C{AName, 1.5, {}, {}};
-  C.Script = [ARows] { return ValuesInsert(1, ARows) + "\r\n"; };
-  C.Raw = [Sql = ValuesInsert(1, ARows, "ErrorLog")](const Prepared& P) {
+  C.ScriptOfRound = [ARows](int ARound) { return ValuesInsert(1, ARows - ARound) + "\r\n"; };
+  C.Raw = [ARows](const Prepared& P) {
+    const std::string Sql = ValuesInsert(1, ARows - P.Round, "ErrorLog");
     sqlite3_stmt* St = nullptr;
     sqlite3_prepare_v2(P.Db, Sql.c_str(), static_cast<int>(Sql.size()), &St, nullptr);
     P.Step(St);
@@ -416,6 +482,9 @@ std::vector<Case> Cases(const std::vector<std::string>& ANotes, const std::vecto
     };
     R.push_back(std::move(C));
   }
+  R.push_back(WideShapesCase("450 INSERTs of 100 columns", 450));
+  R.push_back(WideShapesCase("600 INSERTs of 100 columns", 600));
+  R.push_back(WideShapesCase("1,500 INSERTs of 100 columns", 1500));
   R.push_back(ShapesCase("500 shapes in turn", 500, ANotes));
   R.push_back(ShapesCase("600 shapes in turn", 600, ANotes));
   R.push_back(ShapesCase("1,500 shapes in turn", 1500, ANotes));
@@ -507,9 +576,12 @@ int RunCase(const Case& C, const std::string& File, int Rounds) {
     return CaseFailed;
   }
   int Result = 0;
-  const std::string Script = C.Script();
+  std::vector<std::string> Scripts;
+  for (int Round = 0; Round < (C.ScriptOfRound ? Rounds : 1); ++Round)
+    Scripts.push_back(C.ScriptOfRound ? C.ScriptOfRound(Round) : C.Script());
   std::string LayerRows, RawRows;
   const auto RunLayer = [&](double& ASeconds, long& AFaults) {
+    const std::string& Script = Scripts[C.ScriptOfRound ? static_cast<std::size_t>(Raw.Round) : 0];
     const long F = Faults();
     const double T = Now();
     Layer.BeginTransaction();
@@ -531,6 +603,7 @@ int RunCase(const Case& C, const std::string& File, int Rounds) {
   };
   std::vector<double> LayerTimes, RawTimes, Paired, LayerFaults;
   for (int Round = 0; Round < Rounds; ++Round) {
+    Raw.Round = Round;
     double L = 0, R = 0;
     long Lf = 0, Rf = 0;
     if (Round % 2 == 0) {
@@ -579,6 +652,13 @@ int main(int argc, char** argv) {
   const std::string File = (Dir / "Product.db").string();
   const std::string_view Tables[] = {"ErrorLog"};
   CreateProductDatabase(File, CatalogueProductTables(Tables));
+  {
+    std::string Wide = "CREATE TABLE Wide (Id INTEGER PRIMARY KEY";
+    for (int C = 1; C <= WideColumns; ++C) Wide += ", C" + std::to_string(C) + " int";
+    sqlite3* Db = bench::OpenRawSqlite(File.c_str());
+    sqlite3_exec(Db, (Wide + ")").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close_v2(Db);
+  }
 
   std::vector<std::string> Notes, Mails;
   for (int I = 0; I <= Statements; ++I) {

@@ -475,7 +475,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     // used again do not pile up. An emulated function runs statements while the calling one steps: never
     // finalize that one under it (nor Once, which it may be).
     const bool Full =
-        Cache.size() >= SqlitePreparedMaxEntries || CacheBytes + P.Bytes > SqlitePreparedMaxBytes;
+        Cache.size() >= SqlitePreparedMaxEntries || CacheBytes + P.Bytes > SqlitePreparedFirstUseBytes;
     if (Full && Running == 0 && !Admission.Again(std::hash<std::string>{}(ASql))) {
       Once = std::move(P.St);
       return nullptr;

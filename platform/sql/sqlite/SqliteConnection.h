@@ -42,9 +42,12 @@ struct SqliteFaults {
 class SqliteConnection;
 
 // The prepared statements a connection keeps: as many as a script's cycle of shapes may have, and no more
-// memory (SQLite's own count of each statement's) than a few hundred statements of many columns take.
+// memory (SQLite's own count of each statement's) than some 1,700 statements of 100 columns take. Beyond the
+// first 8 MB a statement is kept only when it is asked for a second time lately, so that statements each run
+// once (queries of many columns of a shape of their own) hold no more than that.
 inline constexpr std::size_t SqlitePreparedMaxEntries = 4096;
-inline constexpr std::size_t SqlitePreparedMaxBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t SqlitePreparedMaxBytes = 32 * 1024 * 1024;
+inline constexpr std::size_t SqlitePreparedFirstUseBytes = 8 * 1024 * 1024;
 
 // An emulated server procedure: the arguments in their declared order; output arguments are written back.
 struct SqliteProcedure {

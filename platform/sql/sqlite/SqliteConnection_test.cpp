@@ -621,7 +621,8 @@ TEST_F(SqliteDb, StatementsRunOnceLeaveTheKeptOnesInPlace) {
 }
 
 // The statements a connection keeps prepared hold a bounded amount of memory, however many statements of
-// many columns it ran once: 1,000 queries of 100 columns each would hold some 25 MB.
+// many columns it ran once: 1,000 queries of 100 columns each would hold some 25 MB; run once each, they hold
+// no more than the memory a statement is kept in on its first use.
 TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {
   auto C = Connect();
   C->ExecuteNative("CREATE TABLE Wide (Id int PRIMARY KEY, A int)");
@@ -631,7 +632,41 @@ TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {
     C->Execute("SELECT " + Columns + " FROM dbo.Wide WHERE Id = " + std::to_string(K));
   int Held = 0, Peak = 0;
   ASSERT_EQ(sqlite3_db_status(C->Handle(), SQLITE_DBSTATUS_STMT_USED, &Held, &Peak, 0), SQLITE_OK);
-  EXPECT_LE(static_cast<std::size_t>(Held), SqlitePreparedMaxBytes + 512 * 1024);
+  EXPECT_LE(static_cast<std::size_t>(Held), SqlitePreparedFirstUseBytes + 512 * 1024);
+}
+
+// A script that cycles through more statements of many columns than that memory holds keeps them all once
+// each came round a second time, up to the cache's bound: the third round prepares next to none again.
+TEST_F(SqliteDb, ACycleOfWideStatementsIsKeptPrepared) {
+  auto C = Connect();
+  std::string Table = "CREATE TABLE Wide (Id INTEGER PRIMARY KEY";
+  for (int K = 1; K <= 100; ++K) Table += ", C" + std::to_string(K) + " int";
+  C->ExecuteNative(Table + ")");
+  constexpr int Shapes = 600; // some 11 MB of prepared statements, as SQLite counts each one's memory
+  std::string Script;
+  for (int Shape = 0; Shape < Shapes; ++Shape) {
+    // Each shape its columns in another order, less another one of them.
+    std::string Names, Values;
+    for (int K = 0; K < 100; ++K)
+      if (const int Column = (Shape + K) % 100 + 1; Column != Shape / 100 + 1) {
+        Names += (Names.empty() ? "C" : ", C") + std::to_string(Column);
+        Values += (Values.empty() ? "" : ", ") + std::to_string(K);
+      }
+    Script += "INSERT INTO dbo.Wide (" + Names + ") VALUES (" + Values + ")\r\n";
+  }
+  int Prepared = 0;
+  sqlite3_set_authorizer(
+      C->Handle(),
+      [](void* ACounted, int AAction, const char*, const char*, const char*, const char*) {
+        if (AAction == SQLITE_INSERT) ++*static_cast<int*>(ACounted);
+        return SQLITE_OK;
+      },
+      &Prepared);
+  for (int Round = 0; Round < 2; ++Round) EXPECT_EQ(C->ExecuteDirect(Script), Shapes);
+  Prepared = 0;
+  EXPECT_EQ(C->ExecuteDirect(Script), Shapes);
+  EXPECT_LT(Prepared, Shapes / 20);
+  sqlite3_set_authorizer(C->Handle(), nullptr, nullptr);
 }
 
 // An INSERT of more values than SQLite binds to one statement (32,766 in its default build, 250,000 in some)

@@ -9,6 +9,14 @@ namespace {
 
 // Number literals are looked at many times a statement: a plain loop over their few characters, where
 // find_first_of would search its set of characters for each one.
+// UTF-16 code units, as the server counts a text: a character beyond U+FFFF is two.
+std::size_t Utf16UnitsOf(std::string_view AText) {
+  std::size_t Units = 0;
+  for (const char C : AText)
+    Units += ((static_cast<unsigned char>(C) & 0xC0) != 0x80) + (static_cast<unsigned char>(C) >= 0xF0);
+  return Units;
+}
+
 bool HasExponent(std::string_view X) {
   for (const char C : X)
     if (C == 'e' || C == 'E') return true;
@@ -42,11 +50,10 @@ bool ShortDigits(std::string_view X) {
 
 bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText) {
   if (AForm.MaxUnits >= 0) {
-    if (V.Kind() != TVarKind::String) return false;
-    std::size_t Units = 0;
-    for (const char C : V.Get<std::string>())
-      Units += ((static_cast<unsigned char>(C) & 0xC0) != 0x80) + (static_cast<unsigned char>(C) >= 0xF0);
-    return Units <= static_cast<std::size_t>(AForm.MaxUnits);
+    const std::string* Text = V.Kind() == TVarKind::String ? &V.Get<std::string>() : nullptr;
+    // No more code units than bytes: a text that short is not counted.
+    return Text && (Text->size() <= static_cast<std::size_t>(AForm.MaxUnits) ||
+                    Utf16UnitsOf(*Text) <= static_cast<std::size_t>(AForm.MaxUnits));
   }
   if (AForm.Exact) {
     if (AForm.Scale < 0) return HasExponent(AText);
@@ -1446,11 +1453,13 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
     // Another type's text has no blanks at its end.
     if (!From || !From->IsCharacter()) return {};
     if (VE == VB + 1 && (Tok(VB).Kind == TokKind::String || Tok(VB).Kind == TokKind::NString)) {
-      std::string Value;
-      AssignStringValue(Value, S, Tok(VB));
-      std::size_t Units = 0; // UTF-16 code units, as the server counts a text
-      for (const char C : Value)
-        Units += ((static_cast<unsigned char>(C) & 0xC0) != 0x80) + (static_cast<unsigned char>(C) >= 0xF0);
+      // A text has no more UTF-16 code units (as the server counts it) than bytes: most are read no further.
+      std::size_t Units = Tok(VB).Len;
+      if (Units > static_cast<std::size_t>(ATo.Length)) {
+        std::string Value;
+        AssignStringValue(Value, S, Tok(VB));
+        Units = Utf16UnitsOf(Value);
+      }
       if (Units <= static_cast<std::size_t>(ATo.Length)) {
         LiteralForm Form;
         Form.MaxUnits = ATo.Length;
