@@ -47,6 +47,10 @@ STATEMENTS = [
     b"EXEC getnextnumber 'CUSTOMERIDENTITY', -1, -1",
     b"SELECT MSP.spid, MSP.program_name, MSDB.name FROM master..sysprocesses AS MSP WITH (NOLOCK) "
     b"INNER JOIN master..sysdatabases AS MSDB ON MSP.dbid = MSDB.dbid AND MSDB.name = 'Kalvero' WHERE spid <> 51",
+    b"SELECT Name FROM Customer WHERE CustomerNumber = (SELECT 1 + (SELECT MAX(HotelNumber) + (SELECT (SELECT "
+    b"COUNT(*) FROM Customer) FROM Customer) FROM Customer))",
+    b"CREATE TABLE #Pad (C char(5), V varchar(3))\r\nINSERT INTO #Pad VALUES ('ab', 'ab   ')\r\n"
+    b"SELECT C + '|', ISNULL(C, 'x'), CAST(CAST(2.5 AS MONEY) AS varchar(9)) FROM #Pad",
 ]
 
 
