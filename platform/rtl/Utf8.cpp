@@ -1,5 +1,8 @@
 #include "platform/rtl/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kalvero::utf8 {
 
 char32_t Decode(std::string_view AText, std::size_t& APos) noexcept {
@@ -85,6 +88,24 @@ std::size_t Count(std::string_view AText) noexcept {
   std::size_t n = 0;
   for (std::size_t i = 0; i < AText.size(); ++n) Decode(AText, i);
   return n;
+}
+
+std::size_t Utf16Units(std::string_view AText) noexcept {
+  // A lead byte is a unit, a four-byte one two (a surrogate pair). Every length CHECK of a table asks this of
+  // each row written: ASCII is counted eight bytes at a time.
+  const auto Units = [](unsigned char B) { return std::size_t{(B & 0xC0) != 0x80} + (B >= 0xF0); };
+  std::size_t N = 0, I = 0;
+  for (; I + 8 <= AText.size(); I += 8) {
+    std::uint64_t W = 0;
+    std::memcpy(&W, AText.data() + I, 8);
+    if ((W & 0x8080808080808080) == 0) {
+      N += 8;
+      continue;
+    }
+    for (std::size_t K = I; K < I + 8; ++K) N += Units(static_cast<unsigned char>(AText[K]));
+  }
+  for (; I < AText.size(); ++I) N += Units(static_cast<unsigned char>(AText[I]));
+  return N;
 }
 
 std::size_t ByteOffset(std::string_view AText, std::size_t AIndex) noexcept {

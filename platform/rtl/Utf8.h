@@ -20,6 +20,8 @@ std::string FromCodePoints(std::u32string_view ACodePoints);
 
 // Number of code points.
 std::size_t Count(std::string_view AText) noexcept;
+// Number of UTF-16 code units, as the database server counts a text: a character beyond U+FFFF is two.
+std::size_t Utf16Units(std::string_view AText) noexcept;
 // Byte offset of the code point with the 0-based index AIndex (AText.size() when past the end).
 std::size_t ByteOffset(std::string_view AText, std::size_t AIndex) noexcept;
 bool IsValid(std::string_view AText) noexcept;

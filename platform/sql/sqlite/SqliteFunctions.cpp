@@ -470,24 +470,8 @@ DateOrigin OriginOf(sqlite3_context* Ctx, sqlite3_value* AKey) {
 
 // ---- conversions ----
 
-// Texts are counted in UTF-16 code units, as the server counts them: a character beyond U+FFFF is two.
-std::size_t Utf16Units(std::string_view AText) {
-  // A lead byte is a unit, a four-byte one two (a surrogate pair). Every length CHECK of a table asks this of
-  // each row written: ASCII is counted eight bytes at a time.
-  const auto Units = [](unsigned char B) { return std::size_t{(B & 0xC0) != 0x80} + (B >= 0xF0); };
-  std::size_t N = 0, I = 0;
-  for (; I + 8 <= AText.size(); I += 8) {
-    std::uint64_t W = 0;
-    std::memcpy(&W, AText.data() + I, 8);
-    if ((W & 0x8080808080808080) == 0) {
-      N += 8;
-      continue;
-    }
-    for (std::size_t K = I; K < I + 8; ++K) N += Units(static_cast<unsigned char>(AText[K]));
-  }
-  for (; I < AText.size(); ++I) N += Units(static_cast<unsigned char>(AText[I]));
-  return N;
-}
+// Texts are counted in UTF-16 code units, as the server counts them (utf8::Utf16Units).
+using utf8::Utf16Units;
 // The byte offset after AUnits code units of AText (its size where it has fewer); false where that would
 // part a surrogate pair, of which UTF-8 cannot hold the half the server keeps.
 bool Utf16Offset(std::string_view AText, std::size_t AUnits, std::size_t& AOffset) {
@@ -513,8 +497,6 @@ bool MoneyOf(sqlite3_value* V, std::int64_t& AScaled) {
                                                  : MoneyFromReal(sqlite3_value_double(V), AScaled);
 }
 
-// A number as the server writes it into text; false where its form is not certain (floats that need the
-// server's six-digit exponent form).
 // A float's text as the server's CONVERT style 0 writes it: at most six significant digits, in exponent form
 // (of at least three digits) below 1e-4 and from 1e6 on: "2.7", "123457", "1.23457e+006", "1e-005".
 std::string FloatText(double AValue) {
@@ -526,6 +508,8 @@ std::string FloatText(double AValue) {
   return R;
 }
 
+// A number as the server writes it into text; false where its form is not certain (floats that need the
+// server's six-digit exponent form).
 bool NumberText(sqlite3_value* V, std::string& AOut) {
   if (sqlite3_value_type(V) == SQLITE_INTEGER) {
     AOut = std::to_string(sqlite3_value_int64(V));

@@ -139,19 +139,19 @@ bool WritesTempOnly(std::string_view S) {
     Blanks();
     return true;
   };
+  // OR REPLACE, OR IGNORE ... after INSERT or UPDATE.
+  const auto SkipConflictClause = [&] {
+    if (!Take("or")) return;
+    while (I < S.size() && S[I] != ' ' && S[I] != '\n' && S[I] != '\r' && S[I] != '\t') ++I;
+    Blanks();
+  };
   Blanks();
   if (Take("with")) I = AfterWith(S, I);
   if (Take("insert") || Take("replace")) {
-    if (Take("or")) { // OR REPLACE, OR IGNORE ...
-      while (I < S.size() && S[I] != ' ' && S[I] != '\n' && S[I] != '\r' && S[I] != '\t') ++I;
-      Blanks();
-    }
+    SkipConflictClause();
     if (!Take("into")) return false;
   } else if (Take("update")) {
-    if (Take("or")) {
-      while (I < S.size() && S[I] != ' ' && S[I] != '\n' && S[I] != '\r' && S[I] != '\t') ++I;
-      Blanks();
-    }
+    SkipConflictClause();
   } else if (Take("delete")) {
     if (!Take("from")) return false;
   } else if (Take("create")) {
@@ -613,17 +613,14 @@ void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecR
   } else {
     for (std::size_t I = 0; I < Count; ++I) FValues[I] = &BoundValue(AExpr, I, AParams, AStatement);
   }
-  FTextColumns = AExpr.TextColumns;
-  struct Reset {
-    std::string_view& F;
-    ~Reset() { F = {}; }
-  } const Done{FTextColumns};
+  const TextColumnsOf Texts(FTextColumns, AExpr.TextColumns);
   Run(AExpr.Sql, FValues, AOut, AStatement, &AExpr.Native);
 }
 
 void TsqlRunner::RunNativeSql(const std::string& ASql, const std::vector<const Variant*>& AValues,
                               TExecResult& AOut, std::string_view AStatement) {
   CheckNotLost(AStatement);
+  const TextColumnsOf Texts(FTextColumns, {}); // its own, also when an emulated function runs it mid-step
   Run(ASql, AValues, AOut, AStatement, nullptr);
 }
 

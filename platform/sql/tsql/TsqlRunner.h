@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kalvero::sql {
@@ -154,7 +155,20 @@ protected:
   const bool* KnownIdentityTable(std::string_view ATable);
 
 private:
-  std::string_view FTextColumns;
+  std::string_view FTextColumns; // of the statement running now
+  // Sets the text columns of the statement about to run, and gives back those of the one it runs within.
+  class TextColumnsOf {
+  public:
+    TextColumnsOf(std::string_view& AField, std::string_view AColumns)
+        : FField(AField), FOuter(std::exchange(AField, AColumns)) {}
+    ~TextColumnsOf() { FField = FOuter; }
+    TextColumnsOf(const TextColumnsOf&) = delete;
+    TextColumnsOf& operator=(const TextColumnsOf&) = delete;
+
+  private:
+    std::string_view& FField;
+    std::string_view FOuter;
+  };
   const char* FBackend;
   TsqlTarget FTarget;
   int FTranNest = 0;

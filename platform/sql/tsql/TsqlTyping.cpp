@@ -1,5 +1,7 @@
 #include "platform/sql/tsql/TsqlTyping.h"
 
+#include "platform/rtl/Utf8.h"
+
 #include <bit>
 #include <cstring>
 
@@ -9,14 +11,6 @@ namespace {
 
 // Number literals are looked at many times a statement: a plain loop over their few characters, where
 // find_first_of would search its set of characters for each one.
-// UTF-16 code units, as the server counts a text: a character beyond U+FFFF is two.
-std::size_t Utf16UnitsOf(std::string_view AText) {
-  std::size_t Units = 0;
-  for (const char C : AText)
-    Units += ((static_cast<unsigned char>(C) & 0xC0) != 0x80) + (static_cast<unsigned char>(C) >= 0xF0);
-  return Units;
-}
-
 bool HasExponent(std::string_view X) {
   for (const char C : X)
     if (C == 'e' || C == 'E') return true;
@@ -53,7 +47,7 @@ bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string
     const std::string* Text = V.Kind() == TVarKind::String ? &V.Get<std::string>() : nullptr;
     // No more code units than bytes: a text that short is not counted.
     return Text && (Text->size() <= static_cast<std::size_t>(AForm.MaxUnits) ||
-                    Utf16UnitsOf(*Text) <= static_cast<std::size_t>(AForm.MaxUnits));
+                    utf8::Utf16Units(*Text) <= static_cast<std::size_t>(AForm.MaxUnits));
   }
   if (AForm.Exact) {
     if (AForm.Scale < 0) return HasExponent(AText);
@@ -1458,7 +1452,7 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
       if (Units > static_cast<std::size_t>(ATo.Length)) {
         std::string Value;
         AssignStringValue(Value, S, Tok(VB));
-        Units = Utf16UnitsOf(Value);
+        Units = utf8::Utf16Units(Value);
       }
       if (Units <= static_cast<std::size_t>(ATo.Length)) {
         LiteralForm Form;
@@ -1467,8 +1461,8 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
         return {};
       }
     } else if (VE == VB + 1 && Tok(VB).Kind == TokKind::Param) {
-      if (ParamKindAt(VB) != TsqlParamKind::NVarCharBlank && ParamKindAt(VB) != TsqlParamKind::NVarCharMax)
-        return {};
+      const TsqlParamKind Kind = ParamKindAt(VB);
+      if (Kind != TsqlParamKind::NVarCharBlank && Kind != TsqlParamKind::NVarCharMax) return {};
     } else if (AFrom.Type.Length > 0 && AFrom.Type.Length <= ATo.Length) {
       return {};
     }
@@ -1932,12 +1926,14 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
       Apply(TsqlAsTextRule(U, Arg(0)), AText);
     // A float's text is the server's style 0, and money rounds into a whole number where other numbers are
     // cut: the conversion does so when it is told the type.
-    if (To && ((To.Info->IsCharacter() &&
-                (Arg(0).IsFamily(TsqlFamily::Approximate) || Arg(0).IsFamily(TsqlFamily::Money))) ||
-               (To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && Arg(0).IsFamily(TsqlFamily::Money)) ||
-               // A text stays a text, whatever it looks like (a date's stored form).
-               (To.Info->IsCharacter() && Arg(0).Info && Arg(0).Info->IsCharacter())))
-      StoreSources[ArgRanges[0].first] = Arg(0);
+    // A text stays a text, whatever it looks like (a date's stored form).
+    const TsqlType& From = Arg(0);
+    const bool ToText = To && To.Info->IsCharacter() &&
+                        (From.IsFamily(TsqlFamily::Approximate) || From.IsFamily(TsqlFamily::Money) ||
+                         (From.Info && From.Info->IsCharacter()));
+    const bool ToWhole =
+        To && To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && From.IsFamily(TsqlFamily::Money);
+    if (ToText || ToWhole) StoreSources[ArgRanges[0].first] = From;
     return {To};
   }
   if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")
