@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -27,6 +28,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace kalvero::sql {
@@ -617,6 +620,7 @@ struct SqliteConnection::Impl : TsqlRunner {
       Kinds = ColumnsOf(St, AOut.Result.Columns);
     }
     std::int64_t Rows = 0;
+    std::optional<std::chrono::steady_clock::time_point> Waited;
     for (;;) {
       const int Rc = sqlite3_step(St);
       if (Rc == SQLITE_ROW) {
@@ -630,6 +634,8 @@ struct SqliteConnection::Impl : TsqlRunner {
         }
       } else if (Rc == SQLITE_DONE) {
         break;
+      } else if (Rc == SQLITE_BUSY && Rows == 0 && WaitForWriteLock(Waited)) {
+        sqlite3_reset(St); // it failed before it changed anything, and runs again
       } else {
         Fail(Rc, AStatement);
       }
@@ -698,6 +704,28 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (AOp == SQLITE_INSERT) static_cast<Impl*>(AArg)->Hooked.push_back(HookedInsert{ADb, ATable, ARowId});
   }
 
+  // SQLite asks its busy handler only for a transaction that has not read yet; one that read (in the client's
+  // transaction, or beside an open cursor) and now writes is told "busy" at once while another connection
+  // writes. It waits here instead, up to the lock time-out, as the server waits for its locks (ASince: when
+  // the wait began). Once the other writer has committed, the snapshot is stale (SQLITE_BUSY_SNAPSHOT): that
+  // is not waited for, since it never passes.
+  bool WaitForWriteLock(std::optional<std::chrono::steady_clock::time_point>& ASince) {
+    if (sqlite3_txn_state(Db, "main") != SQLITE_TXN_READ) return false; // the busy handler was asked
+    const auto Now = std::chrono::steady_clock::now();
+    if (!ASince) ASince = Now;
+    const std::int64_t Waited = std::chrono::duration_cast<std::chrono::milliseconds>(Now - *ASince).count();
+    if (LockTimeoutMs >= 0 && Waited >= LockTimeoutMs) return false;
+    // Short steps first, as SQLite's own handler takes: most writes are over within milliseconds.
+    std::int64_t Step = std::min<std::int64_t>(1 + Waited / 8, 50);
+    if (LockTimeoutMs >= 0) Step = std::min<std::int64_t>(Step, LockTimeoutMs - Waited);
+    std::this_thread::sleep_for(std::chrono::milliseconds(Step));
+    return true;
+  }
+
+  bool EngineWroteTemp() const override { return sqlite3_txn_state(Db, "temp") == SQLITE_TXN_WRITE; }
+
+  void EndOpenReads(std::string_view AStatement) override;
+
   bool EngineHoldsWriteLock() const override {
     // A database this process cannot write has no write lock to take.
     return sqlite3_txn_state(Db, "main") == SQLITE_TXN_WRITE || sqlite3_db_readonly(Db, "main") == 1;
@@ -712,8 +740,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     if (Faults.FailCommit) {
       Faults.FailCommit = false;
-      throw EDatabaseError("Commit failed (injected fault); the transaction was rolled back", 50000, "40000",
-                           Backend, AStatement);
+      throw EDatabaseError("Commit failed (injected fault)", 50000, "40000", Backend, AStatement);
     }
     TsqlRunner::NativeCommit(AStatement);
   }
@@ -916,7 +943,9 @@ std::vector<SqliteProcedure>& Procedures() {
 } // namespace
 
 // Rows read as the statement is stepped. The statement's read transaction stays open until the last row is
-// read or the cursor goes; a connection closed in between makes the next read fail, never end quietly.
+// read, the cursor goes, or its transaction must end to take the write lock (ReadAhead); a connection closed
+// in between makes the next read fail, never end quietly. An error that ends the client's transaction is
+// reported as the statements' errors are (TsqlRunner::TranEndedBy).
 class SqliteConnection::Impl::Cursor final : public TRowCursor {
 public:
   Cursor(Impl& AOwner, std::vector<TColumn> AColumns, std::string_view AStatement)
@@ -933,14 +962,21 @@ public:
   bool Next(std::vector<Variant>& ARow) override {
     // The connection object may be gone as well: nothing of it is touched.
     if (FLost) throw EDatabaseError("Connection is closed", 0, "08003", Backend, FStatement);
+    if (FReadAhead) {
+      if (FNextAhead < FAhead.size()) {
+        ARow = std::move(FAhead[FNextAhead++]);
+        return true;
+      }
+      Finish();
+      if (FError) throw *std::exchange(FError, std::nullopt);
+      return false; // a statement ran since they were read: @@ROWCOUNT is that one's
+    }
     if (!FStmt) return false;
     sqlite3_stmt* St = FStmt.get();
     const int Rc = sqlite3_step(St);
     if (Rc == SQLITE_ROW) {
       ++FRows;
-      ARow.resize(FKinds.size());
-      for (std::size_t C = 0; C < FKinds.size(); ++C)
-        ARow[C] = ColumnValue(St, static_cast<int>(C), FKinds[C]);
+      ReadRow(St, ARow);
       return true;
     }
     if (Rc != SQLITE_DONE) {
@@ -948,12 +984,36 @@ public:
         Cursor& C;
         ~Drop() { C.Finish(); }
       } Dropped{*this};
-      FOwner->Fail(Rc, FStatement);
+      try {
+        FOwner->Fail(Rc, FStatement);
+      } catch (const EDatabaseError& E) {
+        if (FOwner->TranEndedBy(E)) throw FOwner->LostError(E);
+        throw;
+      }
     }
     // @@ROWCOUNT is the query's, unless another statement has run since (its count stands then).
     if (FOwner->Statements == FStatementsAtOpen) FOwner->RowsRead(FRows);
     Finish();
     return false;
+  }
+
+  // The rows not read yet are read now, from the snapshot they belong to, and kept for Next; the statement
+  // goes. An error of the step is raised (after the rows before it are kept, and kept for Next too), one of a
+  // value only for Next, where it would have come.
+  void ReadAhead() {
+    if (!FStmt) return;
+    FReadAhead = true;
+    sqlite3_stmt* St = FStmt.get();
+    int Rc = SQLITE_ROW;
+    try {
+      while ((Rc = sqlite3_step(St)) == SQLITE_ROW) ReadRow(St, FAhead.emplace_back());
+      if (Rc != SQLITE_DONE) FOwner->Fail(Rc, FStatement);
+    } catch (const EDatabaseError& E) {
+      if (Rc == SQLITE_ROW) FAhead.pop_back(); // the row whose value could not be read
+      FError = E;
+    }
+    FStmt.reset();
+    if (FError && Rc != SQLITE_ROW) throw *FError;
   }
 
   // The connection's handle goes: the statement goes first.
@@ -963,15 +1023,26 @@ public:
   }
 
 private:
+  void ReadRow(sqlite3_stmt* St, std::vector<Variant>& ARow) const {
+    ARow.resize(FKinds.size());
+    for (std::size_t C = 0; C < FKinds.size(); ++C) ARow[C] = ColumnValue(St, static_cast<int>(C), FKinds[C]);
+  }
+
   void Finish() {
-    if (!FStmt) return;
+    if (!FStmt && !FReadAhead) return;
     FStmt.reset();
+    FReadAhead = false;
+    FAhead = {};
     auto& List = FOwner->Cursors;
     List.erase(std::remove(List.begin(), List.end(), this), List.end());
   }
 
   Impl* FOwner;
   StmtPtr FStmt;
+  bool FReadAhead = false; // the rows come from FAhead, from FNextAhead on
+  std::vector<std::vector<Variant>> FAhead;
+  std::size_t FNextAhead = 0;
+  std::optional<EDatabaseError> FError; // where the rows read ahead end
   std::vector<TDeclKind> FKinds;
   std::vector<TColumn> FColumns;
   std::string FStatement;
@@ -979,6 +1050,10 @@ private:
   std::int64_t FRows = 0;
   bool FLost = false;
 };
+
+void SqliteConnection::Impl::EndOpenReads(std::string_view) {
+  for (Cursor* C : Cursors) C->ReadAhead();
+}
 
 void SqliteConnection::Impl::LoseCursors() {
   for (Cursor* C : Cursors) C->Lose();

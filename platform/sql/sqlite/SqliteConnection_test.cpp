@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -141,18 +142,18 @@ TEST(SqliteConnectionDeathTest, ProgramEndsWithAConnectionOpenInAStaticObject) {
 }
 
 // Another connection that holds the write lock from its start until it is released or AHoldMs have passed,
-// then commits its own change.
+// then commits its own change (or, with ACommit false, rolls it back).
 class OtherWriter {
 public:
-  OtherWriter(const std::string& AFile, int AHoldMs) {
+  OtherWriter(const std::string& AFile, int AHoldMs, bool ACommit = true) {
     sqlite3_open_v2(AFile.c_str(), &FDb, SQLITE_OPEN_READWRITE, nullptr);
     const int Rc =
         sqlite3_exec(FDb, "BEGIN IMMEDIATE; UPDATE Templates SET Active = 1 WHERE Name = 'Reminder'", nullptr,
                      nullptr, nullptr);
     EXPECT_EQ(Rc, SQLITE_OK);
-    FThread = std::thread([this, AHoldMs, Released = FRelease.get_future()] {
+    FThread = std::thread([this, AHoldMs, ACommit, Released = FRelease.get_future()] {
       Released.wait_for(std::chrono::milliseconds(AHoldMs));
-      sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_exec(FDb, ACommit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     });
   }
   void Release() { FRelease.set_value(); }
@@ -418,6 +419,17 @@ protected:
             " SELECT I, 0, printf('%.3000c', 'x') FROM N",
         {Variant(Rows)});
   }
+  // The table Wide of such rows.
+  void MakeWide(SqliteConnection& AC) {
+    AC.ExecuteNative(
+        "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler varchar(3000) NOT NULL)");
+    Fill(AC, "Wide");
+  }
+  // While it lives, temporary files cannot be written, as in a full temporary folder.
+  struct Failing {
+    Failing() { FailTemporaryFileWrites(true); }
+    ~Failing() { FailTemporaryFileWrites(false); }
+  };
   // A batch of one statement per row, by the key.
   std::string Script(const std::string& AStatement) const {
     std::string S;
@@ -434,9 +446,7 @@ protected:
 // batch whose first statement changes every row runs in the batch's own transaction.
 TEST_F(SqliteWideRows, BatchWhoseJournalPassesWhatIsKeptInMemoryRunsAndIsUndone) {
   auto C = Connect();
-  C->ExecuteNative(
-      "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler varchar(3000) NOT NULL)");
-  Fill(*C, "Wide");
+  MakeWide(*C);
   const std::string Updates = Script("UPDATE dbo.Wide SET Stamp = Id WHERE Id = ");
   const std::int64_t SumOfKeys = std::int64_t{Rows} * (Rows + 1) / 2;
 
@@ -469,15 +479,9 @@ TEST_F(SqliteWideRows, BatchWhoseJournalPassesWhatIsKeptInMemoryRunsAndIsUndone)
 // does with a transaction it cannot keep: the client's earlier change is not committed without it, and
 // nothing after it runs outside a transaction.
 TEST_F(SqliteWideRows, TransactionTheEngineCouldNotKeepTakesOnlyARollback) {
-  struct Failing {
-    Failing() { FailTemporaryFileWrites(true); }
-    ~Failing() { FailTemporaryFileWrites(false); }
-  };
   auto C = Connect();
   auto Other = Connect();
-  C->ExecuteNative(
-      "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler varchar(3000) NOT NULL)");
-  Fill(*C, "Wide");
+  MakeWide(*C);
   const std::string Updates = Script("UPDATE dbo.Wide SET Stamp = Id WHERE Id = ");
   const char* const NoteTaken[] = {"client", "script"};
   for (const std::string By : NoteTaken) {
@@ -524,6 +528,57 @@ TEST_F(SqliteWideRows, TransactionTheEngineCouldNotKeepTakesOnlyARollback) {
   C->Commit();
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A = 5"), 1);
   EXPECT_EQ(Count(*Other, "SELECT SUM(Stamp) FROM dbo.Wide"), std::int64_t{Rows} * (Rows + 1) / 2);
+}
+
+// A cursor whose read the engine cannot finish (its sort spills to a temporary folder that fails a write)
+// ends the client's transaction with it, in SQLite: the read says so, whether it fails as the client reads or
+// as a write of the transaction makes it read ahead, and the connection takes nothing but a rollback until
+// the client has taken note. Nothing after it is committed on its own.
+TEST_F(SqliteWideRows, CursorWhoseReadEndsTheTransactionReportsItLost) {
+  auto C = Connect();
+  auto Other = Connect();
+  MakeWide(*C);
+  const auto IsLost = [](const EDatabaseError& E) {
+    EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
+  };
+  for (const bool ByWrite : {false, true}) {
+    SCOPED_TRACE(ByWrite ? "read ahead for a write" : "read by the client");
+    C->BeginTransaction();
+    // A write first takes the write lock; a write after the cursor opened makes it read ahead.
+    C->Execute(ByWrite ? "SELECT COUNT(*) FROM dbo.LogNoIdentity"
+                       : "INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'before')");
+    auto Rows = C->OpenCursor("SELECT Id FROM dbo.Wide ORDER BY Filler || Id DESC");
+    std::vector<Variant> Row;
+    try {
+      Failing F;
+      if (ByWrite)
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'beside')");
+      else
+        Rows->Next(Row);
+      ADD_FAILURE() << "the sort was read";
+    } catch (const EDatabaseError& E) {
+      IsLost(E);
+    }
+    if (ByWrite) {
+      EXPECT_THROW(Rows->Next(Row), EDatabaseError) << "the cursor has its error too";
+    }
+    EXPECT_TRUE(C->InTransaction());
+    try {
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')");
+      ADD_FAILURE() << "a statement ran in the lost transaction";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
+    }
+    try {
+      C->Commit();
+      ADD_FAILURE() << "the lost transaction was committed";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
+    }
+    C->Rollback();
+    EXPECT_FALSE(C->InTransaction());
+    EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0) << "nothing of it stored";
+  }
 }
 
 // A temporary table's journal is kept in memory up to the same size and then moves to a file the same way.
@@ -874,7 +929,19 @@ TEST_F(SqliteDb, TemporaryTablesTakeNoLockOnTheDatabase) {
   EXPECT_EQ(C->Query(Batch).Rows.at(0).at(0).AsInt64(), 1) << "while no one else writes";
   EXPECT_NO_THROW(Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"))
       << "the client's transaction that wrote only # tables blocks no writer";
-  // A write to a real table still waits for the lock, and takes it.
+  // Its "#" work is not committed to take the lock: after the other's commit since its reads began, a write
+  // to a real table is the lock time-out, and the transaction goes on.
+  try {
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (4)");
+    ADD_FAILURE() << "written on a snapshot another connection had moved past";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), NativeLockTimeout) << E.Message();
+  }
+  EXPECT_TRUE(C->InTransaction());
+  C->Rollback();
+  // Where no one committed since, the write takes the lock in place and holds it.
+  C->BeginTransaction();
+  EXPECT_EQ(C->Query(Batch).Rows.at(0).at(0).AsInt64(), 1);
   C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (4)");
   try {
     Writer->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (5)");
@@ -886,13 +953,182 @@ TEST_F(SqliteDb, TemporaryTablesTakeNoLockOnTheDatabase) {
   EXPECT_EQ(Count(*Writer, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 4);
 }
 
+// The work of a transaction or batch on "#" tables is undone with it, also when a write to a real table
+// follows it (which must take the database's write lock), also when that write waits for another writer or
+// fails: the layer never commits it on its own way to the lock.
+TEST_F(SqliteDb, TemporaryTableWorkIsUndoneWithItsTransaction) {
+  struct Case {
+    const char* Name;
+    std::function<void(SqliteConnection&)> Run; // leaves #T (int A), made with one row, with AHas rows
+    std::int64_t Has;
+  };
+  const auto Fails = [](SqliteConnection& C, const std::string& ASql, int ANative) {
+    try {
+      C.ExecuteDirect(ASql);
+      ADD_FAILURE() << ASql << " ran";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), ANative) << E.Message();
+    }
+  };
+  const std::string Write = "UPDATE dbo.Templates SET Active = Active WHERE 1 = 0";
+  const Case Cases[] = {
+      {"made and filled in the client's transaction, rolled back",
+       [&](SqliteConnection& C) {
+         C.ExecuteDirect("DROP TABLE #T");
+         C.BeginTransaction();
+         C.ExecuteDirect("SELECT TemplateNumber AS A INTO #T FROM dbo.Templates WHERE Active = 1");
+         C.ExecuteDirect("INSERT INTO #T VALUES (2)");
+         C.ExecuteDirect(Write);
+         C.Rollback();
+         Fails(C, "SELECT COUNT(*) FROM #T", 208);
+         C.ExecuteDirect("SELECT 1 AS A INTO #T");
+       },
+       1},
+      {"a failed batch without the client's transaction",
+       [&](SqliteConnection& C) {
+         Fails(C,
+               "INSERT INTO #T VALUES (2)\r\nUPDATE dbo.Templates SET Active = 0 WHERE Name = "
+               "'Invoice'\r\nSELECT 1/0",
+               8134);
+       },
+       1},
+      {"a failed batch that made a # table",
+       [&](SqliteConnection& C) {
+         Fails(C, "SELECT TemplateNumber AS A INTO #N FROM dbo.Templates\r\n" + Write + "\r\nSELECT 1/0",
+               8134);
+         Fails(C, "SELECT COUNT(*) FROM #N", 208);
+       },
+       1},
+      {"rows after a savepoint rolled back to",
+       [&](SqliteConnection& C) {
+         C.BeginTransaction();
+         C.ExecuteDirect("SAVE TRANSACTION S");
+         C.ExecuteDirect("INSERT INTO #T VALUES (2)");
+         C.ExecuteDirect(Write);
+         C.ExecuteDirect("ROLLBACK TRANSACTION S");
+         C.Commit();
+       },
+       1},
+      {"a drop rolled back",
+       [&](SqliteConnection& C) {
+         C.BeginTransaction();
+         C.ExecuteDirect("DROP TABLE #T");
+         C.ExecuteDirect(Write);
+         C.Rollback();
+       },
+       1},
+      {"the write waits for another writer that lets go, then the transaction is rolled back",
+       [&](SqliteConnection& C) {
+         C.Execute("SET LOCK_TIMEOUT 10000");
+         C.BeginTransaction();
+         C.ExecuteDirect("INSERT INTO #T SELECT COUNT(*) FROM dbo.Templates"); // reads the database too
+         {
+           OtherWriter W(File, 300, false);
+           const auto Start = std::chrono::steady_clock::now();
+           C.ExecuteDirect(Write);
+           EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(250)) << "it waited";
+         }
+         C.Rollback();
+       },
+       1},
+      {"the write times out behind another writer's lock, rolled back to the savepoint",
+       [&](SqliteConnection& C) {
+         C.Execute("SET LOCK_TIMEOUT 200");
+         C.BeginTransaction();
+         C.ExecuteDirect("SAVE TRANSACTION S");
+         C.ExecuteDirect("INSERT INTO #T VALUES (2)");
+         OtherWriter W(File, 60000);
+         Fails(C, Write, NativeLockTimeout);
+         EXPECT_TRUE(C.InTransaction());
+         C.ExecuteDirect("ROLLBACK TRANSACTION S");
+         C.Commit();
+         W.Release();
+       },
+       1},
+  };
+  for (const Case& K : Cases) {
+    SCOPED_TRACE(K.Name);
+    auto C = Connect();
+    auto Other = Connect();
+    C->ExecuteDirect("SELECT 1 AS A INTO #T");
+    try {
+      K.Run(*C);
+      EXPECT_FALSE(C->InTransaction());
+      EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM #T"), K.Has);
+    } catch (const EDatabaseError& E) {
+      ADD_FAILURE() << E.Message();
+    }
+    EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.Templates WHERE Name = 'Invoice' AND Active = 1"), 1)
+        << "nothing of it written";
+  }
+
+  // A unit of work that sums into a "#" table, stores the total, fails and is tried again stores the second
+  // try's total alone.
+  auto C = Connect();
+  C->ExecuteDirect("SELECT 0 AS V INTO #Acc WHERE 1 = 0");
+  for (const bool Fail : {true, false}) {
+    C->BeginTransaction();
+    C->ExecuteDirect("INSERT INTO #Acc VALUES (10)");
+    C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) SELECT SUM(V) FROM #Acc");
+    if (Fail)
+      C->Rollback();
+    else
+      C->Commit();
+  }
+  EXPECT_EQ(Count(*Connect(), "SELECT SUM(A) FROM dbo.LogNoIdentity"), 10);
+}
+
+// A transaction whose cursor is open writes as any other: it waits for another writer up to the lock
+// time-out and writes after that writer's commit, and the cursor still gives every row it had to give.
+TEST_F(SqliteDb, WriteBesideTheTransactionsOwnOpenCursorWaitsAndWrites) {
+  auto C = Connect();
+  auto Other = Connect();
+  C->Execute("SET LOCK_TIMEOUT 2000");
+  for (const bool Holding : {false, true}) {
+    SCOPED_TRACE(Holding ? "the other writer holds the lock" : "the other writer committed");
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT TemplateNumber FROM dbo.Templates ORDER BY TemplateNumber");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    EXPECT_EQ(Row.at(0).AsInt64(), 1);
+    std::optional<OtherWriter> W;
+    if (Holding)
+      W.emplace(File, 300);
+    else
+      Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    for (std::int64_t Next = 2; Next <= 3; ++Next) {
+      ASSERT_TRUE(Rows->Next(Row));
+      EXPECT_EQ(Row.at(0).AsInt64(), Next);
+    }
+    EXPECT_FALSE(Rows->Next(Row));
+    C->Commit();
+  }
+  EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A = 2"), 2);
+}
+
+// A commit that fails keeps nothing of the transaction and says so; as after any transaction the engine
+// could not keep, the connection takes nothing but a rollback until the client has taken note.
 TEST_F(SqliteDb, FailedCommitWritesNothing) {
   auto C = Connect();
   auto Other = Connect();
   C->BeginTransaction();
   C->Execute("INSERT INTO LogNoIdentity (A) VALUES (1)");
   C->InjectFaults(SqliteFaults{0, true, false});
-  EXPECT_THROW(C->Commit(), EDatabaseError);
+  try {
+    C->Commit();
+    ADD_FAILURE() << "committed";
+  } catch (const EDatabaseError& E) {
+    EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
+  }
+  EXPECT_TRUE(C->InTransaction());
+  try {
+    C->Execute("INSERT INTO LogNoIdentity (A) VALUES (2)");
+    ADD_FAILURE() << "a statement ran in the lost transaction";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
+  }
+  C->Rollback();
   EXPECT_FALSE(C->InTransaction());
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM LogNoIdentity"), 0);
 }

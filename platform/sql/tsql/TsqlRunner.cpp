@@ -649,15 +649,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
     if (Changes || Ddl) TakeWriteLock(ASql, AStatement);
     Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
   } catch (const EDatabaseError& E) {
-    // The client's transaction outside a batch (a batch's is followed when the batch is undone).
-    const bool Client = FTranNest > 0 && !FInBatch;
-    AfterError(E);
-    if (Client && !FBroken && HandleOpen() && !EngineInTransaction()) {
-      // SQLite ended it by itself: what the client did before this statement is gone.
-      FLost = true;
-      FollowRollback(-2);
-      throw LostError(E);
-    }
+    if (TranEndedBy(E)) throw LostError(E);
     throw;
   }
   FLastError = 0;
@@ -676,6 +668,16 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
     ++FDdlRun;
     ForgetSchema();
   }
+}
+
+bool TsqlRunner::TranEndedBy(const EDatabaseError& E) {
+  // The client's transaction outside a batch (a batch's is followed when the batch is undone).
+  const bool Client = FTranNest > 0 && !FInBatch;
+  AfterError(E);
+  if (!Client || FBroken || !HandleOpen() || EngineInTransaction()) return false;
+  FLost = true;
+  FollowRollback(-2);
+  return true;
 }
 
 void TsqlRunner::ForgetSchema() {
@@ -766,7 +768,10 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
 // its locks. SQLite's deferred transaction would instead answer "busy" at once when another writer committed
 // after this one's reads began (its snapshot is stale); the server reads committed data at each statement, so
 // a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
-// (nothing was written, so every one of them is the transaction's start).
+// (nothing was written, so every one of them is the transaction's start). Its open cursors read their rows
+// first, since they would hold the old snapshot. A transaction that wrote "#" tables is never ended here: its
+// rollback must undo them. Its statement takes the lock in place (the driver waits for it), which SQLite
+// refuses only where another connection committed since the snapshot: a lock time-out, the transaction kept.
 void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatement) {
   if (FBatchWriteLock) return; // a batch holds it until it ends
   if (!(InTran() || FInBatch)) return;
@@ -774,7 +779,8 @@ void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatemen
     FBatchWriteLock = FInBatch;
     return;
   }
-  if (WritesTempOnly(ASql)) return;
+  if (WritesTempOnly(ASql) || EngineWroteTemp()) return;
+  EndOpenReads(AStatement);
   const auto Restart = [&](const char* ABegin) {
     NativeExec(ABegin, AStatement);
     for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + TsqlQuotedName(Name), AStatement);
@@ -848,17 +854,20 @@ void TsqlRunner::CommitTran(std::string_view AStatement) {
     NativeCommit(AStatement);
   } catch (const EDatabaseError& E) {
     FLastError = E.NativeCode();
+    FTranNest = 0;
+    if (FBroken || !HandleOpen()) throw;
     // A failed COMMIT may leave the engine's transaction open; end it, so that nothing half done remains.
-    if (!FBroken && HandleOpen() && EngineInTransaction()) {
+    if (EngineInTransaction()) {
       try {
         NativeRollback(AStatement);
       } catch (const EDatabaseError&) {
         // The commit's error is the one to report.
       }
     }
-    FTranNest = 0;
-    if (!FBroken && HandleOpen()) FollowRollback(-2);
-    throw;
+    // Nothing of the transaction is kept: the client is told, and takes note with a rollback.
+    FLost = true;
+    FollowRollback(-2);
+    throw LostError(E);
   }
   FTranNest = 0;
 }

@@ -120,6 +120,12 @@ protected:
   // Whether the engine's transaction holds the write lock already (or the driver cannot tell, or there is no
   // lock to take).
   virtual bool EngineHoldsWriteLock() const { return true; }
+  // Whether the engine's transaction has written temporary ("#") tables: ending it to begin again would
+  // commit them.
+  virtual bool EngineWroteTemp() const { return false; }
+  // The reads the driver has open (cursors) hold the transaction's snapshot: they read their remaining rows
+  // now, so that the transaction can end and begin again.
+  virtual void EndOpenReads(std::string_view) {}
   virtual void NativeCommit(std::string_view AStatement) { NativeExec("COMMIT", AStatement); }
   virtual void NativeRollback(std::string_view AStatement) { NativeExec("ROLLBACK", AStatement); }
   // ANumber is the lock time-out in milliseconds, negative for "wait for ever".
@@ -150,6 +156,12 @@ protected:
 
   // A native statement without values or result.
   void NativeExec(const std::string& ASql, std::string_view AStatement);
+  // After an error of the client's statement or of a read of its rows: whether SQLite ended the client's
+  // transaction by itself with it. Then what the client did before is gone, and the transaction is lost (see
+  // TranLost); the error to raise is LostError's.
+  bool TranEndedBy(const EDatabaseError& E);
+  // AError, saying that the client's transaction was rolled back with it.
+  EDatabaseError LostError(const EDatabaseError& AError) const;
   // Whether ATable is known to have an identity, asked of nothing but what the runner has learnt; null where
   // it must be asked (the row goes to CollectInserts' AInto then).
   const bool* KnownIdentityTable(std::string_view ATable);
@@ -249,8 +261,6 @@ private:
   void TakeWriteLock(std::string_view ASql, std::string_view AStatement);
   // Raises the server's 3930 while the client's transaction is lost (see TranLost).
   void CheckNotLost(std::string_view AStatement) const;
-  // AError, saying that the client's transaction was rolled back with it.
-  EDatabaseError LostError(const EDatabaseError& AError) const;
   // The declarations of a branch that did not run: their variables are declared all the same, NULL.
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
