@@ -5,6 +5,10 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -152,6 +156,50 @@ TEST_F(KeymenderRun, ErrorInALaterBatchChangesNoRowAndEveryRowIsHashedWithoutIt)
   EXPECT_EQ(Db(Folder / "Product.db").Value("SELECT COUNT(*) FROM Personel WHERE length(PasswordHash) = 64"),
             std::to_string(Rows + 1));
   EXPECT_EQ(HashOf(Rows + 1), HashGeheim);
+}
+
+// Another program on the same database that commits a row into a table of its own every 2 ms, waiting for
+// the write lock as long as it must, until it is stopped.
+class OtherProgram {
+public:
+  explicit OtherProgram(const fs::path& ADb) {
+    Db(ADb).Exec("CREATE TABLE Beside (N int)");
+    FPid = ::fork();
+    if (FPid != 0) return;
+    sqlite3* Own = nullptr;
+    sqlite3_open(ADb.c_str(), &Own);
+    sqlite3_busy_timeout(Own, 600000);
+    for (;;) {
+      sqlite3_exec(Own, "INSERT INTO Beside VALUES (1)", nullptr, nullptr, nullptr);
+      ::usleep(2000);
+    }
+  }
+  ~OtherProgram() {
+    ::kill(FPid, SIGKILL);
+    ::waitpid(FPid, nullptr, 0);
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+private:
+  pid_t FPid = -1;
+};
+
+// Keymender's transaction reads its waiting rows and writes their hashes while they are still being read;
+// another program commits beside it all along. Its writes wait for the lock as the server's would, and every
+// row gets its hash; the other program goes on writing too.
+TEST_F(KeymenderRun, HashesEveryRowWhileAnotherProgramWritesTheDatabase) {
+  constexpr int Rows = 20000;
+  const fs::path File = Folder / "Product.db";
+  Db(File).AddWaitingStaff(Rows);
+  const auto Beside = [&] { return std::stoi(Db(File).Value("SELECT COUNT(*) FROM Beside").value_or("0")); };
+  OtherProgram Other(File);
+  while (Beside() < 10) ::usleep(2000); // it is writing
+  const int Before = Beside();
+  EXPECT_EQ(RunKeymender(), 0);
+  EXPECT_GT(Beside(), Before);
+  EXPECT_EQ(Db(File).Value("SELECT COUNT(*) FROM Personel WHERE length(PasswordHash) = 64"),
+            std::to_string(Rows));
 }
 
 TEST_F(KeymenderRun, UsesTheLogonFileOfTheGivenFolder) {
