@@ -1019,6 +1019,7 @@ public:
   // The connection's handle goes: the statement goes first.
   void Lose() {
     FStmt.reset();
+    FReadAhead = false; // the owner's list of cursors is gone too
     FLost = true;
   }
 

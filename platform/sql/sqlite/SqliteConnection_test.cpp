@@ -1105,6 +1105,16 @@ TEST_F(SqliteDb, WriteBesideTheTransactionsOwnOpenCursorWaitsAndWrites) {
     C->Commit();
   }
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A = 2"), 2);
+
+  // Rows read ahead go with the connection as a cursor's statement does: the next read fails, and the cursor
+  // outlives the connection object.
+  C->BeginTransaction();
+  auto Rows = C->OpenCursor("SELECT TemplateNumber FROM dbo.Templates");
+  C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)");
+  C->Close();
+  std::vector<Variant> Row;
+  EXPECT_THROW(Rows->Next(Row), EDatabaseError);
+  C.reset();
 }
 
 // A commit that fails keeps nothing of the transaction and says so; as after any transaction the engine
