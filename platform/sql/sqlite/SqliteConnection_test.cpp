@@ -537,7 +537,10 @@ TEST_F(SqliteWideRows, TransactionTheEngineCouldNotKeepTakesOnlyARollback) {
 TEST_F(SqliteWideRows, CursorWhoseReadEndsTheTransactionReportsItLost) {
   auto C = Connect();
   auto Other = Connect();
-  MakeWide(*C);
+  // Some 6 MB to sort, past what SQLite sorts in memory (its cache's size, and at least 1 MB).
+  C->ExecuteNative("CREATE TABLE Sorted (Id int NOT NULL PRIMARY KEY, Filler varchar(3000) NOT NULL)");
+  C->ExecuteNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+                   "INSERT INTO Sorted SELECT I, printf('%.3000c', 'x') FROM N");
   const auto IsLost = [](const EDatabaseError& E) {
     EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
   };
@@ -547,7 +550,7 @@ TEST_F(SqliteWideRows, CursorWhoseReadEndsTheTransactionReportsItLost) {
     // A write first takes the write lock; a write after the cursor opened makes it read ahead.
     C->Execute(ByWrite ? "SELECT COUNT(*) FROM dbo.LogNoIdentity"
                        : "INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'before')");
-    auto Rows = C->OpenCursor("SELECT Id FROM dbo.Wide ORDER BY Filler || Id DESC");
+    auto Rows = C->OpenCursor("SELECT Id FROM dbo.Sorted ORDER BY Filler DESC, Id");
     std::vector<Variant> Row;
     try {
       Failing F;
