@@ -116,6 +116,71 @@ NativeKind KindOf(std::string_view S) {
   return K;
 }
 
+} // namespace
+
+std::string TsqlInsertTarget(std::string_view S) {
+  std::size_t I = 0;
+  const auto Blanks = [&] {
+    for (;;) {
+      while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
+      if (S.substr(I, 2) == "--") {
+        I = std::min(S.find('\n', I), S.size());
+      } else if (S.substr(I, 2) == "/*") {
+        I = S.find("*/", I + 2);
+        I = I == std::string_view::npos ? S.size() : I + 2;
+      } else {
+        return;
+      }
+    }
+  };
+  const auto WordChar = [](char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' ||
+           C == '$' || static_cast<unsigned char>(C) >= 0x80;
+  };
+  // A name at I, quoted or not; empty where none is.
+  const auto Name = [&] {
+    std::string Out;
+    if (I >= S.size()) return Out;
+    const char Open = S[I];
+    if (Open == '"' || Open == '[' || Open == '`') {
+      const char Close = Open == '[' ? ']' : Open;
+      for (++I; I < S.size(); ++I) {
+        if (S[I] == Close) {
+          if (Close == ']' || I + 1 >= S.size() || S[I + 1] != Close) break;
+          ++I; // a doubled quote stands for itself
+        }
+        Out += S[I];
+      }
+      if (I >= S.size()) return std::string(); // no closing quote
+      ++I;
+      return Out;
+    }
+    while (I < S.size() && WordChar(S[I])) Out += S[I++];
+    return Out;
+  };
+  Blanks();
+  if (S.size() - I > 5 && SameWord(S.substr(I, 4), "WITH") && !WordChar(S[I + 4])) I = AfterWith(S, I + 5);
+  // INSERT [OR ...] INTO, REPLACE INTO
+  for (int Words = 0;; ++Words) {
+    Blanks();
+    const std::string Word = I < S.size() && WordChar(S[I]) ? Name() : std::string();
+    if (Word.empty() || Words == 4) return {};
+    if (SameWord(Word, "INTO")) break;
+  }
+  Blanks();
+  std::string Table = Name();
+  Blanks();
+  if (I < S.size() && S[I] == '.') {
+    if (!SameWord(Table, "main")) return {};
+    ++I;
+    Blanks();
+    Table = Name();
+  }
+  return Table;
+}
+
+namespace {
+
 // Whether native statement S (one that changes rows or schema) writes a temporary table and nothing else: its
 // target, after INSERT/REPLACE INTO, UPDATE, DELETE FROM, CREATE/DROP/ALTER ... TABLE, INDEX or VIEW, is
 // named "temp." (as the translation names every "#" table) or it creates a TEMP object. SQLite's temporary
@@ -359,6 +424,7 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const 
   if (ABatch.Nodes.size() > 1 && std::any_of(ABatch.Nodes.begin(), ABatch.Nodes.end() - 1, HasDdl))
     return RunAsRead(ASql, AParams, AOut);
   FVars.clear();
+  FScopeIdentity.reset();
   if (IsSingleStep(ABatch)) return ExecNode(ABatch.Nodes[0], AParams, AOut);
   RunAtomically(ASql, [&] {
     for (const TsqlNode& N : ABatch.Nodes) ExecNode(N, AParams, AOut);
@@ -371,6 +437,7 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
   ListParamKinds(AParams, Kinds);
   TsqlBatchReader Reader(ASql, WithParamKinds(FTarget, Kinds), &FShapes);
   FVars.clear();
+  FScopeIdentity.reset();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {
       if (const TsqlNativeHint* Next = Reader.NextHint()) FetchAhead(*Next);
@@ -665,6 +732,9 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   if (FInBatch && FTranNest == 0 && (Changes || Ddl)) FBatchWork = true;
   TsqlKnownInserts Known;
   CollectInserts(ASql, Insert && Rows > 0, Known, FInserts);
+  if (Insert && Rows > 0) // the statement's own row, not a trigger's
+    FScopeIdentity =
+        Known.OwnRowId && IsIdentityTable(TsqlInsertTarget(ASql)) ? Known.OwnRowId : std::nullopt;
   if (Known.Any || !FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
     std::optional<std::int64_t> Id = Known.Identity;
@@ -720,7 +790,9 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
     try {
       TExecResult R;
       const Variant Name(ATable);
-      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", {&Name}, R, {}, false, nullptr);
+      // Named as a statement wrote it: SQLite's names match without regard to the case of A to Z.
+      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE upper(name) = upper(?1)", {&Name}, R, {}, false,
+                nullptr);
       Result = !R.Result.Rows.empty();
     } catch (const EDatabaseError&) {
       // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
@@ -736,7 +808,10 @@ void TsqlRunner::ExecProc(const TsqlStatement& S, const TParamList& AParams) {
   for (const TsqlVar& A : S.Vars)
     Args.push_back(A.Var.empty() ? Scalar(A.Value, AParams, S.Text) : Var(A.Var, S.Text));
   BeforeStatement(S.Text);
+  // The procedure's inserts are of its own scope.
+  const std::optional<std::int64_t> Scope = FScopeIdentity;
   CallProcedure(S.Name, Args, S.Text);
+  FScopeIdentity = Scope;
   for (std::size_t I = 0; I < S.Vars.size(); ++I)
     if (!S.Vars[I].Var.empty()) FVars[S.Vars[I].Var] = Args[I];
 }
@@ -938,6 +1013,7 @@ EDatabaseError TsqlRunner::LostError(const EDatabaseError& AError) const {
 void TsqlRunner::StartSession() {
   FSpid = NextSpid.fetch_add(1);
   FIdentity.reset();
+  FScopeIdentity.reset();
   FRowCount = 0;
   FLastError = 0;
   FTranNest = 0;
