@@ -364,7 +364,7 @@ TEST(TsqlInsertTarget, ReadsTheTableAfterIntoInEveryWayItIsWritten) {
                {"insert into \"Order Lines\" DEFAULT VALUES", "Order Lines"},
                {"INSERT OR REPLACE INTO [a b] VALUES (1)", "a b"},
                {"REPLACE INTO `a``b` VALUES (1)", "a`b"},
-               {"INSERT INTO \"a\"\"b\"(A) VALUES (1)", "a\"b"},
+               {"INSERT INTO \"a\"\"b\"\"\"(A) VALUES (1)", "a\"b\""},
                {"INSERT INTO main . T VALUES (1)", "T"},
                {"\r\n  /* x */ INSERT -- y\nINTO T VALUES (1)", "T"},
                {"WITH C (a) AS (SELECT 1), D AS (SELECT 'INTO') INSERT INTO Tx (a) SELECT a FROM C", "Tx"},

@@ -137,35 +137,36 @@ std::string TsqlInsertTarget(std::string_view S) {
     return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' ||
            C == '$' || static_cast<unsigned char>(C) >= 0x80;
   };
+  const auto Word = [&] {
+    const std::size_t From = I;
+    while (I < S.size() && WordChar(S[I])) ++I;
+    return S.substr(From, I - From);
+  };
   // A name at I, quoted or not; empty where none is.
-  const auto Name = [&] {
-    std::string Out;
-    if (I >= S.size()) return Out;
+  const auto Name = [&]() -> std::string {
+    if (I >= S.size()) return {};
     const char Open = S[I];
-    if (Open == '"' || Open == '[' || Open == '`') {
-      const char Close = Open == '[' ? ']' : Open;
-      for (++I; I < S.size(); ++I) {
-        if (S[I] == Close) {
-          if (Close == ']' || I + 1 >= S.size() || S[I + 1] != Close) break;
-          ++I; // a doubled quote stands for itself
-        }
-        Out += S[I];
-      }
-      if (I >= S.size()) return std::string(); // no closing quote
+    if (Open != '"' && Open != '[' && Open != '`') return std::string(Word());
+    const char Close = Open == '[' ? ']' : Open;
+    std::string Out;
+    for (++I;;) {
+      const std::size_t At = S.find(Close, I);
+      if (At == std::string_view::npos) return {}; // no closing quote
+      Out.append(S.substr(I, At - I));
+      I = At + 1;
+      if (Close == ']' || I >= S.size() || S[I] != Close) return Out;
+      Out += Close; // a doubled quote stands for itself
       ++I;
-      return Out;
     }
-    while (I < S.size() && WordChar(S[I])) Out += S[I++];
-    return Out;
   };
   Blanks();
   if (S.size() - I > 5 && SameWord(S.substr(I, 4), "WITH") && !WordChar(S[I + 4])) I = AfterWith(S, I + 5);
   // INSERT [OR ...] INTO, REPLACE INTO
   for (int Words = 0;; ++Words) {
     Blanks();
-    const std::string Word = I < S.size() && WordChar(S[I]) ? Name() : std::string();
-    if (Word.empty() || Words == 4) return {};
-    if (SameWord(Word, "INTO")) break;
+    const std::string_view W = Word();
+    if (W.empty() || Words == 4) return {};
+    if (SameWord(W, "INTO")) break;
   }
   Blanks();
   std::string Table = Name();
@@ -733,8 +734,7 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   TsqlKnownInserts Known;
   CollectInserts(ASql, Insert && Rows > 0, Known, FInserts);
   if (Insert && Rows > 0) // the statement's own row, not a trigger's
-    FScopeIdentity =
-        Known.OwnRowId && IsIdentityTable(TsqlInsertTarget(ASql)) ? Known.OwnRowId : std::nullopt;
+    FScopeIdentity = Known.OwnRowId && IsIdentityTable(InsertTarget(ASql)) ? Known.OwnRowId : std::nullopt;
   if (Known.Any || !FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
     std::optional<std::int64_t> Id = Known.Identity;
@@ -778,6 +778,15 @@ const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
   if (It == FIdentityTables.end()) return nullptr;
   FLastIdentityTable = &*It;
   return &It->second;
+}
+
+const std::string& TsqlRunner::InsertTarget(const std::string& ASql) {
+  // A script repeats its INSERTs' texts (their values are bound): each is read once.
+  if (ASql != FInsertSql) {
+    FInsertTarget = TsqlInsertTarget(ASql);
+    FInsertSql = ASql.size() <= CachedSqlMaxLength ? ASql : std::string();
+  }
+  return FInsertTarget;
 }
 
 bool TsqlRunner::IsIdentityTable(const std::string& ATable) {

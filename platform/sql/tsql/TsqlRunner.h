@@ -205,6 +205,7 @@ private:
   std::unordered_map<std::string, bool, NameHash, std::equal_to<>> FIdentityTables;
   const std::pair<const std::string, bool>* FLastIdentityTable = nullptr; // the one of them asked about last
   std::vector<TsqlInsert> FInserts;
+  std::string FInsertSql, FInsertTarget; // see InsertTarget
   std::vector<const Variant*> FValues;
   // The savepoints of the open transaction, oldest first.
   std::vector<std::string> FSavepoints;
@@ -268,6 +269,7 @@ private:
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
+  const std::string& InsertTarget(const std::string& ASql); // TsqlInsertTarget, kept for the text read last
   void ForgetIdentityTables();
   // What was read of the schema (translations, column types, identity tables) goes.
   void ForgetSchema();
