@@ -2022,14 +2022,19 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
       if (P.BeforeUpdateRecord) P.BeforeUpdateRecord(Ctx);
       if (!Ctx.Applied) {
         P.Generate(Plans[Step.Level], R, Kind, G);
+        const bool NewKey = Kind == TUpdateKind::ukInsert && Identity[Step.Level] != nullptr;
+        // The key the server gave the row, for it and for its new details written after it: the row's own,
+        // which a trigger's insert into another table does not change (it would @@IDENTITY). It is read in
+        // the INSERT's batch, the scope SCOPE_IDENTITY() answers for; a statement of its own would be
+        // another scope. The SELECT adds no row count, so the count below stays the INSERT's.
+        if (NewKey) G.Sql += "; SELECT SCOPE_IDENTITY()";
         if (!G.Empty) {
           if (OnStatement) OnStatement(G.Sql, G.Params);
           const sql::TExecResult Res = Conn.Execute(G.Sql, G.Params);
           if (Res.RowsAffected == 0)
             throw EDatabaseError("Record not found or changed by another user", 0, {}, {}, G.Sql);
-          if (Kind == TUpdateKind::ukInsert && Identity[Step.Level] != nullptr) {
-            // The key the server gave the row, for it and for its new details written after it.
-            const sql::TResultSet Id = Conn.Query("SELECT @@IDENTITY");
+          if (NewKey) {
+            const sql::TResultSet& Id = Res.Result;
             if (!Id.Rows.empty() && !Id.Rows[0].empty() && !IsNullish(Id.Rows[0][0])) {
               const TField& F = *Identity[Step.Level];
               const std::size_t Slot = static_cast<std::size_t>(Step.DataSet->SlotOf(F));

@@ -1,6 +1,7 @@
 #include "platform/dataset/DataSet.h"
 
 #include "platform/rtl/StrUtils.h"
+#include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -943,7 +944,8 @@ TEST_F(NestedClientDataSetSqlite, ACancelledRefusalOfABroughtAlongDeleteRevertsT
 // A new master row whose key the server numbers (an identity column, a temporary key in the client) with new
 // details under it: the apply reads each new row's key back and writes it into the client's row and into the
 // new detail rows below it, at every level, so that they are stored under it, all in the one transaction. A
-// failed apply leaves the temporary keys.
+// failed apply leaves the temporary keys. The key is the row's own, though an insert trigger writes a row of
+// another identity table.
 TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient) {
   using FT = TFieldType;
   kalvero::testing::TTempDir Dir{"kalvero_identity_"};
@@ -956,10 +958,15 @@ TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient
         {{"ItemNo", FT::ftInteger, 0, true},
          {"MarkNo", FT::ftInteger, 0, true},
          {"HeadNo", FT::ftInteger},
-         {"Text", FT::ftString, 30}}}});
+         {"Text", FT::ftString, 30}}},
+       {"Log", {{"LogNo", FT::ftAutoInc, 0, true}, {"Note", FT::ftString, 30}}}});
   sql::SqliteConnection Conn;
   Conn.SetParam("Database", File);
   Conn.Open();
+  Conn.ExecuteNative("INSERT INTO Log (LogNo, Note) VALUES (500, 'start')");
+  for (const char* Table : {"Heads", "Items"})
+    Conn.ExecuteNative(std::string("CREATE TRIGGER ") + Table + "Logged AFTER INSERT ON " + Table +
+                       " BEGIN INSERT INTO Log (Note) VALUES ('" + Table + "'); END");
   Conn.Execute("INSERT INTO Heads (Name) VALUES ('one')\r\nINSERT INTO Heads (Name) VALUES ('two')");
   Conn.Execute("INSERT INTO Items (HeadNo, Qty) VALUES (1, 10)");
   TDataSetProvider Heads{nullptr}, Items{nullptr}, Marks{nullptr};
@@ -1053,6 +1060,9 @@ TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient
   EXPECT_EQ(Server("SELECT ItemNo, HeadNo, Qty FROM Items ORDER BY ItemNo"), "1 1 10 | 2 3 5 | 3 3 6 | ");
   EXPECT_EQ(Server("SELECT ItemNo, MarkNo, HeadNo, Text FROM Marks ORDER BY ItemNo, MarkNo"),
             "2 1 3 m | 3 1 3 a | ");
+  EXPECT_EQ(Server("SELECT LogNo, Note FROM Log WHERE LogNo > 503 ORDER BY LogNo"),
+            "504 Heads | 505 Items | 506 Items | ")
+      << "the triggers wrote the apply's rows (those of the failed apply are undone)";
   // The client shows the server's keys.
   Client.Last();
   EXPECT_EQ(Client.FieldByName("HeadNo").AsInteger(), 3);
@@ -1064,6 +1074,78 @@ TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient
                MarkSet.FieldByName("MarkNo").AsString() + " ";
   EXPECT_EQ(Shown, "2/3:2.1 3/3:3.1 ");
   EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+// On SQL Server the new row's key is read in its INSERT's batch: SCOPE_IDENTITY() answers for the batch it
+// runs in (sent on its own after a statement with values, which the driver runs through sp_executesql, it is
+// NULL), and @@IDENTITY would give a trigger's row of another table. The batch's row count, which a trigger's
+// count may join, is what tells that the row was written; the SELECT adds none.
+TEST(ClientDataSetIdentity, OnTheServerTheKeyIsReadInTheInsertsOwnBatch) {
+  sql::FakeConnection Conn;
+  Conn.Open();
+  const auto Answer = [](std::int64_t ARows, int AKey) {
+    sql::TExecResult R;
+    R.RowsAffected = ARows;
+    R.HasResult = true;
+    R.Result.Columns = {{"", ""}};
+    R.Result.Rows = {{Variant(AKey)}};
+    return R;
+  };
+  Conn.ScriptResult("INSERT INTO [Heads]", Answer(2, 7)); // a trigger's row counted beside the row
+  Conn.ScriptResult("INSERT INTO [Items]", Answer(1, 12));
+  TDataSetProvider Heads{nullptr}, Items{nullptr};
+  for (auto [P, Identity] : {std::pair{&Heads, "HeadNo"}, std::pair{&Items, "ItemNo"}}) {
+    P->Connection = &Conn;
+    P->OnGetFieldDefs = [Identity](TFieldDefs& Defs) {
+      for (int I = 0; I < Defs.Count(); ++I)
+        if (Defs[I].DataType != FT::ftDataSet) {
+          const bool Key = Defs[I].Name == Identity;
+          if (Key) Defs[I].DataType = FT::ftAutoInc;
+          Defs[I].ProviderFlags = Key ? pfInWhere | pfInKey : pfInUpdate;
+        }
+    };
+  }
+  Heads.TableName = "Heads";
+  Items.TableName = "Items";
+  Heads.OnGetData = [] {
+    sql::TResultSet R;
+    R.Columns = {{"HeadNo", "int"}, {"Name", "varchar(30)"}};
+    return R;
+  };
+  Items.OnGetDetailData = [](const sql::TParamList&) {
+    sql::TResultSet R;
+    R.Columns = {{"ItemNo", "int"}, {"HeadNo", "int"}, {"Qty", "int"}};
+    return R;
+  };
+  Heads.NestedDetails = {{"Items", &Items}};
+  TClientDataSet Client{nullptr}, ItemSet{nullptr};
+  Client.SetProvider(&Heads);
+  Client.Open();
+  ItemSet.SetDataSetField(dynamic_cast<TDataSetField*>(&Client.FieldByName("Items")));
+  ItemSet.Open();
+  Client.Append();
+  Client.FieldByName("HeadNo").SetAsInteger(-1);
+  Client.FieldByName("Name").SetAsString("new");
+  Client.Post();
+  ItemSet.Append();
+  ItemSet.FieldByName("ItemNo").SetAsInteger(-1);
+  ItemSet.FieldByName("HeadNo").SetAsInteger(-1);
+  ItemSet.FieldByName("Qty").SetAsInteger(5);
+  ItemSet.Post();
+  Conn.ClearCalls();
+
+  EXPECT_EQ(Client.ApplyUpdates(0), 0);
+  EXPECT_EQ(Conn.Statements(),
+            (std::vector<std::string>{"BEGIN TRANSACTION",
+                                      "INSERT INTO [Heads] ([Name]) VALUES (:Name); SELECT SCOPE_IDENTITY()",
+                                      "INSERT INTO [Items] ([HeadNo],[Qty]) VALUES (:HeadNo,:Qty); "
+                                      "SELECT SCOPE_IDENTITY()",
+                                      "COMMIT TRANSACTION"}));
+  ASSERT_EQ(Conn.Calls().size(), 4u);
+  EXPECT_EQ(Conn.Calls()[2].Params.Find("HeadNo")->AsInteger(), 7) << "the detail is written under the key";
+  EXPECT_EQ(Client.FieldByName("HeadNo").AsInteger(), 7);
+  EXPECT_EQ(ItemSet.FieldByName("ItemNo").AsInteger(), 12);
+  EXPECT_EQ(ItemSet.FieldByName("HeadNo").AsInteger(), 7);
 }
 
 // A new row dropped from the change log takes its details out of the nested datasets too: they show the

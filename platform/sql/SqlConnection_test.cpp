@@ -237,6 +237,64 @@ TEST_P(SqlLayer, IdentityFollowsInsertsIntoIdentityTablesOnly) {
   }
 }
 
+// SCOPE_IDENTITY() is the key of the batch's own last row, not of a trigger's insert into another identity
+// table (which @@IDENTITY gives on the server and on the native driver) nor of a procedure's; NULL in a batch
+// that has inserted nothing, also right after a batch that did (each batch is a scope of its own), and after
+// an insert into a table without identity.
+TEST_P(SqlLayer, ScopeIdentityIsTheBatchsOwnRowNotATriggersOrAProceduresRow) {
+  {
+    SqliteConnection N;
+    N.SetParam("Database", File);
+    N.Open();
+    N.ExecuteNative("CREATE TABLE TemplateLog (LogNo INTEGER PRIMARY KEY AUTOINCREMENT, TemplateNumber int)");
+    N.ExecuteNative("INSERT INTO TemplateLog VALUES (100, 0)");
+    N.ExecuteNative("CREATE TRIGGER TemplateLogged AFTER INSERT ON Templates BEGIN "
+                    "INSERT INTO TemplateLog (TemplateNumber) VALUES (NEW.TemplateNumber); END");
+  }
+  SqliteConnection::RegisterProcedure(
+      {"KalveroTestLogTemplate", {}, [](SqliteConnection& C, std::vector<Variant>&) {
+         C.ExecuteNative("INSERT INTO TemplateLog (TemplateNumber) VALUES (0)");
+       }});
+  auto C = Connect();
+  const auto Text = [](const Variant& V) { return VarIsNull(V) ? std::string("NULL") : VarToStr(V); };
+  const struct {
+    const char* Sql;
+    const char* Scope;
+    const char* Identity; // on the native driver; through ODBC the layer sees no trigger's row
+  } Cases[] = {
+      // As a client dataset's apply writes a new row.
+      {"INSERT INTO [Templates] ([Name]) VALUES (:Name); SELECT SCOPE_IDENTITY(), @@IDENTITY", "4", "101"},
+      {"SELECT SCOPE_IDENTITY(), @@IDENTITY", "NULL", "101"}, // another batch
+      {"INSERT INTO dbo.templates (Name) VALUES (:Name)\r\nSELECT scope_identity(), @@IDENTITY", "5", "102"},
+      {"INSERT INTO \"Templates\" (Name) SELECT Name FROM Templates WHERE TemplateNumber < 3\r\n"
+       "SELECT SCOPE_IDENTITY(), @@IDENTITY",
+       "7", "104"},
+      {"INSERT INTO Templates (Name) VALUES (:Name); INSERT INTO LogNoIdentity (A) VALUES (1); "
+       "SELECT SCOPE_IDENTITY(), @@IDENTITY",
+       "NULL", "NULL"},
+      // Neither an UPDATE nor an INSERT that wrote no row changes it.
+      {"INSERT INTO Templates (Name) VALUES (:Name); UPDATE Templates SET Active = 1 WHERE TemplateNumber = "
+       "1; "
+       "INSERT INTO Templates (Name) SELECT Name FROM Templates WHERE 1 = 0; SELECT SCOPE_IDENTITY(), "
+       "@@IDENTITY",
+       "9", "106"},
+  };
+  for (const auto& K : Cases) {
+    const TResultSet R = C->Query(K.Sql, {{"Name", Variant("New")}});
+    EXPECT_EQ(Text(R.Rows.at(0).at(0)), K.Scope) << K.Sql;
+    if (!ThroughOdbc()) {
+      EXPECT_EQ(Text(R.Rows.at(0).at(1)), K.Identity) << K.Sql;
+    }
+  }
+  RunOrRefused(Q.Procedures, [&] {
+    const TResultSet R =
+        C->Query("INSERT INTO Templates (Name) VALUES ('p')\r\nEXEC dbo.KalveroTestLogTemplate\r\n"
+                 "SELECT SCOPE_IDENTITY(), @@IDENTITY");
+    EXPECT_EQ(Text(R.Rows.at(0).at(0)), "10");
+    EXPECT_EQ(Text(R.Rows.at(0).at(1)), "108") << "the procedure's row";
+  });
+}
+
 TEST_P(SqlLayer, IdentityRowCountAndTranCount) {
   auto C = Connect();
   const auto Identity = [&] { return C->Query("/*TBaseQuery.GetIdentity*/ SELECT @@Identity").Rows[0][0]; };

@@ -18,10 +18,11 @@ constexpr const char* Backend = "ODBC";
 
 // Names of the functions the dialect calls for server variables; the native driver registers them, here
 // their values are put into the text.
-enum class SessionFn { None, Identity, Spid, TranCount, RowCount, Error };
+enum class SessionFn { None, Identity, ScopeIdentity, Spid, TranCount, RowCount, Error };
 
 SessionFn SessionFnOf(std::string_view AWord) {
   if (SameWord(AWord, FnIdentity)) return SessionFn::Identity;
+  if (SameWord(AWord, FnScopeIdentity)) return SessionFn::ScopeIdentity;
   if (SameWord(AWord, FnSpid)) return SessionFn::Spid;
   if (SameWord(AWord, FnTranCount)) return SessionFn::TranCount;
   if (SameWord(AWord, FnRowCount)) return SessionFn::RowCount;
@@ -33,6 +34,8 @@ std::string SessionValue(const TsqlRunner& R, SessionFn AFn) {
   switch (AFn) {
   case SessionFn::Identity:
     return R.Identity() ? std::to_string(*R.Identity()) : "NULL";
+  case SessionFn::ScopeIdentity:
+    return R.ScopeIdentity() ? std::to_string(*R.ScopeIdentity()) : "NULL";
   case SessionFn::Spid:
     return std::to_string(R.Spid());
   case SessionFn::TranCount:
@@ -45,22 +48,6 @@ std::string SessionValue(const TsqlRunner& R, SessionFn AFn) {
     break;
   }
   return "NULL";
-}
-
-// The table an INSERT writes to, from the dialect's output ("INSERT [OR x] INTO name ...").
-std::string InsertTarget(const std::string& ASql) {
-  const std::vector<Token> Tokens = TokenizeTsql(ASql);
-  bool Into = false;
-  for (const Token& T : Tokens) {
-    if (T.IsTrivia()) continue;
-    if (Into) {
-      if (T.Kind == TokKind::Word || T.Kind == TokKind::QuotedIdent || T.Kind == TokKind::BracketIdent)
-        return IdentName(ASql, T);
-      return {};
-    }
-    Into = T.Kind == TokKind::Word && SameWord(T.Text(ASql), "INTO");
-  }
-  return {};
 }
 
 } // namespace
@@ -206,13 +193,14 @@ std::int64_t OdbcSqliteMode::RunNative(const std::string& ASql, const std::vecto
   return AChanges ? AOut.RowsAffected - Before : Rows;
 }
 
-void OdbcSqliteMode::CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts&,
+void OdbcSqliteMode::CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts& AKnown,
                                     std::vector<TsqlInsert>& AInto) {
   AInto.clear();
   if (!AInsert) return;
   TExecResult R;
   FLink.ExecText("SELECT last_insert_rowid()", {}, R);
-  AInto.push_back(TsqlInsert{InsertTarget(ASql), R.Result.Rows.at(0).at(0).AsInt64()});
+  AKnown.OwnRowId = R.Result.Rows.at(0).at(0).AsInt64();
+  AInto.push_back(TsqlInsert{TsqlInsertTarget(ASql), *AKnown.OwnRowId});
 }
 
 void OdbcSqliteMode::SetLockTimeout(std::int64_t AMilliseconds, std::string_view AStatement) {

@@ -688,10 +688,12 @@ struct SqliteConnection::Impl : TsqlRunner {
     Aside = std::move(Own);
   }
 
-  void CollectInserts(const std::string&, bool, TsqlKnownInserts& AKnown,
+  void CollectInserts(const std::string&, bool AInsert, TsqlKnownInserts& AKnown,
                       std::vector<TsqlInsert>& AInto) override {
     AKnown = KnownInserts;
     KnownInserts = {};
+    // A trigger's rows leave last_insert_rowid as it was when the trigger ends: this is the statement's own.
+    if (AInsert) AKnown.OwnRowId = sqlite3_last_insert_rowid(Db);
     // Handed over whole: the rows the runner had come back to be written over by the next statement's, so
     // that a script's table names keep their room.
     Pending.resize(PendingCount);
@@ -846,6 +848,12 @@ struct SqliteConnection::Impl : TsqlRunner {
     };
     Fn(FnIdentity, 0, [](sqlite3_context* C, int, sqlite3_value**) {
       if (const auto Id = Of(C).Identity())
+        sqlite3_result_int64(C, *Id);
+      else
+        sqlite3_result_null(C);
+    });
+    Fn(FnScopeIdentity, 0, [](sqlite3_context* C, int, sqlite3_value**) {
+      if (const auto Id = Of(C).ScopeIdentity())
         sqlite3_result_int64(C, *Id);
       else
         sqlite3_result_null(C);

@@ -355,6 +355,28 @@ TEST_F(SqliteDb, IdentityIsTheLastRowIntoAnIdentityTableOfAllAStatementInserted)
   }
 }
 
+// The table a native INSERT writes to, which tells whether its own row gives SCOPE_IDENTITY(): as the dialect
+// and SQLite's own SQL write it; a temporary table or one of another schema has none.
+TEST(TsqlInsertTarget, ReadsTheTableAfterIntoInEveryWayItIsWritten) {
+  const struct {
+    const char* Sql;
+    const char* Table;
+  } Cases[] = {{"INSERT INTO T (A) VALUES (?1)", "T"},
+               {"insert into \"Order Lines\" DEFAULT VALUES", "Order Lines"},
+               {"INSERT OR REPLACE INTO [a b] VALUES (1)", "a b"},
+               {"REPLACE INTO `a``b` VALUES (1)", "a`b"},
+               {"INSERT INTO \"a\"\"b\"\"\"(A) VALUES (1)", "a\"b\""},
+               {"INSERT INTO main . T VALUES (1)", "T"},
+               {"\r\n  /* x */ INSERT -- y\nINTO T VALUES (1)", "T"},
+               {"WITH C (a) AS (SELECT 1), D AS (SELECT 'INTO') INSERT INTO Tx (a) SELECT a FROM C", "Tx"},
+               {"INSERT INTO Ærø VALUES (1)", "Ærø"},
+               {"INSERT INTO temp.\"#t\" (A) VALUES (1)", ""},
+               {"INSERT INTO other.T VALUES (1)", ""},
+               {"INSERT T VALUES (1)", ""},
+               {"INSERT INTO \"T", ""}};
+  for (const auto& K : Cases) EXPECT_EQ(TsqlInsertTarget(K.Sql), K.Table) << K.Sql;
+}
+
 // What a statement changed is counted by its first word, written in any case.
 TEST_F(SqliteDb, StatementsCountTheRowsTheyChangeWhateverTheCaseOfTheirWords) {
   auto C = Connect();

@@ -18,6 +18,7 @@ namespace kalvero::sql {
 
 // Names of the per-connection functions the rewritten SQL calls; the native driver registers them.
 inline constexpr const char* FnIdentity = "tsql_identity";
+inline constexpr const char* FnScopeIdentity = "tsql_scope_identity";
 inline constexpr const char* FnSpid = "tsql_spid";
 inline constexpr const char* FnTranCount = "tsql_trancount";
 inline constexpr const char* FnRowCount = "tsql_rowcount";

@@ -116,6 +116,72 @@ NativeKind KindOf(std::string_view S) {
   return K;
 }
 
+} // namespace
+
+std::string TsqlInsertTarget(std::string_view S) {
+  std::size_t I = 0;
+  const auto Blanks = [&] {
+    for (;;) {
+      while (I < S.size() && (S[I] == ' ' || S[I] == '\n' || S[I] == '\r' || S[I] == '\t')) ++I;
+      if (S.substr(I, 2) == "--") {
+        I = std::min(S.find('\n', I), S.size());
+      } else if (S.substr(I, 2) == "/*") {
+        I = S.find("*/", I + 2);
+        I = I == std::string_view::npos ? S.size() : I + 2;
+      } else {
+        return;
+      }
+    }
+  };
+  const auto WordChar = [](char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' ||
+           C == '$' || static_cast<unsigned char>(C) >= 0x80;
+  };
+  const auto Word = [&] {
+    const std::size_t From = I;
+    while (I < S.size() && WordChar(S[I])) ++I;
+    return S.substr(From, I - From);
+  };
+  // A name at I, quoted or not; empty where none is.
+  const auto Name = [&]() -> std::string {
+    if (I >= S.size()) return {};
+    const char Open = S[I];
+    if (Open != '"' && Open != '[' && Open != '`') return std::string(Word());
+    const char Close = Open == '[' ? ']' : Open;
+    std::string Out;
+    for (++I;;) {
+      const std::size_t At = S.find(Close, I);
+      if (At == std::string_view::npos) return {}; // no closing quote
+      Out.append(S.substr(I, At - I));
+      I = At + 1;
+      if (Close == ']' || I >= S.size() || S[I] != Close) return Out;
+      Out += Close; // a doubled quote stands for itself
+      ++I;
+    }
+  };
+  Blanks();
+  if (S.size() - I > 5 && SameWord(S.substr(I, 4), "WITH") && !WordChar(S[I + 4])) I = AfterWith(S, I + 5);
+  // INSERT [OR ...] INTO, REPLACE INTO
+  for (int Words = 0;; ++Words) {
+    Blanks();
+    const std::string_view W = Word();
+    if (W.empty() || Words == 4) return {};
+    if (SameWord(W, "INTO")) break;
+  }
+  Blanks();
+  std::string Table = Name();
+  Blanks();
+  if (I < S.size() && S[I] == '.') {
+    if (!SameWord(Table, "main")) return {};
+    ++I;
+    Blanks();
+    Table = Name();
+  }
+  return Table;
+}
+
+namespace {
+
 // Whether native statement S (one that changes rows or schema) writes a temporary table and nothing else: its
 // target, after INSERT/REPLACE INTO, UPDATE, DELETE FROM, CREATE/DROP/ALTER ... TABLE, INDEX or VIEW, is
 // named "temp." (as the translation names every "#" table) or it creates a TEMP object. SQLite's temporary
@@ -359,6 +425,7 @@ void TsqlRunner::RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const 
   if (ABatch.Nodes.size() > 1 && std::any_of(ABatch.Nodes.begin(), ABatch.Nodes.end() - 1, HasDdl))
     return RunAsRead(ASql, AParams, AOut);
   FVars.clear();
+  FScopeIdentity.reset();
   if (IsSingleStep(ABatch)) return ExecNode(ABatch.Nodes[0], AParams, AOut);
   RunAtomically(ASql, [&] {
     for (const TsqlNode& N : ABatch.Nodes) ExecNode(N, AParams, AOut);
@@ -371,6 +438,7 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
   ListParamKinds(AParams, Kinds);
   TsqlBatchReader Reader(ASql, WithParamKinds(FTarget, Kinds), &FShapes);
   FVars.clear();
+  FScopeIdentity.reset();
   RunAtomically(ASql, [&] {
     while (const TsqlNode* N = Reader.Next()) {
       if (const TsqlNativeHint* Next = Reader.NextHint()) FetchAhead(*Next);
@@ -657,6 +725,8 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   if (FInBatch && FTranNest == 0 && (Changes || Ddl)) FBatchWork = true;
   TsqlKnownInserts Known;
   CollectInserts(ASql, Insert && Rows > 0, Known, FInserts);
+  if (Insert && Rows > 0) // the statement's own row, not a trigger's
+    FScopeIdentity = Known.OwnRowId && IsIdentityTable(InsertTarget(ASql)) ? Known.OwnRowId : std::nullopt;
   if (Known.Any || !FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
     std::optional<std::int64_t> Id = Known.Identity;
@@ -712,6 +782,15 @@ const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
   return &It->second;
 }
 
+const std::string& TsqlRunner::InsertTarget(const std::string& ASql) {
+  // A script repeats its INSERTs' texts (their values are bound): each is read once.
+  if (ASql != FInsertSql) {
+    FInsertTarget = TsqlInsertTarget(ASql);
+    FInsertSql = ASql.size() <= CachedSqlMaxLength ? ASql : std::string();
+  }
+  return FInsertTarget;
+}
+
 bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
   if (const bool* Known = KnownIdentityTable(ATable)) return *Known;
   // An identity (AUTOINCREMENT) table has its row in sqlite_sequence from its first insert on, and SQLite
@@ -722,7 +801,9 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
     try {
       TExecResult R;
       const Variant Name(ATable);
-      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE name = ?1", {&Name}, R, {}, false, nullptr);
+      // Named as a statement wrote it: SQLite's names match without regard to the case of A to Z.
+      RunNative("SELECT 1 FROM main.sqlite_sequence WHERE upper(name) = upper(?1)", {&Name}, R, {}, false,
+                nullptr);
       Result = !R.Result.Rows.empty();
     } catch (const EDatabaseError&) {
       // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
@@ -738,7 +819,10 @@ void TsqlRunner::ExecProc(const TsqlStatement& S, const TParamList& AParams) {
   for (const TsqlVar& A : S.Vars)
     Args.push_back(A.Var.empty() ? Scalar(A.Value, AParams, S.Text) : Var(A.Var, S.Text));
   BeforeStatement(S.Text);
+  // The procedure's inserts are of its own scope.
+  const std::optional<std::int64_t> Scope = FScopeIdentity;
   CallProcedure(S.Name, Args, S.Text);
+  FScopeIdentity = Scope;
   for (std::size_t I = 0; I < S.Vars.size(); ++I)
     if (!S.Vars[I].Var.empty()) FVars[S.Vars[I].Var] = Args[I];
 }
@@ -947,6 +1031,7 @@ EDatabaseError TsqlRunner::LostError(const EDatabaseError& AError) const {
 void TsqlRunner::StartSession() {
   FSpid = NextSpid.fetch_add(1);
   FIdentity.reset();
+  FScopeIdentity.reset();
   FRowCount = 0;
   FLastError = 0;
   FTranNest = 0;

@@ -1,7 +1,8 @@
 // Runs the system's T-SQL on a SQLite database, natively or through ODBC: the translation (kept for short
 // statements), statements in order, IF/ELSE and blocks, DECLARE and SET of variables, and the server's
 // session rules, which live here once: @@TRANCOUNT nesting, the errors 3902, 3903 and 628, savepoint names,
-// @@IDENTITY (NULL after an insert into a table without identity), @@ROWCOUNT, @@ERROR, and the broken
+// @@IDENTITY (NULL after an insert into a table without identity), SCOPE_IDENTITY() (the batch's own rows,
+// not a trigger's nor a procedure's), @@ROWCOUNT, @@ERROR, and the broken
 // connection that stays dead until it is opened again. A driver supplies only thin hooks: run this native
 // statement, begin, commit, roll back.
 #pragma once
@@ -35,11 +36,18 @@ struct TsqlInsert {
 };
 
 // What a driver tells at once of the rows a statement inserted, beside those it leaves to the runner: that
-// there were any, and the rowid of the last one into a table known to have an identity.
+// there were any, the rowid of the last one into a table known to have an identity, and the rowid of the
+// statement's own last row, not a trigger's (SQLite's last_insert_rowid after the statement; told for an
+// INSERT only).
 struct TsqlKnownInserts {
   bool Any = false;
   std::optional<std::int64_t> Identity;
+  std::optional<std::int64_t> OwnRowId;
 };
+
+// The table native INSERT statement S writes to, as written after INTO, without quotes; empty for a table of
+// another schema than main (a "#" table is "temp.") or where S does not read so.
+std::string TsqlInsertTarget(std::string_view S);
 
 class TsqlRunner {
 public:
@@ -74,8 +82,9 @@ public:
   bool InTran() const;
   int TranCount() const;
 
-  // The session's values (@@IDENTITY, @@SPID, @@ROWCOUNT, @@ERROR).
+  // The session's values (@@IDENTITY, SCOPE_IDENTITY(), @@SPID, @@ROWCOUNT, @@ERROR).
   std::optional<std::int64_t> Identity() const { return FIdentity; }
+  std::optional<std::int64_t> ScopeIdentity() const { return FScopeIdentity; }
   int Spid() const { return FSpid; }
   std::int64_t RowCount() const { return FRowCount; }
   int LastError() const { return FLastError; }
@@ -111,7 +120,8 @@ protected:
                                  TsqlNativeHint* AHint) = 0;
   // The rows the last native statement inserted, in order: those into tables KnownIdentityTable told about
   // into AKnown, the rest (table and rowid, all that follow the first of them) into AInto in place of what
-  // it held. AInsert tells that the statement was an INSERT.
+  // it held. AInsert tells that the statement was an INSERT that wrote rows; then AKnown.OwnRowId is its own
+  // last row's.
   virtual void CollectInserts(const std::string& ASql, bool AInsert, TsqlKnownInserts& AKnown,
                               std::vector<TsqlInsert>& AInto) = 0;
   // Whether the engine has a transaction open; the counter alone where the driver cannot ask.
@@ -188,6 +198,9 @@ private:
   bool FLost = false; // see TranLost
   int FSpid = 0;
   std::optional<std::int64_t> FIdentity;
+  // The identity the running batch's own statements gave last; a batch, a procedure and a trigger are each a
+  // scope of their own, as on the server.
+  std::optional<std::int64_t> FScopeIdentity;
   std::int64_t FRowCount = 0;
   std::uint64_t FDdlRun = 0; // schema changes run, counted
   // The first eight bytes of recent native statements whose kind they decide, and that kind (see Run), by
@@ -204,6 +217,7 @@ private:
   std::unordered_map<std::string, bool, NameHash, std::equal_to<>> FIdentityTables;
   const std::pair<const std::string, bool>* FLastIdentityTable = nullptr; // the one of them asked about last
   std::vector<TsqlInsert> FInserts;
+  std::string FInsertSql, FInsertTarget; // see InsertTarget
   std::vector<const Variant*> FValues;
   // The savepoints of the open transaction, oldest first.
   std::vector<std::string> FSavepoints;
@@ -265,6 +279,7 @@ private:
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
+  const std::string& InsertTarget(const std::string& ASql); // TsqlInsertTarget, kept for the text read last
   void ForgetIdentityTables();
   // What was read of the schema (translations, column types, identity tables) goes.
   void ForgetSchema();

@@ -1962,6 +1962,11 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
       Out += Native ? FnSubstring : "substr"; // SQLite's substr counts a negative start from the end
       return I;
     }
+    if (U == "SCOPE_IDENTITY") {
+      if (!IsPunct(I + 2, ')')) Refuse(U + " with arguments", AText);
+      Out += std::string(FnScopeIdentity) + "()";
+      return I + 2;
+    }
     if (U == "GETDATE" || U == "GETUTCDATE" || U == "XACT_STATE") {
       if (!IsPunct(I + 2, ')')) Refuse(U + " with arguments", AText);
       Out += U == "GETDATE"      ? LocalNow
@@ -1983,8 +1988,7 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
     if (U == "OBJECT_ID") return ObjectId(Out, I, E, AText);
     if (U == "OBJECTPROPERTY" || U == "COLUMNPROPERTY" || U == "INDEXPROPERTY" || U == "SERVERPROPERTY" ||
         U == "DATABASEPROPERTYEX" || U == "DB_NAME" || U == "USER_NAME" || U == "NEWID" ||
-        U == "SCOPE_IDENTITY" || U == "IDENT_CURRENT" || U == "DATALENGTH" || U == "DATEADD" ||
-        U == "DATEDIFF" || U == "DATEPART")
+        U == "IDENT_CURRENT" || U == "DATALENGTH" || U == "DATEADD" || U == "DATEDIFF" || U == "DATEPART")
       Refuse(U + "()", AText);
   }
   if (U == "CURRENT_TIMESTAMP") {
