@@ -6,26 +6,34 @@
 
 namespace kalvero {
 
-class TDataSource : public TComponent {
+// A component that refers to one component of type T that it does not own, and forgets it when it goes.
+template <class T> class TLinkedComponent : public TComponent {
 public:
-  explicit TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
-
-  TDataSet* DataSet() const noexcept { return FDataSet; }
-  void SetDataSet(TDataSet* AValue) {
-    if (AValue == FDataSet) return;
-    if (FDataSet != nullptr) RemoveFreeNotification(FDataSet);
-    FDataSet = AValue;
-    if (FDataSet != nullptr) FreeNotification(FDataSet);
-  }
+  explicit TLinkedComponent(TComponent* AOwner) : TComponent(AOwner) {}
 
 protected:
+  T* Linked() const noexcept { return FLinked; }
+  void Link(T* AValue) {
+    if (AValue == FLinked) return;
+    if (FLinked != nullptr) RemoveFreeNotification(FLinked);
+    FLinked = AValue;
+    if (FLinked != nullptr) FreeNotification(FLinked);
+  }
   void Notification(TComponent* AComponent, TOperation AOperation) override {
     TComponent::Notification(AComponent, AOperation);
-    if (AOperation == TOperation::opRemove && AComponent == FDataSet) FDataSet = nullptr;
+    if (AOperation == TOperation::opRemove && AComponent == FLinked) FLinked = nullptr;
   }
 
 private:
-  TDataSet* FDataSet = nullptr;
+  T* FLinked = nullptr;
+};
+
+class TDataSource : public TLinkedComponent<TDataSet> {
+public:
+  explicit TDataSource(TComponent* AOwner) : TLinkedComponent(AOwner) {}
+
+  TDataSet* DataSet() const noexcept { return Linked(); }
+  void SetDataSet(TDataSet* AValue) { Link(AValue); }
 };
 
 } // namespace kalvero

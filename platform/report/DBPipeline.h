@@ -8,30 +8,16 @@
 
 namespace kalvero {
 
-class TDBPipeline : public TComponent {
+class TDBPipeline : public TLinkedComponent<TDataSource> {
 public:
-  explicit TDBPipeline(TComponent* AOwner) : TComponent(AOwner) {}
+  explicit TDBPipeline(TComponent* AOwner) : TLinkedComponent(AOwner) {}
 
-  TDataSource* DataSource() const noexcept { return FDataSource; }
-  void SetDataSource(TDataSource* AValue) {
-    if (AValue == FDataSource) return;
-    if (FDataSource != nullptr) RemoveFreeNotification(FDataSource);
-    FDataSource = AValue;
-    if (FDataSource != nullptr) FreeNotification(FDataSource);
-  }
+  TDataSource* DataSource() const noexcept { return Linked(); }
+  void SetDataSource(TDataSource* AValue) { Link(AValue); }
   // The dataset behind the data source; null without one.
-  TDataSet* DataSet() const noexcept { return FDataSource != nullptr ? FDataSource->DataSet() : nullptr; }
+  TDataSet* DataSet() const noexcept { return Linked() != nullptr ? Linked()->DataSet() : nullptr; }
 
   std::string UserName;
-
-protected:
-  void Notification(TComponent* AComponent, TOperation AOperation) override {
-    TComponent::Notification(AComponent, AOperation);
-    if (AOperation == TOperation::opRemove && AComponent == FDataSource) FDataSource = nullptr;
-  }
-
-private:
-  TDataSource* FDataSource = nullptr;
 };
 
 } // namespace kalvero
