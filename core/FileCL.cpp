@@ -612,16 +612,9 @@ bool TFileCL::ExecuteAndWait(std::string_view AFileName, std::string_view AParam
     if (!argument.empty() && argument.front() == '-') argument = "./" + argument;
   }
   const std::string ext = UpperCase(ExtractFileExt(argument));
-  std::vector<std::string> argv{program};
-  // The mail program's switches of the platform, kept as they were.
-  if (ext == ".EML") {
-    argv.push_back("/eml:" + argument);
-  } else if (ext == ".MSG") {
-    argv.push_back("/f");
-    argv.push_back(argument);
-  } else {
-    argv.push_back(argument);
-  }
+  // The argument goes as it is: the desktop's opener takes a document's path alone, and the switches one mail
+  // program of another platform wanted ("/eml:", "/f") mean nothing to the program a caller names here.
+  const std::vector<std::string> argv{program, argument};
   int code = -1;
   const pid_t pid = os::StartProcess(argv);
   bool ok = false;

@@ -279,6 +279,33 @@ public:
   bool Quit = false;
 };
 
+TEST_F(FileCLTest, MailDocumentsGoToTheOpenerAsTheirPathAndANamedProgramGetsItsArgumentAsWritten) {
+  // Programs that write each argument they get, in brackets, to "<their own name>.out".
+  const std::string Record = "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > "
+                             "\"$0.tmp\"\n/bin/mv \"$0.tmp\" \"$0.out\"\n";
+  Put("bin/xdg-open", Record);
+  Put("mailer", Record);
+  chmod(P("bin/xdg-open").c_str(), 0755);
+  chmod(P("mailer").c_str(), 0755);
+  Put("letter.eml");
+  Put("note.MSG");
+  const struct {
+    std::string File, Parameters, Program, Args;
+  } Cases[] = {
+      {P("letter.eml"), "", "bin/xdg-open", "[" + P("letter.eml") + "]"},
+      {P("note.MSG"), "", "bin/xdg-open", "[" + P("note.MSG") + "]"},
+      {P("mailer"), "letter.eml", "mailer", "[letter.eml]"},
+      {P("mailer"), "note.MSG", "mailer", "[note.MSG]"},
+      {P("mailer"), "\"C:\\Mail\\note.MSG\"", "mailer", "[\"C:\\Mail\\note.MSG\"]"},
+  };
+  TEnvVar path("PATH", P("bin"));
+  for (const auto& C : Cases) {
+    std::filesystem::remove(P(C.Program + ".out"));
+    EXPECT_TRUE(TFileCL::ExecuteAndWait(C.File, C.Parameters, SW_SHOWNORMAL, true)) << C.File;
+    EXPECT_EQ(Read(C.Program + ".out"), C.Args) << C.File << " " << C.Parameters;
+  }
+}
+
 TEST_F(FileCLTest, ProgramStarts) {
   EXPECT_TRUE(TFileCL::ExecuteAndWait("/bin/true", "x", SW_SHOWNORMAL, true));
   EXPECT_FALSE(TFileCL::ExecuteAndWait("/bin/false", "x", SW_SHOWNORMAL, true));

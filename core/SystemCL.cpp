@@ -61,6 +61,55 @@ int SpawnErrorCode(int AErr) {
   }
 }
 
+// The arguments of a command line, split as the platform's programs split theirs: blanks and tabs separate;
+// a part in double quotes is kept whole, where "" is one quote; backslashes are literal except before a
+// quote, where each pair gives one backslash and an odd one makes the quote literal. No shell sees the text.
+std::vector<std::string> SplitCommandLine(std::string_view ALine) {
+  std::vector<std::string> args;
+  std::size_t i = 0;
+  const std::size_t n = ALine.size();
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (;;) {
+    while (i < n && blank(ALine[i])) ++i;
+    if (i >= n) return args;
+    std::string arg;
+    bool quoted = false;
+    while (i < n && (quoted || !blank(ALine[i]))) {
+      const char c = ALine[i];
+      if (c == '\\') {
+        const std::size_t from = i;
+        while (i < n && ALine[i] == '\\') ++i;
+        const std::size_t count = i - from;
+        const bool beforeQuote = i < n && ALine[i] == '"';
+        arg.append(beforeQuote ? count / 2 : count, '\\');
+        if (beforeQuote && count % 2 == 1) {
+          arg += '"';
+          ++i;
+        }
+      } else if (c == '"') {
+        if (quoted && i + 1 < n && ALine[i + 1] == '"') {
+          arg += '"';
+          i += 2;
+        } else {
+          quoted = !quoted;
+          ++i;
+        }
+      } else {
+        arg += c;
+        ++i;
+      }
+    }
+    args.push_back(std::move(arg));
+  }
+}
+
+// A program with the arguments of AParams.
+std::vector<std::string> ProgramArgs(const std::string& AProgram, std::string_view AParams) {
+  std::vector<std::string> argv{AProgram};
+  for (std::string& arg : SplitCommandLine(AParams)) argv.push_back(std::move(arg));
+  return argv;
+}
+
 // The desktop's opener for a document; a name starting with "-" would read as an option.
 std::vector<std::string> OpenerArgs(const std::string& AFile) {
   return {"xdg-open", !AFile.empty() && AFile.front() == '-' ? "./" + AFile : AFile};
@@ -79,9 +128,7 @@ int ShellOpen(std::string_view AFileName, std::string_view AParams, std::string_
   options.WorkingDir = std::string(ADir);
   int err = 0;
   if (os::IsExecutableFile(lookup)) {
-    std::vector<std::string> argv{lookup};
-    if (!AParams.empty()) argv.emplace_back(AParams);
-    APid = os::StartProcess(argv, options, &err);
+    APid = os::StartProcess(ProgramArgs(lookup, AParams), options, &err);
     os::ReapWhenEnded(APid); // a started program runs on by itself
     return APid > 0 ? SE_OK : SpawnErrorCode(err);
   }
@@ -171,8 +218,7 @@ int TSystemCL::ShellExec(std::string_view op, std::string_view fn, std::string_v
   if (file.empty() || !Exists(file)) return -1;
   std::vector<std::string> argv;
   if (os::IsExecutableFile(file)) {
-    argv = {file};
-    if (!par.empty()) argv.emplace_back(par);
+    argv = ProgramArgs(file, par);
   } else {
     argv = OpenerArgs(file);
   }

@@ -23,8 +23,9 @@ class TSystemCL {
 public:
   TSystemCL() = delete;
 
-  // Opens FileName: a program is started (with Params as its one argument), any other file goes to the
-  // desktop's associated program (xdg-open). Returns the platform's result code: above 32 on success, else
+  // Opens FileName: a program is started with the arguments of Params, split as a command line is (blanks
+  // separate, a part in double quotes stays whole; no shell), any other file goes to the desktop's associated
+  // program (xdg-open). Returns the platform's result code: above 32 on success, else
   // 2 (missing file), 5 (access denied), 8 (out of memory), 11 (not a program) or 31 (no associated
   // program), after showing the matching error message through the UI hooks.
   static int ZUExecuteFile(std::string_view FileName, std::string_view Params, std::string_view DefaultDir,

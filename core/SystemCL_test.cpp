@@ -159,6 +159,49 @@ TEST_F(SystemCLTest, ASystemNativeFileRunsFromItsOwnFolderUnderItsOwnName) {
   EXPECT_EQ(std::filesystem::canonical(WorkingFolder), std::filesystem::canonical(Folder));
 }
 
+// A program that writes each argument it gets, in brackets, one a line, to "<its own name>.out".
+std::string ArgumentRecorder(const std::string& AFolder) {
+  const std::string Program = AFolder + "/record";
+  WriteFileAtomic(Program, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$0.tmp\"\n"
+                           "/bin/mv \"$0.tmp\" \"$0.out\"\n");
+  chmod(Program.c_str(), 0755);
+  return Program;
+}
+
+TEST_F(SystemCLTest, ParametersAreSplitAsACommandLineIsAndNoShellSeesThem) {
+  const std::string Program = ArgumentRecorder(Dir);
+  const struct {
+    const char* Params;
+    const char* Args;
+  } Cases[] = {
+      {"", ""},
+      {"a b", "[a][b]"},
+      {"  lead \t trail  ", "[lead][trail]"},
+      {"\"two words\" third", "[two words][third]"},
+      {"pre\"fix and\"post", "[prefix andpost]"},
+      {"\"say \"\"hi\"\"\"", "[say \"hi\"]"},
+      {"\"\"", "[]"},
+      {"x\\\"y", "[x\"y]"},
+      {"\"C:\\dir\\\\\" z", "[C:\\dir\\][z]"},
+      {"C:\\a\\b", "[C:\\a\\b]"},
+      {"$(touch pwned); `touch pwned` > pwned", "[$(touch][pwned);][`touch][pwned`][>][pwned]"},
+  };
+  for (const auto& C : Cases) {
+    std::filesystem::remove(Program + ".out");
+    EXPECT_EQ(TSystemCL::ShellExec("open", Program, C.Params, Dir, 1, true), 0) << C.Params;
+    EXPECT_EQ(ReadFileBytes(Program + ".out"), C.Args) << C.Params;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Dir + "/pwned")) << "a shell ran the parameters";
+
+  // ZUExecuteFile starts the program and goes on; the recorder's output tells what it got.
+  std::filesystem::remove(Program + ".out");
+  EXPECT_GT(TSystemCL::ZUExecuteFile(Program, "/print \"Annual report.pdf\"", Dir, 1, 0, true), 32);
+  for (int I = 0; I < 500 && !std::filesystem::exists(Program + ".out"); ++I)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ReadFileBytes(Program + ".out"), "[/print][Annual report.pdf]");
+  EXPECT_TRUE(Hooks.Texts.empty());
+}
+
 TEST(SystemCL, FindCmdLineSwitch) {
   const TSysCharSet slashDash = MakeCharSet("/-");
   const TSysCharSet none;

@@ -2,8 +2,10 @@
 
 #include "core/StringCL.h"
 #include "data/BaseX.h"
+#include "data/SQLKL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Unicode.h"
+#include "platform/rtl/Utf8.h"
 
 #include <iostream>
 #include <iterator>
@@ -41,9 +43,6 @@ bool Exported(TFieldType T) {
     return false;
   }
 }
-
-// Display texts of the special entries.
-constexpr const char* SpecialTexts[] = {"<None>", "<Empty>", "<Default>", "<All>"};
 
 // Disables the dataset's controls for a scope.
 struct TControlsOff {
@@ -174,8 +173,8 @@ void TTDataSet::ToStrings(const TToStringsParams& AParams) {
     if (AParams.ClearStrings) S.Clear();
     TControlsOff Off(D);
     if (AParams.FromFirst) D.First();
-    for (unsigned I = 0; I < 4; ++I)
-      if (AParams.Types & (1u << I)) S.AddInt(SpecialTexts[I], -static_cast<int>(I) - 1);
+    for (unsigned I = 0; I < TExtQueryAsStringsTypeCount; ++I)
+      if (AParams.Types & (1u << I)) S.AddInt(ExtQueryAsStringsText[I], -static_cast<int>(I) - 1);
     for (; !D.Eof(); D.Next()) {
       std::string Text = D.FieldByName(AParams.ResultField).AsString();
       if (!AParams.SortFieldName.empty())
@@ -185,7 +184,9 @@ void TTDataSet::ToStrings(const TToStringsParams& AParams) {
         S.Add(Text);
       } else if (AParams.CharKey) {
         const std::string Key = D.FieldByName(AParams.KeyField).AsString();
-        if (!Key.empty()) S.AddInt(Text, static_cast<unsigned char>(Key[0]));
+        // The code of the first character, not of its first byte.
+        std::size_t Pos = 0;
+        if (!Key.empty()) S.AddInt(Text, static_cast<int>(utf8::Decode(Key, Pos)));
       } else {
         S.AddInt(Text, D.FieldByName(AParams.KeyField).AsInteger());
       }

@@ -14,14 +14,6 @@
 
 namespace kalvero {
 
-// Special entries put in front of the rows of a string list (objects -1 to -4).
-enum class TExtQueryAsStringsType : std::uint8_t { eqastNone, eqastEmpty, eqastDefault, eqastAll };
-using TExtQueryAsStringsTypes = unsigned; // bit n for ordinal n
-
-constexpr TExtQueryAsStringsTypes AsStringsType(TExtQueryAsStringsType AType) {
-  return 1u << static_cast<unsigned>(AType);
-}
-
 struct TToStringsParams {
   TDataSet* DataSet = nullptr;
   std::string KeyField;

@@ -4,11 +4,12 @@
 #include "data/KalveroBroadcaster.h"
 #include "data/Poolable.h"
 #include "data/RDBFX.h"
+#include "data/SQLKL.h"
 
 namespace kalvero {
 
 std::vector<TUnit> DataUnits() {
-  return {KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit, RDBFXUnit};
+  return {SQLKLUnit, KalveroBroadcasterUnit, PoolableUnit, ConnectionPoolComponentUnit, RDBFXUnit};
 }
 
 } // namespace kalvero

@@ -1,5 +1,5 @@
-// The data-access framework's units in their start order, for a program's unit list. The broadcaster starts
-// first so that it still exists when the pool announces its shutdown (message 42) at the end.
+// The data-access framework's units in their start order, for a program's unit list: its texts first, then
+// the broadcaster, so that it still exists when the pool announces its shutdown (message 42) at the end.
 #pragma once
 
 #include "platform/rtl/Units.h"

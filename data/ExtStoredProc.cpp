@@ -211,7 +211,9 @@ int TExtStoredProc::ExecProc() {
     const std::string Msg = E.what();
     if (Log)
       Log->Add(TLogEntryType::letError, std::string(ClassName()) + ".ExecProc", "Error Calling SP",
-               "ProcName;E", {StoredProcName, Msg}, TParamPrintStyle::ppsBasic);
+               "ProcName;TranCount;E",
+               {StoredProcName, FState != nullptr ? FState->TransactionCount() : 0, Msg},
+               TParamPrintStyle::ppsBasic);
     std::string Text = ClassName();
     Text.append(Msg.find("Lock request time out") != std::string::npos ? ".ExecProc LOCK Exception: "
                                                                        : ".ExecProc SQL Exception: ");

@@ -76,6 +76,8 @@ TEST_F(ExtStoredProcTest, NullParametersAreTracedAsEmpty) {
 }
 
 TEST_F(ExtStoredProcTest, ErrorTextsNameTheClassAndMarkLockTimeOuts) {
+  auto* Capture = new CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
   TExtStoredProc P(nullptr, "KalveroTestAddOne", S, false);
   P.AddParam("@A", TFieldType::ftInteger, TParamType::ptInput).Value = -1;
   P.AddParam("@Password", TFieldType::ftString, TParamType::ptInput).Value = "x";
@@ -88,6 +90,10 @@ TEST_F(ExtStoredProcTest, ErrorTextsNameTheClassAndMarkLockTimeOuts) {
     EXPECT_TRUE(M.starts_with("TExtStoredProc.ExecProc LOCK Exception: ")) << M;
     EXPECT_TRUE(M.ends_with("\rLast SQL:")) << M;
   }
+  // The error line names the procedure, the state's transaction count and the message.
+  ASSERT_EQ(Capture->Lines.size(), 1u);
+  EXPECT_EQ(Capture->Lines[0], "TExtStoredProc.ExecProc|Error Calling SP|ProcName=KalveroTestAddOne; "
+                               "TranCount=1; E=Lock request time out period exceeded.");
   TExtStoredProc Missing(nullptr, "NoSuchProc", S, false);
   try {
     Missing.ExecProc();

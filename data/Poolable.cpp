@@ -1,5 +1,6 @@
 #include "data/Poolable.h"
 
+#include "core/FileLog.h"
 #include "core/SystemClassComponent.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
@@ -27,6 +28,17 @@ bool Console() {
 void ShutdownCollections(TPool* APool) {
   if (APool != nullptr)
     for (int I = APool->List().Count() - 1; I >= 0; --I) APool->List().Items(I)->Shutdown(true);
+}
+
+// An error while the pool is freed, with the prefix of the step that raised it; the freeing goes on.
+void LogFreeingError(std::string_view APrefix, std::string_view AMessage) noexcept {
+  try {
+    if (Log)
+      Log->Add(TLogEntryType::letError, "TPool.Destroy", std::string(APrefix) + std::string(AMessage), "",
+               std::span<const TVarRec>(), TParamPrintStyle::ppsBasic);
+  } catch (...) {
+    // Nothing more can be said; the pool goes regardless.
+  }
 }
 
 TComponent* RefuseSecondPool(TComponent* AOwner) {
@@ -255,12 +267,15 @@ TPool::TPool(TComponent* AOwner) : TComponent(RefuseSecondPool(AOwner)) {}
 TPool::~TPool() {
   // Freed while still registered (not the normal program end): the collections' shutdown comes first, while
   // everything is usable; the owned components (the states) go after the collections.
+  // A destructor must not throw: a collection whose shutdown fails is logged and freed all the same.
   if (Owner() != nullptr)
     for (int I = FPoolCollectionList.Count() - 1; I >= 0; --I) {
       try {
         FPoolCollectionList.Items(I)->Shutdown(false);
+      } catch (const std::exception& E) {
+        LogFreeingError("TPool.Destroy1: ", E.what());
       } catch (...) {
-        // A destructor must not throw; the pool goes regardless.
+        LogFreeingError("TPool.Destroy1: ", "unknown exception");
       }
     }
   FPoolCollectionList.Clear();

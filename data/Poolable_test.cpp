@@ -1,6 +1,7 @@
 #include "data/Poolable.h"
 
 #include "core/SystemClassComponent.h"
+#include "data/DataTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,32 @@ public:
   }
   std::vector<std::string>* Events = nullptr;
 };
+
+class TFailingCollection : public TPoolableCollection {
+public:
+  static constexpr const char* StaticClassName() { return "TFailingCollection"; }
+  const char* ClassName() const noexcept override { return StaticClassName(); }
+  void Shutdown(bool) override { throw Exception("the shutdown failed"); }
+};
+
+TEST(PoolableTest, AFailureWhileThePoolIsFreedIsLoggedWithItsStepAndTheRestStillGoes) {
+  Context::DestroyNexus();
+  auto* Capture = new testing::CaptureLog; // handed to the process-wide logger
+  Log.reset(Capture);
+  std::vector<std::string> Events;
+  TPool* P = Poolable::Pool();
+  P->GetCollection<TShutdownCollection>()->Events = &Events;
+  P->GetCollection<TFailingCollection>(); // the last: the first to shut down
+  new TWatched(P, &Events, "state");      // owned by the pool
+  // Freed while still registered under the root, so the collections are shut down by its destructor.
+  EXPECT_NO_THROW(delete P);
+  const std::vector<std::string> Lines = Capture->Lines;
+  Log.reset();
+  EXPECT_EQ(Lines, std::vector<std::string>{"TPool.Destroy|TPool.Destroy1: the shutdown failed|"});
+  EXPECT_EQ(Events, (std::vector<std::string>{"shutdown", "state freed"}));
+  EXPECT_EQ(Poolable::PoolAssigned(), nullptr);
+  Context::DestroyNexus();
+}
 
 TEST(PoolableTest, ConsoleLayoutHoldsOnePoolWithTheRootUnderIt) {
   Context::DestroyNexus();

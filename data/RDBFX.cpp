@@ -688,7 +688,8 @@ bool TMSSQLRDBFX::UpdateColumn(const TDialogEvent& ADialogEvent, TDbState* AStat
       }
       if (RecNo > 0) AColumnDS.SetRecNo(RecNo);
     }
-    LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn", "NameTable;Column", {Table, Column});
+    LogValues(TLogEntryType::letInfo, "TMSSQLRDBFX.UpdateColumn",
+              "NameTable;Column;Type;Length;DefaultLength;AllowNull;IsIdentity", Values);
     Run(AState, "UpdateColumn7", Join(Last, "\r\n"));
   });
 }

@@ -572,11 +572,31 @@ TEST_F(RDBFXTest, UpdateColumnRebuildsTheTableUnderAnExclusiveLock) {
                       {3, "Calc", "Int", 4, true, false, true, "(1)"}});
   New->Locate("Name", Variant("Code"));
   Old->Locate("Name", Variant("Code"));
+  // Each logged line with the number of statements sent before it.
+  struct TLogWithWork : testing::CaptureLog {
+    using CaptureLog::Add;
+    void Add(TLogEntryType AType, std::string_view AMethodName, std::string_view AString,
+             std::string_view AParamNames, std::span<const TVarRec> AConstArray,
+             TParamPrintStyle AStyle) override {
+      CaptureLog::Add(AType, AMethodName, AString, AParamNames, AConstArray, AStyle);
+      Lines.back() += " @" + std::to_string(Sent());
+    }
+    std::function<std::size_t()> Sent;
+  };
+  auto* Capture = new TLogWithWork; // handed to the process-wide logger
+  Capture->Sent = [this] { return Work().size(); };
+  Log.reset(Capture);
   bool AllTmp = false;
   EXPECT_TRUE(R::UpdateColumn({}, S, "T", *New, *Old, nullptr, false, AllTmp));
+  const std::vector<std::string> Lines = Capture->Lines;
+  Log.reset();
   EXPECT_TRUE(AllTmp);
   const std::vector<std::string> W = Work();
   ASSERT_EQ(W.size(), 9u) << ::testing::PrintToString(W);
+  // The operation's line with all its values, written before its statement (the rename, the ninth) runs.
+  ASSERT_FALSE(Lines.empty());
+  EXPECT_EQ(Lines.back(), "TMSSQLRDBFX.UpdateColumn||NameTable=T; Column=Code; Type=Varchar; Length=10; "
+                          "DefaultLength=10; AllowNull=False; IsIdentity=False @8");
   EXPECT_EQ(W[1], "DROP STATISTICS [t].[ST_Code]");
   EXPECT_EQ(W[2], "SELECT COUNT(*) FROM [T]  WITH (NOLOCK) \nWHERE [Code] IS NULL");
   EXPECT_EQ(W[3],

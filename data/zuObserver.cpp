@@ -39,6 +39,19 @@ void TzuSubject::Detach(TzuObserver* AObserver) {
   AObserver->FSubject = nullptr;
 }
 
+void TzuSubject::SetItems(int AIndex, TzuObserver* Value) {
+  TzuObserver*& Slot = FList.at(static_cast<std::size_t>(AIndex));
+  if (Value == Slot) return;
+  // Every entry is attached and listed once, so that an observer that goes can always take itself out.
+  if (Value == nullptr) throw Exception(std::string(ClassName()) + ".Items: no observer");
+  if (HasObserver(Value))
+    throw Exception(std::string(ClassName()) + ".Items: the observer is already attached");
+  if (Value->FSubject != nullptr) Value->FSubject->Detach(Value);
+  Slot->FSubject = nullptr;
+  Slot = Value;
+  Value->FSubject = this;
+}
+
 bool TzuSubject::HasObserver(const TzuObserver* AObserver) const {
   return std::find(FList.begin(), FList.end(), AObserver) != FList.end();
 }

@@ -75,6 +75,9 @@ public:
 
   int Count() const noexcept { return static_cast<int>(FList.size()); }
   TzuObserver* Items(int AIndex) const { return FList.at(static_cast<std::size_t>(AIndex)); }
+  // Puts Value in the place of the observer at AIndex, which leaves the subject; Value leaves any other
+  // subject first. Raises for an index out of range, a null Value or one already elsewhere in the list.
+  void SetItems(int AIndex, TzuObserver* Value);
 
   bool Enabled = true;
 

@@ -45,6 +45,42 @@ TEST(zuObserverTest, AttachDetachClearAndSuspendedUpdates) {
   EXPECT_EQ(Subject.Count(), 0);
 }
 
+TEST(zuObserverTest, ItemsAreWrittenByIndex) {
+  TzuSubject Subject, Other;
+  std::vector<std::string> Seen;
+  TzuObserver A, B, C;
+  A.OnUpdate = [&](TzuObserver*, int, TObject*) { Seen.push_back("A"); };
+  B.OnUpdate = [&](TzuObserver*, int, TObject*) { Seen.push_back("B"); };
+  C.OnUpdate = [&](TzuObserver*, int, TObject*) { Seen.push_back("C"); };
+  Subject.Attach(&A);
+  Subject.Attach(&B);
+  Other.Attach(&C);
+
+  Subject.SetItems(0, &C); // C leaves Other and takes A's place; A leaves
+  EXPECT_EQ(Subject.Items(0), &C);
+  EXPECT_EQ(Subject.Items(1), &B);
+  EXPECT_EQ(C.Subject(), &Subject);
+  EXPECT_EQ(A.Subject(), nullptr);
+  EXPECT_EQ(Other.Count(), 0);
+  Subject.Notify(40, nullptr);
+  EXPECT_EQ(Seen, (std::vector<std::string>{"C", "B"}));
+
+  Subject.SetItems(1, &B); // the same observer: nothing changes
+  EXPECT_EQ(B.Subject(), &Subject);
+  EXPECT_THROW(Subject.SetItems(1, &C), Exception) << "one entry per observer";
+  EXPECT_THROW(Subject.SetItems(0, nullptr), Exception);
+  EXPECT_THROW(Subject.SetItems(2, &A), std::out_of_range);
+  EXPECT_EQ(Subject.Count(), 2);
+  EXPECT_EQ(A.Subject(), nullptr);
+  {
+    TzuObserver D;
+    Subject.SetItems(1, &D);
+    EXPECT_EQ(B.Subject(), nullptr);
+  } // D takes itself out when it goes
+  EXPECT_EQ(Subject.Count(), 1);
+  EXPECT_EQ(Subject.Items(0), &C);
+}
+
 TEST(zuObserverTest, AnObserverErrorIsDecoratedAndStopsTheNotification) {
   TKalveroBroadcaster Subject;
   int Later = 0;

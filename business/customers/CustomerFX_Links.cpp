@@ -135,8 +135,9 @@ void TCustomerFX::SelectLinkRecursive(int ACustomerNumber, TCustomerLinkTypes AL
   };
   TStringListFX& S = SelectSQL();
   S.Clear();
-  // A batch that failed earlier on this pooled connection may have left its table behind.
-  S.Add("IF OBJECT_ID('tempdb..#TEMP') IS NOT NULL DROP TABLE #TEMP");
+  // A batch that failed earlier on this pooled connection may have left its table behind. The server takes a
+  // common table expression only after a statement that ends with ";".
+  S.Add("IF OBJECT_ID('tempdb..#TEMP') IS NOT NULL DROP TABLE #TEMP;");
   S.AddStrings({"WITH CustLink1(CustomerNumber, CustomerLinkNumber) AS", "(",
                 "SELECT CustomerNumber, CustomerLinkNumber", "FROM customerlinks WITH (NOLOCK)"});
   S.Add(Format("WHERE LinktypeNumber IN (%s) AND CustomerLinkNumber = %d", {Types, ACustomerNumber}));

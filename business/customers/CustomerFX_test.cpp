@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -250,8 +251,20 @@ TEST_F(CustomerTextTest, ValuesTravelAsParametersAndRepairedStatements) {
   Q.SelectLinkRecursive(5, {TCustomerLinkType::clCustomerLink, TCustomerLinkType::clContactPerson}, false);
   Q.CreateSQL();
   const std::string S = Q.SQLText();
-  EXPECT_TRUE(S.starts_with("IF OBJECT_ID('tempdb..#TEMP') IS NOT NULL DROP TABLE #TEMP\n"))
+  EXPECT_TRUE(S.starts_with("IF OBJECT_ID('tempdb..#TEMP') IS NOT NULL DROP TABLE #TEMP;\n"))
       << "a table left by a failed batch must not break the next call";
+  // The server refuses the whole batch when the statement before a common table expression is not ended.
+  std::istringstream Text(S);
+  std::string Line, Before;
+  int Expressions = 0;
+  while (std::getline(Text, Line)) {
+    if (Line.starts_with("WITH ")) {
+      ++Expressions;
+      EXPECT_TRUE(Before.ends_with(";")) << Before;
+    }
+    Before = Line;
+  }
+  EXPECT_EQ(Expressions, 2);
   EXPECT_NE(S.find("WHERE LinktypeNumber IN (0,1) AND CustomerLinkNumber = 5"), std::string::npos);
   EXPECT_NE(S.find("AND C2.CustomerNumber <> 5"), std::string::npos);
   EXPECT_EQ(S.find("CONVERT(VARCHAR,"), std::string::npos) << "names are not cut to 30 characters";

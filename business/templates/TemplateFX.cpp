@@ -141,11 +141,11 @@ void TTemplateFX::SelectForProvisionReport() {
 
 namespace {
 
-// The template editor's list: its columns without the documents themselves.
-void EditorSelect(TTemplateFX& AQuery, std::string_view AMethod,
-                  std::initializer_list<std::string_view> AColumnLines) {
+// The template editor's lists: their columns without the documents themselves. Both carry the origin of the
+// editor's first list.
+void EditorSelect(TTemplateFX& AQuery, std::initializer_list<std::string_view> AColumnLines) {
   AQuery.SelectSQL().Clear();
-  AQuery.SelectSQL().Add("/*TTemplateFX." + std::string(AMethod) + "*/ ");
+  AQuery.SelectSQL().Add("/*TTemplateFX.SelectConfirmationTemplatesForEditor*/ ");
   AQuery.SelectSQL().AddStrings(AColumnLines);
   AQuery.SelectSQL().Add("FROM TEMPLATES (NOLOCK) ");
   AQuery.SetOrderBySQL(TTrustedSql("ORDER BY Templates.Name"));
@@ -154,7 +154,7 @@ void EditorSelect(TTemplateFX& AQuery, std::string_view AMethod,
 } // namespace
 
 void TTemplateFX::SelectConfirmationTemplatesForEditor() {
-  EditorSelect(*this, "SelectConfirmationTemplatesForEditor",
+  EditorSelect(*this,
                {"SELECT Invoice, Active, Templategroup, TemplateNumber, Name, CountryNumber, TemplateType, "
                 "HotelNumber, SubjectLine, ",
                 "  CASE ", "    WHEN ISNULL(CONVERT(VARCHAR, CONVERT(BINARY, BLOB)), '') = ''",
@@ -162,7 +162,7 @@ void TTemplateFX::SelectConfirmationTemplatesForEditor() {
 }
 
 void TTemplateFX::SelectConfirmationTemplatesForEditor2() {
-  EditorSelect(*this, "SelectConfirmationTemplatesForEditor2",
+  EditorSelect(*this,
                {"SELECT Invoice, Active, TemplateNumber, Name, CountryNumber, TemplateType, HotelNumber, "
                 "SubjectLine, ",
                 " CAST (NULL AS IMAGE) BLOB "});

@@ -130,18 +130,22 @@ TEST_F(TemplateStoreTest, SetsBecomeOrdinalListsAndProvisionReportsListTheExport
   EXPECT_NE(Q.SQLText().find("WHERE TemplateGroup IN (5)\nAND Type_ IN (4,5,6,7)"), std::string::npos);
 }
 
-TEST_F(TemplateStoreTest, TheEditorListsTagTheirStatementsWithTheirOwnMethod) {
+TEST_F(TemplateStoreTest, BothEditorListsCarryTheEditorsOriginComment) {
   TTemplateFX Q(nullptr);
   Q.SelectConfirmationTemplatesForEditor();
   Q.CreateSQL();
-  EXPECT_TRUE(
-      Q.SQLText().starts_with("/*TTemplateFX.SelectConfirmationTemplatesForEditor*/ \nSELECT Invoice"))
+  EXPECT_TRUE(Q.SQLText().starts_with(
+      "/*TTemplateFX.SelectConfirmationTemplatesForEditor*/ \nSELECT Invoice, Active, "
+      "Templategroup,"))
       << Q.SQLText();
+  // The second list, without the documents, is tagged as the editor's one list.
   Q.SelectConfirmationTemplatesForEditor2();
   Q.CreateSQL();
-  EXPECT_TRUE(
-      Q.SQLText().starts_with("/*TTemplateFX.SelectConfirmationTemplatesForEditor2*/ \nSELECT Invoice"))
-      << Q.SQLText();
+  EXPECT_EQ(Q.SQLText(),
+            "/*TTemplateFX.SelectConfirmationTemplatesForEditor*/ \n"
+            "SELECT Invoice, Active, TemplateNumber, Name, CountryNumber, TemplateType, HotelNumber, "
+            "SubjectLine, \n CAST (NULL AS IMAGE) BLOB \nFROM TEMPLATES (NOLOCK) \n"
+            "ORDER BY Templates.Name");
 }
 
 TEST_F(TemplateStoreTest, EveryViewTypeSelectsWithThePrinterTypeJoin) {

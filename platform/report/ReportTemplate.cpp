@@ -1,6 +1,7 @@
 #include "platform/report/ReportTemplate.h"
 
 #include "platform/dataset/DataSet.h"
+#include "platform/report/DBPipeline.h"
 #include "platform/rtl/IOUtils.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -572,6 +573,12 @@ void TReportTemplate::SaveToDatabase(TDataSet& ADataSet) {
   }
   ADataSet.FieldByName(DatabaseSettings.TemplateField).SetAsBytes(FBytes);
   ADataSet.Post();
+}
+
+void TReportTemplate::SaveToDatabase() {
+  TDataSet* D = DatabaseSettings.DataPipeline != nullptr ? DatabaseSettings.DataPipeline->DataSet() : nullptr;
+  if (D == nullptr) throw EReportTemplateError("The template's data pipeline leads to no dataset");
+  SaveToDatabase(*D);
 }
 
 } // namespace kalvero

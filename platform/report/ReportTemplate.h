@@ -17,6 +17,7 @@
 namespace kalvero {
 
 class TDataSet;
+class TDBPipeline;
 
 KALVERO_EXCEPTION_CLASS(EReportTemplateError, Exception);
 // The file was read but holds no report layout.
@@ -64,9 +65,10 @@ public:
     FileName = AFileName;
     LoadFromFile();
   }
-  // The database settings of the template: the row's name, the field that holds names and the one that
-  // takes the layout.
+  // The database settings of the template: the pipeline to the dataset it is saved into (not owned), the
+  // row's name, the field that holds names and the one that takes the layout.
   struct TDatabaseSettings {
+    TDBPipeline* DataPipeline = nullptr;
     std::string Name;
     std::string NameField = "Name";
     std::string TemplateField = "Blob";
@@ -75,6 +77,9 @@ public:
   // DatabaseSettings.Name (exactly; a row is appended with that name when there is none) and posts it.
   // Raises EReportTemplateError when nothing is loaded or the dataset is not open.
   void SaveToDatabase(TDataSet& ADataSet);
+  // The same into the dataset behind DatabaseSettings.DataPipeline; EReportTemplateError when the pipeline
+  // leads to no dataset.
+  void SaveToDatabase();
 
   bool Loaded() const noexcept { return FLoaded; }
   const std::vector<std::uint8_t>& Bytes() const noexcept { return FBytes; }

@@ -1,5 +1,7 @@
 #include "platform/report/ReportTemplate.h"
 
+#include "platform/report/DBPipeline.h"
+
 #include "platform/dataset/DataSet.h"
 #include "tests/support/TempDir.h"
 
@@ -250,6 +252,29 @@ TEST_F(ReportTemplateStore, SavesTheFileBytesUnchangedIntoTheNamedRowOrANewOne) 
   EXPECT_EQ(rows->RecordCount(), 3);
   ASSERT_TRUE(rows->Locate("Name", Variant("Card")));
   EXPECT_EQ(rows->FieldByName("Blob").AsBytes(), ValidBinary());
+}
+
+TEST_F(ReportTemplateStore, SavesThroughItsPipelineIntoTheDatasetItsDataSourceShows) {
+  TComponent owner(nullptr);
+  auto* source = new TDataSource(&owner);
+  auto* pipeline = new TDBPipeline(&owner);
+  pipeline->SetDataSource(source);
+  TReportTemplate report(Host());
+  report.DatabaseSettings.DataPipeline = pipeline;
+  report.DatabaseSettings.Name = "Invoice";
+  report.LoadFromFile(Write("Invoice.RTM", Text(ValidText)));
+  EXPECT_THROW(report.SaveToDatabase(), EReportTemplateError) << "the data source shows no dataset";
+  {
+    auto rows = Rows();
+    source->SetDataSet(rows.get());
+    report.SaveToDatabase();
+    ASSERT_TRUE(rows->Locate("Name", Variant("Invoice")));
+    EXPECT_EQ(rows->FieldByName("Blob").AsBytes(), Text(ValidText));
+  } // the dataset goes: the data source forgets it
+  EXPECT_EQ(source->DataSet(), nullptr);
+  EXPECT_THROW(report.SaveToDatabase(), EReportTemplateError);
+  delete source;
+  EXPECT_EQ(pipeline->DataSource(), nullptr);
 }
 
 TEST_F(ReportTemplateStore, AFileThatIsNoLayoutIsRefusedWithItsNameAndTheLoadedOneStays) {

@@ -66,6 +66,9 @@ int TControl::Height() const {
 void TControl::SetHint(const std::string& AHint) {
   FWidget->setToolTip(QString::fromStdString(AHint));
 }
+std::string TControl::Hint() const {
+  return FWidget->toolTip().toStdString();
+}
 void TControl::SetVisible(bool AVisible) {
   FWidget->setVisible(AVisible);
 }
@@ -145,6 +148,11 @@ void TPanel::SetCaption(const std::string& ACaption, TAlignment AAlignment, cons
 TImage::TImage(QWidget* AParent) : TControl(new QLabel(AParent)) {}
 void TImage::SetStretch(bool AStretch) {
   static_cast<QLabel*>(FWidget)->setScaledContents(AStretch);
+}
+void TImage::SetTransparent(bool ATransparent) {
+  FTransparent = ATransparent;
+  FWidget->setAutoFillBackground(false);
+  FWidget->setAttribute(Qt::WA_NoSystemBackground, ATransparent);
 }
 
 // The band that shows the caption in a colour of its own.

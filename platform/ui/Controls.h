@@ -61,6 +61,7 @@ public:
   int Width() const;
   int Height() const;
   void SetHint(const std::string& AHint);
+  std::string Hint() const;
   void SetVisible(bool AVisible);
   bool Visible() const;
   QWidget* Widget() const { return FWidget; }
@@ -114,6 +115,12 @@ class TImage : public TControl {
 public:
   explicit TImage(QWidget* AParent);
   void SetStretch(bool AStretch);
+  // A transparent image paints nothing but its picture: what lies below shows around it.
+  void SetTransparent(bool ATransparent);
+  bool Transparent() const { return FTransparent; }
+
+private:
+  bool FTransparent = false;
 };
 
 KALVERO_EXCEPTION_CLASS(EInvalidOperation, Exception);

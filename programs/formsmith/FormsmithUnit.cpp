@@ -128,6 +128,8 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       AReport.DatabaseSettings.Name = base;
       AReport.DatabaseSettings.NameField = "Name";
       AReport.DatabaseSettings.TemplateField = "Blob";
+      if (TDBPipeline* pipeline = AReport.DatabaseSettings.DataPipeline)
+        if (TDataSource* source = pipeline->DataSource()) source->SetDataSet(&client);
       client.Append();
       client.FieldByName("TemplateGroup").SetAsInteger(ini.ReadInteger(base, "TemplateGroup", 3));
       client.FieldByName("Name").SetAsString(base);
@@ -136,7 +138,7 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
       client.FieldByName("TemplateType").SetAsInteger(ini.ReadInteger(base, "TemplateType", 0));
       client.FieldByName("HotelNumber").SetAsInteger(ini.ReadInteger(base, "HotelNumber", -1));
       client.Post();
-      AReport.SaveToDatabase(client);
+      AReport.SaveToDatabase(); // through its pipeline: into the row just posted
       // One INSERT with the layout; the new row's number comes back with it.
       if (client.ApplyUpdates(0) != 0)
         throw EReportTemplateError("The template \"" + EscapedForMessage(base) +
@@ -153,6 +155,33 @@ TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTempla
 }
 
 TFormsmithForm::TFormsmithForm() : ppReportTemplate(FormsmithReportHost()) {
+  const struct {
+    TDBPipeline& Pipeline;
+    const char* Name;
+    const char* UserName;
+    TDataSource& Source;
+  } Pipelines[] = {
+      {ppDBProvisionPipeline, "ppDBProvisionPipeline", "DBProvisionPipeline", DataSource1},
+      {ppDBPipelineCourseCertificate, "ppDBPipelineCourseCertificate", "PipelineCourseCertificate",
+       dsCourseCertificate},
+      {ppDBPipelineNameListBillHall, "ppDBPipelineNameListBillHall", "DBPipelineNameListBillHall",
+       dsNameListBillHall},
+      {ppDBPipelineNameListBillRoom, "ppDBPipelineNameListBillRoom", "DBPipelineNameListBillRoom",
+       dsNameListBillRoom},
+      {ppDBPipelineAccReceivable, "ppDBPipelineAccReceivable", "DBPipelineAccReceivable", dsAccReceivable},
+  };
+  for (const auto& P : Pipelines) {
+    P.Pipeline.SetName(P.Name);
+    P.Pipeline.UserName = P.UserName;
+    P.Pipeline.SetDataSource(&P.Source);
+  }
+  DataSource1.SetName("DataSource1");
+  dsCourseCertificate.SetName("dsCourseCertificate");
+  dsNameListBillHall.SetName("dsNameListBillHall");
+  dsNameListBillRoom.SetName("dsNameListBillRoom");
+  dsAccReceivable.SetName("dsAccReceivable");
+  ppReportTemplate.DatabaseSettings.DataPipeline = &ppDBProvisionPipeline;
+
   SetCaption("Update Template");
   SetClientSize(385, 246);
   SetColor(ui::clBtnFace);
@@ -186,6 +215,17 @@ TFormsmithForm::TFormsmithForm() : ppReportTemplate(FormsmithReportHost()) {
 
 void TFormsmithForm::FormCreate(const std::vector<std::string>& AArgs, const std::string& AProgramFolder,
                                 bool AProductFolderFound) {
+  const struct {
+    std::unique_ptr<TClientDataSet>& DataSet;
+    TDataSource& Source;
+  } Links[] = {{mtCourseCertificate, dsCourseCertificate},
+               {mtNameListBillRoom, dsNameListBillRoom},
+               {mtNameListBillHall, dsNameListBillHall},
+               {mtAccReceivable, dsAccReceivable}};
+  for (const auto& L : Links) {
+    L.DataSet = std::make_unique<TClientDataSet>(nullptr);
+    L.Source.SetDataSet(L.DataSet.get());
+  }
   FTemplateNumber = -1;
   ProgramFolder = AProgramFolder;
   try {

@@ -2,11 +2,14 @@
 // program whose name is not yet a template in the database and has a section in "Formsmith.ini", then ends.
 #pragma once
 
+#include "platform/dataset/DataSource.h"
+#include "platform/report/DBPipeline.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,7 +39,8 @@ struct TFormsmithResult {
 // The run (Qt-free): stores the templates of AProgramFolder and commits once at the end, also when an error
 // ends the loop; the error then passes to the caller (EFormsmithNoDatabase when there was no database). A
 // file that is no report layout is such an error: it ends the run, and what was stored before it is
-// committed. Warnings about references a layout makes go to stderr and the run goes on.
+// committed. Warnings about references a layout makes go to stderr and the run goes on. AReport saves through
+// its data pipeline, whose data source is connected to the template query's rows.
 TFormsmithResult StoreTemplates(const std::string& AProgramFolder, TReportTemplate& AReport,
                                 const TFormsmithSignIn& ASignIn);
 
@@ -44,7 +48,8 @@ class TFormsmithForm : public ui::TForm {
 public:
   TFormsmithForm();
 
-  // Copies "<first argument>UserId.Sys" (the argument is a folder given with its trailing separator) over the
+  // Creates the four client datasets the layouts may read and gives each to its data source. Then copies
+  // "<first argument>UserId.Sys" (the argument is a folder given with its trailing separator) over the
   // one beside the program; any failure is ignored. A file that someone else could have put there (see
   // CopyTrustedLogonFile) is not copied, and a line on stderr says so. Without an argument the current
   // folder's file is copied only when AProductFolderFound (the current folder is the one that holds the
@@ -66,7 +71,23 @@ public:
   ui::TLabel* lblProgress;
   ui::TImage* imgResStatus;
   ui::TTimer Timer1;
+  // The data sources and the report's data pipelines on them; a layout names a pipeline by either name.
+  TDataSource DataSource1{nullptr};
+  TDBPipeline ppDBProvisionPipeline{nullptr};
   TReportTemplate ppReportTemplate;
+  TDataSource dsCourseCertificate{nullptr};
+  TDataSource dsNameListBillHall{nullptr};
+  TDataSource dsNameListBillRoom{nullptr};
+  TDataSource dsAccReceivable{nullptr};
+  TDBPipeline ppDBPipelineCourseCertificate{nullptr};
+  TDBPipeline ppDBPipelineNameListBillHall{nullptr};
+  TDBPipeline ppDBPipelineNameListBillRoom{nullptr};
+  TDBPipeline ppDBPipelineAccReceivable{nullptr};
+  // Made by FormCreate, without fields or rows.
+  std::unique_ptr<TClientDataSet> mtCourseCertificate;
+  std::unique_ptr<TClientDataSet> mtNameListBillRoom;
+  std::unique_ptr<TClientDataSet> mtNameListBillHall;
+  std::unique_ptr<TClientDataSet> mtAccReceivable;
 
 private:
   void RunAndEnd();

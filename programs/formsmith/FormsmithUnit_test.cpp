@@ -23,6 +23,17 @@
 namespace kalvero {
 namespace {
 
+// The report as the form has it: saved through a pipeline on a data source.
+struct TWiredReport {
+  TWiredReport() {
+    Pipeline.SetDataSource(&Source);
+    Report.DatabaseSettings.DataPipeline = &Pipeline;
+  }
+  TDataSource Source{nullptr};
+  TDBPipeline Pipeline{nullptr};
+  TReportTemplate Report{FormsmithReportHost()};
+};
+
 TEST(FormsmithForm, LooksAsDesigned) {
   ui::Application().Initialize("formsmith_tests");
   {
@@ -41,6 +52,57 @@ TEST(FormsmithForm, LooksAsDesigned) {
       for (int y = 40; y < 60; ++y)
         if (image.pixelColor(x, y).lightness() < 100) ++dark;
     EXPECT_GT(dark, 50) << "the line \"Updating Templates\"";
+  }
+  ui::Application().Shutdown();
+}
+
+TEST(FormsmithForm, FormCreateGivesEachPipelinesDataSourceItsClientDataset) {
+  ui::Application().Initialize("formsmith_tests");
+  {
+    TFormsmithForm form;
+    form.Timer1.SetEnabled(false);
+    EXPECT_EQ(form.dsAccReceivable.DataSet(), nullptr);
+    form.FormCreate({"/nonexistent/"}, "/nonexistent");
+    const struct {
+      TDBPipeline& Pipeline;
+      const char* Name;
+      const char* UserName;
+      TDataSource& Source;
+      const char* SourceName;
+      TClientDataSet* DataSet;
+    } Expected[] = {
+        {form.ppDBPipelineCourseCertificate, "ppDBPipelineCourseCertificate", "PipelineCourseCertificate",
+         form.dsCourseCertificate, "dsCourseCertificate", form.mtCourseCertificate.get()},
+        {form.ppDBPipelineNameListBillHall, "ppDBPipelineNameListBillHall", "DBPipelineNameListBillHall",
+         form.dsNameListBillHall, "dsNameListBillHall", form.mtNameListBillHall.get()},
+        {form.ppDBPipelineNameListBillRoom, "ppDBPipelineNameListBillRoom", "DBPipelineNameListBillRoom",
+         form.dsNameListBillRoom, "dsNameListBillRoom", form.mtNameListBillRoom.get()},
+        {form.ppDBPipelineAccReceivable, "ppDBPipelineAccReceivable", "DBPipelineAccReceivable",
+         form.dsAccReceivable, "dsAccReceivable", form.mtAccReceivable.get()},
+        // The report's own pipeline: its data source gets the template query's rows during the run.
+        {form.ppDBProvisionPipeline, "ppDBProvisionPipeline", "DBProvisionPipeline", form.DataSource1,
+         "DataSource1", nullptr},
+    };
+    const std::vector<std::string> Offered = FormsmithReportHost().Pipelines;
+    const auto offered = [&](const std::string& AName) {
+      return std::find(Offered.begin(), Offered.end(), AName) != Offered.end();
+    };
+    for (const auto& E : Expected) {
+      SCOPED_TRACE(E.Name);
+      EXPECT_EQ(E.Pipeline.Name(), E.Name);
+      EXPECT_EQ(E.Pipeline.UserName, E.UserName);
+      EXPECT_TRUE(offered(E.Name) && offered(E.UserName)) << "a layout that names it finds it";
+      EXPECT_EQ(E.Pipeline.DataSource(), &E.Source);
+      EXPECT_EQ(E.Source.Name(), E.SourceName);
+      EXPECT_EQ(E.Source.DataSet(), E.DataSet);
+      EXPECT_EQ(E.Pipeline.DataSet(), E.DataSet);
+      if (E.DataSet != nullptr) {
+        EXPECT_EQ(E.DataSet->FieldDefs().Count(), 0);
+        EXPECT_FALSE(E.DataSet->Active());
+      }
+    }
+    EXPECT_NE(form.mtCourseCertificate, nullptr);
+    EXPECT_EQ(form.ppReportTemplate.DatabaseSettings.DataPipeline, &form.ppDBProvisionPipeline);
   }
   ui::Application().Shutdown();
 }
@@ -125,7 +187,8 @@ TEST_F(FormsmithRun, EachNewTemplateIsOneInsertWithItsLayout) {
   Write("Empty.RTM", Layout);
   Write("NoSection.RTM", "not even a layout");
   Write("Formsmith.ini", "[Card]\r\nTemplateGroup=7\r\nHotelNumber=2\r\n[Empty]\r\n");
-  TReportTemplate report(FormsmithReportHost());
+  TWiredReport wired;
+  TReportTemplate& report = wired.Report;
   const TFormsmithResult result = StoreTemplates(Folder, report, [] { return 45; });
   EXPECT_EQ(result.Stored, (std::vector<std::string>{"card", "Empty"}));
   EXPECT_EQ(result.Skipped, (std::vector<std::string>{"NoSection"})) << "no section: not even loaded";
@@ -153,7 +216,8 @@ TEST_F(FormsmithRun, AnErrorEndsTheLoopAndWhatWasStoredBeforeIsCommitted) {
   Write("c.RTM", Layout);
   Db.ExecuteNative("CREATE TRIGGER refuse BEFORE INSERT ON Templates WHEN NEW.Name = 'B' "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  TReportTemplate report(FormsmithReportHost());
+  TWiredReport wired;
+  TReportTemplate& report = wired.Report;
   EXPECT_ANY_THROW(StoreTemplates(Folder, report, [] { return 45; }));
   const auto rows = Rows("SELECT Name FROM Templates");
   ASSERT_EQ(rows.size(), 1u);
@@ -217,7 +281,8 @@ TEST_F(FormsmithRun, TheNameCheckHoldsTheWriteLockOfABackEndThatHasOneForTheWhol
     return std::make_unique<TSqliteByAnotherName>(
         [&] { lockFreeAtCheck.push_back(WriteLockFree(Dir.Str() + "kalvero.db")); });
   });
-  TReportTemplate report(FormsmithReportHost());
+  TWiredReport wired;
+  TReportTemplate& report = wired.Report;
   EXPECT_EQ(StoreTemplates(Folder, report, [] { return 45; }).Stored, (std::vector<std::string>{"Card"}));
   EXPECT_EQ(lockFreeAtCheck, (std::vector<bool>{false}));
 }
@@ -239,7 +304,8 @@ protected:
 TEST_F(FormsmithRecorded, TheNameCheckHoldsAnUpdateLockInTheUnitOfWork) {
   std::ofstream(Folder + "/Card.RTM") << Layout;
   std::ofstream(Folder + "/Formsmith.ini") << "[Card]\n";
-  TReportTemplate report(FormsmithReportHost());
+  TWiredReport wired;
+  TReportTemplate& report = wired.Report;
   bool signedIn = false;
   const TFormsmithResult result = StoreTemplates(Folder, report, [&] {
     signedIn = true;

@@ -24,7 +24,8 @@ TMainFrm::TMainFrm() {
   imgResStatus = Make<ui::TImage>(pnlCaption);
   imgResStatus->SetBounds(275, 0, 34, 24);
   imgResStatus->SetStretch(true);
-  imgResStatus->SetHint("");
+  imgResStatus->SetTransparent(true);
+  imgResStatus->SetHint("Status");
 
   Label1 = Make<ui::TLabel>();
   Label1->SetFont(ui::TFont{"Arial", -16, ui::clBlack, false});

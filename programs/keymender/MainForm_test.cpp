@@ -23,6 +23,12 @@ TEST(KeymenderForm, LooksAsDesigned) {
     EXPECT_EQ(strip.red(), 255);
     EXPECT_EQ(strip.green(), 128);
     EXPECT_EQ(strip.blue(), 64);
+    // The picture on the strip: transparent, so the strip shows where it has no picture, and with a hint.
+    EXPECT_TRUE(form.imgResStatus->Transparent());
+    EXPECT_EQ(form.imgResStatus->Hint(), "Status");
+    EXPECT_EQ(form.imgResStatus->Left(), 275);
+    EXPECT_EQ(form.imgResStatus->Width(), 34);
+    EXPECT_EQ(image.pixelColor(7 + 275 + 17, 7 + 12), strip);
   }
   ui::Application().Shutdown();
 }

@@ -112,36 +112,36 @@ int UpdatePasswordHashes() {
           "SELECT SysColumns.Name FROM SysObjects INNER JOIN SysColumns ON SysColumns.Id = "
           "SysObjects.ID AND SysColumns.Name = 'Obsolete_Passwd' WHERE SysObjects.Name = 'Personel' ");
       query.Open();
-      if (!query.Eof()) {
-        query.Close();
-        query.SQL().Clear();
-        query.SQL().Add("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash='' AND "
-                        "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>'' ");
-        query.SetForwardOnly(true); // each row goes once its statement is written
-        query.Open();
-        TBaseQuery update(nullptr, work.State());
-        // Each hash is a quoted literal with its quotes doubled, the number an integer literal, so no value
-        // can change what the statements do.
-        std::string script;
-        script.reserve(RowsPerBatch * ScriptBytesPerRow);
-        std::string hash;
-        std::size_t written = 0;
-        for (; !query.Eof(); query.Next()) {
-          const Variant& plain = query.Fields(1);
-          if (plain.Kind() == TVarKind::String)
-            TString::MakePasswordHash(plain.Get<std::string>(), hash);
-          else
-            TString::MakePasswordHash(plain.AsString(), hash);
-          AppendUpdate(script, hash, query.Fields(0).AsInt64());
-          // A batch goes in whole, CR LF and all (not split into a line per statement), and without a copy.
-          if (++written % RowsPerBatch == 0) {
-            update.ExecDirect(script);
-            script.clear();
-          }
+      // Without the plain column there is nothing to do and nothing to keep: the unit of work rolls back.
+      if (query.Eof()) return 0;
+      query.Close();
+      query.SQL().Clear();
+      query.SQL().Add("SELECT UserIDNumber, Obsolete_Passwd FROM dbo.Personel WHERE PasswordHash='' AND "
+                      "Obsolete_Passwd IS NOT NULL AND Obsolete_Passwd<>'' ");
+      query.SetForwardOnly(true); // each row goes once its statement is written
+      query.Open();
+      TBaseQuery update(nullptr, work.State());
+      // Each hash is a quoted literal with its quotes doubled, the number an integer literal, so no value
+      // can change what the statements do.
+      std::string script;
+      script.reserve(RowsPerBatch * ScriptBytesPerRow);
+      std::string hash;
+      std::size_t written = 0;
+      for (; !query.Eof(); query.Next()) {
+        const Variant& plain = query.Fields(1);
+        if (plain.Kind() == TVarKind::String)
+          TString::MakePasswordHash(plain.Get<std::string>(), hash);
+        else
+          TString::MakePasswordHash(plain.AsString(), hash);
+        AppendUpdate(script, hash, query.Fields(0).AsInt64());
+        // A batch goes in whole, CR LF and all (not split into a line per statement), and without a copy.
+        if (++written % RowsPerBatch == 0) {
+          update.ExecDirect(script);
+          script.clear();
         }
-        query.Close();
-        if (!script.empty()) update.ExecDirect(script);
       }
+      query.Close();
+      if (!script.empty()) update.ExecDirect(script);
     } // the query goes before the commit gives its state back
     work.Commit();
     return 0;

@@ -3,8 +3,10 @@
 #include "business/database/ProductTables.h"
 #include "core/StringCL.h"
 #include "data/DataTestSupport.h"
+#include "data/DbAdaptDBX.h"
 #include "data/PoolableState.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/sql/fake/FakeConnection.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,41 @@ protected:
   sqlite3* Db = nullptr;
   int HashColumn = -1;
 };
+
+TEST_F(PasswordHashJobTest, WithoutThePlainColumnTheUnitOfWorkIsRolledBackWithoutWaitingRowsItIsCommitted) {
+  for (const bool HasColumn : {false, true}) {
+    SCOPED_TRACE(HasColumn);
+    Context::DestroyNexus(); // each case on a pool and connections of its own
+    PoolableState::StatePool()->SetDbUserFilePath(
+        WriteLogon("[Database]\nServerName=srv\nDatabaseName=Db\nDriver=Fake\n"));
+    std::vector<sql::FakeConnection*> Made;
+    TPSQLConnection::SetConnectionFactory([&](std::string_view) -> std::unique_ptr<sql::Connection> {
+      auto C = std::make_unique<sql::FakeConnection>();
+      C->ScriptResult("SELECT @@trancount", testing::ScalarResult(0));
+      C->ScriptResult("SELECT @@spid", testing::ScalarResult(51));
+      if (HasColumn)
+        C->ScriptResult("FROM SysObjects", testing::ResultOf({"Name"}, {{Variant("Obsolete_Passwd")}}));
+      Made.push_back(C.get());
+      return C;
+    });
+    EXPECT_EQ(UpdatePasswordHashes(), 0);
+    // The transaction calls and the statements about the staff table, in the order sent.
+    std::vector<std::string> Work;
+    for (const sql::FakeConnection* C : Made)
+      for (const std::string& S : testing::SentBy(*C))
+        if (S.ends_with(" TRANSACTION"))
+          Work.push_back(S.substr(0, S.find(' ')));
+        else if (S.find("FROM SysObjects") != std::string::npos)
+          Work.push_back("column test");
+        else if (S.find("FROM dbo.Personel") != std::string::npos)
+          Work.push_back("waiting rows");
+    Context::DestroyNexus();
+    const std::vector<std::string> Expected =
+        HasColumn ? std::vector<std::string>{"BEGIN", "column test", "waiting rows", "COMMIT"}
+                  : std::vector<std::string>{"BEGIN", "column test", "ROLLBACK"};
+    EXPECT_EQ(Work, Expected);
+  }
+}
 
 TEST_F(PasswordHashJobTest, HostilePasswordsAndNamesAreStoredByteForByteAndNothingElseChanges) {
   const std::string Invalid = "caf\xC3 \xFF\xFE"s;
