@@ -1143,4 +1143,51 @@ std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarge
   return B.Nodes[0].Stmt.Expr.Sql;
 }
 
+namespace {
+
+// What the allocator adds to each block it gives (glibc's malloc: a size word, rounded to 16 bytes).
+constexpr std::size_t BlockOverhead = 16;
+
+template <class T> std::size_t VectorBytes(const std::vector<T>& AItems) {
+  return AItems.capacity() == 0 ? 0 : AItems.capacity() * sizeof(T) + BlockOverhead;
+}
+
+std::size_t HeapBytes(const Variant& AValue) {
+  switch (AValue.Kind()) {
+  case TVarKind::String:
+    return TsqlHeapBytes(AValue.Get<std::string>());
+  case TVarKind::Bytes:
+    return VectorBytes(AValue.Get<Variant::BytesValue>().Data);
+  default:
+    return 0; // in place (a literal is never an array)
+  }
+}
+
+std::size_t HeapBytes(const TsqlExpr& AExpr) {
+  std::size_t N = TsqlHeapBytes(AExpr.Sql) + TsqlHeapBytes(AExpr.TextColumns) + VectorBytes(AExpr.Binds) +
+                  VectorBytes(AExpr.Literals);
+  for (const std::string& B : AExpr.Binds) N += TsqlHeapBytes(B);
+  for (const Variant& V : AExpr.Literals) N += HeapBytes(V);
+  return N;
+}
+
+} // namespace
+
+std::size_t TsqlHeapBytes(const std::string& AText) {
+  // A short text is held in place (15 bytes in the string itself).
+  return AText.capacity() <= 15 ? 0 : AText.capacity() + 1 + BlockOverhead;
+}
+
+std::size_t TsqlHeapBytes(const TsqlStatement& AStatement) {
+  std::size_t N = HeapBytes(AStatement.Expr) + TsqlHeapBytes(AStatement.Name) + VectorBytes(AStatement.Vars);
+  for (const TsqlVar& V : AStatement.Vars) N += TsqlHeapBytes(V.Var) + HeapBytes(V.Value);
+  return N;
+}
+
+std::size_t TsqlHeapBytes(const std::vector<TsqlNode>& ANodes) {
+  std::size_t N = VectorBytes(ANodes);
+  for (const TsqlNode& Node : ANodes) N += TsqlHeapBytes(Node.Stmt) + TsqlHeapBytes(Node.Children);
+  return N;
+}
+
 } // namespace kalvero::sql
