@@ -501,10 +501,13 @@ struct SqliteConnection::Impl : TsqlRunner {
     return LastPrepared = Here.Entry;
   }
 
-  // A text bound as SQLite may keep it (AKeep): repaired, and then copied, where it is no valid UTF-8.
-  static int BindText(sqlite3_stmt* St, int I, const std::string& T, sqlite3_destructor_type AKeep) {
+  // A text bound as SQLite may keep it (AKeep): repaired, and then copied, where it is no valid UTF-8
+  // (ACopied is then set: SQLite holds the copy until the value is bound anew or cleared).
+  static int BindText(sqlite3_stmt* St, int I, const std::string& T, sqlite3_destructor_type AKeep,
+                      bool* ACopied = nullptr) {
     const TextScan Seen = Scan(T);
     if (Seen.High && !utf8::IsValid(T)) {
+      if (ACopied) *ACopied = true;
       const std::string R = RepairedUtf8(T);
       return sqlite3_bind_text(St, I, R.data(), static_cast<int>(R.size()), SQLITE_TRANSIENT);
     }
@@ -587,11 +590,14 @@ struct SqliteConnection::Impl : TsqlRunner {
       sqlite3_stmt* S;
       int& N;
       StmtPtr& Once;
+      bool Copied = false; // a text was bound as SQLite's own copy: a kept statement must not hold it on
       ~Leave() {
-        if (S == Once.get())
+        if (S == Once.get()) {
           Once.reset();
-        else
+        } else {
           sqlite3_reset(S);
+          if (Copied) sqlite3_clear_bindings(S);
+        }
         --N;
       }
     } Left{St, Running, Once};
@@ -604,7 +610,8 @@ struct SqliteConnection::Impl : TsqlRunner {
           Fail(Rc, AStatement);
       } else if (V.Kind() == TVarKind::String) {
         // The value outlives the step; the statement is bound anew before it steps again.
-        if (const int Rc = BindText(St, At, V.Get<std::string>(), SQLITE_STATIC); Rc != SQLITE_OK)
+        if (const int Rc = BindText(St, At, V.Get<std::string>(), SQLITE_STATIC, &Left.Copied);
+            Rc != SQLITE_OK)
           Fail(Rc, AStatement);
       } else {
         BindValue(St, At, V, AStatement);

@@ -715,6 +715,26 @@ TEST_F(SqliteDb, PreparedStatementsKeptHoldBoundedMemory) {
   EXPECT_LE(static_cast<std::size_t>(Held), SqlitePreparedFirstUseBytes + 512 * 1024);
 }
 
+// A text that is no valid UTF-8 is bound as SQLite's own repaired copy: a kept statement lets go of it once
+// it ran, and runs again with the next values as with the first.
+TEST_F(SqliteDb, KeptStatementsHoldNoCopyOfTheTextsBoundToThem) {
+  auto C = Connect();
+  std::string Invalid(1024 * 1024, 'a');
+  Invalid[512] = '\xFF';
+  const std::string Valid = "a\xC3\xA5"
+                            "b";
+  for (int K = 0; K < 4; ++K)
+    for (const std::string& Text : {Invalid, Valid}) {
+      const TResultSet R = C->Query("SELECT LEN(:p) + " + std::to_string(K), {{"p", Variant(Text)}});
+      ASSERT_EQ(R.Rows.size(), 1u);
+      EXPECT_EQ(R.Rows[0][0].AsInteger(), (Text == Valid ? 3 : 1024 * 1024) + K);
+    }
+  C->Query("SELECT LEN(:p) + 4", {{"p", Variant(Invalid)}});
+  int Held = 0, Peak = 0;
+  ASSERT_EQ(sqlite3_db_status(C->Handle(), SQLITE_DBSTATUS_STMT_USED, &Held, &Peak, 0), SQLITE_OK);
+  EXPECT_LT(Held, 256 * 1024);
+}
+
 // A script that cycles through more statements of many columns than that memory holds keeps them all once
 // each came round a second time, up to the cache's bound: the third round prepares next to none again.
 TEST_F(SqliteDb, ACycleOfWideStatementsIsKeptPrepared) {

@@ -46,14 +46,19 @@ public:
   // AIt: an entry just added to the map.
   void Added(typename Map::iterator AIt) { FKeys.push_back({&AIt->first, ++FAdded}); }
 
-  // Erases one entry at random while the map holds AMax entries or more, after telling AGone of it;
-  // whether one was erased.
+  // Erases one entry at random while the map holds AMax entries or more, after telling AGone of it; never
+  // the one whose key AKeep is (an entry about to grow); whether one was erased.
   template <class Gone = void (*)(const typename Map::value_type&)>
   bool MakeRoom(
-      Map& AMap, std::size_t AMax, Gone AGone = [](const typename Map::value_type&) {}) {
+      Map& AMap, std::size_t AMax, Gone AGone = [](const typename Map::value_type&) {},
+      const typename Map::key_type* AKeep = nullptr) {
     if (AMap.size() < AMax || FKeys.empty()) return false;
-    const std::size_t I =
+    std::size_t I =
         EarliestOf<ASamples>(FRandom, FKeys.size(), [this](std::size_t J) { return FKeys[J].Added; });
+    if (FKeys[I].Key == AKeep) {
+      if (FKeys.size() == 1) return false;
+      I = (I + 1) % FKeys.size();
+    }
     const auto Victim = AMap.find(*FKeys[I].Key);
     AGone(*Victim);
     AMap.erase(Victim);

@@ -35,6 +35,12 @@ namespace {
 // cycling through a few thousand shapes translates each once); a script of ever new shapes must not grow it
 // without bound.
 constexpr std::size_t ShapeCacheMaxEntries = 4096;
+// And this much heap at most (TsqlHeapBytes) for the shapes, and for the far slots that recognise statements
+// of the shapes met earlier (Translator::Far): a shape of a statement of some 300 literals holds about 36 KB,
+// its far slot 50 KB, and 4,096 of each held 350 MB. A cycle of 1,500 INSERTs of 100 columns each, whose
+// shapes hold 24 MB and their far slots 32 MB, is still found whole.
+constexpr std::size_t ShapeCacheMaxBytes = 28 * 1024 * 1024;
+constexpr std::size_t FarSlotsMaxBytes = 32 * 1024 * 1024;
 
 // Up to N elements in place, more on the heap: what recognition reads of a slot lies with the slot, as a
 // script that cycles through many shapes comes back to each after a while, when none of it is in a cache.
@@ -63,6 +69,8 @@ public:
   T& operator[](std::size_t I) { return Data()[I]; }
   const T& operator[](std::size_t I) const { return Data()[I]; }
   const T& back() const { return Data()[Count - 1]; }
+  // What it holds beyond itself.
+  std::size_t HeapBytes() const { return Heap.capacity() * sizeof(T); }
   void clear() {
     Count = 0;
     Heap.clear();
@@ -151,8 +159,9 @@ struct Slot {
 struct FarSlots {
   std::vector<Slot> Far;
   std::vector<std::uint64_t> FarKeys, FarAdded;
+  std::vector<std::size_t> FarHeaps;
   std::unordered_multimap<std::uint64_t, std::uint32_t> FarIndex;
-  std::size_t FarUsed = 0, FarLiterals = 0, FarBytes = 0;
+  std::size_t FarUsed = 0, FarLiterals = 0, FarBytes = 0, FarHeap = 0;
   std::uint64_t FarClock = 0;
 };
 
@@ -184,7 +193,8 @@ struct TsqlShapeCache::Impl {
   struct Shape {
     TsqlStatement Stmt; // without its literals' values
     LiteralForms Forms;
-    std::uint32_t Id = 0; // its place in LastUse
+    std::uint32_t Id = 0;  // its place in LastUse
+    std::size_t Bytes = 0; // the heap it holds with its key (ShapeBytes)
   };
   // A shape's key with its hash, made once per statement: the lookup, and the entry made when it misses, take
   // it as it is.
@@ -222,6 +232,7 @@ struct TsqlShapeCache::Impl {
   };
   std::vector<Entry> Entries;
   std::vector<std::uint64_t> LastUse; // by Shape::Id: Clock when it was last used
+  std::size_t Bytes = 0;              // the Bytes of Map's shapes
   std::uint64_t Clock = 0;            // counts the uses and the shapes asked for
   XorShift64 Random;
   SecondUse Admission;
@@ -237,6 +248,7 @@ TsqlShapeCache::TsqlShapeCache() : F(std::make_unique<Impl>()) {}
 TsqlShapeCache::~TsqlShapeCache() = default;
 void TsqlShapeCache::Clear() {
   F->Map.clear();
+  F->Bytes = 0;
   F->Entries.clear();
   F->LastUse.clear();
   F->Kept = FarSlots{};
@@ -461,17 +473,26 @@ private:
     if (Found == C.Map.end()) {
       std::uint32_t Id = static_cast<std::uint32_t>(C.LastUse.size());
       std::size_t Place = C.Entries.size();
-      if (C.Map.size() >= ShapeCacheMaxEntries) {
+      const std::size_t Bytes = ShapeBytes(Key, St, AForms);
+      if (C.Map.size() >= ShapeCacheMaxEntries || C.Bytes + Bytes > ShapeCacheMaxBytes) {
         const std::uint64_t Seen = C.Admission.SeenAt(KeyHash, ++C.Clock);
+        if (C.Entries.empty()) { // larger than all the cache may hold
+          AOnce = true;
+          return false;
+        }
         Place = EarliestOf<AdmittedEvictionSamples>(
             C.Random, C.Entries.size(), [&C](std::size_t J) { return C.LastUse[C.Entries[J].Id]; });
-        if (Seen == 0 || Seen <= C.LastUse[C.Entries[Place].Id]) {
+        const auto Victim = C.Map.find(*C.Entries[Place].K);
+        // Taken in in the place of one shape, whose room it must fit in.
+        if (Seen == 0 || Seen <= C.LastUse[C.Entries[Place].Id] ||
+            C.Bytes - Victim->second.Bytes + Bytes > ShapeCacheMaxBytes) {
           AOnce = true;
           return false;
         }
         C.Admission.Forget(KeyHash);
         Id = C.Entries[Place].Id;
-        C.Map.erase(C.Map.find(*C.Entries[Place].K));
+        C.Bytes -= Victim->second.Bytes;
+        C.Map.erase(Victim);
       } else {
         C.LastUse.push_back(0);
         C.Entries.emplace_back();
@@ -488,7 +509,25 @@ private:
     // Each statement that takes the shape over reads its own values: a long text need not be kept.
     for (Variant& V : H.Stmt.Expr.Literals) V = Variant();
     H.Forms = AForms;
+    C.Bytes -= H.Bytes;
+    H.Bytes = ShapeBytes(Found->first.Text, H.Stmt, H.Forms);
+    C.Bytes += H.Bytes;
     return true;
+  }
+
+  // The heap a shape holds, with its key and its entry in the map.
+  static std::size_t ShapeBytes(const std::string& AKey, const TsqlStatement& St,
+                                const LiteralForms& AForms) {
+    return sizeof(TsqlShapeCache::Impl::TMap::value_type) + 32 + TsqlHeapBytes(AKey) + TsqlHeapBytes(St) +
+           AForms.capacity() * sizeof(LiteralForms::value_type);
+  }
+
+  // The heap far slot X holds, with the copy of its statement's text it keeps past the script.
+  static std::size_t SlotBytes(const Slot& X) {
+    const EchoState& E = X.Echo;
+    const std::size_t Own = E.Owned ? TsqlHeapBytes(E.Own) : E.PrevLast + E.EndSpan - E.PrevStart + 32;
+    return sizeof(Slot) + 64 + TsqlHeapBytes(X.Node.Stmt) + TsqlHeapBytes(X.Node.Children) +
+           E.Literals.HeapBytes() + E.Forms.HeapBytes() + Own;
   }
 
   // Enough for scripts that interleave a few kinds of statement, or one kind with literals of a few kinds.
@@ -515,6 +554,8 @@ private:
   std::vector<Slot> Far;
   std::vector<std::uint64_t> FarKeys;                             // each one's key in FarIndex
   std::vector<std::uint64_t> FarAdded;                            // and when it came, by FarClock
+  std::vector<std::size_t> FarHeaps;                              // and the heap it holds (SlotBytes)
+  std::size_t FarHeap = 0;                                        // the FarHeaps of all of Far
   std::uint64_t FarClock = 0;                                     // slots taken into Far so far
   std::unordered_multimap<std::uint64_t, std::uint32_t> FarIndex; // by key: the places of the slots in use
   std::size_t FarUsed = 0;      // Far's slots in use (the others are room kept from before a schema change)
@@ -527,6 +568,8 @@ private:
     std::swap(Far, AKept.Far);
     std::swap(FarKeys, AKept.FarKeys);
     std::swap(FarAdded, AKept.FarAdded);
+    std::swap(FarHeaps, AKept.FarHeaps);
+    std::swap(FarHeap, AKept.FarHeap);
     std::swap(FarClock, AKept.FarClock);
     std::swap(FarIndex, AKept.FarIndex);
     std::swap(FarUsed, AKept.FarUsed);
@@ -782,19 +825,25 @@ private:
                      return false;
                    });
     if (Bytes == SIZE_MAX) return;
+    const std::size_t Heap = SlotBytes(X);
     std::size_t At = FarUsed;
-    if (FarUsed < Far.size()) {
-      ++FarUsed;
-    } else if (Far.size() < FarMax) {
-      Far.emplace_back();
-      FarKeys.push_back(0);
-      FarAdded.push_back(0);
+    if (FarUsed < Far.size() ? FarHeap - FarHeaps[At] + Heap <= FarSlotsMaxBytes
+                             : Far.size() < FarMax && FarHeap + Heap <= FarSlotsMaxBytes) {
+      if (FarUsed == Far.size()) {
+        Far.emplace_back();
+        FarKeys.push_back(0);
+        FarAdded.push_back(0);
+        FarHeaps.push_back(0);
+      }
       ++FarUsed;
     } else {
       // Full: the slot that came earliest of a few picked at random gives up its place, so that a cycle of a
       // few more shapes loses few of them, and slots of earlier scripts go before those of the one at hand.
-      At = EarliestOf<AdmittedEvictionSamples>(FarRandom, Far.size(),
+      // The new one must fit in its room.
+      if (FarUsed == 0) return;
+      At = EarliestOf<AdmittedEvictionSamples>(FarRandom, FarUsed,
                                                [this](std::size_t J) { return FarAdded[J]; });
+      if (FarHeap - FarHeaps[At] + Heap > FarSlotsMaxBytes) return;
       const auto [B, E] = FarIndex.equal_range(FarKeys[At]);
       for (auto It = B; It != E; ++It)
         if (It->second == At) {
@@ -810,6 +859,8 @@ private:
       if (*Id == Moved) *Id = static_cast<std::uint32_t>(Ring.size() + At);
     FarKeys[At] = Key;
     FarAdded[At] = ++FarClock;
+    FarHeap = FarHeap - FarHeaps[At] + Heap;
+    FarHeaps[At] = Heap;
     FarIndex.emplace(Key, static_cast<std::uint32_t>(At));
   }
 
@@ -1141,6 +1192,53 @@ std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarge
       B.Nodes[0].Stmt.Action != TsqlAction::Sql)
     throw EDatabaseError("Not a single plain statement", NativeNotSupported, "42000", "SQLite", ASql);
   return B.Nodes[0].Stmt.Expr.Sql;
+}
+
+namespace {
+
+// What the allocator adds to each block it gives (glibc's malloc: a size word, rounded to 16 bytes).
+constexpr std::size_t BlockOverhead = 16;
+
+template <class T> std::size_t VectorBytes(const std::vector<T>& AItems) {
+  return AItems.capacity() == 0 ? 0 : AItems.capacity() * sizeof(T) + BlockOverhead;
+}
+
+std::size_t HeapBytes(const Variant& AValue) {
+  switch (AValue.Kind()) {
+  case TVarKind::String:
+    return TsqlHeapBytes(AValue.Get<std::string>());
+  case TVarKind::Bytes:
+    return VectorBytes(AValue.Get<Variant::BytesValue>().Data);
+  default:
+    return 0; // in place (a literal is never an array)
+  }
+}
+
+std::size_t HeapBytes(const TsqlExpr& AExpr) {
+  std::size_t N = TsqlHeapBytes(AExpr.Sql) + TsqlHeapBytes(AExpr.TextColumns) + VectorBytes(AExpr.Binds) +
+                  VectorBytes(AExpr.Literals);
+  for (const std::string& B : AExpr.Binds) N += TsqlHeapBytes(B);
+  for (const Variant& V : AExpr.Literals) N += HeapBytes(V);
+  return N;
+}
+
+} // namespace
+
+std::size_t TsqlHeapBytes(const std::string& AText) {
+  // A short text is held in place (15 bytes in the string itself).
+  return AText.capacity() <= 15 ? 0 : AText.capacity() + 1 + BlockOverhead;
+}
+
+std::size_t TsqlHeapBytes(const TsqlStatement& AStatement) {
+  std::size_t N = HeapBytes(AStatement.Expr) + TsqlHeapBytes(AStatement.Name) + VectorBytes(AStatement.Vars);
+  for (const TsqlVar& V : AStatement.Vars) N += TsqlHeapBytes(V.Var) + HeapBytes(V.Value);
+  return N;
+}
+
+std::size_t TsqlHeapBytes(const std::vector<TsqlNode>& ANodes) {
+  std::size_t N = VectorBytes(ANodes);
+  for (const TsqlNode& Node : ANodes) N += TsqlHeapBytes(Node.Stmt) + TsqlHeapBytes(Node.Children);
+  return N;
 }
 
 } // namespace kalvero::sql

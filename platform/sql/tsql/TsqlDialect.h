@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -241,6 +242,12 @@ private:
   struct Impl;
   std::unique_ptr<Impl> F;
 };
+
+// The heap a translation holds, about (each block with what the allocator adds to it): the caches that keep
+// translations are bounded by it.
+std::size_t TsqlHeapBytes(const std::string& AText);
+std::size_t TsqlHeapBytes(const TsqlStatement& AStatement);
+std::size_t TsqlHeapBytes(const std::vector<TsqlNode>& ANodes);
 
 // The text of one rewritten statement, for tests and tools ("SELECT ..." in, SQLite's SQL out).
 std::string RewriteTsqlStatement(std::string_view ASql, const TsqlTarget& ATarget = {});

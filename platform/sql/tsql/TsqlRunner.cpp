@@ -390,7 +390,7 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
   const TTranslation* Last = nullptr;
   int Kept = 0;
   if (Found != FTranslations.end())
-    for (const std::shared_ptr<const TTranslation>* T = &Found->second; *T; T = &(*T)->Other, ++Kept) {
+    for (const std::shared_ptr<const TTranslation>* T = &Found->second.First; *T; T = &(*T)->Other, ++Kept) {
       if (SameParamKinds((*T)->Kinds, AParams)) return *T;
       Last = T->get();
     }
@@ -398,11 +398,25 @@ std::shared_ptr<const TsqlRunner::TTranslation> TsqlRunner::Translation(std::str
   Made->Sql = std::string(ASql);
   ListParamKinds(AParams, Made->Kinds);
   Made->Batch = TranslateTsql(Made->Sql, WithParamKinds(FTarget, Made->Kinds));
+  if (Last != nullptr && Kept >= KindsPerTextMax) return Made;
+  // The shared block, the texts and the map's entry besides the batch.
+  const std::size_t Bytes = sizeof(TTranslation) + 64 + TsqlHeapBytes(Made->Sql) +
+                            TsqlHeapBytes(Made->Kinds) + TsqlHeapBytes(Made->Batch.Nodes);
+  const auto Gone = [this](const TTranslations::value_type& AGone) {
+    FTranslationBytes -= AGone.second.Bytes;
+  };
+  if (Last == nullptr) FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries, Gone);
+  // A text that gains a translation for another kind of values keeps the ones it has.
+  const std::string_view* Growing = Last != nullptr ? &Found->first : nullptr;
+  while (FTranslationBytes + Bytes > TranslationCacheMaxBytes &&
+         FTranslationEviction.MakeRoom(FTranslations, 1, Gone, Growing)) {
+  }
+  FTranslationBytes += Bytes;
   if (Last == nullptr) {
-    FTranslationEviction.MakeRoom(FTranslations, StatementCacheMaxEntries);
-    FTranslationEviction.Added(FTranslations.emplace(Made->Sql, Made).first);
-  } else if (Kept < KindsPerTextMax) {
+    FTranslationEviction.Added(FTranslations.emplace(Made->Sql, TTextTranslations{Made, Bytes}).first);
+  } else {
     Last->Other = Made;
+    Found->second.Bytes += Bytes;
   }
   return Made;
 }
@@ -754,6 +768,7 @@ void TsqlRunner::ForgetSchema() {
   ForgetIdentityTables();
   FTranslations.clear(); // they may depend on the columns' types
   FTranslationEviction.Clear();
+  FTranslationBytes = 0;
   FShapes.Clear();
   SchemaChanged();
 }
@@ -1042,6 +1057,7 @@ void TsqlRunner::StartSession() {
   // The connection may have opened another database: what was translated read the columns of the last one.
   FTranslations.clear();
   FTranslationEviction.Clear();
+  FTranslationBytes = 0;
   FShapes.Clear();
 }
 

@@ -28,6 +28,9 @@ namespace kalvero::sql {
 // UPDATEs) must not grow either cache without bound. A script that cycles through several hundred shapes
 // still finds them all.
 inline constexpr std::size_t StatementCacheMaxEntries = 1024;
+// The most heap the translations of a connection's texts hold between them (TsqlHeapBytes): texts of 4 KB
+// run with values of several kinds hold some 12 KB for each kind, and 1,024 of them would hold 90 MB.
+inline constexpr std::size_t TranslationCacheMaxBytes = 16 * 1024 * 1024;
 
 // A row some statement inserted: the table and the rowid it got.
 struct TsqlInsert {
@@ -243,9 +246,15 @@ private:
     TsqlBatch Batch;
     mutable std::shared_ptr<const TTranslation> Other;
   };
-  using TTranslations = std::unordered_map<std::string_view, std::shared_ptr<const TTranslation>>;
+  // A text's translations, with the heap they hold between them.
+  struct TTextTranslations {
+    std::shared_ptr<const TTranslation> First;
+    std::size_t Bytes = 0;
+  };
+  using TTranslations = std::unordered_map<std::string_view, TTextTranslations>;
   TTranslations FTranslations;
   RandomEviction<TTranslations> FTranslationEviction;
+  std::size_t FTranslationBytes = 0; // FTranslations' Bytes
   // Translations of the statement shapes of the long scripts the connection runs.
   TsqlShapeCache FShapes;
 
