@@ -733,7 +733,7 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   bool EngineWroteTemp() const override { return sqlite3_txn_state(Db, "temp") == SQLITE_TXN_WRITE; }
 
-  void EndOpenReads(std::string_view AStatement) override;
+  bool EndOpenReads(std::string_view AStatement) override;
 
   bool EngineHoldsWriteLock() const override {
     // A database this process cannot write has no write lock to take.
@@ -1015,8 +1015,8 @@ public:
   // The rows not read yet are read now, from the snapshot they belong to, and kept for Next; the statement
   // goes. An error of the step is raised (after the rows before it are kept, and kept for Next too), one of a
   // value only for Next, where it would have come.
-  void ReadAhead() {
-    if (!FStmt) return;
+  bool ReadAhead() {
+    if (!FStmt) return false;
     FReadAhead = true;
     sqlite3_stmt* St = FStmt.get();
     int Rc = SQLITE_ROW;
@@ -1029,6 +1029,7 @@ public:
     }
     FStmt.reset();
     if (FError && Rc != SQLITE_ROW) throw *FError;
+    return true;
   }
 
   // The connection's handle goes: the statement goes first.
@@ -1067,8 +1068,10 @@ private:
   bool FLost = false;
 };
 
-void SqliteConnection::Impl::EndOpenReads(std::string_view) {
-  for (Cursor* C : Cursors) C->ReadAhead();
+bool SqliteConnection::Impl::EndOpenReads(std::string_view) {
+  bool Any = false;
+  for (Cursor* C : Cursors) Any = C->ReadAhead() || Any;
+  return Any;
 }
 
 void SqliteConnection::Impl::LoseCursors() {

@@ -553,9 +553,8 @@ TEST_F(SqliteWideRows, TransactionTheEngineCouldNotKeepTakesOnlyARollback) {
 }
 
 // A cursor whose read the engine cannot finish (its sort spills to a temporary folder that fails a write)
-// ends the client's transaction with it, in SQLite: the read says so, whether it fails as the client reads or
-// as a write of the transaction makes it read ahead, and the connection takes nothing but a rollback until
-// the client has taken note. Nothing after it is committed on its own.
+// ends the client's transaction with it, in SQLite: the read says so, and the connection takes nothing but a
+// rollback until the client has taken note. Nothing after it is committed on its own.
 TEST_F(SqliteWideRows, CursorWhoseReadEndsTheTransactionReportsItLost) {
   auto C = Connect();
   auto Other = Connect();
@@ -563,47 +562,31 @@ TEST_F(SqliteWideRows, CursorWhoseReadEndsTheTransactionReportsItLost) {
   C->ExecuteNative("CREATE TABLE Sorted (Id int NOT NULL PRIMARY KEY, Filler varchar(3000) NOT NULL)");
   C->ExecuteNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
                    "INSERT INTO Sorted SELECT I, printf('%.3000c', 'x') FROM N");
-  const auto IsLost = [](const EDatabaseError& E) {
+  C->BeginTransaction();
+  C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'before')");
+  auto Rows = C->OpenCursor("SELECT Id FROM dbo.Sorted ORDER BY Filler DESC, Id");
+  std::vector<Variant> Row;
+  try {
+    Failing F;
+    Rows->Next(Row);
+    ADD_FAILURE() << "the sort was read";
+  } catch (const EDatabaseError& E) {
     EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
-  };
-  for (const bool ByWrite : {false, true}) {
-    SCOPED_TRACE(ByWrite ? "read ahead for a write" : "read by the client");
-    C->BeginTransaction();
-    // A write first takes the write lock; a write after the cursor opened makes it read ahead.
-    C->Execute(ByWrite ? "SELECT COUNT(*) FROM dbo.LogNoIdentity"
-                       : "INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'before')");
-    auto Rows = C->OpenCursor("SELECT Id FROM dbo.Sorted ORDER BY Filler DESC, Id");
-    std::vector<Variant> Row;
+  }
+  EXPECT_TRUE(C->InTransaction());
+  const std::function<void()> Refused[] = {
+      [&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')"); }, [&] { C->Commit(); }};
+  for (const auto& Call : Refused) {
     try {
-      Failing F;
-      if (ByWrite)
-        C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (1, 'beside')");
-      else
-        Rows->Next(Row);
-      ADD_FAILURE() << "the sort was read";
-    } catch (const EDatabaseError& E) {
-      IsLost(E);
-    }
-    if (ByWrite) {
-      EXPECT_THROW(Rows->Next(Row), EDatabaseError) << "the cursor has its error too";
-    }
-    EXPECT_TRUE(C->InTransaction());
-    try {
-      C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')");
+      Call();
       ADD_FAILURE() << "a statement ran in the lost transaction";
     } catch (const EDatabaseError& E) {
       EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
     }
-    try {
-      C->Commit();
-      ADD_FAILURE() << "the lost transaction was committed";
-    } catch (const EDatabaseError& E) {
-      EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
-    }
-    C->Rollback();
-    EXPECT_FALSE(C->InTransaction());
-    EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0) << "nothing of it stored";
   }
+  C->Rollback();
+  EXPECT_FALSE(C->InTransaction());
+  EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0) << "nothing of it stored";
 }
 
 // A temporary table's journal is kept in memory up to the same size and then moves to a file the same way.
@@ -1155,9 +1138,11 @@ TEST_F(SqliteDb, WriteBesideTheTransactionsOwnOpenCursorWaitsAndWrites) {
   // outlives the connection object.
   C->BeginTransaction();
   auto Rows = C->OpenCursor("SELECT TemplateNumber FROM dbo.Templates");
+  std::vector<Variant> Row;
+  ASSERT_TRUE(Rows->Next(Row));
+  Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)");
   C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)");
   C->Close();
-  std::vector<Variant> Row;
   EXPECT_THROW(Rows->Next(Row), EDatabaseError);
   C.reset();
 }

@@ -867,9 +867,9 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
 // its locks. SQLite's deferred transaction would instead answer "busy" at once when another writer committed
 // after this one's reads began (its snapshot is stale); the server reads committed data at each statement, so
 // a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
-// (nothing was written, so every one of them is the transaction's start). Its open cursors read their rows
-// first, since they would hold the old snapshot. A transaction that wrote "#" tables is never ended here: its
-// rollback must undo them. Its statement takes the lock in place (the driver waits for it), which SQLite
+// (nothing was written, so every one of them is the transaction's start); where its open cursors hold the
+// old snapshot, they read their rows ahead first. A transaction that wrote "#" tables is never ended here:
+// its rollback must undo them. Its statement takes the lock in place (the driver waits for it), which SQLite
 // refuses only where another connection committed since the snapshot: a lock time-out, the transaction kept.
 void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatement) {
   if (FBatchWriteLock) return; // a batch holds it until it ends
@@ -879,14 +879,20 @@ void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatemen
     return;
   }
   if (WritesTempOnly(ASql) || EngineWroteTemp()) return;
-  EndOpenReads(AStatement);
   const auto Restart = [&](const char* ABegin) {
     NativeExec(ABegin, AStatement);
     for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + TsqlQuotedName(Name), AStatement);
   };
   NativeExec("COMMIT", AStatement);
   try {
-    Restart("BEGIN IMMEDIATE");
+    try {
+      Restart("BEGIN IMMEDIATE");
+    } catch (const EDatabaseError&) {
+      // An open cursor still holds the old snapshot, which SQLite neither waits with nor lets write once
+      // another connection has written: the cursors read ahead, and the lock is waited for.
+      if (FBroken || !HandleOpen() || EngineInTransaction() || !EndOpenReads(AStatement)) throw;
+      Restart("BEGIN IMMEDIATE");
+    }
     FBatchWriteLock = FInBatch;
   } catch (const EDatabaseError&) {
     if (!FBroken && HandleOpen() && !EngineInTransaction()) Restart("BEGIN"); // the transaction stays open

@@ -136,9 +136,9 @@ protected:
   // Whether the engine's transaction has written temporary ("#") tables: ending it to begin again would
   // commit them.
   virtual bool EngineWroteTemp() const { return false; }
-  // The reads the driver has open (cursors) hold the transaction's snapshot: they read their remaining rows
-  // now, so that the transaction can end and begin again.
-  virtual void EndOpenReads(std::string_view) {}
+  // The reads the driver has open (cursors) hold the snapshot they began with: they read their remaining rows
+  // now, so that a transaction can begin on a new one. False where none was open.
+  virtual bool EndOpenReads(std::string_view) { return false; }
   virtual void NativeCommit(std::string_view AStatement) { NativeExec("COMMIT", AStatement); }
   virtual void NativeRollback(std::string_view AStatement) { NativeExec("ROLLBACK", AStatement); }
   // ANumber is the lock time-out in milliseconds, negative for "wait for ever".
