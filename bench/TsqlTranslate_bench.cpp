@@ -18,10 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,48 @@ void NestedSubqueries(benchmark::State& AState) {
   RunEach(AState, std::to_string(5 * Levels + 1), Sql);
 }
 BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(4, 32)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// AItems scalar subqueries of ALevels levels each, every one of its own value, in the IN list of one query
+// that finds the table's one row (Rank 5 is the last item's value).
+std::string InListOfSubqueries(int AItems, int ALevels) {
+  std::string Sql = "SELECT COUNT(*) FROM T WHERE Rank IN (";
+  for (int I = 0; I < AItems; ++I) {
+    Sql += I ? ", " : "";
+    for (int L = 0; L < ALevels; ++L) Sql += "(SELECT ";
+    Sql += std::to_string(AItems - I + 4) + std::string(static_cast<std::size_t>(ALevels), ')');
+  }
+  return Sql + ")";
+}
+
+// 10,000 subqueries of four levels in one statement, which the layer writes partly before the statement,
+// against as many of two levels, which it writes as they stand: the time of each (translated, prepared and
+// run anew) and their ratio, the median over rounds that run both back to back. Target: at most 4x (SQLite
+// alone takes about 3x for the deeper ones).
+void HoistedSubqueries(benchmark::State& AState) {
+  const auto Items = static_cast<int>(AState.range(0));
+  const std::string Two = InListOfSubqueries(Items, 2), Four = InListOfSubqueries(Items, 4);
+  std::vector<double> Ratios;
+  double TwoTime = 0, FourTime = 0;
+  int Run = 0;
+  const auto Timed = [&](const std::string& ASql, double& ASeconds) {
+    const auto Start = std::chrono::steady_clock::now();
+    const bool Right = Gives(AState, ASql + " AND " + std::to_string(++Run) + " > 0", "1");
+    ASeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    return Right;
+  };
+  for (auto _ : AState) {
+    if (!Timed(Two, TwoTime) || !Timed(Four, FourTime)) return;
+    Ratios.push_back(FourTime / TwoTime);
+  }
+  std::sort(Ratios.begin(), Ratios.end());
+  const double Ratio = Ratios[Ratios.size() / 2];
+  AState.counters["two_levels_s"] = TwoTime;
+  AState.counters["four_levels_s"] = FourTime;
+  AState.counters["ratio"] = Ratio;
+  AState.SetLabel(std::string("four levels against two: target at most 4x, ") +
+                  (Ratio <= 4 ? "met" : "NOT MET"));
+}
+BENCHMARK(HoistedSubqueries)->Arg(10000)->Iterations(5)->Unit(benchmark::kSecond);
 
 bool Gives(benchmark::State& AState, const std::string& ASql, const std::string& AWant) {
   std::string Got;

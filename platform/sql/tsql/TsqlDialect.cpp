@@ -1038,6 +1038,7 @@ private:
       N.NodeKind = TsqlNode::Kind::If;
       N.Stmt.Text = StatementText(P, CondEnd);
       Semantics = Native;
+      const HoistingScope Hoisting(*this, P + 1, CondEnd);
       UpdateSetList = InDdl = false;
       InsertColumns.clear();
       StoreConversions.clear();

@@ -1119,6 +1119,60 @@ TEST_F(Semantics, ScalarSubqueriesNestThirtyTwoLevels) {
   for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 120);
 }
 
+// Uncorrelated subqueries of any depth up to 32 levels run in every statement kind, written before the query
+// that holds them as SQLite's parser needs; a refusal of deeper nesting says why. The names the layer gives
+// them meet none of the user's.
+TEST_F(Semantics, DeepSubqueriesRunInEveryStatementKind) {
+  const auto Nested = [](int ALevels, const std::string& AInner) {
+    std::string Sql;
+    for (int I = 0; I < ALevels; ++I) Sql += "(SELECT ";
+    return Sql + AInner + std::string(static_cast<std::size_t>(ALevels), ')');
+  };
+  std::vector<std::pair<std::string, std::string>> Cases;
+  for (const int Levels : {1, 2, 3, 4, 5, 8, 13, 20, 31, 32}) {
+    const std::string L = std::to_string(Levels);
+    Cases.push_back({"DECLARE @v int = " + Nested(Levels, "2 + " + L) + ", @w int = " + Nested(Levels, "5") +
+                         " SELECT @v + @w",
+                     std::to_string(Levels + 7)});
+    Cases.push_back({"IF " + Nested(Levels, "1") + " = 1 AND " + Nested(Levels, "'a'") +
+                         " = 'A' SELECT 'yes' ELSE SELECT 'no'",
+                     "yes"});
+    Cases.push_back({"SELECT Number, " + Nested(Levels, "Rank + " + L + " FROM Staff WHERE Number = 3") +
+                         " AS V INTO #Deep FROM Staff WHERE Number = " + Nested(Levels, "2") +
+                         " SELECT Number, V FROM #Deep DROP TABLE #Deep",
+                     "2|" + std::to_string(Levels + 7)});
+    Cases.push_back({"UPDATE d SET Name = " + Nested(Levels, "'D" + L + "'") +
+                         " FROM Dept d JOIN Staff s ON s.Number = d.DeptNumber WHERE s.Number = " +
+                         Nested(Levels, "1") + " SELECT Name FROM Dept WHERE DeptNumber = 1",
+                     "D" + L});
+    Cases.push_back(
+        {"INSERT INTO Dept VALUES (90, 'x') DELETE d FROM Dept d JOIN Staff s ON s.Number < d.DeptNumber "
+         "WHERE d.DeptNumber = " +
+             Nested(Levels, "90") + " SELECT COUNT(*) FROM Dept",
+         "2"});
+    Cases.push_back({"INSERT INTO Dept VALUES (91, 'y') DELETE Dept WHERE DeptNumber = " +
+                         Nested(Levels, "91") + " SELECT COUNT(*) FROM Dept",
+                     "2"});
+  }
+  // A user's table of the name the layer once gave its hoisted subqueries is read as itself.
+  C.ExecuteNative("CREATE TABLE tsql_h1 (v int)");
+  C.ExecuteNative("CREATE TABLE [tsql_h2] (v int)");
+  C.ExecuteNative("INSERT INTO tsql_h1 VALUES (41)");
+  C.ExecuteNative("INSERT INTO tsql_h2 VALUES (42)");
+  Cases.push_back({"SELECT " + Nested(6, "(SELECT MAX(v) FROM tsql_h1)") + " AS v", "41"});
+  Cases.push_back({"SELECT " + Nested(6, "(SELECT MAX(v) FROM [TSQL_H2])") + " + " +
+                       Nested(6, "(SELECT MAX(v) FROM tsql_h1)") + " AS v",
+                   "83"});
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 160);
+  // What stays in place is what reads the query around it: the refusal says so.
+  std::string Message;
+  EXPECT_EQ(ErrorOf("DECLARE @v int = " + Nested(20, "1") + " SELECT " + Nested(20, "s.Rank + @v") +
+                        " FROM Staff s WHERE Number = 3",
+                    &Message),
+            NativeNotSupported);
+  EXPECT_NE(Message.find("read columns or tables of the queries around them"), std::string::npos) << Message;
+}
+
 // What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
 // for the whole batch, and the identity that TRUNCATE TABLE starts again.
 TEST_F(Semantics, SessionStateFollowsTheServersRules) {

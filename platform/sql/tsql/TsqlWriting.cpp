@@ -297,6 +297,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   LiteralChecks.clear();
   MoneyForText = SIZE_MAX;
   NoArithmetic = {SIZE_MAX, SIZE_MAX};
+  const HoistingScope Hoisting(*this, B, E);
   CollectScope(B, E);
   bool Compound = false;
   // One walk over the tokens refuses the literals SQLite has no form of and counts the values the statement
@@ -466,7 +467,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   }
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
-  St.Expr.Sql = RewriteStatement(B, E, St.Expr.Binds, St.Text);
+  St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
   Literals = nullptr;
   UpdateSetList = false;
   return St;
@@ -835,9 +836,7 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
     St.Action = TsqlAction::SetVariable;
     St.Name = LowerAscii(Text(I));
-    const HoistingScope Scope(*this);
-    St.Expr.Sql =
-        WithHoisted("SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text)));
+    St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
     return St;
   }
   const std::string Option = UpperAscii(Text(I));
@@ -970,43 +969,58 @@ std::string TsqlWriting::Rewrite(std::size_t B, std::size_t E, std::vector<std::
   return Out;
 }
 
-std::string TsqlWriting::RewriteStatement(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
-                                          std::string_view AText) {
-  const HoistingScope Scope(*this);
-  return WithHoisted(Rewrite(B, E, ABinds, AText));
-}
-
 void TsqlWriting::HoistSubquery(std::string& AOut, std::size_t AStart) {
   if (!MayHoist || SingleNesting < HoistDepth) return;
-  const std::string Query = AOut.substr(AStart);
+  std::string Query = AOut.substr(AStart);
+  if (HoistPrefix.empty()) HoistPrefix = HoistNamePrefix();
+  const std::string Reference = "(SELECT tsql_v FROM " + HoistPrefix;
+  const auto Read = [&](std::size_t APlace) {
+    AOut.resize(AStart);
+    AOut += Reference + std::to_string(APlace + 1) + ")";
+  };
+  if (const auto Same = HoistedPlace.find(Query); Same != HoistedPlace.end()) return Read(Same->second);
   // Whether it compiles alone: the hoisted subqueries it names stand in as tables of one column (they
-  // compiled already), so that the test reads its own text only.
-  std::string Probe;
-  static constexpr std::string_view Reference = "(SELECT tsql_v FROM tsql_h";
-  for (std::size_t At = Query.find(Reference); At != std::string::npos; At = Query.find(Reference, At + 1)) {
-    const std::size_t From = At + Reference.size();
-    const std::size_t To = Query.find(')', From);
-    Probe += (Probe.empty() ? "WITH tsql_h" : ", tsql_h") + Query.substr(From, To - From) +
-             "(tsql_v) AS (SELECT 1)";
+  // compiled already), so that the test reads its own text only. The same text compiles the same way
+  // wherever it stands.
+  auto Probed = HoistProbes.find(Query);
+  if (Probed == HoistProbes.end()) {
+    std::string Probe;
+    for (std::size_t At = Query.find(Reference); At != std::string::npos;
+         At = Query.find(Reference, At + 1)) {
+      const std::size_t From = At + Reference.size();
+      const std::size_t To = Query.find(')', From);
+      Probe += (Probe.empty() ? "WITH " : ", ") + HoistPrefix + Query.substr(From, To - From) +
+               "(tsql_v) AS (SELECT 1)";
+    }
+    Probe += (Probe.empty() ? "SELECT 1 FROM " : " SELECT 1 FROM ") + Query;
+    Probed = HoistProbes.emplace(Query, Compiles(Probe)).first;
   }
-  Probe += (Probe.empty() ? "SELECT 1 FROM " : " SELECT 1 FROM ") + Query;
-  if (!Compiles(Probe)) return; // it reads a column or table from outside
-  const std::string Name = "tsql_h" + std::to_string(Hoisted.size() + 1);
-  Hoisted.push_back(Name + "(tsql_v) AS " + Query);
-  AOut.resize(AStart);
-  AOut += "(SELECT tsql_v FROM " + Name + ")";
+  if (!Probed->second) return; // it reads a column or table from outside
+  Hoisted.push_back(HoistPrefix + std::to_string(Hoisted.size() + 1) + "(tsql_v) AS " + Query);
+  HoistedPlace.emplace(std::move(Query), Hoisted.size() - 1);
+  Read(Hoisted.size() - 1);
 }
 
-std::string TsqlWriting::WithHoisted(std::string ASql) const {
-  if (Hoisted.empty()) return ASql;
+void TsqlWriting::WithHoisted(std::string& AOut, std::size_t AQuery) {
+  if (Hoisted.empty()) return;
   std::string With = "WITH ";
   for (const std::string& H : Hoisted) With += H + ", ";
-  // The statement's own WITH goes on after them: they read none of its tables.
-  const bool HasWith = ASql.size() > 5 && (ASql[0] | 0x20) == 'w' && (ASql[1] | 0x20) == 'i' &&
-                       (ASql[2] | 0x20) == 't' && (ASql[3] | 0x20) == 'h' && ASql[4] == ' ';
-  if (HasWith) return With + ASql.substr(5);
   With.resize(With.size() - 2);
-  return With + " " + ASql;
+  With += ' ';
+  AOut.insert(AQuery, With);
+  Hoisted.clear();
+  HoistedPlace.clear();
+}
+
+std::string TsqlWriting::HoistNamePrefix() const {
+  const auto Holds = [&](std::string_view APrefix) {
+    for (std::size_t I = HoistB; I < HoistE; ++I)
+      if (IsIdent(I) && LowerAscii(Text(I)).find(APrefix) != std::string::npos) return true;
+    return false;
+  };
+  std::string Prefix = "tsql_h";
+  for (int N = 1; Holds(Prefix); ++N) Prefix = "tsql_h" + std::to_string(N) + "_";
+  return Prefix;
 }
 
 std::size_t TsqlWriting::Bind(std::vector<std::string>& ABinds, std::string AName) {
@@ -1177,6 +1191,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
   std::vector<int> Singles;              // paren depths of subqueries whose rows go through FnSingle
   std::vector<std::size_t> SingleStarts; // where each of them starts in Out
+  std::size_t HoistInto = 0;             // where the query of the outermost of them starts in Out
   int Depth = 0;
   std::vector<ArithOp> Ops;
   // An operator binary here is binary in the whole statement: a part of one without any has none.
@@ -1471,6 +1486,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           Out += FnSingle;
           Out += "(tsql_single_value) FROM (SELECT NULL AS tsql_single_value WHERE 0 UNION ALL SELECT * "
                  "FROM (";
+          if (SingleNesting == 1) HoistInto = Out.size(); // where its query starts
           break;
         }
         Out += '(';
@@ -1504,6 +1520,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         Out += ')';
         if (Single) {
           HoistSubquery(Out, SingleStarts.back());
+          if (SingleNesting == 1) WithHoisted(Out, HoistInto);
           SingleStarts.pop_back();
           --SingleNesting;
         }

@@ -4,6 +4,8 @@
 
 #include "platform/sql/tsql/TsqlTyping.h"
 
+#include <unordered_map>
+
 namespace kalvero::sql::translate {
 
 class TsqlWriting : protected TsqlTyping {
@@ -35,17 +37,30 @@ protected:
   };
   int Nesting = 0;
 
-  // A scalar subquery nested HoistDepth deep or more in others is written before the statement, as a common
-  // table expression, where it compiles there (TsqlTarget::Compiles: it reads no column of the queries around
-  // it). Each costs SQLite's parser one level then, wherever it stands, so that 32 levels are read.
+  // A scalar subquery nested HoistDepth deep or more in others is written, where it compiles alone
+  // (TsqlTarget::Compiles: it reads no column of the queries around it), as a common table expression of a
+  // WITH before the query of the outermost scalar subquery around it. Each costs SQLite's parser one level
+  // then, wherever it stands, so that 32 levels are read in every statement kind; and each outermost subquery
+  // looks its few names up among its own (one WITH of them all before the statement made each lookup cost
+  // their number). A subquery the same as one hoisted before is read from that one.
   static constexpr int HoistDepth = 3;
   int SingleNesting = 0;            // the scalar subqueries open around the token being written
-  bool MayHoist = false;            // the statement being written may take a WITH before it
-  std::vector<std::string> Hoisted; // "tsql_hN(tsql_v) AS (...)", the innermost first
-  class HoistingScope {             // while it lives, the statement being written may take hoisted subqueries
+  bool MayHoist = false;            // the statement being written may hoist subqueries
+  std::vector<std::string> Hoisted; // "nameN(tsql_v) AS (...)" of the outermost subquery, the innermost first
+  std::unordered_map<std::string, std::size_t> HoistedPlace; // each one's query, and its place in Hoisted
+  std::unordered_map<std::string, bool> HoistProbes;         // queries probed in the statement, and whether
+                                                             // each compiled alone
+  std::size_t HoistB = 0, HoistE = 0; // the statement's tokens, whose names the hoisted ones must not meet
+  std::string HoistPrefix;            // their names' start, chosen at the statement's first
+  class HoistingScope { // while it lives, the statement [B, E) being written may hoist subqueries
   public:
-    explicit HoistingScope(TsqlWriting& AWriting) : F(AWriting) {
+    HoistingScope(TsqlWriting& AWriting, std::size_t B, std::size_t E) : F(AWriting) {
       F.Hoisted.clear();
+      F.HoistedPlace.clear();
+      F.HoistProbes.clear();
+      F.HoistPrefix.clear();
+      F.HoistB = B;
+      F.HoistE = E;
       F.SingleNesting = 0;
       F.MayHoist = F.Semantics && static_cast<bool>(F.Compiles);
     }
@@ -56,13 +71,14 @@ protected:
   private:
     TsqlWriting& F;
   };
-  // The scalar subquery written into AOut from AStart, before the statement where it may be.
+  // The scalar subquery written into AOut from AStart, hoisted where it may be.
   void HoistSubquery(std::string& AOut, std::size_t AStart);
-  // ASql with the hoisted subqueries in a WITH before it (joined to the one it starts with).
-  std::string WithHoisted(std::string ASql) const;
-  // Rewrite of a whole statement, which may take the hoisted subqueries in a WITH before it.
-  std::string RewriteStatement(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
-                               std::string_view AText);
+  // At the end of an outermost scalar subquery whose query starts at AQuery in AOut: the subqueries hoisted
+  // from it go into a WITH there.
+  void WithHoisted(std::string& AOut, std::size_t AQuery);
+  // A start for the names of hoisted subqueries that no name of the statement holds (a user's table named
+  // as one would be hidden by it).
+  std::string HoistNamePrefix() const;
 
   // "DELETE alias FROM table alias JOIN ..." deletes the rows of that table the join finds.
   bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
