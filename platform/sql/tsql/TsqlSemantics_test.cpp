@@ -1154,6 +1154,12 @@ TEST_F(Semantics, DeepSubqueriesRunInEveryStatementKind) {
                          Nested(Levels, "91") + " SELECT COUNT(*) FROM Dept",
                      "2"});
   }
+  // Statements that differ in their literals only, one translation for them all: each stores its own values.
+  std::string Script;
+  for (const std::string Id : {"1", "2", "1"})
+    Script += "UPDATE Dept SET Name = " + Nested(16, "'N" + Id + "' + " + Nested(16, "'-" + Id + "'")) +
+              " WHERE DeptNumber = " + Nested(20, Id) + "\r\n";
+  Cases.push_back({Script + "SELECT Name FROM Dept ORDER BY DeptNumber", "N1-1;N2-2"});
   // A user's table of the name the layer once gave its hoisted subqueries is read as itself.
   C.ExecuteNative("CREATE TABLE tsql_h1 (v int)");
   C.ExecuteNative("CREATE TABLE [tsql_h2] (v int)");

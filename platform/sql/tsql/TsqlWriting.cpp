@@ -316,7 +316,9 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
     if (K.Kind == TokKind::Word) {
-      Blocked = Blocked || (*Class & KwBlocker) != 0;
+      // A subquery's SELECT names no result column of the statement: its literals may be bound.
+      Blocked =
+          Blocked || ((*Class & KwBlocker) != 0 && !(I > B && IsPunct(I - 1, '(') && IsWord(I, "SELECT")));
       if ((*Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       continue;

@@ -169,8 +169,9 @@ protected:
   // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
-  // Literals may become bound values only where the statement (at B) has no result columns to name and no
-  // place where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  // Literals may become bound values only where the statement (at B) has no result columns to name (its
+  // subqueries' columns are named by the layer or not at all) and no place where SQLite needs a literal (type
+  // sizes, ORDER BY column positions, LIMIT), read from BindRoom.
   bool MayBindLiterals(std::size_t B) const;
   // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
   // where a word keeps its literals in the text.
