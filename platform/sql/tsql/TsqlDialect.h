@@ -148,6 +148,9 @@ enum class TsqlAction : std::uint8_t {
 struct TsqlVar {
   std::string Var; // "@name" in lower case; for a procedure argument, the OUTPUT variable or empty
   TsqlExpr Value;  // empty Sql: no value (a declared variable starts as NULL)
+  // A DECLARE's literal that the variable's type holds as it stands: its value is Value.Literals[0], assigned
+  // without running a statement.
+  bool Direct = false;
 };
 
 struct TsqlStatement {

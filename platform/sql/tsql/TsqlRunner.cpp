@@ -523,7 +523,9 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   }
   case TsqlAction::Declare:
     for (const TsqlVar& V : S.Vars)
-      FVars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
+      FVars[V.Var] = V.Direct              ? V.Value.Literals[0]
+                     : V.Value.Sql.empty() ? Null()
+                                           : Scalar(V.Value, AParams, S.Text);
     break;
   case TsqlAction::SetVariable: {
     Var(S.Name, S.Text); // declared first, as the server demands

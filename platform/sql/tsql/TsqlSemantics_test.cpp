@@ -1179,6 +1179,43 @@ TEST_F(Semantics, DeepSubqueriesRunInEveryStatementKind) {
   EXPECT_NE(Message.find("read columns or tables of the queries around them"), std::string::npos) << Message;
 }
 
+// A DECLARE's literal that its variable's type holds as it stands is assigned without running a statement of
+// SQLite's (as many run as for a DECLARE without values); another value still converts as the server does.
+TEST_F(Semantics, DeclaredLiteralsAreAssignedDirectly) {
+  int Ran = 0;
+  sqlite3_trace_v2(
+      C.Handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* ACount, void*, void*) {
+        ++*static_cast<int*>(ACount);
+        return 0;
+      },
+      &Ran);
+  const auto Statements = [&](const std::string& ASql, const std::string& AWant) {
+    Ran = 0;
+    EXPECT_EQ(Outcome(ASql), AWant) << ASql;
+    return Ran;
+  };
+  const int Bare = Statements("DECLARE @a int, @b varchar(5), @c nvarchar(3), @d bigint, @e tinyint, @f "
+                              "varchar(max) SELECT @a, @b, @c, @d, @e, @f",
+                              "NULL|NULL|NULL|NULL|NULL|NULL");
+  EXPECT_EQ(
+      Statements("DECLARE @a int = 2147483647, @b varchar(5) = 'ab  ', @c nvarchar(3) = N'\xC3\xBCxy', "
+                 "@d bigint = 9000000000, @e tinyint = 255, @f varchar(max) = 'long' SELECT @a, @b + '|', "
+                 "@c, @d, @e, @f",
+                 "2147483647|ab  ||\xC3\xBCxy|9000000000|255|long"),
+      Bare);
+  // Converted as before: cut, rounded toward zero, out of range.
+  for (const auto& [Sql, Want] : std::vector<std::pair<std::string, std::string>>{
+           {"DECLARE @b varchar(5) = 'abcdefg' SELECT @b", "abcde"},
+           {"DECLARE @a int = 2.7 SELECT @a", "2"},
+           {"DECLARE @e tinyint = 256 SELECT @e", "#220"},
+           {"DECLARE @a int = 2147483648 SELECT @a", "#8115"},
+           {"DECLARE @b varchar(5) = 12 SELECT @b + 'x'", "12x"},
+           {"DECLARE @a int = '12' SELECT @a + 1", "13"}})
+    EXPECT_EQ(Outcome(Sql), Want) << Sql;
+  sqlite3_trace_v2(C.Handle(), 0, nullptr, nullptr);
+}
+
 // What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
 // for the whole batch, and the identity that TRUNCATE TABLE starts again.
 TEST_F(Semantics, SessionStateFollowsTheServersRules) {

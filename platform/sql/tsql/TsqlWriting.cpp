@@ -1,5 +1,7 @@
 #include "platform/sql/tsql/TsqlWriting.h"
 
+#include "platform/rtl/Utf8.h"
+
 namespace kalvero::sql::translate {
 
 void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
@@ -914,13 +916,45 @@ TsqlStatement TsqlWriting::DeclareStatement(std::size_t B, std::size_t E, TsqlSt
     }
     if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
     if (ValueStart != 0 && Semantics) CheckTypes(ValueStart, I, St.Text);
-    if (ValueStart != 0)
+    if (ValueStart != 0 && Semantics && DirectValue(V.Var, ValueStart, I, V.Value.Literals))
+      V.Direct = true;
+    else if (ValueStart != 0)
       V.Value.Sql =
           "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
     St.Vars.push_back(std::move(V));
     if (IsPunct(I, ',')) ++I;
   }
   return St;
+}
+
+bool TsqlWriting::DirectValue(const std::string& AVar, std::size_t VB, std::size_t VE,
+                              std::vector<Variant>& AOut) const {
+  const auto It = VarTypes.find(AVar);
+  if (VE != VB + 1 || It == VarTypes.end()) return false;
+  const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+  const TokKind Kind = Tok(VB).Kind;
+  if (!T || !(Kind == TokKind::Number || Kind == TokKind::String || Kind == TokKind::NString)) return false;
+  Variant V;
+  if (!LiteralValue(VB, V)) return false;
+  if (T->Family == TsqlFamily::Integer) {
+    const std::int64_t* N = V.Int64If();
+    if (Kind != TokKind::Number || !N) return false;
+    const bool Fits = T->Id == TsqlTypeId::TinyInt    ? *N >= 0 && *N <= 255
+                      : T->Id == TsqlTypeId::SmallInt ? *N >= -32768 && *N <= 32767
+                      : T->Id == TsqlTypeId::Int      ? *N >= INT32_MIN && *N <= INT32_MAX
+                                                      : T->Id == TsqlTypeId::BigInt;
+    if (!Fits) return false;
+  } else if (T->Id == TsqlTypeId::VarChar || T->Id == TsqlTypeId::NVarChar) {
+    // A Unicode text in a varchar would lose what the code page lacks; a text of its length or less is kept.
+    const std::string* Text = V.StringIf();
+    if (!Text || (Kind == TokKind::NString && T->Id == TsqlTypeId::VarChar) || It->second.Length == 0 ||
+        (It->second.Length > 0 && utf8::Utf16Units(*Text) > static_cast<std::size_t>(It->second.Length)))
+      return false;
+  } else {
+    return false;
+  }
+  AOut.assign(1, std::move(V));
+  return true;
 }
 
 TsqlStatement TsqlWriting::ExecStatement(std::size_t B, std::size_t E, TsqlStatement St) {

@@ -80,6 +80,11 @@ protected:
   // as one would be hidden by it).
   std::string HoistNamePrefix() const;
 
+  // Whether the lone literal [VB, VE) is a value that AVar's declared type holds as it stands (a whole number
+  // in the range of an integer type, a text within a varchar's length): then it is AOut's one value, which a
+  // DECLARE assigns without running a statement.
+  bool DirectValue(const std::string& AVar, std::size_t VB, std::size_t VE, std::vector<Variant>& AOut) const;
+
   // "DELETE alias FROM table alias JOIN ..." deletes the rows of that table the join finds.
   bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
 
