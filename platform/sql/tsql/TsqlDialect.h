@@ -119,7 +119,12 @@ struct TsqlNativeHint {
 struct TsqlExpr {
   std::string Sql;
   std::vector<std::string> Binds;
-  std::vector<Variant> Literals;
+  // Padded in place where Pads says, by the connection that runs it (padding a padded text changes nothing).
+  mutable std::vector<Variant> Literals;
+  // Text literals (their places in Literals) stored into char(n) or nchar(n) columns, and n: each is padded
+  // with blanks to n once it is read, where SQLite would pad it row by row (the translation holds for texts
+  // of n or fewer).
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Pads;
   mutable TsqlNativeHint Native; // filled in by the connection that runs it (see TsqlNativeHint)
   // A query's result columns the server types as text, 't' each (' ' for another or unknown type), up to the
   // last such; empty for none. A driver reads their values as texts, never as the dates they may look like.

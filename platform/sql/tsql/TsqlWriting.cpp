@@ -266,6 +266,7 @@ void TsqlWriting::ItemsInCollation(std::size_t ASelect, std::size_t E) {
 
 TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
   BoundTokens.clear();
+  PaddedLiterals.clear();
   TsqlStatement St = Translated(B, E);
   CheckConversionsWritten(St.Text);
   return St;
@@ -472,6 +473,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
   St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+  St.Expr.Pads = PaddedLiterals;
   Literals = nullptr;
   UpdateSetList = false;
   return St;
@@ -796,6 +798,29 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
   }
   Sql += " " + Rewrite(Ctes.back().Close + 1, E, Binds, St.Text);
   St.Expr.Sql = std::move(Sql);
+  return true;
+}
+
+bool TsqlWriting::PadWhenBound(std::string& Out, std::size_t I, const std::string& AType,
+                               std::vector<std::string>& ABinds) {
+  const TokKind Kind = Tok(I).Kind;
+  if (!Literals || (Kind != TokKind::String && Kind != TokKind::NString) || AType.empty() ||
+      AType.back() != ')')
+    return false;
+  const TsqlType To = ParseTsqlType(AType);
+  if (!(To.Is(TsqlTypeId::Char) || To.Is(TsqlTypeId::NChar)) || To.Length <= 0) return false;
+  // A text has no more UTF-16 code units than bytes: most are read no further.
+  if (Tok(I).Len > static_cast<std::size_t>(To.Length) + 2) {
+    AssignStringValue(LiteralText, S, Tok(I));
+    if (utf8::Utf16Units(LiteralText) > static_cast<std::size_t>(To.Length)) return false;
+  }
+  if (!BindLiteral(Out, I, ABinds)) return false;
+  PaddedLiterals.emplace_back(static_cast<std::uint32_t>(Literals->size() - 1),
+                              static_cast<std::uint32_t>(To.Length));
+  // The statement that takes this translation over has a text no longer.
+  LiteralForm Form;
+  Form.MaxUnits = To.Length;
+  LiteralChecks.emplace_back(I, Form);
   return true;
 }
 
@@ -1427,6 +1452,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         It->second.Written = true;
         const Conversion C = It->second;
         const std::size_t Outer = ConversionAt;
+        if (!C.Like && C.End == I + 1 && PadWhenBound(Out, I, C.Type, ABinds)) continue;
         ConversionAt = I; // the value itself is rewritten as it stands
         std::string Value = Rewrite(I, C.End, ABinds, AText);
         ConversionAt = Outer;

@@ -14,6 +14,11 @@ protected:
 
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
   std::vector<std::size_t> BoundTokens;     // the token each of them was read from, in their order
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> PaddedLiterals; // see TsqlExpr::Pads
+  // The text literal at I, stored into a char(n) or nchar(n) column as AType ("CHAR(n)") says, written as a
+  // bound value that is padded once it is read; false where it is not so written.
+  bool PadWhenBound(std::string& Out, std::size_t I, const std::string& AType,
+                    std::vector<std::string>& ABinds);
   bool InDdl = false;              // the statement is DDL: a "(" after a name holds a type's size or columns
   std::size_t IntoTemp = SIZE_MAX; // the INTO of a SELECT ... INTO #name in the statement, if any
   std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
