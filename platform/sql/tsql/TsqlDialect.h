@@ -199,9 +199,9 @@ struct TsqlTarget {
   // typed. The translation holds for these kinds only.
   std::string_view ParamKinds = {};
   // Whether a native statement compiles on the connection (prepared and dropped, never run). A scalar
-  // subquery nested deeply in others is written once before the statement, as a common table expression,
-  // when it compiles there: then it reads no column of the queries around it. SQLite's parser takes about
-  // 18 levels of nested SELECTs, the server 32 levels of subqueries.
+  // subquery nested deeply in others is written once before the query of the outermost subquery around it,
+  // as a common table expression, when it compiles alone: then it reads no column of the queries around it.
+  // SQLite's parser takes about 18 levels of nested SELECTs, the server 32 levels of subqueries.
   std::function<bool(std::string_view ANativeSql)> Compiles = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);
