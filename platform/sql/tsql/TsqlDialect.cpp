@@ -1034,10 +1034,12 @@ private:
     return true;
   }
 
-  // A form HasForm tells by a whole number's range alone.
+  // A form HasForm tells by a whole number's range alone: a plain form but for its range.
   static bool IsWholeRange(const LiteralForm& AForm) {
-    return AForm.Whole && AForm.MaxUnits < 0 && !AForm.Exact && AForm.Scale < 0 && !AForm.DateText &&
-           !AForm.Divisor;
+    LiteralForm Range;
+    Range.Min = AForm.Min;
+    Range.Max = AForm.Max;
+    return AForm == Range;
   }
 
   // Reading token by token again, from within the last statement (so that the tokens before the statement

@@ -1179,6 +1179,20 @@ TEST_F(Semantics, DeepSubqueriesRunInEveryStatementKind) {
   EXPECT_NE(Message.find("read columns or tables of the queries around them"), std::string::npos) << Message;
 }
 
+// The statements of a script that repeat one but in their whole numbers take its translation with their own
+// values, and one whose number its column does not hold is the server's error, as the first would be.
+TEST_F(Semantics, RepeatedStatementsReadTheirOwnWholeNumbers) {
+  std::string Script;
+  const char* Values[] = {"5", "32767", "7", "0012", "-3", "1", "8"};
+  for (int K = 0; K < 7; ++K)
+    Script += "INSERT INTO Kinds (Id, Small) VALUES (" + std::to_string(K + 1) + ", " + Values[K] + ")\r\n";
+  EXPECT_EQ(Rows(Script + "SELECT Small FROM Kinds ORDER BY Id"), "5;32767;7;12;-3;1;8");
+  C.ExecuteNative("DELETE FROM Kinds");
+  for (const char* Big : {"32768", "900000000000000000", "9000000000000000000"})
+    EXPECT_EQ(Outcome(Script + "INSERT INTO Kinds (Id, Small) VALUES (9, " + Big + ")"), "#220") << Big;
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Kinds"), "0");
+}
+
 // A DECLARE's literal that its variable's type holds as it stands is assigned without running a statement of
 // SQLite's (as many run as for a DECLARE without values); another value still converts as the server does.
 TEST_F(Semantics, DeclaredLiteralsAreAssignedDirectly) {
