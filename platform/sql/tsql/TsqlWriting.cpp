@@ -1070,7 +1070,7 @@ void TsqlWriting::WithHoisted(std::string& AOut, std::size_t AQuery) {
   With += ' ';
   AOut.insert(AQuery, With);
   Hoisted.clear();
-  HoistedPlace.clear();
+  HoistingScope::Forget(HoistedPlace);
 }
 
 std::string TsqlWriting::HoistNamePrefix() const {

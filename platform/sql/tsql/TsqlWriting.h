@@ -61,8 +61,8 @@ protected:
   public:
     HoistingScope(TsqlWriting& AWriting, std::size_t B, std::size_t E) : F(AWriting) {
       F.Hoisted.clear();
-      F.HoistedPlace.clear();
-      F.HoistProbes.clear();
+      Forget(F.HoistedPlace);
+      Forget(F.HoistProbes);
       F.HoistPrefix.clear();
       F.HoistB = B;
       F.HoistE = E;
@@ -72,6 +72,11 @@ protected:
     ~HoistingScope() { F.MayHoist = false; }
     HoistingScope(const HoistingScope&) = delete;
     HoistingScope& operator=(const HoistingScope&) = delete;
+    // Emptied without clearing its buckets one by one: a statement of many subqueries would leave every
+    // statement after it that cost.
+    template <class Map> static void Forget(Map& AMap) {
+      if (!AMap.empty()) AMap = Map();
+    }
 
   private:
     TsqlWriting& F;
@@ -179,9 +184,9 @@ protected:
   // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
-  // Literals may become bound values only where the statement (at B) has no result columns to name (its
-  // subqueries' columns are named by the layer or not at all) and no place where SQLite needs a literal (type
-  // sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  // Literals may become bound values only where the statement (at B) has no result columns to name (a
+  // subquery's columns are read by their place or alias, never by a literal's text) and no place where SQLite
+  // needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
   bool MayBindLiterals(std::size_t B) const;
   // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
   // where a word keeps its literals in the text.
