@@ -456,7 +456,7 @@ private:
   // Whether the translation St of the statement at hand is the connection's for its shape from now on (its
   // place in the cache's uses into AId); not where the cache is full and keeps the shapes it has (AOnce then,
   // see TsqlShapeCache::Impl::Entries).
-  bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms, bool& AOnce, std::uint32_t& AId) {
+  bool KeepShape(TsqlStatement& St, const LiteralForms& AForms, bool& AOnce, std::uint32_t& AId) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return false;
     TsqlShapeCache::Impl& C = *Cache;
     auto Found = C.Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
@@ -485,10 +485,19 @@ private:
     Shape& H = Found->second;
     AId = H.Id;
     C.Use(H.Id);
-    H.Stmt = St;
+    {
+      // Each statement that takes the shape over reads its own values: St's are not copied (a thousand
+      // texts of a VALUES list would be), only their number.
+      struct Lent {
+        std::vector<Variant>& Values;
+        std::vector<Variant> Kept = std::move(Values);
+        ~Lent() { Values = std::move(Kept); }
+      } Values{St.Expr.Literals};
+      St.Expr.Literals.clear();
+      H.Stmt = St;
+      H.Stmt.Expr.Literals.resize(Values.Kept.size());
+    }
     H.Stmt.Text = {};
-    // Each statement that takes the shape over reads its own values: a long text need not be kept.
-    for (Variant& V : H.Stmt.Expr.Literals) V = Variant();
     H.Forms = AForms;
     return true;
   }
