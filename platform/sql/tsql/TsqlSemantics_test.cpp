@@ -1160,6 +1160,16 @@ TEST_F(Semantics, DeepSubqueriesRunInEveryStatementKind) {
     Script += "UPDATE Dept SET Name = " + Nested(16, "'N" + Id + "' + " + Nested(16, "'-" + Id + "'")) +
               " WHERE DeptNumber = " + Nested(20, Id) + "\r\n";
   Cases.push_back({Script + "SELECT Name FROM Dept ORDER BY DeptNumber", "N1-1;N2-2"});
+  // The outermost subquery's query takes the WITH before its TOP, ORDER BY and UNION, also inside the
+  // statement's own WITH.
+  Cases.push_back({"SELECT (SELECT TOP 1 N FROM (SELECT " + Nested(8, "4") +
+                       " AS N UNION SELECT 5) u ORDER BY N DESC) AS v",
+                   "5"});
+  Cases.push_back({"SELECT (SELECT MAX(v) FROM (SELECT " + Nested(8, "3") + " AS v UNION ALL SELECT " +
+                       Nested(8, "2") + ") x) AS v",
+                   "3"});
+  Cases.push_back(
+      {"WITH W AS (SELECT " + Nested(10, "7") + " AS v) SELECT v + " + Nested(10, "1") + " FROM W", "8"});
   // A user's table of the name the layer once gave its hoisted subqueries is read as itself.
   C.ExecuteNative("CREATE TABLE tsql_h1 (v int)");
   C.ExecuteNative("CREATE TABLE [tsql_h2] (v int)");
