@@ -8,6 +8,14 @@
 //  - NestedSubqueries: scalar subqueries nested in each other run on a connection, up to the 32 levels the
 //    server takes (each typed once: typed again by each subquery around it, 26 levels took 10 s; each a
 //    level of SQLite's parser: 4 levels overflowed it).
+//  - DeepSubqueryKinds: scalar subqueries of 1 to 32 levels in a DECLARE's value, an IF condition, SELECT ...
+//    INTO a # table, UPDATE ... FROM, DELETE alias FROM and DELETE without FROM (refused beyond about 5
+//    levels, where nothing was written before the query).
+//  - DeepWritesScript: 30 UPDATEs of 32 levels differing in a literal, one translation for their shape (each
+//    was checked and prepared anew: 1.1-1.4 ms a statement).
+//  - HoistedSubqueries: 10,000 subqueries of four levels in one statement against as many of two, their ratio
+//    with its target, at most 4x (one WITH of all the hoisted ones before the statement took 9.6x: SQLite
+//    looked each name up among all of them).
 //  - TextInList, DeclareLines: an IN list of n texts and a script of n DECLAREs run on a connection (each
 //    literal of the list walked back over the list, each declared name looked for among all before it).
 //  - ValuesRows: reading an INSERT of n VALUES rows into columns of known types, as a connection's reader
@@ -18,10 +26,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +107,110 @@ void NestedSubqueries(benchmark::State& AState) {
   RunEach(AState, std::to_string(5 * Levels + 1), Sql);
 }
 BENCHMARK(NestedSubqueries)->RangeMultiplier(2)->Range(4, 32)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// ALevels nested scalar subqueries around AInner.
+std::string Nested(int ALevels, const std::string& AInner) {
+  std::string Sql;
+  for (int L = 0; L < ALevels; ++L) Sql += "(SELECT ";
+  return Sql + AInner + std::string(static_cast<std::size_t>(ALevels), ')');
+}
+
+// Scalar subqueries of 1 to 32 levels in each statement kind that writes them before its query where they are
+// deeper than SQLite's parser reads: a DECLARE's value, an IF condition, SELECT ... INTO a # table, UPDATE
+// ... FROM, DELETE alias FROM and DELETE without FROM; each run a new statement (by a name), checked by its
+// value.
+void DeepSubqueryKinds(benchmark::State& AState) {
+  const auto Levels = static_cast<int>(AState.range(1));
+  int Run = 0;
+  const auto Kind = [&](int AKind) -> std::pair<std::string, std::string> {
+    const std::string N = std::to_string(++Run);
+    switch (AKind) {
+    case 0:
+      return {"DECLARE @v" + N + " int = " + Nested(Levels, "Rank FROM T") + " SELECT @v" + N, "5"};
+    case 1:
+      return {"IF " + Nested(Levels, "Rank FROM T") + " = 5 SELECT 'y' AS R" + N + " ELSE SELECT 'n'", "y"};
+    case 2:
+      return {"SELECT Id, " + Nested(Levels, "Rank FROM T") + " AS V INTO #B" + N +
+                  " FROM T SELECT V FROM #B" + N + " DROP TABLE #B" + N,
+              "5"};
+    case 3:
+      return {"UPDATE a" + N + " SET Rank = " + Nested(Levels, "5") + " FROM T a" + N +
+                  " JOIN T b ON b.Id = a" + N + ".Id SELECT Rank FROM T",
+              "5"};
+    case 4:
+      return {"DELETE a" + N + " FROM T a" + N + " WHERE a" + N + ".Id = " + Nested(Levels, "0") +
+                  " SELECT COUNT(*) FROM T",
+              "1"};
+    default:
+      return {"DELETE T WHERE Id = " + Nested(Levels, "0 AS R" + N) + " SELECT COUNT(*) FROM T", "1"};
+    }
+  };
+  static const char* const Names[] = {
+      "DECLARE", "IF", "SELECT INTO", "UPDATE FROM", "DELETE alias FROM", "DELETE without FROM"};
+  AState.SetLabel(Names[AState.range(0)]);
+  for (auto _ : AState) {
+    const auto [Sql, Want] = Kind(static_cast<int>(AState.range(0)));
+    if (!Gives(AState, Sql, Want)) break;
+  }
+}
+BENCHMARK(DeepSubqueryKinds)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 2, 4, 8, 16, 32}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A script of 30 writes whose subqueries nest 32 levels deep, differing only in a literal: one translation
+// for their shape (each was checked and prepared anew: 1.1-1.4 ms a statement).
+void DeepWritesScript(benchmark::State& AState) {
+  int Round = 0;
+  for (auto _ : AState) {
+    std::string Script;
+    ++Round;
+    for (int K = 0; K < 30; ++K)
+      Script += "UPDATE T SET Rank = " + Nested(32, std::to_string(Round * 100 + K)) + " WHERE Id = 1\r\n";
+    if (!Gives(AState, Script + "SELECT Rank FROM T", std::to_string(Round * 100 + 29))) break;
+  }
+  Connection().Execute("UPDATE T SET Rank = 5");
+  AState.counters["per_statement"] =
+      benchmark::Counter(30, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DeepWritesScript)->Unit(benchmark::kMillisecond);
+
+// AItems scalar subqueries of ALevels levels each, every one of its own value, in the IN list of one query
+// that finds the table's one row (Rank 5 is the last item's value).
+std::string InListOfSubqueries(int AItems, int ALevels) {
+  std::string Sql = "SELECT COUNT(*) FROM T WHERE Rank IN (";
+  for (int I = 0; I < AItems; ++I) Sql += (I ? ", " : "") + Nested(ALevels, std::to_string(AItems - I + 4));
+  return Sql + ")";
+}
+
+// 10,000 subqueries of four levels in one statement, which the layer writes partly before the statement,
+// against as many of two levels, which it writes as they stand: the time of each (translated, prepared and
+// run anew) and their ratio, the median over rounds that run both back to back. Target: at most 4x (SQLite
+// alone takes about 3x for the deeper ones).
+void HoistedSubqueries(benchmark::State& AState) {
+  const auto Items = static_cast<int>(AState.range(0));
+  const std::string Two = InListOfSubqueries(Items, 2), Four = InListOfSubqueries(Items, 4);
+  std::vector<double> Ratios;
+  double TwoTime = 0, FourTime = 0;
+  int Run = 0;
+  const auto Timed = [&](const std::string& ASql, double& ASeconds) {
+    const auto Start = std::chrono::steady_clock::now();
+    const bool Right = Gives(AState, ASql + " AND " + std::to_string(++Run) + " > 0", "1");
+    ASeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    return Right;
+  };
+  for (auto _ : AState) {
+    if (!Timed(Two, TwoTime) || !Timed(Four, FourTime)) return;
+    Ratios.push_back(FourTime / TwoTime);
+  }
+  std::sort(Ratios.begin(), Ratios.end());
+  const double Ratio = Ratios[Ratios.size() / 2];
+  AState.counters["two_levels_s"] = TwoTime;
+  AState.counters["four_levels_s"] = FourTime;
+  AState.counters["ratio"] = Ratio;
+  AState.SetLabel(std::string("four levels against two: target at most 4x, ") +
+                  (Ratio <= 4 ? "met" : "NOT MET"));
+}
+BENCHMARK(HoistedSubqueries)->Arg(10000)->Iterations(5)->Unit(benchmark::kSecond);
 
 bool Gives(benchmark::State& AState, const std::string& ASql, const std::string& AWant) {
   std::string Got;

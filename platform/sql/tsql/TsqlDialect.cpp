@@ -101,10 +101,12 @@ private:
 // A literal of the last statement of a shape, with the one in its place in the statement at hand. Kept
 // together, as a script of many shapes finds each shape's in memory it has not touched for a while.
 struct EchoLiteral {
-  Token Was;         // that statement's
-  Token Read;        // the statement at hand's, as it is read
-  char Form = '\0';  // a number's form (NumberForm), which every statement taken in keeps
-  bool Same = false; // the statement at hand's is written as that statement's (its value is in place)
+  Token Was;          // that statement's
+  Token Read;         // the statement at hand's, as it is read
+  char Form = '\0';   // a number's form (NumberForm), which every statement taken in keeps
+  bool Same = false;  // the statement at hand's is written as that statement's (its value is in place)
+  bool Whole = false; // the statement at hand's is a whole number of up to 18 digits, of the value Value
+  std::int64_t Value = 0;
 };
 
 // A long script of a few statement shapes is recognised from its bytes once one statement of each shape has
@@ -466,7 +468,7 @@ private:
   // Whether the translation St of the statement at hand is the connection's for its shape from now on (its
   // place in the cache's uses into AId); not where the cache is full and keeps the shapes it has (AOnce then,
   // see TsqlShapeCache::Impl::Entries).
-  bool KeepShape(const TsqlStatement& St, const LiteralForms& AForms, bool& AOnce, std::uint32_t& AId) {
+  bool KeepShape(TsqlStatement& St, const LiteralForms& AForms, bool& AOnce, std::uint32_t& AId) {
     if (St.Action != TsqlAction::Sql || SlotTokens != LiteralTokens) return false;
     TsqlShapeCache::Impl& C = *Cache;
     auto Found = C.Map.find(TsqlShapeCache::Impl::KeyView{Key, KeyHash});
@@ -504,10 +506,19 @@ private:
     Shape& H = Found->second;
     AId = H.Id;
     C.Use(H.Id);
-    H.Stmt = St;
+    {
+      // Each statement that takes the shape over reads its own values: St's are not copied (a thousand
+      // texts of a VALUES list would be), only their number.
+      struct Lent {
+        std::vector<Variant>& Values;
+        std::vector<Variant> Kept = std::move(Values);
+        ~Lent() { Values = std::move(Kept); }
+      } Values{St.Expr.Literals};
+      St.Expr.Literals.clear();
+      H.Stmt = St;
+      H.Stmt.Expr.Literals.resize(Values.Kept.size());
+    }
     H.Stmt.Text = {};
-    // Each statement that takes the shape over reads its own values: a long text need not be kept.
-    for (Variant& V : H.Stmt.Expr.Literals) V = Variant();
     H.Forms = AForms;
     C.Bytes -= H.Bytes;
     H.Bytes = ShapeBytes(Found->first.Text, H.Stmt, H.Forms);
@@ -1013,9 +1024,12 @@ private:
       // number followed by a byte that continues no number; another is read, as an exponent looks further. A
       // literal written as that statement's has its value, and its form, already.
       const bool Quoted = L.Kind != TokKind::Number;
-      bool Same = At + L.Len <= S.size() && SameBytes(Prev + L.Pos, S.data() + At, L.Len) &&
+      E.Whole = !Quoted && E.Form == 'i' && WholeNumberAt(At, Y, E.Value);
+      bool Same = !E.Whole && At + L.Len <= S.size() && SameBytes(Prev + L.Pos, S.data() + At, L.Len) &&
                   (Quoted || (At + L.Len < S.size() && EndsNumber(S[At + L.Len])));
-      if (Same) {
+      if (E.Whole) {
+        // Its end, form and value in one pass: most literals of a script are such numbers.
+      } else if (Same) {
         Y = Token{L.Kind, static_cast<std::uint32_t>(At), L.Len};
       } else {
         if (!Lexer.LiteralAt(At, L.Kind, Y)) return false;
@@ -1029,15 +1043,24 @@ private:
     }
     const std::size_t Tail = Echo.PrevLast + Echo.EndSpan - RunPrev;
     if (RunCur + Tail > S.size() || !SameBytes(Prev + RunPrev, S.data() + RunCur, Tail)) return false;
-    for (std::size_t K = 0; K < Values.size(); ++K)
-      if ((Far || !Echo.Literals[K].Same) && !LiteralValue(Echo.Literals[K].Read, Values[K])) {
+    for (std::size_t K = 0; K < Values.size(); ++K) {
+      const EchoLiteral& E = Echo.Literals[K];
+      if (E.Whole) {
+        if (std::int64_t* Held = Values[K].Int64If())
+          *Held = E.Value;
+        else
+          Values[K] = Variant(static_cast<long long>(E.Value));
+      } else if ((Far || !E.Same) && !LiteralValue(E.Read, Values[K])) {
         if (!Far) Echo.Valid = false; // some of the slot's values are the statement's now
         return false;
       }
+    }
     // A literal written as that statement's has its form; another may not. Checked once the values are read
     // (a form seldom changes); where one did, the slot gets that statement's values back from its text.
     for (const auto& [Index, Form] : Echo.Forms)
-      if (!Echo.Literals[Index].Same && !HasForm(Values[Index], Form, Echo.Literals[Index].Read.Text(S))) {
+      if (const EchoLiteral& E = Echo.Literals[Index];
+          !E.Same && !(E.Whole && IsWholeRange(Form) ? E.Value >= Form.Min && E.Value <= Form.Max
+                                                     : HasForm(Values[Index], Form, E.Read.Text(S)))) {
         for (std::size_t K = 0; !Far && K < Values.size(); ++K)
           if (!Echo.Literals[K].Same && (Echo.Owned || !LiteralValue(Echo.Literals[K].Was, Values[K])))
             Echo.Valid = false;
@@ -1055,6 +1078,28 @@ private:
 
   static bool EndsNumber(char C) {
     return C == ' ' || C == '\r' || C == '\n' || C == '\t' || C == ')' || C == ',' || C == ';';
+  }
+
+  // A number of 1 to 18 digits only at At, ended by a byte that continues no number: its token into Y and
+  // its value into AValue (which 64 bits hold).
+  bool WholeNumberAt(std::size_t At, Token& Y, std::int64_t& AValue) const {
+    const std::size_t Last = std::min(S.size(), At + 19);
+    std::size_t I = At;
+    std::int64_t N = 0;
+    for (unsigned D; I < Last && (D = static_cast<unsigned char>(S[I]) - unsigned{'0'}) <= 9; ++I)
+      N = N * 10 + static_cast<std::int64_t>(D);
+    if (I == At || I == Last || I - At > 18 || !EndsNumber(S[I])) return false;
+    Y = Token{TokKind::Number, static_cast<std::uint32_t>(At), static_cast<std::uint32_t>(I - At)};
+    AValue = N;
+    return true;
+  }
+
+  // A form HasForm tells by a whole number's range alone: a plain form but for its range.
+  static bool IsWholeRange(const LiteralForm& AForm) {
+    LiteralForm Range;
+    Range.Min = AForm.Min;
+    Range.Max = AForm.Max;
+    return AForm == Range;
   }
 
   // Reading token by token again, from within the last statement (so that the tokens before the statement
@@ -1089,6 +1134,7 @@ private:
       N.NodeKind = TsqlNode::Kind::If;
       N.Stmt.Text = StatementText(P, CondEnd);
       Semantics = Native;
+      const HoistingScope Hoisting(*this, P + 1, CondEnd);
       UpdateSetList = InDdl = false;
       InsertColumns.clear();
       StoreConversions.clear();

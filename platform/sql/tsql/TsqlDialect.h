@@ -121,7 +121,12 @@ struct TsqlNativeHint {
 struct TsqlExpr {
   std::string Sql;
   std::vector<std::string> Binds;
-  std::vector<Variant> Literals;
+  // Padded in place where Pads says, by the connection that runs it (padding a padded text changes nothing).
+  mutable std::vector<Variant> Literals;
+  // Text literals (their places in Literals) stored into char(n) or nchar(n) columns, and n: each is padded
+  // with blanks to n once it is read, where SQLite would pad it row by row (the translation holds for texts
+  // of n or fewer).
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Pads;
   mutable TsqlNativeHint Native; // filled in by the connection that runs it (see TsqlNativeHint)
   // A query's result columns the server types as text, 't' each (' ' for another or unknown type), up to the
   // last such; empty for none. A driver reads their values as texts, never as the dates they may look like.
@@ -150,6 +155,9 @@ enum class TsqlAction : std::uint8_t {
 struct TsqlVar {
   std::string Var; // "@name" in lower case; for a procedure argument, the OUTPUT variable or empty
   TsqlExpr Value;  // empty Sql: no value (a declared variable starts as NULL)
+  // A DECLARE's literal that the variable's type holds as it stands: its value is Value.Literals[0], assigned
+  // without running a statement.
+  bool Direct = false;
 };
 
 struct TsqlStatement {
@@ -193,9 +201,9 @@ struct TsqlTarget {
   // typed. The translation holds for these kinds only.
   std::string_view ParamKinds = {};
   // Whether a native statement compiles on the connection (prepared and dropped, never run). A scalar
-  // subquery nested deeply in others is written once before the statement, as a common table expression,
-  // when it compiles there: then it reads no column of the queries around it. SQLite's parser takes about
-  // 18 levels of nested SELECTs, the server 32 levels of subqueries.
+  // subquery nested deeply in others is written once before the query of the outermost subquery around it,
+  // as a common table expression, when it compiles alone: then it reads no column of the queries around it.
+  // SQLite's parser takes about 18 levels of nested SELECTs, the server 32 levels of subqueries.
   std::function<bool(std::string_view ANativeSql)> Compiles = {};
 };
 TsqlBatch TranslateTsql(std::string_view ASql, const TsqlTarget& ATarget);

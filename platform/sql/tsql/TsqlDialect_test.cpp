@@ -586,6 +586,45 @@ TEST(TsqlBatch, MoreShapesInTurnThanTheCacheHoldsAreMostlyTranslatedOnce) {
   EXPECT_LT(Rounds[1], Rounds[0] / 2);
 }
 
+// A script whose writes hold subqueries nested deeper than SQLite's parser reads, and differ only in a
+// literal, keeps one translation for the shape, as for shallow ones: the subqueries are checked (compiled
+// alone) and written once.
+TEST(TsqlBatch, DeepStatementsDifferingInALiteralAreTranslatedOnce) {
+  const auto Nested = [](int ALevels, const std::string& AInner) {
+    std::string Sql;
+    for (int I = 0; I < ALevels; ++I) Sql += "(SELECT ";
+    return Sql + AInner + std::string(static_cast<std::size_t>(ALevels), ')');
+  };
+  for (const std::string& Form :
+       {"UPDATE T SET B = " + Nested(32, "'x#'") + " WHERE Id = 7",
+        "UPDATE T SET B = 'x#' WHERE Id = " + Nested(20, "7 + A FROM T WHERE Id = #"),
+        "DELETE FROM T WHERE Id = " + Nested(32, "#"),
+        "INSERT INTO T (Id, B) VALUES (#, " + Nested(8, "'x'") + ")"}) {
+    int Asked = 0, Compiled = 0;
+    TsqlTarget Target = CountingColumnTypes(Asked);
+    Target.Compiles = [&Compiled](std::string_view) { return ++Compiled > 0; };
+    std::string Script;
+    for (int K = 0; K < 30; ++K) {
+      std::string Statement = Form;
+      for (std::size_t At; (At = Statement.find('#')) != std::string::npos;)
+        Statement.replace(At, 1, std::to_string(K + 1));
+      Script += Statement + "\r\n";
+    }
+    TsqlShapeCache Known;
+    TsqlBatchReader Reader(Script, Target, &Known);
+    const TsqlNode* First = Reader.Next();
+    ASSERT_NE(First, nullptr);
+    EXPECT_NE(First->Stmt.Expr.Sql.find("WITH tsql_h1"), std::string::npos) << First->Stmt.Expr.Sql;
+    const int CompiledOnce = Compiled, AskedOnce = Asked;
+    int Read = 1;
+    while (Reader.Next()) ++Read;
+    EXPECT_EQ(Read, 30) << Form;
+    // The subqueries of the first statement were checked and its columns asked for; not the others'.
+    EXPECT_EQ(Compiled, CompiledOnce) << Form;
+    EXPECT_EQ(Asked, AskedOnce) << Form;
+  }
+}
+
 // Statements of shapes met once do not push out the shapes kept: after thousands of them, more than the cache
 // holds, an earlier cycle of shapes is read without being translated again.
 TEST(TsqlBatch, ShapesMetOnceLeaveTheKeptOnesInPlace) {

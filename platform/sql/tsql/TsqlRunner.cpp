@@ -1,5 +1,7 @@
 #include "platform/sql/tsql/TsqlRunner.h"
 
+#include "platform/rtl/Utf8.h"
+
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 
@@ -605,7 +607,9 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
   }
   case TsqlAction::Declare:
     for (const TsqlVar& V : S.Vars)
-      FVars[V.Var] = V.Value.Sql.empty() ? Null() : Scalar(V.Value, AParams, S.Text);
+      FVars[V.Var] = V.Direct              ? V.Value.Literals[0]
+                     : V.Value.Sql.empty() ? Null()
+                                           : Scalar(V.Value, AParams, S.Text);
     break;
   case TsqlAction::SetVariable: {
     Var(S.Name, S.Text); // declared first, as the server demands
@@ -686,6 +690,10 @@ const Variant& TsqlRunner::BoundValue(const TsqlExpr& AExpr, std::size_t AIndex,
 void TsqlRunner::RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
                         std::string_view AStatement) {
   BeforeStatement(AStatement);
+  for (const auto& [Literal, Length] : AExpr.Pads)
+    if (std::string* Text = AExpr.Literals[Literal].StringIf())
+      if (const std::size_t Units = utf8::Utf16Units(*Text); Units < Length)
+        Text->append(Length - Units, ' ');
   const std::size_t Count = AExpr.Binds.size();
   FValues.resize(Count);
   if (Count == AExpr.Literals.size()) {

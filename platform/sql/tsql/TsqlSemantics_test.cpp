@@ -1119,6 +1119,127 @@ TEST_F(Semantics, ScalarSubqueriesNestThirtyTwoLevels) {
   for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 120);
 }
 
+// Uncorrelated subqueries of any depth up to 32 levels run in every statement kind, written before the query
+// that holds them as SQLite's parser needs; a refusal of deeper nesting says why. The names the layer gives
+// them meet none of the user's.
+TEST_F(Semantics, DeepSubqueriesRunInEveryStatementKind) {
+  const auto Nested = [](int ALevels, const std::string& AInner) {
+    std::string Sql;
+    for (int I = 0; I < ALevels; ++I) Sql += "(SELECT ";
+    return Sql + AInner + std::string(static_cast<std::size_t>(ALevels), ')');
+  };
+  std::vector<std::pair<std::string, std::string>> Cases;
+  for (const int Levels : {1, 2, 3, 4, 5, 8, 13, 20, 31, 32}) {
+    const std::string L = std::to_string(Levels);
+    Cases.push_back({"DECLARE @v int = " + Nested(Levels, "2 + " + L) + ", @w int = " + Nested(Levels, "5") +
+                         " SELECT @v + @w",
+                     std::to_string(Levels + 7)});
+    Cases.push_back({"IF " + Nested(Levels, "1") + " = 1 AND " + Nested(Levels, "'a'") +
+                         " = 'A' SELECT 'yes' ELSE SELECT 'no'",
+                     "yes"});
+    Cases.push_back({"SELECT Number, " + Nested(Levels, "Rank + " + L + " FROM Staff WHERE Number = 3") +
+                         " AS V INTO #Deep FROM Staff WHERE Number = " + Nested(Levels, "2") +
+                         " SELECT Number, V FROM #Deep DROP TABLE #Deep",
+                     "2|" + std::to_string(Levels + 7)});
+    Cases.push_back({"UPDATE d SET Name = " + Nested(Levels, "'D" + L + "'") +
+                         " FROM Dept d JOIN Staff s ON s.Number = d.DeptNumber WHERE s.Number = " +
+                         Nested(Levels, "1") + " SELECT Name FROM Dept WHERE DeptNumber = 1",
+                     "D" + L});
+    Cases.push_back(
+        {"INSERT INTO Dept VALUES (90, 'x') DELETE d FROM Dept d JOIN Staff s ON s.Number < d.DeptNumber "
+         "WHERE d.DeptNumber = " +
+             Nested(Levels, "90") + " SELECT COUNT(*) FROM Dept",
+         "2"});
+    Cases.push_back({"INSERT INTO Dept VALUES (91, 'y') DELETE Dept WHERE DeptNumber = " +
+                         Nested(Levels, "91") + " SELECT COUNT(*) FROM Dept",
+                     "2"});
+  }
+  // Statements that differ in their literals only, one translation for them all: each stores its own values.
+  std::string Script;
+  for (const std::string Id : {"1", "2", "1"})
+    Script += "UPDATE Dept SET Name = " + Nested(16, "'N" + Id + "' + " + Nested(16, "'-" + Id + "'")) +
+              " WHERE DeptNumber = " + Nested(20, Id) + "\r\n";
+  Cases.push_back({Script + "SELECT Name FROM Dept ORDER BY DeptNumber", "N1-1;N2-2"});
+  // The outermost subquery's query takes the WITH before its TOP, ORDER BY and UNION, also inside the
+  // statement's own WITH.
+  Cases.push_back({"SELECT (SELECT TOP 1 N FROM (SELECT " + Nested(8, "4") +
+                       " AS N UNION SELECT 5) u ORDER BY N DESC) AS v",
+                   "5"});
+  Cases.push_back({"SELECT (SELECT MAX(v) FROM (SELECT " + Nested(8, "3") + " AS v UNION ALL SELECT " +
+                       Nested(8, "2") + ") x) AS v",
+                   "3"});
+  Cases.push_back(
+      {"WITH W AS (SELECT " + Nested(10, "7") + " AS v) SELECT v + " + Nested(10, "1") + " FROM W", "8"});
+  // A user's table of the name the layer once gave its hoisted subqueries is read as itself.
+  C.ExecuteNative("CREATE TABLE tsql_h1 (v int)");
+  C.ExecuteNative("CREATE TABLE [tsql_h2] (v int)");
+  C.ExecuteNative("INSERT INTO tsql_h1 VALUES (41)");
+  C.ExecuteNative("INSERT INTO tsql_h2 VALUES (42)");
+  Cases.push_back({"SELECT " + Nested(6, "(SELECT MAX(v) FROM tsql_h1)") + " AS v", "41"});
+  Cases.push_back({"SELECT " + Nested(6, "(SELECT MAX(v) FROM [TSQL_H2])") + " + " +
+                       Nested(6, "(SELECT MAX(v) FROM tsql_h1)") + " AS v",
+                   "83"});
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql.substr(0, 160);
+  // What stays in place is what reads the query around it: the refusal says so.
+  std::string Message;
+  EXPECT_EQ(ErrorOf("DECLARE @v int = " + Nested(20, "1") + " SELECT " + Nested(20, "s.Rank + @v") +
+                        " FROM Staff s WHERE Number = 3",
+                    &Message),
+            NativeNotSupported);
+  EXPECT_NE(Message.find("read columns or tables of the queries around them"), std::string::npos) << Message;
+}
+
+// The statements of a script that repeat one but in their whole numbers take its translation with their own
+// values, and one whose number its column does not hold is the server's error, as the first would be.
+TEST_F(Semantics, RepeatedStatementsReadTheirOwnWholeNumbers) {
+  std::string Script;
+  const char* Values[] = {"5", "32767", "7", "0012", "-3", "1", "8"};
+  for (int K = 0; K < 7; ++K)
+    Script += "INSERT INTO Kinds (Id, Small) VALUES (" + std::to_string(K + 1) + ", " + Values[K] + ")\r\n";
+  EXPECT_EQ(Rows(Script + "SELECT Small FROM Kinds ORDER BY Id"), "5;32767;7;12;-3;1;8");
+  C.ExecuteNative("DELETE FROM Kinds");
+  for (const char* Big : {"32768", "900000000000000000", "9000000000000000000"})
+    EXPECT_EQ(Outcome(Script + "INSERT INTO Kinds (Id, Small) VALUES (9, " + Big + ")"), "#220") << Big;
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Kinds"), "0");
+}
+
+// A DECLARE's literal that its variable's type holds as it stands is assigned without running a statement of
+// SQLite's (as many run as for a DECLARE without values); another value still converts as the server does.
+TEST_F(Semantics, DeclaredLiteralsAreAssignedDirectly) {
+  int Ran = 0;
+  sqlite3_trace_v2(
+      C.Handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* ACount, void*, void*) {
+        ++*static_cast<int*>(ACount);
+        return 0;
+      },
+      &Ran);
+  const auto Statements = [&](const std::string& ASql, const std::string& AWant) {
+    Ran = 0;
+    EXPECT_EQ(Outcome(ASql), AWant) << ASql;
+    return Ran;
+  };
+  const int Bare = Statements("DECLARE @a int, @b varchar(5), @c nvarchar(3), @d bigint, @e tinyint, @f "
+                              "varchar(max) SELECT @a, @b, @c, @d, @e, @f",
+                              "NULL|NULL|NULL|NULL|NULL|NULL");
+  EXPECT_EQ(
+      Statements("DECLARE @a int = 2147483647, @b varchar(5) = 'ab  ', @c nvarchar(3) = N'\xC3\xBCxy', "
+                 "@d bigint = 9000000000, @e tinyint = 255, @f varchar(max) = 'long' SELECT @a, @b + '|', "
+                 "@c, @d, @e, @f",
+                 "2147483647|ab  ||\xC3\xBCxy|9000000000|255|long"),
+      Bare);
+  // Converted as before: cut, rounded toward zero, out of range.
+  for (const auto& [Sql, Want] : std::vector<std::pair<std::string, std::string>>{
+           {"DECLARE @b varchar(5) = 'abcdefg' SELECT @b", "abcde"},
+           {"DECLARE @a int = 2.7 SELECT @a", "2"},
+           {"DECLARE @e tinyint = 256 SELECT @e", "#220"},
+           {"DECLARE @a int = 2147483648 SELECT @a", "#8115"},
+           {"DECLARE @b varchar(5) = 12 SELECT @b + 'x'", "12x"},
+           {"DECLARE @a int = '12' SELECT @a + 1", "13"}})
+    EXPECT_EQ(Outcome(Sql), Want) << Sql;
+  sqlite3_trace_v2(C.Handle(), 0, nullptr, nullptr);
+}
+
 // What a batch leaves in the session: @@ROWCOUNT by the kind of the statement last run, variables declared
 // for the whole batch, and the identity that TRUNCATE TABLE starts again.
 TEST_F(Semantics, SessionStateFollowsTheServersRules) {

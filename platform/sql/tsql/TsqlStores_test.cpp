@@ -125,6 +125,9 @@ TEST_F(Stores, TextIsPaddedIntoCharAndLosesOnlyBlanksPastTheLength) {
   const std::pair<std::string, std::string> Cases[] = {
       {"INSERT INTO Short (Id, F) VALUES (1, 'ab')" + Read, "NULL|[ab   ]|2"},
       {"INSERT INTO Short (Id, F) VALUES (1, 'ab'), (2, N'cd')" + Read + " WHERE Id = 2", "NULL|[cd   ]|2"},
+      {"DECLARE @n int = 3 INSERT INTO Short (Id, F) VALUES (@n, 'ab'), (@n + 1, 'c')" + Read +
+           " WHERE Id = 4",
+       "NULL|[c    ]|1"},
       {"INSERT INTO Short (Id, F) SELECT 1, Name FROM Staff WHERE Number = 5" + Read, "NULL|[Æble ]|4"},
       {"INSERT INTO Short (Id, F) VALUES (1, 2.5)" + Read, "NULL|[2.5  ]|3"},
       {"INSERT INTO Short (Id, F) VALUES (1, 7)" + Read, "NULL|[7    ]|1"},
@@ -172,6 +175,26 @@ TEST_F(Stores, TextIsPaddedIntoCharAndLosesOnlyBlanksPastTheLength) {
     EXPECT_EQ(Rows(std::string("DELETE FROM Short INSERT INTO Short (Id, V) VALUES (1, '") + Value +
                    "') SELECT '[' + V + ']' FROM Short"),
               Want);
+  // Into char(5), in one script: a literal bound padded, one of another length after it on the same
+  // translation, and one longer than the column, which that translation does not take.
+  std::string Script = "DELETE FROM Short\r\n";
+  for (const char* Value : {"'ab'", "'ab'", "'abcde'", "'abcde   '", "N'\xC3\xBC'", "''", "'a b'", "'a b'"})
+    Script += std::string("INSERT INTO Short (Id, F) VALUES (1, ") + Value + ")\r\n";
+  EXPECT_EQ(Rows(Script + "SELECT '[' + F + ']' FROM Short"),
+            "[ab   ];[ab   ];[abcde];[abcde];[\xC3\xBC    ];[     ];[a b  ];[a b  ]");
+  EXPECT_EQ(Outcome(Script + "INSERT INTO Short (Id, F) VALUES (1, 'abcdef')"), "#8152");
+  // A cycle of more shapes than a script's reader keeps near at hand: each text padded, also when its
+  // statement is recognised among those further back.
+  Script = "DELETE FROM Short\r\n";
+  for (int Round = 0; Round < 3; ++Round)
+    for (int Shape = 0; Shape < 12; ++Shape) {
+      std::string Id = "1";
+      for (int K = 0; K < Shape; ++K) Id += " + 0";
+      Script += "INSERT INTO Short (Id, F) VALUES (" + Id + ", '" +
+                std::string(1 + (Shape + Round) % 5, 'x') + "')\r\n";
+    }
+  EXPECT_EQ(Rows(Script + "SELECT COUNT(*), MIN(LEN(F)), MAX(LEN(F)) FROM Short WHERE F + '|' LIKE '_____|'"),
+            "36|1|5");
 }
 
 TEST_F(Stores, ATextStoredIntoADateIsADateOrTheServersError) {

@@ -371,6 +371,7 @@ struct LiteralForm {
   bool Exact = false;
   // A text of at most as many UTF-16 code units (-1: not a text's form).
   int MaxUnits = -1;
+  bool operator==(const LiteralForm&) const = default;
 };
 
 // The literals a translation chose conversions by: their place among the statement's literals, and the form

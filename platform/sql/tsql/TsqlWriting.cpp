@@ -1,5 +1,7 @@
 #include "platform/sql/tsql/TsqlWriting.h"
 
+#include "platform/rtl/Utf8.h"
+
 namespace kalvero::sql::translate {
 
 void TsqlWriting::CollectScope(std::size_t B, std::size_t E) {
@@ -264,6 +266,7 @@ void TsqlWriting::ItemsInCollation(std::size_t ASelect, std::size_t E) {
 
 TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
   BoundTokens.clear();
+  PaddedLiterals.clear();
   TsqlStatement St = Translated(B, E);
   CheckConversionsWritten(St.Text);
   return St;
@@ -297,6 +300,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   LiteralChecks.clear();
   MoneyForText = SIZE_MAX;
   NoArithmetic = {SIZE_MAX, SIZE_MAX};
+  const HoistingScope Hoisting(*this, B, E);
   CollectScope(B, E);
   bool Compound = false;
   // One walk over the tokens refuses the literals SQLite has no form of and counts the values the statement
@@ -315,7 +319,9 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     if (S[K.Pos] == '$' && K.Kind != TokKind::String && K.Kind != TokKind::NString)
       Refuse("money literal", St.Text);
     if (K.Kind == TokKind::Word) {
-      Blocked = Blocked || (*Class & KwBlocker) != 0;
+      // A subquery's SELECT names no result column of the statement: its literals may be bound.
+      Blocked =
+          Blocked || ((*Class & KwBlocker) != 0 && !(I > B && IsPunct(I - 1, '(') && IsWord(I, "SELECT")));
       if ((*Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       continue;
@@ -466,7 +472,8 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   }
   UpdateSetList = IsWord(Main, "UPDATE");
   if (MayBindLiterals(B)) Literals = &St.Expr.Literals;
-  St.Expr.Sql = RewriteStatement(B, E, St.Expr.Binds, St.Text);
+  St.Expr.Sql = Rewrite(B, E, St.Expr.Binds, St.Text);
+  St.Expr.Pads = PaddedLiterals;
   Literals = nullptr;
   UpdateSetList = false;
   return St;
@@ -794,6 +801,29 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
   return true;
 }
 
+bool TsqlWriting::PadWhenBound(std::string& Out, std::size_t I, const std::string& AType,
+                               std::vector<std::string>& ABinds) {
+  const TokKind Kind = Tok(I).Kind;
+  if (!Literals || (Kind != TokKind::String && Kind != TokKind::NString) || AType.empty() ||
+      AType.back() != ')')
+    return false;
+  const TsqlType To = ParseTsqlType(AType);
+  if (!(To.Is(TsqlTypeId::Char) || To.Is(TsqlTypeId::NChar)) || To.Length <= 0) return false;
+  // A text has no more UTF-16 code units than bytes: most are read no further.
+  if (Tok(I).Len > static_cast<std::size_t>(To.Length) + 2) {
+    AssignStringValue(LiteralText, S, Tok(I));
+    if (utf8::Utf16Units(LiteralText) > static_cast<std::size_t>(To.Length)) return false;
+  }
+  if (!BindLiteral(Out, I, ABinds)) return false;
+  PaddedLiterals.emplace_back(static_cast<std::uint32_t>(Literals->size() - 1),
+                              static_cast<std::uint32_t>(To.Length));
+  // The statement that takes this translation over has a text no longer.
+  LiteralForm Form;
+  Form.MaxUnits = To.Length;
+  LiteralChecks.emplace_back(I, Form);
+  return true;
+}
+
 bool TsqlWriting::MayBindLiterals(std::size_t B) const {
   if (!IsWord(B, "UPDATE") && !IsWord(B, "DELETE") && !IsWord(B, "INSERT")) return false;
   // SQLite binds at most 32,766 values to a statement: an INSERT of more VALUES than that keeps its
@@ -835,9 +865,7 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     if (!IsPunct(I + 1, '=')) Refuse("SET @variable with a compound operator", St.Text);
     St.Action = TsqlAction::SetVariable;
     St.Name = LowerAscii(Text(I));
-    const HoistingScope Scope(*this);
-    St.Expr.Sql =
-        WithHoisted("SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text)));
+    St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
     return St;
   }
   const std::string Option = UpperAscii(Text(I));
@@ -913,13 +941,45 @@ TsqlStatement TsqlWriting::DeclareStatement(std::size_t B, std::size_t E, TsqlSt
     }
     if (Native) VarTypes[V.Var] = DeclaredType(TypeStart, ValueStart ? ValueStart - 1 : I, St.Text);
     if (ValueStart != 0 && Semantics) CheckTypes(ValueStart, I, St.Text);
-    if (ValueStart != 0)
+    if (ValueStart != 0 && Semantics && DirectValue(V.Var, ValueStart, I, V.Value.Literals))
+      V.Direct = true;
+    else if (ValueStart != 0)
       V.Value.Sql =
           "SELECT " + InVariableType(V.Var, ValueStart, I, Rewrite(ValueStart, I, V.Value.Binds, St.Text));
     St.Vars.push_back(std::move(V));
     if (IsPunct(I, ',')) ++I;
   }
   return St;
+}
+
+bool TsqlWriting::DirectValue(const std::string& AVar, std::size_t VB, std::size_t VE,
+                              std::vector<Variant>& AOut) const {
+  const auto It = VarTypes.find(AVar);
+  if (VE != VB + 1 || It == VarTypes.end()) return false;
+  const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+  const TokKind Kind = Tok(VB).Kind;
+  if (!T || !(Kind == TokKind::Number || Kind == TokKind::String || Kind == TokKind::NString)) return false;
+  Variant V;
+  if (!LiteralValue(VB, V)) return false;
+  if (T->Family == TsqlFamily::Integer) {
+    const std::int64_t* N = V.Int64If();
+    if (Kind != TokKind::Number || !N) return false;
+    const bool Fits = T->Id == TsqlTypeId::TinyInt    ? *N >= 0 && *N <= 255
+                      : T->Id == TsqlTypeId::SmallInt ? *N >= -32768 && *N <= 32767
+                      : T->Id == TsqlTypeId::Int      ? *N >= INT32_MIN && *N <= INT32_MAX
+                                                      : T->Id == TsqlTypeId::BigInt;
+    if (!Fits) return false;
+  } else if (T->Id == TsqlTypeId::VarChar || T->Id == TsqlTypeId::NVarChar) {
+    // A Unicode text in a varchar would lose what the code page lacks; a text of its length or less is kept.
+    const std::string* Text = V.StringIf();
+    if (!Text || (Kind == TokKind::NString && T->Id == TsqlTypeId::VarChar) || It->second.Length == 0 ||
+        (It->second.Length > 0 && utf8::Utf16Units(*Text) > static_cast<std::size_t>(It->second.Length)))
+      return false;
+  } else {
+    return false;
+  }
+  AOut.assign(1, std::move(V));
+  return true;
 }
 
 TsqlStatement TsqlWriting::ExecStatement(std::size_t B, std::size_t E, TsqlStatement St) {
@@ -970,43 +1030,58 @@ std::string TsqlWriting::Rewrite(std::size_t B, std::size_t E, std::vector<std::
   return Out;
 }
 
-std::string TsqlWriting::RewriteStatement(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
-                                          std::string_view AText) {
-  const HoistingScope Scope(*this);
-  return WithHoisted(Rewrite(B, E, ABinds, AText));
-}
-
 void TsqlWriting::HoistSubquery(std::string& AOut, std::size_t AStart) {
   if (!MayHoist || SingleNesting < HoistDepth) return;
-  const std::string Query = AOut.substr(AStart);
+  std::string Query = AOut.substr(AStart);
+  if (HoistPrefix.empty()) HoistPrefix = HoistNamePrefix();
+  const std::string Reference = "(SELECT tsql_v FROM " + HoistPrefix;
+  const auto Read = [&](std::size_t APlace) {
+    AOut.resize(AStart);
+    AOut += Reference + std::to_string(APlace + 1) + ")";
+  };
+  if (const auto Same = HoistedPlace.find(Query); Same != HoistedPlace.end()) return Read(Same->second);
   // Whether it compiles alone: the hoisted subqueries it names stand in as tables of one column (they
-  // compiled already), so that the test reads its own text only.
-  std::string Probe;
-  static constexpr std::string_view Reference = "(SELECT tsql_v FROM tsql_h";
-  for (std::size_t At = Query.find(Reference); At != std::string::npos; At = Query.find(Reference, At + 1)) {
-    const std::size_t From = At + Reference.size();
-    const std::size_t To = Query.find(')', From);
-    Probe += (Probe.empty() ? "WITH tsql_h" : ", tsql_h") + Query.substr(From, To - From) +
-             "(tsql_v) AS (SELECT 1)";
+  // compiled already), so that the test reads its own text only. The same text compiles the same way
+  // wherever it stands.
+  auto Probed = HoistProbes.find(Query);
+  if (Probed == HoistProbes.end()) {
+    std::string Probe;
+    for (std::size_t At = Query.find(Reference); At != std::string::npos;
+         At = Query.find(Reference, At + 1)) {
+      const std::size_t From = At + Reference.size();
+      const std::size_t To = Query.find(')', From);
+      Probe += (Probe.empty() ? "WITH " : ", ") + HoistPrefix + Query.substr(From, To - From) +
+               "(tsql_v) AS (SELECT 1)";
+    }
+    Probe += (Probe.empty() ? "SELECT 1 FROM " : " SELECT 1 FROM ") + Query;
+    Probed = HoistProbes.emplace(Query, Compiles(Probe)).first;
   }
-  Probe += (Probe.empty() ? "SELECT 1 FROM " : " SELECT 1 FROM ") + Query;
-  if (!Compiles(Probe)) return; // it reads a column or table from outside
-  const std::string Name = "tsql_h" + std::to_string(Hoisted.size() + 1);
-  Hoisted.push_back(Name + "(tsql_v) AS " + Query);
-  AOut.resize(AStart);
-  AOut += "(SELECT tsql_v FROM " + Name + ")";
+  if (!Probed->second) return; // it reads a column or table from outside
+  Hoisted.push_back(HoistPrefix + std::to_string(Hoisted.size() + 1) + "(tsql_v) AS " + Query);
+  HoistedPlace.emplace(std::move(Query), Hoisted.size() - 1);
+  Read(Hoisted.size() - 1);
 }
 
-std::string TsqlWriting::WithHoisted(std::string ASql) const {
-  if (Hoisted.empty()) return ASql;
+void TsqlWriting::WithHoisted(std::string& AOut, std::size_t AQuery) {
+  if (Hoisted.empty()) return;
   std::string With = "WITH ";
   for (const std::string& H : Hoisted) With += H + ", ";
-  // The statement's own WITH goes on after them: they read none of its tables.
-  const bool HasWith = ASql.size() > 5 && (ASql[0] | 0x20) == 'w' && (ASql[1] | 0x20) == 'i' &&
-                       (ASql[2] | 0x20) == 't' && (ASql[3] | 0x20) == 'h' && ASql[4] == ' ';
-  if (HasWith) return With + ASql.substr(5);
   With.resize(With.size() - 2);
-  return With + " " + ASql;
+  With += ' ';
+  AOut.insert(AQuery, With);
+  Hoisted.clear();
+  HoistingScope::Forget(HoistedPlace);
+}
+
+std::string TsqlWriting::HoistNamePrefix() const {
+  const auto Holds = [&](std::string_view APrefix) {
+    for (std::size_t I = HoistB; I < HoistE; ++I)
+      if (IsIdent(I) && LowerAscii(Text(I)).find(APrefix) != std::string::npos) return true;
+    return false;
+  };
+  std::string Prefix = "tsql_h";
+  for (int N = 1; Holds(Prefix); ++N) Prefix = "tsql_h" + std::to_string(N) + "_";
+  return Prefix;
 }
 
 std::size_t TsqlWriting::Bind(std::vector<std::string>& ABinds, std::string AName) {
@@ -1177,6 +1252,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   std::vector<std::pair<int, std::string>> Limits; // paren depth of a SELECT with TOP, and its limit
   std::vector<int> Singles;              // paren depths of subqueries whose rows go through FnSingle
   std::vector<std::size_t> SingleStarts; // where each of them starts in Out
+  std::size_t HoistInto = 0;             // where the query of the outermost of them starts in Out
   int Depth = 0;
   std::vector<ArithOp> Ops;
   // An operator binary here is binary in the whole statement: a part of one without any has none.
@@ -1376,6 +1452,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         It->second.Written = true;
         const Conversion C = It->second;
         const std::size_t Outer = ConversionAt;
+        if (!C.Like && C.End == I + 1 && PadWhenBound(Out, I, C.Type, ABinds)) continue;
         ConversionAt = I; // the value itself is rewritten as it stands
         std::string Value = Rewrite(I, C.End, ABinds, AText);
         ConversionAt = Outer;
@@ -1471,6 +1548,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           Out += FnSingle;
           Out += "(tsql_single_value) FROM (SELECT NULL AS tsql_single_value WHERE 0 UNION ALL SELECT * "
                  "FROM (";
+          if (SingleNesting == 1) HoistInto = Out.size(); // where its query starts
           break;
         }
         Out += '(';
@@ -1504,6 +1582,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         Out += ')';
         if (Single) {
           HoistSubquery(Out, SingleStarts.back());
+          if (SingleNesting == 1) WithHoisted(Out, HoistInto);
           SingleStarts.pop_back();
           --SingleNesting;
         }

@@ -4,6 +4,8 @@
 
 #include "platform/sql/tsql/TsqlTyping.h"
 
+#include <unordered_map>
+
 namespace kalvero::sql::translate {
 
 class TsqlWriting : protected TsqlTyping {
@@ -12,6 +14,11 @@ protected:
 
   std::vector<Variant>* Literals = nullptr; // where literals go as bound values, when they may
   std::vector<std::size_t> BoundTokens;     // the token each of them was read from, in their order
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> PaddedLiterals; // see TsqlExpr::Pads
+  // The text literal at I, stored into a char(n) or nchar(n) column as AType ("CHAR(n)") says, written as a
+  // bound value that is padded once it is read; false where it is not so written.
+  bool PadWhenBound(std::string& Out, std::size_t I, const std::string& AType,
+                    std::vector<std::string>& ABinds);
   bool InDdl = false;              // the statement is DDL: a "(" after a name holds a type's size or columns
   std::size_t IntoTemp = SIZE_MAX; // the INTO of a SELECT ... INTO #name in the statement, if any
   std::size_t IntoWritten = SIZE_MAX; // that INTO while SelectIntoTemp writes its query
@@ -35,34 +42,58 @@ protected:
   };
   int Nesting = 0;
 
-  // A scalar subquery nested HoistDepth deep or more in others is written before the statement, as a common
-  // table expression, where it compiles there (TsqlTarget::Compiles: it reads no column of the queries around
-  // it). Each costs SQLite's parser one level then, wherever it stands, so that 32 levels are read.
+  // A scalar subquery nested HoistDepth deep or more in others is written, where it compiles alone
+  // (TsqlTarget::Compiles: it reads no column of the queries around it), as a common table expression of a
+  // WITH before the query of the outermost scalar subquery around it. Each costs SQLite's parser one level
+  // then, wherever it stands, so that 32 levels are read in every statement kind; and each outermost subquery
+  // looks its few names up among its own (one WITH of them all before the statement made each lookup cost
+  // their number). A subquery the same as one hoisted before is read from that one.
   static constexpr int HoistDepth = 3;
   int SingleNesting = 0;            // the scalar subqueries open around the token being written
-  bool MayHoist = false;            // the statement being written may take a WITH before it
-  std::vector<std::string> Hoisted; // "tsql_hN(tsql_v) AS (...)", the innermost first
-  class HoistingScope {             // while it lives, the statement being written may take hoisted subqueries
+  bool MayHoist = false;            // the statement being written may hoist subqueries
+  std::vector<std::string> Hoisted; // "nameN(tsql_v) AS (...)" of the outermost subquery, the innermost first
+  std::unordered_map<std::string, std::size_t> HoistedPlace; // each one's query, and its place in Hoisted
+  std::unordered_map<std::string, bool> HoistProbes;         // queries probed in the statement, and whether
+                                                             // each compiled alone
+  std::size_t HoistB = 0, HoistE = 0; // the statement's tokens, whose names the hoisted ones must not meet
+  std::string HoistPrefix;            // their names' start, chosen at the statement's first
+  class HoistingScope { // while it lives, the statement [B, E) being written may hoist subqueries
   public:
-    explicit HoistingScope(TsqlWriting& AWriting) : F(AWriting) {
+    HoistingScope(TsqlWriting& AWriting, std::size_t B, std::size_t E) : F(AWriting) {
       F.Hoisted.clear();
+      Forget(F.HoistedPlace);
+      Forget(F.HoistProbes);
+      F.HoistPrefix.clear();
+      F.HoistB = B;
+      F.HoistE = E;
       F.SingleNesting = 0;
       F.MayHoist = F.Semantics && static_cast<bool>(F.Compiles);
     }
     ~HoistingScope() { F.MayHoist = false; }
     HoistingScope(const HoistingScope&) = delete;
     HoistingScope& operator=(const HoistingScope&) = delete;
+    // Emptied without clearing its buckets one by one: a statement of many subqueries would leave every
+    // statement after it that cost.
+    template <class Map> static void Forget(Map& AMap) {
+      if (!AMap.empty()) AMap = Map();
+    }
 
   private:
     TsqlWriting& F;
   };
-  // The scalar subquery written into AOut from AStart, before the statement where it may be.
+  // The scalar subquery written into AOut from AStart, hoisted where it may be.
   void HoistSubquery(std::string& AOut, std::size_t AStart);
-  // ASql with the hoisted subqueries in a WITH before it (joined to the one it starts with).
-  std::string WithHoisted(std::string ASql) const;
-  // Rewrite of a whole statement, which may take the hoisted subqueries in a WITH before it.
-  std::string RewriteStatement(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
-                               std::string_view AText);
+  // At the end of an outermost scalar subquery whose query starts at AQuery in AOut: the subqueries hoisted
+  // from it go into a WITH there.
+  void WithHoisted(std::string& AOut, std::size_t AQuery);
+  // A start for the names of hoisted subqueries that no name of the statement holds (a user's table named
+  // as one would be hidden by it).
+  std::string HoistNamePrefix() const;
+
+  // Whether the lone literal [VB, VE) is a value that AVar's declared type holds as it stands (a whole number
+  // in the range of an integer type, a text within a varchar's length): then it is AOut's one value, which a
+  // DECLARE assigns without running a statement.
+  bool DirectValue(const std::string& AVar, std::size_t VB, std::size_t VE, std::vector<Variant>& AOut) const;
 
   // "DELETE alias FROM table alias JOIN ..." deletes the rows of that table the join finds.
   bool DeleteFrom(std::size_t B, std::size_t E, TsqlStatement& St);
@@ -153,8 +184,9 @@ protected:
   // one level beyond the limit raises the error as it is made. False when no table of the WITH is recursive.
   bool RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St);
 
-  // Literals may become bound values only where the statement (at B) has no result columns to name and no
-  // place where SQLite needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
+  // Literals may become bound values only where the statement (at B) has no result columns to name (a
+  // subquery's columns are read by their place or alias, never by a literal's text) and no place where SQLite
+  // needs a literal (type sizes, ORDER BY column positions, LIMIT), read from BindRoom.
   bool MayBindLiterals(std::size_t B) const;
   // The values (literals, variables, parameters) the statement Translated has walked would bind; SIZE_MAX
   // where a word keeps its literals in the text.
