@@ -1875,7 +1875,11 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
   std::string Type;
   bool Seen = false, Disagree = false;
   const std::size_t Bar = AColumn.find('|');
-  if (Bar != std::string_view::npos) {
+  if (Bar != std::string_view::npos && AColumn.substr(Bar + 1) == "#identity") {
+    // The table's identity column: its one key column, an INTEGER that AUTOINCREMENT numbers (SQLite allows
+    // the word on no other column).
+    Type = IdentityColumnOf(std::string(AColumn.substr(0, Bar)));
+  } else if (Bar != std::string_view::npos) {
     const std::string Column(AColumn.substr(Bar + 1));
     std::string_view Tables = AColumn.substr(0, Bar);
     sqlite3_stmt* St = nullptr;
@@ -1904,6 +1908,22 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
   if (Disagree) Type.clear();
   FLast = &*FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first;
   return FLast->second;
+}
+
+std::string SqliteSchema::IdentityColumnOf(const std::string& ATable) {
+  static constexpr const char* Ask =
+      "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND upper(type) = 'INTEGER' "
+      "AND (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1 "
+      "AND EXISTS (SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND lower(name) = lower(?1) "
+      "AND upper(sql) LIKE '%AUTOINCREMENT%')";
+  std::string Name;
+  sqlite3_stmt* St = nullptr;
+  if (sqlite3_prepare_v2(FDb, Ask, -1, &St, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(St, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
+    if (sqlite3_step(St) == SQLITE_ROW) Name = TextOf(sqlite3_column_value(St, 0));
+  }
+  sqlite3_finalize(St);
+  return Name;
 }
 
 void SqliteSchema::Forget() {

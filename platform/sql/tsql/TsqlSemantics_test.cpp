@@ -658,7 +658,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
-      {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
+      {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
        "2"}};
   // A long script of statements that repeat the one before but in their values: each is checked for its own.
   std::string Updates, Inserts;
@@ -1004,7 +1004,7 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"DELETE TOP (1) FROM Dept", "TOP in DELETE"}};
   for (const auto& [Sql, Construct] : Cases) {
     std::string Message;
-    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message),
+    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x');\r\n") + Sql, &Message),
               NativeNotSupported)
         << Sql;
     EXPECT_NE(Message.find("T-SQL construct not supported on SQLite: "), std::string::npos) << Message;

@@ -2081,6 +2081,7 @@ void TsqlTyping::CheckTypes(std::size_t B, std::size_t E, std::string_view AText
                             ItemType* AItem) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
   DeepestTyped = std::max(DeepestTyped, ADepth);
+  if (ADepth == 0 && !AItem) CompileErrors(B, E, AText);
   if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
   bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
   std::size_t I = B;

@@ -269,6 +269,33 @@ protected:
   // latter is told for a query of one table whose columns the schema gives.
   void SelectListErrors(std::size_t B, std::size_t E, std::string_view AText) const;
 
+  // The statement shapes the server refuses when it compiles them, where SQLite would run them and answer
+  // (TsqlCompileErrors.cpp): an aggregate of an aggregate or a subquery (130), ORDER BY in a subquery,
+  // derived table or common table expression without TOP (1033), an aggregate or a subquery in GROUP BY
+  // (144), an aggregate in WHERE (147) or in an UPDATE's SET list (157), a constant in GROUP BY (164) or
+  // ORDER BY (408), an ORDER BY position past the select list (108), a column ordered by twice (169), a
+  // derived table's or common table expression's column without a name (8155) or named twice (8156), and what
+  // ColumnListErrors tells. One walk over [B, E), in whatever statement it stands, before anything of it
+  // runs.
+  void CompileErrors(std::size_t B, std::size_t E, std::string_view AText) const;
+  bool IsAggregateCall(std::size_t I) const;
+  void DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
+                          std::string_view AText) const;
+  // The end of the first query of the UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect, or E.
+  std::size_t CompoundEnd(std::size_t ASelect, std::size_t E) const;
+  // A column named twice in an INSERT's column list or an UPDATE's SET list (264); an identity column given a
+  // value by INSERT (544) or by UPDATE (8102). An INSERT without a column list into a table with an identity
+  // column, whose values the server puts into the columns after it, is refused by name.
+  void ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const;
+  // The identity column of ATable as the schema tells it; empty for none or where it is not known.
+  std::string IdentityColumn(const std::string& ATable) const;
+  // A WITH that starts the statement at B right after the last statement translated, with no ';' between
+  // them: the server's 319 (it would read the WITH as part of that statement). WithAfterNode: the same of the
+  // reader's next node, which follows a whole statement, an IF (whose last statement ends it) or a block.
+  void WithAfterStatement(std::size_t B, std::string_view AText) const;
+  void WithAfterNode(std::size_t B) const;
+  std::size_t LastStatementEnd = SIZE_MAX; // where the statement translated last ends in S
+
   // The name the server gives the select list item [I, End): its alias, or the column it is; empty if none.
   std::string ItemName(std::size_t I, std::size_t End) const;
 

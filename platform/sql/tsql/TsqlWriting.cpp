@@ -264,8 +264,10 @@ void TsqlWriting::ItemsInCollation(std::size_t ASelect, std::size_t E) {
 
 TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
   BoundTokens.clear();
+  if (IsWord(B, "WITH")) WithAfterStatement(B, StatementText(B, E));
   TsqlStatement St = Translated(B, E);
   CheckConversionsWritten(St.Text);
+  LastStatementEnd = static_cast<std::size_t>(St.Text.data() + St.Text.size() - S.data());
   return St;
 }
 
