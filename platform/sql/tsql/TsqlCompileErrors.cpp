@@ -367,4 +367,14 @@ void TsqlTyping::WithAfterNode(std::size_t B) const {
     RaiseWith(StatementText(B, FindEnd(B)));
 }
 
+void TsqlTyping::TextBesideMoney(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight,
+                                 std::size_t RB, std::size_t RE, std::size_t AEnd, std::string_view AText) {
+  const auto IsText = [](const Typed& X) { return X.Type && X.Type.Info->IsCharacter(); };
+  const auto IsMoney = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::Money); };
+  if (IsText(ALeft) && IsMoney(ARight))
+    ConvertOperand(ALeft, LB, LE, ARight, AEnd, AText);
+  else if (IsMoney(ALeft) && IsText(ARight))
+    ConvertOperand(ARight, RB, RE, ALeft, AEnd, AText);
+}
+
 } // namespace kalvero::sql::translate

@@ -1673,6 +1673,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       NoteLiteral(Left);
       NoteLiteral(Right);
       OperandTypes[Op] = {Left.Type, Right.Type};
+      TextBesideMoney(Left, Start, Op, Right, RightAt, I, E, AText);
       Left = {Apply(TsqlArithmeticRule(Text(Op), Left.Type, Right.Type), AText)};
     }
   }

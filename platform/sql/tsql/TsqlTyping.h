@@ -435,6 +435,12 @@ protected:
   void DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
                   const Typed& AEscape);
 
+  // A text operand of arithmetic beside money [LB, LE) and [RB, RE) is read as money, as the server reads it
+  // (its error 235 for a text that is no amount), where the operator would read it as a whole number or a
+  // float.
+  void TextBesideMoney(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight,
+                       std::size_t RB, std::size_t RE, std::size_t AEnd, std::string_view AText);
+
   // AValue stored into a column or variable of type ATo.
   void Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const;
 

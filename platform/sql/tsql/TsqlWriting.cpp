@@ -1310,6 +1310,52 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   auto NextRow = std::lower_bound(Rows.begin(), Rows.end(), std::pair(B, std::size_t{0}));
   bool General = true;        // the last token took the general path below
   std::size_t QuietUntil = 0; // before this token nothing is pending (see below)
+  // Opens the operators whose left operand starts at I and that reach AReach or further. Those starting in a
+  // stretch that a call or alias consumed were written by its own rewriting.
+  const auto OpenOpsAt = [&](std::size_t I, std::size_t AReach) {
+    while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+    for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I && ByLeft[NextLeft]->Right >= AReach;
+         ++NextLeft) {
+      ArithOp* O = ByLeft[NextLeft];
+      O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
+      if (O->Root == O) {
+        Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
+        Out += '(';
+      }
+      O->Opened = true;
+      OpenOps.push_back(O);
+      std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+    }
+  };
+  // Closes the operators open from AFrom on whose right operand ends at I.
+  const auto CloseOpsThrough = [&](std::size_t AFrom, std::size_t I) {
+    // Inner operators close first: those that start further right. One whose end a call or alias consumed
+    // stays open, as the statement cannot be written otherwise.
+    std::vector<ArithOp*> Closing;
+    while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+      std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+      if (OpenOps.back()->Right >= AFrom) Closing.push_back(OpenOps.back());
+      OpenOps.pop_back();
+    }
+    std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
+      return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
+    });
+    for (ArithOp* O : Closing) {
+      TrimOut(Out);
+      O->Opened = false;
+      if (O->Root == O && !O->LeftKid && !O->RightKid) {
+        Out += O->Tail;
+        Out += ')';
+        continue;
+      }
+      if (!Joined(O->RightKid, O)) Program(O, ".");
+      std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
+      for (const char C : O->Tail)
+        if (C != ' ') Word += C == ',' ? ':' : C;
+      Program(O, Word);
+      if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
+    }
+  };
   for (std::size_t I = B; I < E; ++I) {
     // A row of VALUES met where no list, call or operator is open around it is written on its own.
     if (NextRow != Rows.end() && Depth == 0) {
@@ -1377,6 +1423,9 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       if (It != StoreConversions.end() && It->second.End <= E) {
         It->second.Written = true;
         const Conversion C = It->second;
+        // The operators the value is the left operand of open before it, those inside it are its own; those
+        // it ends the right operand of close after it.
+        OpenOpsAt(I, C.End);
         const std::size_t Outer = ConversionAt;
         ConversionAt = I; // the value itself is rewritten as it stands
         std::string Value = Rewrite(I, C.End, ABinds, AText);
@@ -1384,22 +1433,11 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         Out += C.Like ? std::string(FnVarcharLike) + "(" + Value + ")"
                       : StoredValue(C.Type, I, C.End, std::move(Value));
         I = C.End - 1;
+        if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
         continue;
       }
     }
-    // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
-    while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
-    for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
-      ArithOp* O = ByLeft[NextLeft];
-      O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
-      if (O->Root == O) {
-        Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
-        Out += '(';
-      }
-      O->Opened = true;
-      OpenOps.push_back(O);
-      std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
-    }
+    OpenOpsAt(I, 0);
     const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
     const std::string_view X = Text(I);
     if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
@@ -1643,34 +1681,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     default:
       break;
     }
-    if (!OpenOps.empty() && OpenOps.front()->Right <= I) {
-      // Inner operators close first: those that start further right. One whose end a call or alias
-      // consumed stays open, as the statement cannot be written otherwise.
-      std::vector<ArithOp*> Closing;
-      while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
-        std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
-        if (OpenOps.back()->Right >= From) Closing.push_back(OpenOps.back());
-        OpenOps.pop_back();
-      }
-      std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
-        return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
-      });
-      for (ArithOp* O : Closing) {
-        TrimOut(Out);
-        O->Opened = false;
-        if (O->Root == O && !O->LeftKid && !O->RightKid) {
-          Out += O->Tail;
-          Out += ')';
-          continue;
-        }
-        if (!Joined(O->RightKid, O)) Program(O, ".");
-        std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
-        for (const char C : O->Tail)
-          if (C != ' ') Word += C == ',' ? ':' : C;
-        Program(O, Word);
-        if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
-      }
-    }
+    if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
   }
   if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
   for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
