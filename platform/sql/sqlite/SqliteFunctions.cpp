@@ -1988,6 +1988,126 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   return Schema;
 }
 
+namespace {
+
+// The server's error for SQLite's words of a statement's shape that the server refuses when it compiles the
+// statement: values or columns that do not match, a subquery of more than one column, an ORDER BY position
+// past the select list, the parts of a UNION, EXCEPT or INTERSECT of different widths.
+std::optional<SqliteServerError> ShapeErrorOf(std::string_view AMessage, std::string_view AStatement) {
+  const auto Number = [&](std::size_t& AAt) {
+    std::size_t N = 0;
+    const auto R = std::from_chars(AMessage.data() + AAt, AMessage.data() + AMessage.size(), N);
+    if (R.ec != std::errc()) return SIZE_MAX;
+    AAt = static_cast<std::size_t>(R.ptr - AMessage.data());
+    return N;
+  };
+  // The statement's tokens, and the first word of AWords at the depth of the word at AFrom, after it.
+  std::vector<Token> Tokens;
+  try {
+    Tokens = TokenizeTsql(AStatement, false);
+  } catch (const EDatabaseError&) {
+    return std::nullopt;
+  }
+  const auto Word = [&](const Token& K, std::string_view W) {
+    return K.Kind == TokKind::Word && SameWord(K.Text(AStatement), W);
+  };
+  if (AMessage.starts_with("table ") && AMessage.find(" columns but ") != std::string_view::npos &&
+      AMessage.ends_with(" values were supplied"))
+    return SqliteServerError{213, "Column name or number of supplied values does not match table definition.",
+                             "21S01"};
+  if (std::size_t At = 0; AMessage.find(" values for ") != std::string_view::npos) {
+    const std::size_t Values = Number(At);
+    if (Values == SIZE_MAX || AMessage.substr(At, 12) != " values for ") return std::nullopt;
+    At += 12;
+    const std::size_t Columns = Number(At);
+    if (Columns == SIZE_MAX || AMessage.substr(At) != " columns") return std::nullopt;
+    // The INSERT's VALUES or SELECT: the first of them after its column list.
+    bool Select = false;
+    for (std::size_t K = 0, Depth = 0, Insert = 0; K < Tokens.size(); ++K) {
+      const Token& T = Tokens[K];
+      if (T.Kind == TokKind::Punct && T.Text(AStatement) == "(") ++Depth;
+      if (T.Kind == TokKind::Punct && T.Text(AStatement) == ")") Depth -= Depth > 0;
+      if (Depth == 0 && Word(T, "INSERT")) Insert = 1;
+      if (Insert && Depth == 0 && (Word(T, "VALUES") || Word(T, "SELECT"))) {
+        Select = Word(T, "SELECT");
+        break;
+      }
+    }
+    if (Select)
+      return SqliteServerError{Values < Columns ? 120 : 121,
+                               std::string("The select list for the INSERT statement contains ") +
+                                   (Values < Columns ? "fewer" : "more") +
+                                   " items than the insert list. The number of SELECT values must match the "
+                                   "number of INSERT columns.",
+                               "21S01"};
+    return SqliteServerError{
+        Values < Columns ? 109 : 110,
+        std::string("There are ") + (Values < Columns ? "more" : "fewer") +
+            " columns in the INSERT statement than values specified in the VALUES clause. "
+            "The number of values in the VALUES clause must match the number of columns "
+            "specified in the INSERT statement.",
+        "21S01"};
+  }
+  if (AMessage == "all VALUES must have the same number of terms")
+    return SqliteServerError{
+        10709, "The number of columns for each row in a table value constructor must be the same.", "21S01"};
+  if (AMessage.starts_with("sub-select returns ") && AMessage.ends_with(" columns - expected 1"))
+    return SqliteServerError{
+        116,
+        "Only one expression can be specified in the select list when the subquery is not introduced with "
+        "EXISTS.",
+        "42000"};
+  // A subquery that stands for one value is written as a UNION ALL with a row of its own (FnSingle): where
+  // the statement has no UNION, EXCEPT or INTERSECT, its select list is too wide.
+  if (AMessage.starts_with("SELECTs to the left and right of ") &&
+      AMessage.ends_with(" do not have the same number of result columns") &&
+      std::none_of(Tokens.begin(), Tokens.end(), [&](const Token& K) {
+        return Word(K, "UNION") || Word(K, "EXCEPT") || Word(K, "INTERSECT");
+      }))
+    return SqliteServerError{
+        116,
+        "Only one expression can be specified in the select list when the subquery is not introduced with "
+        "EXISTS.",
+        "42000"};
+  if (AMessage.starts_with("SELECTs to the left and right of ") &&
+      AMessage.ends_with(" do not have the same number of result columns"))
+    return SqliteServerError{
+        205,
+        "All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal "
+        "number of expressions in their target lists.",
+        "42000"};
+  // "2nd ORDER BY term out of range - should be between 1 and 3": the position written there, which the
+  // typing pass tells where it knows the select list (not of a "*").
+  if (std::size_t At = 0;
+      AMessage.find(" ORDER BY term out of range - should be between 1 and ") != std::string_view::npos) {
+    const std::size_t Term = Number(At), Last = Number(At = AMessage.rfind(' ') + 1);
+    for (std::size_t K = 0; Term != SIZE_MAX && Last != SIZE_MAX && K + 2 < Tokens.size(); ++K) {
+      if (!Word(Tokens[K], "ORDER") || !Word(Tokens[K + 1], "BY")) continue;
+      // The term's item, as a lone number.
+      std::size_t Item = 1, Depth = 0;
+      for (std::size_t J = K + 2; J < Tokens.size(); ++J) {
+        const std::string_view X = Tokens[J].Text(AStatement);
+        if (Tokens[J].Kind == TokKind::Punct && X == "(") ++Depth;
+        if (Tokens[J].Kind == TokKind::Punct && X == ")" && Depth-- == 0) break;
+        if (Depth == 0 && Tokens[J].Kind == TokKind::Punct && X == ",") ++Item;
+        if (Item == Term && Tokens[J].Kind == TokKind::Number) {
+          std::size_t N = 0;
+          std::from_chars(X.data(), X.data() + X.size(), N);
+          if (N == 0 || N > Last)
+            return SqliteServerError{108,
+                                     "The ORDER BY position number " + std::string(X) +
+                                         " is out of range of the number of items in the select list.",
+                                     "42000"};
+        }
+        if (Item > Term) break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
 std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::string_view AMessage,
                                                std::string_view AStatement) {
   const std::string Lead = UpperAscii(FirstWord(AStatement));
@@ -2103,6 +2223,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     }
     if (After("ambiguous column name: ", Name))
       return SqliteServerError{209, "Ambiguous column name '" + Name + "'.", "42000"};
+    if (auto Shape = ShapeErrorOf(AMessage, AStatement)) return Shape;
     if (After("no such savepoint: ", Name))
       return SqliteServerError{
           6401, "Cannot roll back " + Name + ". No transaction or savepoint of that name was found.",

@@ -367,14 +367,36 @@ void TsqlTyping::WithAfterNode(std::size_t B) const {
     RaiseWith(StatementText(B, FindEnd(B)));
 }
 
-void TsqlTyping::TextBesideMoney(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight,
-                                 std::size_t RB, std::size_t RE, std::size_t AEnd, std::string_view AText) {
+void TsqlTyping::TextOperands(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight,
+                              std::size_t RB, std::size_t RE, std::size_t AEnd, std::string_view AText) {
   const auto IsText = [](const Typed& X) { return X.Type && X.Type.Info->IsCharacter(); };
   const auto IsMoney = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::Money); };
   if (IsText(ALeft) && IsMoney(ARight))
     ConvertOperand(ALeft, LB, LE, ARight, AEnd, AText);
   else if (IsMoney(ALeft) && IsText(ARight))
     ConvertOperand(ARight, RB, RE, ALeft, AEnd, AText);
+  else if (IsText(ALeft) && IsText(ARight))
+    NoteTextLength(ALeft), NoteTextLength(ARight);
+}
+
+void TsqlTyping::NoteTextLength(const Typed& T) const {
+  if (T.At == SIZE_MAX || !T.Literal || !T.Type || !T.Type.Info->IsCharacter() || !IsTextOperand(T.At))
+    return;
+  LiteralForm Form;
+  Form.Units = static_cast<int>(LiteralUnits(Tok(T.At)));
+  LiteralChecks.emplace_back(T.At, Form);
+}
+
+std::size_t TsqlTyping::LiteralUnits(const Token& K) const {
+  // Between the quotes (after an N): a doubled quote is one, a character beyond U+FFFF two.
+  std::size_t Units = 0;
+  const std::string_view X = K.Text(S);
+  for (std::size_t I = X.find('\'') + 1; I + 1 < X.size(); ++I) {
+    const auto C = static_cast<unsigned char>(X[I]);
+    if (C == '\'') ++I;
+    Units += (C & 0xC0) == 0x80 ? 0 : C >= 0xF0 ? 2 : 1;
+  }
+  return Units;
 }
 
 } // namespace kalvero::sql::translate

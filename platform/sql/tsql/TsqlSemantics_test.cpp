@@ -990,7 +990,7 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number INTO ##Copy FROM Staff", "global temporary table ##Copy"},
       {"SELECT * INTO #Copy FROM Staff", "SELECT * INTO a temporary table"},
       {"SELECT Number INTO #Copy FROM Staff UNION SELECT DeptNumber FROM Dept", "with UNION"},
-      {"SELECT Number, 'x' AS Tag INTO #Copy FROM Staff", "is not known (Tag)"},
+      {"SELECT Number, :p AS Tag INTO #Copy FROM Staff", "is not known (Tag)"},
       {"SELECT Number + 1 INTO #Copy FROM Staff", "without a name"},
       {"CREATE TABLE #Copy (Number int)", "temporary table #Copy"},
       {"CREATE TABLE Made (V varchar(3) COLLATE Latin1_General_CS_AS)", "COLLATE Latin1_General_CS_AS"},

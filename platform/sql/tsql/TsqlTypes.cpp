@@ -429,8 +429,13 @@ TsqlRule TsqlArithmeticRule(std::string_view AOp, const TsqlType& A, const TsqlT
   if (IsText(A) && IsText(B)) {
     if (AOp != "+") return InvalidOperand(A, OperatorName(AOp));
     const bool Unicode = A.IsFamily(TsqlFamily::UnicodeText) || B.IsFamily(TsqlFamily::UnicodeText);
-    const int Length = A.Length < 0 || B.Length < 0 ? -1 : A.Length + B.Length;
-    return Result({&TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar), Length});
+    const TsqlTypeInfo& Row = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar);
+    // Of two lengths, one not known leaves the sum's unknown; without a max operand the server cuts the
+    // result at the type's largest length.
+    const int Length = A.Length < 0 || B.Length < 0     ? -1
+                       : A.Length == 0 || B.Length == 0 ? 0
+                                                        : std::min(A.Length + B.Length, Row.MaxSize);
+    return Result({&Row, Length});
   }
   // A text beside a number is converted to the number's type as the statement runs (or is the server's error
   // 245 there).

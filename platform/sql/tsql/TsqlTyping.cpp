@@ -43,6 +43,9 @@ bool ShortDigits(std::string_view X) {
 } // namespace
 
 bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText) {
+  if (AForm.Units >= 0)
+    return V.Kind() == TVarKind::String &&
+           utf8::Utf16Units(V.Get<std::string>()) == static_cast<std::size_t>(AForm.Units);
   if (AForm.MaxUnits >= 0) {
     const std::string* Text = V.Kind() == TVarKind::String ? &V.Get<std::string>() : nullptr;
     // No more code units than bytes: a text that short is not counted.
@@ -1267,7 +1270,7 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
 }
 
 void TsqlTyping::NoteLiteral(const Typed& T) const {
-  if (T.At == SIZE_MAX || !T.Type) return;
+  if (T.At == SIZE_MAX || !T.Type || T.Type.Info->IsCharacter()) return; // a text's: see NoteTextLength
   if (T.Type.Is(TsqlTypeId::Int)) {
     LiteralChecks.emplace_back(T.At, IntForm());
     return;
@@ -1673,7 +1676,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       NoteLiteral(Left);
       NoteLiteral(Right);
       OperandTypes[Op] = {Left.Type, Right.Type};
-      TextBesideMoney(Left, Start, Op, Right, RightAt, I, E, AText);
+      TextOperands(Left, Start, Op, Right, RightAt, I, E, AText);
       Left = {Apply(TsqlArithmeticRule(Text(Op), Left.Type, Right.Type), AText)};
     }
   }
@@ -1690,8 +1693,13 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
   case TokKind::String:
   case TokKind::NString: {
     const bool Unicode = K.Kind == TokKind::NString;
-    ++I;
-    return {{&TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar)}, true};
+    // A literal has the length it is written with (at least one), as on the server; beyond the type's
+    // largest length it is a max.
+    const TsqlTypeInfo& Row = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar);
+    const std::size_t Units = std::max<std::size_t>(LiteralUnits(K), 1);
+    Typed T{{&Row, Units > static_cast<std::size_t>(Row.MaxSize) ? -1 : static_cast<int>(Units)}, true};
+    T.At = I++;
+    return T;
   }
   case TokKind::Variable: {
     const auto It = VarTypes.find(LowerAscii(Text(I)));
@@ -1865,6 +1873,7 @@ TsqlTyping::Typed TsqlTyping::BranchesType(const std::vector<std::pair<std::size
   for (const auto& [At, R] : AResults) {
     if (!R.Type) continue;
     NoteLiteral(R);
+    NoteTextLength(R);
     if (R.Literal && Numbers && R.Type.Info->IsCharacter()) continue; // converted to the number's type
     if (R.Literal && Fractions && R.Type.Info->IsWhole() && At != SIZE_MAX) {
       RealLiterals.insert(At);

@@ -435,11 +435,16 @@ protected:
   void DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
                   const Typed& AEscape);
 
-  // A text operand of arithmetic beside money [LB, LE) and [RB, RE) is read as money, as the server reads it
-  // (its error 235 for a text that is no amount), where the operator would read it as a whole number or a
-  // float.
-  void TextBesideMoney(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight,
-                       std::size_t RB, std::size_t RE, std::size_t AEnd, std::string_view AText);
+  // The text operands of an arithmetic operator [LB, LE) and [RB, RE): one beside money is read as money, as
+  // the server reads it (its error 235 for a text that is no amount), where the operator would read it as a
+  // whole number or a float; a text literal joined to a text gives the result its length (NoteTextLength).
+  void TextOperands(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight, std::size_t RB,
+                    std::size_t RE, std::size_t AEnd, std::string_view AText);
+  // A text literal's length chose a type: a statement that takes over the translation has one of as many
+  // UTF-16 code units there.
+  void NoteTextLength(const Typed& T) const;
+  // The UTF-16 code units of the text literal K's value, counted from its bytes.
+  std::size_t LiteralUnits(const Token& K) const;
 
   // AValue stored into a column or variable of type ATo.
   void Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const;
