@@ -1011,6 +1011,8 @@ bool Operands(const ArithValue& A, const ArithValue& B, std::int64_t (&AInt)[2],
 // (scales) in AMore. Neither operand is NULL.
 using ArithStep = bool (*)(ArithValue& AValue, const ArithValue& B, const int* AMore, Raised& AError);
 
+void CutToUnits(std::string& AText, int ALimit);
+
 bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   if (A.Type == B.Type && (A.Type == SQLITE_TEXT || A.Type == SQLITE_BLOB)) {
     if (!A.Owned) A.Own.assign(A.View); // joined in place: a long chain of texts stays linear
@@ -1029,6 +1031,17 @@ bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
     return false;
   }
   A.SetWhole(R);
+  return true;
+}
+
+// a + b of two texts cut at AMore[0] UTF-16 code units (FnTextAdd).
+bool TextAddStep(ArithValue& A, const ArithValue& B, const int* AMore, Raised& E) {
+  if (!AddStep(A, B, nullptr, E)) return false;
+  if (A.Type == SQLITE_TEXT && A.Bytes().size() > static_cast<std::size_t>(AMore[0])) {
+    if (!A.Owned) A.Own.assign(A.View);
+    A.Owned = true;
+    CutToUnits(A.Own, AMore[0]);
+  }
   return true;
 }
 
@@ -1330,6 +1343,7 @@ template <ArithStep AStep, int AMore> constexpr ArithOperator Operator(const cha
   return {AName, AStep, AMore, ArithFunction<AStep, AMore>};
 }
 constexpr ArithOperator ArithOperators[] = {Operator<AddStep, 0>(FnAdd),
+                                            Operator<TextAddStep, 1>(FnTextAdd),
                                             Operator<DivideStep<false>, 0>(FnDivide),
                                             Operator<DivideStep<true>, 0>(FnModulo),
                                             Operator<DecimalDivideStep, 3>(FnDecimalDivide),
@@ -1595,6 +1609,22 @@ void CharIndex(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
                        static_cast<std::int64_t>(Utf16Units(Text.substr(0, CodePointOffset(Text, At)))) + 1);
 }
 
+// AText cut at ALimit UTF-16 code units (none for 0), as the server cuts a text of no max type past its
+// type's largest length; a character that would be cut in two is left out.
+void CutToUnits(std::string& AText, int ALimit) {
+  if (ALimit <= 0 || AText.size() <= static_cast<std::size_t>(ALimit)) return;
+  std::size_t Units = 0;
+  for (std::size_t I = 0; I < AText.size(); ++I) {
+    const auto C = static_cast<unsigned char>(AText[I]);
+    if ((C & 0xC0) == 0x80) continue;
+    Units += C >= 0xF0 ? 2 : 1;
+    if (Units > static_cast<std::size_t>(ALimit)) {
+      AText.resize(I);
+      return;
+    }
+  }
+}
+
 void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
   const std::u32string Text = utf8::ToCodePoints(TextOf(Argv[0]));
@@ -1608,6 +1638,7 @@ void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     R += With;
   }
   R += utf8::FromCodePoints(std::u32string_view(Text).substr(P));
+  CutToUnits(R, sqlite3_value_int(Argv[3]));
   ResultText(Ctx, R);
 }
 
@@ -1657,6 +1688,11 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const std::int64_t N =
       static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
   const std::string_view Part = TextOf(Argv[0]);
+  // A date (or datetime2) goes from the year 1, a datetime from 1753.
+  const std::string_view Type = TextOf(Argv[4]);
+  const int FirstYear = Type == "date" || Type == "datetime2" ? 1 : 1753;
+  const Raised Overflow{517, "Adding a value to a '" + std::string(Type.empty() ? "datetime" : Type) +
+                                 "' column caused an overflow."};
   std::int64_t Ms = 0;
   if (Part == "year" || Part == "quarter" || Part == "month") {
     int Y = 0, M = 0, D = 0;
@@ -1665,8 +1701,7 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     const std::int64_t Index = static_cast<std::int64_t>(Y) * 12 + (M - 1) + Months;
     const std::int64_t NewY = FloorDiv(Index, 12);
     const int NewM = static_cast<int>(Index - NewY * 12) + 1;
-    if (NewY < 1753 || NewY > 9999)
-      return SetError(Ctx, {517, "Adding a value to a 'datetime' column caused an overflow."});
+    if (NewY < FirstYear || NewY > 9999) return SetError(Ctx, Overflow);
     const int NewD = std::min(D, DaysInAMonth(static_cast<int>(NewY), NewM));
     S.Day = static_cast<std::int64_t>(EncodeDate(static_cast<int>(NewY), NewM, NewD));
   } else {
@@ -1690,8 +1725,7 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     S = RoundToDateTime(S);
     int Y = 0, M = 0, D = 0;
     Decode(S, Y, M, D);
-    if (Y < 1753 || Y > 9999)
-      return SetError(Ctx, {517, "Adding a value to a 'datetime' column caused an overflow."});
+    if (Y < FirstYear || Y > 9999) return SetError(Ctx, Overflow);
   }
   ResultText(Ctx, StoredForm(S));
 }
@@ -1958,9 +1992,9 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnCharIndex, {2, CharIndex}},
                                                                   {FnCharIndex, {3, CharIndex}},
                                                                   {FnSubstring, {3, Substring}},
-                                                                  {FnReplace, {3, Replace}},
+                                                                  {FnReplace, {4, Replace}},
                                                                   {FnDatePart, {3, DatePart}},
-                                                                  {FnDateAdd, {4, DateAdd}},
+                                                                  {FnDateAdd, {5, DateAdd}},
                                                                   {FnDateDiff, {5, DateDiff}},
                                                                   {FnRecursionLevel, {2, RecursionLevel}},
                                                                   {FnUpper, {1, Upper}},

@@ -399,4 +399,32 @@ std::size_t TsqlTyping::LiteralUnits(const Token& K) const {
   return Units;
 }
 
+std::string TsqlTyping::TextAddLimit(std::size_t AOp) const {
+  const TsqlType A = TypedOperand(AOp, false), B = TypedOperand(AOp, true);
+  if (!A || !B || !A.Info->IsCharacter() || !B.Info->IsCharacter() || A.Length <= 0 || B.Length <= 0)
+    return {};
+  const bool Unicode = A.IsFamily(TsqlFamily::UnicodeText) || B.IsFamily(TsqlFamily::UnicodeText);
+  const int Max = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar).MaxSize;
+  return A.Length + B.Length > Max ? ", " + std::to_string(Max) : std::string();
+}
+
+int TsqlTyping::ReplaceLimit(std::size_t B, std::size_t E, std::size_t AFind, std::size_t AEnd,
+                             std::string_view AText) {
+  if (!Semantics) return 0;
+  std::size_t J = B;
+  const TsqlType Text = TypeExpr(J, E, 0, 0, AText).Type;
+  if (J != E || !Text || !Text.Info->IsCharacter() || Text.Length < 0) return 0;
+  // Of a Unicode argument the result is an nvarchar.
+  bool Unicode = Text.IsFamily(TsqlFamily::UnicodeText);
+  for (std::size_t K = AFind; K < AEnd; ++K) Unicode = Unicode || Tok(K).Kind == TokKind::NString;
+  return TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar).MaxSize;
+}
+
+std::string TsqlTyping::DateAddType(std::size_t B, std::size_t E, std::string_view AText) {
+  std::size_t J = B;
+  const TsqlType Date = Semantics ? TypeExpr(J, E, 0, 0, AText).Type : TsqlType{};
+  return LowerAscii(J == E && Date && Date.Info->IsDate() ? Date.Info->Name
+                                                          : TsqlTypeRow(TsqlTypeId::DateTime).Name);
+}
+
 } // namespace kalvero::sql::translate

@@ -525,6 +525,11 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
     if ((IsBitExpression(L, I) || OperandIs(I, false, IsBitRow)) &&
         (IsBitExpression(I + 1, R + 1) || OperandIs(I, true, IsBitRow)))
       Refuse("arithmetic of two BIT values", AText);
+    if (C == '+')
+      if (std::string Tail = TextAddLimit(I); !Tail.empty()) {
+        Ops.push_back(ArithOp{L, I, R, FnTextAdd, false, std::move(Tail)});
+        continue;
+      }
     const bool Simple = L == I - 1 && R == I + 1;
     const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
                        Single(R, TokKind::String, TokKind::NString);

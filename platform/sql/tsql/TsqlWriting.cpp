@@ -2128,7 +2128,9 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
            ")";
   } else if (U == "REPLACE") {
     Count(3);
-    Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
+    Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ", " +
+           std::to_string(ReplaceLimit(Args[0].first, Args[0].second, Args[1].first, Args[2].second, AText)) +
+           ")";
   } else if (U == "YEAR" || U == "MONTH" || U == "DAY") {
     Count(1);
     Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ", " + Origin(0) + ")";
@@ -2140,7 +2142,8 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
   } else if (U == "DATEADD") {
     Count(3);
     const std::string P = Part(0);
-    Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ")";
+    Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ", '" +
+           DateAddType(Args[2].first, Args[2].second, AText) + "')";
   } else if (U == "DATEDIFF") {
     Count(3);
     const std::string P = Part(0);
