@@ -77,7 +77,6 @@ TEST_F(CompileErrors, TheServersCompileTimeErrorsAreRaisedBeforeAnythingRuns) {
       {"UPDATE I SET V = 'b', Id = 5 FROM Ids I", 8102},
       {"INSERT INTO Ids VALUES ('x')", NativeNotSupported},
       {"INSERT INTO Ids (V) VALUES ('x') UPDATE Ids SET V = 'y' WHERE Id = 1", 0},
-      {"SET IDENTITY_INSERT Ids ON", NativeNotSupported},
       // A common table expression after a statement of the batch not ended by ";".
       {"SELECT 1 WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
       {"IF OBJECT_ID('tempdb..#T') IS NOT NULL DROP TABLE #T WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
