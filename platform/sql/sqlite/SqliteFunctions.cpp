@@ -2085,31 +2085,26 @@ std::optional<SqliteServerError> ShapeErrorOf(std::string_view AMessage, std::st
   if (AMessage == "all VALUES must have the same number of terms")
     return SqliteServerError{
         10709, "The number of columns for each row in a table value constructor must be the same.", "21S01"};
+  const SqliteServerError OneExpression{116,
+                                        "Only one expression can be specified in the select list when the "
+                                        "subquery is not introduced with EXISTS.",
+                                        "42000"};
   if (AMessage.starts_with("sub-select returns ") && AMessage.ends_with(" columns - expected 1"))
-    return SqliteServerError{
-        116,
-        "Only one expression can be specified in the select list when the subquery is not introduced with "
-        "EXISTS.",
-        "42000"};
-  // A subquery that stands for one value is written as a UNION ALL with a row of its own (FnSingle): where
-  // the statement has no UNION, EXCEPT or INTERSECT, its select list is too wide.
+    return OneExpression;
   if (AMessage.starts_with("SELECTs to the left and right of ") &&
-      AMessage.ends_with(" do not have the same number of result columns") &&
-      std::none_of(Tokens.begin(), Tokens.end(), [&](const Token& K) {
-        return Word(K, "UNION") || Word(K, "EXCEPT") || Word(K, "INTERSECT");
-      }))
-    return SqliteServerError{
-        116,
-        "Only one expression can be specified in the select list when the subquery is not introduced with "
-        "EXISTS.",
-        "42000"};
-  if (AMessage.starts_with("SELECTs to the left and right of ") &&
-      AMessage.ends_with(" do not have the same number of result columns"))
+      AMessage.ends_with(" do not have the same number of result columns")) {
+    // A subquery that stands for one value is written as a UNION ALL with a row of its own (FnSingle): where
+    // the statement has no UNION, EXCEPT or INTERSECT, its select list is too wide.
+    if (std::none_of(Tokens.begin(), Tokens.end(), [&](const Token& K) {
+          return Word(K, "UNION") || Word(K, "EXCEPT") || Word(K, "INTERSECT");
+        }))
+      return OneExpression;
     return SqliteServerError{
         205,
         "All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal "
         "number of expressions in their target lists.",
         "42000"};
+  }
   // "2nd ORDER BY term out of range - should be between 1 and 3": the position written there, which the
   // typing pass tells where it knows the select list (not of a "*").
   if (std::size_t At = 0;

@@ -13,6 +13,17 @@ namespace {
 // The clause of a query that a token stands in.
 enum class Clause : std::uint8_t { None, Select, From, Where, Group, Having, Order, Set };
 
+[[noreturn]] void RaiseNested(std::string_view AText) {
+  Raise(130, "Cannot perform an aggregate function on an expression containing an aggregate or a subquery.",
+        AText);
+}
+[[noreturn]] void RaiseGrouped(std::string_view AText) {
+  Raise(144,
+        "Cannot use an aggregate or a subquery in an expression used for the group by list of a GROUP BY "
+        "clause.",
+        AText);
+}
+
 bool Digits(std::string_view X) {
   return !X.empty() && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
@@ -140,17 +151,8 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     if (K.Kind == TokKind::Word) {
       if (IsAggregateCall(I)) {
         const Level& L = Levels.back();
-        if (L.InAggregate)
-          Raise(
-              130,
-              "Cannot perform an aggregate function on an expression containing an aggregate or a subquery.",
-              AText);
-        if (L.At == Clause::Group)
-          Raise(144,
-                "Cannot use an aggregate or a subquery in an expression used for the group by list of a "
-                "GROUP BY "
-                "clause.",
-                AText);
+        if (L.InAggregate) RaiseNested(AText);
+        if (L.At == Clause::Group) RaiseGrouped(AText);
         if (L.At == Clause::Where)
           Raise(147,
                 "An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a "
@@ -173,17 +175,8 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     if (C == '(') {
       const Level& L = Levels.back();
       if (IsWord(I + 1, "SELECT")) {
-        if (L.InAggregate)
-          Raise(
-              130,
-              "Cannot perform an aggregate function on an expression containing an aggregate or a subquery.",
-              AText);
-        if (L.At == Clause::Group)
-          Raise(144,
-                "Cannot use an aggregate or a subquery in an expression used for the group by list of a "
-                "GROUP BY "
-                "clause.",
-                AText);
+        if (L.InAggregate) RaiseNested(AText);
+        if (L.At == Clause::Group) RaiseGrouped(AText);
         Levels.push_back({I, true, false, false, Clause::None, L.At});
       } else {
         Levels.push_back({I, false, false, L.InAggregate, L.At});
@@ -242,6 +235,17 @@ void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::
   }
 }
 
+std::size_t TsqlTyping::WithLeadsTo(std::size_t B, std::size_t E) const {
+  for (std::size_t K = B + 1, Depth = 0; K < E; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')'))
+      --Depth;
+    else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
+      return K;
+  return B;
+}
+
 std::size_t TsqlTyping::CompoundEnd(std::size_t ASelect, std::size_t E) const {
   for (std::size_t I = ASelect + 1, Depth = 0; I < E; ++I)
     if (IsPunct(I, '('))
@@ -262,16 +266,7 @@ std::string TsqlTyping::IdentityColumn(const std::string& ATable) const {
 
 void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const {
   // The INSERT or UPDATE, after the statement's WITH or not.
-  std::size_t Main = B;
-  if (IsWord(B, "WITH")) {
-    for (std::size_t K = B + 1, Depth = 0; K < E && Main == B; ++K)
-      if (IsPunct(K, '('))
-        ++Depth;
-      else if (IsPunct(K, ')'))
-        --Depth;
-      else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
-        Main = K;
-  }
+  const std::size_t Main = IsWord(B, "WITH") ? WithLeadsTo(B, E) : B;
   const auto Twice = [&](const std::string& AColumn) {
     Raise(
         264,

@@ -281,6 +281,8 @@ protected:
   bool IsAggregateCall(std::size_t I) const;
   void DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
                           std::string_view AText) const;
+  // The INSERT or UPDATE that the WITH at B leads to, or B.
+  std::size_t WithLeadsTo(std::size_t B, std::size_t E) const;
   // The end of the first query of the UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect, or E.
   std::size_t CompoundEnd(std::size_t ASelect, std::size_t E) const;
   // A column named twice in an INSERT's column list or an UPDATE's SET list (264); an identity column given a

@@ -448,14 +448,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   if ((LeadIs("UPDATE") || LeadIs("INSERT")) && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
   if (LeadIs("UPDATE") && UpdateFrom(B, E, St)) return St;
   // The INSERT or UPDATE that a WITH leads to stores as one without it.
-  std::size_t Main = B;
-  for (std::size_t K = B + 1, Depth = 0; LeadIs("WITH") && K < E && Main == B; ++K)
-    if (IsPunct(K, '('))
-      ++Depth;
-    else if (IsPunct(K, ')'))
-      --Depth;
-    else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
-      Main = K;
+  const std::size_t Main = LeadIs("WITH") ? WithLeadsTo(B, E) : B;
   if (Main != B && IsWord(Main, "UPDATE") && UpdateFrom(Main, E, St)) {
     St.Expr.Sql = Rewrite(B, Main, St.Expr.Binds, St.Text) + " " + St.Expr.Sql;
     return St;
