@@ -516,7 +516,12 @@ TsqlRule TsqlBranchRule(const TsqlType& A, const TsqlType& B) {
   // One column of the result holds one kind of value: SQLite would give each row its own.
   if (Group(FA) != Group(FB))
     return NoRule("results of types " + NameOf(A) + " and " + NameOf(B) + " in one column");
-  const TsqlType& High = HigherPrecedence(A.Info, B.Info) == A.Info ? A : B;
+  TsqlType High = HigherPrecedence(A.Info, B.Info) == A.Info ? A : B;
+  // Texts take the longer length (one not known leaves it unknown).
+  if (IsText(A) && IsText(B))
+    High.Length = A.Length < 0 || B.Length < 0     ? -1
+                  : A.Length == 0 || B.Length == 0 ? 0
+                                                   : std::max(A.Length, B.Length);
   return Result(High);
 }
 
