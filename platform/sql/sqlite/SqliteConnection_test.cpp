@@ -399,7 +399,9 @@ TEST_F(SqliteDb, TenThousandLineBatchRunsInOneCallAndAnErrorInTheMiddleChangesNo
   C->BeginTransaction();
   EXPECT_EQ(C->ExecuteDirect(UpdateScript(10000, 0)), 10000);
   C->Commit();
-  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' || UserIDNumber"), 10000);
+  EXPECT_EQ(
+      Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' + CAST(UserIDNumber AS varchar(20))"),
+      10000);
 }
 
 // Rows of 3,000 bytes lie one to a page, so that each statement of a batch over them adds a page's copy to
@@ -693,7 +695,8 @@ TEST_F(SqliteDb, LongValuesListsRun) {
   EXPECT_EQ(C->ExecuteDirect(Script), 83000);
   EXPECT_EQ(C->ExecuteDirect(Values(100001, 20) + "\r\n" + Values(100021, 20) + "\r\n" + Values(100041, 20)),
             60);
-  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' || Id AND N = Id % 3"), 84060);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' + CAST(Id AS varchar(20)) AND N = Id % 3"),
+            84060);
 }
 
 // A statement the connection translated and keeps runs again after its prepared statement was finalized to

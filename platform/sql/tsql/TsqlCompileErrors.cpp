@@ -48,6 +48,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     Clause At = Clause::None;    // of the query it is in (its own, for a query)
     Clause Outer = Clause::None; // a query's: the clause of the query around it it stands in
     std::size_t Select = SIZE_MAX, Group = SIZE_MAX, Order = SIZE_MAX, GroupEnd = SIZE_MAX;
+    std::vector<std::pair<std::string, bool>> Exposed = {}; // the FROM list's names, and whether an alias
   };
   std::vector<Level> Levels;
   Levels.push_back({B, true, true});
@@ -86,6 +87,9 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       L.At = Clause::Set;
     }
     if (Was == Clause::Group && L.At != Clause::Group) L.GroupEnd = I;
+    if (IsWord(I, "FROM")) L.Exposed.clear(); // DELETE's target and its own FROM list are apart
+    if (IsWord(I, "FROM") || IsWord(I, "JOIN")) ExposedName(I + 1, L.Exposed, AText);
+    if (IsWord(I, "WHERE") || IsWord(I, "HAVING") || IsWord(I, "ON")) LoneCondition(I + 1, E, AText);
   };
   // What a query's GROUP BY and ORDER BY lists hold, checked once the query's end is known.
   const auto Lists = [&](const Level& L, std::size_t AEnd) {
@@ -165,13 +169,26 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         ++I;
         continue;
       }
+      // SQLite's tests of NULL after a value: the server has only IS [NOT] NULL.
+      if ((IsWord(I, "NOTNULL") || (IsWord(I, "ISNULL") && !IsPunct(I + 1, '('))) && I > B &&
+          IsOperandEnd(I - 1))
+        Raise(102, "Incorrect syntax near '" + std::string(Text(I)) + "'.", AText);
+      if (IsWord(I, "NOT") && IsWord(I + 1, "NULL") && I > B && IsOperandEnd(I - 1) && !IsWord(I - 1, "IS"))
+        Raise(156, "Incorrect syntax near the keyword 'NULL'.", AText);
+      if (IsWord(I, "IS") && IsWord(I + 1, "NOT") && !IsWord(I + 2, "NULL") && !IsWord(I + 2, "DISTINCT") &&
+          Has(I + 2))
+        Raise(102, "Incorrect syntax near '" + std::string(Text(I + 2)) + "'.", AText);
       // A clause word of the query the token stands in, not of a call's or a window's parentheses.
       if (Levels.back().Query && (Kw[I - Base] & (KwClause | KwClauseWord | KwStarter)) != 0)
         ClauseWord(I, Levels.back());
       continue;
     }
+    if (K.Kind == TokKind::Punct && K.Len == 2 && S[K.Pos] == '|')
+      Raise(102, "Incorrect syntax near '|'.", AText); // SQLite's joining of texts; the server's is +
     if (K.Kind != TokKind::Punct || K.Len != 1) continue;
     const char C = S[K.Pos];
+    if (C == ',' && Levels.back().Query && Levels.back().At == Clause::From)
+      ExposedName(I + 1, Levels.back().Exposed, AText);
     if (C == '(') {
       const Level& L = Levels.back();
       if (IsWord(I + 1, "SELECT")) {
@@ -197,6 +214,58 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
   }
   Lists(Levels.front(), E);
   ColumnListErrors(B, E, AText);
+  // An IF's or WHILE's condition of one value.
+  if (B > Base && (IsWord(B - 1, "IF") || IsWord(B - 1, "WHILE"))) LoneCondition(B, E, AText);
+}
+
+void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
+                             std::string_view AText) const {
+  // A table of the FROM list, "[schema.]name [[AS] alias]": its alias or its name. (A derived table's alias
+  // is not counted.)
+  if (!IsIdent(I) || Is(I, KwClause | KwClauseWord | KwStarter) || IsPunct(I + 1, '(')) return;
+  std::size_t After = 0;
+  std::string Name = TableNameAt(I, After);
+  bool Alias = false;
+  if (IsWord(After, "AS")) ++After;
+  if (IsIdent(After) && !Is(After, KwClause | KwClauseWord | KwStarter | KwNotOperand) &&
+      !IsWord(After, "ON") && !IsWord(After, "WITH"))
+    Name = IdentName(S, Tok(After)), Alias = true;
+  for (const auto& [X, WasAlias] : AExposed)
+    if (SameWord(X, Name)) {
+      if (Alias || WasAlias)
+        Raise(1011, "The correlation name '" + Name + "' is specified multiple times in a FROM clause.",
+              AText);
+      Raise(
+          1013,
+          "The objects \"" + Name + "\" and \"" + X +
+              "\" in the FROM clause have the same exposed names. Use correlation names to distinguish them.",
+          AText);
+    }
+  AExposed.emplace_back(std::move(Name), Alias);
+}
+
+void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const {
+  // One value where a condition stands (WHERE 1, WHERE Active, IF @x), which SQLite reads as true where it
+  // is not 0: the server's error 4145.
+  std::size_t J = I;
+  if (!Has(J)) return;
+  const TokKind K = Tok(J).Kind;
+  if (IsNameToken(J)) {
+    while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
+    if (IsPunct(J + 1, '(')) return; // a call
+  } else if (!IsLiteral(J) && K != TokKind::Variable && K != TokKind::Param) {
+    return;
+  }
+  ++J;
+  const bool Ends = J >= E || !Has(J) || IsPunct(J, ')') || IsPunct(J, ';') || IsWord(J, "AND") ||
+                    IsWord(J, "OR") ||
+                    (Is(J, KwClauseWord | KwStarter) && !IsWord(J, "WHEN") && !IsWord(J, "THEN") &&
+                     !IsWord(J, "ELSE") && !IsWord(J, "END"));
+  if (!Ends) return;
+  Raise(4145,
+        "An expression of non-boolean type specified in a context where a condition is expected, near '" +
+            std::string(J < E && Has(J) ? Text(J) : Text(J - 1)) + "'.",
+        AText);
 }
 
 void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,

@@ -77,6 +77,27 @@ TEST_F(CompileErrors, TheServersCompileTimeErrorsAreRaisedBeforeAnythingRuns) {
       {"UPDATE I SET V = 'b', Id = 5 FROM Ids I", 8102},
       {"INSERT INTO Ids VALUES ('x')", NativeNotSupported},
       {"INSERT INTO Ids (V) VALUES ('x') UPDATE Ids SET V = 'y' WHERE Id = 1", 0},
+      // A table named twice in a FROM list, an alias given twice.
+      {"SELECT COUNT(*) FROM Staff, Staff", 1013},
+      {"SELECT COUNT(*) FROM Staff JOIN Staff ON 1 = 1", 1013},
+      {"SELECT COUNT(*) FROM Staff S JOIN Dept S ON 1 = 1", 1011},
+      {"SELECT COUNT(*) FROM Staff S JOIN Staff T ON S.Number = T.Number", 0},
+      {"DELETE FROM Dept FROM Dept JOIN Staff ON Staff.Number = Dept.DeptNumber WHERE 1 = 0", 0},
+      // One value where a condition stands, which SQLite reads as true where it is not 0.
+      {"SELECT Name FROM Staff WHERE Active", 4145},
+      {"SELECT Name FROM Staff WHERE 1", 4145},
+      {"SELECT Name FROM Staff S WHERE S.Active AND Rank > 1", 4145},
+      {"SELECT COUNT(*) FROM Staff JOIN Dept ON 1", 4145},
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING 1", 4145},
+      {"DECLARE @x int = 1 IF @x SELECT 1", 4145},
+      {"SELECT Name FROM Staff WHERE Rank BETWEEN 1 AND 5 AND Active = 1", 0},
+      // SQLite's own syntax: || joining texts, tests of NULL after a value.
+      {"SELECT 'a' || 'b'", 102},
+      {"SELECT Number FROM Staff WHERE Rank NOT NULL", 156},
+      {"SELECT Number FROM Staff WHERE Rank ISNULL", 102},
+      {"SELECT Number FROM Staff WHERE Rank NOTNULL", 102},
+      {"SELECT Name FROM Staff WHERE Name IS NOT Name", 102},
+      {"SELECT Number FROM Staff WHERE Rank IS NOT NULL AND ISNULL(Rank, 0) > 1", 0},
       // A common table expression after a statement of the batch not ended by ";".
       {"SELECT 1 WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
       {"IF OBJECT_ID('tempdb..#T') IS NOT NULL DROP TABLE #T WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
@@ -109,6 +130,10 @@ TEST_F(CompileErrors, EachErrorIsRaisedInEveryKindOfStatement) {
       {"(SELECT TOP 1 Number FROM Staff ORDER BY Number, Number)", 169},
       {"(SELECT COUNT(*) FROM (SELECT 1) D)", 8155},
       {"(SELECT COUNT(*) FROM (SELECT 1 AS A, 2 AS A) D)", 8156},
+      {"(SELECT COUNT(*) FROM Staff, Staff)", 1013},
+      {"(SELECT COUNT(*) FROM Staff WHERE Active)", 4145},
+      {"(SELECT TOP 1 Name || 'b' FROM Staff)", 102},
+      {"(SELECT COUNT(*) FROM Staff WHERE Rank NOTNULL)", 102},
   };
   // Where one value stands: # is the subquery.
   const char* Kinds[] = {

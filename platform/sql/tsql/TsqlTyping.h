@@ -281,6 +281,11 @@ protected:
   bool IsAggregateCall(std::size_t I) const;
   void DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
                           std::string_view AText) const;
+  // The name the FROM list's table at I exposes, checked against those before it (1011, 1013).
+  void ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
+                   std::string_view AText) const;
+  // A condition starting at I that is one value, without a comparison (4145).
+  void LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const;
   // The INSERT or UPDATE that the WITH at B leads to, or B.
   std::size_t WithLeadsTo(std::size_t B, std::size_t E) const;
   // The end of the first query of the UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect, or E.
