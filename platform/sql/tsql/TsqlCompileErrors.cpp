@@ -169,8 +169,10 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         ++I;
         continue;
       }
-      // SQLite's tests of NULL after a value: the server has only IS [NOT] NULL.
-      if ((IsWord(I, "NOTNULL") || (IsWord(I, "ISNULL") && !IsPunct(I + 1, '('))) && I > B &&
+      // SQLite's tests of NULL after a value: the server has only IS [NOT] NULL. (In a select list the word
+      // after a value is its alias.)
+      const bool Condition = Levels.back().At == Clause::Where || Levels.back().At == Clause::Having;
+      if (Condition && (IsWord(I, "NOTNULL") || (IsWord(I, "ISNULL") && !IsPunct(I + 1, '('))) && I > B &&
           IsOperandEnd(I - 1))
         Raise(102, "Incorrect syntax near '" + std::string(Text(I)) + "'.", AText);
       if (IsWord(I, "NOT") && IsWord(I + 1, "NULL") && I > B && IsOperandEnd(I - 1) && !IsWord(I - 1, "IS"))
@@ -248,7 +250,7 @@ void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AT
   // One value where a condition stands (WHERE 1, WHERE Active, IF @x), which SQLite reads as true where it
   // is not 0: the server's error 4145.
   std::size_t J = I;
-  if (!Has(J)) return;
+  if (J >= E || !Has(J)) return;
   const TokKind K = Tok(J).Kind;
   if (IsNameToken(J)) {
     while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
