@@ -201,9 +201,12 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         Levels.push_back({I, false, false, L.InAggregate, L.At});
       }
     } else if (C == ')' && Levels.size() > 1) {
-      const Level L = Levels.back();
+      if (!Levels.back().Query) { // most: a call's, a list's, a row of VALUES
+        Levels.pop_back();
+        continue;
+      }
+      const Level L = std::move(Levels.back());
       Levels.pop_back();
-      if (!L.Query) continue;
       if (L.Order != SIZE_MAX && !L.Top)
         Raise(1033,
               "The ORDER BY clause is invalid in views, inline functions, derived tables, subqueries, and "
