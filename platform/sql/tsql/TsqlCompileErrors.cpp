@@ -160,8 +160,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         if (L.At == Clause::Where)
           Raise(147,
                 "An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a "
-                "HAVING "
-                "clause or a select list, and the column being aggregated is an outer reference.",
+                "HAVING clause or a select list, and the column being aggregated is an outer reference.",
                 AText);
         if (L.At == Clause::Set)
           Raise(157, "An aggregate may not appear in the set list of an UPDATE statement.", AText);
@@ -177,8 +176,8 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         Raise(102, "Incorrect syntax near '" + std::string(Text(I)) + "'.", AText);
       if (IsWord(I, "NOT") && IsWord(I + 1, "NULL") && I > B && IsOperandEnd(I - 1) && !IsWord(I - 1, "IS"))
         Raise(156, "Incorrect syntax near the keyword 'NULL'.", AText);
-      if (IsWord(I, "IS") && IsWord(I + 1, "NOT") && !IsWord(I + 2, "NULL") && !IsWord(I + 2, "DISTINCT") &&
-          Has(I + 2))
+      if (IsWord(I, "IS") && IsWord(I + 1, "NOT") && I + 2 < E && !IsWord(I + 2, "NULL") &&
+          !IsWord(I + 2, "DISTINCT"))
         Raise(102, "Incorrect syntax near '" + std::string(Text(I + 2)) + "'.", AText);
       // A clause word of the query the token stands in, not of a call's or a window's parentheses.
       if (Levels.back().Query && (Kw[I - Base] & (KwClause | KwClauseWord | KwStarter)) != 0)
@@ -210,8 +209,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       if (L.Order != SIZE_MAX && !L.Top)
         Raise(1033,
               "The ORDER BY clause is invalid in views, inline functions, derived tables, subqueries, and "
-              "common "
-              "table expressions, unless TOP, OFFSET or FOR XML is also specified.",
+              "common table expressions, unless TOP, OFFSET or FOR XML is also specified.",
               AText);
       Lists(L, I);
       if (L.Outer == Clause::From || L.Outer == Clause::None) DerivedColumnNames(L.Open, I, L.Select, AText);
@@ -347,10 +345,8 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
         "The column name '" + AColumn +
             "' is specified more than once in the SET clause or column list of an INSERT. A column cannot be "
             "assigned more than one value in the same clause. Modify the clause to make sure that a column "
-            "is "
-            "updated only once. If this statement updates or inserts columns into a view, column aliasing "
-            "can "
-            "conceal the duplication in your code.",
+            "is updated only once. If this statement updates or inserts columns into a view, column "
+            "aliasing can conceal the duplication in your code.",
         AText);
   };
   std::vector<std::string> Names;
