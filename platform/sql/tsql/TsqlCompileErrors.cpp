@@ -213,6 +213,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
               AText);
       Lists(L, I);
       if (L.Outer == Clause::From || L.Outer == Clause::None) DerivedColumnNames(L.Open, I, L.Select, AText);
+      if (L.Outer != Clause::From) OneColumn(L.Open, I, L.Select, B, E, AText);
     }
   }
   Lists(Levels.front(), E);
@@ -305,6 +306,27 @@ void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::
         Raise(8156, "The column '" + Column + "' was specified multiple times for '" + Name + "'.", AText);
     Names.push_back(std::move(Column));
   }
+}
+
+void TsqlTyping::OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B,
+                           std::size_t E, std::string_view AText) const {
+  if (ASelect == SIZE_MAX || AOpen <= Base) return;
+  // Where one value or the values of IN stand; not the query of an INSERT's parentheses, "INSERT INTO T
+  // (SELECT ...)".
+  if (!IsWord(AOpen - 1, "IN") && !ScalarSubqueryAt(AOpen, true, B, E, AText)) return;
+  if (IsPunct(AOpen - 1, '(')) {
+    std::size_t N = AOpen - 2;
+    while (N >= Base + 2 && IsPunct(N - 1, '.') && IsIdent(N - 2)) N -= 2;
+    if (N > Base && (IsWord(N - 1, "INTO") || IsWord(N - 1, "INSERT"))) return;
+  }
+  const auto Items = SelectItems(ASelect, CompoundEnd(ASelect, AClose));
+  if (Items.size() < 2) return;
+  for (const auto& [IB, IE] : Items)
+    if (IsPunct(IE - 1, '*')) return; // columns the layer does not count here (SQLite's error tells)
+  Raise(116,
+        "Only one expression can be specified in the select list when the subquery is not introduced with "
+        "EXISTS.",
+        AText);
 }
 
 std::size_t TsqlTyping::WithLeadsTo(std::size_t B, std::size_t E) const {

@@ -138,6 +138,7 @@ TEST_F(CompileErrors, EachErrorIsRaisedInEveryKindOfStatement) {
       {"(SELECT COUNT(*) FROM Staff WHERE Active)", 4145},
       {"(SELECT TOP 1 Name || 'b' FROM Staff)", 102},
       {"(SELECT COUNT(*) FROM Staff WHERE Rank NOTNULL)", 102},
+      {"(SELECT TOP 1 Number, Name FROM Staff)", 116},
   };
   // Where one value stands: # is the subquery.
   const char* Kinds[] = {
@@ -217,6 +218,7 @@ TEST_F(CompileErrors, SqlitesOwnErrorsOfAShapeCarryTheServersNumbers) {
       {"SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber, Name FROM Dept)", "#116"},
       {"SELECT Name FROM Staff WHERE Number = (SELECT DeptNumber, Name FROM Dept)", "#116"},
       {"SELECT Name FROM Staff WHERE Number = (SELECT * FROM Dept)", "#116"},
+      {"SELECT (SELECT Number, Name FROM Staff WHERE Number = 1) UNION SELECT 1", "#116"},
       {"SELECT Name FROM Staff ORDER BY 5", "#108"},
       {"SELECT * FROM Dept ORDER BY Name, 3", "#108"},
       {"SELECT Name FROM Staff UNION SELECT DeptNumber, Name FROM Dept", "#205"},

@@ -286,6 +286,9 @@ protected:
                    std::string_view AText) const;
   // A condition starting at I that is one value, without a comparison (4145).
   void LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const;
+  // A subquery [AOpen, AClose] of more than one column where one value or IN's values stand (116).
+  void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B, std::size_t E,
+                 std::string_view AText) const;
   // The INSERT or UPDATE that the WITH at B leads to, or B.
   std::size_t WithLeadsTo(std::size_t B, std::size_t E) const;
   // The end of the first query of the UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect, or E.
