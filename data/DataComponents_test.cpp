@@ -524,17 +524,24 @@ TEST_F(ExtQueryWriteTest, InsertUpdateAndDeleteByKey) {
   EXPECT_EQ(Rows("K = 4 AND A = 8 AND B = 'y'"), 1);
   Q.Reset();
 
-  // A new value for the key column itself: the condition keeps the old key.
+  // A new value for the key column itself: the condition keeps the old key. The key is an identity column,
+  // which the server lets no UPDATE change (its error 8102).
   Q.SetAsInteger("K", 4);
   Q.Edit();
   Q.SetAsInteger("K", 40);
-  EXPECT_EQ(Q.ExecSQL(false, false), 1);
+  try {
+    Q.ExecSQL(false, false);
+    ADD_FAILURE() << "an identity column updated";
+  } catch (const std::exception& E) {
+    EXPECT_NE(std::string(E.what()).find("Cannot update identity column 'K'."), std::string::npos)
+        << E.what();
+  }
   EXPECT_EQ(Q.SQL().ToVector(), (Lines{"/*TExtQuery.ExecSQLBuild.SQLUpdateBuild*/ UPDATE dbo.T SET K=:K_New",
                                        "WHERE dbo.T.K=:K"}));
-  EXPECT_EQ(Rows("K = 40"), 1);
+  EXPECT_EQ(Rows("K = 4"), 1);
   Q.Reset();
 
-  Q.SetAsInteger("K", 40);
+  Q.SetAsInteger("K", 4);
   Q.Delete();
   EXPECT_EQ(Q.ExecSQL(), 1);
   EXPECT_EQ(Rows(), 3);
@@ -1147,7 +1154,10 @@ TEST_F(NestedClientTest, TheDetailQueryTakesItsParameterFromTheMastersRow) {
 
 // A detail of a detail: the room type of each line, nested in the lines as they are in the allotments.
 TEST_F(NestedClientTest, ADetailOfADetailNestsAndAppliesThroughTheTop) {
-  Exec("INSERT INTO RoomTypes (RoomTypeNumber, Text) VALUES (10, 'ten'), (11, 'eleven')");
+  // The room types numbered 10 and 11 by their identity column, which takes no value of a statement's.
+  Exec("INSERT INTO RoomTypes (Text) VALUES ('1'), ('2'), ('3'), ('4'), ('5'), ('6'), ('7'), ('8'), ('9'), "
+       "('ten'), ('eleven')");
+  Exec("DELETE FROM RoomTypes WHERE RoomTypeNumber < 10");
   auto* Types = new TExtQuery(Detail, S); // owned by the detail
   Types->SetName("Types");
   Types->SetTableDef(Kalvero->RoomTypes);

@@ -268,14 +268,15 @@ TEST_F(SqliteDb, InvalidUtf8IsStoredRepaired) {
        [Garbage](const TNativeQuery&, const std::vector<Variant>&) { return Variant(Garbage); }});
   auto C = Connect();
   C->Execute("DELETE FROM Templates");
-  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (1, :Name)", {{"Name", Variant(Garbage)}});
-  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (2, '" + Garbage + "')");
-  C->Execute("INSERT INTO Templates (TemplateNumber, Name) SELECT 3, '" + Garbage + "'");
-  C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (4, 'x') "
+  // The identity column numbers the rows in their order.
+  C->Execute("INSERT INTO Templates (Name) VALUES (:Name)", {{"Name", Variant(Garbage)}});
+  C->Execute("INSERT INTO Templates (Name) VALUES ('" + Garbage + "')");
+  C->Execute("INSERT INTO Templates (Name) SELECT '" + Garbage + "'");
+  C->Execute("INSERT INTO Templates (Name) VALUES ('x') "
              "UPDATE Templates SET Name = '" +
-             Garbage + "' WHERE TemplateNumber = 4");
-  C->Execute("INSERT INTO Templates (TemplateNumber, Name) SELECT 5, dbo.TemplateGarbage()");
-  C->ExecuteNative("INSERT INTO Templates (TemplateNumber, Name) VALUES (6, ?1)", {Variant(Garbage)});
+             Garbage + "' WHERE Name = 'x'");
+  C->Execute("INSERT INTO Templates (Name) SELECT dbo.TemplateGarbage()");
+  C->ExecuteNative("INSERT INTO Templates (Name) VALUES (?1)", {Variant(Garbage)});
   const TResultSet R = C->Query("SELECT Name, '" + Garbage + "' FROM Templates ORDER BY TemplateNumber");
   ASSERT_EQ(R.Rows.size(), 6u);
   for (const auto& Row : R.Rows) {
@@ -299,14 +300,12 @@ TEST_F(SqliteDb, TextValuesKeepEveryByte) {
       {"abcd\xE9", "abcd\uFFFD"},
       {"\xE9", "\uFFFD"}};
   auto C = Connect();
-  C->Execute("DELETE FROM Templates");
   int Number = 0;
   for (const auto& [Value, Stored] : Cases) {
-    SCOPED_TRACE(Number);
-    C->Execute("INSERT INTO Templates (TemplateNumber, Name) VALUES (:N, :Name)",
-               {{"N", Variant(++Number)}, {"Name", Variant(Value)}});
-    const TResultSet R =
-        C->Query("SELECT Name FROM Templates WHERE TemplateNumber = " + std::to_string(Number));
+    SCOPED_TRACE(++Number);
+    C->Execute("DELETE FROM Templates INSERT INTO Templates (Name) VALUES (:Name)",
+               {{"Name", Variant(Value)}});
+    const TResultSet R = C->Query("SELECT Name FROM Templates");
     ASSERT_EQ(R.Rows.size(), 1u);
     EXPECT_EQ(R.Rows[0][0].AsString(), Stored);
   }
@@ -423,7 +422,9 @@ TEST_F(SqliteDb, TenThousandLineBatchRunsInOneCallAndAnErrorInTheMiddleChangesNo
   C->BeginTransaction();
   EXPECT_EQ(C->ExecuteDirect(UpdateScript(10000, 0)), 10000);
   C->Commit();
-  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' || UserIDNumber"), 10000);
+  EXPECT_EQ(
+      Count(*C, "SELECT COUNT(*) FROM Personel WHERE PasswordHash = 'H' + CAST(UserIDNumber AS varchar(20))"),
+      10000);
 }
 
 // Rows of 3,000 bytes lie one to a page, so that each statement of a batch over them adds a page's copy to
@@ -777,7 +778,8 @@ TEST_F(SqliteDb, LongValuesListsRun) {
   EXPECT_EQ(C->ExecuteDirect(Script), 83000);
   EXPECT_EQ(C->ExecuteDirect(Values(100001, 20) + "\r\n" + Values(100021, 20) + "\r\n" + Values(100041, 20)),
             60);
-  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' || Id AND N = Id % 3"), 84060);
+  EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM Many WHERE Name = 'n' + CAST(Id AS varchar(20)) AND N = Id % 3"),
+            84060);
 }
 
 // A statement the connection translated and keeps runs again after its prepared statement was finalized to

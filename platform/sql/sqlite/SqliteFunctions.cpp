@@ -1011,6 +1011,8 @@ bool Operands(const ArithValue& A, const ArithValue& B, std::int64_t (&AInt)[2],
 // (scales) in AMore. Neither operand is NULL.
 using ArithStep = bool (*)(ArithValue& AValue, const ArithValue& B, const int* AMore, Raised& AError);
 
+void CutToUnits(std::string& AText, int ALimit);
+
 bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   if (A.Type == B.Type && (A.Type == SQLITE_TEXT || A.Type == SQLITE_BLOB)) {
     if (!A.Owned) A.Own.assign(A.View); // joined in place: a long chain of texts stays linear
@@ -1029,6 +1031,17 @@ bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
     return false;
   }
   A.SetWhole(R);
+  return true;
+}
+
+// a + b of two texts cut at AMore[0] UTF-16 code units (FnTextAdd).
+bool TextAddStep(ArithValue& A, const ArithValue& B, const int* AMore, Raised& E) {
+  if (!AddStep(A, B, nullptr, E)) return false;
+  if (A.Type == SQLITE_TEXT && A.Bytes().size() > static_cast<std::size_t>(AMore[0])) {
+    if (!A.Owned) A.Own.assign(A.View);
+    A.Owned = true;
+    CutToUnits(A.Own, AMore[0]);
+  }
   return true;
 }
 
@@ -1330,6 +1343,7 @@ template <ArithStep AStep, int AMore> constexpr ArithOperator Operator(const cha
   return {AName, AStep, AMore, ArithFunction<AStep, AMore>};
 }
 constexpr ArithOperator ArithOperators[] = {Operator<AddStep, 0>(FnAdd),
+                                            Operator<TextAddStep, 1>(FnTextAdd),
                                             Operator<DivideStep<false>, 0>(FnDivide),
                                             Operator<DivideStep<true>, 0>(FnModulo),
                                             Operator<DecimalDivideStep, 3>(FnDecimalDivide),
@@ -1595,6 +1609,22 @@ void CharIndex(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
                        static_cast<std::int64_t>(Utf16Units(Text.substr(0, CodePointOffset(Text, At)))) + 1);
 }
 
+// AText cut at ALimit UTF-16 code units (none for 0), as the server cuts a text of no max type past its
+// type's largest length; a character that would be cut in two is left out.
+void CutToUnits(std::string& AText, int ALimit) {
+  if (ALimit <= 0 || AText.size() <= static_cast<std::size_t>(ALimit)) return;
+  std::size_t Units = 0;
+  for (std::size_t I = 0; I < AText.size(); ++I) {
+    const auto C = static_cast<unsigned char>(AText[I]);
+    if ((C & 0xC0) == 0x80) continue;
+    Units += C >= 0xF0 ? 2 : 1;
+    if (Units > static_cast<std::size_t>(ALimit)) {
+      AText.resize(I);
+      return;
+    }
+  }
+}
+
 void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
   const std::u32string Text = utf8::ToCodePoints(TextOf(Argv[0]));
@@ -1608,6 +1638,7 @@ void Replace(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     R += With;
   }
   R += utf8::FromCodePoints(std::u32string_view(Text).substr(P));
+  CutToUnits(R, sqlite3_value_int(Argv[3]));
   ResultText(Ctx, R);
 }
 
@@ -1657,6 +1688,11 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const std::int64_t N =
       static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
   const std::string_view Part = TextOf(Argv[0]);
+  // A date (or datetime2) goes from the year 1, a datetime from 1753.
+  const std::string_view Type = TextOf(Argv[4]);
+  const int FirstYear = Type == "date" || Type == "datetime2" ? 1 : 1753;
+  const Raised Overflow{517, "Adding a value to a '" + std::string(Type.empty() ? "datetime" : Type) +
+                                 "' column caused an overflow."};
   std::int64_t Ms = 0;
   if (Part == "year" || Part == "quarter" || Part == "month") {
     int Y = 0, M = 0, D = 0;
@@ -1665,8 +1701,7 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     const std::int64_t Index = static_cast<std::int64_t>(Y) * 12 + (M - 1) + Months;
     const std::int64_t NewY = FloorDiv(Index, 12);
     const int NewM = static_cast<int>(Index - NewY * 12) + 1;
-    if (NewY < 1753 || NewY > 9999)
-      return SetError(Ctx, {517, "Adding a value to a 'datetime' column caused an overflow."});
+    if (NewY < FirstYear || NewY > 9999) return SetError(Ctx, Overflow);
     const int NewD = std::min(D, DaysInAMonth(static_cast<int>(NewY), NewM));
     S.Day = static_cast<std::int64_t>(EncodeDate(static_cast<int>(NewY), NewM, NewD));
   } else {
@@ -1690,8 +1725,7 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     S = RoundToDateTime(S);
     int Y = 0, M = 0, D = 0;
     Decode(S, Y, M, D);
-    if (Y < 1753 || Y > 9999)
-      return SetError(Ctx, {517, "Adding a value to a 'datetime' column caused an overflow."});
+    if (Y < FirstYear || Y > 9999) return SetError(Ctx, Overflow);
   }
   ResultText(Ctx, StoredForm(S));
 }
@@ -1875,7 +1909,11 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
   std::string Type;
   bool Seen = false, Disagree = false;
   const std::size_t Bar = AColumn.find('|');
-  if (Bar != std::string_view::npos) {
+  if (Bar != std::string_view::npos && AColumn.substr(Bar + 1) == "#identity") {
+    // The table's identity column: its one key column, an INTEGER that AUTOINCREMENT numbers (SQLite allows
+    // the word on no other column).
+    Type = IdentityColumnOf(std::string(AColumn.substr(0, Bar)));
+  } else if (Bar != std::string_view::npos) {
     const std::string Column(AColumn.substr(Bar + 1));
     std::string_view Tables = AColumn.substr(0, Bar);
     sqlite3_stmt* St = nullptr;
@@ -1904,6 +1942,22 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
   if (Disagree) Type.clear();
   FLast = &*FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first;
   return FLast->second;
+}
+
+std::string SqliteSchema::IdentityColumnOf(const std::string& ATable) {
+  static constexpr const char* Ask =
+      "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND upper(type) = 'INTEGER' "
+      "AND (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1 "
+      "AND EXISTS (SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND lower(name) = lower(?1) "
+      "AND upper(sql) LIKE '%AUTOINCREMENT%')";
+  std::string Name;
+  sqlite3_stmt* St = nullptr;
+  if (sqlite3_prepare_v2(FDb, Ask, -1, &St, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(St, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
+    if (sqlite3_step(St) == SQLITE_ROW) Name = TextOf(sqlite3_column_value(St, 0));
+  }
+  sqlite3_finalize(St);
+  return Name;
 }
 
 void SqliteSchema::Forget() {
@@ -1938,9 +1992,9 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                                                   {FnCharIndex, {2, CharIndex}},
                                                                   {FnCharIndex, {3, CharIndex}},
                                                                   {FnSubstring, {3, Substring}},
-                                                                  {FnReplace, {3, Replace}},
+                                                                  {FnReplace, {4, Replace}},
                                                                   {FnDatePart, {3, DatePart}},
-                                                                  {FnDateAdd, {4, DateAdd}},
+                                                                  {FnDateAdd, {5, DateAdd}},
                                                                   {FnDateDiff, {5, DateDiff}},
                                                                   {FnRecursionLevel, {2, RecursionLevel}},
                                                                   {FnUpper, {1, Upper}},
@@ -1967,6 +2021,121 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   Check(sqlite3_exec(ADb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr), "foreign keys");
   return Schema;
 }
+
+namespace {
+
+// The server's error for SQLite's words of a statement's shape that the server refuses when it compiles the
+// statement: values or columns that do not match, a subquery of more than one column, an ORDER BY position
+// past the select list, the parts of a UNION, EXCEPT or INTERSECT of different widths.
+std::optional<SqliteServerError> ShapeErrorOf(std::string_view AMessage, std::string_view AStatement) {
+  const auto Number = [&](std::size_t& AAt) {
+    std::size_t N = 0;
+    const auto R = std::from_chars(AMessage.data() + AAt, AMessage.data() + AMessage.size(), N);
+    if (R.ec != std::errc()) return SIZE_MAX;
+    AAt = static_cast<std::size_t>(R.ptr - AMessage.data());
+    return N;
+  };
+  // The statement's tokens, and the first word of AWords at the depth of the word at AFrom, after it.
+  std::vector<Token> Tokens;
+  try {
+    Tokens = TokenizeTsql(AStatement, false);
+  } catch (const EDatabaseError&) {
+    return std::nullopt;
+  }
+  const auto Word = [&](const Token& K, std::string_view W) {
+    return K.Kind == TokKind::Word && SameWord(K.Text(AStatement), W);
+  };
+  if (AMessage.starts_with("table ") && AMessage.find(" columns but ") != std::string_view::npos &&
+      AMessage.ends_with(" values were supplied"))
+    return SqliteServerError{213, "Column name or number of supplied values does not match table definition.",
+                             "21S01"};
+  if (std::size_t At = 0; AMessage.find(" values for ") != std::string_view::npos) {
+    const std::size_t Values = Number(At);
+    if (Values == SIZE_MAX || AMessage.substr(At, 12) != " values for ") return std::nullopt;
+    At += 12;
+    const std::size_t Columns = Number(At);
+    if (Columns == SIZE_MAX || AMessage.substr(At) != " columns") return std::nullopt;
+    // The INSERT's VALUES or SELECT: the first of them after its column list.
+    bool Select = false;
+    for (std::size_t K = 0, Depth = 0, Insert = 0; K < Tokens.size(); ++K) {
+      const Token& T = Tokens[K];
+      if (T.Kind == TokKind::Punct && T.Text(AStatement) == "(") ++Depth;
+      if (T.Kind == TokKind::Punct && T.Text(AStatement) == ")") Depth -= Depth > 0;
+      if (Depth == 0 && Word(T, "INSERT")) Insert = 1;
+      if (Insert && Depth == 0 && (Word(T, "VALUES") || Word(T, "SELECT"))) {
+        Select = Word(T, "SELECT");
+        break;
+      }
+    }
+    if (Select)
+      return SqliteServerError{Values < Columns ? 120 : 121,
+                               std::string("The select list for the INSERT statement contains ") +
+                                   (Values < Columns ? "fewer" : "more") +
+                                   " items than the insert list. The number of SELECT values must match the "
+                                   "number of INSERT columns.",
+                               "21S01"};
+    return SqliteServerError{
+        Values < Columns ? 109 : 110,
+        std::string("There are ") + (Values < Columns ? "more" : "fewer") +
+            " columns in the INSERT statement than values specified in the VALUES clause. "
+            "The number of values in the VALUES clause must match the number of columns "
+            "specified in the INSERT statement.",
+        "21S01"};
+  }
+  if (AMessage == "all VALUES must have the same number of terms")
+    return SqliteServerError{
+        10709, "The number of columns for each row in a table value constructor must be the same.", "21S01"};
+  const SqliteServerError OneExpression{116,
+                                        "Only one expression can be specified in the select list when the "
+                                        "subquery is not introduced with EXISTS.",
+                                        "42000"};
+  if (AMessage.starts_with("sub-select returns ") && AMessage.ends_with(" columns - expected 1"))
+    return OneExpression;
+  if (AMessage.starts_with("SELECTs to the left and right of ") &&
+      AMessage.ends_with(" do not have the same number of result columns")) {
+    // A subquery that stands for one value is written as a UNION ALL with a row of its own (FnSingle): where
+    // the statement has no UNION, EXCEPT or INTERSECT, its select list is too wide.
+    if (std::none_of(Tokens.begin(), Tokens.end(), [&](const Token& K) {
+          return Word(K, "UNION") || Word(K, "EXCEPT") || Word(K, "INTERSECT");
+        }))
+      return OneExpression;
+    return SqliteServerError{
+        205,
+        "All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal "
+        "number of expressions in their target lists.",
+        "42000"};
+  }
+  // "2nd ORDER BY term out of range - should be between 1 and 3": the position written there, which the
+  // typing pass tells where it knows the select list (not of a "*").
+  if (std::size_t At = 0;
+      AMessage.find(" ORDER BY term out of range - should be between 1 and ") != std::string_view::npos) {
+    const std::size_t Term = Number(At), Last = Number(At = AMessage.rfind(' ') + 1);
+    for (std::size_t K = 0; Term != SIZE_MAX && Last != SIZE_MAX && K + 2 < Tokens.size(); ++K) {
+      if (!Word(Tokens[K], "ORDER") || !Word(Tokens[K + 1], "BY")) continue;
+      // The term's item, as a lone number.
+      std::size_t Item = 1, Depth = 0;
+      for (std::size_t J = K + 2; J < Tokens.size(); ++J) {
+        const std::string_view X = Tokens[J].Text(AStatement);
+        if (Tokens[J].Kind == TokKind::Punct && X == "(") ++Depth;
+        if (Tokens[J].Kind == TokKind::Punct && X == ")" && Depth-- == 0) break;
+        if (Depth == 0 && Tokens[J].Kind == TokKind::Punct && X == ",") ++Item;
+        if (Item == Term && Tokens[J].Kind == TokKind::Number) {
+          std::size_t N = 0;
+          std::from_chars(X.data(), X.data() + X.size(), N);
+          if (N == 0 || N > Last)
+            return SqliteServerError{108,
+                                     "The ORDER BY position number " + std::string(X) +
+                                         " is out of range of the number of items in the select list.",
+                                     "42000"};
+        }
+        if (Item > Term) break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+} // namespace
 
 std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::string_view AMessage,
                                                std::string_view AStatement) {
@@ -2083,6 +2252,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     }
     if (After("ambiguous column name: ", Name))
       return SqliteServerError{209, "Ambiguous column name '" + Name + "'.", "42000"};
+    if (auto Shape = ShapeErrorOf(AMessage, AStatement)) return Shape;
     if (After("no such savepoint: ", Name))
       return SqliteServerError{
           6401, "Cannot roll back " + Name + ". No transaction or savepoint of that name was found.",

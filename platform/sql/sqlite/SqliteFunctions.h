@@ -20,7 +20,8 @@ class SqliteSchema {
 public:
   explicit SqliteSchema(sqlite3* ADb) : FDb(ADb) {}
   // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
-  // tables disagree. A key without "|" is a declared type ("varchar(2)").
+  // tables disagree. A key without "|" is a declared type ("varchar(2)"). "table|#identity" gives the name of
+  // the table's identity column, empty for none.
   const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
   // After DDL: every cached type is read again.
   void Forget();
@@ -40,6 +41,7 @@ private:
     using is_transparent = void;
     std::size_t operator()(std::string_view S) const noexcept { return std::hash<std::string_view>{}(S); }
   };
+  std::string IdentityColumnOf(const std::string& ATable);
   sqlite3* FDb;
   std::unordered_map<std::string, TEntry, TextHash, std::equal_to<>> FTypes;
   // The entry asked for last: a statement run row by row asks for the same column each time.

@@ -331,6 +331,7 @@ public:
     Forget(P);
     SkipSemicolons();
     if (!Has(P)) return nullptr;
+    if (IsWord(P, "WITH")) WithAfterNode(P);
     std::uint8_t& Follows = LastFar ? AfterFar : Successor[Order[0]];
     Touch(Ring.size() - 1); // the least recently used slot takes the statement
     Follows = Order[0];

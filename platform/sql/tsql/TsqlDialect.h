@@ -56,6 +56,9 @@ inline constexpr const char* FnWideMultiply = "tsql_wide_multiply";
 inline constexpr const char* FnBigintAdd = "tsql_bigint_add";
 inline constexpr const char* FnBigintSubtract = "tsql_bigint_subtract";
 inline constexpr const char* FnBigintMultiply = "tsql_bigint_multiply";
+// (a, b, limit) a + b of two texts, cut at limit UTF-16 code units: the server cuts a result of no max
+// operand at its type's largest length (8,000 for varchar, 4,000 for nvarchar).
+inline constexpr const char* FnTextAdd = "tsql_text_add";
 // (operands..., program) an expression of the operators above written flat, so that SQLite's parse does not
 // nest deeper as it grows: the program lists in postfix order "." for the next operand and, for each
 // operator, the name of its function with its further arguments after ':' ("tsql_decimal_add:2:1"),
@@ -81,12 +84,14 @@ inline constexpr const char* FnConvert = "tsql_convert"; // (value, type, length
 // a text stays itself).
 inline constexpr const char* FloatSourceType = "'float'";
 inline constexpr const char* MoneySourceType = "'money'";
-inline constexpr const char* TextSourceType = "'varchar'";        // a text, never read as a date by its form
-inline constexpr const char* FnCharIndex = "tsql_charindex";      // (find, text[, start])
-inline constexpr const char* FnSubstring = "tsql_substring";      // (text, start, length)
-inline constexpr const char* FnReplace = "tsql_replace";          // (text, find, with)
-inline constexpr const char* FnDatePart = "tsql_datepart";        // (part, date, origin)
-inline constexpr const char* FnDateAdd = "tsql_dateadd";          // (part, number, date, origin)
+inline constexpr const char* TextSourceType = "'varchar'";   // a text, never read as a date by its form
+inline constexpr const char* FnCharIndex = "tsql_charindex"; // (find, text[, start])
+inline constexpr const char* FnSubstring = "tsql_substring"; // (text, start, length)
+// (text, find, with, limit) cut at limit UTF-16 code units where it is not 0.
+inline constexpr const char* FnReplace = "tsql_replace";
+inline constexpr const char* FnDatePart = "tsql_datepart"; // (part, date, origin)
+// (part, number, date, origin, type) within the range of the date's type ("date", "datetime", ...).
+inline constexpr const char* FnDateAdd = "tsql_dateadd";
 inline constexpr const char* FnDateDiff = "tsql_datediff";        // (part, from, to, origin, origin)
 inline constexpr const char* FnUpper = "tsql_upper";              // (text) per code point
 inline constexpr const char* FnLower = "tsql_lower";              // (text) per code point

@@ -263,8 +263,9 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
       "UPDATE T SET A = 'x' WHERE B = 2;UPDATE T SET A = 'y' WHERE B = 3;UPDATE T SET A = 'z' WHERE B = 4",
       // one shape, then the same words with a literal of another kind
       "INSERT INTO T (A) VALUES (1)\nINSERT INTO T (A) VALUES ('1')\nINSERT INTO T (A) VALUES (2) SELECT 1",
-      // a WITH that looks past the end of the statement before it
-      "UPDATE T SET A = 1 WHERE B = 2\nWITH C AS (SELECT 1 AS X) SELECT X FROM C\nWITH C AS (SELECT 2 AS X) "
+      // a WITH after the statement before it and its semicolon
+      "UPDATE T SET A = 1 WHERE B = 2;\nWITH C AS (SELECT 1 AS X) SELECT X FROM C;\nWITH C AS (SELECT 2 AS "
+      "X) "
       "SELECT X "
       "FROM C\nUPDATE T SET A = 3 WHERE B = 4",
       // statements that differ from the one before in blanks or comments, a literal of another length or
@@ -307,16 +308,24 @@ TEST(TsqlBatch, TheReaderSplitsAsTheWholeTranslation) {
   // back stops at the tokens the reader keeps (it read before them; the sanitizer builds see it).
   ExpectReaderGivesTheWholeTranslation("UPDATE 00000UPDATE 0000000000000000200000000000000000/000.0000000000",
                                        TsqlTarget{});
-  // A literal left open in a statement of the previous one's shape is refused as in the whole translation.
-  const std::string Open = "UPDATE T SET A = 'a' WHERE B = 1\nUPDATE T SET A = 'b WHERE B = 2";
-  EXPECT_THROW(TranslateTsql(Open, TsqlTarget{false}), EDatabaseError);
-  TsqlBatchReader Reader(Open, TsqlTarget{false});
-  EXPECT_THROW(
-      {
-        while (Reader.Next()) {
-        }
-      },
-      EDatabaseError);
+  // A literal left open in a statement of the previous one's shape is refused as in the whole translation; so
+  // is a WITH right after a statement of the previous one's shape, without a semicolon (the server's 319).
+  for (const std::string& Refused :
+       {std::string("UPDATE T SET A = 'a' WHERE B = 1\nUPDATE T SET A = 'b WHERE B = 2"),
+        Lead + "UPDATE P SET A = 0 WHERE B = 9\nWITH C AS (SELECT 1 AS X) SELECT X FROM C"}) {
+    EXPECT_THROW(TranslateTsql(Refused, TsqlTarget{false}), EDatabaseError) << Refused;
+    TsqlShapeCache Shapes;
+    for (TsqlShapeCache* Cache : {static_cast<TsqlShapeCache*>(nullptr), &Shapes, &Shapes}) {
+      TsqlBatchReader Reader(Refused, TsqlTarget{false}, Cache);
+      EXPECT_THROW(
+          {
+            while (Reader.Next()) {
+            }
+          },
+          EDatabaseError)
+          << Refused;
+    }
+  }
 }
 
 // Scripts put together at random from statements that mostly repeat the one before, or one of a few shapes

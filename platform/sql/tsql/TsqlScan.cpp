@@ -545,8 +545,9 @@ bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet,
              (PrevWord && SameWord(Text(I - 1), "INTERSECT")) || Prev == FoldedWord("FOR") ||
              Prev == FoldedWord("AS") || (SameWord(ALead, "INSERT") && !ASeenValues));
   if (W == FoldedWord("SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
+  // ON UPDATE and ON DELETE of a key, FOR UPDATE; a SET option's ON ends that statement.
   if (W == FoldedWord("UPDATE") || W == FoldedWord("DELETE") || W == FoldedWord("INSERT"))
-    return !(Prev == FoldedWord("ON") || Prev == FoldedWord("FOR") || PrevComma);
+    return !((Prev == FoldedWord("ON") && !SameWord(ALead, "SET")) || Prev == FoldedWord("FOR") || PrevComma);
   // The server reserves no THROW: a name of that spelling starts nothing.
   if (W == FoldedWord("THROW"))
     return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);

@@ -658,7 +658,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT LEN(Name) / 3.0 FROM Staff", "#refused"},
       {"SELECT 5.5 % 2", "#refused"}, // SQLite's % would read 5.5 as 5
       {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC ') T", "1"},
-      {"SELECT COUNT(*) FROM (SELECT 'abc' UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
+      {"SELECT COUNT(*) FROM (SELECT 'abc' AS X UNION SELECT 'ABC' UNION SELECT 'åse' UNION SELECT 'Åse') T",
        "2"}};
   // A long script of statements that repeat the one before but in their values: each is checked for its own.
   std::string Updates, Inserts;
@@ -990,7 +990,7 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT Number INTO ##Copy FROM Staff", "global temporary table ##Copy"},
       {"SELECT * INTO #Copy FROM Staff", "SELECT * INTO a temporary table"},
       {"SELECT Number INTO #Copy FROM Staff UNION SELECT DeptNumber FROM Dept", "with UNION"},
-      {"SELECT Number, 'x' AS Tag INTO #Copy FROM Staff", "is not known (Tag)"},
+      {"SELECT Number, :p AS Tag INTO #Copy FROM Staff", "is not known (Tag)"},
       {"SELECT Number + 1 INTO #Copy FROM Staff", "without a name"},
       {"CREATE TABLE #Copy (Number int)", "temporary table #Copy"},
       {"CREATE TABLE Made (V varchar(3) COLLATE Latin1_General_CS_AS)", "COLLATE Latin1_General_CS_AS"},
@@ -1004,7 +1004,7 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"DELETE TOP (1) FROM Dept", "TOP in DELETE"}};
   for (const auto& [Sql, Construct] : Cases) {
     std::string Message;
-    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql, &Message),
+    EXPECT_EQ(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x');\r\n") + Sql, &Message),
               NativeNotSupported)
         << Sql;
     EXPECT_NE(Message.find("T-SQL construct not supported on SQLite: "), std::string::npos) << Message;
@@ -1569,6 +1569,31 @@ TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
   sqlite3_close(Db);
   C.Open();
   EXPECT_EQ(Rows("SELECT DeptNumber FROM Dept WHERE Name = 'SUPPORT  '"), "3");
+}
+
+// A text joined or replaced past its type's largest length (varchar 8,000, nvarchar 4,000 code units), of no
+// max operand, is cut there, as the server cuts it; DATEADD of a date keeps within the date's range, from the
+// year 1.
+TEST_F(Semantics, LongTextsAreCutAtTheirTypesLengthAndDatesAddFromTheYearOne) {
+  C.ExecuteNative("CREATE TABLE Long (V varchar(8000) COLLATE NOCASE, W nvarchar(4000) COLLATE NOCASE)");
+  C.ExecuteNative("INSERT INTO Long VALUES (?1, ?2)",
+                  {Variant(std::string(5000, 'a')), Variant(std::string(2999, 'a') + "\xF0\x9F\x98\x80")});
+  Check({{"SELECT LEN(V + V), LEN(W + W), LEN(W + N'x' + W), LEN(V + W) FROM Long", "8000|4000|4000|4000"},
+         {"SELECT LEN(REPLACE(V, 'a', 'bb')), LEN(REPLACE(W, 'a', 'bb')), LEN(REPLACE(V, 'a', N'bb')) FROM "
+          "Long",
+          "8000|4000|4000"},
+         // A character beyond U+FFFF counts two code units.
+         {"SELECT LEN(W), LEN(W + W) FROM Long", "3001|4000"},
+         // A max operand keeps the whole text.
+         {"SELECT LEN(V + CAST(V AS varchar(max))), LEN(REPLACE(CAST(W AS nvarchar(max)), 'a', 'bb')) FROM "
+          "Long",
+          "10000|6000"},
+         {"SELECT LEN(V + 'x'), LEN(REPLACE(W, 'b', 'c')) FROM Long", "5001|3001"},
+         {"SELECT DATEADD(year, -300, CAST('20240101' AS date)), DATEADD(day, -738885, CAST('20240101' AS "
+          "date))",
+          "01-01-1724|01-01-0001"}});
+  EXPECT_EQ(Outcome("SELECT DATEADD(year, -2024, CAST('20240101' AS date))"), "#517");
+  EXPECT_EQ(Outcome("SELECT DATEADD(year, -300, CAST('20240101' AS datetime))"), "#517");
 }
 
 } // namespace

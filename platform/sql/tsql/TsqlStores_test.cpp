@@ -241,5 +241,45 @@ TEST_F(Stores, AValueStoredIntoADecimalIsRoundedToItsScaleOrTheServersError) {
        {"UPDATE Store SET Tiny = N", "#220"}});
 }
 
+// A text literal has the length it is written with: a varchar joined to blanks, from a column, a variable or
+// an INSERT ... SELECT, is stored with only blanks cut past the column's length; what is past it otherwise is
+// the server's error 8152.
+TEST_F(Stores, BlanksJoinedToAVarcharPastItsLengthAreCut) {
+  C.ExecuteNative("CREATE TABLE Ten (Id int, V varchar(10) COLLATE NOCASE" + TsqlLengthCheck("V", 10) +
+                  ", W nvarchar(10) COLLATE NOCASE" + TsqlLengthCheck("W", 10) +
+                  ", S varchar(5) COLLATE NOCASE)");
+  const std::string Read = " SELECT '[' + V + ']', '[' + W + ']' FROM Ten WHERE Id = 1";
+  const std::pair<std::string, std::string> Cases[] = {
+      {"UPDATE Ten SET V = V + '          ' WHERE Id = 1" + Read, "[abc       ]|[abc]"},
+      {"UPDATE Ten SET V = V + '       ', W = W + N'        ' WHERE Id = 1" + Read,
+       "[abc       ]|[abc       ]"},
+      {"UPDATE Ten SET V = ' ' + V + '          ' WHERE Id = 1" + Read, "[ abc      ]|[abc]"},
+      {"DECLARE @v varchar(10) = 'abc' UPDATE Ten SET V = @v + '          ' WHERE Id = 1" + Read,
+       "[abc       ]|[abc]"},
+      {"INSERT INTO Ten (Id, V) SELECT 2, V + '          ' FROM Ten WHERE Id = 1 DELETE FROM Ten WHERE Id = "
+       "1 "
+       "UPDATE Ten SET Id = 1" +
+           Read,
+       "[abc       ]|NULL"},
+      {"UPDATE Ten SET V = V + '       x' WHERE Id = 1", "#8152"},
+      {"UPDATE Ten SET V = V + 'abcdefgh' WHERE Id = 1", "#8152"},
+      // The same statement with a literal of another length is translated for its own.
+      {"UPDATE Ten SET V = S + ' ' WHERE Id = 1 UPDATE Ten SET V = S + '          ' WHERE Id = 1" + Read,
+       "[abc       ]|[abc]"},
+      {"UPDATE Ten SET V = V + '    ' WHERE Id = 1 UPDATE Ten SET V = V + '          x' WHERE Id = 1",
+       "#8152"},
+      {"UPDATE Ten SET V = CASE WHEN Id = 2 THEN S ELSE 'ab' END WHERE Id = 1 UPDATE Ten SET V = CASE WHEN "
+       "Id = "
+       "2 THEN S ELSE 'abc            ' END WHERE Id = 1" +
+           Read,
+       "[abc       ]|[abc]"},
+  };
+  for (const auto& [Sql, Want] : Cases) {
+    C.ExecuteNative("DELETE FROM Ten");
+    C.ExecuteNative("INSERT INTO Ten VALUES (1, 'abc', 'abc', 'abc')");
+    EXPECT_EQ(Outcome(Sql), Want) << Sql;
+  }
+}
+
 } // namespace
 } // namespace kalvero::sql

@@ -371,6 +371,8 @@ struct LiteralForm {
   bool Exact = false;
   // A text of at most as many UTF-16 code units (-1: not a text's form).
   int MaxUnits = -1;
+  // A text of just as many UTF-16 code units, which its type's length is (-1: not a text's form).
+  int Units = -1;
   bool operator==(const LiteralForm&) const = default;
 };
 

@@ -429,8 +429,13 @@ TsqlRule TsqlArithmeticRule(std::string_view AOp, const TsqlType& A, const TsqlT
   if (IsText(A) && IsText(B)) {
     if (AOp != "+") return InvalidOperand(A, OperatorName(AOp));
     const bool Unicode = A.IsFamily(TsqlFamily::UnicodeText) || B.IsFamily(TsqlFamily::UnicodeText);
-    const int Length = A.Length < 0 || B.Length < 0 ? -1 : A.Length + B.Length;
-    return Result({&TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar), Length});
+    const TsqlTypeInfo& Row = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar);
+    // Of two lengths, one not known leaves the sum's unknown; without a max operand the server cuts the
+    // result at the type's largest length.
+    const int Length = A.Length < 0 || B.Length < 0     ? -1
+                       : A.Length == 0 || B.Length == 0 ? 0
+                                                        : std::min(A.Length + B.Length, Row.MaxSize);
+    return Result({&Row, Length});
   }
   // A text beside a number is converted to the number's type as the statement runs (or is the server's error
   // 245 there).
@@ -511,7 +516,12 @@ TsqlRule TsqlBranchRule(const TsqlType& A, const TsqlType& B) {
   // One column of the result holds one kind of value: SQLite would give each row its own.
   if (Group(FA) != Group(FB))
     return NoRule("results of types " + NameOf(A) + " and " + NameOf(B) + " in one column");
-  const TsqlType& High = HigherPrecedence(A.Info, B.Info) == A.Info ? A : B;
+  TsqlType High = HigherPrecedence(A.Info, B.Info) == A.Info ? A : B;
+  // Texts take the longer length (one not known leaves it unknown).
+  if (IsText(A) && IsText(B))
+    High.Length = A.Length < 0 || B.Length < 0     ? -1
+                  : A.Length == 0 || B.Length == 0 ? 0
+                                                   : std::max(A.Length, B.Length);
   return Result(High);
 }
 

@@ -43,6 +43,9 @@ bool ShortDigits(std::string_view X) {
 } // namespace
 
 bool TsqlTyping::HasForm(const Variant& V, const LiteralForm& AForm, std::string_view AText) {
+  if (AForm.Units >= 0)
+    return V.Kind() == TVarKind::String &&
+           utf8::Utf16Units(V.Get<std::string>()) == static_cast<std::size_t>(AForm.Units);
   if (AForm.MaxUnits >= 0) {
     const std::string* Text = V.Kind() == TVarKind::String ? &V.Get<std::string>() : nullptr;
     // No more code units than bytes: a text that short is not counted.
@@ -522,6 +525,11 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
     if ((IsBitExpression(L, I) || OperandIs(I, false, IsBitRow)) &&
         (IsBitExpression(I + 1, R + 1) || OperandIs(I, true, IsBitRow)))
       Refuse("arithmetic of two BIT values", AText);
+    if (C == '+')
+      if (std::string Tail = TextAddLimit(I); !Tail.empty()) {
+        Ops.push_back(ArithOp{L, I, R, FnTextAdd, false, std::move(Tail)});
+        continue;
+      }
     const bool Simple = L == I - 1 && R == I + 1;
     const bool Texts = Simple && Single(L, TokKind::String, TokKind::NString) &&
                        Single(R, TokKind::String, TokKind::NString);
@@ -1267,7 +1275,7 @@ TsqlTyping::Typed TsqlTyping::NumberLiteralType(std::size_t I) const {
 }
 
 void TsqlTyping::NoteLiteral(const Typed& T) const {
-  if (T.At == SIZE_MAX || !T.Type) return;
+  if (T.At == SIZE_MAX || !T.Type || T.Type.Info->IsCharacter()) return; // a text's: see NoteTextLength
   if (T.Type.Is(TsqlTypeId::Int)) {
     LiteralChecks.emplace_back(T.At, IntForm());
     return;
@@ -1673,6 +1681,7 @@ TsqlTyping::Typed TsqlTyping::TypeExpr(std::size_t& I, std::size_t E, int AMin, 
       NoteLiteral(Left);
       NoteLiteral(Right);
       OperandTypes[Op] = {Left.Type, Right.Type};
+      TextOperands(Left, Start, Op, Right, RightAt, I, E, AText);
       Left = {Apply(TsqlArithmeticRule(Text(Op), Left.Type, Right.Type), AText)};
     }
   }
@@ -1689,8 +1698,13 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
   case TokKind::String:
   case TokKind::NString: {
     const bool Unicode = K.Kind == TokKind::NString;
-    ++I;
-    return {{&TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar)}, true};
+    // A literal has the length it is written with (at least one), as on the server; beyond the type's
+    // largest length it is a max.
+    const TsqlTypeInfo& Row = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar);
+    const std::size_t Units = std::max<std::size_t>(LiteralUnits(K), 1);
+    Typed T{{&Row, Units > static_cast<std::size_t>(Row.MaxSize) ? -1 : static_cast<int>(Units)}, true};
+    T.At = I++;
+    return T;
   }
   case TokKind::Variable: {
     const auto It = VarTypes.find(LowerAscii(Text(I)));
@@ -1864,6 +1878,7 @@ TsqlTyping::Typed TsqlTyping::BranchesType(const std::vector<std::pair<std::size
   for (const auto& [At, R] : AResults) {
     if (!R.Type) continue;
     NoteLiteral(R);
+    NoteTextLength(R);
     if (R.Literal && Numbers && R.Type.Info->IsCharacter()) continue; // converted to the number's type
     if (R.Literal && Fractions && R.Type.Info->IsWhole() && At != SIZE_MAX) {
       RealLiterals.insert(At);
@@ -2081,6 +2096,7 @@ void TsqlTyping::CheckTypes(std::size_t B, std::size_t E, std::string_view AText
                             ItemType* AItem) {
   if (ADepth > 4 * MaxNesting || StackRoom() < MinStackRoom) RefuseNesting(AText);
   DeepestTyped = std::max(DeepestTyped, ADepth);
+  if (ADepth == 0 && !AItem) CompileErrors(B, E, AText);
   if (ADepth == 0 && !AItem && DerivedColumnsOf != std::pair(B, E)) TypeDerivedColumns(B, E, AText);
   bool SetList = false; // UPDATE ... SET: a column, "=", the value stored into it
   std::size_t I = B;

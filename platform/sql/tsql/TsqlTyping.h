@@ -269,6 +269,43 @@ protected:
   // latter is told for a query of one table whose columns the schema gives.
   void SelectListErrors(std::size_t B, std::size_t E, std::string_view AText) const;
 
+  // The statement shapes the server refuses when it compiles them, where SQLite would run them and answer
+  // (TsqlCompileErrors.cpp): an aggregate of an aggregate or a subquery (130), ORDER BY in a subquery,
+  // derived table or common table expression without TOP (1033), an aggregate or a subquery in GROUP BY
+  // (144), an aggregate in WHERE (147) or in an UPDATE's SET list (157), a constant in GROUP BY (164) or
+  // ORDER BY (408), an ORDER BY position past the select list (108), a column ordered by twice (169), a
+  // derived table's or common table expression's column without a name (8155) or named twice (8156), and what
+  // ColumnListErrors tells. One walk over [B, E), in whatever statement it stands, before anything of it
+  // runs.
+  void CompileErrors(std::size_t B, std::size_t E, std::string_view AText) const;
+  bool IsAggregateCall(std::size_t I) const;
+  void DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
+                          std::string_view AText) const;
+  // The name the FROM list's table at I exposes, checked against those before it (1011, 1013).
+  void ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
+                   std::string_view AText) const;
+  // A condition starting at I that is one value, without a comparison (4145).
+  void LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const;
+  // A subquery [AOpen, AClose] of more than one column where one value or IN's values stand (116).
+  void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B, std::size_t E,
+                 std::string_view AText) const;
+  // The INSERT or UPDATE that the WITH at B leads to, or B.
+  std::size_t WithLeadsTo(std::size_t B, std::size_t E) const;
+  // The end of the first query of the UNION, EXCEPT or INTERSECT whose first SELECT is at ASelect, or E.
+  std::size_t CompoundEnd(std::size_t ASelect, std::size_t E) const;
+  // A column named twice in an INSERT's column list or an UPDATE's SET list (264); an identity column given a
+  // value by INSERT (544) or by UPDATE (8102). An INSERT without a column list into a table with an identity
+  // column, whose values the server puts into the columns after it, is refused by name.
+  void ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const;
+  // The identity column of ATable as the schema tells it; empty for none or where it is not known.
+  std::string IdentityColumn(const std::string& ATable) const;
+  // A WITH that starts the statement at B right after the last statement translated, with no ';' between
+  // them: the server's 319 (it would read the WITH as part of that statement). WithAfterNode: the same of the
+  // reader's next node, which follows a whole statement, an IF (whose last statement ends it) or a block.
+  void WithAfterStatement(std::size_t B, std::string_view AText) const;
+  void WithAfterNode(std::size_t B) const;
+  std::size_t LastStatementEnd = SIZE_MAX; // where the statement translated last ends in S
+
   // The name the server gives the select list item [I, End): its alias, or the column it is; empty if none.
   std::string ItemName(std::size_t I, std::size_t End) const;
 
@@ -407,6 +444,24 @@ protected:
   // keeps them, as SQLite does.
   void DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE, const Typed& APattern,
                   const Typed& AEscape);
+
+  // The text operands of an arithmetic operator [LB, LE) and [RB, RE): one beside money is read as money, as
+  // the server reads it (its error 235 for a text that is no amount), where the operator would read it as a
+  // whole number or a float; a text literal joined to a text gives the result its length (NoteTextLength).
+  void TextOperands(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight, std::size_t RB,
+                    std::size_t RE, std::size_t AEnd, std::string_view AText);
+  // A text literal's length chose a type: a statement that takes over the translation has one of as many
+  // UTF-16 code units there.
+  void NoteTextLength(const Typed& T) const;
+  // The UTF-16 code units of the text literal K's value, counted from its bytes.
+  std::size_t LiteralUnits(const Token& K) const;
+  // The server cuts a text of no max type past its type's largest length: the tail of FnTextAdd for the +
+  // at AOp (", limit"), empty where its operands' lengths do not pass it; ReplaceLimit the limit of REPLACE
+  // of the text [B, E) whose other arguments are [AFind, AEnd) (0: none); DateAddType the type DATEADD of
+  // the date [B, E) gives, whose range it keeps.
+  std::string TextAddLimit(std::size_t AOp) const;
+  int ReplaceLimit(std::size_t B, std::size_t E, std::size_t AFind, std::size_t AEnd, std::string_view AText);
+  std::string DateAddType(std::size_t B, std::size_t E, std::string_view AText);
 
   // AValue stored into a column or variable of type ATo.
   void Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const;

@@ -267,8 +267,10 @@ void TsqlWriting::ItemsInCollation(std::size_t ASelect, std::size_t E) {
 TsqlStatement TsqlWriting::Statement(std::size_t B, std::size_t E) {
   BoundTokens.clear();
   PaddedLiterals.clear();
+  if (IsWord(B, "WITH")) WithAfterStatement(B, StatementText(B, E));
   TsqlStatement St = Translated(B, E);
   CheckConversionsWritten(St.Text);
+  LastStatementEnd = static_cast<std::size_t>(St.Text.data() + St.Text.size() - S.data());
   return St;
 }
 
@@ -452,14 +454,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   if ((LeadIs("UPDATE") || LeadIs("INSERT")) && IsWord(B + 1, "TOP")) Refuse("TOP in " + Lead, St.Text);
   if (LeadIs("UPDATE") && UpdateFrom(B, E, St)) return St;
   // The INSERT or UPDATE that a WITH leads to stores as one without it.
-  std::size_t Main = B;
-  for (std::size_t K = B + 1, Depth = 0; LeadIs("WITH") && K < E && Main == B; ++K)
-    if (IsPunct(K, '('))
-      ++Depth;
-    else if (IsPunct(K, ')'))
-      --Depth;
-    else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
-      Main = K;
+  const std::size_t Main = LeadIs("WITH") ? WithLeadsTo(B, E) : B;
   if (Main != B && IsWord(Main, "UPDATE") && UpdateFrom(Main, E, St)) {
     St.Expr.Sql = Rewrite(B, Main, St.Expr.Binds, St.Text) + " " + St.Expr.Sql;
     return St;
@@ -1384,6 +1379,52 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   auto NextRow = std::lower_bound(Rows.begin(), Rows.end(), std::pair(B, std::size_t{0}));
   bool General = true;        // the last token took the general path below
   std::size_t QuietUntil = 0; // before this token nothing is pending (see below)
+  // Opens the operators whose left operand starts at I and that reach AReach or further. Those starting in a
+  // stretch that a call or alias consumed were written by its own rewriting.
+  const auto OpenOpsAt = [&](std::size_t I, std::size_t AReach) {
+    while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
+    for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I && ByLeft[NextLeft]->Right >= AReach;
+         ++NextLeft) {
+      ArithOp* O = ByLeft[NextLeft];
+      O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
+      if (O->Root == O) {
+        Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
+        Out += '(';
+      }
+      O->Opened = true;
+      OpenOps.push_back(O);
+      std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+    }
+  };
+  // Closes the operators open from AFrom on whose right operand ends at I.
+  const auto CloseOpsThrough = [&](std::size_t AFrom, std::size_t I) {
+    // Inner operators close first: those that start further right. One whose end a call or alias consumed
+    // stays open, as the statement cannot be written otherwise.
+    std::vector<ArithOp*> Closing;
+    while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
+      std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
+      if (OpenOps.back()->Right >= AFrom) Closing.push_back(OpenOps.back());
+      OpenOps.pop_back();
+    }
+    std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
+      return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
+    });
+    for (ArithOp* O : Closing) {
+      TrimOut(Out);
+      O->Opened = false;
+      if (O->Root == O && !O->LeftKid && !O->RightKid) {
+        Out += O->Tail;
+        Out += ')';
+        continue;
+      }
+      if (!Joined(O->RightKid, O)) Program(O, ".");
+      std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
+      for (const char C : O->Tail)
+        if (C != ' ') Word += C == ',' ? ':' : C;
+      Program(O, Word);
+      if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
+    }
+  };
   for (std::size_t I = B; I < E; ++I) {
     // A row of VALUES met where no list, call or operator is open around it is written on its own.
     if (NextRow != Rows.end() && Depth == 0) {
@@ -1451,30 +1492,23 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       if (It != StoreConversions.end() && It->second.End <= E) {
         It->second.Written = true;
         const Conversion C = It->second;
-        const std::size_t Outer = ConversionAt;
-        if (!C.Like && C.End == I + 1 && PadWhenBound(Out, I, C.Type, ABinds)) continue;
-        ConversionAt = I; // the value itself is rewritten as it stands
-        std::string Value = Rewrite(I, C.End, ABinds, AText);
-        ConversionAt = Outer;
-        Out += C.Like ? std::string(FnVarcharLike) + "(" + Value + ")"
-                      : StoredValue(C.Type, I, C.End, std::move(Value));
+        // The operators the value is the left operand of open before it, those inside it are its own; those
+        // it ends the right operand of close after it.
+        OpenOpsAt(I, C.End);
+        if (C.Like || C.End != I + 1 || !PadWhenBound(Out, I, C.Type, ABinds)) {
+          const std::size_t Outer = ConversionAt;
+          ConversionAt = I; // the value itself is rewritten as it stands
+          std::string Value = Rewrite(I, C.End, ABinds, AText);
+          ConversionAt = Outer;
+          Out += C.Like ? std::string(FnVarcharLike) + "(" + Value + ")"
+                        : StoredValue(C.Type, I, C.End, std::move(Value));
+        }
         I = C.End - 1;
+        if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
         continue;
       }
     }
-    // Operators starting in a stretch that a call or alias consumed were written by its own rewriting.
-    while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
-    for (; NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left == I; ++NextLeft) {
-      ArithOp* O = ByLeft[NextLeft];
-      O->Root = O->Parent && O->Parent->Opened ? O->Parent->Root : O;
-      if (O->Root == O) {
-        Out += O->LeftKid || O->RightKid ? FnArith : O->Fn;
-        Out += '(';
-      }
-      O->Opened = true;
-      OpenOps.push_back(O);
-      std::push_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
-    }
+    OpenOpsAt(I, 0);
     const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
     const std::string_view X = Text(I);
     if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
@@ -1720,34 +1754,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     default:
       break;
     }
-    if (!OpenOps.empty() && OpenOps.front()->Right <= I) {
-      // Inner operators close first: those that start further right. One whose end a call or alias
-      // consumed stays open, as the statement cannot be written otherwise.
-      std::vector<ArithOp*> Closing;
-      while (!OpenOps.empty() && OpenOps.front()->Right <= I) {
-        std::pop_heap(OpenOps.begin(), OpenOps.end(), ClosesLater);
-        if (OpenOps.back()->Right >= From) Closing.push_back(OpenOps.back());
-        OpenOps.pop_back();
-      }
-      std::sort(Closing.begin(), Closing.end(), [](const ArithOp* A, const ArithOp* C) {
-        return A->Left != C->Left ? A->Left > C->Left : A->Op < C->Op;
-      });
-      for (ArithOp* O : Closing) {
-        TrimOut(Out);
-        O->Opened = false;
-        if (O->Root == O && !O->LeftKid && !O->RightKid) {
-          Out += O->Tail;
-          Out += ')';
-          continue;
-        }
-        if (!Joined(O->RightKid, O)) Program(O, ".");
-        std::string Word = O->Fn; // the tail ", 2, 1" as "name:2:1"
-        for (const char C : O->Tail)
-          if (C != ' ') Word += C == ',' ? ':' : C;
-        Program(O, Word);
-        if (O->Root == O) Out += ", " + SqlText(O->Program) + ")";
-      }
-    }
+    if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
   }
   if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
   for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
@@ -2198,7 +2205,9 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
            ")";
   } else if (U == "REPLACE") {
     Count(3);
-    Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ")";
+    Out += std::string(FnReplace) + "(" + Arg(0) + ", " + Arg(1) + ", " + Arg(2) + ", " +
+           std::to_string(ReplaceLimit(Args[0].first, Args[0].second, Args[1].first, Args[2].second, AText)) +
+           ")";
   } else if (U == "YEAR" || U == "MONTH" || U == "DAY") {
     Count(1);
     Out += std::string(FnDatePart) + "('" + LowerAscii(U) + "', " + Arg(0) + ", " + Origin(0) + ")";
@@ -2210,7 +2219,8 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
   } else if (U == "DATEADD") {
     Count(3);
     const std::string P = Part(0);
-    Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ")";
+    Out += std::string(FnDateAdd) + "('" + P + "', " + Arg(1) + ", " + Arg(2) + ", " + Origin(2) + ", '" +
+           DateAddType(Args[2].first, Args[2].second, AText) + "')";
   } else if (U == "DATEDIFF") {
     Count(3);
     const std::string P = Part(0);

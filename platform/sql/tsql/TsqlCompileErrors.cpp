@@ -1,0 +1,517 @@
+// The statement shapes the server refuses when it compiles them, where SQLite would run them and answer:
+// raised by the typing pass, before anything of the statement runs.
+#include "platform/sql/tsql/TsqlTyping.h"
+
+namespace kalvero::sql::translate {
+
+namespace {
+
+[[noreturn]] void Raise(int ANumber, const std::string& AMessage, std::string_view AText) {
+  throw EDatabaseError(AMessage, ANumber, "42000", "SQLite", AText);
+}
+
+// The clause of a query that a token stands in.
+enum class Clause : std::uint8_t { None, Select, From, Where, Group, Having, Order, Set };
+
+[[noreturn]] void RaiseNested(std::string_view AText) {
+  Raise(130, "Cannot perform an aggregate function on an expression containing an aggregate or a subquery.",
+        AText);
+}
+[[noreturn]] void RaiseGrouped(std::string_view AText) {
+  Raise(144,
+        "Cannot use an aggregate or a subquery in an expression used for the group by list of a GROUP BY "
+        "clause.",
+        AText);
+}
+
+bool Digits(std::string_view X) {
+  return !X.empty() && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; });
+}
+
+} // namespace
+
+bool TsqlTyping::IsAggregateCall(std::size_t I) const {
+  if (!IsPunct(I + 1, '(') || Tok(I).Kind != TokKind::Word || (I > Base && IsPunct(I - 1, '.'))) return false;
+  return IsWord(I, "SUM") || IsWord(I, "COUNT") || IsWord(I, "MIN") || IsWord(I, "MAX") || IsWord(I, "AVG") ||
+         IsWord(I, "COUNT_BIG") || IsWord(I, "STDEV") || IsWord(I, "STDEVP") || IsWord(I, "VAR") ||
+         IsWord(I, "VARP");
+}
+
+void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AText) const {
+  // One level per parenthesis open, the statement's own first: a query (a subquery, a derived table, a
+  // common table expression's body) or another (a call, an operand's, a list).
+  struct Level {
+    std::size_t Open;            // its "(" (B for the statement)
+    bool Query = false;          // a query's parenthesis, or the statement
+    bool Top = false;            // the query has TOP (or FOR XML), which lets it have ORDER BY
+    bool InAggregate = false;    // within an aggregate's argument, at the same query's level
+    Clause At = Clause::None;    // of the query it is in (its own, for a query)
+    Clause Outer = Clause::None; // a query's: the clause of the query around it it stands in
+    std::size_t Select = SIZE_MAX, Group = SIZE_MAX, Order = SIZE_MAX, GroupEnd = SIZE_MAX;
+    std::vector<std::pair<std::string, bool>> Exposed = {}; // the FROM list's names, and whether an alias
+  };
+  std::vector<Level> Levels;
+  Levels.push_back({B, true, true});
+  if (IsWord(B, "SELECT")) Levels.back().At = Clause::Select, Levels.back().Select = B;
+  bool Update = IsWord(B, "UPDATE");
+  const auto ClauseWord = [&](std::size_t I, Level& L) {
+    const Clause Was = L.At;
+    if (IsWord(I, "SELECT")) {
+      L.At = Clause::Select;
+      if (L.Select == SIZE_MAX) L.Select = I;
+      std::size_t K = I + 1;
+      if (IsWord(K, "DISTINCT") || IsWord(K, "ALL")) ++K;
+      L.Top = L.Top || IsWord(K, "TOP");
+    } else if (IsWord(I, "FROM") || IsWord(I, "JOIN")) {
+      L.At = Clause::From;
+    } else if (IsWord(I, "WHERE")) {
+      L.At = Clause::Where;
+    } else if (IsWord(I, "GROUP") && IsWord(I + 1, "BY")) {
+      L.At = Clause::Group;
+      L.Group = I;
+    } else if (IsWord(I, "HAVING")) {
+      L.At = Clause::Having;
+    } else if (IsWord(I, "ORDER") && IsWord(I + 1, "BY")) {
+      L.At = Clause::Order;
+      L.Order = I;
+    } else if (IsWord(I, "FOR") || IsWord(I, "OPTION")) {
+      L.Top = L.Top || IsWord(I, "FOR"); // FOR XML orders what it writes
+      L.At = Clause::None;
+    } else if (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT") || IsWord(I, "VALUES") ||
+               IsWord(I, "INSERT") || IsWord(I, "DELETE")) {
+      L.At = Clause::None;
+    } else if (IsWord(I, "UPDATE") && L.Open == B) {
+      Update = true;
+      L.At = Clause::None;
+    } else if (IsWord(I, "SET") && Update && L.Open == B) {
+      L.At = Clause::Set;
+    }
+    if (Was == Clause::Group && L.At != Clause::Group) L.GroupEnd = I;
+    if (IsWord(I, "FROM")) L.Exposed.clear(); // DELETE's target and its own FROM list are apart
+    if (IsWord(I, "FROM") || IsWord(I, "JOIN")) ExposedName(I + 1, L.Exposed, AText);
+    if (IsWord(I, "WHERE") || IsWord(I, "HAVING") || IsWord(I, "ON")) LoneCondition(I + 1, E, AText);
+  };
+  // What a query's GROUP BY and ORDER BY lists hold, checked once the query's end is known.
+  const auto Lists = [&](const Level& L, std::size_t AEnd) {
+    if (L.Group != SIZE_MAX)
+      for (const auto& [GB, GE] : ListItems(L.Group + 2, std::min(L.GroupEnd, AEnd)))
+        if (GE == GB + 1 && (IsLiteral(GB) || IsWord(GB, "NULL")))
+          Raise(164,
+                "Each GROUP BY expression must contain at least one column that is not an outer reference.",
+                AText);
+    if (L.Order == SIZE_MAX) return;
+    std::size_t End = AEnd;
+    for (std::size_t I = L.Order + 2, Depth = 0; I < AEnd; ++I)
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        Depth -= Depth > 0;
+      else if (Depth == 0 && (IsWord(I, "OPTION") || IsWord(I, "FOR"))) {
+        End = I;
+        break;
+      }
+    std::vector<std::pair<std::size_t, std::size_t>> Items;
+    std::size_t Selected = SIZE_MAX; // the select list's items, where it names them all
+    for (auto [OB, OE] : ListItems(L.Order + 2, End)) {
+      if (OE > OB + 1 && (IsWord(OE - 1, "ASC") || IsWord(OE - 1, "DESC"))) --OE;
+      const std::size_t Position = Items.size() + 1;
+      if (OE == OB + 1 && IsTextOperand(OB))
+        Raise(408,
+              "A constant expression was encountered in the ORDER BY list, position " +
+                  std::to_string(Position) + ".",
+              AText);
+      if (OE == OB + 1 && Tok(OB).Kind == TokKind::Number && Digits(Text(OB)) && L.Select != SIZE_MAX) {
+        if (Selected == SIZE_MAX) {
+          Selected = 0;
+          for (const auto& [IB, IE] : SelectItems(L.Select, CompoundEnd(L.Select, End))) {
+            if (IsPunct(IE - 1, '*')) {
+              Selected = SIZE_MAX - 1; // not known
+              break;
+            }
+            ++Selected;
+          }
+        }
+        const std::string_view N = Text(OB);
+        std::size_t Number = 0;
+        std::from_chars(N.data(), N.data() + std::min<std::size_t>(N.size(), 9), Number);
+        if (Selected != SIZE_MAX - 1 && (N.size() > 9 || Number == 0 || Number > Selected))
+          Raise(108,
+                "The ORDER BY position number " + std::string(N) +
+                    " is out of range of the number of items in the select list.",
+                AText);
+      }
+      if (!ColumnNameOf(OB, OE).empty())
+        for (const auto& [XB, XE] : Items)
+          if (SameTokens(OB, OE, XB, XE))
+            Raise(169,
+                  "A column has been specified more than once in the order by list. Columns in the order by "
+                  "list must be unique.",
+                  AText);
+      Items.emplace_back(OB, OE);
+    }
+  };
+  for (std::size_t I = B; I < E; ++I) {
+    const Token& K = Tok(I);
+    if (K.Kind == TokKind::Word) {
+      if (IsAggregateCall(I)) {
+        const Level& L = Levels.back();
+        if (L.InAggregate) RaiseNested(AText);
+        if (L.At == Clause::Group) RaiseGrouped(AText);
+        if (L.At == Clause::Where)
+          Raise(147,
+                "An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a "
+                "HAVING clause or a select list, and the column being aggregated is an outer reference.",
+                AText);
+        if (L.At == Clause::Set)
+          Raise(157, "An aggregate may not appear in the set list of an UPDATE statement.", AText);
+        Levels.push_back({I + 1, false, false, true, L.At});
+        ++I;
+        continue;
+      }
+      // SQLite's tests of NULL after a value: the server has only IS [NOT] NULL. (In a select list the word
+      // after a value is its alias.)
+      const bool Condition = Levels.back().At == Clause::Where || Levels.back().At == Clause::Having;
+      if (Condition && (IsWord(I, "NOTNULL") || (IsWord(I, "ISNULL") && !IsPunct(I + 1, '('))) && I > B &&
+          IsOperandEnd(I - 1))
+        Raise(102, "Incorrect syntax near '" + std::string(Text(I)) + "'.", AText);
+      if (IsWord(I, "NOT") && IsWord(I + 1, "NULL") && I > B && IsOperandEnd(I - 1) && !IsWord(I - 1, "IS"))
+        Raise(156, "Incorrect syntax near the keyword 'NULL'.", AText);
+      if (IsWord(I, "IS") && IsWord(I + 1, "NOT") && I + 2 < E && !IsWord(I + 2, "NULL") &&
+          !IsWord(I + 2, "DISTINCT"))
+        Raise(102, "Incorrect syntax near '" + std::string(Text(I + 2)) + "'.", AText);
+      // A clause word of the query the token stands in, not of a call's or a window's parentheses.
+      if (Levels.back().Query && (Kw[I - Base] & (KwClause | KwClauseWord | KwStarter)) != 0)
+        ClauseWord(I, Levels.back());
+      continue;
+    }
+    if (K.Kind == TokKind::Punct && K.Len == 2 && S[K.Pos] == '|')
+      Raise(102, "Incorrect syntax near '|'.", AText); // SQLite's joining of texts; the server's is +
+    if (K.Kind != TokKind::Punct || K.Len != 1) continue;
+    const char C = S[K.Pos];
+    if (C == ',' && Levels.back().Query && Levels.back().At == Clause::From)
+      ExposedName(I + 1, Levels.back().Exposed, AText);
+    if (C == '(') {
+      const Level& L = Levels.back();
+      if (IsWord(I + 1, "SELECT")) {
+        if (L.InAggregate) RaiseNested(AText);
+        if (L.At == Clause::Group) RaiseGrouped(AText);
+        Levels.push_back({I, true, false, false, Clause::None, L.At});
+      } else {
+        Levels.push_back({I, false, false, L.InAggregate, L.At});
+      }
+    } else if (C == ')' && Levels.size() > 1) {
+      if (!Levels.back().Query) { // most: a call's, a list's, a row of VALUES
+        Levels.pop_back();
+        continue;
+      }
+      const Level L = std::move(Levels.back());
+      Levels.pop_back();
+      if (L.Order != SIZE_MAX && !L.Top)
+        Raise(1033,
+              "The ORDER BY clause is invalid in views, inline functions, derived tables, subqueries, and "
+              "common table expressions, unless TOP, OFFSET or FOR XML is also specified.",
+              AText);
+      Lists(L, I);
+      if (L.Outer == Clause::From || L.Outer == Clause::None) DerivedColumnNames(L.Open, I, L.Select, AText);
+      if (L.Outer != Clause::From) OneColumn(L.Open, I, L.Select, B, E, AText);
+    }
+  }
+  Lists(Levels.front(), E);
+  ColumnListErrors(B, E, AText);
+  // An IF's or WHILE's condition of one value.
+  if (B > Base && (IsWord(B - 1, "IF") || IsWord(B - 1, "WHILE"))) LoneCondition(B, E, AText);
+}
+
+void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
+                             std::string_view AText) const {
+  // A table of the FROM list, "[schema.]name [[AS] alias]": its alias or its name. (A derived table's alias
+  // is not counted.)
+  if (!IsIdent(I) || Is(I, KwClause | KwClauseWord | KwStarter) || IsPunct(I + 1, '(')) return;
+  std::size_t After = 0;
+  std::string Name = TableNameAt(I, After);
+  bool Alias = false;
+  if (IsWord(After, "AS")) ++After;
+  if (IsIdent(After) && !Is(After, KwClause | KwClauseWord | KwStarter | KwNotOperand) &&
+      !IsWord(After, "ON") && !IsWord(After, "WITH"))
+    Name = IdentName(S, Tok(After)), Alias = true;
+  for (const auto& [X, WasAlias] : AExposed)
+    if (SameWord(X, Name)) {
+      if (Alias || WasAlias)
+        Raise(1011, "The correlation name '" + Name + "' is specified multiple times in a FROM clause.",
+              AText);
+      Raise(
+          1013,
+          "The objects \"" + Name + "\" and \"" + X +
+              "\" in the FROM clause have the same exposed names. Use correlation names to distinguish them.",
+          AText);
+    }
+  AExposed.emplace_back(std::move(Name), Alias);
+}
+
+void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const {
+  // One value where a condition stands (WHERE 1, WHERE Active, IF @x), which SQLite reads as true where it
+  // is not 0: the server's error 4145.
+  std::size_t J = I;
+  if (J >= E || !Has(J)) return;
+  const TokKind K = Tok(J).Kind;
+  if (IsNameToken(J)) {
+    while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
+    if (IsPunct(J + 1, '(')) return; // a call
+  } else if (!IsLiteral(J) && K != TokKind::Variable && K != TokKind::Param) {
+    return;
+  }
+  ++J;
+  const bool Ends = J >= E || !Has(J) || IsPunct(J, ')') || IsPunct(J, ';') || IsWord(J, "AND") ||
+                    IsWord(J, "OR") ||
+                    (Is(J, KwClauseWord | KwStarter) && !IsWord(J, "WHEN") && !IsWord(J, "THEN") &&
+                     !IsWord(J, "ELSE") && !IsWord(J, "END"));
+  if (!Ends) return;
+  Raise(4145,
+        "An expression of non-boolean type specified in a context where a condition is expected, near '" +
+            std::string(J < E && Has(J) ? Text(J) : Text(J - 1)) + "'.",
+        AText);
+}
+
+void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
+                                    std::string_view AText) const {
+  // A derived table (FROM or JOIN, or a comma of a FROM list, then the query and its alias, with no list of
+  // column names after it) or a common table expression (its name and AS before it, no list of names).
+  std::string Name;
+  if (ASelect == SIZE_MAX || AOpen <= Base + 1) return;
+  if (IsWord(AOpen - 1, "FROM") || IsWord(AOpen - 1, "JOIN") || IsPunct(AOpen - 1, ',')) {
+    std::size_t A = AClose + 1;
+    if (IsWord(A, "AS")) ++A;
+    if (!IsIdent(A) || Is(A, KwClause | KwClauseWord | KwStarter) || IsPunct(A + 1, '(')) return;
+    Name = IdentName(S, Tok(A));
+  } else if (AOpen >= Base + 2 && IsWord(AOpen - 1, "AS") && IsIdent(AOpen - 2) &&
+             (IsWord(AOpen - 3, "WITH") || IsPunct(AOpen - 3, ','))) {
+    Name = IdentName(S, Tok(AOpen - 2));
+  } else {
+    return;
+  }
+  // The first query of a UNION, EXCEPT or INTERSECT names the columns.
+  std::vector<std::string> Names;
+  const auto Items = SelectItems(ASelect, CompoundEnd(ASelect, AClose));
+  for (const auto& [IB, IE] : Items)
+    if (IsPunct(IE - 1, '*') || IsWord(IB, "INTO")) return; // columns the layer does not list here
+  for (const auto& [IB, IE] : Items) {
+    std::string Column = ItemName(IB, IE);
+    if (Column.empty())
+      Raise(8155,
+            "No column name was specified for column " + std::to_string(Names.size() + 1) + " of '" + Name +
+                "'.",
+            AText);
+    for (const std::string& X : Names)
+      if (SameWord(X, Column))
+        Raise(8156, "The column '" + Column + "' was specified multiple times for '" + Name + "'.", AText);
+    Names.push_back(std::move(Column));
+  }
+}
+
+void TsqlTyping::OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B,
+                           std::size_t E, std::string_view AText) const {
+  if (ASelect == SIZE_MAX || AOpen <= Base) return;
+  // Where one value or the values of IN stand; not the query of an INSERT's parentheses, "INSERT INTO T
+  // (SELECT ...)".
+  if (!IsWord(AOpen - 1, "IN") && !ScalarSubqueryAt(AOpen, true, B, E, AText)) return;
+  if (IsPunct(AOpen - 1, '(')) {
+    std::size_t N = AOpen - 2;
+    while (N >= Base + 2 && IsPunct(N - 1, '.') && IsIdent(N - 2)) N -= 2;
+    if (N > Base && (IsWord(N - 1, "INTO") || IsWord(N - 1, "INSERT"))) return;
+  }
+  const auto Items = SelectItems(ASelect, CompoundEnd(ASelect, AClose));
+  if (Items.size() < 2) return;
+  for (const auto& [IB, IE] : Items)
+    if (IsPunct(IE - 1, '*')) return; // columns the layer does not count here (SQLite's error tells)
+  Raise(116,
+        "Only one expression can be specified in the select list when the subquery is not introduced with "
+        "EXISTS.",
+        AText);
+}
+
+std::size_t TsqlTyping::WithLeadsTo(std::size_t B, std::size_t E) const {
+  for (std::size_t K = B + 1, Depth = 0; K < E; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')'))
+      --Depth;
+    else if (Depth == 0 && (IsWord(K, "INSERT") || IsWord(K, "UPDATE")))
+      return K;
+  return B;
+}
+
+std::size_t TsqlTyping::CompoundEnd(std::size_t ASelect, std::size_t E) const {
+  for (std::size_t I = ASelect + 1, Depth = 0; I < E; ++I)
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      Depth -= Depth > 0;
+    else if (Depth == 0 && (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")))
+      return I;
+  return E;
+}
+
+std::string TsqlTyping::IdentityColumn(const std::string& ATable) const {
+  if (!ColumnType || SawDdl || ATable.empty() || ATable[0] == '#' ||
+      ATable.find_first_of("|,'") != std::string::npos)
+    return {};
+  return ColumnType(LowerAscii(ATable) + "|#identity");
+}
+
+void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const {
+  // The INSERT or UPDATE, after the statement's WITH or not.
+  const std::size_t Main = IsWord(B, "WITH") ? WithLeadsTo(B, E) : B;
+  const auto Twice = [&](const std::string& AColumn) {
+    Raise(
+        264,
+        "The column name '" + AColumn +
+            "' is specified more than once in the SET clause or column list of an INSERT. A column cannot be "
+            "assigned more than one value in the same clause. Modify the clause to make sure that a column "
+            "is updated only once. If this statement updates or inserts columns into a view, column "
+            "aliasing can conceal the duplication in your code.",
+        AText);
+  };
+  std::vector<std::string> Names;
+  if (IsWord(Main, "INSERT")) {
+    std::size_t I = Main + 1, J = 0;
+    if (IsWord(I, "INTO")) ++I;
+    const std::string Table = TableNameAt(I, J);
+    if (Table.empty()) return;
+    const std::string Identity = IdentityColumn(Table);
+    if (!IsPunct(J, '(')) {
+      // The server fills the identity column itself: the values go into the columns after it.
+      if (Identity.empty() || !(IsWord(J, "VALUES") || IsWord(J, "SELECT"))) return;
+      Refuse("INSERT without a column list into a table with an identity column", AText);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> Cols;
+    Arguments(J, E, Cols, {});
+    for (const auto& [CB, CE] : Cols) {
+      if (CE != CB + 1 || !IsIdent(CB)) return;
+      std::string Column = IdentName(S, Tok(CB));
+      for (const std::string& X : Names)
+        if (SameWord(X, Column)) Twice(Column);
+      if (!Identity.empty() && SameWord(Column, Identity))
+        Raise(544,
+              "Cannot insert explicit value for identity column in table '" + Table +
+                  "' when IDENTITY_INSERT is set to OFF.",
+              AText);
+      Names.push_back(std::move(Column));
+    }
+    return;
+  }
+  if (!IsWord(Main, "UPDATE")) return;
+  // UPDATE name SET column = value, ...: the name is a table or an alias of the FROM list.
+  std::size_t J = 0;
+  const std::string Target = TableNameAt(Main + 1, J);
+  if (!IsWord(J, "SET")) return;
+  const std::string Identity = IdentityColumn(TableOfAlias(Target));
+  std::size_t End = E;
+  for (std::size_t K = J + 1, Depth = 0; K < E; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')'))
+      Depth -= Depth > 0;
+    else if (Depth == 0 &&
+             (IsWord(K, "FROM") || IsWord(K, "WHERE") || IsWord(K, "OUTPUT") || IsWord(K, "OPTION"))) {
+      End = K;
+      break;
+    }
+  for (const auto& [IB, IE] : ListItems(J + 1, End)) {
+    // "column = value", "alias.column = value", "@v = column = value".
+    std::size_t At = IB;
+    if (Tok(At).Kind == TokKind::Variable && IsPunct(At + 1, '=')) At += 2;
+    std::size_t Eq = At;
+    while (Eq + 1 < IE && IsIdent(Eq) && IsPunct(Eq + 1, '.')) Eq += 2;
+    if (!IsIdent(Eq) || !IsPunct(Eq + 1, '=')) continue;
+    std::string Column = IdentName(S, Tok(Eq));
+    for (const std::string& X : Names)
+      if (SameWord(X, Column)) Twice(Column);
+    if (!Identity.empty() && SameWord(Column, Identity))
+      Raise(8102, "Cannot update identity column '" + Column + "'.", AText);
+    Names.push_back(std::move(Column));
+  }
+}
+
+namespace {
+[[noreturn]] void RaiseWith(std::string_view AText) {
+  Raise(319,
+        "Incorrect syntax near the keyword 'with'. If this statement is a common table expression, an "
+        "xmlnamespaces clause or a change tracking context clause, the previous statement must be terminated "
+        "with a semicolon.",
+        AText);
+}
+} // namespace
+
+void TsqlTyping::WithAfterStatement(std::size_t B, std::string_view AText) const {
+  if (LastStatementEnd == SIZE_MAX || B <= Base || !Has(B - 1)) return;
+  const Token& Before = Tok(B - 1);
+  if (Before.Pos + Before.Len == LastStatementEnd && !IsPunct(B - 1, ';')) RaiseWith(AText);
+}
+
+void TsqlTyping::WithAfterNode(std::size_t B) const {
+  // A block's END is left alone: whether the server reads a WITH after it so is not known here.
+  if (B > Base && Has(B - 1) && !IsPunct(B - 1, ';') && !IsWord(B - 1, "END"))
+    RaiseWith(StatementText(B, FindEnd(B)));
+}
+
+void TsqlTyping::TextOperands(const Typed& ALeft, std::size_t LB, std::size_t LE, const Typed& ARight,
+                              std::size_t RB, std::size_t RE, std::size_t AEnd, std::string_view AText) {
+  const auto IsText = [](const Typed& X) { return X.Type && X.Type.Info->IsCharacter(); };
+  const auto IsMoney = [](const Typed& X) { return X.Type.IsFamily(TsqlFamily::Money); };
+  if (IsText(ALeft) && IsMoney(ARight))
+    ConvertOperand(ALeft, LB, LE, ARight, AEnd, AText);
+  else if (IsMoney(ALeft) && IsText(ARight))
+    ConvertOperand(ARight, RB, RE, ALeft, AEnd, AText);
+  else if (IsText(ALeft) && IsText(ARight))
+    NoteTextLength(ALeft), NoteTextLength(ARight);
+}
+
+void TsqlTyping::NoteTextLength(const Typed& T) const {
+  if (T.At == SIZE_MAX || !T.Literal || !T.Type || !T.Type.Info->IsCharacter() || !IsTextOperand(T.At))
+    return;
+  LiteralForm Form;
+  Form.Units = static_cast<int>(LiteralUnits(Tok(T.At)));
+  LiteralChecks.emplace_back(T.At, Form);
+}
+
+std::size_t TsqlTyping::LiteralUnits(const Token& K) const {
+  // Between the quotes (after an N): a doubled quote is one, a character beyond U+FFFF two.
+  std::size_t Units = 0;
+  const std::string_view X = K.Text(S);
+  for (std::size_t I = X.find('\'') + 1; I + 1 < X.size(); ++I) {
+    const auto C = static_cast<unsigned char>(X[I]);
+    if (C == '\'') ++I;
+    Units += (C & 0xC0) == 0x80 ? 0 : C >= 0xF0 ? 2 : 1;
+  }
+  return Units;
+}
+
+std::string TsqlTyping::TextAddLimit(std::size_t AOp) const {
+  const TsqlType A = TypedOperand(AOp, false), B = TypedOperand(AOp, true);
+  if (!A || !B || !A.Info->IsCharacter() || !B.Info->IsCharacter() || A.Length <= 0 || B.Length <= 0)
+    return {};
+  const bool Unicode = A.IsFamily(TsqlFamily::UnicodeText) || B.IsFamily(TsqlFamily::UnicodeText);
+  const int Max = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar).MaxSize;
+  return A.Length + B.Length > Max ? ", " + std::to_string(Max) : std::string();
+}
+
+int TsqlTyping::ReplaceLimit(std::size_t B, std::size_t E, std::size_t AFind, std::size_t AEnd,
+                             std::string_view AText) {
+  if (!Semantics) return 0;
+  std::size_t J = B;
+  const TsqlType Text = TypeExpr(J, E, 0, 0, AText).Type;
+  if (J != E || !Text || !Text.Info->IsCharacter() || Text.Length < 0) return 0;
+  // Of a Unicode argument the result is an nvarchar.
+  bool Unicode = Text.IsFamily(TsqlFamily::UnicodeText);
+  for (std::size_t K = AFind; K < AEnd; ++K) Unicode = Unicode || Tok(K).Kind == TokKind::NString;
+  return TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar).MaxSize;
+}
+
+std::string TsqlTyping::DateAddType(std::size_t B, std::size_t E, std::string_view AText) {
+  std::size_t J = B;
+  const TsqlType Date = Semantics ? TypeExpr(J, E, 0, 0, AText).Type : TsqlType{};
+  return LowerAscii(J == E && Date && Date.Info->IsDate() ? Date.Info->Name
+                                                          : TsqlTypeRow(TsqlTypeId::DateTime).Name);
+}
+
+} // namespace kalvero::sql::translate

@@ -1,0 +1,237 @@
+// Statements the server refuses when it compiles them, which SQLite would run and answer: the layer raises
+// the server's error before anything of the batch is kept, in whatever kind of statement the shape stands.
+// SQLite's own errors of a statement's shape carry the server's numbers.
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTypes.h"
+
+namespace kalvero::sql::semantics_test {
+namespace {
+
+class CompileErrors : public Semantics {
+protected:
+  void SetUp() override {
+    Semantics::SetUp();
+    C.ExecuteNative("CREATE TABLE Ids (Id INTEGER PRIMARY KEY AUTOINCREMENT, V varchar(10) COLLATE NOCASE)");
+    C.Execute("INSERT INTO Ids (V) VALUES ('a')");
+  }
+  // The error of ASql run after a statement of its batch that stores a row; 0 where it ran. Nothing of the
+  // batch is kept where it fails.
+  int Refused(const std::string& ASql) {
+    const std::string Before = Rows("SELECT COUNT(*) FROM Dept") + "/" + Rows("SELECT Id, V FROM Ids");
+    const int Number = ErrorOf("INSERT INTO Dept VALUES (7, 'x');\r\n" + ASql);
+    if (Number != 0) {
+      EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept") + "/" + Rows("SELECT Id, V FROM Ids"), Before) << ASql;
+    }
+    C.Execute("DELETE FROM Dept WHERE DeptNumber = 7");
+    return Number;
+  }
+};
+
+TEST_F(CompileErrors, TheServersCompileTimeErrorsAreRaisedBeforeAnythingRuns) {
+  const std::vector<std::pair<const char*, int>> Cases = {
+      // An aggregate of a subquery or of another aggregate.
+      {"SELECT SUM((SELECT 1)) FROM Staff", 130},
+      {"SELECT MAX(Rank), SUM(CASE WHEN EXISTS (SELECT 1 FROM Dept) THEN 1 ELSE 0 END) FROM Staff", 130},
+      {"SELECT SUM(MAX(Rank)) FROM Staff", 130},
+      {"SELECT (SELECT SUM(Rank) FROM Staff), SUM(Rank) FROM Staff WHERE Number IN (SELECT DeptNumber FROM "
+       "Dept)",
+       0},
+      // ORDER BY in a derived table, a subquery or a common table expression, at any depth, without TOP.
+      {"SELECT * FROM (SELECT Name FROM Staff ORDER BY Name) D", 1033},
+      {"SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept ORDER BY 1)", 1033},
+      {"WITH C AS (SELECT Name FROM Staff ORDER BY Name) SELECT * FROM C", 1033},
+      {"SELECT * FROM (SELECT * FROM (SELECT Name FROM Staff ORDER BY Name) A) B", 1033},
+      {"SELECT * FROM (SELECT TOP 2 Name FROM Staff ORDER BY Name) D ORDER BY Name", 0},
+      // A subquery or an aggregate in GROUP BY; a constant there, which SQLite reads as a column's place.
+      {"SELECT COUNT(*) FROM Staff GROUP BY (SELECT 1)", 144},
+      {"SELECT COUNT(*) FROM Staff GROUP BY Rank + (SELECT 1)", 144},
+      {"SELECT Rank FROM Staff GROUP BY Rank, COUNT(*)", 144},
+      {"SELECT COUNT(*) FROM Staff GROUP BY 1", 164},
+      {"SELECT COUNT(*) FROM Staff GROUP BY 'x'", 164},
+      {"SELECT Rank + 1 FROM Staff GROUP BY Rank + 1", 0},
+      // An aggregate in WHERE or in an UPDATE's SET list.
+      {"SELECT Name FROM Staff WHERE SUM(Rank) > 1", 147},
+      {"DELETE FROM Dept WHERE COUNT(*) > 0", 147},
+      {"UPDATE Dept SET DeptNumber = MAX(DeptNumber)", 157},
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING SUM(Rank) > 1 AND Rank > (SELECT AVG(Rank) FROM Staff)",
+       0},
+      // ORDER BY a constant, a place past the select list, a column twice.
+      {"SELECT Name FROM Staff ORDER BY 'x'", 408},
+      {"SELECT Name FROM Staff ORDER BY 2", 108},
+      {"SELECT Name FROM Staff ORDER BY 0", 108},
+      {"SELECT Name FROM Staff ORDER BY Name, Name DESC", 169},
+      {"SELECT Name, Code FROM Staff ORDER BY 2, Name", 0},
+      // A derived table's or common table expression's column without a name, or named twice.
+      {"SELECT * FROM (SELECT 1) D", 8155},
+      {"WITH C AS (SELECT Rank + 1 FROM Staff) SELECT * FROM C", 8155},
+      {"SELECT * FROM Dept, (SELECT 1 AS A, 2 AS A) D", 8156},
+      {"WITH C (X) AS (SELECT 1) SELECT X FROM C", 0},
+      {"SELECT COUNT(*) FROM (SELECT Name, S.Code, Rank + 1 AS R FROM Staff S) D", 0},
+      // A column named twice by INSERT or UPDATE; an identity column given a value.
+      {"INSERT INTO Dept (DeptNumber, DeptNumber) VALUES (8, 9)", 264},
+      {"UPDATE Dept SET Name = 'a', Name = 'b' WHERE DeptNumber = 1", 264},
+      {"UPDATE D SET D.Name = 'a', Name = 'b' FROM Dept D", 264},
+      {"INSERT INTO Ids (Id, V) VALUES (50, 'x')", 544},
+      {"INSERT INTO Ids (V, Id) SELECT 'x', 50", 544},
+      {"UPDATE Ids SET Id = 5", 8102},
+      {"UPDATE I SET V = 'b', Id = 5 FROM Ids I", 8102},
+      {"INSERT INTO Ids VALUES ('x')", NativeNotSupported},
+      {"INSERT INTO Ids (V) VALUES ('x') UPDATE Ids SET V = 'y' WHERE Id = 1", 0},
+      // A table named twice in a FROM list, an alias given twice.
+      {"SELECT COUNT(*) FROM Staff, Staff", 1013},
+      {"SELECT COUNT(*) FROM Staff JOIN Staff ON 1 = 1", 1013},
+      {"SELECT COUNT(*) FROM Staff S JOIN Dept S ON 1 = 1", 1011},
+      {"SELECT COUNT(*) FROM Staff S JOIN Staff T ON S.Number = T.Number", 0},
+      {"DELETE FROM Dept FROM Dept JOIN Staff ON Staff.Number = Dept.DeptNumber WHERE 1 = 0", 0},
+      // One value where a condition stands, which SQLite reads as true where it is not 0.
+      {"SELECT Name FROM Staff WHERE Active", 4145},
+      {"SELECT Name FROM Staff WHERE 1", 4145},
+      {"SELECT Name FROM Staff S WHERE S.Active AND Rank > 1", 4145},
+      {"SELECT COUNT(*) FROM Staff JOIN Dept ON 1", 4145},
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING 1", 4145},
+      {"DECLARE @x int = 1 IF @x SELECT 1", 4145},
+      {"SELECT Name FROM Staff WHERE Rank BETWEEN 1 AND 5 AND Active = 1", 0},
+      // SQLite's own syntax: || joining texts, tests of NULL after a value.
+      {"SELECT 'a' || 'b'", 102},
+      {"SELECT Number FROM Staff WHERE Rank NOT NULL", 156},
+      {"SELECT Number FROM Staff WHERE Rank ISNULL", 102},
+      {"SELECT Number FROM Staff WHERE Rank NOTNULL", 102},
+      {"SELECT Name FROM Staff WHERE Name IS NOT Name", 102},
+      {"SELECT Number FROM Staff WHERE Rank IS NOT NULL AND ISNULL(Rank, 0) > 1", 0},
+      {"SELECT Rank IsNull, Number NotNull FROM Staff", 0},
+      // A SET option's ON is no condition, and the statement after it is one of its own.
+      {"SET NOCOUNT ON\r\nUPDATE Dept SET Name = Name WHERE DeptNumber = 1", 0},
+      {"SET NOCOUNT ON DELETE FROM Dept WHERE DeptNumber = 0", 0},
+      // A common table expression after a statement of the batch not ended by ";".
+      {"SELECT 1 WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
+      {"IF OBJECT_ID('tempdb..#T') IS NOT NULL DROP TABLE #T WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
+      {"IF 1 = 1 BEGIN SELECT 1 WITH C AS (SELECT 1 AS A) SELECT A FROM C END", 319},
+      {"SELECT 1; WITH C AS (SELECT 1 AS A) SELECT A FROM C", 0},
+  };
+  for (const auto& [Sql, Number] : Cases) EXPECT_EQ(Refused(Sql), Number) << Sql;
+  std::string Message;
+  ErrorOf("INSERT INTO Ids (Id, V) VALUES (50, 'x')", &Message);
+  EXPECT_EQ(Message,
+            "Cannot insert explicit value for identity column in table 'Ids' when IDENTITY_INSERT is set "
+            "to OFF.");
+  ErrorOf("SELECT Name FROM Staff ORDER BY 3", &Message);
+  EXPECT_EQ(Message,
+            "The ORDER BY position number 3 is out of range of the number of items in the select list.");
+}
+
+// Each shape the server refuses, in every kind of statement where it can stand: the same error, and nothing
+// of the batch kept. The same subquery of a shape the server takes runs in each of them.
+TEST_F(CompileErrors, EachErrorIsRaisedInEveryKindOfStatement) {
+  const std::pair<const char*, int> Shapes[] = {
+      {"(SELECT COUNT(*) FROM Staff)", 0},
+      {"(SELECT SUM((SELECT 1)) FROM Staff)", 130},
+      {"(SELECT COUNT(*) FROM (SELECT Name FROM Staff ORDER BY Name) D)", 1033},
+      {"(SELECT TOP 1 COUNT(*) FROM Staff GROUP BY Rank + (SELECT 1))", 144},
+      {"(SELECT TOP 1 Number FROM Staff WHERE SUM(Rank) > 1)", 147},
+      {"(SELECT TOP 1 COUNT(*) FROM Staff GROUP BY 1)", 164},
+      {"(SELECT TOP 1 Number FROM Staff ORDER BY 'x')", 408},
+      {"(SELECT TOP 1 Number FROM Staff ORDER BY 2)", 108},
+      {"(SELECT TOP 1 Number FROM Staff ORDER BY Number, Number)", 169},
+      {"(SELECT COUNT(*) FROM (SELECT 1) D)", 8155},
+      {"(SELECT COUNT(*) FROM (SELECT 1 AS A, 2 AS A) D)", 8156},
+      {"(SELECT COUNT(*) FROM Staff, Staff)", 1013},
+      {"(SELECT COUNT(*) FROM Staff WHERE Active)", 4145},
+      {"(SELECT TOP 1 Name || 'b' FROM Staff)", 102},
+      {"(SELECT COUNT(*) FROM Staff WHERE Rank NOTNULL)", 102},
+      {"(SELECT TOP 1 Number, Name FROM Staff)", 116},
+  };
+  // Where one value stands: # is the subquery.
+  const char* Kinds[] = {
+      "SELECT # AS V",
+      "SELECT Name FROM Staff WHERE Number = #",
+      "SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*) < #",
+      "SELECT V FROM (SELECT # AS V) D",
+      "WITH C AS (SELECT # AS V) SELECT V FROM C",
+      "SELECT # AS V INTO #Made DROP TABLE #Made",
+      "UPDATE Dept SET Name = # WHERE DeptNumber = 1",
+      "UPDATE D SET Name = 'x' FROM Dept D WHERE D.DeptNumber = #",
+      "DELETE FROM Dept WHERE DeptNumber = #",
+      "DELETE D FROM Dept D WHERE D.DeptNumber = #",
+      "INSERT INTO Dept (DeptNumber, Name) VALUES (9, #)",
+      "INSERT INTO Dept (DeptNumber, Name) SELECT 9, #",
+      "WITH C AS (SELECT # AS V) INSERT INTO Dept (DeptNumber, Name) SELECT 9, V FROM C",
+      "DECLARE @v int SET @v = #",
+      "DECLARE @v int = #",
+      "IF # > 0 SELECT 1",
+  };
+  int Ran = 0;
+  for (const char* Kind : Kinds)
+    for (const auto& [Shape, Number] : Shapes) {
+      std::string Sql = Kind;
+      Sql.replace(Sql.find('#'), 1, Shape);
+      EXPECT_EQ(Refused(Sql), Number) << Sql;
+      Ran += Number == 0;
+      C.Execute("DELETE FROM Dept WHERE DeptNumber = 9 UPDATE Dept SET Name = 'Sales' WHERE DeptNumber = 1");
+    }
+  EXPECT_EQ(Ran, static_cast<int>(std::size(Kinds)));
+  // The column lists of INSERT and UPDATE, in each form of either.
+  const std::pair<const char*, int> Lists[] = {
+      {"INSERT INTO Ids (V, V) VALUES ('x', 'y')", 264},
+      {"INSERT INTO Ids (V, V) SELECT 'x', 'y'", 264},
+      {"WITH C AS (SELECT 'x' AS X) INSERT INTO Ids (V, V) SELECT X, X FROM C", 264},
+      {"INSERT INTO Ids (Id, V) VALUES (9, 'x')", 544},
+      {"INSERT INTO Ids (Id, V) SELECT 9, 'x'", 544},
+      {"WITH C AS (SELECT 9 AS X) INSERT INTO Ids (Id, V) SELECT X, 'x' FROM C", 544},
+      {"UPDATE Ids SET V = 'x', V = 'y'", 264},
+      {"UPDATE I SET V = 'x', I.V = 'y' FROM Ids I", 264},
+      {"WITH C AS (SELECT 1 AS X) UPDATE Ids SET V = 'x', V = 'y' WHERE Id IN (SELECT X FROM C)", 264},
+      {"UPDATE Ids SET Id = 9", 8102},
+      {"UPDATE I SET I.Id = 9 FROM Ids I", 8102},
+      {"WITH C AS (SELECT 1 AS X) UPDATE Ids SET Id = 9 WHERE Id IN (SELECT X FROM C)", 8102},
+  };
+  for (const auto& [Sql, Number] : Lists) EXPECT_EQ(Refused(Sql), Number) << Sql;
+  // A common table expression right after each kind of statement.
+  const char* Before[] = {"SELECT 1",
+                          "INSERT INTO Ids (V) VALUES ('x')",
+                          "UPDATE Ids SET V = 'y'",
+                          "DELETE FROM Ids WHERE Id = 0",
+                          "DECLARE @v int",
+                          "DECLARE @v int SET @v = 1",
+                          "SELECT 1 AS N INTO #Made DROP TABLE #Made",
+                          "IF 1 = 1 SELECT 1 ELSE SELECT 2",
+                          "BEGIN TRAN",
+                          "EXEC dbo.GetNextNumber 'x', 1, NULL, 1, 1, NULL"};
+  for (const char* Statement : Before) {
+    const std::string With = " WITH C AS (SELECT 1 AS A) SELECT A FROM C";
+    EXPECT_EQ(Refused(Statement + With), 319) << Statement;
+    EXPECT_NE(Refused(std::string(Statement) + ";" + With), 319) << Statement;
+  }
+}
+
+// SQLite's errors of a statement's shape, and arithmetic of a text and money, give the server's numbers.
+TEST_F(CompileErrors, SqlitesOwnErrorsOfAShapeCarryTheServersNumbers) {
+  C.Execute("INSERT INTO Tills (Id, Amount) VALUES (1, 2.5)");
+  const std::vector<std::pair<const char*, const char*>> Cases = {
+      {"INSERT INTO Dept (DeptNumber, Name) VALUES (9)", "#109"},
+      {"INSERT INTO Dept (DeptNumber) VALUES (9, 'x')", "#110"},
+      {"INSERT INTO Dept VALUES (9)", "#213"},
+      {"INSERT INTO Dept (DeptNumber, Name) SELECT 9", "#120"},
+      {"INSERT INTO Dept (DeptNumber) SELECT 9, 'x'", "#121"},
+      {"WITH C AS (SELECT 9 AS A) INSERT INTO Dept (DeptNumber, Name) SELECT A FROM C", "#120"},
+      {"INSERT INTO Dept (DeptNumber, Name) VALUES (9, 'a'), (10)", "#10709"},
+      {"SELECT Name FROM Staff WHERE SUM(Rank) > 1", "#147"},
+      {"SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber, Name FROM Dept)", "#116"},
+      {"SELECT Name FROM Staff WHERE Number = (SELECT DeptNumber, Name FROM Dept)", "#116"},
+      {"SELECT Name FROM Staff WHERE Number = (SELECT * FROM Dept)", "#116"},
+      {"SELECT (SELECT Number, Name FROM Staff WHERE Number = 1) UNION SELECT 1", "#116"},
+      {"SELECT Name FROM Staff ORDER BY 5", "#108"},
+      {"SELECT * FROM Dept ORDER BY Name, 3", "#108"},
+      {"SELECT Name FROM Staff UNION SELECT DeptNumber, Name FROM Dept", "#205"},
+      {"SELECT Name FROM Staff EXCEPT SELECT DeptNumber, Name FROM Dept", "#205"},
+      // A text beside money is read as money, whichever side it stands on and whatever its shape.
+      {"SELECT 'x' + Amount FROM Tills", "#235"},
+      {"SELECT Amount - 'x' + 1 FROM Tills", "#235"},
+      {"DECLARE @m money = 2 SELECT @m * 'x'", "#235"},
+      {"SELECT 'x' + CAST(2 AS smallmoney)", "#293"},
+      {"SELECT '2.5' + Amount, Amount + '$1,000' FROM Tills", "5|1002,5"},
+  };
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql;
+}
+
+} // namespace
+} // namespace kalvero::sql::semantics_test
