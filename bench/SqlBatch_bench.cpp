@@ -315,7 +315,7 @@ struct WideFixture : BenchDatabase {
         "CREATE TABLE WideRows (Id int NOT NULL PRIMARY KEY, Code varchar(20) COLLATE NOCASE NOT "
         "NULL, Num int NOT NULL, Stamp int NOT NULL";
     for (int K = 0; K < WideColumns; ++K)
-      Create += ", Text" + std::to_string(K) + " varchar(50) COLLATE NOCASE NOT NULL";
+      Create += ", Text" + std::to_string(K) + " varchar(64) COLLATE NOCASE NOT NULL";
     C->ExecuteNative(Create + ")");
     C->ExecuteNative("CREATE INDEX WideRows_Code ON WideRows (Code)");
     C->ExecuteNative("CREATE INDEX WideRows_Num ON WideRows (Num)");
