@@ -268,7 +268,8 @@ TEST_F(Stores, BlanksJoinedToAVarcharPastItsLengthAreCut) {
        "[abc       ]|[abc]"},
       {"UPDATE Ten SET V = V + '    ' WHERE Id = 1 UPDATE Ten SET V = V + '          x' WHERE Id = 1",
        "#8152"},
-      {"UPDATE Ten SET V = (SELECT S + ' ' FROM Ten WHERE Id = 1) WHERE Id = 1 UPDATE Ten SET V = (SELECT S + "
+      {"UPDATE Ten SET V = (SELECT S + ' ' FROM Ten WHERE Id = 1) WHERE Id = 1 UPDATE Ten SET V = (SELECT S "
+       "+ "
        "'abcdefgh' FROM Ten WHERE Id = 1) WHERE Id = 1",
        "#8152"},
       {"UPDATE Ten SET V = CASE WHEN Id = 2 THEN S ELSE 'ab' END WHERE Id = 1 UPDATE Ten SET V = CASE WHEN "
