@@ -733,7 +733,7 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   bool EngineWroteTemp() const override { return sqlite3_txn_state(Db, "temp") == SQLITE_TXN_WRITE; }
 
-  bool EndOpenReads(std::string_view AStatement) override;
+  bool EndOpenReads() override;
 
   bool EngineHoldsWriteLock() const override {
     // A database this process cannot write has no write lock to take.
@@ -1068,7 +1068,7 @@ private:
   bool FLost = false;
 };
 
-bool SqliteConnection::Impl::EndOpenReads(std::string_view) {
+bool SqliteConnection::Impl::EndOpenReads() {
   bool Any = false;
   for (Cursor* C : Cursors) Any = C->ReadAhead() || Any;
   return Any;

@@ -898,7 +898,7 @@ void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatemen
     } catch (const EDatabaseError&) {
       // An open cursor still holds the old snapshot, which SQLite neither waits with nor lets write once
       // another connection has written: the cursors read ahead, and the lock is waited for.
-      if (FBroken || !HandleOpen() || EngineInTransaction() || !EndOpenReads(AStatement)) throw;
+      if (FBroken || !HandleOpen() || EngineInTransaction() || !EndOpenReads()) throw;
       Restart("BEGIN IMMEDIATE");
     }
     FBatchWriteLock = FInBatch;

@@ -138,7 +138,7 @@ protected:
   virtual bool EngineWroteTemp() const { return false; }
   // The reads the driver has open (cursors) hold the snapshot they began with: they read their remaining rows
   // now, so that a transaction can begin on a new one. False where none was open.
-  virtual bool EndOpenReads(std::string_view) { return false; }
+  virtual bool EndOpenReads() { return false; }
   virtual void NativeCommit(std::string_view AStatement) { NativeExec("COMMIT", AStatement); }
   virtual void NativeRollback(std::string_view AStatement) { NativeExec("ROLLBACK", AStatement); }
   // ANumber is the lock time-out in milliseconds, negative for "wait for ever".
