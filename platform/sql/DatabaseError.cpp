@@ -1,5 +1,8 @@
 #include "platform/sql/DatabaseError.h"
 
+#include <exception>
+#include <new>
+
 namespace kalvero::sql {
 
 EDatabaseError::EDatabaseError(std::string AMessage, int ANativeCode, std::string ASqlState,
@@ -9,6 +12,21 @@ EDatabaseError::EDatabaseError(std::string AMessage, int ANativeCode, std::strin
 
 void EDatabaseError::SetStatement(std::string_view AStatement) {
   FStatement = MaskPasswords(AStatement);
+}
+
+EDatabaseError CurrentDatabaseError(std::string ABackend, std::string_view AStatement) {
+  try {
+    throw;
+  } catch (const EDatabaseError& E) {
+    return E;
+  } catch (const std::bad_alloc&) {
+    return EDatabaseError("There is insufficient system memory in resource pool 'default' to run this query.",
+                          NativeOutOfMemory, "HY001", std::move(ABackend), AStatement);
+  } catch (const std::exception& E) {
+    return EDatabaseError(E.what(), 0, "HY000", std::move(ABackend), AStatement);
+  } catch (...) {
+    return EDatabaseError("Unknown error", 0, "HY000", std::move(ABackend), AStatement);
+  }
 }
 
 namespace {

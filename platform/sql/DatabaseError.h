@@ -38,6 +38,12 @@ inline constexpr int NativeGeneralNetworkError = 11;
 inline constexpr int NativeTransactionLost = 3930;
 // A construct of the dialect that the SQLite back-end refuses to run.
 inline constexpr int NativeNotSupported = 40001;
+// Out of memory.
+inline constexpr int NativeOutOfMemory = 701;
+
+// The exception being handled (call it in a catch block) as the layer's error: an EDatabaseError as it is,
+// running out of memory as the server's 701, anything else with its text.
+EDatabaseError CurrentDatabaseError(std::string ABackend, std::string_view AStatement);
 
 // Replaces the values that follow a password-like key ("Password=x;", "PWD={x}", "PASSWORD = 'x'") by "***".
 // Key names containing "password", "passwd" or "pwd" count, in any letter case.

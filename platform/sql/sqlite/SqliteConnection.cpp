@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/SqliteConnection.h"
 
+#include "platform/sql/sqlite/RowsAhead.h"
 #include "platform/sql/sqlite/SqliteEngine.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
 #include "platform/sql/sqlite/StatementPrefetch.h"
@@ -205,12 +206,37 @@ Variant MoneyValue(bool AFits, std::int64_t AScaled) {
   return Variant(Currency::FromScaled(AScaled));
 }
 
-Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
-  switch (sqlite3_column_type(St, I)) {
+// A column of the row a statement stands on, and a value of a row read ahead, read alike by ValueOf.
+struct StmtColumn {
+  sqlite3_stmt* St;
+  int I;
+  int Type() const { return sqlite3_column_type(St, I); }
+  std::int64_t Integer() const { return sqlite3_column_int64(St, I); }
+  double Real() const { return sqlite3_column_double(St, I); }
+  std::string_view Text() const {
+    const char* P = reinterpret_cast<const char*>(sqlite3_column_text(St, I));
+    return {P, static_cast<std::size_t>(sqlite3_column_bytes(St, I))};
+  }
+  std::string_view Blob() const {
+    const char* P = static_cast<const char*>(sqlite3_column_blob(St, I));
+    return {P, static_cast<std::size_t>(sqlite3_column_bytes(St, I))};
+  }
+};
+struct KeptValue {
+  const TRawValue& V;
+  int Type() const { return V.Type; }
+  std::int64_t Integer() const { return V.Integer; }
+  double Real() const { return V.Real; }
+  std::string_view Text() const { return V.Bytes; }
+  std::string_view Blob() const { return V.Bytes; }
+};
+
+template <class TValue> Variant ValueOf(const TValue& AValue, TDeclKind AKind) {
+  switch (AValue.Type()) {
   case SQLITE_NULL:
     return Null();
   case SQLITE_INTEGER: {
-    const std::int64_t V = sqlite3_column_int64(St, I);
+    const std::int64_t V = AValue.Integer();
     if (AKind == TDeclKind::Bit) return Variant(V != 0);
     if (AKind == TDeclKind::Money) {
       std::int64_t M = 0;
@@ -227,7 +253,7 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
     return Variant(static_cast<long long>(V));
   }
   case SQLITE_FLOAT: {
-    const double V = sqlite3_column_double(St, I);
+    const double V = AValue.Real();
     if (AKind == TDeclKind::Money) {
       std::int64_t M = 0;
       const bool Fits = MoneyFromReal(V, M);
@@ -236,8 +262,7 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
     return Variant(V);
   }
   case SQLITE_TEXT: {
-    const char* P = reinterpret_cast<const char*>(sqlite3_column_text(St, I));
-    const std::string_view S(P, static_cast<std::size_t>(sqlite3_column_bytes(St, I)));
+    const std::string_view S = AValue.Text();
     if (AKind == TDeclKind::Date || (AKind == TDeclKind::None && LooksLikeStoredDate(S))) {
       TDateTime D = 0;
       if (ParseSqlDateTime(S, D)) return Variant::FromDateTime(D);
@@ -245,11 +270,15 @@ Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
     return Variant(std::string(S));
   }
   default: {
-    const auto* B = static_cast<const std::uint8_t*>(sqlite3_column_blob(St, I));
-    const int N = sqlite3_column_bytes(St, I);
-    return Variant::FromBytes(std::vector<std::uint8_t>(B, B + N));
+    const std::string_view B = AValue.Blob();
+    const auto* P = reinterpret_cast<const std::uint8_t*>(B.data());
+    return Variant::FromBytes(std::vector<std::uint8_t>(P, P + B.size()));
   }
   }
+}
+
+Variant ColumnValue(sqlite3_stmt* St, int I, TDeclKind AKind) {
+  return ValueOf(StmtColumn{St, I}, AKind);
 }
 
 // ---- registered functions ----
@@ -291,6 +320,8 @@ struct SqliteConnection::Impl : TsqlRunner {
   sqlite3* Db = nullptr;
   int LockTimeoutMs = -1;
   SqliteFaults Faults;
+  int LastFailure = 0; // SQLite's code of the last error raised by Fail
+  TRowsAheadBudget AheadBudget;
   int Running = 0; // statements stepping now (an emulated function's statements run inside another's step)
   // A prepared statement and the memory SQLite holds for it (SQLITE_STMTSTATUS_MEMUSED when prepared).
   struct Prepared {
@@ -360,6 +391,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   explicit Impl(SqliteConnection& AOwner) : TsqlRunner(Backend), Owner(AOwner) {}
 
   [[noreturn]] void Fail(int Rc, std::string_view AStatement) {
+    LastFailure = Rc;
     const int Primary = Rc & 0xFF;
     const std::string Msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc);
     const std::string Tail = " [SQLite " + std::to_string(Rc) + ": " + Msg + "]";
@@ -731,9 +763,43 @@ struct SqliteConnection::Impl : TsqlRunner {
     return true;
   }
 
+  // The write lock is waited for once, up to the lock time-out in all. An open cursor's snapshot is given the
+  // lock as it is while no other connection has committed since it began; once one has, SQLite never gives it
+  // (SQLITE_BUSY_SNAPSHOT): the cursors read their remaining rows ahead, which ends that snapshot, and the
+  // lock is waited for in the time that is left. A lock another writer merely holds reads nothing ahead.
+  void NativeBeginWrite(std::string_view AStatement) override {
+    const auto Start = std::chrono::steady_clock::now();
+    LastFailure = 0;
+    try {
+      NativeExec("BEGIN IMMEDIATE", AStatement);
+      return;
+    } catch (const EDatabaseError&) {
+      if (LastFailure != SQLITE_BUSY_SNAPSHOT || Cursors.empty() || !Db || !sqlite3_get_autocommit(Db)) throw;
+    }
+    EndOpenReads();
+    struct Restore {
+      Impl& I;
+      ~Restore() {
+        if (I.Db) I.ApplyBusyTimeout();
+      }
+    } Restored{*this};
+    if (LockTimeoutMs >= 0) {
+      const std::int64_t Spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start)
+              .count();
+      sqlite3_busy_timeout(Db, static_cast<int>(std::max<std::int64_t>(0, LockTimeoutMs - Spent)));
+    }
+    NativeExec("BEGIN IMMEDIATE", AStatement);
+  }
+
+  // Test hook: the row read ahead that runs out of memory.
+  void ReadAheadFault() {
+    if (Faults.FailReadAhead > 0 && --Faults.FailReadAhead == 0) throw std::bad_alloc();
+  }
+
   bool EngineWroteTemp() const override { return sqlite3_txn_state(Db, "temp") == SQLITE_TXN_WRITE; }
 
-  bool EndOpenReads() override;
+  void EndOpenReads();
 
   bool EngineHoldsWriteLock() const override {
     // A database this process cannot write has no write lock to take.
@@ -977,9 +1043,10 @@ public:
   bool Next(std::vector<Variant>& ARow) override {
     // The connection object may be gone as well: nothing of it is touched.
     if (FLost) throw EDatabaseError("Connection is closed", 0, "08003", Backend, FStatement);
-    if (FReadAhead) {
-      if (FNextAhead < FAhead.size()) {
-        ARow = std::move(FAhead[FNextAhead++]);
+    if (FAhead || FError) {
+      if (FAhead && FAhead->Next(FKept)) {
+        ARow.resize(FKinds.size());
+        for (std::size_t C = 0; C < FKinds.size(); ++C) ARow[C] = ValueOf(KeptValue{FKept[C]}, FKinds[C]);
         return true;
       }
       Finish();
@@ -1012,30 +1079,35 @@ public:
     return false;
   }
 
-  // The rows not read yet are read now, from the snapshot they belong to, and kept for Next; the statement
-  // goes. An error of the step is raised (after the rows before it are kept, and kept for Next too), one of a
-  // value only for Next, where it would have come.
-  bool ReadAhead() {
-    if (!FStmt) return false;
-    FReadAhead = true;
+  // The rows not read yet are read now, from the snapshot they belong to, and kept for Next as SQLite gave
+  // them (their values are read as Next hands them out, as the statement's own rows are); the statement goes.
+  // Whatever stops the reading (an error of the step, a temporary folder that cannot take the rows, no
+  // memory) is raised, and raised again by Next after the rows kept before it.
+  void ReadAhead() {
+    if (!FStmt) return;
     sqlite3_stmt* St = FStmt.get();
-    int Rc = SQLITE_ROW;
     try {
-      while ((Rc = sqlite3_step(St)) == SQLITE_ROW) ReadRow(St, FAhead.emplace_back());
+      FAhead = std::make_unique<TRowsAhead>(FOwner->AheadBudget, FKinds.size(), FStatement);
+      int Rc = SQLITE_ROW;
+      while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
+        FOwner->ReadAheadFault();
+        FAhead->Add(St);
+      }
       if (Rc != SQLITE_DONE) FOwner->Fail(Rc, FStatement);
-    } catch (const EDatabaseError& E) {
-      if (Rc == SQLITE_ROW) FAhead.pop_back(); // the row whose value could not be read
-      FError = E;
+      FAhead->Done();
+    } catch (...) {
+      FError = CurrentDatabaseError(Backend, FStatement);
+      FStmt.reset();
+      throw;
     }
     FStmt.reset();
-    if (FError && Rc != SQLITE_ROW) throw *FError;
-    return true;
   }
 
   // The connection's handle goes: the statement goes first.
   void Lose() {
     FStmt.reset();
-    FReadAhead = false; // the owner's list of cursors is gone too
+    FAhead.reset(); // the owner's list of cursors is gone too
+    FError.reset();
     FLost = true;
   }
 
@@ -1046,19 +1118,17 @@ private:
   }
 
   void Finish() {
-    if (!FStmt && !FReadAhead) return;
+    if (!FStmt && !FAhead && !FError) return;
     FStmt.reset();
-    FReadAhead = false;
-    FAhead = {};
+    FAhead.reset();
     auto& List = FOwner->Cursors;
     List.erase(std::remove(List.begin(), List.end(), this), List.end());
   }
 
   Impl* FOwner;
   StmtPtr FStmt;
-  bool FReadAhead = false; // the rows come from FAhead, from FNextAhead on
-  std::vector<std::vector<Variant>> FAhead;
-  std::size_t FNextAhead = 0;
+  std::unique_ptr<TRowsAhead> FAhead; // where set, the rows come from here
+  std::vector<TRawValue> FKept;
   std::optional<EDatabaseError> FError; // where the rows read ahead end
   std::vector<TDeclKind> FKinds;
   std::vector<TColumn> FColumns;
@@ -1068,10 +1138,8 @@ private:
   bool FLost = false;
 };
 
-bool SqliteConnection::Impl::EndOpenReads() {
-  bool Any = false;
-  for (Cursor* C : Cursors) Any = C->ReadAhead() || Any;
-  return Any;
+void SqliteConnection::Impl::EndOpenReads() {
+  for (Cursor* C : Cursors) C->ReadAhead();
 }
 
 void SqliteConnection::Impl::LoseCursors() {
@@ -1234,6 +1302,7 @@ std::optional<std::int64_t> SqliteConnection::LastIdentity() const {
 }
 void SqliteConnection::InjectFaults(const SqliteFaults& AFaults) {
   F->Faults = AFaults;
+  F->AheadBudget.Limit = AFaults.ReadAheadInMemory > 0 ? AFaults.ReadAheadInMemory : RowsAheadInMemoryBytes;
 }
 
 void SqliteConnection::BreakConnection() {

@@ -3,7 +3,9 @@
 //    parameter "BaseFolder" (the logon file's). It must exist: a missing or unreadable file is reported as
 //    "SQL Server does not exist or access denied", never silently created.
 //  - WAL journal; the busy time-out follows SET LOCK_TIMEOUT (-1, the server's default, waits without end);
-//    the first write of a transaction waits for the write lock up to that time-out.
+//    the first write of a transaction waits for the write lock once, up to that time-out in all. Where an
+//    open cursor holds a snapshot another connection has committed past, the cursors read their remaining
+//    rows ahead first (RowsAhead.h: at most 64 MB of them in memory, the rest in the temporary folder).
 //  - Only an existing, non-empty regular file is opened; the -wal and -shm files made for a read-only
 //    file are removed again when the connection closes.
 //  - Transactions and the server's rules for them are the T-SQL runner's (tsql/TsqlRunner.h).
@@ -32,11 +34,13 @@ struct sqlite3;
 namespace kalvero::sql {
 
 // Test hook: makes a chosen statement or the commit fail, or breaks the connection, so that rollback and
-// broken-connection paths run for real.
+// broken-connection paths run for real; and gives the rows read ahead less memory, so that they spill soon.
 struct SqliteFaults {
   int FailStatement = 0;      // the Nth statement from now fails (1: the next one); 0: none
   bool FailCommit = false;    // the next commit fails and the transaction is rolled back
   bool BreakAtCommit = false; // the connection breaks at the next commit (the transaction is lost)
+  int FailReadAhead = 0;      // the Nth row read ahead from now runs out of memory (std::bad_alloc); 0: none
+  std::size_t ReadAheadInMemory = 0; // the memory for rows read ahead; 0: RowsAheadInMemoryBytes
 };
 
 class SqliteConnection;

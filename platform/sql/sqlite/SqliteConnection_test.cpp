@@ -5,12 +5,16 @@
 #include "tests/support/StatementShapes.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,6 +89,24 @@ protected:
   static std::int64_t Count(SqliteConnection& C, const std::string& ASql) {
     return C.Query(ASql).Rows.at(0).at(0).AsInt64();
   }
+
+  // Each call is refused as in a lost transaction (3930).
+  static void ExpectRefusedAsLost(std::initializer_list<std::function<void()>> ACalls) {
+    for (const auto& Call : ACalls) {
+      try {
+        Call();
+        ADD_FAILURE() << "a statement ran in the lost transaction";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
+      }
+    }
+  }
+
+  // While it lives, temporary files cannot be written, as in a full temporary folder.
+  struct Failing {
+    Failing() { FailTemporaryFileWrites(true); }
+    ~Failing() { FailTemporaryFileWrites(false); }
+  };
 };
 
 // Only an existing, non-empty regular file is a product database; anything else is refused before SQLite
@@ -448,11 +470,6 @@ protected:
         "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL, Filler varchar(3000) NOT NULL)");
     Fill(AC, "Wide");
   }
-  // While it lives, temporary files cannot be written, as in a full temporary folder.
-  struct Failing {
-    Failing() { FailTemporaryFileWrites(true); }
-    ~Failing() { FailTemporaryFileWrites(false); }
-  };
   // A batch of one statement per row, by the key.
   std::string Script(const std::string& AStatement) const {
     std::string S;
@@ -519,22 +536,12 @@ TEST_F(SqliteWideRows, TransactionTheEngineCouldNotKeepTakesOnlyARollback) {
       EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
     }
     EXPECT_TRUE(C->InTransaction());
-    const std::function<void()> Refused[] = {
-        [&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')"); },
-        [&] { C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)\r\nSELECT 1"); },
-        [&] { C->Query("SELECT @@TRANCOUNT"); },
-        [&] { C->OpenCursor("SELECT A FROM dbo.LogNoIdentity"); },
-        [&] { C->ExecuteNative("INSERT INTO LogNoIdentity (A) VALUES (4)"); },
-        [&] { C->BeginTransaction(); },
-        [&] { C->Commit(); }};
-    for (const auto& Call : Refused) {
-      try {
-        Call();
-        ADD_FAILURE() << "a statement ran in the lost transaction";
-      } catch (const EDatabaseError& E) {
-        EXPECT_EQ(E.NativeCode(), 3930) << E.Message();
-      }
-    }
+    ExpectRefusedAsLost(
+        {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')"); },
+         [&] { C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)\r\nSELECT 1"); },
+         [&] { C->Query("SELECT @@TRANCOUNT"); }, [&] { C->OpenCursor("SELECT A FROM dbo.LogNoIdentity"); },
+         [&] { C->ExecuteNative("INSERT INTO LogNoIdentity (A) VALUES (4)"); },
+         [&] { C->BeginTransaction(); }, [&] { C->Commit(); }});
     if (By == "client")
       C->Rollback();
     else
@@ -575,16 +582,8 @@ TEST_F(SqliteWideRows, CursorWhoseReadEndsTheTransactionReportsItLost) {
     EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
   }
   EXPECT_TRUE(C->InTransaction());
-  const std::function<void()> Refused[] = {
-      [&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')"); }, [&] { C->Commit(); }};
-  for (const auto& Call : Refused) {
-    try {
-      Call();
-      ADD_FAILURE() << "a statement ran in the lost transaction";
-    } catch (const EDatabaseError& E) {
-      EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
-    }
-  }
+  ExpectRefusedAsLost({[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A, B) VALUES (2, 'after')"); },
+                       [&] { C->Commit(); }});
   C->Rollback();
   EXPECT_FALSE(C->InTransaction());
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0) << "nothing of it stored";
@@ -1147,6 +1146,256 @@ TEST_F(SqliteDb, WriteBesideTheTransactionsOwnOpenCursorWaitsAndWrites) {
   C->Close();
   EXPECT_THROW(Rows->Next(Row), EDatabaseError);
   C.reset();
+}
+
+// A write beside the transaction's own open cursor waits for a lock another writer merely holds once, up to
+// the lock time-out, and reads nothing ahead for it: the cursor goes on reading from its own statement.
+TEST_F(SqliteDb, ALockMerelyHeldIsWaitedForOnceAndReadsNothingAhead) {
+  auto C = Connect();
+  C->Execute("SET LOCK_TIMEOUT 300");
+  C->BeginTransaction();
+  auto Rows = C->OpenCursor("SELECT TemplateNumber FROM dbo.Templates ORDER BY TemplateNumber");
+  std::vector<Variant> Row;
+  ASSERT_TRUE(Rows->Next(Row));
+  OtherWriter W(File, 60000); // holds on
+  const auto Start = std::chrono::steady_clock::now();
+  try {
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    ADD_FAILURE() << "written beside another writer";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), NativeLockTimeout) << E.Message();
+    EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(250)) << "it waited";
+  }
+  EXPECT_EQ(sqlite3_txn_state(C->Handle(), "main"), SQLITE_TXN_READ)
+      << "the cursor's statement still reads: its rows were not read ahead";
+  for (std::int64_t Next = 2; Next <= 3; ++Next) {
+    ASSERT_TRUE(Rows->Next(Row));
+    EXPECT_EQ(Row.at(0).AsInt64(), Next);
+  }
+  EXPECT_FALSE(Rows->Next(Row));
+  EXPECT_TRUE(C->InTransaction());
+  C->Rollback();
+  W.Release();
+}
+
+// Rows of every storage class and declared kind for the rows read ahead: texts of up to 4,000 characters,
+// small blobs, and every 50th row a blob of 300 KB (longer than the pieces the temporary file is written and
+// read in); NULLs among them.
+class SqliteRowsAhead : public SqliteDb {
+protected:
+  static constexpr std::size_t KindRows = 400;
+
+  void SetUp() override {
+    SqliteDb::SetUp();
+    auto C = Connect();
+    C->ExecuteNative(
+        "CREATE TABLE Kinds (Id int NOT NULL PRIMARY KEY, Flag bit, Price money, Stamp datetime, "
+        "Ratio float, Note varchar(8000), Data image)");
+    C->ExecuteNative(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 400) INSERT INTO Kinds "
+        "SELECT I, I % 2, CASE WHEN I % 7 = 0 THEN NULL ELSE I * 1.25 END, '2024-02-29 10:00:00.000', "
+        "I / 3.0, CASE WHEN I % 7 = 3 THEN NULL ELSE printf('%.*c', I * 10, 'n') END, "
+        "CASE WHEN I % 50 = 0 THEN zeroblob(300000) ELSE randomblob(I) END FROM N");
+  }
+
+  static std::vector<std::vector<Variant>> All(SqliteConnection& C, int AFrom = 1) {
+    return C.Query("SELECT * FROM dbo.Kinds WHERE Id >= " + std::to_string(AFrom) + " ORDER BY Id").Rows;
+  }
+
+  // Reads ARows to their end; fails the test where they differ from AWant (from its AFrom-th row on), and
+  // raises what the reading raises.
+  static void ReadTo(TRowCursor& ARows, const std::vector<std::vector<Variant>>& AWant, std::size_t AFrom,
+                     std::size_t& ARead) {
+    std::vector<Variant> Row;
+    for (ARead = AFrom; ARows.Next(Row); ++ARead) {
+      ASSERT_LT(ARead, AWant.size());
+      ASSERT_EQ(Row, AWant[ARead]) << "row " << ARead;
+    }
+  }
+
+  // Reads the rest of ARows, from its second row on, as ReadTo does: they must end with the error ACode,
+  // never quietly. Gives the row they ended at.
+  static std::size_t ReadToError(TRowCursor& ARows, const std::vector<std::vector<Variant>>& AWant,
+                                 int ACode) {
+    std::size_t Read = 0;
+    try {
+      ReadTo(ARows, AWant, 1, Read);
+      ADD_FAILURE() << "the rows ended quietly after " << Read;
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), ACode) << E.Message();
+    }
+    return Read;
+  }
+};
+
+// However much memory the connection gives them, the cursors' rows read ahead are the rows as they stood when
+// the cursors opened, in order: all in memory; past the memory in the temporary folder (the second cursor
+// finds none left); all in the temporary folder.
+TEST_F(SqliteRowsAhead, RowsReadAheadComeInOrderAsTheyStoodWhereverTheyWait) {
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C), WantSecond = All(*C, 101);
+  ASSERT_EQ(Want.size(), KindRows);
+  for (const std::size_t Memory : {std::size_t{0}, std::size_t{2} << 20, std::size_t{1}}) {
+    SCOPED_TRACE("memory " + std::to_string(Memory));
+    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = Memory});
+    C->BeginTransaction();
+    auto First = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+    auto Second = C->OpenCursor("SELECT * FROM dbo.Kinds WHERE Id >= 101 ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(First->Next(Row));
+    ASSERT_TRUE(Second->Next(Row));
+    // Every row changes under the cursors, and C's write must give up their snapshot.
+    Other->Execute("UPDATE dbo.Kinds SET Id = -Id");
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    std::size_t Read = 0;
+    ReadTo(*First, Want, 1, Read);
+    EXPECT_EQ(Read, KindRows);
+    ReadTo(*Second, WantSecond, 1, Read);
+    EXPECT_EQ(Read, WantSecond.size());
+    C->Rollback();
+    Other->Execute("UPDATE dbo.Kinds SET Id = -Id");
+  }
+}
+
+// A temporary folder that cannot take the rows read ahead fails the write with SQLite's error 13; the
+// client's transaction, which had only read, goes on. The cursor gives the rows kept, then the error where
+// they end.
+TEST_F(SqliteRowsAhead, ATemporaryFolderThatCannotTakeTheRowsFailsOnlyTheWrite) {
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  C->InjectFaults(SqliteFaults{.ReadAheadInMemory = 2 << 20});
+  C->BeginTransaction();
+  auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+  std::vector<Variant> Row;
+  ASSERT_TRUE(Rows->Next(Row));
+  Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+  try {
+    Failing F;
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    ADD_FAILURE() << "written";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), SQLITE_FULL) << E.Message();
+    EXPECT_EQ(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
+  }
+  EXPECT_TRUE(C->InTransaction());
+  const std::size_t Read = ReadToError(*Rows, Want, SQLITE_FULL);
+  EXPECT_GT(Read, 1u) << "the rows in memory came first";
+  EXPECT_LT(Read, KindRows);
+  C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)");
+  C->Commit();
+  EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 1) << "the transaction's";
+}
+
+// Anything else that stops the rows read ahead (no memory) ends the client's transaction in the open, from a
+// statement or from a batch: the write's error says so, the connection takes nothing but a rollback, nothing
+// written afterwards is committed, and the cursor raises the error at the row where its rows end.
+TEST_F(SqliteRowsAhead, NoMemoryWhileRowsAreReadAheadLosesTheTransactionInTheOpen) {
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  for (const bool Batch : {false, true}) {
+    SCOPED_TRACE(Batch ? "a batch" : "a statement");
+    C->InjectFaults(SqliteFaults{.FailReadAhead = 50});
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    try {
+      if (Batch)
+        C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)\r\nINSERT INTO dbo.LogNoIdentity (A) "
+                         "VALUES (2)");
+      else
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      ADD_FAILURE() << "written";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), NativeOutOfMemory) << E.Message();
+      EXPECT_NE(E.Message().find("The transaction was rolled back."), std::string::npos) << E.Message();
+    }
+    EXPECT_TRUE(C->InTransaction());
+    ExpectRefusedAsLost(
+        {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); }, [&] { C->Commit(); }});
+    const std::size_t Read = ReadToError(*Rows, Want, NativeOutOfMemory);
+    EXPECT_EQ(Read, 50u) << "the 49 rows read ahead before it, after the first";
+    C->Rollback();
+    EXPECT_FALSE(C->InTransaction());
+    EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 0)
+        << "nothing of it stored";
+  }
+}
+
+// The same under a real limit on the process's memory, in a child process: whichever allocation fails (the
+// rows' or SQLite's), the write fails, the transaction is never ended quietly, the cursor never ends early
+// without an error, and nothing written afterwards is stored.
+class SqliteRowsAheadDeathTest : public SqliteDb {};
+TEST_F(SqliteRowsAheadDeathTest, OutOfMemoryInAChildProcessEndsNothingQuietly) {
+  if (KALVERO_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit";
+  {
+    auto C = Connect();
+    // Some 40 MB of rows, more than the limit below leaves and less than the rows' own memory.
+    C->ExecuteNative("CREATE TABLE Big (Id int NOT NULL PRIMARY KEY, T varchar(1000) NOT NULL)");
+    C->ExecuteNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 40000) "
+                     "INSERT INTO Big SELECT I, printf('%.1000c', 'x') FROM N");
+  }
+  const auto Child = [this] {
+    const auto Check = [](bool AHolds, const char* AWhat) {
+      if (AHolds) return;
+      std::fprintf(stderr, "%s\n", AWhat);
+      std::_Exit(1);
+    };
+    auto C = Connect();
+    auto Other = Connect();
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT Id, T FROM dbo.Big ORDER BY Id");
+    std::vector<Variant> Row;
+    Check(Rows->Next(Row), "no first row");
+    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    // 24 MB more than the process has mapped now, with the memory it has freed given back first.
+    malloc_trim(0);
+    long Pages = 0;
+    std::FILE* Statm = std::fopen("/proc/self/statm", "r");
+    Check(Statm != nullptr && std::fscanf(Statm, "%ld", &Pages) == 1, "no /proc/self/statm");
+    std::fclose(Statm);
+    rlimit Limit{};
+    getrlimit(RLIMIT_AS, &Limit);
+    const rlimit Before = Limit;
+    Limit.rlim_cur = static_cast<rlim_t>(Pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (24 << 20);
+    Check(setrlimit(RLIMIT_AS, &Limit) == 0, "no limit set");
+    bool Failed = false;
+    try {
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    } catch (const EDatabaseError&) {
+      Failed = true;
+    }
+    setrlimit(RLIMIT_AS, &Before);
+    Check(Failed, "the write passed: the limit left too much memory for the test to say anything");
+    Check(C->InTransaction(), "the transaction ended quietly");
+    std::int64_t Read = 1;
+    bool Raised = false;
+    try {
+      while (Rows->Next(Row)) ++Read;
+    } catch (const EDatabaseError&) {
+      Raised = true;
+    }
+    Check(Raised || Read == 40000, "the cursor ended early without an error");
+    try {
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)");
+    } catch (const EDatabaseError&) {
+      // Refused in a lost transaction; written in one that went on, and rolled back below.
+    }
+    C->Rollback();
+    Check(!C->InTransaction(), "still in a transaction after the rollback");
+    Check(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1") == 0, "a row was stored");
+    std::_Exit(0);
+  };
+  // The child runs the test afresh, so that no memory freed by earlier tests is at hand under the limit.
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(Child(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, Style);
 }
 
 // A commit that fails keeps nothing of the transaction and says so; as after any transaction the engine

@@ -183,6 +183,10 @@ void FailTemporaryFileWrites(bool AFail) {
   FailWrites.store(AFail, std::memory_order_relaxed);
 }
 
+bool TemporaryFileWritesFail() {
+  return FailWrites.load(std::memory_order_relaxed);
+}
+
 void ConfigureSqlite() {
   static std::once_flag Once;
   std::call_once(Once, [] {

@@ -39,9 +39,11 @@ void ConfigureSqlite();
 // (":a", "@a", "$a", which also take numbers) is left whole.
 std::string BareParameters(std::string_view ASql);
 
-// For tests: while set, every write to the file of a statement journal or of a temporary database's journal
-// fails as in a full temporary folder (SQLITE_FULL). Process-wide.
+// For tests: while set, every write to the file of a statement journal or of a temporary database's journal,
+// and to the file of a cursor's rows read ahead, fails as in a full temporary folder (SQLITE_FULL).
+// Process-wide.
 void FailTemporaryFileWrites(bool AFail);
+bool TemporaryFileWritesFail();
 
 // The name of that file layer.
 inline constexpr const char* SqliteFileLayer = "kalvero";

@@ -876,9 +876,14 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
 // after this one's reads began (its snapshot is stale); the server reads committed data at each statement, so
 // a transaction that has only read ends its read and starts again holding the write lock, with its savepoints
 // (nothing was written, so every one of them is the transaction's start); where its open cursors hold the
-// old snapshot, they read their rows ahead first. A transaction that wrote "#" tables is never ended here:
-// its rollback must undo them. Its statement takes the lock in place (the driver waits for it), which SQLite
-// refuses only where another connection committed since the snapshot: a lock time-out, the transaction kept.
+// old snapshot, the driver has them read their rows ahead (NativeBeginWrite). A transaction that wrote "#"
+// tables is never ended here: its rollback must undo them. Its statement takes the lock in place (the driver
+// waits for it), which SQLite refuses only where another connection committed since the snapshot: a lock
+// time-out, the transaction kept.
+// Between the end of the read and the beginning of the write the client's transaction lives in the runner
+// alone. An error of the engine's there (a lock time-out, a temporary folder that cannot take the rows read
+// ahead) ends only the statement: the transaction, which had only read, begins again. Anything else (no
+// memory), or a transaction that cannot begin again, ends the client's transaction in the open: it is lost.
 void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatement) {
   if (FBatchWriteLock) return; // a batch holds it until it ends
   if (!(InTran() || FInBatch)) return;
@@ -887,25 +892,53 @@ void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatemen
     return;
   }
   if (WritesTempOnly(ASql) || EngineWroteTemp()) return;
-  const auto Restart = [&](const char* ABegin) {
-    NativeExec(ABegin, AStatement);
+  const auto Savepoints = [&] {
     for (const std::string& Name : FSavepoints) NativeExec("SAVEPOINT " + TsqlQuotedName(Name), AStatement);
   };
+  // An error of a native statement while the engine has no transaction clears the count (AfterError): the
+  // client's nesting is kept here.
+  const int Nest = FTranNest;
   NativeExec("COMMIT", AStatement);
+  std::optional<EDatabaseError> Failed;
+  bool Keep = true;
   try {
-    try {
-      Restart("BEGIN IMMEDIATE");
-    } catch (const EDatabaseError&) {
-      // An open cursor still holds the old snapshot, which SQLite neither waits with nor lets write once
-      // another connection has written: the cursors read ahead, and the lock is waited for.
-      if (FBroken || !HandleOpen() || EngineInTransaction() || !EndOpenReads()) throw;
-      Restart("BEGIN IMMEDIATE");
-    }
+    NativeBeginWrite(AStatement);
+    Savepoints();
+    FTranNest = Nest;
     FBatchWriteLock = FInBatch;
-  } catch (const EDatabaseError&) {
-    if (!FBroken && HandleOpen() && !EngineInTransaction()) Restart("BEGIN"); // the transaction stays open
-    throw;
+    return;
+  } catch (const EDatabaseError& E) {
+    Failed = E;
+  } catch (...) {
+    Failed = CurrentDatabaseError(FBackend, AStatement);
+    Keep = false;
   }
+  const bool Alive = !FBroken && HandleOpen();
+  const auto EndEngineTran = [&] {
+    try {
+      if (Alive && EngineInTransaction()) NativeRollback(AStatement);
+    } catch (...) {
+      // The error that ended the write is the one to report.
+    }
+  };
+  EndEngineTran(); // a write transaction whose savepoints could not all be set again
+  if (Keep && Alive) {
+    try {
+      NativeExec("BEGIN", AStatement);
+      Savepoints();
+    } catch (...) {
+      EndEngineTran();
+      Keep = false;
+    }
+  }
+  FTranNest = Nest;
+  FLastError = Failed->NativeCode();
+  if (Keep || !Alive) throw *Failed;
+  if (FInBatch) throw *Failed; // the batch is undone, and the client's transaction with it
+  FLost = true;
+  FTranNest = 0;
+  FollowRollback(-2);
+  throw LostError(*Failed);
 }
 
 void TsqlRunner::BeginTran(std::string_view AStatement) {

@@ -136,9 +136,10 @@ protected:
   // Whether the engine's transaction has written temporary ("#") tables: ending it to begin again would
   // commit them.
   virtual bool EngineWroteTemp() const { return false; }
-  // The reads the driver has open (cursors) hold the snapshot they began with: they read their remaining rows
-  // now, so that a transaction can begin on a new one. False where none was open.
-  virtual bool EndOpenReads() { return false; }
+  // Begins the engine's transaction holding the write lock, waiting for it up to the lock time-out in all.
+  // A driver whose open reads (cursors) hold a snapshot that cannot take the lock has them read their
+  // remaining rows first.
+  virtual void NativeBeginWrite(std::string_view AStatement) { NativeExec("BEGIN IMMEDIATE", AStatement); }
   virtual void NativeCommit(std::string_view AStatement) { NativeExec("COMMIT", AStatement); }
   virtual void NativeRollback(std::string_view AStatement) { NativeExec("ROLLBACK", AStatement); }
   // ANumber is the lock time-out in milliseconds, negative for "wait for ever".
