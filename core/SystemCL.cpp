@@ -110,29 +110,42 @@ std::vector<std::string> ProgramArgs(const std::string& AProgram, std::string_vi
   return argv;
 }
 
-// The desktop's opener for a document; a name starting with "-" would read as an option.
+// A file to start, named once for each side: Lookup from our current folder (in the folder given, where the
+// name is relative), Child from the child's working folder, which is that folder.
+struct TFileToStart {
+  std::string Lookup;
+  std::string Child;
+};
+
+// The child's name gets "./" where it has no "/", so that no search of PATH finds another program of that
+// name, and where it starts with "-", so that the opener does not read it as an option.
+TFileToStart ResolveFile(std::string_view AFileName, std::string_view ADir) {
+  const std::string file(AFileName);
+  if (file.empty() || file.front() == '/') return {file, file};
+  return {ADir.empty() ? file : IncludeTrailingPathDelimiter(ADir) + file,
+          file.find('/') == std::string::npos || file.front() == '-' ? "./" + file : file};
+}
+
+// The desktop's opener for a document.
 std::vector<std::string> OpenerArgs(const std::string& AFile) {
-  return {"xdg-open", !AFile.empty() && AFile.front() == '-' ? "./" + AFile : AFile};
+  return {"xdg-open", AFile};
 }
 
 // Starts FileName the way the platform's shell opens a file: a program directly, anything else through the
 // desktop's opener. Returns the platform's result code and, for a started program, its process id.
 int ShellOpen(std::string_view AFileName, std::string_view AParams, std::string_view ADir, pid_t& APid) {
   APid = -1;
-  std::string file(AFileName);
-  std::string lookup = file;
-  if (!file.empty() && file.front() != '/' && !ADir.empty())
-    lookup = IncludeTrailingPathDelimiter(ADir) + file;
-  if (file.empty() || !Exists(lookup)) return SE_ERR_FNF;
+  const TFileToStart file = ResolveFile(AFileName, ADir);
+  if (file.Lookup.empty() || !Exists(file.Lookup)) return SE_ERR_FNF;
   os::TProcessOptions options;
   options.WorkingDir = std::string(ADir);
   int err = 0;
-  if (os::IsExecutableFile(lookup)) {
-    APid = os::StartProcess(ProgramArgs(lookup, AParams), options, &err);
+  if (os::IsExecutableFile(file.Lookup)) {
+    APid = os::StartProcess(ProgramArgs(file.Child, AParams), options, &err);
     os::ReapWhenEnded(APid); // a started program runs on by itself
     return APid > 0 ? SE_OK : SpawnErrorCode(err);
   }
-  APid = os::StartProcess(OpenerArgs(lookup), options, &err);
+  APid = os::StartProcess(OpenerArgs(file.Child), options, &err);
   if (APid < 0) return err == ENOENT ? SE_ERR_NOASSOC : SpawnErrorCode(err);
   int code = 0;
   switch (os::WaitForProcess(APid, code, OpenerWaitMs, 100, Pump)) {
@@ -185,6 +198,16 @@ bool IsOpenVerb(std::string_view AVerb) {
   return AVerb.empty() || SameText(AVerb, "open");
 }
 
+// ShellOpen, with its error shown for AShownName.
+int OpenAndReport(std::string_view AFileName, std::string_view AParams, std::string_view ADir,
+                  std::string_view AShownName) {
+  pid_t pid = -1;
+  const int code = ShellOpen(AFileName, AParams, ADir, pid);
+  const std::string text = ShellErrorText(code, AShownName);
+  if (!text.empty()) UiHooks().MessageBox(text, TMsgDlgType::mtError);
+  return code;
+}
+
 } // namespace
 
 // ---- TSystemCL
@@ -192,11 +215,7 @@ bool IsOpenVerb(std::string_view AVerb) {
 
 int TSystemCL::ZUExecuteFile(std::string_view FileName, std::string_view Params, std::string_view DefaultDir,
                              int /*ShowCmd*/, HWND /*AHandle*/, bool /*AGetHandle*/) {
-  pid_t pid = -1;
-  const int code = ShellOpen(FileName, Params, DefaultDir, pid);
-  const std::string text = ShellErrorText(code, FileName);
-  if (!text.empty()) UiHooks().MessageBox(text, TMsgDlgType::mtError);
-  return code;
+  return OpenAndReport(FileName, Params, DefaultDir, FileName);
 }
 
 int TSystemCL::ExecuteFile(std::string_view FileName, std::string_view Params, std::string_view DefaultDir,
@@ -204,24 +223,19 @@ int TSystemCL::ExecuteFile(std::string_view FileName, std::string_view Params, s
   return ZUExecuteFile(FileName, Params, DefaultDir, ShowCmd, 0, true);
 }
 
-void TSystemCL::ExecuteSysNativeFile(std::string_view FileName, std::string_view Params, int ShowCmd,
-                                     HWND AHandle) {
-  ZUExecuteFile(FileName, Params, ExcludeTrailingPathDelimiter(ExtractFilePath(FileName)), ShowCmd, AHandle,
-                true);
+void TSystemCL::ExecuteSysNativeFile(std::string_view FileName, std::string_view Params, int /*ShowCmd*/,
+                                     HWND /*AHandle*/) {
+  // Run from its folder, the file is named by its name alone.
+  OpenAndReport(ExtractFileName(FileName), Params, ExtractFileDir(FileName), FileName);
 }
 
 int TSystemCL::ShellExec(std::string_view op, std::string_view fn, std::string_view par, std::string_view dir,
                          std::uint16_t /*Show*/, bool Wait) {
   if (!IsOpenVerb(op)) return -1;
-  std::string file(fn);
-  if (!file.empty() && file.front() != '/' && !dir.empty()) file = IncludeTrailingPathDelimiter(dir) + file;
-  if (file.empty() || !Exists(file)) return -1;
-  std::vector<std::string> argv;
-  if (os::IsExecutableFile(file)) {
-    argv = ProgramArgs(file, par);
-  } else {
-    argv = OpenerArgs(file);
-  }
+  const TFileToStart file = ResolveFile(fn, dir);
+  if (file.Lookup.empty() || !Exists(file.Lookup)) return -1;
+  const std::vector<std::string> argv =
+      os::IsExecutableFile(file.Lookup) ? ProgramArgs(file.Child, par) : OpenerArgs(file.Child);
   os::TProcessOptions options;
   options.WorkingDir = std::string(dir);
   const pid_t pid = os::StartProcess(argv, options);

@@ -25,7 +25,9 @@ public:
 
   // Opens FileName: a program is started with the arguments of Params, split as a command line is (blanks
   // separate, a part in double quotes stays whole; no shell), any other file goes to the desktop's associated
-  // program (xdg-open). Returns the platform's result code: above 32 on success, else
+  // program (xdg-open). A relative FileName is looked for in DefaultDir (which may itself be relative to the
+  // current folder; none: the current folder), never in PATH, and that same file is started, in DefaultDir
+  // when one is given. Returns the platform's result code: above 32 on success, else
   // 2 (missing file), 5 (access denied), 8 (out of memory), 11 (not a program) or 31 (no associated
   // program), after showing the matching error message through the UI hooks.
   static int ZUExecuteFile(std::string_view FileName, std::string_view Params, std::string_view DefaultDir,
@@ -36,8 +38,8 @@ public:
   // there is no 32-bit system-folder redirection to undo.
   static void ExecuteSysNativeFile(std::string_view FileName, std::string_view Params, int ShowCmd,
                                    HWND AHandle);
-  // Verb "open" (or none) only. The exit code when waiting (for a document: that of xdg-open), 0 when not
-  // waiting, -1 on failure.
+  // Verb "open" (or none) only; fn in dir as for ZUExecuteFile. The exit code when waiting (for a document:
+  // that of xdg-open), 0 when not waiting, -1 on failure.
   static int ShellExec(std::string_view op, std::string_view fn, std::string_view par, std::string_view dir,
                        std::uint16_t Show, bool Wait);
   // Starts the file in Path (the program's folder when empty); true once started. A program started is

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
@@ -200,6 +201,116 @@ TEST_F(SystemCLTest, ParametersAreSplitAsACommandLineIsAndNoShellSeesThem) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(ReadFileBytes(Program + ".out"), "[/print][Annual report.pdf]");
   EXPECT_TRUE(Hooks.Texts.empty());
+}
+
+// Works in AFolder for the scope, then in the folder it was in before.
+class TWorkIn {
+public:
+  explicit TWorkIn(const std::string& AFolder) : FOld(std::filesystem::current_path()) {
+    std::filesystem::current_path(AFolder);
+  }
+  ~TWorkIn() {
+    std::error_code Ignored;
+    std::filesystem::current_path(FOld, Ignored);
+  }
+  TWorkIn(const TWorkIn&) = delete;
+  TWorkIn& operator=(const TWorkIn&) = delete;
+
+private:
+  std::filesystem::path FOld;
+};
+
+// A program that writes into ALog its tag, its working folder and its first argument, one a line.
+void Reporter(const std::string& AProgram, const std::string& ATag, const std::string& ALog) {
+  WriteFileAtomic(AProgram, "#!/bin/sh\nprintf '%s\\n' '" + ATag + "' \"$PWD\" \"$1\" > '" + ALog +
+                                ".tmp' && /bin/mv '" + ALog + ".tmp' '" + ALog + "'\n");
+  chmod(AProgram.c_str(), 0755);
+}
+
+TEST_F(SystemCLTest, ARelativeFileIsCheckedAndStartedAsTheSameFileFromItsFolder) {
+  const std::string Log = Dir + "/ran";
+  for (const char* Folder : {"sub", "bin"}) std::filesystem::create_directory(Dir + "/" + Folder);
+  Reporter(Dir + "/sub/prog", "sub/prog", Log);
+  Reporter(Dir + "/prog", "prog", Log);
+  Reporter(Dir + "/local", "local", Log);
+  Reporter(Dir + "/bin/prog", "bin/prog", Log);
+  Reporter(Dir + "/bin/onpath", "bin/onpath", Log);
+  Reporter(Dir + "/bin/xdg-open", "opener", Log); // the desktop's opener
+  WriteFileAtomic(Dir + "/sub/doc.pdf", "%PDF");
+  WriteFileAtomic(Dir + "/-x.pdf", "%PDF");
+  TEnvVar Path("PATH", Dir + "/bin");
+  TWorkIn WorkIn(Dir);
+
+  const auto Runs = [](std::string_view AFile, std::string_view ADir) {
+    return [=] { return TSystemCL::ZUExecuteFile(AFile, "arg", ADir, 1, 0, true) > 32; };
+  };
+  const struct {
+    const char* What;
+    std::function<bool()> AnswersRight;
+    const char* Ran;    // the tag of what ran; null: nothing
+    const char* Folder; // its working folder, below Dir
+    const char* Named;  // for the opener: the document its argument names from its working folder
+    const char* Arg;    // the argument exactly, where it matters
+  } Cases[] = {
+      {"a program in a relative folder", Runs("prog", "sub"), "sub/prog", "sub", nullptr, "arg"},
+      {"./program in a relative folder", Runs("./prog", "sub"), "sub/prog", "sub", nullptr, "arg"},
+      {"a program here and on PATH", Runs("prog", ""), "prog", "", nullptr, "arg"},
+      {"a program here alone", Runs("local", ""), "local", "", nullptr, "arg"},
+      {"./program here alone", Runs("./local", ""), "local", "", nullptr, "arg"},
+      {"a program on PATH alone", [] { return TSystemCL::ZUExecuteFile("onpath", "", "", 1, 0, true) == 2; },
+       nullptr, "", nullptr, nullptr},
+      {"a document in a relative folder", Runs("doc.pdf", "sub"), "opener", "sub", "sub/doc.pdf", nullptr},
+      {"a document named as an option", Runs("-x.pdf", ""), "opener", "", "-x.pdf", "./-x.pdf"},
+      {"a system program in a relative folder",
+       [] {
+         TSystemCL::ExecuteSysNativeFile("sub/prog", "arg", 1, 0);
+         return true;
+       },
+       "sub/prog", "sub", nullptr, "arg"},
+      {"shell: a program in a relative folder",
+       [] { return TSystemCL::ShellExec("open", "prog", "arg", "sub", 1, true) == 0; }, "sub/prog", "sub",
+       nullptr, "arg"},
+      {"shell: a program here and on PATH",
+       [] { return TSystemCL::ShellExec("open", "prog", "arg", "", 1, true) == 0; }, "prog", "", nullptr,
+       "arg"},
+      {"shell: a document in a relative folder",
+       [] { return TSystemCL::ShellExec("open", "doc.pdf", "", "sub", 1, true) == 0; }, "opener", "sub",
+       "sub/doc.pdf", nullptr},
+      {"ZuShellExecuteEx: a program in a relative folder",
+       [] { return TSystemCL::ZuShellExecuteEx(nullptr, "sub", "prog", "", "arg", 1); }, "sub/prog", "sub",
+       nullptr, "arg"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    std::filesystem::remove(Log);
+    Hooks.Texts.clear();
+    EXPECT_TRUE(C.AnswersRight());
+    EXPECT_EQ(Hooks.Texts.empty(), C.Ran != nullptr);
+    if (C.Ran == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(Log));
+      continue;
+    }
+    // A program runs on by itself; wait for what it writes, bounded.
+    for (int I = 0; I < 500 && !std::filesystem::exists(Log); ++I)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream In(Log);
+    std::string Ran, Folder, Arg;
+    std::getline(In, Ran);
+    std::getline(In, Folder);
+    std::getline(In, Arg);
+    EXPECT_EQ(Ran, C.Ran);
+    if (Ran.empty()) continue;
+    EXPECT_TRUE(std::filesystem::equivalent(Folder, TempPath() / C.Folder)) << Folder;
+    if (C.Named != nullptr) {
+      std::error_code Missing;
+      EXPECT_TRUE(
+          std::filesystem::equivalent(std::filesystem::path(Folder) / Arg, TempPath() / C.Named, Missing))
+          << Arg;
+    }
+    if (C.Arg != nullptr) {
+      EXPECT_EQ(Arg, C.Arg);
+    }
+  }
 }
 
 TEST(SystemCL, FindCmdLineSwitch) {

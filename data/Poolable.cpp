@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
 
+#include <exception>
 #include <mutex>
 
 namespace kalvero {
@@ -23,13 +24,6 @@ bool Console() {
   return GLayout == TPoolLayout::plConsole;
 }
 
-// The collections' say while everything is still usable: observers of the shutdown may still take states.
-// The collections take their own locks, which come before this unit's lock, so none is held here.
-void ShutdownCollections(TPool* APool) {
-  if (APool != nullptr)
-    for (int I = APool->List().Count() - 1; I >= 0; --I) APool->List().Items(I)->Shutdown(true);
-}
-
 // An error while the pool is freed, with the prefix of the step that raised it; the freeing goes on.
 void LogFreeingError(std::string_view APrefix, std::string_view AMessage) noexcept {
   try {
@@ -39,6 +33,45 @@ void LogFreeingError(std::string_view APrefix, std::string_view AMessage) noexce
   } catch (...) {
     // Nothing more can be said; the pool goes regardless.
   }
+}
+
+// The error being handled, logged and passed on with the prefix of the freeing step that raised it.
+std::exception_ptr FreeingError(std::string_view APrefix) noexcept {
+  try {
+    try {
+      throw;
+    } catch (Exception& E) {
+      LogFreeingError(APrefix, E.Message());
+      E.SetMessage(std::string(APrefix) + E.Message());
+      throw;
+    } catch (const std::exception& E) {
+      LogFreeingError(APrefix, E.what());
+      throw Exception(std::string(APrefix) + E.what());
+    } catch (...) {
+      LogFreeingError(APrefix, "unknown exception");
+      throw Exception(std::string(APrefix) + "unknown exception");
+    }
+  } catch (...) {
+    return std::current_exception();
+  }
+}
+
+// The collections' say while everything is still usable: observers of the shutdown may still take states.
+// The collections take their own locks, which come before this unit's lock, so none is held here.
+// A collection whose shutdown fails is logged and the others still shut down; the first failure comes back
+// for the caller to raise once the root and the pool are freed.
+std::exception_ptr ShutdownCollections(TPool* APool, bool AtProgramEnd) noexcept {
+  std::exception_ptr First;
+  if (APool == nullptr) return First;
+  for (int I = APool->List().Count() - 1; I >= 0; --I) {
+    try {
+      APool->List().Items(I)->Shutdown(AtProgramEnd);
+    } catch (...) {
+      std::exception_ptr Error = FreeingError("TPool.Destroy1: ");
+      if (!First) First = std::move(Error);
+    }
+  }
+  return First;
 }
 
 TComponent* RefuseSecondPool(TComponent* AOwner) {
@@ -87,7 +120,7 @@ void Context::DestroyNexus() {
     if (GNexus == nullptr) return;
     P = Poolable::PoolAssigned();
   }
-  ShutdownCollections(P);
+  const std::exception_ptr Error = ShutdownCollections(P, true);
   std::unique_ptr<TPool> PoolHolder;
   {
     std::lock_guard<std::recursive_mutex> Guard(GContextLock);
@@ -100,6 +133,7 @@ void Context::DestroyNexus() {
   }
   PoolHolder.reset();
   Root.reset();
+  if (Error) std::rethrow_exception(Error);
 }
 
 // --- Metas ------------------------------------------------------------------------------------------------
@@ -268,16 +302,7 @@ TPool::~TPool() {
   // Freed while still registered (not the normal program end): the collections' shutdown comes first, while
   // everything is usable; the owned components (the states) go after the collections.
   // A destructor must not throw: a collection whose shutdown fails is logged and freed all the same.
-  if (Owner() != nullptr)
-    for (int I = FPoolCollectionList.Count() - 1; I >= 0; --I) {
-      try {
-        FPoolCollectionList.Items(I)->Shutdown(false);
-      } catch (const std::exception& E) {
-        LogFreeingError("TPool.Destroy1: ", E.what());
-      } catch (...) {
-        LogFreeingError("TPool.Destroy1: ", "unknown exception");
-      }
-    }
+  if (Owner() != nullptr) (void)ShutdownCollections(this, false);
   FPoolCollectionList.Clear();
   {
     std::lock_guard<std::recursive_mutex> Guard(GContextLock);
@@ -329,8 +354,9 @@ void Finalization() {
     std::lock_guard<std::recursive_mutex> Guard(GContextLock);
     if (Console()) P = GConsolePool.get();
   }
-  // The root goes first, with the shared instances that still use the pool's states.
-  ShutdownCollections(P);
+  const std::exception_ptr Error = ShutdownCollections(P, true);
+  // The root goes first, with the shared instances that still use the pool's states. In the window layout
+  // this is where the collections shut down and a failure is raised, once all is freed.
   Context::DestroyNexus();
   std::unique_ptr<TPool> Pool;
   {
@@ -338,6 +364,7 @@ void Finalization() {
     Pool = std::move(GConsolePool);
   }
   Pool.reset();
+  if (Error) std::rethrow_exception(Error);
 }
 
 TPool* PoolAssigned() {

@@ -29,6 +29,8 @@ public:
   static TComponent* Nexus();
   // Window layout: shuts the state pool down (message 42 by the program's rules), then frees the pool and the
   // root and forgets them. Console layout: frees the root alone; the pool stays until its unit ends.
+  // A collection whose shutdown fails is logged; the first such error is raised, prefixed "TPool.Destroy1: ",
+  // once the pool and the root are freed.
   static void DestroyNexus();
   static bool NexusAssigned() noexcept;
 };
@@ -220,7 +222,8 @@ namespace Poolable {
 // The program chooses its layout first, before anything is pooled (Exception when a pool or root exists).
 void SetLayout(TPoolLayout ALayout);
 TPoolLayout Layout() noexcept;
-// Unit end: the state pool's shutdown, then everything pooled: the root and the pool.
+// Unit end: the state pool's shutdown, then everything pooled: the root and the pool (freed also when a
+// shutdown fails, which is then raised as DestroyNexus raises it).
 void Finalization();
 // The pool, created under the root when missing.
 TPool* Pool();

@@ -179,15 +179,23 @@ public:
   void Shutdown(bool) override { throw Exception("the shutdown failed"); }
 };
 
-TEST(PoolableTest, AFailureWhileThePoolIsFreedIsLoggedWithItsStepAndTheRestStillGoes) {
-  Context::DestroyNexus();
+// A new pool with a collection that records its shutdown, one whose shutdown fails (the last: the first to
+// shut down) and a state it owns; the process-wide log goes to the capture returned.
+testing::CaptureLog* PoolWithAFailingShutdown(std::vector<std::string>& AEvents) {
   auto* Capture = new testing::CaptureLog; // handed to the process-wide logger
   Log.reset(Capture);
-  std::vector<std::string> Events;
   TPool* P = Poolable::Pool();
-  P->GetCollection<TShutdownCollection>()->Events = &Events;
-  P->GetCollection<TFailingCollection>(); // the last: the first to shut down
-  new TWatched(P, &Events, "state");      // owned by the pool
+  P->GetCollection<TShutdownCollection>()->Events = &AEvents;
+  P->GetCollection<TFailingCollection>();
+  new TWatched(P, &AEvents, "state"); // owned by the pool
+  return Capture;
+}
+
+TEST(PoolableTest, AFailureWhileThePoolIsFreedIsLoggedWithItsStepAndTheRestStillGoes) {
+  Context::DestroyNexus();
+  std::vector<std::string> Events;
+  testing::CaptureLog* Capture = PoolWithAFailingShutdown(Events);
+  TPool* P = Poolable::PoolAssigned();
   // Freed while still registered under the root, so the collections are shut down by its destructor.
   EXPECT_NO_THROW(delete P);
   const std::vector<std::string> Lines = Capture->Lines;
@@ -196,6 +204,53 @@ TEST(PoolableTest, AFailureWhileThePoolIsFreedIsLoggedWithItsStepAndTheRestStill
   EXPECT_EQ(Events, (std::vector<std::string>{"shutdown", "state freed"}));
   EXPECT_EQ(Poolable::PoolAssigned(), nullptr);
   Context::DestroyNexus();
+}
+
+// At the normal program end (the root freed in the window layout, the unit's end in the console layout) a
+// failing shutdown is passed on with its step, logged, and the root and the pool still go.
+TEST(PoolableTest, AFailingShutdownAtTheProgramEndIsRaisedWithItsStepAfterAllIsFreed) {
+  const struct {
+    TPoolLayout Layout;
+    void (*End)();
+    std::vector<std::string> Events;
+  } Cases[] = {
+      {TPoolLayout::plWindow,
+       &Context::DestroyNexus,
+       {"shutdown at end", "state freed", "shared query freed"}},
+      {TPoolLayout::plConsole,
+       &Poolable::Finalization,
+       {"shutdown at end", "shared query freed", "state freed"}},
+  };
+  for (const auto& C : Cases) {
+    const bool Console = C.Layout == TPoolLayout::plConsole;
+    SCOPED_TRACE(Console ? "console" : "window");
+    Context::DestroyNexus();
+    Poolable::SetLayout(C.Layout);
+    std::vector<std::string> Events;
+    testing::CaptureLog* Capture = PoolWithAFailingShutdown(Events);
+    new TWatched(Context::Nexus(), &Events, "shared query");
+    std::string Message;
+    try {
+      C.End();
+    } catch (const Exception& E) {
+      Message = E.Message();
+    }
+    const std::vector<std::string> Lines = Capture->Lines;
+    Log.reset();
+    EXPECT_EQ(Message, "TPool.Destroy1: the shutdown failed");
+    EXPECT_EQ(Lines, std::vector<std::string>{"TPool.Destroy|TPool.Destroy1: the shutdown failed|"});
+    EXPECT_EQ(Events, C.Events);
+    EXPECT_FALSE(Context::NexusAssigned());
+    EXPECT_EQ(Poolable::PoolAssigned(), nullptr);
+    // Whatever was left behind goes without the failing collection.
+    if (TPool* Left = Poolable::PoolAssigned())
+      if (TPoolableCollection* Failing = Left->FindCollection(TFailingCollection::StaticClassName())) {
+        Left->RemoveCollection(Failing);
+        delete Failing;
+      }
+    Poolable::Finalization();
+    Poolable::SetLayout(TPoolLayout::plWindow);
+  }
 }
 
 TEST(PoolableTest, ConsoleLayoutHoldsOnePoolWithTheRootUnderIt) {
