@@ -69,7 +69,7 @@ bool IsBlobType(TFieldType T) noexcept {
   }
 }
 
-// Values compare as the change log needs them: the same value, not Delphi's loose "=" (where 0 equals "").
+// Values compare as the change log needs them: the same value, not the variants' loose "=" (0 equals "").
 bool SameValue(const Variant& A, const Variant& B) {
   const bool NA = IsNullish(A), NB = IsNullish(B);
   if (NA || NB) return NA && NB;
