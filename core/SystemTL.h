@@ -19,7 +19,7 @@ template <typename E> constexpr std::size_t Ord(E AValue) {
   return static_cast<std::size_t>(AValue);
 }
 
-// An array over an enumeration's ordinals (Delphi's "array[TEnum] of T").
+// An array over an enumeration's ordinals: one item for each member, indexed by the member.
 template <typename E, typename T, std::size_t N> struct TEnumArray {
   std::array<T, N> Items;
 
@@ -41,7 +41,7 @@ template <typename Array> constexpr bool AllTextsSet(const Array& ATexts) {
   return true;
 }
 
-// An array with the index bounds ALow..AHigh (Delphi's "array[1..12] of T").
+// An array with the index bounds ALow..AHigh (1..12 for the months, say).
 template <typename T, int ALow, int AHigh> struct TRangeArray {
   static_assert(ALow <= AHigh);
   std::array<T, static_cast<std::size_t>(AHigh - ALow + 1)> Items;
@@ -59,7 +59,7 @@ template <typename T, int ALow, int AHigh> struct TRangeArray {
   constexpr auto end() const { return Items.end(); }
 };
 
-// A set over an enumeration (Delphi's "set of TEnum"): bit n is the member with ordinal n.
+// A set over an enumeration's members: bit n is the member with ordinal n.
 template <typename E, std::size_t N> class TSet {
 public:
   constexpr TSet() = default;

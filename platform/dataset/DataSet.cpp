@@ -69,7 +69,7 @@ bool IsBlobType(TFieldType T) noexcept {
   }
 }
 
-// Values compare as the change log needs them: the same value, not Delphi's loose "=" (where 0 equals "").
+// Values compare as the change log needs them: the same value, not the variants' loose "=" (0 equals "").
 bool SameValue(const Variant& A, const Variant& B) {
   const bool NA = IsNullish(A), NB = IsNullish(B);
   if (NA || NB) return NA && NB;
@@ -2035,14 +2035,19 @@ int TDataSetProvider::ApplyUpdates(TClientDataSet& AClient, TClientDataSet* ARec
             throw EDatabaseError("Record not found or changed by another user", 0, {}, {}, G.Sql);
           if (NewKey) {
             const sql::TResultSet& Id = Res.Result;
-            if (!Id.Rows.empty() && !Id.Rows[0].empty() && !IsNullish(Id.Rows[0][0])) {
-              const TField& F = *Identity[Step.Level];
-              const std::size_t Slot = static_cast<std::size_t>(Step.DataSet->SlotOf(F));
-              const Variant Old = R.Current[Slot];
-              const Variant New(Id.Rows[0][0].AsInteger()); // an ftAutoInc key is 32 bits
-              R.Current[Slot] = New;
-              PassKeyToNewDetails(*Step.DataSet, R, F.FieldName(), Old, New);
-            }
+            const TField& F = *Identity[Step.Level];
+            // Without the key the row and its new details would stay under the temporary one: the unit of
+            // work is undone instead.
+            if (Id.Rows.empty() || Id.Rows[0].empty() || IsNullish(Id.Rows[0][0]))
+              throw EDatabaseError("Table " + P.ResolvedTableName() +
+                                       ": the database gave no key for the new row's " + F.FieldName() +
+                                       ", so nothing is stored",
+                                   0, {}, {}, G.Sql);
+            const std::size_t Slot = static_cast<std::size_t>(Step.DataSet->SlotOf(F));
+            const Variant Old = R.Current[Slot];
+            const Variant New(Id.Rows[0][0].AsInteger()); // an ftAutoInc key is 32 bits
+            R.Current[Slot] = New;
+            PassKeyToNewDetails(*Step.DataSet, R, F.FieldName(), Old, New);
           }
         }
       }

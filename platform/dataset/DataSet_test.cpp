@@ -46,6 +46,13 @@ std::vector<int> Ids(TDataSet& D) {
   return Out;
 }
 
+// Appends a row of the values given and posts it.
+void AppendRow(TDataSet& D, const std::vector<std::pair<const char*, Variant>>& AValues) {
+  D.Append();
+  for (const auto& [Name, Value] : AValues) D.FieldByName(Name).SetValue(Value);
+  D.Post();
+}
+
 void RecordEvents(TDataSet& D, std::vector<std::string>& Log) {
   auto H = [&Log](const char* N) { return [&Log, N](TDataSet&) { Log.push_back(N); }; };
   D.BeforeOpen = H("BeforeOpen");
@@ -1012,11 +1019,6 @@ TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient
   MarkSet.SetDataSetField(dynamic_cast<TDataSetField*>(&ItemSet.FieldByName("Marks")));
   MarkSet.Open();
   ASSERT_EQ(Client.FieldByName("HeadNo").DataType(), FT::ftAutoInc);
-  const auto Set = [](TDataSet& D, const std::vector<std::pair<const char*, Variant>>& AValues) {
-    D.Append();
-    for (const auto& [Name, Value] : AValues) D.FieldByName(Name).SetValue(Value);
-    D.Post();
-  };
   const auto Server = [&](const std::string& ASql) {
     std::string Out;
     for (const auto& Row : Conn.Query(ASql).Rows) {
@@ -1028,17 +1030,17 @@ TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient
 
   // A failed apply (the second mark's key is the first's) keeps the temporary keys and stores nothing.
   const auto AddNew = [&](int ATemp) {
-    Set(Client, {{"HeadNo", Variant(ATemp)}, {"Name", Variant("new")}});
-    Set(ItemSet, {{"ItemNo", Variant(ATemp)}, {"HeadNo", Variant(ATemp)}, {"Qty", Variant(5)}});
-    Set(MarkSet, {{"ItemNo", Variant(ATemp)},
-                  {"MarkNo", Variant(1)},
-                  {"HeadNo", Variant(ATemp)},
-                  {"Text", Variant("m")}});
-    Set(ItemSet, {{"ItemNo", Variant(ATemp - 1)}, {"Qty", Variant(6)}}); // no link of its own yet
+    AppendRow(Client, {{"HeadNo", Variant(ATemp)}, {"Name", Variant("new")}});
+    AppendRow(ItemSet, {{"ItemNo", Variant(ATemp)}, {"HeadNo", Variant(ATemp)}, {"Qty", Variant(5)}});
+    AppendRow(MarkSet, {{"ItemNo", Variant(ATemp)},
+                        {"MarkNo", Variant(1)},
+                        {"HeadNo", Variant(ATemp)},
+                        {"Text", Variant("m")}});
+    AppendRow(ItemSet, {{"ItemNo", Variant(ATemp - 1)}, {"Qty", Variant(6)}}); // no link of its own yet
   };
   AddNew(-1);
-  Set(MarkSet, {{"ItemNo", Variant(-2)}, {"MarkNo", Variant(1)}, {"Text", Variant("a")}});
-  Set(MarkSet, {{"ItemNo", Variant(-2)}, {"MarkNo", Variant(1)}, {"Text", Variant("b")}});
+  AppendRow(MarkSet, {{"ItemNo", Variant(-2)}, {"MarkNo", Variant(1)}, {"Text", Variant("a")}});
+  AppendRow(MarkSet, {{"ItemNo", Variant(-2)}, {"MarkNo", Variant(1)}, {"Text", Variant("b")}});
   EXPECT_EQ(Client.ApplyUpdates(0), 1);
   EXPECT_EQ(Server("SELECT COUNT(*) FROM Heads"), "2 | ");
   Client.Last();
@@ -1074,6 +1076,93 @@ TEST(NestedClientDataSetIdentity, NewMastersKeysReachTheirNewDetailsAndTheClient
                MarkSet.FieldByName("MarkNo").AsString() + " ";
   EXPECT_EQ(Shown, "2/3:2.1 3/3:3.1 ");
   EXPECT_EQ(Client.ChangeCount(), 0);
+}
+
+// A table whose key the database numbers as a plain rowid (no AUTOINCREMENT) gives no key back for a new row:
+// the apply fails and stores nothing of its unit of work, rather than its details under the temporary key,
+// both in a transaction of its own and at its savepoint inside the caller's, where the caller's row stays.
+TEST(NestedClientDataSetIdentity, ANewRowWhoseKeyIsNotGivenBackFailsAndStoresNothing) {
+  kalvero::testing::TTempDir Dir{"kalvero_nokey_"};
+  const std::string File = (Dir / "Product.db").string();
+  sql::SqliteConnection::CreateDatabase(File);
+  sql::SqliteConnection Conn, Reader;
+  for (sql::SqliteConnection* C : {&Conn, &Reader}) {
+    C->SetParam("Database", File);
+    C->Open();
+  }
+  Conn.ExecuteNative("CREATE TABLE Heads (AK INTEGER PRIMARY KEY, Name varchar(30))");
+  Conn.ExecuteNative("CREATE TABLE Lines (AK int, LineNo int, Qty int, PRIMARY KEY (AK, LineNo))");
+  TDataSetProvider Heads{nullptr}, Lines{nullptr};
+  for (TDataSetProvider* P : {&Heads, &Lines}) {
+    P->Connection = &Conn;
+    P->OnGetFieldDefs = [Master = P == &Heads](TFieldDefs& Defs) {
+      for (int I = 0; I < Defs.Count(); ++I) {
+        TFieldDef& D = Defs[I];
+        if (D.DataType == FT::ftDataSet) continue;
+        if (Master && D.Name == "AK") D.DataType = FT::ftAutoInc;
+        D.ProviderFlags = D.DataType == FT::ftAutoInc            ? pfInWhere | pfInKey
+                          : D.Name == "AK" || D.Name == "LineNo" ? pfInWhere | pfInKey | pfInUpdate
+                                                                 : pfInUpdate;
+      }
+    };
+  }
+  Heads.TableName = "Heads";
+  Lines.TableName = "Lines";
+  Heads.OnGetData = [&] { return Conn.Query("SELECT * FROM Heads ORDER BY AK"); };
+  Lines.OnGetDetailData = [&](const sql::TParamList& M) {
+    sql::TParamList P;
+    P.Set("AK", M.Find("AK") ? *M.Find("AK") : Null());
+    return Conn.Query("SELECT * FROM Lines WHERE AK = :AK ORDER BY LineNo", P);
+  };
+  Heads.NestedDetails = {{"Lines", &Lines}};
+  TClientDataSet Client{nullptr}, LineSet{nullptr};
+  Client.SetProvider(&Heads);
+  Client.Open();
+  LineSet.SetDataSetField(dynamic_cast<TDataSetField*>(&Client.FieldByName("Lines")));
+  LineSet.Open();
+  ASSERT_EQ(Client.FieldByName("AK").DataType(), FT::ftAutoInc);
+  for (int Temp : {-1, -2}) {
+    AppendRow(Client, {{"AK", Variant(Temp)}, {"Name", Variant("new")}});
+    for (int Line : {1, 2})
+      AppendRow(LineSet, {{"AK", Variant(Temp)}, {"LineNo", Variant(Line)}, {"Qty", Variant(5)}});
+  }
+  const auto Stored = [&](const char* ATable) {
+    std::string Out;
+    for (const auto& Row : Reader.Query(std::string("SELECT * FROM ") + ATable + " ORDER BY 1, 2").Rows) {
+      for (const Variant& V : Row) Out += VarToStr(V) + " ";
+      Out += "| ";
+    }
+    return Out;
+  };
+
+  for (const bool InCallers : {false, true}) {
+    SCOPED_TRACE(InCallers ? "inside the caller's transaction" : "in a transaction of its own");
+    if (InCallers) {
+      Conn.BeginTransaction();
+      Conn.Execute("INSERT INTO Heads (AK, Name) VALUES (100, 'mine')");
+    }
+    std::string Error;
+    TDataSet* ToldOf = nullptr;
+    TUpdateKind Kind = TUpdateKind::ukModify;
+    Client.OnReconcileError = [&](TClientDataSet& D, const EDatabaseError& E, TUpdateKind K) {
+      Error = E.Message();
+      ToldOf = &D;
+      Kind = K;
+      return TReconcileAction::raSkip;
+    };
+    EXPECT_EQ(Client.ApplyUpdates(0), 1);
+    EXPECT_EQ(Error, "Table Heads: the database gave no key for the new row's AK, so nothing is stored");
+    EXPECT_EQ(ToldOf, &Client);
+    EXPECT_EQ(Kind, TUpdateKind::ukInsert);
+    EXPECT_EQ(Conn.InTransaction(), InCallers);
+    if (InCallers) Conn.Commit();
+    EXPECT_EQ(Stored("Heads"), InCallers ? "100 mine | " : "");
+    EXPECT_EQ(Stored("Lines"), "");
+    EXPECT_EQ(Client.ChangeCount(), 6) << "the changes stay as they were";
+    Client.First();
+    EXPECT_EQ(Client.FieldByName("AK").AsInteger(), -1);
+    EXPECT_EQ(LineSet.RecordCount(), 2);
+  }
 }
 
 // On SQL Server the new row's key is read in its INSERT's batch: SCOPE_IDENTITY() answers for the batch it

@@ -1,4 +1,4 @@
-// The registry of the original platform as a file-backed store, so that no setting needs a system service and
+// The settings registry as a file-backed store, so that no setting needs a system service and
 // tests can point it at a folder of their own. Each hive is one text
 // file, "registry.ini", in its folder:
 //  - the current user's: KALVERO_REGISTRY, else $XDG_CONFIG_HOME/kalvero, else ~/.config/kalvero;

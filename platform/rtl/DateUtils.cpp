@@ -20,13 +20,14 @@ constexpr std::int64_t IMSecsPerDay = 86400000;
 constexpr int MonthDays[2][13] = {{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
                                   {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
-// Delphi's TTimeStamp: Date counts days from 0001-01-01 (= 1), Time milliseconds since midnight.
+// The run-time library's TTimeStamp: Date counts days from 0001-01-01 (= 1), Time milliseconds since
+// midnight.
 struct TimeStamp {
   std::int64_t Date = 0;
   std::int64_t Time = 0;
 };
 
-// DateTimeToTimeStamp: rounded to the millisecond (half to even, as Delphi's Round); the fraction of a
+// DateTimeToTimeStamp: rounded to the millisecond (half to even, as Round); the fraction of a
 // negative value still counts forward from midnight. False for values beyond any calendar.
 bool ToTimeStamp(TDateTime AValue, TimeStamp& ATs) noexcept {
   double Ms = AValue * MSecsPerDay;
@@ -446,8 +447,8 @@ void AppendNumber(std::string& AOut, long long AValue, int ADigits) {
   AOut.append(Buf, Ptr);
 }
 
-// Delphi's DateTimeToString, one nesting level (ddddd, dddddd, c and t format in the settings' formats, which
-// may nest once more).
+// The run-time library's DateTimeToString, one nesting level (ddddd, dddddd, c and t format in the settings'
+// formats, which may nest once more).
 class TDateTimeFormatter {
 public:
   TDateTimeFormatter(TDateTime AValue, const TFormatSettings& ASettings)
@@ -696,7 +697,7 @@ std::string DateTimeToStr(TDateTime AValue) {
 
 namespace {
 
-// Delphi's scanner over one text; Pos is a byte offset.
+// The date and time scanner over one text; Pos is a byte offset.
 class TScanner {
 public:
   TScanner(std::string_view S, const TFormatSettings& ASettings) : FS(S), FSettings(ASettings) {}

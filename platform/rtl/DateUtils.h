@@ -1,8 +1,8 @@
 // TDateTime helpers of the run-time library (SysUtils and DateUtils): encoding and decoding, the clock,
-// FormatDateTime and the date and time parsers with Delphi's ScanDate/ScanTime rules.
+// FormatDateTime and the date and time parsers with the run-time library's ScanDate/ScanTime rules.
 //
 // A TDateTime counts days since 1899-12-30; its fraction is the time of day. Before that day the fraction
-// still counts forward from midnight (-1.25 is 1899-12-29 06:00), as in Delphi.
+// still counts forward from midnight (-1.25 is 1899-12-29 06:00).
 //
 // Every function that reads format settings has an overload taking them explicitly; the plain form uses a
 // snapshot of the process-wide settings. Functions that need today's date (two-number dates, two-digit years)
@@ -23,9 +23,9 @@ inline constexpr double HoursPerDay = 24;
 inline constexpr double MinsPerDay = 24 * 60;
 inline constexpr double SecsPerDay = 24 * 60 * 60;
 inline constexpr double MSecsPerDay = 24.0 * 60 * 60 * 1000;
-// Days between 0001-01-01 and 1899-12-30 (Delphi's DateDelta).
+// Days between 0001-01-01 and 1899-12-30.
 inline constexpr int DateDelta = 693594;
-// TDateTime of 1970-01-01 (Delphi's UnixDateDelta).
+// TDateTime of 1970-01-01.
 inline constexpr int UnixDateDelta = 25569;
 
 // ---- calendar ----
@@ -100,7 +100,7 @@ using TNowFunction = TDateTime (*)();
 void SetNowFunction(TNowFunction AFunction) noexcept;
 
 // ---- Unix time and FILETIME ----
-// Seconds since 1970-01-01, rounded; the value is taken as UTC (Delphi's default AInputIsUTC = True).
+// Seconds since 1970-01-01, rounded; the value is taken as UTC.
 std::int64_t DateTimeToUnix(TDateTime AValue) noexcept;
 TDateTime UnixToDateTime(std::int64_t AValue) noexcept;
 // The same through the local time zone: a local TDateTime to Unix seconds and back.
@@ -114,10 +114,10 @@ TDateTime FileTimeToLocalDateTime(std::uint64_t AFileTime);
 std::uint64_t LocalDateTimeToFileTime(TDateTime AValue);
 
 // ---- formatting ----
-// Delphi's FormatDateTime: d dd ddd dddd ddddd dddddd, m mm mmm mmmm, yy yyyy, h hh, n nn, s ss, z zzz, t tt,
-// c, am/pm a/p ampm, aaa aaaa, "/" (DateSeparator), ":" (TimeSeparator), '...' and "..." literals; letters
-// without regard to case; "m" right after an "h" token is minutes. An empty format is "c", which leaves out
-// a midnight time.
+// The run-time library's FormatDateTime: d dd ddd dddd ddddd dddddd, m mm mmm mmmm, yy yyyy, h hh, n nn, s
+// ss, z zzz, t tt, c, am/pm a/p ampm, aaa aaaa, "/" (DateSeparator), ":" (TimeSeparator), '...' and "..."
+// literals; letters without regard to case; "m" right after an "h" token is minutes. An empty format is "c",
+// which leaves out a midnight time.
 std::string FormatDateTime(std::string_view AFormat, TDateTime AValue);
 std::string FormatDateTime(std::string_view AFormat, TDateTime AValue, const TFormatSettings& ASettings);
 // ShortDateFormat; LongTimeFormat; "c".
@@ -162,13 +162,13 @@ TDateTime StrToDateTime(std::string_view S, const TFormatSettings& ASettings);
 TDateTime StrToDateTimeDef(std::string_view S, TDateTime ADefault);
 TDateTime StrToDateTimeDef(std::string_view S, TDateTime ADefault, const TFormatSettings& ASettings);
 
-// The tolerant reading of a date and/or time that a variant's text-to-date conversion uses (the role of OLE's
-// VarDateFromStr behind Delphi's VarToDateTime). It accepts what StrToDateTime accepts and more: any of
-// "-", "/", ".", "," and blanks between the date's numbers, month names (the settings' and English, long or
-// short) and day names (ignored), a year of four digits in any place ("2026/12/25"), a month/day order that
-// does not fit the settings swapped when only the other order gives a date ("13/1/2026" under en-US), a month
-// and year alone ("12/2026" is the 1st), a time with ":" or the time separator, seconds with a fraction, and
-// "AM"/"PM". A time alone gives day 0 (1899-12-30). Two-digit years use TwoDigitYearCenturyWindow.
+// The tolerant reading of a date and/or time that a variant's text-to-date conversion uses (behind
+// VarToDateTime). It accepts what StrToDateTime accepts and more: any of "-", "/", ".", "," and blanks
+// between the date's numbers, month names (the settings' and English, long or short) and day names (ignored),
+// a year of four digits in any place ("2026/12/25"), a month/day order that does not fit the settings swapped
+// when only the other order gives a date ("13/1/2026" under en-US), a month and year alone ("12/2026" is the
+// 1st), a time with ":" or the time separator, seconds with a fraction, and "AM"/"PM". A time alone gives day
+// 0 (1899-12-30). Two-digit years use TwoDigitYearCenturyWindow.
 bool TryVarDateFromStr(std::string_view S, TDateTime& AValue);
 bool TryVarDateFromStr(std::string_view S, TDateTime& AValue, const TFormatSettings& ASettings);
 bool TryVarDateFromStr(std::string_view S, TDateTime& AValue, const TFormatSettings& ASettings,

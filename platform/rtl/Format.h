@@ -1,4 +1,4 @@
-// Delphi's Format on a tagged argument list (the platform's "array of const").
+// The run-time library's Format on a tagged argument list (each argument carries its type).
 //
 //   Format("%s.%s: %s", {AClassName, AProcName, AMsg})
 //   Format("%4.4x%4.4x", {Hi, Lo})

@@ -36,7 +36,7 @@ const TFormatSettings& Unused() {
   return S;
 }
 
-// Delphi's Round: half to even (the FPU's default mode), with a range check.
+// The run-time library's Round: half to even (the FPU's default mode), with a range check.
 std::int64_t RoundToInt64(double AValue) {
   if (!std::isfinite(AValue)) Overflow();
   double R = std::nearbyint(AValue);
@@ -180,7 +180,7 @@ std::int32_t Variant::AsInteger(const TFormatSettings& ASettings) const {
   try {
     V = AsInt64(ASettings);
   } catch (const EVariantError& E) {
-    // Name the requested kind, as Delphi's message does.
+    // The message names the requested kind, not the 64-bit one converted through.
     if (std::strncmp(E.what(), "Could not convert", 17) == 0) CastError(Kind(), "Integer");
     throw;
   }
@@ -250,7 +250,7 @@ bool Variant::AsBoolean(const TFormatSettings& ASettings) const {
   case TVarKind::Date:
     return std::get<DateValue>(FValue).Value != 0;
   case TVarKind::String: {
-    // Delphi's TryStrToBool: a number (non-zero is True), else "True"/"False" without case.
+    // The run-time library's TryStrToBool: a number (non-zero is True), else "True"/"False" without case.
     const std::string& S = std::get<std::string>(FValue);
     double D = 0;
     if (TryStrToFloat(S, D, ASettings)) return D != 0;

@@ -1,19 +1,19 @@
 // The run-time library's Variant: a value that may be Unassigned, Null, a Boolean, a number, an amount, a
-// date, a text, a blob or an array of variants, with Delphi's conversions between them.
+// date, a text, a blob or an array of variants, with the run-time library's conversions between them.
 //
-// Delphi's rules kept here (the system relies on them):
+// The run-time library's rules kept here (the system relies on them):
 // - Unassigned converts to 0, False, "" and date 0; Null converts to nothing but raises EVariantError
 //   "Could not convert variant of type (Null) into type (Integer)". Only VarToStr/VarToStrDef map Null to
 //   text.
 // - True is -1 as a number and "True" as text; text "True"/"False" (any case) converts to a Boolean.
 // - Text converts to integers with StrToInt's rules (decimal, "$hex"), else as a float with the settings'
-//   decimal separator and rounded half to even (Delphi's Round), else raises EVariantError.
+//   decimal separator and rounded half to even (the run-time library's Round), else raises EVariantError.
 // - Text converts to a Currency with StrToCurr's rules, to a Double with StrToFloat's, and to a date with the
 //   strict StrToDateTime and then the tolerant reading of TryVarDateFromStr (DateUtils.h).
 // - As text, a Double is FloatToStr, a Currency CurrToStr and a Date DateTimeToStr (no time at midnight; the
 //   time in LongTimeFormat), all with the settings given or the process-wide ones.
 // - Doubles, dates and amounts convert to integers rounded half to even; out of range is "Variant overflow".
-// - A Date is its own kind, distinct from Double, even though both hold Delphi's day count.
+// - A Date is its own kind, distinct from Double, even though both hold a day count (days since 1899-12-30).
 // - A blob (Bytes) reads as text byte for byte and converts to nothing else; VarIsArray is false for it.
 #pragma once
 
@@ -42,11 +42,11 @@ enum class TVarKind : std::uint8_t {
   Currency,       // varCurrency
   Date,           // varDate
   String,         // varUString (UTF-8 here)
-  Bytes,          // a blob (varArray of varByte in Delphi)
+  Bytes,          // a blob (an array of bytes)
   Array           // varArray of varVariant (VarArrayOf)
 };
 
-// Delphi's name for a kind, as its conversion errors print it ("Null", "Integer", "UnicodeString", ...).
+// A kind's name as conversion errors print it ("Null", "Integer", "UnicodeString", ...).
 const char* VarKindName(TVarKind AKind);
 
 class Variant {
@@ -91,7 +91,8 @@ public:
 
   TVarKind Kind() const noexcept { return static_cast<TVarKind>(FValue.index()); }
 
-  // Delphi's conversions; the plain forms read the process-wide format settings only when text is involved.
+  // The run-time library's conversions; the plain forms read the process-wide format settings only when text
+  // is involved.
   std::int32_t AsInteger() const;
   std::int32_t AsInteger(const TFormatSettings& ASettings) const;
   std::int64_t AsInt64() const;
@@ -104,7 +105,7 @@ public:
   Currency AsCurrency(const TFormatSettings& ASettings) const;
   TDateTime AsDateTime() const;
   TDateTime AsDateTime(const TFormatSettings& ASettings) const;
-  // Null raises here (Delphi's NullStrictConvert); use VarToStr for "" instead.
+  // Null raises here (Null converts to nothing); use VarToStr for "" instead.
   std::string AsString() const;
   std::string AsString(const TFormatSettings& ASettings) const;
 
@@ -114,7 +115,7 @@ public:
   const std::vector<Variant>& Items() const;
   std::vector<Variant>& Items();
 
-  // Element of an array by Delphi index (from its low bound); raises EVariantError out of bounds.
+  // Element of an array by its index, counted from its low bound; raises EVariantError out of bounds.
   const Variant& operator[](int AIndex) const;
   Variant& operator[](int AIndex);
 
@@ -125,9 +126,9 @@ public:
   // The stored whole number to be changed in place, or null unless the kind is Int64.
   std::int64_t* Int64If() noexcept { return std::get_if<std::int64_t>(&FValue); }
 
-  // Delphi's "=" on variants: Null equals only Null (ncrLoose); Unassigned equals only itself, 0, False and
-  // ""; numbers compare by value across kinds; text against a number compares as numbers when the text
-  // converts (else unequal, where Delphi would raise); text against text is exact; arrays compare item by
+  // The run-time library's "=" on variants: Null equals only Null (ncrLoose); Unassigned equals only itself,
+  // 0, False and ""; numbers compare by value across kinds; text against a number compares as numbers when
+  // the text converts (else unequal, never an error); text against text is exact; arrays compare item by
   // item.
   friend bool operator==(const Variant& A, const Variant& B);
 
@@ -141,7 +142,7 @@ private:
   ArrayValue& ArrayRef();
 };
 
-// Factories for Delphi's Null and Unassigned constants.
+// Factories for the run-time library's Null and Unassigned constants.
 inline Variant Null() noexcept {
   return Variant::MakeNull();
 }
@@ -158,7 +159,7 @@ inline bool VarIsNull(const Variant& V) noexcept {
 inline bool VarIsEmpty(const Variant& V) noexcept {
   return V.Kind() == TVarKind::Unassigned;
 }
-// Delphi's VarIsClear: Unassigned (there are no interface variants here).
+// Whether a variant is clear: Unassigned (there are no interface variants here).
 inline bool VarIsClear(const Variant& V) noexcept {
   return V.Kind() == TVarKind::Unassigned;
 }
@@ -177,14 +178,14 @@ inline bool VarIsOrdinal(const Variant& V) noexcept {
 inline bool VarIsFloat(const Variant& V) noexcept {
   return V.Kind() == TVarKind::Double || V.Kind() == TVarKind::Currency || V.Kind() == TVarKind::Date;
 }
-// Delphi's VarIsNumeric: ordinals and floats (Date included, as in Delphi).
+// Whether a variant is numeric: ordinals and floats, Date included.
 inline bool VarIsNumeric(const Variant& V) noexcept {
   return VarIsOrdinal(V) || VarIsFloat(V);
 }
 
 Variant VarArrayOf(std::initializer_list<Variant> AItems);
 Variant VarArrayOf(std::vector<Variant> AItems);
-// An array of ALowBound..AHighBound Unassigned items (Delphi's VarArrayCreate with varVariant).
+// An array of ALowBound..AHighBound Unassigned items, each of which may later hold any kind.
 Variant VarArrayCreate(int ALowBound, int AHighBound);
 // Dimension count: 1 for an array, 0 otherwise.
 int VarArrayDimCount(const Variant& V) noexcept;
@@ -195,10 +196,10 @@ int VarArrayHighBound(const Variant& V, int ADim = 1);
 // Text of a variant; Null and Unassigned give "".
 std::string VarToStr(const Variant& V);
 std::string VarToStr(const Variant& V, const TFormatSettings& ASettings);
-// Text of a variant; Null gives ADefault (Unassigned gives "", as in Delphi).
+// Text of a variant; Null gives ADefault (Unassigned gives "").
 std::string VarToStrDef(const Variant& V, const std::string& ADefault);
 std::string VarToStrDef(const Variant& V, const std::string& ADefault, const TFormatSettings& ASettings);
-// Delphi's VarToDateTime: as AsDateTime (Unassigned gives 0, Null raises).
+// A variant as a date: as AsDateTime (Unassigned gives 0, Null raises).
 TDateTime VarToDateTime(const Variant& V);
 
 } // namespace kalvero

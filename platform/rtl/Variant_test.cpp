@@ -257,7 +257,7 @@ TEST(Variant, Equality) {
   EXPECT_TRUE(Variant("a") == Variant("a"));
   EXPECT_FALSE(Variant("a") == Variant("A"));
   EXPECT_TRUE(Variant("1") == Variant(1));
-  EXPECT_FALSE(Variant("abc") == Variant(1)); // Delphi would raise; unequal here
+  EXPECT_FALSE(Variant("abc") == Variant(1)); // text that is no number: unequal, no error
   EXPECT_TRUE(Variant("True") == Variant(true));
   EXPECT_TRUE(Unassigned() == Variant(0));
   EXPECT_TRUE(Unassigned() == Variant(""));

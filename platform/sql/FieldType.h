@@ -1,5 +1,5 @@
-// The dataset layer's field types. The ordinals are the ones the original platform gives them, so an
-// ordinal written to a log or a file means the same type here as there.
+// The dataset layer's field types. The ordinals are fixed, so that an ordinal written to a log or a file
+// always means the same type.
 #pragma once
 
 #include <array>

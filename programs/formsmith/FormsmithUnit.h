@@ -21,7 +21,7 @@ using TFormsmithSignIn = std::function<int()>;
 int FormsmithSystemSignIn();
 
 // The template files of AFolder: regular files ending in ".rtm" in any letter case, in case-folded name
-// order (the order of the original's file system).
+// order, so that they come in the same order whatever order the file system lists them in.
 std::vector<std::string> TemplateFiles(const std::string& AFolder);
 
 // The run could not reach the database (no logon file, no server or database file); what() is the reason.

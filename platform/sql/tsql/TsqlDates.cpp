@@ -31,7 +31,7 @@ bool ReadInt(std::string_view S, std::size_t APos, std::size_t ALen, int& AValue
 } // namespace
 
 std::string FormatSqlDateTime(TDateTime AValue) {
-  // Delphi's dates before 1899-12-30 keep a positive time part: the day is truncated toward zero.
+  // A date before 1899-12-30 keeps a positive time part: the day is truncated toward zero.
   double Day = std::trunc(AValue);
   std::int64_t Ms = std::llround(std::fabs(AValue - Day) * 86400000.0);
   if (Ms >= 86400000) {
