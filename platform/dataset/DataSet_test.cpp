@@ -74,7 +74,7 @@ void RecordEvents(TDataSet& D, std::vector<std::string>& Log) {
   D.OnNewRecord = H("OnNewRecord");
 }
 
-TEST(ClientDataSetCore, EventsComeInThePlatformsOrder) {
+TEST(ClientDataSetCore, EventsComeInTheirOrder) {
   auto D = MakeTable({{1, "a", 1}, {2, "b", 2}});
   std::vector<std::string> Log;
   RecordEvents(*D, Log);

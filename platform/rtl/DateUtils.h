@@ -109,7 +109,7 @@ TDateTime UnixToLocalDateTime(std::int64_t ASeconds, int AMilliSeconds = 0);
 // FILETIME: 100-nanosecond intervals since 1601-01-01 (UTC, no zone conversion).
 TDateTime FileTimeToDateTime(std::uint64_t AFileTime) noexcept;
 std::uint64_t DateTimeToFileTime(TDateTime AValue) noexcept;
-// A FILETIME shown as local time (FileTimeToLocalFileTime + FileTimeToSystemTime).
+// A FILETIME shown as local time (the zone's offset at that moment).
 TDateTime FileTimeToLocalDateTime(std::uint64_t AFileTime);
 std::uint64_t LocalDateTimeToFileTime(TDateTime AValue);
 

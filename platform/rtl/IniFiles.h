@@ -1,4 +1,4 @@
-// INI files with the behaviour the system got from the platform's TIniFile (the Windows profile functions):
+// INI files, read and written by the rules the system relies on:
 //  - section and key names match without case (per-code-point lower-casing); names and values are trimmed of
 //    surrounding blanks; lines starting with ";" are comments;
 //  - the first section of a name and the first key of a name in it win (a later duplicate is never read);

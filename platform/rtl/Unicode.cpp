@@ -162,7 +162,7 @@ std::string Cp1252ToUtf8(std::string_view ABytes) {
     const auto b = static_cast<unsigned char>(ch);
     if (b >= 0x80 && b <= 0x9F) {
       const char16_t u = Cp1252High[b - 0x80];
-      utf8::Append(out, u ? u : b); // unassigned bytes pass through as C1 controls, as Windows does
+      utf8::Append(out, u ? u : b); // unassigned bytes pass through as C1 controls
     } else {
       utf8::Append(out, b);
     }

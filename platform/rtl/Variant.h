@@ -126,7 +126,7 @@ public:
   // The stored whole number to be changed in place, or null unless the kind is Int64.
   std::int64_t* Int64If() noexcept { return std::get_if<std::int64_t>(&FValue); }
 
-  // The run-time library's "=" on variants: Null equals only Null (ncrLoose); Unassigned equals only itself,
+  // The run-time library's "=" on variants: Null equals only Null; Unassigned equals only itself,
   // 0, False and ""; numbers compare by value across kinds; text against a number compares as numbers when
   // the text converts (else unequal, never an error); text against text is exact; arrays compare item by
   // item.
