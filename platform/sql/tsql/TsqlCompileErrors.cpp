@@ -167,19 +167,20 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     }
     return Owner;
   };
-  // Whether the query of level Q gives one row: its one item an aggregate of its own, without GROUP BY.
+  // Whether the query of level Q gives one row: its item an aggregate of its own, without GROUP BY.
   const auto OneRow = [&](std::size_t Q) {
     const Level& L = Levels[Q];
+    if (L.Select == SIZE_MAX) return false;
     std::size_t At = L.Select + 1;
-    if (IsWord(At, "ALL")) ++At;
-    if (L.Select == SIZE_MAX || !IsAggregateCall(At) || OwnerOf(At, Q) != Q) return false;
-    for (std::size_t K = L.Select + 1, Depth = 0; K < E; ++K)
+    if (IsWord(At, "ALL") || IsWord(At, "DISTINCT")) ++At;
+    if (!IsAggregateCall(At) || OwnerOf(At, Q) != Q) return false;
+    for (std::size_t K = At, Depth = 0; K < E; ++K)
       if (IsPunct(K, '(')) {
         ++Depth;
       } else if (IsPunct(K, ')')) {
         if (Depth-- == 0) return true;
       } else if (Depth == 0 && (IsWord(K, "GROUP") || IsWord(K, "UNION") || IsWord(K, "EXCEPT") ||
-                                IsWord(K, "INTERSECT") || IsPunct(K, ','))) {
+                                IsWord(K, "INTERSECT"))) {
         return false;
       }
     return false;

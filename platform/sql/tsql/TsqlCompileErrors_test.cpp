@@ -221,6 +221,8 @@ TEST_F(CompileErrors, ShapesTheServerRunsAreNotRaisedAsItsErrors) {
       // in HAVING: the outer query's aggregate.
       {"(SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(S.Rank)) + 10 FROM Staff S)", 0, nullptr},
       {"(SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(Rank)) + 10 FROM Staff)", 0, nullptr},
+      {"(SELECT (SELECT COUNT(*) FROM Dept, Dept D2 WHERE D2.DeptNumber < MAX(S.Rank)) + 10 FROM Staff S)", 0,
+       nullptr},
       {"(SELECT MAX(X) + 10 FROM (SELECT COUNT(*) AS N, (SELECT COUNT(*) FROM Dept D WHERE D.DeptNumber < "
        "MAX(S.Rank) - 3) AS X FROM Staff S GROUP BY S.Active) G)",
        0, nullptr},
