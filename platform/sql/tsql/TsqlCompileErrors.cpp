@@ -2,6 +2,8 @@
 // raised by the typing pass, before anything of the statement runs.
 #include "platform/sql/tsql/TsqlTyping.h"
 
+#include <cstring>
+
 namespace kalvero::sql::translate {
 
 namespace {
@@ -49,6 +51,11 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     Clause Outer = Clause::None; // a query's: the clause of the query around it it stands in
     std::size_t Select = SIZE_MAX, Group = SIZE_MAX, Order = SIZE_MAX, GroupEnd = SIZE_MAX;
     std::vector<std::pair<std::string, bool>> Exposed = {}; // the FROM list's names, and whether an alias
+    bool Call = false;                                      // an aggregate's own parenthesis
+    // The BETWEENs whose AND is still to come, of the level and of each CASE open in it (and whether the
+    // CASE is searched, its WHENs conditions).
+    int Betweens = 0;
+    std::vector<std::pair<bool, int>> Cases = {};
   };
   std::vector<Level> Levels;
   Levels.push_back({B, true, true});
@@ -90,6 +97,136 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     if (IsWord(I, "FROM")) L.Exposed.clear(); // DELETE's target and its own FROM list are apart
     if (IsWord(I, "FROM") || IsWord(I, "JOIN")) ExposedName(I + 1, L.Exposed, AText);
     if (IsWord(I, "WHERE") || IsWord(I, "HAVING") || IsWord(I, "ON")) LoneCondition(I + 1, E, AText);
+  };
+  // A window aggregate is refused by name wherever it stands, before an error the aggregate without its
+  // window would be.
+  const auto RefuseWindow = [&](std::size_t ACall) {
+    const std::size_t Close = CloseOf(ACall + 1, E);
+    if (Close < E && IsWord(Close + 1, "OVER"))
+      Refuse(UpperAscii(IdentName(S, Tok(ACall))) + "() OVER", AText);
+  };
+  const auto Nested = [&] {
+    for (const Level& X : Levels)
+      if (X.Call) RefuseWindow(X.Open - 1);
+    RaiseNested(AText);
+  };
+  // Whether the table ATable (a name of a FROM list) has the column AColumn, as the schema tells.
+  const auto HasColumn = [&](const std::string& ATable, const std::string& AColumn) {
+    const std::string Table = TableOfAlias(ATable);
+    return ColumnType && !SawDdl && !Table.empty() && Table[0] != '#' &&
+           Table.find_first_of("|,'") == std::string::npos &&
+           !ColumnType(LowerAscii(Table) + "|" + LowerAscii(AColumn)).empty();
+  };
+  // The names a query's FROM list exposes, read ahead where the query's select list is being read.
+  const auto NamesOf = [&](const Level& L) {
+    if (L.At != Clause::Select || L.Select == SIZE_MAX) return L.Exposed;
+    std::vector<std::pair<std::string, bool>> Names;
+    bool From = false;
+    for (std::size_t K = L.Select + 1, Depth = 0; K < E; ++K)
+      if (IsPunct(K, '(')) {
+        ++Depth;
+      } else if (IsPunct(K, ')')) {
+        if (Depth-- == 0) break;
+      } else if (Depth == 0) {
+        if (From && (IsWord(K, "WHERE") || IsWord(K, "GROUP") || IsWord(K, "HAVING") || IsWord(K, "ORDER") ||
+                     IsWord(K, "UNION") || IsWord(K, "EXCEPT") || IsWord(K, "INTERSECT") ||
+                     IsWord(K, "OPTION") || IsWord(K, "FOR")))
+          break;
+        From = From || IsWord(K, "FROM");
+        if (From && (IsWord(K, "FROM") || IsWord(K, "JOIN") || IsPunct(K, ',')))
+          ExposedName(K + 1, Names, AText);
+      }
+    return Names;
+  };
+  // The query level whose aggregate the call at ACall is, its own query's level being Own: that of its
+  // columns where they all name one query's tables (Own where it has none, COUNT(*)); SIZE_MAX where the
+  // layer cannot tell.
+  const auto OwnerOf = [&](std::size_t ACall, std::size_t Own) {
+    const std::size_t Close = CloseOf(ACall + 1, E);
+    std::size_t Owner = Own;
+    bool Named = false; // a column seen
+    for (std::size_t K = ACall + 2; K < Close; ++K) {
+      if (!IsNameToken(K)) continue;
+      std::size_t Last = K; // the column of "[table.]column"
+      while (IsPunct(Last + 1, '.') && IsNameToken(Last + 2)) Last += 2;
+      const std::size_t Name = K;
+      K = Last;
+      if (IsPunct(Last + 1, '(')) continue; // a call
+      const std::string Column = IdentName(S, Tok(Last));
+      const std::string Table = Last > Name ? IdentName(S, Tok(Last - 2)) : std::string();
+      std::size_t Found = SIZE_MAX;
+      for (std::size_t Q = Own + 1; Q-- > 0 && Found == SIZE_MAX;)
+        for (const auto& [Exposed, Alias] : NamesOf(Levels[Q]))
+          if (Table.empty() ? HasColumn(Exposed, Column) : SameWord(Exposed, Table)) {
+            Found = Q;
+            break;
+          }
+      if (Found == SIZE_MAX || (Named && Owner != Found)) return SIZE_MAX;
+      Owner = Found;
+      Named = true;
+    }
+    return Owner;
+  };
+  // Whether the query of level Q gives one row: its item an aggregate of its own, without GROUP BY.
+  const auto OneRow = [&](std::size_t Q) {
+    const Level& L = Levels[Q];
+    if (L.Select == SIZE_MAX) return false;
+    std::size_t At = L.Select + 1;
+    if (IsWord(At, "ALL") || IsWord(At, "DISTINCT")) ++At;
+    if (!IsAggregateCall(At) || OwnerOf(At, Q) != Q) return false;
+    for (std::size_t K = At, Depth = 0; K < E; ++K)
+      if (IsPunct(K, '(')) {
+        ++Depth;
+      } else if (IsPunct(K, ')')) {
+        if (Depth-- == 0) return true;
+      } else if (Depth == 0 && (IsWord(K, "GROUP") || IsWord(K, "UNION") || IsWord(K, "EXCEPT") ||
+                                IsWord(K, "INTERSECT"))) {
+        return false;
+      }
+    return false;
+  };
+  // An aggregate in a subquery's WHERE whose columns are all of one outer query is that query's aggregate,
+  // which the server takes where the subquery stands in that query's select list or HAVING (else 147).
+  // SQLite takes it in a subquery of one value, written as it stands: one that gives one row.
+  const auto OuterAggregate = [&](std::size_t ACall) {
+    std::size_t Own = Levels.size() - 1;
+    while (!Levels[Own].Query) --Own;
+    const std::size_t Owner = Own == 0 ? SIZE_MAX : OwnerOf(ACall, Own);
+    if (Owner >= Own) return false;
+    bool First = true; // the subquery that stands in the owner's clause
+    for (std::size_t Q = Owner + 1; Q <= Own; ++Q) {
+      const Level& L = Levels[Q];
+      if (!L.Query) continue;
+      if (First && L.Outer != Clause::Select && L.Outer != Clause::Having) return false;
+      First = false;
+      if (IsWord(L.Open - 1, "EXISTS") || IsWord(L.Open - 1, "IN"))
+        Refuse("an aggregate of an outer query's column in an EXISTS or IN subquery", AText);
+      if (ScalarSubqueryAt(L.Open, L.Outer == Clause::Select, B, E, AText)) {
+        if (!OneRow(Q))
+          Refuse("an aggregate of an outer query's column in a subquery that may give more than one row",
+                 AText);
+        OneRowSubqueries.push_back(L.Open);
+      }
+    }
+    return true;
+  };
+  // Where a condition starts within a clause: after AND and OR (not BETWEEN's), NOT (not IS NOT's), and a
+  // searched CASE's WHEN.
+  const auto ConditionWord = [&](std::size_t I) {
+    Level& L = Levels.back();
+    int& Betweens = L.Cases.empty() ? L.Betweens : L.Cases.back().second;
+    if (IsWord(I, "BETWEEN"))
+      ++Betweens;
+    else if (IsWord(I, "AND") && Betweens > 0)
+      --Betweens;
+    else if (IsWord(I, "AND") || IsWord(I, "OR") || (IsWord(I, "NOT") && !(I > B && IsWord(I - 1, "IS"))))
+      LoneCondition(I + 1, E, AText);
+    else if (IsWord(I, "CASE"))
+      L.Cases.emplace_back(IsWord(I + 1, "WHEN"), 0);
+    else if (IsWord(I, "END") && !L.Cases.empty())
+      L.Cases.pop_back();
+    else if (IsWord(I, "WHEN") && !L.Cases.empty() && L.Cases.back().first)
+      LoneCondition(I + 1, E, AText);
   };
   // What a query's GROUP BY and ORDER BY lists hold, checked once the query's end is known.
   const auto Lists = [&](const Level& L, std::size_t AEnd) {
@@ -155,9 +292,11 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     if (K.Kind == TokKind::Word) {
       if (IsAggregateCall(I)) {
         const Level& L = Levels.back();
-        if (L.InAggregate) RaiseNested(AText);
+        if (L.InAggregate || L.At == Clause::Group || L.At == Clause::Where || L.At == Clause::Set)
+          RefuseWindow(I);
+        if (L.InAggregate) Nested();
         if (L.At == Clause::Group) RaiseGrouped(AText);
-        if (L.At == Clause::Where)
+        if (L.At == Clause::Where && !OuterAggregate(I))
           Raise(147,
                 "An aggregate may not appear in the WHERE clause unless it is in a subquery contained in a "
                 "HAVING clause or a select list, and the column being aggregated is an outer reference.",
@@ -165,6 +304,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         if (L.At == Clause::Set)
           Raise(157, "An aggregate may not appear in the set list of an UPDATE statement.", AText);
         Levels.push_back({I + 1, false, false, true, L.At});
+        Levels.back().Call = true;
         ++I;
         continue;
       }
@@ -179,6 +319,11 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       if (IsWord(I, "IS") && IsWord(I + 1, "NOT") && I + 2 < E && !IsWord(I + 2, "NULL") &&
           !IsWord(I + 2, "DISTINCT"))
         Raise(102, "Incorrect syntax near '" + std::string(Text(I + 2)) + "'.", AText);
+      // OFFSET is refused by name (it lets a subquery have ORDER BY: no 1033).
+      if (Levels.back().At == Clause::Order && IsWord(I, "OFFSET") &&
+          (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW")))
+        Refuse("OFFSET", AText);
+      if ((Kw[I - Base] & (KwClauseWord | KwNotOperand)) != 0) ConditionWord(I);
       // A clause word of the query the token stands in, not of a call's or a window's parentheses.
       if (Levels.back().Query && (Kw[I - Base] & (KwClause | KwClauseWord | KwStarter)) != 0)
         ClauseWord(I, Levels.back());
@@ -193,7 +338,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     if (C == '(') {
       const Level& L = Levels.back();
       if (IsWord(I + 1, "SELECT")) {
-        if (L.InAggregate) RaiseNested(AText);
+        if (L.InAggregate) Nested();
         if (L.At == Clause::Group) RaiseGrouped(AText);
         Levels.push_back({I, true, false, false, Clause::None, L.At});
       } else {
@@ -249,10 +394,21 @@ void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, b
 }
 
 void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const {
-  // One value where a condition stands (WHERE 1, WHERE Active, IF @x), which SQLite reads as true where it
-  // is not 0: the server's error 4145.
+  // One value where a condition stands (WHERE 1, WHERE Active, AND (@x), IF @x), which SQLite reads as true
+  // where it is not 0: the server's error 4145.
   std::size_t J = I;
   if (J >= E || !Has(J)) return;
+  const auto Ends = [&](std::size_t X) {
+    return X >= E || !Has(X) || IsPunct(X, ')') || IsPunct(X, ';') || IsWord(X, "AND") || IsWord(X, "OR") ||
+           IsWord(X, "THEN") ||
+           (Is(X, KwClauseWord | KwStarter) && !IsWord(X, "WHEN") && !IsWord(X, "ELSE") && !IsWord(X, "END"));
+  };
+  if (IsPunct(J, '(')) {
+    // Parentheses that hold the whole condition, "(Active)", not an operand's, "(Rank) = 5".
+    const std::size_t Close = CloseOf(J, E);
+    if (Close < E && !IsWord(J + 1, "SELECT") && Ends(Close + 1)) LoneCondition(J + 1, E, AText);
+    return;
+  }
   const TokKind K = Tok(J).Kind;
   if (IsNameToken(J)) {
     while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
@@ -261,11 +417,7 @@ void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AT
     return;
   }
   ++J;
-  const bool Ends = J >= E || !Has(J) || IsPunct(J, ')') || IsPunct(J, ';') || IsWord(J, "AND") ||
-                    IsWord(J, "OR") ||
-                    (Is(J, KwClauseWord | KwStarter) && !IsWord(J, "WHEN") && !IsWord(J, "THEN") &&
-                     !IsWord(J, "ELSE") && !IsWord(J, "END"));
-  if (!Ends) return;
+  if (!Ends(J)) return;
   Raise(4145,
         "An expression of non-boolean type specified in a context where a condition is expected, near '" +
             std::string(J < E && Has(J) ? Text(J) : Text(J - 1)) + "'.",
@@ -405,18 +557,7 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
   const std::string Target = TableNameAt(Main + 1, J);
   if (!IsWord(J, "SET")) return;
   const std::string Identity = IdentityColumn(TableOfAlias(Target));
-  std::size_t End = E;
-  for (std::size_t K = J + 1, Depth = 0; K < E; ++K)
-    if (IsPunct(K, '('))
-      ++Depth;
-    else if (IsPunct(K, ')'))
-      Depth -= Depth > 0;
-    else if (Depth == 0 &&
-             (IsWord(K, "FROM") || IsWord(K, "WHERE") || IsWord(K, "OUTPUT") || IsWord(K, "OPTION"))) {
-      End = K;
-      break;
-    }
-  for (const auto& [IB, IE] : ListItems(J + 1, End)) {
+  for (const auto& [IB, IE] : ListItems(J + 1, SetListEnd(J, E))) {
     // "column = value", "alias.column = value", "@v = column = value".
     std::size_t At = IB;
     if (Tok(At).Kind == TokKind::Variable && IsPunct(At + 1, '=')) At += 2;
@@ -429,6 +570,39 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     if (!Identity.empty() && SameWord(Column, Identity))
       Raise(8102, "Cannot update identity column '" + Column + "'.", AText);
     Names.push_back(std::move(Column));
+  }
+}
+
+std::size_t TsqlTyping::SetListEnd(std::size_t ASet, std::size_t E) const {
+  for (std::size_t K = ASet + 1, Depth = 0; K < E; ++K)
+    if (IsPunct(K, '('))
+      ++Depth;
+    else if (IsPunct(K, ')'))
+      Depth -= Depth > 0;
+    else if (Depth == 0 &&
+             (IsWord(K, "FROM") || IsWord(K, "WHERE") || IsWord(K, "OUTPUT") || IsWord(K, "OPTION")))
+      return K;
+  return E;
+}
+
+void TsqlTyping::CompoundSets(std::size_t B, std::size_t E, std::string_view AText) const {
+  const std::size_t Main = IsWord(B, "WITH") ? WithLeadsTo(B, E) : B;
+  if (!IsWord(Main, "UPDATE")) return;
+  std::size_t J = 0;
+  TableNameAt(Main + 1, J);
+  if (!IsWord(J, "SET")) return;
+  for (const auto& [IB, IE] : ListItems(J + 1, SetListEnd(J, E))) {
+    // "column op= value", "alias.column op= value", "@v op= value"; +=, -=, *= and /= are one token each.
+    std::size_t Op = IB;
+    if (Tok(Op).Kind != TokKind::Variable)
+      while (Op + 2 < IE && IsIdent(Op) && IsPunct(Op + 1, '.')) Op += 2;
+    ++Op;
+    if (Op >= IE || Tok(Op).Kind != TokKind::Punct) continue;
+    const Token& K = Tok(Op);
+    const char C = S[K.Pos];
+    if ((K.Len == 2 && S[K.Pos + 1] == '=' && std::strchr("+-*/", C)) ||
+        (K.Len == 1 && std::strchr("%&|^", C) && IsPunct(Op + 1, '=')))
+      Refuse("UPDATE ... SET with a compound operator", AText);
   }
 }
 

@@ -119,6 +119,26 @@ TEST_F(CompileErrors, TheServersCompileTimeErrorsAreRaisedBeforeAnythingRuns) {
             "The ORDER BY position number 3 is out of range of the number of items in the select list.");
 }
 
+// The kinds of statement a subquery of one value stands in: # is the subquery.
+const char* const Kinds[] = {
+    "SELECT # AS V",
+    "SELECT Name FROM Staff WHERE Number = #",
+    "SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*) < #",
+    "SELECT V FROM (SELECT # AS V) D",
+    "WITH C AS (SELECT # AS V) SELECT V FROM C",
+    "SELECT # AS V INTO #Made DROP TABLE #Made",
+    "UPDATE Dept SET Name = # WHERE DeptNumber = 1",
+    "UPDATE D SET Name = 'x' FROM Dept D WHERE D.DeptNumber = #",
+    "DELETE FROM Dept WHERE DeptNumber = #",
+    "DELETE D FROM Dept D WHERE D.DeptNumber = #",
+    "INSERT INTO Dept (DeptNumber, Name) VALUES (9, #)",
+    "INSERT INTO Dept (DeptNumber, Name) SELECT 9, #",
+    "WITH C AS (SELECT # AS V) INSERT INTO Dept (DeptNumber, Name) SELECT 9, V FROM C",
+    "DECLARE @v int SET @v = #",
+    "DECLARE @v int = #",
+    "IF # > 0 SELECT 1",
+};
+
 // Each shape the server refuses, in every kind of statement where it can stand: the same error, and nothing
 // of the batch kept. The same subquery of a shape the server takes runs in each of them.
 TEST_F(CompileErrors, EachErrorIsRaisedInEveryKindOfStatement) {
@@ -139,25 +159,6 @@ TEST_F(CompileErrors, EachErrorIsRaisedInEveryKindOfStatement) {
       {"(SELECT TOP 1 Name || 'b' FROM Staff)", 102},
       {"(SELECT COUNT(*) FROM Staff WHERE Rank NOTNULL)", 102},
       {"(SELECT TOP 1 Number, Name FROM Staff)", 116},
-  };
-  // Where one value stands: # is the subquery.
-  const char* Kinds[] = {
-      "SELECT # AS V",
-      "SELECT Name FROM Staff WHERE Number = #",
-      "SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*) < #",
-      "SELECT V FROM (SELECT # AS V) D",
-      "WITH C AS (SELECT # AS V) SELECT V FROM C",
-      "SELECT # AS V INTO #Made DROP TABLE #Made",
-      "UPDATE Dept SET Name = # WHERE DeptNumber = 1",
-      "UPDATE D SET Name = 'x' FROM Dept D WHERE D.DeptNumber = #",
-      "DELETE FROM Dept WHERE DeptNumber = #",
-      "DELETE D FROM Dept D WHERE D.DeptNumber = #",
-      "INSERT INTO Dept (DeptNumber, Name) VALUES (9, #)",
-      "INSERT INTO Dept (DeptNumber, Name) SELECT 9, #",
-      "WITH C AS (SELECT # AS V) INSERT INTO Dept (DeptNumber, Name) SELECT 9, V FROM C",
-      "DECLARE @v int SET @v = #",
-      "DECLARE @v int = #",
-      "IF # > 0 SELECT 1",
   };
   int Ran = 0;
   for (const char* Kind : Kinds)
@@ -201,6 +202,131 @@ TEST_F(CompileErrors, EachErrorIsRaisedInEveryKindOfStatement) {
     EXPECT_EQ(Refused(Statement + With), 319) << Statement;
     EXPECT_NE(Refused(std::string(Statement) + ";" + With), 319) << Statement;
   }
+}
+
+// Shapes the server runs that the layer took for its errors: each runs, or is refused by the name of what the
+// layer cannot carry out, in every kind of statement, never raised as an error the server would not raise.
+TEST_F(CompileErrors, ShapesTheServerRunsAreNotRaisedAsItsErrors) {
+  struct Shape {
+    const char* Sql;
+    int Number;          // 0: it runs
+    const char* Refused; // what the refusal names
+  };
+  const Shape Shapes[] = {
+      // OFFSET is what lets a derived table be ordered; it is refused by name.
+      {"(SELECT COUNT(*) FROM (SELECT Number FROM Staff ORDER BY Number OFFSET 1 ROWS FETCH NEXT 2 ROWS "
+       "ONLY) D)",
+       NativeNotSupported, "OFFSET"},
+      // An aggregate of the outer query's column in a subquery's WHERE, the subquery in the select list or
+      // in HAVING: the outer query's aggregate.
+      {"(SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(S.Rank)) + 10 FROM Staff S)", 0, nullptr},
+      {"(SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(Rank)) + 10 FROM Staff)", 0, nullptr},
+      {"(SELECT (SELECT COUNT(*) FROM Dept, Dept D2 WHERE D2.DeptNumber < MAX(S.Rank)) + 10 FROM Staff S)", 0,
+       nullptr},
+      {"(SELECT MAX(X) + 10 FROM (SELECT COUNT(*) AS N, (SELECT COUNT(*) FROM Dept D WHERE D.DeptNumber < "
+       "MAX(S.Rank) - 3) AS X FROM Staff S GROUP BY S.Active) G)",
+       0, nullptr},
+      {"(SELECT SUM(N) FROM (SELECT COUNT(*) AS N FROM Staff S GROUP BY S.Active HAVING (SELECT COUNT(*) "
+       "FROM Dept WHERE DeptNumber < MAX(S.Rank)) = 2) G)",
+       0, nullptr},
+      {"(SELECT COUNT(*) FROM (SELECT S.Active FROM Staff S GROUP BY S.Active HAVING EXISTS (SELECT 1 FROM "
+       "Dept WHERE DeptNumber < MAX(S.Rank) - 5)) G)",
+       NativeNotSupported, "aggregate of an outer query's column"},
+      // SQLite loses the outer query's aggregate in a subquery it reads through another, as the layer reads
+      // one of one value that may give more rows.
+      {"(SELECT (SELECT DeptNumber FROM Dept WHERE DeptNumber < MAX(S.Rank) - 6) + 10 FROM Staff S)",
+       NativeNotSupported, "more than one row"},
+      // Of the subquery's own column it is still the server's error.
+      {"(SELECT (SELECT COUNT(*) FROM Dept WHERE MAX(DeptNumber) > 1) FROM Staff)", 147, nullptr},
+      {"(SELECT TOP 1 (SELECT COUNT(*) FROM Dept D WHERE MAX(D.DeptNumber) > S.Rank) FROM Staff S)", 147,
+       nullptr},
+      // A window aggregate of a grouped query's aggregate is refused by name, as window aggregates are.
+      {"(SELECT TOP 1 SUM(SUM(Rank)) OVER () FROM Staff GROUP BY Active)", NativeNotSupported, "SUM() OVER"},
+  };
+  for (const char* Kind : Kinds)
+    for (const Shape& X : Shapes) {
+      std::string Sql = Kind;
+      Sql.replace(Sql.find('#'), 1, X.Sql);
+      EXPECT_EQ(Refused(Sql), X.Number) << Sql;
+      if (X.Refused) {
+        std::string Message;
+        ErrorOf(Sql, &Message);
+        EXPECT_NE(Message.find(X.Refused), std::string::npos) << Sql << ": " << Message;
+      }
+      C.Execute("DELETE FROM Dept WHERE DeptNumber = 9 UPDATE Dept SET Name = 'Sales' WHERE DeptNumber = 1");
+    }
+  // The outer query's aggregate: the greatest rank of each group, then of all rows.
+  EXPECT_EQ(
+      Rows("SELECT COUNT(*), (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(S.Rank) - 3) FROM Staff S "
+           "GROUP BY S.Active ORDER BY S.Active"),
+      "2|2;1|0;2|1");
+  EXPECT_EQ(Rows("SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(Rank) - 5) FROM Staff"), "1");
+  // A compound assignment in an UPDATE's SET list, of a column or a variable, in each form of UPDATE, is
+  // refused by name as SET @v += 1 is.
+  for (const char* Op : {"+=", "-=", "*=", "/=", "%=", "&=", "|=", "^="})
+    for (const char* Form :
+         {"UPDATE Staff SET Rank # 1 WHERE Number = 1",
+          "UPDATE S SET S.Rank # 1 FROM Staff S WHERE S.Number = 1",
+          "WITH C AS (SELECT 1 AS A) UPDATE Staff SET Rank # 1 WHERE Number IN (SELECT A FROM C)",
+          "DECLARE @v int = 0 UPDATE Staff SET @v # Rank WHERE Number = 1",
+          "DECLARE @v int = 0 SET @v # 1"}) {
+      std::string Sql = Form;
+      Sql.replace(Sql.find('#'), 1, Op);
+      std::string Message;
+      EXPECT_EQ(Refused(Sql), NativeNotSupported) << Sql;
+      ErrorOf(Sql, &Message);
+      EXPECT_NE(Message.find("compound operator"), std::string::npos) << Sql << ": " << Message;
+    }
+  EXPECT_EQ(Rows("SELECT Rank FROM Staff WHERE Number = 1"), "5");
+}
+
+// One value where a condition stands is 4145 wherever the condition stands: after AND, OR, NOT, in
+// parentheses, in CASE WHEN, in IF. A condition that compares, tests or groups conditions runs.
+TEST_F(CompileErrors, OneValueIsNoConditionInAnyPlace) {
+  const std::vector<std::pair<const char*, int>> Cases = {
+      {"SELECT Name FROM Staff WHERE Number = 1 AND Active", 4145},
+      {"SELECT Name FROM Staff WHERE Number = 1 OR Active", 4145},
+      {"SELECT Name FROM Staff WHERE NOT Active", 4145},
+      {"SELECT Name FROM Staff WHERE (Active)", 4145},
+      {"SELECT Name FROM Staff WHERE NOT (Active)", 4145},
+      {"SELECT Name FROM Staff S WHERE Number = 1 AND (Rank = 5 OR S.Active)", 4145},
+      {"SELECT Name FROM Staff WHERE ((Number = 1) AND ((1)))", 4145},
+      {"SELECT Name FROM Staff WHERE Rank BETWEEN 1 AND 5 AND Active", 4145},
+      {"SELECT CASE WHEN Active THEN 1 ELSE 0 END FROM Staff", 4145},
+      {"SELECT CASE WHEN Number = 1 AND Active THEN 1 END FROM Staff", 4145},
+      {"SELECT CASE Rank WHEN 5 THEN CASE WHEN Rank THEN 1 END END FROM Staff", 4145},
+      {"SELECT COUNT(*) FROM Staff S JOIN Dept D ON S.Number = D.DeptNumber AND S.Active", 4145},
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*) > 1 OR 1", 4145},
+      {"SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept WHERE NOT DeptNumber)", 4145},
+      {"UPDATE Dept SET Name = 'y' WHERE DeptNumber = 1 AND 1", 4145},
+      {"DELETE FROM Dept WHERE NOT DeptNumber", 4145},
+      {"DECLARE @x int = 1 IF @x = 1 AND @x SELECT 1", 4145},
+      {"DECLARE @x int = 1 IF NOT @x SELECT 1", 4145},
+      {"DECLARE @x int = 1 IF (@x) SELECT 1", 4145},
+      {"SELECT Name FROM Staff WHERE (Number = 1) AND (Rank = 5)", 0},
+      {"SELECT Name FROM Staff WHERE NOT (Number = 1) AND ((Rank = 5))", 0},
+      {"SELECT Name FROM Staff WHERE EXISTS (SELECT 1 FROM Dept) AND NOT EXISTS (SELECT 1 FROM Dept WHERE 1 "
+       "= 0)",
+       0},
+      {"SELECT Name FROM Staff WHERE Number IN (1, 2) OR Rank NOT IN (5)", 0},
+      {"SELECT Name FROM Staff WHERE Rank NOT BETWEEN 1 AND 5 OR Name LIKE 'A%' AND NOT Name NOT LIKE 'B%'",
+       0},
+      {"SELECT Name FROM Staff WHERE Rank IS NULL OR NOT Name IS NULL AND Code IS NOT NULL", 0},
+      {"SELECT Name FROM Staff WHERE (Rank) = 5 OR (Rank + 1) * 2 > 3", 0},
+      {"SELECT Name FROM Staff WHERE Rank BETWEEN CASE WHEN Number = 1 AND Rank = 5 THEN 1 ELSE 0 END AND 9",
+       0},
+      {"SELECT CASE WHEN Rank = 5 THEN 1 WHEN Rank BETWEEN 1 AND 2 THEN 2 END FROM Staff", 0},
+      {"SELECT CASE Active WHEN 1 THEN 'y' ELSE 'n' END FROM Staff WHERE Active = 1 AND (Rank IN (SELECT "
+       "DeptNumber FROM Dept WHERE DeptNumber = 1 OR DeptNumber > 1) OR Rank > 1)",
+       0},
+      {"DECLARE @x int = 1 IF (@x = 1) AND NOT (@x = 2) SELECT 1", 0},
+  };
+  for (const auto& [Sql, Number] : Cases) EXPECT_EQ(Refused(Sql), Number) << Sql;
+  std::string Message;
+  ErrorOf("SELECT Name FROM Staff WHERE Number = 1 AND Active", &Message);
+  EXPECT_EQ(Message,
+            "An expression of non-boolean type specified in a context where a condition is expected, near "
+            "'Active'.");
 }
 
 // SQLite's errors of a statement's shape, and arithmetic of a text and money, give the server's numbers.

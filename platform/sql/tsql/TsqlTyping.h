@@ -226,6 +226,10 @@ protected:
   // The literals whose form the statement's translation depends on: a statement of the same shape takes over
   // the translation only if its literals have the same forms.
   mutable std::vector<std::pair<std::size_t, LiteralForm>> LiteralChecks;
+  // The "(" of each subquery of one value that gives one row (an aggregate of its own, no GROUP BY) and holds
+  // an aggregate of an outer query's column: written as it stands, as a subquery read through another one
+  // would lose the outer query's aggregate.
+  mutable std::vector<std::size_t> OneRowSubqueries;
   // Whether the store source at VB is typed as a number, which becomes a date as days whatever its value.
   bool NumberSource(std::size_t VB) const;
   // The conversions the server makes that SQLite would not: each by its operand's first token, with the
@@ -297,6 +301,11 @@ protected:
   // value by INSERT (544) or by UPDATE (8102). An INSERT without a column list into a table with an identity
   // column, whose values the server puts into the columns after it, is refused by name.
   void ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const;
+  // Where the SET list of an UPDATE whose SET is at ASet ends.
+  std::size_t SetListEnd(std::size_t ASet, std::size_t E) const;
+  // An UPDATE's SET item of a compound operator (+=, -=, *=, /=, %=, &=, |=, ^=), refused by name as a SET
+  // of a variable of one is: SQLite has none.
+  void CompoundSets(std::size_t B, std::size_t E, std::string_view AText) const;
   // The identity column of ATable as the schema tells it; empty for none or where it is not known.
   std::string IdentityColumn(const std::string& ATable) const;
   // A WITH that starts the statement at B right after the last statement translated, with no ';' between

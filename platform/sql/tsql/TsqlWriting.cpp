@@ -298,6 +298,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   DerivedColumnsOf = {SIZE_MAX, SIZE_MAX};
   OperandTypes.clear();
   RealLiterals.clear();
+  OneRowSubqueries.clear();
   CollateBefore.clear();
   LiteralChecks.clear();
   MoneyForText = SIZE_MAX;
@@ -355,6 +356,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   BindRoom = Blocked ? SIZE_MAX : Values;
   NoArithmetic = Arithmetic ? std::pair{SIZE_MAX, SIZE_MAX} : std::pair{B, E};
   if (InDdl) RefuseDdl(Lead, B, E, St.Text);
+  if (LeadIs("UPDATE") || LeadIs("WITH")) CompoundSets(B, E, St.Text);
   // An INSERT is typed once its values are matched with their columns, below.
   if (Semantics &&
       (LeadIs("SELECT") || LeadIs("UPDATE") || LeadIs("DELETE") || LeadIs("WITH") || LeadIs("SET")))
@@ -1572,7 +1574,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
         const bool InList = !SelectLists.empty() && SelectLists.back() == Depth;
         ++Depth;
-        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText)) {
+        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText) &&
+            std::find(OneRowSubqueries.begin(), OneRowSubqueries.end(), I) == OneRowSubqueries.end()) {
           // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
           // refuses a second (SQLite would take the first). The empty first arm names the column.
           Singles.push_back(Depth);
