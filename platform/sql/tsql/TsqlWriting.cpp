@@ -153,6 +153,7 @@ std::string TsqlWriting::TypedSource(std::size_t VB) const {
   return It->second.IsFamily(TsqlFamily::Approximate)        ? FloatSourceType
          : It->second.IsFamily(TsqlFamily::Money)            ? MoneySourceType
          : It->second.Info && It->second.Info->IsCharacter() ? TextSourceType
+         : It->second.Is(TsqlTypeId::Date)                   ? DateSourceType
                                                              : std::string();
 }
 
@@ -2181,7 +2182,7 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
     const std::string C = ColumnRange(AFirst, AEnd);
     return C.empty() ? std::string("NULL") : SqlText(C);
   };
-  auto Origin = [&](std::size_t N) { return DateOrigin(Args[N].first, Args[N].second); };
+  auto Origin = [&](std::size_t N) { return DateOperandOrigin(Args[N].first, Args[N].second, AText); };
   auto Part = [&](std::size_t N) {
     const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
     if (P.empty())
@@ -2264,6 +2265,9 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
                                      Style == 108 || Style == 112 || Style == 120 || Style == 121)
                                   : ToDate && (Style == 112 || Style == 120 || Style == 121);
         if (!Known) Refuse("CONVERT to " + Type.Name + " with style " + std::to_string(Style), AText);
+        // The conversion reads style 0 as none given, where a date's text is yyyy-mm-dd; a date's explicit
+        // style 0 is its style 100, as a datetime's is.
+        if (ToText && Style == 0) Style = 100;
       }
     }
     // A conversion to text reads the money range's ends from the REAL nearest them, which nothing else may
