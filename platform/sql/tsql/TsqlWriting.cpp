@@ -548,7 +548,13 @@ TsqlStatement TsqlWriting::SelectIntoTemp(std::size_t B, std::size_t E, TsqlStat
     const auto [XB, XE] = ItemExpression(IB, IE, Alias);
     std::size_t J = XB;
     const TsqlType Type = TypeExpr(J, XE, 0, 0, St.Text).Type;
-    const std::string Declared = J == XE ? TsqlDeclaration(Type) : std::string();
+    // A text parameter is typed by the longest value of its kind, where the server makes the column as long
+    // as the value it is sent.
+    bool TextParam = false;
+    for (std::size_t K = XB; K < XE && !TextParam; ++K)
+      TextParam = Tok(K).Kind == TokKind::Param && (ParamKindAt(K) == TsqlParamKind::NVarChar ||
+                                                    ParamKindAt(K) == TsqlParamKind::NVarCharBlank);
+    const std::string Declared = J == XE && !TextParam ? TsqlDeclaration(Type) : std::string();
     if (Declared.empty()) {
       // After a schema change in the batch that has not run, the types are read once it has.
       if (SawDdl && ColumnType) {
