@@ -1596,6 +1596,27 @@ TEST_F(Semantics, LongTextsAreCutAtTheirTypesLengthAndDatesAddFromTheYearOne) {
   EXPECT_EQ(Outcome("SELECT DATEADD(year, -300, CAST('20240101' AS datetime))"), "#517");
 }
 
+// A column of a common table expression or derived table has the type of its select-list item, also where a
+// subquery of the same statement reads it again.
+TEST_F(Semantics, ADerivedColumnIsTypedWhereverItIsReadAgain) {
+  C.Execute(
+      "CREATE TABLE R (Room int, Nights int, Kind varchar(10)) CREATE TABLE M (Room int, Kind "
+      "varchar(10)) INSERT INTO R VALUES (1, 2, 'a') INSERT INTO R VALUES (1, 3, 'b') INSERT INTO R VALUES "
+      "(2, 1, 'c') INSERT INTO R VALUES (3, 4, 'd') INSERT INTO M VALUES (1, 'Suite') INSERT INTO M "
+      "VALUES (2, 'Single') INSERT INTO M VALUES (3, 'Double')");
+  const std::string S = "WITH S AS (SELECT Room, SUM(Nights) AS N FROM R GROUP BY Room) ";
+  const std::vector<std::pair<std::string, const char*>> Cases = {
+      {S + "SELECT M.Kind, S.N FROM S INNER JOIN M ON M.Room = S.Room WHERE S.N > (SELECT AVG(N) FROM S) "
+           "ORDER BY S.N DESC",
+       "Suite|5;Double|4"},
+      {S + "SELECT AVG(N), AVG(S.N), SUM(N), MAX(N) FROM S", "3|3|10|5"},
+      {"WITH S (Rm, N) AS (SELECT Room, SUM(Nights) FROM R GROUP BY Room) SELECT AVG(N) FROM S", "3"},
+      {"SELECT AVG(X.N) FROM (SELECT SUM(Nights) AS N FROM R GROUP BY Room) X", "3"},
+      {"WITH F AS (SELECT CAST(Nights AS float) AS V FROM R) SELECT AVG(V) FROM F", "2,5"},
+      {"WITH T AS (SELECT Kind FROM R) SELECT AVG(Kind) FROM T", "#8117"}};
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql;
+}
+
 // A date turns into text without a time: "yyyy-mm-dd" by default and in styles 120 and 121, the others
 // without their time part. A date goes from 0001-01-01 wherever it is read; a datetime from 1753.
 TEST_F(Semantics, DatesTurnIntoTextWithoutTimeAndGoFromTheYearOne) {

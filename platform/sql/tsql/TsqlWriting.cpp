@@ -2319,6 +2319,14 @@ std::size_t TsqlWriting::SumOrAverage(bool AAverage, std::string& Out, std::size
   if (IsWord(B, "DISTINCT") || IsWord(B, "ALL")) ++B;
   const std::string Column = ColumnRange(B, Args[0].second);
   std::string Type = Column.empty() || !ColumnType || SawDdl ? std::string() : ColumnType(Column);
+  // A column of a common table expression or derived table has its select-list item's type.
+  if (Type.empty() && !Column.empty() && Semantics) {
+    std::size_t J = B;
+    if (const TsqlType Item = TypeExpr(J, Args[0].second, 0, 0, AText).Type; J == Args[0].second && Item) {
+      Type = TsqlDeclaration(Item);
+      if (Type.empty()) Type = LowerAscii(Item.Info->Name);
+    }
+  }
   if (Args[0].second == B + 1 && (Tok(B).Kind == TokKind::String || Tok(B).Kind == TokKind::NString))
     Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
   CheckSummed(LowerAscii(Operator), Type, AText);
