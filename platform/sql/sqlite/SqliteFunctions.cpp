@@ -160,10 +160,13 @@ bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
 
 enum class DateRead : std::uint8_t { Ok, NotAForm, OutOfRange };
 
+// The first year of a datetime; a date goes from the year 1.
+constexpr int DateTimeFirstYear = 1753;
+
 // The forms the system sends: "yyyymmdd" and "yyyy-mm-dd", each optionally followed by a blank (or "T" after
 // the ISO date) and "hh:mi[:ss[.fff | :mmm]]". Other forms the server reads by the session's language and
-// date format; they are not taken here.
-DateRead ReadDate(std::string_view S, Stamp& AOut) {
+// date format; they are not taken here. A date before AFirstYear is out of range.
+DateRead ReadDate(std::string_view S, Stamp& AOut, int AFirstYear = DateTimeFirstYear) {
   S = TrimBoth(S);
   int Y = 0, M = 0, D = 0;
   std::size_t P = 0;
@@ -201,7 +204,8 @@ DateRead ReadDate(std::string_view S, Stamp& AOut) {
     }
   }
   TDateTime Date = 0;
-  if (Y < 1753 || !TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59) return DateRead::OutOfRange;
+  if (Y < AFirstYear || !TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59)
+    return DateRead::OutOfRange;
   AOut.Day = static_cast<std::int64_t>(Date);
   AOut.Ms = ((H * 60 + Mi) * 60 + Sec) * 1000 + Ms;
   return DateRead::Ok;
@@ -239,12 +243,15 @@ std::string StoredForm(const Stamp& S) {
 const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// CONVERT(VARCHAR, date, style) for the styles the dialect lets through.
-std::string FormatStyle(const Stamp& S, int AStyle) {
+// CONVERT(VARCHAR, date, style) for the styles the dialect lets through. A value of the date type has no time
+// to write: its text is "yyyy-mm-dd" by default (style 0 here: the dialect writes an explicit 0 as 100) and
+// in styles 120 and 121, and style 100 leaves the time out.
+std::string FormatStyle(const Stamp& S, int AStyle, bool ADateType) {
   int Y = 0, M = 0, D = 0;
   Decode(S, Y, M, D);
   const int H = S.Ms / 3600000, Mi = S.Ms / 60000 % 60, Sec = S.Ms / 1000 % 60, Ms = S.Ms % 1000;
   std::string R;
+  if (ADateType && (AStyle == 0 || AStyle == 120 || AStyle == 121)) return StoredForm(S).substr(0, 10);
   switch (AStyle) {
   case 0:
   case 100: // "May  1 2024 10:00AM"
@@ -253,6 +260,7 @@ std::string FormatStyle(const Stamp& S, int AStyle) {
     Pad(R, D, 2, ' ');
     R += ' ';
     Pad(R, Y, 4);
+    if (ADateType) return R;
     R += ' ';
     Pad(R, H % 12 == 0 ? 12 : H % 12, 2, ' ');
     R += ':';
@@ -315,8 +323,10 @@ enum class DateOrigin : std::uint8_t { Number, DateColumn, Unknown };
 
 // A date operand: a stored or literal date text, the whole number an old row may hold (yyyymmdd), or a number
 // of days. A whole number of the yyyymmdd form whose origin is not known is refused: as an old row it is that
-// date, as a number the server's error 8115.
-bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError) {
+// date, as a number the server's error 8115. A text is read as a date of a type that begins in AFirstYear:
+// a datetime's (1753) or a date's (the year 1), which has no out-of-range error of its own.
+bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError,
+            int AFirstYear = DateTimeFirstYear) {
   if (sqlite3_value_type(V) == SQLITE_INTEGER) {
     const std::int64_t N = sqlite3_value_int64(V);
     if (N >= 17530101 && N <= 99991231 && AOrigin != DateOrigin::Number) {
@@ -336,11 +346,12 @@ bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError) {
   }
   // A text of blanks alone is the server's first day, 1900-01-01 (as the number 0).
   if (TextOf(V).find_first_not_of(' ') == std::string_view::npos) return DaysAsDate(0, AOut, AError);
-  switch (ReadDate(TextOf(V), AOut)) {
+  switch (ReadDate(TextOf(V), AOut, AFirstYear)) {
   case DateRead::Ok:
     AOut = RoundToDateTime(AOut);
     return true;
   case DateRead::OutOfRange:
+    if (AFirstYear < DateTimeFirstYear) break;
     AError = {242,
               "The conversion of a varchar data type to a datetime data type resulted in an out-of-range "
               "value."};
@@ -414,6 +425,11 @@ TypeInfo TypeOf(std::string_view ADecl) {
 
 bool IsDateKind(Kind K) {
   return K == Kind::DateTime || K == Kind::SmallDateTime || K == Kind::Date;
+}
+
+// The first year a value of the kind holds: a date's range begins in the year 1, a datetime's in 1753.
+int FirstYearOf(Kind K) {
+  return K == Kind::Date ? 1 : DateTimeFirstYear;
 }
 
 Stamp FitDate(Stamp S, Kind K) {
@@ -781,7 +797,8 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       return false;
     }
     Stamp S;
-    if (!DateOf(V, AOrigin, S, AError) || !FitDate(S, KindOf(T), Vt, AError)) return false;
+    if (!DateOf(V, AOrigin, S, AError, FirstYearOf(KindOf(T))) || !FitDate(S, KindOf(T), Vt, AError))
+      return false;
     ResultText(Ctx, StoredForm(S));
     return true;
   }
@@ -791,11 +808,22 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     if (Vt == SQLITE_TEXT) {
       const std::string_view S = TextOf(V);
       const bool Date = IsDateKind(ASource.K) || (ASource.K == Kind::Unknown && LooksStored(S));
+      const bool DateType = ASource.K == Kind::Date;
       Stamp St;
-      if (Date && ReadDate(S, St) == DateRead::Ok)
-        R = FormatStyle(RoundToDateTime(St), AT.Style);
-      else
+      if (Date && ReadDate(S, St, FirstYearOf(ASource.K)) == DateRead::Ok) {
+        if (DateType && AT.Style == 108) {
+          AError = Refusal("CONVERT of a date to text in style 108");
+          return false;
+        }
+        R = FormatStyle(RoundToDateTime(St), AT.Style, DateType);
+      } else if (Date && ReadDate(S, St, 1) == DateRead::Ok) {
+        // Before 1753, of a value not known to be a date: as a date it has the style's text, as a text its
+        // own.
+        AError = Refusal("CONVERT to text of a value before 1753 not known to be a date");
+        return false;
+      } else {
         R = S;
+      }
     } else if (ASource.Scale >= 0 && (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT)) {
       if (!TextToDecimal(ExactText(V), 38, ASource.Scale, R, AError)) return false;
       if (Length > 0 && static_cast<int>(R.size()) > Length) {
@@ -1503,7 +1531,7 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     const std::string_view Text = TextOf(Argv[1]);
     Stamp St;
     Raised Beyond;
-    if (LooksStored(Text) && ReadDate(Text, St) == DateRead::Ok) {
+    if (LooksStored(Text) && ReadDate(Text, St, FirstYearOf(T.K)) == DateRead::Ok) {
       Stamp Kept = RoundToDateTime(St);
       if (FitDate(Kept, T.K, Vt, Beyond) && Kept.Day == St.Day && Kept.Ms == St.Ms)
         return sqlite3_result_value(Ctx, Argv[1]);
@@ -1511,7 +1539,7 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   }
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[1], DateOrigin::Number, S, E) || !FitDate(S, T.K, Vt, E))
+  if (!DateOf(Argv[1], DateOrigin::Number, S, E, FirstYearOf(T.K)) || !FitDate(S, T.K, Vt, E))
     return SetError(Ctx, E); // a literal
   ResultText(Ctx, StoredForm(S));
 }
@@ -1650,7 +1678,8 @@ void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[1]) == SQLITE_NULL) return sqlite3_result_null(Ctx);
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[2]), S, E)) return SetError(Ctx, E);
+  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[2]), S, E, FirstYearOf(ColumnType(Ctx, Argv[2]).K)))
+    return SetError(Ctx, E);
   const std::string_view Part = TextOf(Argv[0]);
   int Y = 0, M = 0, D = 0;
   Decode(S, Y, M, D);
@@ -1680,17 +1709,17 @@ void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 
 void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
+  // A date (or datetime2) goes from the year 1, a datetime from 1753.
+  const std::string_view Type = TextOf(Argv[4]);
+  const int FirstYear = Type == "date" || Type == "datetime2" ? 1 : DateTimeFirstYear;
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[2], OriginOf(Ctx, Argv[3]), S, E)) return SetError(Ctx, E);
+  if (!DateOf(Argv[2], OriginOf(Ctx, Argv[3]), S, E, FirstYear)) return SetError(Ctx, E);
   if (sqlite3_value_type(Argv[1]) != SQLITE_INTEGER && sqlite3_value_type(Argv[1]) != SQLITE_FLOAT)
     return SetError(Ctx, Refusal("DATEADD with a number that is not a number"));
   const std::int64_t N =
       static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
   const std::string_view Part = TextOf(Argv[0]);
-  // A date (or datetime2) goes from the year 1, a datetime from 1753.
-  const std::string_view Type = TextOf(Argv[4]);
-  const int FirstYear = Type == "date" || Type == "datetime2" ? 1 : 1753;
   const Raised Overflow{517, "Adding a value to a '" + std::string(Type.empty() ? "datetime" : Type) +
                                  "' column caused an overflow."};
   std::int64_t Ms = 0;
@@ -1735,7 +1764,8 @@ void DateDiff(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
   Stamp A, B;
   Raised E;
-  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[3]), A, E) || !DateOf(Argv[2], OriginOf(Ctx, Argv[4]), B, E))
+  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[3]), A, E, FirstYearOf(ColumnType(Ctx, Argv[3]).K)) ||
+      !DateOf(Argv[2], OriginOf(Ctx, Argv[4]), B, E, FirstYearOf(ColumnType(Ctx, Argv[4]).K)))
     return SetError(Ctx, E);
   const std::string_view Part = TextOf(Argv[0]);
   int Ya = 0, Ma = 0, Da = 0, Yb = 0, Mb = 0, Db = 0;

@@ -688,4 +688,14 @@ std::string TsqlTyping::DateAddType(std::size_t B, std::size_t E, std::string_vi
                                                           : TsqlTypeRow(TsqlTypeId::DateTime).Name);
 }
 
+std::string TsqlTyping::DateOperandOrigin(std::size_t B, std::size_t E, std::string_view AText) {
+  // A date's value looks as a datetime's does, but its range begins in the year 1.
+  if (Semantics) {
+    std::size_t J = B;
+    if (const TsqlType Date = TypeExpr(J, E, 0, 0, AText).Type; J == E && Date.Is(TsqlTypeId::Date))
+      return DateSourceType;
+  }
+  return DateOrigin(B, E);
+}
+
 } // namespace kalvero::sql::translate

@@ -81,10 +81,12 @@ inline constexpr const char* FnConvert = "tsql_convert"; // (value, type, length
                                                          // source's scale])
 // FnConvert's origin for a value whose type the typing pass found, where its value alone does not tell: the
 // type's name ('float': its text is the server's style 0; 'money': it rounds into a whole number; 'varchar':
-// a text stays itself).
+// a text stays itself; 'date': a date has no time in its text and goes from the year 1, also as the origin
+// of a date function's operand).
 inline constexpr const char* FloatSourceType = "'float'";
 inline constexpr const char* MoneySourceType = "'money'";
-inline constexpr const char* TextSourceType = "'varchar'";   // a text, never read as a date by its form
+inline constexpr const char* TextSourceType = "'varchar'"; // a text, never read as a date by its form
+inline constexpr const char* DateSourceType = "'date'";
 inline constexpr const char* FnCharIndex = "tsql_charindex"; // (find, text[, start])
 inline constexpr const char* FnSubstring = "tsql_substring"; // (text, start, length)
 // (text, find, with, limit) cut at limit UTF-16 code units where it is not 0.

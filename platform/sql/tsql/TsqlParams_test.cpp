@@ -46,11 +46,12 @@ TEST(ParamKinds, EachKindHasTheTypeItsBindingGivesOnTheServer) {
       {Variant(2.5), "float(53)"},
       {Money, "decimal(19, 4)"},
       {Variant::FromDateTime(45000), "datetime"},
-      {Variant("x"), "nvarchar"},
-      {Variant(std::string(4000, 'x')), "nvarchar"},
+      {Variant("x"), "nvarchar(4000)"},
+      {Variant(std::string(4000, 'x')), "nvarchar(4000)"},
       {Variant(std::string(4001, 'x')), "nvarchar(max)"},
-      {Variant(std::string(3000, 'x') + "\xC3\xA5" + std::string(999, 'x')), "nvarchar"}, // 4,000 characters
-      {Variant(Pairs), "nvarchar"},
+      {Variant(std::string(3000, 'x') + "\xC3\xA5" + std::string(999, 'x')),
+       "nvarchar(4000)"}, // 4,000 characters
+      {Variant(Pairs), "nvarchar(4000)"},
       {Variant(Pairs + "x"), "nvarchar(max)"},
       {Variant::FromBytes(std::string(8000, 'b')), "varbinary"},
       {Variant::FromBytes(std::string(8001, 'b')), "image"},
@@ -97,6 +98,15 @@ TEST_F(Params, AParameterMeetsTheServersRulesForItsKind) {
   });
 }
 
+// A text parameter is an nvarchar of at most 4,000 code units, as its binding gives: a join of it past 4,000
+// is cut there, where one of an nvarchar(max) keeps the whole text.
+TEST_F(Params, ATextParameterJoinedPastItsTypesLengthIsCut) {
+  CheckAll({{"SELECT LEN(:p + :P)", Variant(std::string(3000, 'x')), "4000"},
+            {"SELECT LEN(:p + 'y'), LEN(N'y' + :p)", Variant(std::string(4000, 'x')), "4000|4000"},
+            {"SELECT LEN(:p + :p + 'y')", Variant("abc"), "7"},
+            {"SELECT LEN(:p + :p)", Variant(std::string(4001, 'x')), "8002"}});
+}
+
 // A parameter's type is the one the ODBC driver binds its value as, never guessed from the value's form: a
 // text that looks like a date stays a text, a NULL is a varchar(1), and a text beyond 4,000 UTF-16 code units
 // an nvarchar(max), which "=" and LEN take.
@@ -133,6 +143,9 @@ TEST_F(Params, ExpressionsOfParametersHaveTheServersResultTypes) {
       {"SELECT -ISNULL(:p, 1)", Variant("1"), "#refused"},
       // A whole number's column of SELECT ... INTO is a bigint.
       {"SELECT :p AS X INTO #t SELECT X + 1 FROM #t", Variant(5), "6"},
+      // A text's column would have the length of the value the server is sent, which the typing leaves out.
+      {"SELECT :p AS X INTO #t", Variant("abc"), "#refused"},
+      {"SELECT Name + :p AS X INTO #t FROM Staff", Variant("abc"), "#refused"},
   });
 }
 

@@ -1596,5 +1596,68 @@ TEST_F(Semantics, LongTextsAreCutAtTheirTypesLengthAndDatesAddFromTheYearOne) {
   EXPECT_EQ(Outcome("SELECT DATEADD(year, -300, CAST('20240101' AS datetime))"), "#517");
 }
 
+// A column of a common table expression or derived table has the type of its select-list item, also where a
+// subquery of the same statement reads it again.
+TEST_F(Semantics, ADerivedColumnIsTypedWhereverItIsReadAgain) {
+  C.Execute(
+      "CREATE TABLE R (Room int, Nights int, Kind varchar(10)) CREATE TABLE M (Room int, Kind "
+      "varchar(10)) INSERT INTO R VALUES (1, 2, 'a') INSERT INTO R VALUES (1, 3, 'b') INSERT INTO R VALUES "
+      "(2, 1, 'c') INSERT INTO R VALUES (3, 4, 'd') INSERT INTO M VALUES (1, 'Suite') INSERT INTO M "
+      "VALUES (2, 'Single') INSERT INTO M VALUES (3, 'Double')");
+  const std::string S = "WITH S AS (SELECT Room, SUM(Nights) AS N FROM R GROUP BY Room) ";
+  const std::vector<std::pair<std::string, const char*>> Cases = {
+      {S + "SELECT M.Kind, S.N FROM S INNER JOIN M ON M.Room = S.Room WHERE S.N > (SELECT AVG(N) FROM S) "
+           "ORDER BY S.N DESC",
+       "Suite|5;Double|4"},
+      {S + "SELECT AVG(N), AVG(S.N), SUM(N), MAX(N) FROM S", "3|3|10|5"},
+      {"WITH S (Rm, N) AS (SELECT Room, SUM(Nights) FROM R GROUP BY Room) SELECT AVG(N) FROM S", "3"},
+      {"SELECT AVG(X.N) FROM (SELECT SUM(Nights) AS N FROM R GROUP BY Room) X", "3"},
+      {"WITH F AS (SELECT CAST(Nights AS float) AS V FROM R) SELECT AVG(V) FROM F", "2,5"},
+      {"WITH T AS (SELECT Kind FROM R) SELECT AVG(Kind) FROM T", "#8117"}};
+  for (const auto& [Sql, Want] : Cases) EXPECT_EQ(Outcome(Sql), Want) << Sql;
+}
+
+// A date turns into text without a time: "yyyy-mm-dd" by default and in styles 120 and 121, the others
+// without their time part. A date goes from 0001-01-01 wherever it is read; a datetime from 1753.
+TEST_F(Semantics, DatesTurnIntoTextWithoutTimeAndGoFromTheYearOne) {
+  C.Execute("CREATE TABLE Stays (Id int, Da date, At datetime) INSERT INTO Stays VALUES (1, '20240229', "
+            "'20240229')");
+  const std::vector<Case> Cases = {
+      {"SELECT CAST(Da AS varchar(20)), CONVERT(varchar(30), Da, 120), CONVERT(varchar(30), Da, 121), "
+       "CONVERT(varchar(30), Da, 0), CONVERT(varchar(30), Da, 103), CONVERT(varchar(30), Da) FROM Stays",
+       "2024-02-29|2024-02-29|2024-02-29|Feb 29 2024|29/02/2024|2024-02-29"},
+      {"SELECT CAST(DATEADD(day, 1, Da) AS varchar(20)), CAST(CAST('20240301' AS DATE) AS varchar(20)), "
+       "CONVERT(varchar(30), CAST('20240101' AS DATE), 120) FROM Stays",
+       "2024-03-01|2024-03-01|2024-01-01"},
+      {"DECLARE @s varchar(20) SET @s = CAST('20240229' AS DATE) SELECT @s", "2024-02-29"},
+      // A datetime keeps its own.
+      {"SELECT CAST(At AS varchar(20)), CONVERT(varchar(30), At, 120) FROM Stays",
+       "Feb 29 2024 12:00AM|2024-02-29 00:00:00"},
+      {"SELECT CONVERT(CHAR(8), DATEADD(year, -2023, CAST('20240101' AS DATE)), 112)", "00010101"},
+      {"SELECT CONVERT(varchar(30), DATEADD(year, -300, CAST('20240101' AS date)), 120), "
+       "CONVERT(varchar(10), "
+       "CAST('17240101' AS DATE), 104)",
+       "1724-01-01|01.01.1724"},
+      {"SELECT CAST('00010101' AS DATE), CONVERT(varchar(8), CAST('00010101' AS DATE), 112)",
+       "01-01-0001|00010101"},
+      {"SELECT DATEDIFF(day, CAST('00010101' AS DATE), CAST('99991231' AS DATE)), YEAR(CAST('00010101' AS "
+       "DATE)), DATEADD(day, 1, CAST('00010101' AS DATE))",
+       "3652058|1|02-01-0001"},
+      {"INSERT INTO Stays (Id, Da) VALUES (2, '00010101') UPDATE Stays SET Da = '0001-01-02' WHERE Id = 2 "
+       "SELECT CONVERT(varchar(10), Da, 120) FROM Stays WHERE Id = 2",
+       "0001-01-02"},
+      {"SELECT Id FROM Stays WHERE Da < '17530101'", "2"},
+      // A datetime holds no day before 1753, also from a date; a date holds no day that is none.
+      {"SELECT CAST('00010101' AS DATETIME)", "#242"},
+      {"SELECT CONVERT(DATETIME, CAST('00010101' AS DATE))", "#242"},
+      {"INSERT INTO Stays (Id, At) VALUES (3, '00010101')", "#242"},
+      {"SELECT DATEDIFF(day, At, CAST('00010101' AS DATE)) FROM Stays WHERE Id = 1", "-738944"},
+      {"SELECT CAST('20240230' AS DATE)", "#241"},
+      {"SELECT CAST('20240230' AS DATETIME)", "#242"},
+      // A date has no time to write in style 108.
+      {"SELECT CONVERT(varchar(8), Da, 108) FROM Stays", "#refused"}};
+  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+}
+
 } // namespace
 } // namespace kalvero::sql

@@ -323,8 +323,8 @@ TsqlType TsqlParamType(TsqlParamKind AKind) {
   case K::DateTime:
     return {Row(Id::DateTime)};
   case K::NVarChar:
-  case K::NVarCharBlank:
-    return {Row(Id::NVarChar)};
+  case K::NVarCharBlank: // the longest a value of the kind has: a join of two is cut at 4,000 as the server's
+    return {Row(Id::NVarChar), 4000};
   case K::NVarCharMax:
     return {Row(Id::NVarChar), -1};
   case K::VarBinary:

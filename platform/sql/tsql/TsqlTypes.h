@@ -155,10 +155,12 @@ TsqlRule TsqlBranchRule(const TsqlType& A, const TsqlType& B);
 TsqlRule TsqlAsTextRule(std::string_view AFunction, const TsqlType& A);
 
 // A client parameter has the type the server gives the value bound to it, by the value's kind, as the ODBC
-// driver binds it: bit, bigint, float, decimal(19, 4), datetime, nvarchar (ntext beyond 4,000 UTF-16 code
-// units) and varbinary (image beyond 8,000 bytes). One letter each, as the kept translations list them. A
-// text's or bytes' length is left open: one translation serves every value of the kind, and a value is never
-// longer than its own parameter's type. A NULL has no type, as the NULL keyword: the driver binds it as
+// driver binds it: bit, bigint, float, decimal(19, 4), datetime, nvarchar (nvarchar(max) beyond 4,000 UTF-16
+// code units) and varbinary (image beyond 8,000 bytes). One letter each, as the kept translations list them.
+// A text is an nvarchar(4000), the longest its kind holds, where the driver binds nvarchar(n) of its own
+// length: what the server cuts of a join of texts is the same for both (past 4,000 code units), and one
+// translation serves every value of the kind. Bytes' length is left open: a value is never longer than its
+// own parameter's type. A NULL has no type, as the NULL keyword: the driver binds it as
 // varchar(1), which the server does not store into a binary column, where the system stores NULL to clear a
 // blob.
 enum class TsqlParamKind : char {

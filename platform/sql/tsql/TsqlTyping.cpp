@@ -1196,15 +1196,17 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
                                        std::string AValue) {
   const auto It = VarTypes.find(AVar);
   if (It == VarTypes.end()) return AValue;
-  // A decimal's text keeps its scale.
+  // A decimal's text keeps its scale; a date's has no time.
   std::string Scale;
+  std::string Source = IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL";
   if (const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
-      Semantics && T && T->IsCharacter() && !(VE == VB + 1 && IsTextOperand(VB)))
-    if (const Typed From = StoreSource(VB, VE); From.Type.IsFamily(TsqlFamily::Decimal))
-      Scale = ", " + std::to_string(From.Type.Scale);
+      Semantics && T && T->IsCharacter() && !(VE == VB + 1 && IsTextOperand(VB))) {
+    const Typed From = StoreSource(VB, VE);
+    if (From.Type.IsFamily(TsqlFamily::Decimal)) Scale = ", " + std::to_string(From.Type.Scale);
+    if (From.Type.Is(TsqlTypeId::Date)) Source = DateSourceType;
+  }
   return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
-         std::to_string(It->second.Length) + ", 0, " +
-         (IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL") + Scale + ")";
+         std::to_string(It->second.Length) + ", 0, " + Source + Scale + ")";
 }
 
 bool TsqlTyping::MayHoldDates(const std::string& AColumn) const {
@@ -1390,12 +1392,12 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
   if (AFrom.NullParameter) return std::string();
   const TsqlTypeInfo &To = *ATo.Info, &From = *AFrom.Type.Info;
   if (To.IsCharacter()) {
-    // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM"), a decimal's keeps its scale and a
-    // float's has at most six significant digits (style 0: "2.7", "1.23457e+006"), where SQLite would keep
-    // the stored date text or a REAL's shortest text.
+    // A datetime's text is the server's style 0 ("Mar 15 2024 12:00AM"), a date's "2024-03-15", a decimal's
+    // keeps its scale and a float's has at most six significant digits (style 0: "2.7", "1.23457e+006"),
+    // where SQLite would keep the stored date text or a REAL's shortest text.
     const bool Converts = From.Id == TsqlTypeId::DateTime || From.Id == TsqlTypeId::SmallDateTime ||
-                          From.Family == TsqlFamily::Decimal || From.Family == TsqlFamily::Approximate ||
-                          From.Family == TsqlFamily::Money;
+                          From.Id == TsqlTypeId::Date || From.Family == TsqlFamily::Decimal ||
+                          From.Family == TsqlFamily::Approximate || From.Family == TsqlFamily::Money;
     if (Converts) StoreSources[VB] = AFrom.Type;
     if (!Converts && (From.IsDate() || From.Family == TsqlFamily::Time))
       Refuse("a value of type " + TsqlTypeName(From.Id) + " stored into text", StatementText(VB, VE));
@@ -1941,11 +1943,11 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
       Apply(TsqlAsTextRule(U, Arg(0)), AText);
     // A float's text is the server's style 0, and money rounds into a whole number where other numbers are
     // cut: the conversion does so when it is told the type.
-    // A text stays a text, whatever it looks like (a date's stored form).
+    // A text stays a text, whatever it looks like (a date's stored form); a date's text has no time.
     const TsqlType& From = Arg(0);
     const bool ToText = To && To.Info->IsCharacter() &&
                         (From.IsFamily(TsqlFamily::Approximate) || From.IsFamily(TsqlFamily::Money) ||
-                         (From.Info && From.Info->IsCharacter()));
+                         From.Is(TsqlTypeId::Date) || (From.Info && From.Info->IsCharacter()));
     const bool ToWhole =
         To && To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && From.IsFamily(TsqlFamily::Money);
     if (ToText || ToWhole) StoreSources[ArgRanges[0].first] = From;

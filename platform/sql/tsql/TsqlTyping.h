@@ -467,10 +467,12 @@ protected:
   // The server cuts a text of no max type past its type's largest length: the tail of FnTextAdd for the +
   // at AOp (", limit"), empty where its operands' lengths do not pass it; ReplaceLimit the limit of REPLACE
   // of the text [B, E) whose other arguments are [AFind, AEnd) (0: none); DateAddType the type DATEADD of
-  // the date [B, E) gives, whose range it keeps.
+  // the date [B, E) gives, whose range it keeps; DateOperandOrigin the origin of a date function's operand
+  // [B, E): the date type where it is typed so, else as DateOrigin.
   std::string TextAddLimit(std::size_t AOp) const;
   int ReplaceLimit(std::size_t B, std::size_t E, std::size_t AFind, std::size_t AEnd, std::string_view AText);
   std::string DateAddType(std::size_t B, std::size_t E, std::string_view AText);
+  std::string DateOperandOrigin(std::size_t B, std::size_t E, std::string_view AText);
 
   // AValue stored into a column or variable of type ATo.
   void Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const;

@@ -153,6 +153,7 @@ std::string TsqlWriting::TypedSource(std::size_t VB) const {
   return It->second.IsFamily(TsqlFamily::Approximate)        ? FloatSourceType
          : It->second.IsFamily(TsqlFamily::Money)            ? MoneySourceType
          : It->second.Info && It->second.Info->IsCharacter() ? TextSourceType
+         : It->second.Is(TsqlTypeId::Date)                   ? DateSourceType
                                                              : std::string();
 }
 
@@ -549,7 +550,13 @@ TsqlStatement TsqlWriting::SelectIntoTemp(std::size_t B, std::size_t E, TsqlStat
     const auto [XB, XE] = ItemExpression(IB, IE, Alias);
     std::size_t J = XB;
     const TsqlType Type = TypeExpr(J, XE, 0, 0, St.Text).Type;
-    const std::string Declared = J == XE ? TsqlDeclaration(Type) : std::string();
+    // A text parameter is typed by the longest value of its kind, where the server makes the column as long
+    // as the value it is sent.
+    bool TextParam = false;
+    for (std::size_t K = XB; K < XE && !TextParam; ++K)
+      TextParam = Tok(K).Kind == TokKind::Param && (ParamKindAt(K) == TsqlParamKind::NVarChar ||
+                                                    ParamKindAt(K) == TsqlParamKind::NVarCharBlank);
+    const std::string Declared = J == XE && !TextParam ? TsqlDeclaration(Type) : std::string();
     if (Declared.empty()) {
       // After a schema change in the batch that has not run, the types are read once it has.
       if (SawDdl && ColumnType) {
@@ -2184,7 +2191,7 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
     const std::string C = ColumnRange(AFirst, AEnd);
     return C.empty() ? std::string("NULL") : SqlText(C);
   };
-  auto Origin = [&](std::size_t N) { return DateOrigin(Args[N].first, Args[N].second); };
+  auto Origin = [&](std::size_t N) { return DateOperandOrigin(Args[N].first, Args[N].second, AText); };
   auto Part = [&](std::size_t N) {
     const std::string P = Args[N].second == Args[N].first + 1 ? DatePartName(Text(Args[N].first)) : "";
     if (P.empty())
@@ -2267,6 +2274,9 @@ std::size_t TsqlWriting::ServerFunction(std::string& Out, const std::string& U, 
                                      Style == 108 || Style == 112 || Style == 120 || Style == 121)
                                   : ToDate && (Style == 112 || Style == 120 || Style == 121);
         if (!Known) Refuse("CONVERT to " + Type.Name + " with style " + std::to_string(Style), AText);
+        // The conversion reads style 0 as none given, where a date's text is yyyy-mm-dd; a date's explicit
+        // style 0 is its style 100, as a datetime's is.
+        if (ToText && Style == 0) Style = 100;
       }
     }
     // A conversion to text reads the money range's ends from the REAL nearest them, which nothing else may
@@ -2312,6 +2322,14 @@ std::size_t TsqlWriting::SumOrAverage(bool AAverage, std::string& Out, std::size
   if (IsWord(B, "DISTINCT") || IsWord(B, "ALL")) ++B;
   const std::string Column = ColumnRange(B, Args[0].second);
   std::string Type = Column.empty() || !ColumnType || SawDdl ? std::string() : ColumnType(Column);
+  // A column of a common table expression or derived table has its select-list item's type.
+  if (Type.empty() && !Column.empty() && Semantics) {
+    std::size_t J = B;
+    if (const TsqlType Item = TypeExpr(J, Args[0].second, 0, 0, AText).Type; J == Args[0].second && Item) {
+      Type = TsqlDeclaration(Item);
+      if (Type.empty()) Type = LowerAscii(Item.Info->Name);
+    }
+  }
   if (Args[0].second == B + 1 && (Tok(B).Kind == TokKind::String || Tok(B).Kind == TokKind::NString))
     Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
   CheckSummed(LowerAscii(Operator), Type, AText);
