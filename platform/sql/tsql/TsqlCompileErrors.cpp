@@ -361,17 +361,60 @@ std::string TsqlTyping::IdentityColumn(const std::string& ATable) const {
 void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const {
   // The INSERT or UPDATE, after the statement's WITH or not.
   const std::size_t Main = IsWord(B, "WITH") ? WithLeadsTo(B, E) : B;
-  const auto Twice = [&](const std::string& AColumn) {
+  const auto Twice = [&](std::string_view AColumn) {
     Raise(
         264,
-        "The column name '" + AColumn +
+        "The column name '" + std::string(AColumn) +
             "' is specified more than once in the SET clause or column list of an INSERT. A column cannot be "
             "assigned more than one value in the same clause. Modify the clause to make sure that a column "
             "is updated only once. If this statement updates or inserts columns into a view, column "
             "aliasing can conceal the duplication in your code.",
         AText);
   };
-  std::vector<std::string> Names;
+  // The names met so far, as views of the text (a name whose quotes doubled a character is unquoted into
+  // Unquoted, which holds room for the whole list so that the views stay valid), each compared as SameWord
+  // compares names: with every earlier one while they are few, and through a table of their places, by a
+  // hash that folds as SameWord does, once a list is long.
+  std::vector<std::string_view> Names;
+  std::vector<std::string> Unquoted;
+  std::vector<std::uint32_t>
+      Slots; // 1 + a place in Names, 0 for none; a power of two long, at most half full
+  constexpr std::size_t FewNames = 16;
+  const auto NameAt = [&](std::size_t I, std::size_t AListLength) -> std::string_view {
+    const Token& K = Tok(I);
+    const std::string_view Text = K.Text(S);
+    if (K.Kind != TokKind::BracketIdent && K.Kind != TokKind::QuotedIdent) return Text;
+    const std::string_view Inner = Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::string_view{};
+    if (Inner.find(K.Kind == TokKind::BracketIdent ? ']' : '"') == std::string_view::npos) return Inner;
+    Unquoted.reserve(AListLength);
+    return Unquoted.emplace_back(IdentName(S, K));
+  };
+  const auto SlotOf = [&](std::string_view AName) {
+    std::uint32_t H = 2166136261u;
+    for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 16777619u;
+    const std::size_t Mask = Slots.size() - 1;
+    std::size_t At = H & Mask;
+    while (Slots[At] != 0 && !SameWord(Names[Slots[At] - 1], AName)) At = (At + 1) & Mask;
+    return At;
+  };
+  // Adds AName to Names; false, adding nothing, where an earlier name is the same.
+  const auto Add = [&](std::string_view AName) {
+    if (Names.size() < FewNames) {
+      for (const std::string_view X : Names)
+        if (SameWord(X, AName)) return false;
+    } else {
+      if (Slots.size() < 2 * (Names.size() + 1)) {
+        Slots.assign(std::max<std::size_t>(4 * FewNames, 2 * Slots.size()), 0);
+        for (std::size_t K = 0; K < Names.size(); ++K)
+          Slots[SlotOf(Names[K])] = static_cast<std::uint32_t>(K + 1);
+      }
+      const std::size_t At = SlotOf(AName);
+      if (Slots[At] != 0) return false;
+      Slots[At] = static_cast<std::uint32_t>(Names.size() + 1);
+    }
+    Names.push_back(AName);
+    return true;
+  };
   if (IsWord(Main, "INSERT")) {
     std::size_t I = Main + 1, J = 0;
     if (IsWord(I, "INTO")) ++I;
@@ -387,15 +430,13 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     Arguments(J, E, Cols, {});
     for (const auto& [CB, CE] : Cols) {
       if (CE != CB + 1 || !IsIdent(CB)) return;
-      std::string Column = IdentName(S, Tok(CB));
-      for (const std::string& X : Names)
-        if (SameWord(X, Column)) Twice(Column);
+      const std::string_view Column = NameAt(CB, Cols.size());
+      if (!Add(Column)) Twice(Column);
       if (!Identity.empty() && SameWord(Column, Identity))
         Raise(544,
               "Cannot insert explicit value for identity column in table '" + Table +
                   "' when IDENTITY_INSERT is set to OFF.",
               AText);
-      Names.push_back(std::move(Column));
     }
     return;
   }
@@ -416,19 +457,18 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
       End = K;
       break;
     }
-  for (const auto& [IB, IE] : ListItems(J + 1, End)) {
+  const auto Items = ListItems(J + 1, End);
+  for (const auto& [IB, IE] : Items) {
     // "column = value", "alias.column = value", "@v = column = value".
     std::size_t At = IB;
     if (Tok(At).Kind == TokKind::Variable && IsPunct(At + 1, '=')) At += 2;
     std::size_t Eq = At;
     while (Eq + 1 < IE && IsIdent(Eq) && IsPunct(Eq + 1, '.')) Eq += 2;
     if (!IsIdent(Eq) || !IsPunct(Eq + 1, '=')) continue;
-    std::string Column = IdentName(S, Tok(Eq));
-    for (const std::string& X : Names)
-      if (SameWord(X, Column)) Twice(Column);
+    const std::string_view Column = NameAt(Eq, Items.size());
+    if (!Add(Column)) Twice(Column);
     if (!Identity.empty() && SameWord(Column, Identity))
-      Raise(8102, "Cannot update identity column '" + Column + "'.", AText);
-    Names.push_back(std::move(Column));
+      Raise(8102, "Cannot update identity column '" + std::string(Column) + "'.", AText);
   }
 }
 
