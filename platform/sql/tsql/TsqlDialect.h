@@ -112,11 +112,15 @@ inline constexpr const char* FnThrow = "tsql_throw";
 // connection's cache of statements has (a new one whenever the cache loses a statement), which no other
 // connection's cache ever has. Copies of the expression copy it with the text it was made from; an
 // expression's Sql does not change once it ran. The runner keeps there what kind of statement the Sql is
-// (Kind: 0 until it knows), as that is all it reads of the text when the statement runs again.
+// (Kind: 0 until it knows), and the table an INSERT writes to once one has written a row (Target, read from
+// the text alone), as that is all it reads of the text when the statement runs again; a connection that
+// prepares the Sql anew fills in the hint anew, and the runner reads them again.
 struct TsqlNativeHint {
   std::uint64_t Owner = 0;
   void* Statement = nullptr;
   std::uint8_t Kind = 0;
+  bool TargetKnown = false;
+  std::string Target{}; // TsqlInsertTarget of the Sql, once TargetKnown
 };
 
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch

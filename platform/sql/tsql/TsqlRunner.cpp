@@ -748,7 +748,8 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   TsqlKnownInserts Known;
   CollectInserts(ASql, Insert && Rows > 0, Known, FInserts);
   if (Insert && Rows > 0) // the statement's own row, not a trigger's
-    FScopeIdentity = Known.OwnRowId && IsIdentityTable(InsertTarget(ASql)) ? Known.OwnRowId : std::nullopt;
+    FScopeIdentity =
+        Known.OwnRowId && IsIdentityTable(InsertTarget(ASql, AHint)) ? Known.OwnRowId : std::nullopt;
   if (Known.Any || !FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
     std::optional<std::int64_t> Id = Known.Identity;
@@ -805,8 +806,16 @@ const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
   return &It->second;
 }
 
-const std::string& TsqlRunner::InsertTarget(const std::string& ASql) {
-  // A script repeats its INSERTs' texts (their values are bound): each is read once.
+const std::string& TsqlRunner::InsertTarget(const std::string& ASql, TsqlNativeHint* AHint) {
+  // A script repeats its INSERTs' texts (their values are bound), alternating several of them: each
+  // statement's is read once.
+  if (AHint != nullptr) {
+    if (!AHint->TargetKnown) {
+      AHint->Target = TsqlInsertTarget(ASql);
+      AHint->TargetKnown = true;
+    }
+    return AHint->Target;
+  }
   if (ASql != FInsertSql) {
     FInsertTarget = TsqlInsertTarget(ASql);
     FInsertSql = ASql.size() <= CachedSqlMaxLength ? ASql : std::string();

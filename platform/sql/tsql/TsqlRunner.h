@@ -221,7 +221,7 @@ private:
   std::unordered_map<std::string, bool, NameHash, std::equal_to<>> FIdentityTables;
   const std::pair<const std::string, bool>* FLastIdentityTable = nullptr; // the one of them asked about last
   std::vector<TsqlInsert> FInserts;
-  std::string FInsertSql, FInsertTarget; // see InsertTarget
+  std::string FInsertSql, FInsertTarget; // see InsertTarget (for native texts run without a hint)
   std::vector<const Variant*> FValues;
   // The savepoints of the open transaction, oldest first.
   std::vector<std::string> FSavepoints;
@@ -289,7 +289,8 @@ private:
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
   bool IsIdentityTable(const std::string& ATable);
-  const std::string& InsertTarget(const std::string& ASql); // TsqlInsertTarget, kept for the text read last
+  // TsqlInsertTarget of ASql, kept in AHint where there is one and otherwise for the text read last.
+  const std::string& InsertTarget(const std::string& ASql, TsqlNativeHint* AHint);
   void ForgetIdentityTables();
   // What was read of the schema (translations, column types, identity tables) goes.
   void ForgetSchema();
