@@ -288,9 +288,10 @@ private:
   // The declarations of a branch that did not run: their variables are declared all the same, NULL.
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
-  bool IsIdentityTable(const std::string& ATable);
-  // TsqlInsertTarget of ASql, kept in AHint where there is one and otherwise for the text read last.
-  const std::string& InsertTarget(const std::string& ASql, TsqlNativeHint* AHint);
+  bool IsIdentityTable(std::string_view ATable);
+  // TsqlInsertTarget of ASql, kept for the text read last and, where the name stands in ASql as it is, in
+  // AHint.
+  std::string_view InsertTarget(const std::string& ASql, TsqlNativeHint* AHint);
   void ForgetIdentityTables();
   // What was read of the schema (translations, column types, identity tables) goes.
   void ForgetSchema();
