@@ -373,43 +373,44 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
   };
   // The names met so far, as views of the text (a name whose quotes doubled a character is unquoted into
   // Unquoted, which holds room for the whole list so that the views stay valid), each compared as SameWord
-  // compares names: with every earlier one while they are few, and through a table of their places, by a
-  // hash that folds as SameWord does, once a list is long.
+  // compares names: with every earlier one in a short list, and in a long one through a table of their
+  // places, by a hash that folds as SameWord does.
   std::vector<std::string_view> Names;
   std::vector<std::string> Unquoted;
   std::vector<std::uint32_t>
       Slots; // 1 + a place in Names, 0 for none; a power of two long, at most half full
+  std::size_t ListLength = 0;
   constexpr std::size_t FewNames = 16;
-  const auto NameAt = [&](std::size_t I, std::size_t AListLength) -> std::string_view {
+  // Readies the above for a list of ALength names.
+  const auto Begin = [&](std::size_t ALength) {
+    ListLength = ALength;
+    Names.reserve(ALength);
+    if (ALength <= FewNames) return;
+    std::size_t Size = 4 * FewNames;
+    while (Size < 2 * ALength) Size *= 2;
+    Slots.assign(Size, 0);
+  };
+  const auto NameAt = [&](std::size_t I) -> std::string_view {
     const Token& K = Tok(I);
     const std::string_view Text = K.Text(S);
     if (K.Kind != TokKind::BracketIdent && K.Kind != TokKind::QuotedIdent) return Text;
     const std::string_view Inner = Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::string_view{};
     if (Inner.find(K.Kind == TokKind::BracketIdent ? ']' : '"') == std::string_view::npos) return Inner;
-    Unquoted.reserve(AListLength);
+    Unquoted.reserve(ListLength);
     return Unquoted.emplace_back(IdentName(S, K));
-  };
-  const auto SlotOf = [&](std::string_view AName) {
-    std::uint32_t H = 2166136261u;
-    for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 16777619u;
-    const std::size_t Mask = Slots.size() - 1;
-    std::size_t At = H & Mask;
-    while (Slots[At] != 0 && !SameWord(Names[Slots[At] - 1], AName)) At = (At + 1) & Mask;
-    return At;
   };
   // Adds AName to Names; false, adding nothing, where an earlier name is the same.
   const auto Add = [&](std::string_view AName) {
-    if (Names.size() < FewNames) {
+    if (Slots.empty()) {
       for (const std::string_view X : Names)
         if (SameWord(X, AName)) return false;
     } else {
-      if (Slots.size() < 2 * (Names.size() + 1)) {
-        Slots.assign(std::max<std::size_t>(4 * FewNames, 2 * Slots.size()), 0);
-        for (std::size_t K = 0; K < Names.size(); ++K)
-          Slots[SlotOf(Names[K])] = static_cast<std::uint32_t>(K + 1);
-      }
-      const std::size_t At = SlotOf(AName);
-      if (Slots[At] != 0) return false;
+      std::uint32_t H = 2166136261u;
+      for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 16777619u;
+      const std::size_t Mask = Slots.size() - 1;
+      std::size_t At = H & Mask;
+      for (; Slots[At] != 0; At = (At + 1) & Mask)
+        if (SameWord(Names[Slots[At] - 1], AName)) return false;
       Slots[At] = static_cast<std::uint32_t>(Names.size() + 1);
     }
     Names.push_back(AName);
@@ -428,9 +429,10 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     }
     std::vector<std::pair<std::size_t, std::size_t>> Cols;
     Arguments(J, E, Cols, {});
+    Begin(Cols.size());
     for (const auto& [CB, CE] : Cols) {
       if (CE != CB + 1 || !IsIdent(CB)) return;
-      const std::string_view Column = NameAt(CB, Cols.size());
+      const std::string_view Column = NameAt(CB);
       if (!Add(Column)) Twice(Column);
       if (!Identity.empty() && SameWord(Column, Identity))
         Raise(544,
@@ -458,6 +460,7 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
       break;
     }
   const auto Items = ListItems(J + 1, End);
+  Begin(Items.size());
   for (const auto& [IB, IE] : Items) {
     // "column = value", "alias.column = value", "@v = column = value".
     std::size_t At = IB;
@@ -465,7 +468,7 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     std::size_t Eq = At;
     while (Eq + 1 < IE && IsIdent(Eq) && IsPunct(Eq + 1, '.')) Eq += 2;
     if (!IsIdent(Eq) || !IsPunct(Eq + 1, '=')) continue;
-    const std::string_view Column = NameAt(Eq, Items.size());
+    const std::string_view Column = NameAt(Eq);
     if (!Add(Column)) Twice(Column);
     if (!Identity.empty() && SameWord(Column, Identity))
       Raise(8102, "Cannot update identity column '" + std::string(Column) + "'.", AText);
