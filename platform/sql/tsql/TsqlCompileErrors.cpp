@@ -377,8 +377,8 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
   // places, by a hash that folds as SameWord does.
   std::vector<std::string_view> Names;
   std::vector<std::string> Unquoted;
-  std::vector<std::uint32_t>
-      Slots; // 1 + a place in Names, 0 for none; a power of two long, at most half full
+  // The long list's table: 1 + a place in Names, 0 for none; a power of two long, at most half full.
+  std::vector<std::uint32_t> Slots;
   std::size_t ListLength = 0;
   constexpr std::size_t FewNames = 16;
   // Readies the above for a list of ALength names.
