@@ -295,6 +295,55 @@ TEST_P(SqlLayer, ScopeIdentityIsTheBatchsOwnRowNotATriggersOrAProceduresRow) {
   });
 }
 
+// SCOPE_IDENTITY() after each INSERT of a batch whose INSERT texts alternate between identity tables and
+// tables without one: each statement's own table decides, also when the same batch runs again and when a long
+// script repeats the texts (and for a name whose quotes double a character).
+TEST_P(SqlLayer, ScopeIdentityFollowsEachOfAlternatingInsertTexts) {
+  {
+    SqliteConnection N;
+    N.SetParam("Database", File);
+    N.Open();
+    N.ExecuteNative("CREATE TABLE \"Odd\"\"Log\" (K INTEGER PRIMARY KEY AUTOINCREMENT, A int)");
+  }
+  auto C = Connect();
+  const struct {
+    const char* Sql;
+    int Table; // the identity table's place in Keys, -1 for none
+  } Inserts[] = {
+      {"INSERT INTO Templates (Name) VALUES ('a')", 0},
+      {"INSERT INTO LogNoIdentity (A) VALUES (1)", -1},
+      {"INSERT INTO [Odd\"Log] (A) VALUES (2)", 1},
+      {"INSERT INTO dbo.Templates (Name) VALUES ('b')", 0},
+      {"INSERT INTO LogRowKey (A) VALUES (3)", -1},
+      {"INSERT INTO LogNamed (A) VALUES (4)", -1},
+      {"INSERT INTO [Templates] (Name) VALUES ('c')", 0},
+  };
+  std::string Declare, Round, Select;
+  for (std::size_t K = 0; K < std::size(Inserts); ++K) {
+    const std::string Var = "@s" + std::to_string(K);
+    Declare += "DECLARE " + Var + " int\r\n";
+    Round += std::string(Inserts[K].Sql) + "\r\nSET " + Var + " = SCOPE_IDENTITY()\r\n";
+    Select += (K > 0 ? ", " : "SELECT ") + Var;
+  }
+  const auto Text = [](const Variant& V) { return VarIsNull(V) ? std::string("NULL") : VarToStr(V); };
+  int Keys[] = {3, 0}; // the last keys of Templates and Odd"Log
+  // A short batch twice, then a script of 40 rounds (longer than the texts whose translations are kept).
+  for (const int Rounds : {1, 1, 40}) {
+    std::string Script = Declare;
+    for (int R = 0; R < Rounds; ++R) Script += Round;
+    const TResultSet Got = C->Query(Script + Select);
+    for (int R = 0; R < Rounds; ++R)
+      for (std::size_t K = 0; K < std::size(Inserts); ++K) {
+        const int T = Inserts[K].Table;
+        if (T >= 0) ++Keys[T];
+        if (R == Rounds - 1) {
+          EXPECT_EQ(Text(Got.Rows.at(0).at(K)), T >= 0 ? std::to_string(Keys[T]) : "NULL")
+              << Inserts[K].Sql << ", rounds: " << Rounds;
+        }
+      }
+  }
+}
+
 TEST_P(SqlLayer, IdentityRowCountAndTranCount) {
   auto C = Connect();
   const auto Identity = [&] { return C->Query("/*TBaseQuery.GetIdentity*/ SELECT @@Identity").Rows[0][0]; };

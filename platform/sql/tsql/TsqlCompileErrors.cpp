@@ -513,17 +513,61 @@ std::string TsqlTyping::IdentityColumn(const std::string& ATable) const {
 void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view AText) const {
   // The INSERT or UPDATE, after the statement's WITH or not.
   const std::size_t Main = IsWord(B, "WITH") ? WithLeadsTo(B, E) : B;
-  const auto Twice = [&](const std::string& AColumn) {
+  const auto Twice = [&](std::string_view AColumn) {
     Raise(
         264,
-        "The column name '" + AColumn +
+        "The column name '" + std::string(AColumn) +
             "' is specified more than once in the SET clause or column list of an INSERT. A column cannot be "
             "assigned more than one value in the same clause. Modify the clause to make sure that a column "
             "is updated only once. If this statement updates or inserts columns into a view, column "
             "aliasing can conceal the duplication in your code.",
         AText);
   };
-  std::vector<std::string> Names;
+  // The names met so far, as views of the text (a name whose quotes doubled a character is unquoted into
+  // Unquoted, which holds room for the whole list so that the views stay valid), each compared as SameWord
+  // compares names: with every earlier one in a short list, and in a long one through a table of their
+  // places, by a hash that folds as SameWord does.
+  std::vector<std::string_view> Names;
+  std::vector<std::string> Unquoted;
+  // The long list's table: 1 + a place in Names, 0 for none; a power of two long, at most half full.
+  std::vector<std::uint32_t> Slots;
+  std::size_t ListLength = 0;
+  constexpr std::size_t FewNames = 16;
+  // Readies the above for a list of ALength names.
+  const auto Begin = [&](std::size_t ALength) {
+    ListLength = ALength;
+    Names.reserve(ALength);
+    if (ALength <= FewNames) return;
+    std::size_t Size = 4 * FewNames;
+    while (Size < 2 * ALength) Size *= 2;
+    Slots.assign(Size, 0);
+  };
+  const auto NameAt = [&](std::size_t I) -> std::string_view {
+    const Token& K = Tok(I);
+    const std::string_view Text = K.Text(S);
+    if (K.Kind != TokKind::BracketIdent && K.Kind != TokKind::QuotedIdent) return Text;
+    const std::string_view Inner = Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::string_view{};
+    if (Inner.find(K.Kind == TokKind::BracketIdent ? ']' : '"') == std::string_view::npos) return Inner;
+    Unquoted.reserve(ListLength);
+    return Unquoted.emplace_back(IdentName(S, K));
+  };
+  // Adds AName to Names; false, adding nothing, where an earlier name is the same.
+  const auto Add = [&](std::string_view AName) {
+    if (Slots.empty()) {
+      for (const std::string_view X : Names)
+        if (SameWord(X, AName)) return false;
+    } else {
+      std::uint32_t H = 2166136261u;
+      for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 16777619u;
+      const std::size_t Mask = Slots.size() - 1;
+      std::size_t At = H & Mask;
+      for (; Slots[At] != 0; At = (At + 1) & Mask)
+        if (SameWord(Names[Slots[At] - 1], AName)) return false;
+      Slots[At] = static_cast<std::uint32_t>(Names.size() + 1);
+    }
+    Names.push_back(AName);
+    return true;
+  };
   if (IsWord(Main, "INSERT")) {
     std::size_t I = Main + 1, J = 0;
     if (IsWord(I, "INTO")) ++I;
@@ -537,17 +581,16 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     }
     std::vector<std::pair<std::size_t, std::size_t>> Cols;
     Arguments(J, E, Cols, {});
+    Begin(Cols.size());
     for (const auto& [CB, CE] : Cols) {
       if (CE != CB + 1 || !IsIdent(CB)) return;
-      std::string Column = IdentName(S, Tok(CB));
-      for (const std::string& X : Names)
-        if (SameWord(X, Column)) Twice(Column);
+      const std::string_view Column = NameAt(CB);
+      if (!Add(Column)) Twice(Column);
       if (!Identity.empty() && SameWord(Column, Identity))
         Raise(544,
               "Cannot insert explicit value for identity column in table '" + Table +
                   "' when IDENTITY_INSERT is set to OFF.",
               AText);
-      Names.push_back(std::move(Column));
     }
     return;
   }
@@ -557,19 +600,19 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
   const std::string Target = TableNameAt(Main + 1, J);
   if (!IsWord(J, "SET")) return;
   const std::string Identity = IdentityColumn(TableOfAlias(Target));
-  for (const auto& [IB, IE] : ListItems(J + 1, SetListEnd(J, E))) {
+  const auto Items = ListItems(J + 1, SetListEnd(J, E));
+  Begin(Items.size());
+  for (const auto& [IB, IE] : Items) {
     // "column = value", "alias.column = value", "@v = column = value".
     std::size_t At = IB;
     if (Tok(At).Kind == TokKind::Variable && IsPunct(At + 1, '=')) At += 2;
     std::size_t Eq = At;
     while (Eq + 1 < IE && IsIdent(Eq) && IsPunct(Eq + 1, '.')) Eq += 2;
     if (!IsIdent(Eq) || !IsPunct(Eq + 1, '=')) continue;
-    std::string Column = IdentName(S, Tok(Eq));
-    for (const std::string& X : Names)
-      if (SameWord(X, Column)) Twice(Column);
+    const std::string_view Column = NameAt(Eq);
+    if (!Add(Column)) Twice(Column);
     if (!Identity.empty() && SameWord(Column, Identity))
-      Raise(8102, "Cannot update identity column '" + Column + "'.", AText);
-    Names.push_back(std::move(Column));
+      Raise(8102, "Cannot update identity column '" + std::string(Column) + "'.", AText);
   }
 }
 

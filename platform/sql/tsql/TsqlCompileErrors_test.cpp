@@ -329,6 +329,57 @@ TEST_F(CompileErrors, OneValueIsNoConditionInAnyPlace) {
             "'Active'.");
 }
 
+// In a long column list the same name, differently cased or quoted, is found wherever it stands; an identity
+// column given before the name given twice is the error the server names.
+TEST_F(CompileErrors, LongColumnListsFindTheNameGivenTwice) {
+  std::string Create = "CREATE TABLE Many (Id INTEGER PRIMARY KEY AUTOINCREMENT, \"x]y\" int, \"z\"\"w\" int";
+  for (int K = 1; K <= 40; ++K) Create += ", C" + std::to_string(K) + " int";
+  C.ExecuteNative(Create + ")");
+  // C<From> .. C<To>, and as many values.
+  const auto Names = [](int AFrom, int ATo) {
+    std::string R;
+    for (int K = AFrom; K <= ATo; ++K) R += (K > AFrom ? ", C" : "C") + std::to_string(K);
+    return R;
+  };
+  const auto Insert = [](const std::string& AColumns) {
+    std::string Values = "1";
+    for (const char Ch : AColumns)
+      if (Ch == ',') Values += ", 1";
+    return "INSERT INTO Many (" + AColumns + ") VALUES (" + Values + ")";
+  };
+  const auto Sets = [](int ATo) {
+    std::string R;
+    for (int K = 1; K <= ATo; ++K) R += (K > 1 ? ", C" : "C") + std::to_string(K) + " = " + std::to_string(K);
+    return R;
+  };
+  const struct {
+    std::string Sql;
+    int Number;
+    const char* Twice; // the name the error gives
+  } Cases[] = {
+      {Insert(Names(1, 40)), 0, ""},
+      {Insert(Names(1, 40) + ", c17"), 264, "c17"},
+      {Insert(Names(1, 20) + ", c1, " + Names(21, 40)), 264, "c1"},
+      {Insert(Names(1, 20) + ", Id, " + Names(21, 40) + ", c3"), 544, ""},
+      {Insert(Names(1, 40) + ", c3, Id"), 264, "c3"},
+      {Insert(Names(1, 20) + ", [x]]y], \"z\"\"w\", " + Names(21, 40)), 0, ""},
+      {Insert(Names(1, 20) + ", [x]]y], \"z\"\"w\", " + Names(21, 40) + ", \"X]Y\""), 264, "X]Y"},
+      {Insert(Names(1, 20) + ", [x]]y], \"z\"\"w\", " + Names(21, 40) + ", [Z\"W]"), 264, "Z\"W"},
+      {"UPDATE Many SET " + Sets(30), 0, ""},
+      {"UPDATE Many SET " + Sets(30) + ", c2 = 0", 264, "c2"},
+      {"UPDATE M SET " + Sets(30) + ", M.C30 = 0 FROM Many M", 264, "C30"},
+  };
+  for (const auto& K : Cases) {
+    EXPECT_EQ(Refused(K.Sql), K.Number) << K.Sql;
+    std::string Message;
+    if (K.Number == 264 && ErrorOf(K.Sql, &Message) == 264) {
+      EXPECT_NE(Message.find(std::string("name '") + K.Twice + "' is specified more than once"),
+                std::string::npos)
+          << Message;
+    }
+  }
+}
+
 // SQLite's errors of a statement's shape, and arithmetic of a text and money, give the server's numbers.
 TEST_F(CompileErrors, SqlitesOwnErrorsOfAShapeCarryTheServersNumbers) {
   C.Execute("INSERT INTO Tills (Id, Amount) VALUES (1, 2.5)");

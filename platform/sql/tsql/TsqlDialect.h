@@ -114,11 +114,17 @@ inline constexpr const char* FnThrow = "tsql_throw";
 // connection's cache of statements has (a new one whenever the cache loses a statement), which no other
 // connection's cache ever has. Copies of the expression copy it with the text it was made from; an
 // expression's Sql does not change once it ran. The runner keeps there what kind of statement the Sql is
-// (Kind: 0 until it knows), as that is all it reads of the text when the statement runs again.
+// (Kind: 0 until it knows), and where the table an INSERT writes to stands in the Sql once one has written a
+// row (read from the text alone; in place, as the hint is copied with every statement a script repeats), as
+// that is all it reads of the text when the statement runs again; a connection that prepares the Sql anew
+// fills in the hint anew, and the runner reads them again.
 struct TsqlNativeHint {
   std::uint64_t Owner = 0;
   void* Statement = nullptr;
   std::uint8_t Kind = 0;
+  bool TargetKnown = false;
+  std::uint16_t TargetLength = 0;
+  std::uint32_t TargetAt = 0; // TsqlInsertTarget of the Sql is its TargetLength bytes from here, once known
 };
 
 // A piece of SQL with the names bound to ?1..?n: ":name" for a client parameter, "@name" for a batch

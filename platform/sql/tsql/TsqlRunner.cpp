@@ -748,7 +748,8 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   TsqlKnownInserts Known;
   CollectInserts(ASql, Insert && Rows > 0, Known, FInserts);
   if (Insert && Rows > 0) // the statement's own row, not a trigger's
-    FScopeIdentity = Known.OwnRowId && IsIdentityTable(InsertTarget(ASql)) ? Known.OwnRowId : std::nullopt;
+    FScopeIdentity =
+        Known.OwnRowId && IsIdentityTable(InsertTarget(ASql, AHint)) ? Known.OwnRowId : std::nullopt;
   if (Known.Any || !FInserts.empty()) {
     // The server's @@IDENTITY: the last identity value the statement gave, NULL when it gave none.
     std::optional<std::int64_t> Id = Known.Identity;
@@ -805,16 +806,28 @@ const bool* TsqlRunner::KnownIdentityTable(std::string_view ATable) {
   return &It->second;
 }
 
-const std::string& TsqlRunner::InsertTarget(const std::string& ASql) {
-  // A script repeats its INSERTs' texts (their values are bound): each is read once.
+std::string_view TsqlRunner::InsertTarget(const std::string& ASql, TsqlNativeHint* AHint) {
+  // A script repeats its INSERTs' texts (their values are bound), alternating several of them: each is read
+  // once while it repeats, and each statement keeps where its target stands in its text.
+  if (AHint != nullptr && AHint->TargetKnown)
+    return std::string_view(ASql).substr(AHint->TargetAt, AHint->TargetLength);
   if (ASql != FInsertSql) {
     FInsertTarget = TsqlInsertTarget(ASql);
     FInsertSql = ASql.size() <= CachedSqlMaxLength ? ASql : std::string();
   }
+  // Any place of the same bytes will do; none where quotes doubled a character of the name.
+  if (AHint != nullptr) {
+    const std::size_t At = ASql.find(FInsertTarget);
+    if (At <= UINT32_MAX && FInsertTarget.size() <= UINT16_MAX) {
+      AHint->TargetAt = static_cast<std::uint32_t>(At);
+      AHint->TargetLength = static_cast<std::uint16_t>(FInsertTarget.size());
+      AHint->TargetKnown = true;
+    }
+  }
   return FInsertTarget;
 }
 
-bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
+bool TsqlRunner::IsIdentityTable(std::string_view ATable) {
   if (const bool* Known = KnownIdentityTable(ATable)) return *Known;
   // An identity (AUTOINCREMENT) table has its row in sqlite_sequence from its first insert on, and SQLite
   // writes that row with every insert; the question is asked after the insert, so the row is there. (The
@@ -823,7 +836,7 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
   if (!ATable.empty()) {
     try {
       TExecResult R;
-      const Variant Name(ATable);
+      const Variant Name(std::string{ATable});
       // Named as a statement wrote it: SQLite's names match without regard to the case of A to Z.
       RunNative("SELECT 1 FROM main.sqlite_sequence WHERE upper(name) = upper(?1)", {&Name}, R, {}, false,
                 nullptr);
@@ -832,7 +845,7 @@ bool TsqlRunner::IsIdentityTable(const std::string& ATable) {
       // No identity table in the database yet: SQLite makes sqlite_sequence with the first one.
     }
   }
-  FLastIdentityTable = &*FIdentityTables.emplace(ATable, Result).first;
+  FLastIdentityTable = &*FIdentityTables.emplace(std::string(ATable), Result).first;
   return Result;
 }
 

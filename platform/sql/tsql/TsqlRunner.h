@@ -221,7 +221,7 @@ private:
   std::unordered_map<std::string, bool, NameHash, std::equal_to<>> FIdentityTables;
   const std::pair<const std::string, bool>* FLastIdentityTable = nullptr; // the one of them asked about last
   std::vector<TsqlInsert> FInserts;
-  std::string FInsertSql, FInsertTarget; // see InsertTarget
+  std::string FInsertSql, FInsertTarget; // see InsertTarget (for native texts run without a hint)
   std::vector<const Variant*> FValues;
   // The savepoints of the open transaction, oldest first.
   std::vector<std::string> FSavepoints;
@@ -288,8 +288,10 @@ private:
   // The declarations of a branch that did not run: their variables are declared all the same, NULL.
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
-  bool IsIdentityTable(const std::string& ATable);
-  const std::string& InsertTarget(const std::string& ASql); // TsqlInsertTarget, kept for the text read last
+  bool IsIdentityTable(std::string_view ATable);
+  // TsqlInsertTarget of ASql, kept for the text read last and, where the name stands in ASql as it is, in
+  // AHint.
+  std::string_view InsertTarget(const std::string& ASql, TsqlNativeHint* AHint);
   void ForgetIdentityTables();
   // What was read of the schema (translations, column types, identity tables) goes.
   void ForgetSchema();
