@@ -2,8 +2,6 @@
 // raised by the typing pass, before anything of the statement runs.
 #include "platform/sql/tsql/TsqlTyping.h"
 
-#include <cstring>
-
 namespace kalvero::sql::translate {
 
 namespace {
@@ -403,12 +401,13 @@ void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AT
            IsWord(X, "THEN") ||
            (Is(X, KwClauseWord | KwStarter) && !IsWord(X, "WHEN") && !IsWord(X, "ELSE") && !IsWord(X, "END"));
   };
-  if (IsPunct(J, '(')) {
-    // Parentheses that hold the whole condition, "(Active)", not an operand's, "(Rank) = 5".
-    const std::size_t Close = CloseOf(J, E);
-    if (Close < E && !IsWord(J + 1, "SELECT") && Ends(Close + 1)) LoneCondition(J + 1, E, AText);
-    return;
-  }
+  // Parentheses around the value are the condition's own where a condition's end follows where one of them
+  // closes, "((Active))" or "((Active) AND ...)", not an operand's, "(Rank) = 5". Read in one pass, so that
+  // deep parentheses cost no more than their tokens.
+  std::size_t Opened = 0;
+  for (; IsPunct(J, '('); ++J, ++Opened)
+    if (J + 1 >= E || !Has(J + 1)) return;
+  if (Opened > 0 && IsWord(J, "SELECT")) return;
   const TokKind K = Tok(J).Kind;
   if (IsNameToken(J)) {
     while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
@@ -416,11 +415,12 @@ void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AT
   } else if (!IsLiteral(J) && K != TokKind::Variable && K != TokKind::Param) {
     return;
   }
-  ++J;
+  const std::size_t After = ++J;
+  for (; Opened > 0 && IsPunct(J, ')'); --Opened) ++J;
   if (!Ends(J)) return;
   Raise(4145,
         "An expression of non-boolean type specified in a context where a condition is expected, near '" +
-            std::string(J < E && Has(J) ? Text(J) : Text(J - 1)) + "'.",
+            std::string(After < E && Has(After) ? Text(After) : Text(After - 1)) + "'.",
         AText);
 }
 
@@ -643,8 +643,8 @@ void TsqlTyping::CompoundSets(std::size_t B, std::size_t E, std::string_view ATe
     if (Op >= IE || Tok(Op).Kind != TokKind::Punct) continue;
     const Token& K = Tok(Op);
     const char C = S[K.Pos];
-    if ((K.Len == 2 && S[K.Pos + 1] == '=' && std::strchr("+-*/", C)) ||
-        (K.Len == 1 && std::strchr("%&|^", C) && IsPunct(Op + 1, '=')))
+    if ((K.Len == 2 && S[K.Pos + 1] == '=' && std::string_view("+-*/").find(C) != std::string_view::npos) ||
+        (K.Len == 1 && std::string_view("%&|^").find(C) != std::string_view::npos && IsPunct(Op + 1, '=')))
       Refuse("UPDATE ... SET with a compound operator", AText);
   }
 }
