@@ -1,9 +1,9 @@
 // Unit start and end order, and the program variant.
 //
-// The original system ran each unit's initialization section in link order when the program started and the
-// finalization sections in reverse when it ended. C++ static initialisation order between files is
-// unspecified, so nothing works in static constructors: each program's main lists its units explicitly and a
-// TUnitRunner (RAII) starts them in that order and ends them in reverse.
+// Each unit's start code runs in link order when the program starts, and its end code in reverse when it
+// ends. C++ static initialisation order between files is unspecified, so nothing works in static
+// constructors: each program's main lists its units explicitly and a TUnitRunner (RAII) starts them in that
+// order and ends them in reverse.
 //
 //   int main() {
 //     SetProgramVariant(TProgramVariant::Keymender);   // first, before any unit starts
