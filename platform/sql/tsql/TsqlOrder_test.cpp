@@ -153,6 +153,19 @@ TEST_F(Order, TextOrdersByTheLocaleWhateverStandsBeforeIt) {
     }
 }
 
+// A GROUP BY list is read item by item the same way: a text expression after a CASE groups in the server's
+// collation ('A1' and 'a1' are one group), as it does alone.
+TEST_F(Order, TextGroupsInTheServersCollationWhateverStandsBeforeIt) {
+  for (const char* Before :
+       {"CASE WHEN Number > 0 THEN 1 END", "CASE Rank WHEN 5 THEN 'x' ELSE 'x' END, Number * 0"})
+    for (const char* Text : {"Code + ''", "LTRIM(Code)", "SUBSTRING(Code, 1, 5)", "ISNULL(Code, '')"}) {
+      const std::string Sql =
+          std::string("SELECT COUNT(*) FROM (SELECT MIN(Number) AS N FROM Staff GROUP BY ") + Before + ", " +
+          Text + ") D";
+      EXPECT_EQ(Rows(Sql), "4") << Sql;
+    }
+}
+
 // A number, a date, a bit or a binary value orders by its value: an index on it serves the order (SQLite
 // reads the index instead of sorting every row first), and the rows come in the server's order, NULL first
 // ascending.
