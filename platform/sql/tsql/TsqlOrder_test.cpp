@@ -196,6 +196,32 @@ TEST_F(Order, AnyOtherTypeOrdersByValueAndItsIndexServesTheOrder) {
         EXPECT_EQ(FirstColumn(Sql), Expected) << Sql;
       }
     }
+  // The same of <, >, <=, >= and BETWEEN where both sides are of such types: SQLite reads the index's range.
+  for (const char* Column : {"I", "Bi", "De", "Mo", "Da", "Dt", "Bt", "Vb"}) {
+    const std::string C = Column;
+    const auto Key = [&](int AId) { return C == "Bt" ? Ranks[AId - 1] >= 3 : Ranks[AId - 1]; };
+    const auto Where = [&](const std::function<bool(int)>& AHolds) {
+      int Count = 0;
+      for (int Id = 1; Id <= 5; ++Id) Count += Ranks[Id - 1] != 0 && AHolds(Key(Id));
+      return std::to_string(Count);
+    };
+    const std::string Of4 = "(SELECT " + C + " FROM K WHERE Id = 4)",
+                      Of5 = "(SELECT " + C + " FROM K WHERE Id = 5)",
+                      Of1 = "(SELECT " + C + " FROM K WHERE Id = 1)";
+    const std::vector<std::pair<std::string, std::string>> Forms = {
+        {C + " >= " + Of4, Where([&](int K) { return K >= Key(4); })},
+        {C + " < " + Of1, Where([&](int K) { return K < Key(1); })},
+        {Of5 + " < " + C, Where([&](int K) { return K > Key(5); })},
+        {C + " BETWEEN " + Of5 + " AND " + Of1, Where([&](int K) { return K >= Key(5) && K <= Key(1); })},
+    };
+    for (const auto& [Condition, Expected] : Forms) {
+      const std::string Sql = "SELECT COUNT(*) FROM K WHERE " + Condition;
+      const std::string P = Plan(Sql);
+      EXPECT_NE(P.find("SEARCH K USING COVERING INDEX IxK" + C + " ("), std::string::npos)
+          << Sql << ": " << P;
+      EXPECT_EQ(FirstColumn(Sql), Expected) << Sql;
+    }
+  }
 }
 
 } // namespace

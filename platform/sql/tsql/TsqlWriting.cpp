@@ -304,6 +304,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   LiteralChecks.clear();
   HoistingScope::Forget(CompoundTypes);
   HoistingScope::Forget(PlannedLists);
+  HoistingScope::Forget(ComparedByValue);
   MoneyForText = SIZE_MAX;
   NoArithmetic = {SIZE_MAX, SIZE_MAX};
   const HoistingScope Hoisting(*this, B, E);
@@ -1394,7 +1395,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   const auto WriteComparison = [&](std::size_t I, std::string_view X, bool ABlank) {
     const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
     if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
-        !ComparesNumbers(I, B, E)) {
+        !(!Equality && ByValueAt(I)) && !ComparesNumbers(I, B, E)) {
       if (ABlank) Out += ' ';
       Collate(Out, Equality ? CollEqual : CollOrder);
     }
@@ -1735,14 +1736,14 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         } else if ((IsWord(I, "MIN") || IsWord(I, "MAX")) && IsPunct(I + 1, '(')) {
           MinMax.push_back(Depth + 1);
         } else if (IsWord(I, "NOT") && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
-          if (!(IsWord(I + 1, "IN") && BareColumnEndsAt(I - 1, B)))
+          if (IsWord(I + 1, "IN") ? !BareColumnEndsAt(I - 1, B) : !ByValueAt(I))
             Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
           Out += " NOT ";
           Out += Text(I + 1);
           ++I;
           break;
         } else if ((IsWord(I, "IN") || IsWord(I, "BETWEEN")) && !IsWord(I - 1, "NOT")) {
-          if (!(IsWord(I, "IN") && BareColumnEndsAt(I - 1, B))) {
+          if (IsWord(I, "IN") ? !BareColumnEndsAt(I - 1, B) : !ByValueAt(I)) {
             Collate(Out, IsWord(I, "IN") ? CollEqual : CollOrder);
             if (!Out.empty() && Out.back() != ' ') Out += ' ';
           }
@@ -1831,15 +1832,6 @@ void TsqlWriting::MixedCompoundColumns(std::size_t B, std::size_t E, std::string
   }
   Check(Parts.front(), E);
 }
-
-namespace {
-
-bool OrdersByValue(const TsqlType& T) {
-  return T.Info && (T.Info->IsNumeric() || T.Info->IsDate() || T.Info->Family == TsqlFamily::Time ||
-                    T.Info->Family == TsqlFamily::Binary);
-}
-
-} // namespace
 
 const char* TsqlWriting::OrderCollation(std::size_t B, std::size_t E, std::string_view AText) {
   std::size_t J = B;

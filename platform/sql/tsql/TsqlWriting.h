@@ -126,6 +126,13 @@ protected:
   // applies a collation to two texts only, and a column of a number type never turns a number into text, so
   // the comparison needs none: one named would only cost the statement's prepare a lookup.
   bool ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E) const;
+  // The comparison at AOp orders values that all order by their value (ComparedByValue): it needs no
+  // collation.
+  bool ByValueAt(std::size_t AOp) const {
+    if (ComparedByValue.empty()) return false;
+    const auto It = ComparedByValue.find(AOp);
+    return It != ComparedByValue.end() && It->second;
+  }
   // False where DateColumnOfNumber(I, B, E) surely finds no date column: the number is an operand of
   // arithmetic, or compared with a lone name whose column is of another type. Most numbers are.
   bool NumberMayFaceDate(std::size_t I, std::size_t B, std::size_t E) const;
