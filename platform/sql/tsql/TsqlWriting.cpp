@@ -1904,7 +1904,8 @@ TsqlWriting::ByList TsqlWriting::ByItems(std::size_t AFirst, std::size_t E, int 
         return C;
       }
     }
-    return OrderCollation(IB, IE, AText);
+    // A column number of a select list not found names a column of a type not known.
+    return Number ? CollOrder : OrderCollation(IB, IE, AText);
   };
   ByList L{ADepth, {}};
   for (std::size_t J = AFirst; J < E;) {
