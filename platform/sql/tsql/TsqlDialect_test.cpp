@@ -386,8 +386,9 @@ TEST(TsqlBatch, ALiteralIsReadByTheColumnOfItsOwnStatementsTable) {
 }
 
 // A number column against a number literal compares numbers, which no collation changes: the statement
-// names none, so that its prepare looks none up. Texts, and two columns (either may hold a text in SQLite),
-// keep the server's order.
+// names none, so that its prepare looks none up. So do two numbers of any shape the typing pass types (a
+// collation would keep SQLite from reading an index's range). Texts, and a value of a type not known (a
+// parameter the target does not type), keep the server's order.
 TEST(TsqlBatch, NumberColumnsCompareWithNumberLiteralsWithoutACollation) {
   TsqlTarget Columns;
   Columns.ColumnType = [](std::string_view AColumn) {
@@ -396,9 +397,18 @@ TEST(TsqlBatch, NumberColumnsCompareWithNumberLiteralsWithoutACollation) {
   const struct {
     const char* Where;
     bool Collated;
-  } Cases[] = {{"State < 5", false},       {"T.State >= -5", false}, {"Amount > 2.5", false},
-               {"State <= +7", false},     {"Name < 'b'", true},     {"State < Rank", true},
-               {"State < 5 * Rank", true}, {"State - 1 < 5", true},  {"5 < State", true}};
+  } Cases[] = {{"State < 5", false},
+               {"T.State >= -5", false},
+               {"Amount > 2.5", false},
+               {"State <= +7", false},
+               {"Name < 'b'", true},
+               {"State < Rank", false},
+               {"State < 5 * Rank", false},
+               {"State - 1 < 5", false},
+               {"5 < State", false},
+               {"State < :p", true},
+               {"Name BETWEEN 'a' AND 'b'", true},
+               {"State BETWEEN Rank AND 5", false}};
   for (const auto& C : Cases) {
     const TsqlBatch B = TranslateTsql(std::string("SELECT 1 FROM T WHERE ") + C.Where, Columns);
     ASSERT_EQ(B.Nodes.size(), 1u) << C.Where;

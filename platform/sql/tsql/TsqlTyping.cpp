@@ -1294,6 +1294,13 @@ void TsqlTyping::NoteLiteral(const Typed& T) const {
 void TsqlTyping::DecideComparison(const Typed& A, std::size_t AB, std::size_t AE, const Typed& C,
                                   std::size_t CB, std::size_t CE, std::size_t AEnd, std::string_view AText,
                                   SharedOperand* AShared) {
+  // Only orders are noted: equality, IN and a simple CASE's WHEN compare in the equality collation.
+  if (!(IsPunct(AE, '=') ||
+        (Tok(AE).Kind == TokKind::Word && !IsWord(AE, "BETWEEN") && !IsWord(AE, "NOT")))) {
+    const bool ByValue = OrdersByValue(A.Type) && OrdersByValue(C.Type);
+    const auto [It, New] = ComparedByValue.try_emplace(AE, ByValue);
+    if (!New) It->second = It->second && ByValue;
+  }
   if (!A.Type || !C.Type) return;
   const bool Converted = Convert(A, AB, AE, C, AEnd, AText);
   Convert(C, CB, CE, A, AEnd, AText);

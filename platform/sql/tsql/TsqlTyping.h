@@ -130,6 +130,16 @@ protected:
   static bool IsBitRow(const TsqlTypeInfo& T) { return T.Family == TsqlFamily::Bit; }
   static bool IsBigintRow(const TsqlTypeInfo& T) { return T.Id == TsqlTypeId::BigInt; }
   static bool IsApproximateRow(const TsqlTypeInfo& T) { return T.Family == TsqlFamily::Approximate; }
+  // A value of the type orders by its value: a number, a date, a time, a bit or a binary value. Only a text
+  // (or a value of a type not known) needs the collation that orders by the locale.
+  static bool OrdersByValue(const TsqlType& T) {
+    return T.Info && (T.Info->IsNumeric() || T.Info->IsDate() || T.Info->Family == TsqlFamily::Time ||
+                      T.Info->Family == TsqlFamily::Binary);
+  }
+  // The comparisons that order (<, >, <=, >=, !<, !>, BETWEEN) by their operator's token (NOT of NOT
+  // BETWEEN): whether every operand the typing pass met there orders by its value. Such a comparison is
+  // written without a collation, which would keep SQLite from reading an index's range.
+  std::unordered_map<std::size_t, bool> ComparedByValue;
   // The whole types whose sums and products the server keeps in an int.
   static bool IsIntRow(const TsqlTypeInfo& T) { return T.IsWhole() && T.Max <= INT32_MAX; }
   bool IsDateExpression(std::size_t B, std::size_t E) const;

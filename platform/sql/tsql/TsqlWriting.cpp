@@ -302,11 +302,14 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   OneRowSubqueries.clear();
   CollateBefore.clear();
   LiteralChecks.clear();
+  HoistingScope::Forget(CompoundTypes);
+  HoistingScope::Forget(PlannedLists);
+  HoistingScope::Forget(ComparedByValue);
   MoneyForText = SIZE_MAX;
   NoArithmetic = {SIZE_MAX, SIZE_MAX};
   const HoistingScope Hoisting(*this, B, E);
   CollectScope(B, E);
-  bool Compound = false;
+  bool Compound = false, Ordered = false; // a UNION, EXCEPT or INTERSECT; a list after BY
   // One walk over the tokens refuses the literals SQLite has no form of and counts the values the statement
   // may bind (see MayBindLiterals).
   std::size_t Values = 0;
@@ -328,6 +331,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
           Blocked || ((*Class & KwBlocker) != 0 && !(I > B && IsPunct(I - 1, '(') && IsWord(I, "SELECT")));
       if ((*Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
+      if ((*Class & KwSemantic) != 0 && K.Len == 2) Ordered = Ordered || IsWord(I, "BY");
       continue;
     }
     if (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param) ++Values;
@@ -363,6 +367,9 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       (LeadIs("SELECT") || LeadIs("UPDATE") || LeadIs("DELETE") || LeadIs("WITH") || LeadIs("SET")))
     CheckTypes(B, E, St.Text);
   if (Semantics && Compound) MixedCompoundColumns(B, E, St.Text);
+  if (Semantics && Ordered &&
+      (LeadIs("SELECT") || LeadIs("UPDATE") || LeadIs("DELETE") || LeadIs("WITH") || LeadIs("SET")))
+    PlanOrders(B, E, St.Text);
   // Plain writes, the bulk of long scripts, skip the checks for other statement kinds.
   if (!LeadIs("UPDATE") && !LeadIs("INSERT")) {
     if (InList<RefusedLeads>(Lead) || LeadIs("CONTINUE")) Refuse(Lead, St.Text);
@@ -1353,24 +1360,42 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
   // SQLite takes 127 arguments at most: beyond 100 the next one is a call again.
   std::vector<std::pair<int, int>> Coalesces; // depth, arguments so far
   std::vector<std::size_t> Merged;
-  int ListDepth = -1; // depth of an ORDER BY or GROUP BY list
-  const char* ListCollation = nullptr;
-  bool ItemOpen = false, InSet = false, ExpectAssign = false;
+  // The ORDER BY, GROUP BY and PARTITION BY lists open, the innermost last: each item's extent, found when
+  // the list starts, and the collation written after it (none for an ORDER BY item ordered by value).
+  std::vector<ByList> Lists;
+  bool InSet = false, ExpectAssign = false;
   // The first SELECT at each depth, and the depths whose SELECT is a UNION, EXCEPT or INTERSECT: its
   // ORDER BY names result columns, which SQLite finds only by their place once a collation is added.
   std::vector<std::pair<int, std::size_t>> FirstSelects;
   std::vector<int> Compounds;
   std::size_t ItemFirst = SIZE_MAX; // the first token of the ORDER BY item being written
-  const auto CloseItem = [&] {
-    if (ListDepth >= 0 && ItemOpen) Collate(Out, ListCollation);
-    ItemOpen = false;
+  // Writes the collation of each item of the innermost list that ends at I; a list whose last item is
+  // written is closed.
+  const auto CloseItems = [&](std::size_t I) {
+    while (!Lists.empty()) {
+      ByList& L = Lists.back();
+      if (L.Next < L.Items.size() && L.Items[L.Next].End < I)
+        Refuse("ORDER BY or GROUP BY written this way", AText); // its collation would be lost
+      if (L.Next == L.Items.size()) {
+        Lists.pop_back();
+        continue;
+      }
+      if (L.Items[L.Next].End != I) return;
+      if (L.Items[L.Next].Collation) Collate(Out, L.Items[L.Next].Collation);
+      if (++L.Next < L.Items.size()) {
+        ItemFirst = L.Items[L.Next].First;
+      } else {
+        Lists.pop_back();
+        ItemFirst = SIZE_MAX;
+      }
+    }
   };
   // A comparison, in the collation the server compares its texts in. ABlank: the blank before it is not
   // written yet; where no collation comes before it, it goes with the operator in one append.
   const auto WriteComparison = [&](std::size_t I, std::string_view X, bool ABlank) {
     const bool Equality = SamePunct(X, "=") || SamePunct(X, "<>") || SamePunct(X, "!=");
     if (!(Equality && (BareColumnEndsAt(I - 1, B) || BareColumnStartsAt(I + 1, E))) &&
-        !ComparesNumbers(I, B, E)) {
+        !(!Equality && ByValueAt(I)) && !ComparesNumbers(I, B, E)) {
       if (ABlank) Out += ' ';
       Collate(Out, Equality ? CollEqual : CollOrder);
     }
@@ -1439,7 +1464,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     if (NextRow != Rows.end() && Depth == 0) {
       while (NextRow != Rows.end() && NextRow->first < I) ++NextRow;
       if (NextRow != Rows.end() && NextRow->first == I && OpenOps.empty() && Unwritten.empty() &&
-          ListDepth < 0 && CollateBefore.empty() && SelectLists.empty() && MinMax.empty() &&
+          Lists.empty() && CollateBefore.empty() && SelectLists.empty() && MinMax.empty() &&
           Coalesces.empty() && Merged.empty() && FirstSelects.empty() && Compounds.empty() &&
           Limits.empty() && Singles.empty()) {
         while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
@@ -1459,7 +1484,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     if (General) {
       General = false;
       QuietUntil = 0;
-      if (Depth >= 0 && ListDepth < 0 && NextRow == Rows.end() && StoreConversions.empty() &&
+      if (Depth >= 0 && Lists.empty() && NextRow == Rows.end() && StoreConversions.empty() &&
           CollateBefore.empty() && (SelectLists.empty() || SelectLists.back() != Depth)) {
         QuietUntil = NextLeft == ByLeft.size() ? E : ByLeft[NextLeft]->Left;
         if (!OpenOps.empty()) QuietUntil = std::min(QuietUntil, OpenOps.front()->Right);
@@ -1520,18 +1545,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     OpenOpsAt(I, 0);
     const Token K = Tok(I); // a copy: looking ahead may read more tokens and move them
     const std::string_view X = Text(I);
-    if (Semantics && Depth == (ListDepth < 0 ? -2 : ListDepth)) {
-      if (IsPunct(I, ',')) {
-        CloseItem();
-        ItemOpen = true;
-        ItemFirst = I + 1;
-      } else if (IsWord(I, "ASC") || IsWord(I, "DESC")) {
-        CloseItem();
-      } else if (K.Kind == TokKind::Word && (InWords(I, ListEnders) || Is(I, KwStarter))) {
-        CloseItem();
-        ListDepth = -1;
-      }
-    }
+    if (!Lists.empty()) CloseItems(I);
     if (!CollateBefore.empty() && CollateBefore.erase(I)) Collate(Out, CollEqual);
     switch (K.Kind) {
     case TokKind::String:
@@ -1602,10 +1616,6 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           break;
         }
         if (!Coalesces.empty() && Coalesces.back().first == Depth) Coalesces.pop_back();
-        if (ListDepth == Depth) {
-          CloseItem();
-          ListDepth = -1;
-        }
         if (!MinMax.empty() && MinMax.back() == Depth) {
           Collate(Out, CollOrder);
           MinMax.pop_back();
@@ -1679,8 +1689,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         I = Alias(Out, I, E, ABinds, AText);
         break;
       }
-      if (I == ItemFirst && ListDepth == Depth && !Compounds.empty() && Compounds.back() == Depth &&
-          !FirstSelects.empty() && FirstSelects.back().first == Depth) {
+      if (I == ItemFirst && !Lists.empty() && Lists.back().Depth == Depth && !Compounds.empty() &&
+          Compounds.back() == Depth && !FirstSelects.empty() && FirstSelects.back().first == Depth) {
         std::size_t NameEnd = I + 1;
         while (IsPunct(NameEnd, '.') && IsIdent(NameEnd + 1)) NameEnd += 2;
         const bool Whole = NameEnd >= E || IsPunct(NameEnd, ',') || IsPunct(NameEnd, ')') ||
@@ -1714,22 +1724,26 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         } else if (IsWord(I, "BY") &&
                    (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
           Out += X;
-          ListDepth = Depth;
-          ListCollation = IsWord(I - 1, "ORDER") ? CollOrder : CollEqual;
-          ItemOpen = true;
-          if (IsWord(I - 1, "ORDER") && !Compounds.empty() && Compounds.back() == Depth) ItemFirst = I + 1;
+          const bool Order = IsWord(I - 1, "ORDER");
+          const bool Compound = !Compounds.empty() && Compounds.back() == Depth;
+          if (const auto It = PlannedLists.find(I); It != PlannedLists.end()) {
+            Lists.push_back(It->second);
+            Lists.back().Depth = Depth; // this walk's depth, where it writes a part of the statement
+          } else
+            Lists.push_back(ByItems(I + 1, E, Depth, Order, false, SIZE_MAX, false, AText));
+          if (Order && Compound && !Lists.back().Items.empty()) ItemFirst = I + 1;
           break;
         } else if ((IsWord(I, "MIN") || IsWord(I, "MAX")) && IsPunct(I + 1, '(')) {
           MinMax.push_back(Depth + 1);
         } else if (IsWord(I, "NOT") && (IsWord(I + 1, "IN") || IsWord(I + 1, "BETWEEN"))) {
-          if (!(IsWord(I + 1, "IN") && BareColumnEndsAt(I - 1, B)))
+          if (IsWord(I + 1, "IN") ? !BareColumnEndsAt(I - 1, B) : !ByValueAt(I))
             Collate(Out, IsWord(I + 1, "IN") ? CollEqual : CollOrder);
           Out += " NOT ";
           Out += Text(I + 1);
           ++I;
           break;
         } else if ((IsWord(I, "IN") || IsWord(I, "BETWEEN")) && !IsWord(I - 1, "NOT")) {
-          if (!(IsWord(I, "IN") && BareColumnEndsAt(I - 1, B))) {
+          if (IsWord(I, "IN") ? !BareColumnEndsAt(I - 1, B) : !ByValueAt(I)) {
             Collate(Out, IsWord(I, "IN") ? CollEqual : CollOrder);
             if (!Out.empty() && Out.back() != ' ') Out += ' ';
           }
@@ -1766,7 +1780,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     }
     if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
   }
-  if (ListDepth >= 0 && ListDepth == Depth) CloseItem();
+  if (!Lists.empty()) CloseItems(E);
+  if (!Lists.empty()) Refuse("ORDER BY or GROUP BY written this way", AText);
   for (auto It = Limits.rbegin(); It != Limits.rend(); ++It) Out += " LIMIT " + It->second;
 }
 
@@ -1801,6 +1816,7 @@ void TsqlWriting::MixedCompoundColumns(std::size_t B, std::size_t E, std::string
       for (std::size_t N = 0; N < Items.size(); ++N)
         Shared[N] = Apply(TsqlBranchRule(Shared[N], TypeOfItem(Items[N].first, Items[N].second)), AText);
     }
+    CompoundTypes[AParts.front()] = std::move(Shared);
   };
   for (std::size_t I = B; I < E; ++I) {
     if (IsPunct(I, '(')) {
@@ -1815,6 +1831,120 @@ void TsqlWriting::MixedCompoundColumns(std::size_t B, std::size_t E, std::string
     }
   }
   Check(Parts.front(), E);
+}
+
+const char* TsqlWriting::OrderCollation(std::size_t B, std::size_t E, std::string_view AText) {
+  std::size_t J = B;
+  const Typed T = TypeExpr(J, E, 0, 0, AText);
+  return J == E && OrdersByValue(T.Type) ? nullptr : CollOrder;
+}
+
+TsqlWriting::ByList TsqlWriting::ByItems(std::size_t AFirst, std::size_t E, int ADepth, bool AOrder,
+                                         bool ATyped, std::size_t ASelect, bool ACompound,
+                                         std::string_view AText) {
+  // The select list an item's column number or name stands for, read at the first such item; each of its
+  // items typed once.
+  std::vector<std::pair<std::size_t, std::size_t>> Select;
+  std::unordered_map<std::string, std::vector<std::size_t>> Named; // items by name, in lower case
+  std::vector<const char*> SelectCollations;
+  std::vector<char> SelectTyped;
+  bool SelectRead = false;
+  const auto ReadSelect = [&](std::size_t AEnd) {
+    if (SelectRead) return;
+    SelectRead = true;
+    Select = SelectItems(ASelect, AEnd);
+    SelectCollations.assign(Select.size(), CollOrder);
+    SelectTyped.assign(Select.size(), 0);
+    for (std::size_t N = 0; N < Select.size(); ++N) {
+      const std::string Name = ItemName(Select[N].first, Select[N].second);
+      if (!Name.empty()) Named[LowerAscii(Name)].push_back(N);
+    }
+  };
+  const auto ItemCollation = [&](std::size_t N) {
+    if (!SelectTyped[N]) {
+      SelectTyped[N] = 1;
+      std::string Alias;
+      const auto [VB, VE] = ItemExpression(Select[N].first, Select[N].second, Alias);
+      SelectCollations[N] = OrderCollation(VB, VE, AText);
+    }
+    return SelectCollations[N];
+  };
+  const auto Collation = [&](std::size_t IB, std::size_t IE) -> const char* {
+    // A whole number is the place of a result column; a name may be one's.
+    std::size_t Place = 0;
+    bool Number = IE == IB + 1 && Tok(IB).Kind == TokKind::Number;
+    if (Number) {
+      const std::string_view X = Text(IB);
+      const auto R = std::from_chars(X.data(), X.data() + X.size(), Place);
+      Number = R.ec == std::errc() && R.ptr == X.data() + X.size();
+      // The collation is chosen by the column the number names: another number takes another translation.
+      if (Number && Place <= static_cast<std::size_t>(LLONG_MAX))
+        LiteralChecks.emplace_back(
+            IB, LiteralForm{true, static_cast<long long>(Place), static_cast<long long>(Place)});
+    }
+    if (ACompound) {
+      std::size_t NameEnd = IB + 1;
+      while (IsPunct(NameEnd, '.') && IsIdent(NameEnd + 1)) NameEnd += 2;
+      if (!Number && ASelect != SIZE_MAX && IsIdent(IB) && NameEnd == IE)
+        Place = CompoundOrderColumn(ASelect, IB, IB, IE);
+      const auto It = CompoundTypes.find(ASelect);
+      return It != CompoundTypes.end() && Place >= 1 && Place <= It->second.size() &&
+                     OrdersByValue(It->second[Place - 1])
+                 ? nullptr
+                 : CollOrder;
+    }
+    if (ASelect != SIZE_MAX && (Number || (IE == IB + 1 && IsIdent(IB)))) {
+      ReadSelect(IB);
+      if (Number) return Place >= 1 && Place <= Select.size() ? ItemCollation(Place - 1) : CollOrder;
+      // The server finds a name among the select list's names before the tables' columns.
+      if (const auto It = Named.find(LowerAscii(IdentName(S, Tok(IB)))); It != Named.end()) {
+        const char* C = nullptr;
+        for (const std::size_t N : It->second)
+          if (ItemCollation(N)) C = CollOrder;
+        return C;
+      }
+    }
+    // A column number of a select list not found names a column of a type not known.
+    return Number ? CollOrder : OrderCollation(IB, IE, AText);
+  };
+  ByList L{ADepth, {}};
+  for (std::size_t J = AFirst; J < E;) {
+    const std::size_t End = ItemEnd(J, E);
+    std::size_t X = End;
+    if (X > J && (IsWord(X - 1, "ASC") || IsWord(X - 1, "DESC"))) --X;
+    if (X == J) break;
+    L.Items.push_back({J, X, !AOrder ? CollEqual : ATyped ? Collation(J, X) : CollOrder});
+    if (End >= E || !IsPunct(End, ',')) break;
+    J = End + 1;
+  }
+  return L;
+}
+
+void TsqlWriting::PlanOrders(std::size_t B, std::size_t E, std::string_view AText) {
+  std::vector<std::pair<int, std::size_t>> FirstSelects; // as RewriteInto keeps them
+  std::vector<int> Compounds;
+  int Depth = 0;
+  for (std::size_t I = B; I < E && Has(I); ++I) {
+    if (IsPunct(I, '(')) {
+      ++Depth;
+    } else if (IsPunct(I, ')')) {
+      if (!FirstSelects.empty() && FirstSelects.back().first == Depth) FirstSelects.pop_back();
+      if (!Compounds.empty() && Compounds.back() == Depth) Compounds.pop_back();
+      --Depth;
+    } else if (Tok(I).Kind != TokKind::Word || !Is(I, KwSemantic)) {
+      continue;
+    } else if (IsWord(I, "SELECT")) {
+      if (FirstSelects.empty() || FirstSelects.back().first < Depth) FirstSelects.emplace_back(Depth, I);
+    } else if (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) {
+      if (Compounds.empty() || Compounds.back() < Depth) Compounds.push_back(Depth);
+    } else if (IsWord(I, "BY") &&
+               (IsWord(I - 1, "ORDER") || IsWord(I - 1, "GROUP") || IsWord(I - 1, "PARTITION"))) {
+      const std::size_t Select =
+          !FirstSelects.empty() && FirstSelects.back().first == Depth ? FirstSelects.back().second : SIZE_MAX;
+      PlannedLists.emplace(I, ByItems(I + 1, E, Depth, IsWord(I - 1, "ORDER"), true, Select,
+                                      !Compounds.empty() && Compounds.back() == Depth, AText));
+    }
+  }
 }
 
 std::size_t TsqlWriting::Alias(std::string& Out, std::size_t I, std::size_t E,

@@ -126,6 +126,13 @@ protected:
   // applies a collation to two texts only, and a column of a number type never turns a number into text, so
   // the comparison needs none: one named would only cost the statement's prepare a lookup.
   bool ComparesNumbers(std::size_t AOp, std::size_t B, std::size_t E) const;
+  // The comparison at AOp orders values that all order by their value (ComparedByValue): it needs no
+  // collation.
+  bool ByValueAt(std::size_t AOp) const {
+    if (ComparedByValue.empty()) return false;
+    const auto It = ComparedByValue.find(AOp);
+    return It != ComparedByValue.end() && It->second;
+  }
   // False where DateColumnOfNumber(I, B, E) surely finds no date column: the number is an operand of
   // arithmetic, or compared with a lone name whose column is of another type. Most numbers are.
   bool NumberMayFaceDate(std::size_t I, std::size_t B, std::size_t E) const;
@@ -236,6 +243,35 @@ protected:
 
   void RewriteInto(std::string& Out, std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                    std::string_view AText);
+
+  // An ORDER BY, GROUP BY or PARTITION BY list being written: its items' first tokens, where each one's value
+  // ends (before ASC or DESC) and the collation written there, if any.
+  struct ByItem {
+    std::size_t First, End;
+    const char* Collation;
+  };
+  struct ByList {
+    int Depth;
+    std::vector<ByItem> Items;
+    std::size_t Next = 0; // the first item whose collation is not written yet
+  };
+  // The list starting at AFirst, at paren depth ADepth, of the query whose (first) SELECT is at ASelect
+  // (SIZE_MAX: none known). Items group and partition in the server's collation. Where ATyped they order in
+  // the one OrderCollation tells, else each in CollOrder.
+  ByList ByItems(std::size_t AFirst, std::size_t E, int ADepth, bool AOrder, bool ATyped, std::size_t ASelect,
+                 bool ACompound, std::string_view AText);
+  // Each list of the statement [B, E) by the token of its BY, found before anything of it is written (typing
+  // notes conversions, which writing marks as written). A list not found there (of a statement not typed)
+  // orders each item in CollOrder.
+  void PlanOrders(std::size_t B, std::size_t E, std::string_view AText);
+  std::unordered_map<std::size_t, ByList> PlannedLists;
+  // The collation the ORDER BY item [B, E) orders in: a text orders by the locale (CollOrder); a number, a
+  // date, a time, a bit or a binary value by its value, with none, so that an index on it serves the order.
+  // A value whose type is not known may be text, and orders as one.
+  const char* OrderCollation(std::size_t B, std::size_t E, std::string_view AText);
+  // The type each result column of the UNION, EXCEPT or INTERSECT whose first SELECT is at the key has
+  // (MixedCompoundColumns), for its ORDER BY.
+  std::unordered_map<std::size_t, std::vector<TsqlType>> CompoundTypes;
   void NullIfInCollation(std::size_t I, std::size_t E);
 
   // The parts of a UNION, EXCEPT or INTERSECT give each column one type: SQLite would give each row its own.
