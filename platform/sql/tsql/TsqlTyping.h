@@ -555,6 +555,15 @@ protected:
   std::vector<DerivedColumn> DerivedColumns;
   std::pair<std::size_t, std::size_t> DerivedColumnsOf{SIZE_MAX, SIZE_MAX}; // the range they were typed for
   void TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText);
+  // The SELECT of each part of the query whose first SELECT is at ASelect, up to AEnd: the one, or those of
+  // the UNION, EXCEPT or INTERSECT at its own level of parentheses.
+  std::vector<std::size_t> QueryParts(std::size_t ASelect, std::size_t AEnd) const;
+  // The type of each result column of the query whose parts (one, or those of a UNION, EXCEPT or INTERSECT)
+  // start at the SELECTs AParts, the last ending at AEnd: the server's rule for the results of one column
+  // (TsqlBranchRule) over every part's value, wherever the query stands; a value not typed leaves the type
+  // the other parts give. The columns from a * on, whose places are not known here, are left out.
+  std::vector<TsqlType> CompoundColumnTypes(const std::vector<std::size_t>& AParts, std::size_t AEnd,
+                                            int ADepth, std::string_view AText);
   // The type of the column [B, E) of a derived table or common table expression; null where it is none.
   const TsqlType* DerivedType(std::size_t B, std::size_t E, bool& AQualified) const;
 
