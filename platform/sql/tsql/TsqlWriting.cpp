@@ -417,6 +417,10 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
     if (LeadIs("SELECT") && Semantics) {
       if (!Compound) SelectListErrors(B, E, St.Text);
       if (IntoTemp == SIZE_MAX) St.Expr.TextColumns = TextColumns(B, E, Compound, St.Text);
+    } else if (LeadIs("WITH") && Semantics && IntoTemp == SIZE_MAX) {
+      // The query after the common table expressions gives the rows.
+      if (const std::size_t Main = FindWord(B, E, "SELECT"); Main < E && IsPunct(Main - 1, ')'))
+        St.Expr.TextColumns = TextColumns(Main, E, Compound, St.Text);
     }
     if (LeadIs("SELECT")) {
       std::size_t I = B + 1;
