@@ -24,14 +24,6 @@ protected:
     C.Execute("INSERT INTO Txt VALUES (1, '" + std::string(5000, 'x') + "', N'" + std::string(3000, 'x') +
               "')");
   }
-  // What running ASql with AParams gives (see Semantics::Outcome).
-  std::string Outcome(const std::string& ASql, const TParamList& AParams = {}) {
-    try {
-      return Rows(ASql, AParams);
-    } catch (const EDatabaseError& E) {
-      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
-    }
-  }
 };
 
 // AText with each AFrom replaced by ATo.
