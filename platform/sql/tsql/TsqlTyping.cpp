@@ -907,12 +907,8 @@ void TsqlTyping::MapInsertSelect(const std::string& ATable, const std::vector<st
 }
 
 void TsqlTyping::ItemValue(std::size_t& VB, std::size_t& VE) const {
-  if (VE >= VB + 3 && IsPunct(VB + 1, '=') && (IsIdent(VB) || IsTextOperand(VB)))
-    VB += 2; // "alias = value"
-  else if (VE >= VB + 3 && IsWord(VE - 2, "AS"))
-    VE -= 2;
-  else if (VE >= VB + 2 && IsAliasAt(VE - 1) && !IsPunct(VE - 2, '.') && IsOperandEnd(VE - 2))
-    VE -= 1; // "value alias"
+  std::string Alias;
+  std::tie(VB, VE) = ItemExpression(VB, VE, Alias);
 }
 
 bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const {
@@ -933,18 +929,22 @@ bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& A
 
 std::pair<std::size_t, std::size_t> TsqlTyping::ItemExpression(std::size_t B, std::size_t E,
                                                                std::string& AAlias) const {
-  if (E >= B + 3 && IsWord(E - 2, "AS") && IsAliasAt(E - 1)) {
-    AAlias = IdentName(S, Tok(E - 1));
+  // An alias is a name (IsAliasAt) or a text literal.
+  const auto Named = [&](std::size_t I) { return IsAliasAt(I) || IsTextOperand(I); };
+  const auto Take = [&](std::size_t I) {
+    AAlias = IsTextOperand(I) ? StringValue(S, Tok(I)) : IdentName(S, Tok(I));
+  };
+  if (E >= B + 3 && IsWord(E - 2, "AS") && Named(E - 1)) {
+    Take(E - 1);
     return {B, E - 2};
   }
-  if (E >= B + 3 && IsAliasAt(B) && IsPunct(B + 1, '=')) {
-    AAlias = IdentName(S, Tok(B));
+  if (E >= B + 3 && Named(B) && IsPunct(B + 1, '=')) {
+    Take(B);
     return {B + 2, E};
   }
   // After an operator the last name is an operand ("Code + Name"), not an alias.
-  if (E >= B + 2 && IsAliasAt(E - 1) && (Tok(E - 2).Kind != TokKind::Punct || IsPunct(E - 2, ')')) &&
-      !InList<NotOperands>(Text(E - 2))) {
-    AAlias = IdentName(S, Tok(E - 1));
+  if (E >= B + 2 && Named(E - 1) && IsOperandEnd(E - 2)) {
+    Take(E - 1);
     return {B, E - 1};
   }
   return {B, E};

@@ -253,12 +253,13 @@ protected:
   // is refused.
   void MapInsertSelect(const std::string& ATable, const std::vector<std::string>& AColumns,
                        std::size_t ASelect, std::size_t E);
-  // The value of the select item [VB, VE), without its alias.
+  // The value of the select item [VB, VE), without its alias (see ItemExpression).
   void ItemValue(std::size_t& VB, std::size_t& VE) const;
   // The value [VB, VE) is a column or declared variable whose type the column of type AType holds as it is:
   // the same type, or a whole type of no wider range (bit's 0 and 1 are converted all the same).
   bool SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const;
-  // A select item without its alias ("expr AS a", "expr a", "a = expr"), and the alias.
+  // A select item without its alias ("expr AS a", "expr a", "a = expr"; a is a name IsAliasAt takes or a text
+  // literal), and the alias: the one reading of a select item's alias.
   std::pair<std::size_t, std::size_t> ItemExpression(std::size_t B, std::size_t E, std::string& AAlias) const;
 
   // The server reads WHERE, HAVING and an ORDER BY expression by the tables' columns alone, where SQLite also
