@@ -45,8 +45,9 @@ TEST_F(Typing, AReservedWordIsNeverAnAlias) {
     const char* Form;
     const char* Name; // null: none
   };
-  const Naming Namings[] = {{"%", nullptr},      {"% AS #", "N"},  {"# = %", "N"},        {"% #", "N"},
-                            {"% AS #", "[End]"}, {"% #", "[Key]"}, {"% AS #", "\"Null\""}};
+  const Naming Namings[] = {{"%", nullptr},         {"% AS #", "N"},     {"# = %", "N"},
+                            {"% #", "N"},           {"% AS #", "[End]"}, {"% #", "[Key]"},
+                            {"% AS #", "\"Null\""}, {"% '#'", "N"},      {"'#' = %", "N"}};
   // Where the value (V) stands among the other columns, and the names of the columns in that order.
   struct Place {
     const char* Items;
