@@ -1493,12 +1493,23 @@ bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, st
   }
   if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
   if (IsPunct(I - 1, ',')) { // a later item of an IN list
-    for (std::size_t K = I - 1, Depth = 0; K > B; --K)
-      if (IsPunct(K - 1, ')'))
+    // The walk stops at the item before's comma where it was walked from last: each item costs its own
+    // tokens.
+    bool In = false;
+    for (std::size_t K = I - 1, Depth = 0; K > B; --K) {
+      if (Depth == 0 && K - 1 == ItemWalk.Comma && ItemWalk.From == B && ItemWalk.Text == S.data()) {
+        In = ItemWalk.InList;
+        break;
+      }
+      if (IsPunct(K - 1, ')')) {
         ++Depth;
-      else if (IsPunct(K - 1, '(') && Depth-- == 0)
-        return K - 1 > B && IsWord(K - 2, "IN");
-    return false;
+      } else if (IsPunct(K - 1, '(') && Depth-- == 0) {
+        In = K - 1 > B && IsWord(K - 2, "IN");
+        break;
+      }
+    }
+    ItemWalk = {S.data(), B, I - 1, In};
+    return In;
   }
   return I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) && !Is(I - 2, KwStarter);
 }

@@ -502,6 +502,13 @@ protected:
   // function's first argument. After IN, EXISTS, FROM or JOIN, or as a part of a UNION, it stands for rows.
   bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
                         std::string_view AText) const;
+  // ScalarSubqueryAt's last walk back from an item's comma (Comma, in the statement at From of Text) and
+  // whether its list was an IN list.
+  mutable struct {
+    const char* Text = nullptr;
+    std::size_t From = SIZE_MAX, Comma = SIZE_MAX;
+    bool InList = false;
+  } ItemWalk;
 
   // Whether an expression may start at I.
   bool StartsOperand(std::size_t I, std::size_t E) const;
