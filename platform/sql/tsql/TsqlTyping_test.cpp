@@ -96,6 +96,21 @@ TEST_F(Typing, AReservedWordIsNeverAnAlias) {
           ++Cases;
         }
   EXPECT_GT(Cases, 0);
+  // A table's alias follows the same rule in FROM, JOIN, UPDATE ... FROM and DELETE alias FROM.
+  const char* Tables[] = {
+      "SELECT {A}.Number FROM Staff {A} WHERE {A}.Number = 3",
+      "SELECT {A}.Number FROM Staff AS {A} WHERE {A}.Number = 3",
+      "SELECT {A}.Number FROM Dept JOIN Staff {A} ON {A}.Number = Dept.DeptNumber + 2 WHERE {A}.Number = 3",
+      "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff "
+      "UPDATE {A} SET N = 1 FROM S {A} WHERE {A}.K = 3 SELECT K FROM S WHERE N = 1",
+      "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff "
+      "DELETE {A} FROM S {A} WHERE {A}.K <> 3 SELECT K FROM S",
+  };
+  for (const char* Table : Tables)
+    for (const char* Alias : {"T1", "[End]", "[Key]", "\"Null\""}) {
+      const std::string Sql = Replaced(Table, "{A}", Alias);
+      EXPECT_EQ(Outcome(Sql), "3") << Sql;
+    }
 }
 
 // A column of a derived table or common table expression over a UNION, EXCEPT or INTERSECT has the type the
