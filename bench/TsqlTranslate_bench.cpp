@@ -20,6 +20,8 @@
 //    literal of the list walked back over the list, each declared name looked for among all before it).
 //  - ValuesRows: reading an INSERT of n VALUES rows into columns of known types, as a connection's reader
 //    does (each literal whose form the translation chose by looked for among all the literals).
+//  - SubqueriesInList: translating an IN list of n scalar subqueries (each item walked back over the items
+//    before it).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -278,6 +280,25 @@ void ValuesRows(benchmark::State& AState) {
 }
 // 125 to 1,000 rows (the most the server takes in one INSERT), doubling.
 BENCHMARK(ValuesRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Translating an IN list of n scalar subqueries of one level each: each item costs its own tokens (each was
+// walked back over the items before it to the list's parenthesis, 2,500 / 5,000 / 10,000 items 0.87 / 2.81 /
+// 9.89 G instructions). The list finds the table's one row.
+void SubqueriesInList(benchmark::State& AState) {
+  const auto Items = static_cast<int>(AState.range(0));
+  const std::string Sql = InListOfSubqueries(Items, 1);
+  if (!Gives(AState, Sql, "1")) return;
+  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
+  AState.SetComplexityN(Items);
+}
+// 2,500 to 20,000 items, doubling.
+BENCHMARK(SubqueriesInList)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -374,9 +374,7 @@ void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, b
   std::string Name = TableNameAt(I, After);
   bool Alias = false;
   if (IsWord(After, "AS")) ++After;
-  if (IsIdent(After) && !Is(After, KwClause | KwClauseWord | KwStarter | KwNotOperand) &&
-      !IsWord(After, "ON") && !IsWord(After, "WITH"))
-    Name = IdentName(S, Tok(After)), Alias = true;
+  if (IsAliasAt(After)) Name = IdentName(S, Tok(After)), Alias = true;
   for (const auto& [X, WasAlias] : AExposed)
     if (SameWord(X, Name)) {
       if (Alias || WasAlias)
@@ -433,7 +431,7 @@ void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::
   if (IsWord(AOpen - 1, "FROM") || IsWord(AOpen - 1, "JOIN") || IsPunct(AOpen - 1, ',')) {
     std::size_t A = AClose + 1;
     if (IsWord(A, "AS")) ++A;
-    if (!IsIdent(A) || Is(A, KwClause | KwClauseWord | KwStarter) || IsPunct(A + 1, '(')) return;
+    if (!IsAliasAt(A) || IsPunct(A + 1, '(')) return;
     Name = IdentName(S, Tok(A));
   } else if (AOpen >= Base + 2 && IsWord(AOpen - 1, "AS") && IsIdent(AOpen - 2) &&
              (IsWord(AOpen - 3, "WITH") || IsPunct(AOpen - 3, ','))) {

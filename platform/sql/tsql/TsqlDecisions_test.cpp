@@ -26,14 +26,6 @@ protected:
               "INSERT INTO Words VALUES (1, 'abc ', 'abc ') INSERT INTO Days VALUES (1, '2024-03-15') "
               "INSERT INTO Flags VALUES (1, 'true') INSERT INTO Sums VALUES (1, '$1,000.00')");
   }
-  // What running ASql with AParams gives (see Semantics::Outcome).
-  std::string Outcome(const std::string& ASql, const TParamList& AParams = {}) {
-    try {
-      return Rows(ASql, AParams);
-    } catch (const EDatabaseError& E) {
-      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
-    }
-  }
   // Each case's rows, or its error or refusal.
   void Expect(std::initializer_list<Case> ACases) {
     for (const Case& X : ACases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;

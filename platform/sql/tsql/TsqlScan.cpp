@@ -101,11 +101,10 @@ std::size_t TsqlScan::TableItem(std::size_t I, std::size_t E, bool AColumnListFo
     Tables += Name;
   }
   std::string Alias;
-  if (IsWord(J, "AS") && IsIdent(J + 1)) {
+  if (IsWord(J, "AS") && IsAliasAt(J + 1)) {
     Alias = LowerIdent(S, Tok(J + 1));
     J += 2;
-  } else if (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
-             !IsWord(J, "NOLOCK")) {
+  } else if (J < E && IsAliasAt(J)) {
     Alias = LowerIdent(S, Tok(J));
     ++J;
   }

@@ -73,6 +73,15 @@ protected:
     return K == TokKind::BracketIdent || K == TokKind::QuotedIdent;
   }
 
+  // Whether the token at I may be an alias, wherever one is read (a table's, a derived table's, a common
+  // table expression's, a result column's): a delimited name, or a word that is none of the server's
+  // reserved words nor a word that opens a clause, a statement or a table hint here (OUTPUT, THROW, NOLOCK).
+  bool IsAliasAt(std::size_t I) const {
+    if (!IsIdent(I)) return false;
+    return Tok(I).Kind != TokKind::Word ||
+           (!Is(I, KwClauseWord | KwStarter | KwHint) && !IsReservedWord(Text(I)));
+  }
+
   // The table item at I ("dbo.Table [AS] alias"); returns the index after it.
   std::size_t TableItem(std::size_t I, std::size_t E, bool AColumnListFollows);
 

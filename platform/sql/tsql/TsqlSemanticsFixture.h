@@ -102,10 +102,11 @@ protected:
     return 0;
   }
 
-  // What running ASql gives: its rows, "#number" for the server's error, "#refused" for a refusal.
-  std::string Outcome(const std::string& ASql) {
+  // What running ASql (with AParams) gives: its rows, "#number" for the server's error, "#refused" for a
+  // refusal.
+  std::string Outcome(const std::string& ASql, const TParamList& AParams = {}) {
     try {
-      return Rows(ASql);
+      return Rows(ASql, AParams);
     } catch (const EDatabaseError& E) {
       return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
     }

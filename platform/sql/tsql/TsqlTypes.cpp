@@ -525,6 +525,15 @@ TsqlRule TsqlBranchRule(const TsqlType& A, const TsqlType& B) {
   return Result(High);
 }
 
+TsqlType TsqlTextFunctionType(std::string_view AFunction, const TsqlType& A, bool AUnicode) {
+  if (A.Is(TsqlTypeId::Text) || A.Is(TsqlTypeId::NText)) return {A.Info};
+  const bool Unicode = AUnicode || A.IsFamily(TsqlFamily::UnicodeText);
+  const TsqlTypeInfo& Row = TsqlTypeRow(Unicode ? TsqlTypeId::NVarChar : TsqlTypeId::VarChar);
+  // A length not known (0) stays so: the argument may be a max.
+  const bool Longest = AFunction == "REPLACE" || AFunction == "REPLICATE";
+  return {&Row, Longest && A.Length > 0 ? Row.MaxSize : A.Length};
+}
+
 TsqlRule TsqlAsTextRule(std::string_view AFunction, const TsqlType& A) {
   if (!A || IsText(A) || IsWholeType(A) || A.IsFamily(TsqlFamily::Guid) ||
       (A.IsFamily(TsqlFamily::Decimal) && A.Precision > 0 && A.Scale == 0))

@@ -153,6 +153,11 @@ TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A);
 TsqlRule TsqlBranchRule(const TsqlType& A, const TsqlType& B);
 // A value the server turns into text where a function expects one (LEN, UPPER, ...).
 TsqlRule TsqlAsTextRule(std::string_view AFunction, const TsqlType& A);
+// The type of a text function's result (AFunction upper case) of the text A: a varchar, or an nvarchar where
+// A or another argument is Unicode (AUnicode: REPLACE's); UPPER, LOWER, LTRIM, RTRIM, TRIM, REVERSE, LEFT,
+// RIGHT and SUBSTRING keep A's length, REPLACE and REPLICATE give 8,000 bytes (4,000 characters of an
+// nvarchar); a max stays a max. A text or ntext keeps its type.
+TsqlType TsqlTextFunctionType(std::string_view AFunction, const TsqlType& A, bool AUnicode = false);
 
 // A client parameter has the type the server gives the value bound to it, by the value's kind, as the ODBC
 // driver binds it: bit, bigint, float, decimal(19, 4), datetime, nvarchar (nvarchar(max) beyond 4,000 UTF-16

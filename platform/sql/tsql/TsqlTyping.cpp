@@ -907,12 +907,8 @@ void TsqlTyping::MapInsertSelect(const std::string& ATable, const std::vector<st
 }
 
 void TsqlTyping::ItemValue(std::size_t& VB, std::size_t& VE) const {
-  if (VE >= VB + 3 && IsPunct(VB + 1, '=') && (IsIdent(VB) || IsTextOperand(VB)))
-    VB += 2; // "alias = value"
-  else if (VE >= VB + 3 && IsWord(VE - 2, "AS"))
-    VE -= 2;
-  else if (VE >= VB + 2 && IsIdent(VE - 1) && !IsPunct(VE - 2, '.') && IsOperandEnd(VE - 2))
-    VE -= 1; // "value alias"
+  std::string Alias;
+  std::tie(VB, VE) = ItemExpression(VB, VE, Alias);
 }
 
 bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const {
@@ -933,18 +929,22 @@ bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& A
 
 std::pair<std::size_t, std::size_t> TsqlTyping::ItemExpression(std::size_t B, std::size_t E,
                                                                std::string& AAlias) const {
-  if (E >= B + 3 && IsWord(E - 2, "AS") && IsIdent(E - 1)) {
-    AAlias = IdentName(S, Tok(E - 1));
+  // An alias is a name (IsAliasAt) or a text literal.
+  const auto Named = [&](std::size_t I) { return IsAliasAt(I) || IsTextOperand(I); };
+  const auto Take = [&](std::size_t I) {
+    AAlias = IsTextOperand(I) ? StringValue(S, Tok(I)) : IdentName(S, Tok(I));
+  };
+  if (E >= B + 3 && IsWord(E - 2, "AS") && Named(E - 1)) {
+    Take(E - 1);
     return {B, E - 2};
   }
-  if (E >= B + 3 && IsIdent(B) && IsPunct(B + 1, '=')) {
-    AAlias = IdentName(S, Tok(B));
+  if (E >= B + 3 && Named(B) && IsPunct(B + 1, '=')) {
+    Take(B);
     return {B + 2, E};
   }
   // After an operator the last name is an operand ("Code + Name"), not an alias.
-  if (E >= B + 2 && IsIdent(E - 1) && (Tok(E - 2).Kind != TokKind::Punct || IsPunct(E - 2, ')')) &&
-      !IsWord(E - 1, "END") && !InList<NotOperands>(Text(E - 2))) {
-    AAlias = IdentName(S, Tok(E - 1));
+  if (E >= B + 2 && Named(E - 1) && IsOperandEnd(E - 2)) {
+    Take(E - 1);
     return {B, E - 1};
   }
   return {B, E};
@@ -1064,7 +1064,7 @@ void TsqlTyping::SelectListErrors(std::size_t B, std::size_t E, std::string_view
   const std::string Table = TableNameAt(From + 1, After);
   std::string Qualifier = Table;
   if (IsWord(After, "AS")) ++After;
-  if (IsIdent(After) && !IsClauseWord(After)) Qualifier = IdentName(S, Tok(After++));
+  if (IsAliasAt(After)) Qualifier = IdentName(S, Tok(After++));
   const bool One = !Table.empty() && After == std::min({Where, Group, Having, Order, Last});
   const auto Groups = Group < E ? ListItems(Group + 2, std::min({Having, Order, Last})) : decltype(Items){};
   bool Aggregated = Group < E || Having < E;
@@ -1142,10 +1142,11 @@ void TsqlTyping::SelectListErrors(std::size_t B, std::size_t E, std::string_view
 }
 
 std::string TsqlTyping::ItemName(std::size_t I, std::size_t End) const {
-  if (End >= I + 3 && IsPunct(I + 1, '=') && IsIdent(I)) return IdentName(S, Tok(I));
+  if (End >= I + 3 && IsPunct(I + 1, '=') && IsAliasAt(I)) return IdentName(S, Tok(I));
   if (End >= I + 3 && IsPunct(I + 1, '=') && IsTextOperand(I)) return StringValue(S, Tok(I));
-  if (End == I + 1) return IsIdent(I) ? IdentName(S, Tok(I)) : std::string();
-  if (End > I && (IsIdent(End - 1) || IsTextOperand(End - 1)) &&
+  if (End == I + 1) return IsAliasAt(I) ? IdentName(S, Tok(I)) : std::string(); // a column, not NULL
+  // A column after its qualifier, or an alias after AS or a value.
+  if (End > I && (IsPunct(End - 2, '.') ? IsIdent(End - 1) : IsAliasAt(End - 1) || IsTextOperand(End - 1)) &&
       (IsWord(End - 2, "AS") || IsPunct(End - 2, '.') || IsOperandEnd(End - 2)))
     return IsIdent(End - 1) ? IdentName(S, Tok(End - 1)) : StringValue(S, Tok(End - 1));
   return {};
@@ -1499,12 +1500,23 @@ bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, st
   }
   if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
   if (IsPunct(I - 1, ',')) { // a later item of an IN list
-    for (std::size_t K = I - 1, Depth = 0; K > B; --K)
-      if (IsPunct(K - 1, ')'))
+    // The walk stops at the item before's comma where it was walked from last: each item costs its own
+    // tokens.
+    bool In = false;
+    for (std::size_t K = I - 1, Depth = 0; K > B; --K) {
+      if (Depth == 0 && K - 1 == ItemWalk.Comma && ItemWalk.From == B && ItemWalk.Text == S.data()) {
+        In = ItemWalk.InList;
+        break;
+      }
+      if (IsPunct(K - 1, ')')) {
         ++Depth;
-      else if (IsPunct(K - 1, '(') && Depth-- == 0)
-        return K - 1 > B && IsWord(K - 2, "IN");
-    return false;
+      } else if (IsPunct(K - 1, '(') && Depth-- == 0) {
+        In = K - 1 > B && IsWord(K - 2, "IN");
+        break;
+      }
+    }
+    ItemWalk = {S.data(), B, I - 1, In};
+    return In;
   }
   return I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) && !Is(I - 2, KwStarter);
 }
@@ -1979,7 +1991,10 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
                               ? Arg(0)
                               : Apply(TsqlAsTextRule(U, Arg(0)), AText);
     if (U == "REPLACE") Apply(TsqlAsTextRule(U, Arg(1)), AText), Apply(TsqlAsTextRule(U, Arg(2)), AText);
-    return {Arg(0) && Arg(0).Info->IsCharacter() ? TsqlType{Arg(0).Info} : Text};
+    if (!Arg(0) || !Arg(0).Info->IsCharacter()) return {Text};
+    return {TsqlTextFunctionType(U, Arg(0),
+                                 U == "REPLACE" && (Arg(1).IsFamily(TsqlFamily::UnicodeText) ||
+                                                    Arg(2).IsFamily(TsqlFamily::UnicodeText)))};
   }
   if (U == "NULLIF" && Args.size() == 2 && Arg(0) && Arg(1)) {
     // It compares as "=" does, and gives its first value as it stands: a conversion of that value, which
@@ -2058,18 +2073,17 @@ void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_vi
     const std::size_t Close = CloseOf(I, E);
     if (Close >= E) break;
     Query Q{Depth, I + 1, Close, {}, {}};
-    if (I >= B + 2 && IsWord(I - 1, "AS") && IsIdent(I - 2)) { // WITH name [(columns)] AS (SELECT ...)
+    if (I >= B + 2 && IsWord(I - 1, "AS") && IsAliasAt(I - 2)) { // WITH name [(columns)] AS (SELECT ...)
       Q.Alias = Name(I - 2);
     } else if (I >= B + 3 && IsWord(I - 1, "AS") && IsPunct(I - 2, ')')) {
       const std::size_t Open = MatchBackward(I - 2, B, AText);
-      if (Open > B && IsIdent(Open - 1)) Q.Alias = Name(Open - 1);
+      if (Open > B && IsAliasAt(Open - 1)) Q.Alias = Name(Open - 1);
       for (const auto& [CB, CE] : ListItems(Open + 1, I - 2))
-        Q.Names.push_back(CE == CB + 1 && IsIdent(CB) ? Name(CB) : std::string());
+        Q.Names.push_back(CE == CB + 1 && IsAliasAt(CB) ? Name(CB) : std::string());
     } else { // (SELECT ...) [AS] alias
       std::size_t A = Close + 1;
       if (IsWord(A, "AS")) ++A;
-      if (A < E && IsIdent(A) && !(Tok(A).Kind == TokKind::Word && (IsClauseWord(A) || Is(A, KwNotOperand))))
-        Q.Alias = Name(A);
+      if (A < E && IsAliasAt(A)) Q.Alias = Name(A);
     }
     if (!Q.Alias.empty()) Queries.push_back(std::move(Q));
   }
@@ -2077,17 +2091,53 @@ void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_vi
   std::stable_sort(Queries.begin(), Queries.end(),
                    [](const Query& X, const Query& Y) { return X.Depth > Y.Depth; });
   for (const Query& Q : Queries) {
-    const auto Items = SelectItems(Q.Select, Q.Close);
-    for (std::size_t K = 0; K < Items.size(); ++K) {
-      auto [VB, VE] = Items[K];
+    // The first part names the columns; all the parts of a UNION, EXCEPT or INTERSECT type them.
+    const std::vector<std::size_t> Parts = QueryParts(Q.Select, Q.Close);
+    const std::vector<TsqlType> Types = CompoundColumnTypes(Parts, Q.Close, 1, AText);
+    const auto Items = SelectItems(Q.Select, Parts.size() > 1 ? Parts[1] : Q.Close);
+    for (std::size_t K = 0; K < Items.size() && K < Types.size(); ++K) {
+      const auto [VB, VE] = Items[K];
       std::string Column = K < Q.Names.size() ? Q.Names[K] : LowerAscii(ItemName(VB, VE));
-      ItemValue(VB, VE);
-      std::size_t J = VB;
-      const Typed T = TypeExpr(J, VE, 0, 1, AText);
-      if (!Column.empty() && J == VE && T.Type)
-        DerivedColumns.push_back({Q.Alias, std::move(Column), T.Type});
+      if (!Column.empty() && Types[K]) DerivedColumns.push_back({Q.Alias, std::move(Column), Types[K]});
     }
   }
+}
+
+std::vector<std::size_t> TsqlTyping::QueryParts(std::size_t ASelect, std::size_t AEnd) const {
+  std::vector<std::size_t> Parts{ASelect};
+  for (std::size_t I = ASelect + 1, Level = 0; I < AEnd; ++I)
+    if (IsPunct(I, '('))
+      ++Level;
+    else if (IsPunct(I, ')'))
+      Level -= Level > 0;
+    else if (Level == 0 && IsWord(I, "SELECT") &&
+             (IsWord(I - 1, "UNION") || IsWord(I - 1, "ALL") || IsWord(I - 1, "EXCEPT") ||
+              IsWord(I - 1, "INTERSECT")))
+      Parts.push_back(I);
+  return Parts;
+}
+
+std::vector<TsqlType> TsqlTyping::CompoundColumnTypes(const std::vector<std::size_t>& AParts,
+                                                      std::size_t AEnd, int ADepth, std::string_view AText) {
+  std::vector<TsqlType> Shared;
+  std::size_t Placed = SIZE_MAX; // the columns before a * have known places
+  for (std::size_t K = 0; K < AParts.size(); ++K) {
+    const auto Items = SelectItems(AParts[K], K + 1 < AParts.size() ? AParts[K + 1] : AEnd);
+    if (Shared.size() < Items.size()) Shared.resize(Items.size());
+    for (std::size_t N = 0; N < Items.size() && N < Placed; ++N) {
+      auto [VB, VE] = Items[N];
+      if (IsPunct(VE - 1, '*')) {
+        Placed = N;
+        break;
+      }
+      ItemValue(VB, VE);
+      std::size_t J = VB;
+      const Typed T = TypeExpr(J, VE, 0, ADepth, AText);
+      Shared[N] = Apply(TsqlBranchRule(Shared[N], J == VE ? T.Type : TsqlType{}), AText);
+    }
+  }
+  if (Shared.size() > Placed) Shared.resize(Placed);
+  return Shared;
 }
 
 const TsqlType* TsqlTyping::DerivedType(std::size_t B, std::size_t E, bool& AQualified) const {

@@ -263,12 +263,13 @@ protected:
   // is refused.
   void MapInsertSelect(const std::string& ATable, const std::vector<std::string>& AColumns,
                        std::size_t ASelect, std::size_t E);
-  // The value of the select item [VB, VE), without its alias.
+  // The value of the select item [VB, VE), without its alias (see ItemExpression).
   void ItemValue(std::size_t& VB, std::size_t& VE) const;
   // The value [VB, VE) is a column or declared variable whose type the column of type AType holds as it is:
   // the same type, or a whole type of no wider range (bit's 0 and 1 are converted all the same).
   bool SourceFits(std::size_t VB, std::size_t VE, const std::string& AType) const;
-  // A select item without its alias ("expr AS a", "expr a", "a = expr"), and the alias.
+  // A select item without its alias ("expr AS a", "expr a", "a = expr"; a is a name IsAliasAt takes or a text
+  // literal), and the alias: the one reading of a select item's alias.
   std::pair<std::size_t, std::size_t> ItemExpression(std::size_t B, std::size_t E, std::string& AAlias) const;
 
   // The server reads WHERE, HAVING and an ORDER BY expression by the tables' columns alone, where SQLite also
@@ -511,6 +512,13 @@ protected:
   // function's first argument. After IN, EXISTS, FROM or JOIN, or as a part of a UNION, it stands for rows.
   bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
                         std::string_view AText) const;
+  // ScalarSubqueryAt's last walk back from an item's comma (Comma, in the statement at From of Text) and
+  // whether its list was an IN list.
+  mutable struct {
+    const char* Text = nullptr;
+    std::size_t From = SIZE_MAX, Comma = SIZE_MAX;
+    bool InList = false;
+  } ItemWalk;
 
   // Whether an expression may start at I.
   bool StartsOperand(std::size_t I, std::size_t E) const;
@@ -565,6 +573,15 @@ protected:
   std::vector<DerivedColumn> DerivedColumns;
   std::pair<std::size_t, std::size_t> DerivedColumnsOf{SIZE_MAX, SIZE_MAX}; // the range they were typed for
   void TypeDerivedColumns(std::size_t B, std::size_t E, std::string_view AText);
+  // The SELECT of each part of the query whose first SELECT is at ASelect, up to AEnd: the one, or those of
+  // the UNION, EXCEPT or INTERSECT at its own level of parentheses.
+  std::vector<std::size_t> QueryParts(std::size_t ASelect, std::size_t AEnd) const;
+  // The type of each result column of the query whose parts (one, or those of a UNION, EXCEPT or INTERSECT)
+  // start at the SELECTs AParts, the last ending at AEnd: the server's rule for the results of one column
+  // (TsqlBranchRule) over every part's value, wherever the query stands; a value not typed leaves the type
+  // the other parts give. The columns from a * on, whose places are not known here, are left out.
+  std::vector<TsqlType> CompoundColumnTypes(const std::vector<std::size_t>& AParts, std::size_t AEnd,
+                                            int ADepth, std::string_view AText);
   // The type of the column [B, E) of a derived table or common table expression; null where it is none.
   const TsqlType* DerivedType(std::size_t B, std::size_t E, bool& AQualified) const;
 

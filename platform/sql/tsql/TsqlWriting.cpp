@@ -69,7 +69,7 @@ bool TsqlWriting::UpdateFrom(std::size_t B, std::size_t E, TsqlStatement& St) {
   const std::string First = TableNameAt(From + 1, J);
   std::string Alias = First;
   if (IsWord(J, "AS")) ++J;
-  if (IsIdent(J) && !IsClauseWord(J)) Alias = IdentName(S, Tok(J++));
+  if (IsAliasAt(J)) Alias = IdentName(S, Tok(J++));
   if (!SameWord(Alias, Target) && !SameWord(First, Target)) {
     if (IsAliasName(LowerAscii(Target)))
       Refuse("UPDATE ... FROM where the updated table is not the first", St.Text);
@@ -421,9 +421,13 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
     // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
     if ((LeadIs("CREATE") || LeadIs("ALTER")) && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
-    if (LeadIs("SELECT") && Semantics && !Compound) {
-      SelectListErrors(B, E, St.Text);
-      if (IntoTemp == SIZE_MAX) St.Expr.TextColumns = TextColumns(B, E, St.Text);
+    if (LeadIs("SELECT") && Semantics) {
+      if (!Compound) SelectListErrors(B, E, St.Text);
+      if (IntoTemp == SIZE_MAX) St.Expr.TextColumns = TextColumns(B, E, Compound, St.Text);
+    } else if (LeadIs("WITH") && Semantics && IntoTemp == SIZE_MAX) {
+      // The query after the common table expressions gives the rows.
+      if (const std::size_t Main = FindWord(B, E, "SELECT"); Main < E && IsPunct(Main - 1, ')'))
+        St.Expr.TextColumns = TextColumns(Main, E, Compound, St.Text);
     }
     if (LeadIs("SELECT")) {
       std::size_t I = B + 1;
@@ -793,10 +797,10 @@ bool TsqlWriting::RecursiveWith(std::size_t B, std::size_t E, TsqlStatement& St)
       const std::size_t Ref = Refs.front();
       std::string Alias = Name;
       bool HasAlias = false;
-      if (IsWord(Ref + 1, "AS") && IsIdent(Ref + 2)) {
+      if (IsWord(Ref + 1, "AS") && IsAliasAt(Ref + 2)) {
         Alias = IdentName(S, Tok(Ref + 2));
         HasAlias = true;
-      } else if (Ref + 1 < PE && IsIdent(Ref + 1) && !IsClauseWord(Ref + 1)) {
+      } else if (Ref + 1 < PE && IsAliasAt(Ref + 1)) {
         Alias = IdentName(S, Tok(Ref + 1));
         HasAlias = true;
       }
@@ -912,16 +916,12 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
   Refuse("SET " + Option + (I + 1 < E ? " " + UpperAscii(Text(I + 1)) : std::string()), St.Text);
 }
 
-std::string TsqlWriting::TextColumns(std::size_t B, std::size_t E, std::string_view AText) {
+std::string TsqlWriting::TextColumns(std::size_t B, std::size_t E, bool ACompound, std::string_view AText) {
+  // A column of a UNION, EXCEPT or INTERSECT has the type of all its parts. The columns a * stands for have
+  // their declared types.
   std::string Kinds;
-  for (const auto& [IB, IE] : SelectItems(B, E)) {
-    if (IsPunct(IE - 1, '*')) break; // the columns it stands for have their declared types
-    std::string Alias;
-    const auto [XB, XE] = ItemExpression(IB, IE, Alias);
-    std::size_t J = XB;
-    const TsqlType Type = TypeExpr(J, XE, 0, 0, AText).Type;
-    Kinds += J == XE && Type.Info && Type.Info->IsCharacter() ? 't' : ' ';
-  }
+  for (const TsqlType& Type : CompoundColumnTypes(ACompound ? QueryParts(B, E) : std::vector{B}, E, 0, AText))
+    Kinds += Type && Type.Info->IsCharacter() ? 't' : ' ';
   while (!Kinds.empty() && Kinds.back() == ' ') Kinds.pop_back();
   return Kinds;
 }
@@ -1354,6 +1354,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     return It != Ops.end() && It->Op == I ? &*It : nullptr;
   };
   std::vector<int> SelectLists; // depths whose SELECT list is being written
+  std::vector<int> InLists;     // depths inside the parentheses of an IN list of values
   std::vector<int> MinMax;      // depths inside MIN( or MAX(
   // Depths inside COALESCE(, and the closing parentheses of the calls written into the one around them:
   // COALESCE(a, COALESCE(b, c)) is COALESCE(a, b, c), which SQLite's parser reads at any length.
@@ -1560,9 +1561,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       // server's collation, as a column would: UNION and DISTINCT find 'abc' and 'ABC ' the same.
       if (Semantics && !SelectLists.empty() && SelectLists.back() == Depth && SelectItemStart(I, B)) {
         const std::size_t J = I + 1;
-        const bool Named =
-            IsWord(J, "AS") || (J < E && IsIdent(J) && !(Tok(J).Kind == TokKind::Word && IsClauseWord(J)) &&
-                                !IsWord(J, "COLLATE"));
+        const bool Named = IsWord(J, "AS") || (J < E && IsAliasAt(J));
         const bool Whole = Named || J >= E || IsPunct(J, ',') || IsPunct(J, ')') ||
                            (Tok(J).Kind == TokKind::Word && IsClauseWord(J));
         if (Whole && (Named || (!Compounds.empty() && Compounds.back() == Depth))) Collate(Out, CollEqual);
@@ -1593,8 +1592,12 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           }
         }
         if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
-        const bool InList = !SelectLists.empty() && SelectLists.back() == Depth;
+        // An item of a select list or of an IN list, known here, not by a walk back to the list's start.
+        const bool InList = (!SelectLists.empty() && SelectLists.back() == Depth) ||
+                            (!InLists.empty() && InLists.back() == Depth && IsPunct(I - 1, ','));
         ++Depth;
+        if (I > B && IsWord(I - 1, "IN") && !IsWord(I + 1, "SELECT") && !IsWord(I + 1, "WITH"))
+          InLists.push_back(Depth);
         if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText) &&
             std::find(OneRowSubqueries.begin(), OneRowSubqueries.end(), I) == OneRowSubqueries.end()) {
           // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
@@ -1621,6 +1624,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           MinMax.pop_back();
         }
         if (!SelectLists.empty() && SelectLists.back() == Depth) SelectLists.pop_back();
+        if (!InLists.empty() && InLists.back() == Depth) InLists.pop_back();
         if (!FirstSelects.empty() && FirstSelects.back().first == Depth) FirstSelects.pop_back();
         if (!Compounds.empty() && Compounds.back() == Depth) Compounds.pop_back();
         if (!Limits.empty() && Limits.back().first == Depth) {
@@ -1792,13 +1796,6 @@ void TsqlWriting::NullIfInCollation(std::size_t I, std::size_t E) {
 }
 
 void TsqlWriting::MixedCompoundColumns(std::size_t B, std::size_t E, std::string_view AText) {
-  const auto TypeOfItem = [&](std::size_t IB, std::size_t IE) -> TsqlType {
-    if (IE >= IB + 3 && IsWord(IE - 2, "AS")) IE -= 2;
-    std::size_t J = IB;
-    Typed T = TypeExpr(J, IE, 0, 0, AText);
-    if (J + 1 == IE && IsIdent(J) && !IsPunct(J - 1, '.')) ++J; // "value alias"
-    return J == IE ? T.Type : TsqlType{};
-  };
   // The SELECT of each part of the compound at each depth of parentheses.
   std::vector<std::vector<std::size_t>> Parts(1);
   const auto Check = [&](const std::vector<std::size_t>& AParts, std::size_t AEnd) {
@@ -1809,14 +1806,8 @@ void TsqlWriting::MixedCompoundColumns(std::size_t B, std::size_t E, std::string
     if (Distinct)
       for (std::size_t K = 0; K < AParts.size(); ++K)
         ItemsInCollation(AParts[K], K + 1 < AParts.size() ? AParts[K + 1] : AEnd);
-    std::vector<TsqlType> Shared; // per result column: the type its parts share
-    for (std::size_t K = 0; K < AParts.size(); ++K) {
-      const auto Items = SelectItems(AParts[K], K + 1 < AParts.size() ? AParts[K + 1] : AEnd);
-      if (Shared.size() < Items.size()) Shared.resize(Items.size());
-      for (std::size_t N = 0; N < Items.size(); ++N)
-        Shared[N] = Apply(TsqlBranchRule(Shared[N], TypeOfItem(Items[N].first, Items[N].second)), AText);
-    }
-    CompoundTypes[AParts.front()] = std::move(Shared);
+    // Refuses the parts' values that share no type; the types order the compound's ORDER BY.
+    CompoundTypes[AParts.front()] = CompoundColumnTypes(AParts, AEnd, 0, AText);
   };
   for (std::size_t I = B; I < E; ++I) {
     if (IsPunct(I, '(')) {

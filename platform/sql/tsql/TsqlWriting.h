@@ -205,8 +205,8 @@ protected:
   std::string SavepointName(std::size_t I, std::size_t E, std::string_view AText) const;
 
   TsqlStatement SetStatement(std::size_t B, std::size_t E, TsqlStatement St);
-  // TsqlExpr::TextColumns of the plain SELECT [B, E).
-  std::string TextColumns(std::size_t B, std::size_t E, std::string_view AText);
+  // TsqlExpr::TextColumns of the SELECT [B, E), a UNION, EXCEPT or INTERSECT where ACompound.
+  std::string TextColumns(std::size_t B, std::size_t E, bool ACompound, std::string_view AText);
 
   TsqlStatement DeclareStatement(std::size_t B, std::size_t E, TsqlStatement St);
 

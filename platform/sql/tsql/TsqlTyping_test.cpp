@@ -1,0 +1,253 @@
+// Rules of the typing pass that hold for a whole class of statements: each is tried in every statement kind
+// and position it can stand in, with every kind of operand.
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kalvero::sql::semantics_test {
+namespace {
+
+class Typing : public Semantics {
+protected:
+  void SetUp() override {
+    Semantics::SetUp();
+    C.ExecuteNative("CREATE TABLE S (K int, N int, M int)");
+    C.ExecuteNative("CREATE TABLE Dt (Id int, D date, T datetime)");
+    C.ExecuteNative("CREATE TABLE Out (V varchar(30) COLLATE NOCASE)");
+    C.ExecuteNative(
+        "CREATE TABLE Txt (Id int, V varchar(5000) COLLATE NOCASE, W nvarchar(3000) COLLATE NOCASE)");
+    C.ExecuteNative("CREATE TABLE Lens (L int)");
+    C.Execute("INSERT INTO Dt VALUES (1, '2024-03-15', '2024-03-16 10:30') "
+              "INSERT INTO Dt VALUES (2, '2024-03-17', '2024-03-18 00:00') INSERT INTO Lens VALUES (0)");
+    C.Execute("INSERT INTO Txt VALUES (1, '" + std::string(5000, 'x') + "', N'" + std::string(3000, 'x') +
+              "')");
+  }
+};
+
+// AText with each AFrom replaced by ATo.
+std::string Replaced(std::string AText, const std::string& AFrom, const std::string& ATo) {
+  for (std::size_t At = 0; (At = AText.find(AFrom, At)) != std::string::npos; At += ATo.size())
+    AText.replace(At, AFrom.size(), ATo);
+  return AText;
+}
+
+// A reserved word of the server is never an alias: a value that ends in one (CASE ... END) is the whole value
+// in every statement kind and place, named or not; a delimited reserved word is an alias as any name is.
+TEST_F(Typing, AReservedWordIsNeverAnAlias) {
+  // Each 1 for the staff numbered above 2, else 0.
+  const char* Values[] = {"CASE WHEN Number > 2 THEN 1 ELSE 0 END",
+                          "CASE Number WHEN 1 THEN 0 WHEN 2 THEN 0 ELSE 1 END",
+                          "CASE WHEN Number > 2 THEN CASE WHEN Number > 0 THEN 1 END ELSE 0 END"};
+  // How the value is named (% the value, # the name): not at all, or as a user may name it.
+  struct Naming {
+    const char* Form;
+    const char* Name; // null: none
+  };
+  const Naming Namings[] = {{"%", nullptr},         {"% AS #", "N"},     {"# = %", "N"},
+                            {"% #", "N"},           {"% AS #", "[End]"}, {"% #", "[Key]"},
+                            {"% AS #", "\"Null\""}, {"% '#'", "N"},      {"'#' = %", "N"}};
+  // Where the value (V) stands among the other columns, and the names of the columns in that order.
+  struct Place {
+    const char* Items;
+    const char* Columns;
+  };
+  const Place Places[] = {{"Number AS K, V", "K, N"},
+                          {"V, Number AS K", "N, K"},
+                          {"Number AS K, V, Number * 10 AS M", "K, N, M"}};
+  // Each statement kind: its text for the select list {L}, the names of its columns {P} and the value's name
+  // {N}; some need the value named.
+  struct Kind {
+    const char* Name;
+    bool NeedsName;
+    const char* Sql;
+  };
+  const Kind Kinds[] = {
+      {"INSERT ... SELECT", false,
+       "DELETE FROM S INSERT INTO S ({P}) SELECT {L} FROM Staff SELECT K, N FROM S ORDER BY K"},
+      {"common table expression with column names", false,
+       "WITH D ({P}) AS (SELECT {L} FROM Staff) SELECT K, N FROM D ORDER BY K"},
+      {"derived table", true, "SELECT K, {N} FROM (SELECT {L} FROM Staff) D ORDER BY K"},
+      {"common table expression", true,
+       "WITH D AS (SELECT {L} FROM Staff) SELECT D.K, D.{N} FROM D ORDER BY K"},
+      {"UPDATE ... FROM", true,
+       "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff "
+       "UPDATE S SET N = D.{N} FROM S JOIN (SELECT {L} FROM Staff) D ON D.K = S.K SELECT K, N FROM S ORDER "
+       "BY K"},
+      {"SELECT DISTINCT", true, "SELECT DISTINCT {L} FROM Staff ORDER BY K"},
+  };
+  int Cases = 0;
+  for (const char* Value : Values)
+    for (const Naming& N : Namings)
+      for (const Place& P : Places)
+        for (const Kind& K : Kinds) {
+          if (K.NeedsName && !N.Name) continue;
+          const std::string Named = Replaced(Replaced(N.Form, "%", Value), "#", N.Name ? N.Name : "");
+          std::string Sql = Replaced(K.Sql, "{L}", Replaced(P.Items, "V", Named));
+          Sql = Replaced(Replaced(Sql, "{P}", P.Columns), "{N}", N.Name ? N.Name : "");
+          // DISTINCT gives the select list's own columns: K and the value in the place's order.
+          std::string Want = "1|0;2|0;3|1;4|1;5|1";
+          if (std::string(K.Name) == "SELECT DISTINCT")
+            Want = P.Columns[0] == 'N'                ? "0|1;0|2;1|3;1|4;1|5"
+                   : std::string(P.Columns) == "K, N" ? Want
+                                                      : "1|0|10;2|0|20;3|1|30;4|1|40;5|1|50";
+          EXPECT_EQ(Outcome(Sql), Want) << K.Name << ": " << Sql;
+          ++Cases;
+        }
+  EXPECT_GT(Cases, 0);
+  // A table's alias follows the same rule in FROM, JOIN, UPDATE ... FROM and DELETE alias FROM.
+  const char* Tables[] = {
+      "SELECT {A}.Number FROM Staff {A} WHERE {A}.Number = 3",
+      "SELECT {A}.Number FROM Staff AS {A} WHERE {A}.Number = 3",
+      "SELECT {A}.Number FROM Dept JOIN Staff {A} ON {A}.Number = Dept.DeptNumber + 2 WHERE {A}.Number = 3",
+      "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff "
+      "UPDATE {A} SET N = 1 FROM S {A} WHERE {A}.K = 3 SELECT K FROM S WHERE N = 1",
+      "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff "
+      "DELETE {A} FROM S {A} WHERE {A}.K <> 3 SELECT K FROM S",
+  };
+  for (const char* Table : Tables)
+    for (const char* Alias : {"T1", "[End]", "[Key]", "\"Null\""}) {
+      const std::string Sql = Replaced(Table, "{A}", Alias);
+      EXPECT_EQ(Outcome(Sql), "3") << Sql;
+    }
+}
+
+// A column of a derived table or common table expression over a UNION, EXCEPT or INTERSECT has the type the
+// server gives the compound's column, as at the top: a date beside a datetime is a datetime, whichever part
+// comes first, of any number of parts, in every kind of statement and at any depth. Its text keeps the time.
+TEST_F(Typing, AUnionsColumnHasTheUnionsTypeWhereverItStands) {
+  // The query X of the column, its first part's column named X or not (#), and the times it gives.
+  struct Query {
+    const char* Sql;
+    const char* Times;
+  };
+  const Query Queries[] = {
+      {"SELECT D # FROM Dt WHERE Id = 1 UNION ALL SELECT T FROM Dt WHERE Id = 1",
+       "2024-03-15 00:00:00.000;2024-03-16 10:30:00.000"},
+      {"SELECT T # FROM Dt WHERE Id = 1 UNION ALL SELECT D FROM Dt WHERE Id = 1",
+       "2024-03-15 00:00:00.000;2024-03-16 10:30:00.000"},
+      {"SELECT D # FROM Dt WHERE Id = 1 UNION SELECT T FROM Dt WHERE Id = 1",
+       "2024-03-15 00:00:00.000;2024-03-16 10:30:00.000"},
+      {"SELECT D # FROM Dt WHERE Id = 1 EXCEPT SELECT T FROM Dt WHERE Id = 2", "2024-03-15 00:00:00.000"},
+      {"SELECT D # FROM Dt WHERE Id = 1 UNION ALL SELECT D FROM Dt WHERE Id = 2 UNION ALL SELECT T FROM Dt "
+       "WHERE Id = 1",
+       "2024-03-15 00:00:00.000;2024-03-16 10:30:00.000;2024-03-17 00:00:00.000"},
+      {"SELECT D # FROM Dt WHERE Id = 1 INTERSECT SELECT D FROM Dt UNION ALL SELECT T FROM Dt WHERE Id = 2",
+       "2024-03-15 00:00:00.000;2024-03-18 00:00:00.000"},
+      {"SELECT D # FROM Dt WHERE Id = 1 UNION ALL SELECT NULL UNION ALL SELECT T FROM Dt WHERE Id = 1",
+       "NULL;2024-03-15 00:00:00.000;2024-03-16 10:30:00.000"},
+  };
+  // Each statement kind around the query Q (first column named X: "AS X" in place of #, or by a list).
+  struct Kind {
+    const char* Name;
+    const char* Sql;
+    bool Listed; // the query's column is named by a column list
+  };
+  const Kind Kinds[] = {
+      {"derived table", "SELECT CONVERT(varchar(23), X, 121) FROM (Q) D ORDER BY 1", false},
+      {"common table expression", "WITH D AS (Q) SELECT CONVERT(varchar(23), X, 121) FROM D ORDER BY 1",
+       false},
+      {"common table expression with column names",
+       "WITH D (X) AS (Q) SELECT CONVERT(varchar(23), X, 121) FROM D ORDER BY 1", true},
+      {"nested derived table", "SELECT CONVERT(varchar(23), X, 121) FROM (SELECT X FROM (Q) E) D ORDER BY 1",
+       false},
+      {"INSERT ... SELECT",
+       "DELETE FROM Out INSERT INTO Out (V) SELECT CONVERT(varchar(23), X, 121) FROM (Q) D SELECT V FROM Out "
+       "ORDER BY V",
+       false},
+      {"UPDATE ... FROM",
+       "DELETE FROM Out INSERT INTO Out (V) SELECT CONVERT(varchar(23), X, 121) FROM (Q) D "
+       "UPDATE Out SET V = CONVERT(varchar(23), D.X, 121) FROM Out JOIN (Q) D ON CONVERT(varchar(23), D.X, "
+       "121) = "
+       "Out.V SELECT V FROM Out ORDER BY V",
+       false},
+  };
+  for (const Query& Q : Queries)
+    for (const Kind& K : Kinds) {
+      const std::string Inner = Replaced(Q.Sql, "#", K.Listed ? "" : "AS X");
+      const std::string Sql = Replaced(K.Sql, "(Q)", "(" + Inner + ")");
+      EXPECT_EQ(Outcome(Sql), Q.Times) << K.Name << ": " << Sql;
+    }
+  // At the top, a text column of a compound is read as text, never as the date it looks like.
+  EXPECT_EQ(
+      Outcome("SELECT CONVERT(varchar(23), T, 121) FROM Dt WHERE Id = 1 UNION ALL SELECT 'x' ORDER BY 1"),
+      "2024-03-16 10:30:00.000;x");
+}
+
+// UPPER, LOWER, LTRIM, RTRIM and SUBSTRING keep their argument's type and length, REPLACE gives 8,000 bytes
+// (the functions the layer runs of those the rule covers): a join through any of them is cut where the
+// server cuts it (at 8,000 characters of a varchar, 4,000 of an nvarchar), whatever the argument (a column,
+// a parameter, a variable, a literal, an expression), on either side of "+" and in every statement kind.
+TEST_F(Typing, EveryTextFunctionKeepsItsArgumentsLength) {
+  const char* Functions[] = {
+      "UPPER(#)", "LOWER(#)", "LTRIM(#)", "RTRIM(#)", "SUBSTRING(#, 1, 5000)", "REPLACE(#, 'q', 'r')"};
+  // Each argument, longer than half its type's largest length, with what declares it.
+  struct Argument {
+    const char* Name;
+    std::string Text, Before;
+    bool Param;
+    const char* Cut; // the length of the join, cut
+  };
+  const std::string LongV = "'" + std::string(5000, 'x') + "'", LongW = "N'" + std::string(3000, 'x') + "'";
+  const std::vector<Argument> Arguments = {
+      {"varchar(5000) column", "V", "", false, "8000"},
+      {"nvarchar(3000) column", "W", "", false, "4000"},
+      {"parameter", ":P", "", true, "4000"},
+      {"varchar literal", LongV, "", false, "8000"},
+      {"nvarchar literal", LongW, "", false, "4000"},
+      {"varchar variable", "@v", "DECLARE @v varchar(5000) = " + LongV + "; ", false, "8000"},
+      {"nvarchar variable", "@v", "DECLARE @v nvarchar(3000) = " + LongW + "; ", false, "4000"},
+      {"varchar expression", "(V + 'y')", "", false, "8000"},
+      {"nvarchar expression", "(W + N'y')", "", false, "4000"},
+  };
+  // Each statement kind around the join's length {E} or the join {J}.
+  const char* Kinds[] = {
+      "SELECT {E} FROM Txt",
+      "UPDATE Lens SET L = 0 INSERT INTO Lens (L) SELECT {E} FROM Txt SELECT MAX(L) FROM Lens",
+      "SELECT LEN(X) FROM (SELECT {J} AS X FROM Txt) D",
+      "WITH D AS (SELECT {J} AS X FROM Txt) SELECT LEN(X) FROM D",
+      "UPDATE Lens SET L = {E} FROM Lens JOIN Txt ON Txt.Id = 1 SELECT MAX(L) FROM Lens",
+  };
+  const TParamList Params{{"P", Variant(std::string(3000, 'x'))}};
+  for (const char* Function : Functions)
+    for (const Argument& A : Arguments)
+      for (const bool Left : {true, false})
+        for (const char* Kind : Kinds) {
+          const std::string Call = Replaced(Function, "#", A.Text);
+          const std::string Join = Left ? Call + " + " + A.Text : A.Text + " + " + Call;
+          const std::string Sql =
+              A.Before + Replaced(Replaced(Kind, "{E}", "LEN(" + Join + ")"), "{J}", Join);
+          EXPECT_EQ(Outcome(Sql, A.Param ? Params : TParamList{}), A.Cut)
+              << A.Name << ": " << Sql.substr(0, 300);
+        }
+}
+
+// A scalar subquery among an IN list's values gives one value, wherever it stands in the list and whatever
+// the statement: one row is compared, more are the server's error 512.
+TEST_F(Typing, ASubqueryInAnInListGivesOneValueInEveryPlace) {
+  const char* Kinds[] = {
+      "SELECT Number FROM Staff WHERE Number IN (L) ORDER BY Number",
+      "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff WHERE Number IN (L) SELECT K FROM S ORDER BY "
+      "K",
+      "SELECT Number FROM (SELECT Number FROM Staff WHERE Number IN (L)) D ORDER BY Number",
+      "WITH D AS (SELECT Number FROM Staff WHERE Number IN (L)) SELECT Number FROM D ORDER BY Number",
+      "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff UPDATE S SET N = 1 FROM S JOIN Staff ON "
+      "Number = K WHERE K IN (L) SELECT K FROM S WHERE N = 1 ORDER BY K",
+  };
+  // The subquery at each place of a list of five values.
+  for (const char* Kind : Kinds)
+    for (int At = 0; At < 5; ++At)
+      for (const bool OneRow : {true, false}) {
+        std::string List;
+        for (int K = 0; K < 5; ++K)
+          List += std::string(K ? ", " : "") + (K == At ? std::string("(SELECT Number FROM Staff WHERE ") +
+                                                              (OneRow ? "Number = 4)" : "Number > 3)")
+                                                        : std::to_string(K * 10 + 1));
+        const std::string Sql = Replaced(Kind, "(L)", "(" + List + ")");
+        EXPECT_EQ(Outcome(Sql), OneRow ? (At == 0 ? "4" : "1;4") : "#512") << Sql;
+      }
+}
+
+} // namespace
+} // namespace kalvero::sql::semantics_test
