@@ -1575,6 +1575,8 @@ Target TargetFor(const TypeInfo& AType) {
     return To(TsqlTypeId::SmallDateTime);
   case Kind::Date:
     return To(TsqlTypeId::Date);
+  case Kind::DateTime2:
+    return Target{&TsqlTypeRow(TsqlTypeId::DateTime2), 0, 0, 0, AType.Length};
   case Kind::Text:
     return To(TsqlTypeId::VarChar, AType.Length == 0 ? -1 : AType.Length);
   default:

@@ -20,7 +20,8 @@ class DateRanges : public Semantics {
 protected:
   void SetUp() override {
     Semantics::SetUp();
-    C.ExecuteNative("CREATE TABLE R (Id int, Da date, Sd smalldatetime, Dt datetime, D2 datetime2(3))");
+    C.ExecuteNative(
+        "CREATE TABLE R (Id int, Da date, Sd smalldatetime, Dt datetime, D2 datetime2(3), D0 datetime2(0))");
   }
   // What ASql gives with :p bound to AText: its rows or "#number", "#refused" for a refusal.
   std::string Run(const std::string& ASql, const char* AText = nullptr) {
@@ -247,6 +248,50 @@ TEST_F(DateRanges, ANumberBeyondATypesDaysIsAnOverflow) {
       EXPECT_EQ(Run(Sql), Form) << Sql;
     }
   }
+}
+
+// A datetime2(n) rounds to its own n decimals, also a text in the stored form that a datetime would keep as
+// it stands, and a text ISNULL gives for it.
+TEST_F(DateRanges, ADatetime2KeepsItsOwnDecimals) {
+  const std::pair<const char*, const char*> Cases[] = {{"2024-01-31 23:59:59.500", "1|0"},
+                                                       {"2024-01-31 23:59:59.499", "31|59"},
+                                                       {"2024-01-31 23:59:59.4999999", "31|59"},
+                                                       {"20240131 23:59:59.5", "1|0"}};
+  const std::string Read = " SELECT DAY(D0), DATEPART(second, D0) FROM R WHERE Id = 1";
+  for (const auto& [Text, Want] : Cases) {
+    const std::string Lit = std::string("'") + Text + "'";
+    for (const std::string& Sql :
+         {"INSERT INTO R (Id, D0) VALUES (1, " + Lit + ")" + Read,
+          "INSERT INTO R (Id, D0) SELECT 1, " + Lit + Read,
+          "INSERT INTO R (Id) VALUES (1) UPDATE R SET D0 = " + Lit + Read,
+          "INSERT INTO R (Id, D2) VALUES (1, " + Lit + ") UPDATE R SET D0 = D2" + Read}) {
+      C.ExecuteNative("DELETE FROM R");
+      // Through a datetime2(3) the seventh decimal is rounded twice.
+      if (Sql.find("D0 = D2") != std::string::npos && std::string(Text).size() > 24) continue;
+      EXPECT_EQ(Run(Sql), Want) << Sql;
+    }
+    C.ExecuteNative("DELETE FROM R");
+    EXPECT_EQ(Run("INSERT INTO R (Id, D0) VALUES (1, :p)" + Read, Text), Want) << Text << " as :p";
+    C.ExecuteNative("INSERT INTO R (Id) VALUES (2)");
+    EXPECT_EQ(Run("SELECT DAY(ISNULL(D0, " + Lit + ")), DATEPART(second, ISNULL(D0, " + Lit +
+                  ")) FROM R WHERE Id = 2"),
+              Want)
+        << "ISNULL of " << Text;
+  }
+}
+
+// DATEPART and DATEDIFF read a text as a datetime2, to its seventh decimal, where a datetime would round an
+// end-of-day text into the next day (or past the last one); DATEADD of a date adds no part of a day.
+TEST_F(DateRanges, DateFunctionsReadATextAsWritten) {
+  const Case Cases[] = {
+      {"SELECT YEAR('9999-12-31 23:59:59.999'), DAY('2024-01-31 23:59:59.999'), DATEPART(ms, '2024-01-31 "
+       "23:59:59.9999999')",
+       "9999|31|999"},
+      {"SELECT DATEDIFF(day, '2024-01-31 23:59:59.999', '2024-02-01'), DATEDIFF(day, '00010101', '00010102')",
+       "1|1"},
+      {"SELECT DATEADD(hour, 1, CAST('20240101' AS date))", "#9810"},
+      {"SELECT DATEADD(minute, -1, CAST('20240101' AS date))", "#9810"}};
+  for (const Case& X : Cases) EXPECT_EQ(Run(X.Sql), X.Rows) << X.Sql;
 }
 
 } // namespace

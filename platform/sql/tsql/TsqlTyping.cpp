@@ -1230,7 +1230,8 @@ bool TsqlTyping::KeptAsItStands(const std::string& AColumn, std::size_t I) {
 bool TsqlTyping::KeptAsItStands(const DeclaredColumn& AColumn, std::size_t I) {
   // Of the date kinds only these keep a time to the millisecond.
   const TsqlTypeInfo* T = AColumn.Type.Info;
-  if (!T || (T->Id != TsqlTypeId::DateTime && T->Id != TsqlTypeId::DateTime2)) return false;
+  if (!T || !(T->Id == TsqlTypeId::DateTime || (T->Id == TsqlTypeId::DateTime2 && AColumn.Type.Scale >= 3)))
+    return false;
   AssignStringValue(LiteralText, S, Tok(I));
   const bool Kept = IsKeptDateTime(LiteralText);
   LiteralChecks.emplace_back(I, LiteralForm{true, LLONG_MIN, LLONG_MAX, true, Kept});
