@@ -102,6 +102,9 @@ TEST_F(DateRanges, ATextIsRoundedToItsOwnTypeAndCheckedAgainstItsRange) {
         EXPECT_EQ(Run("SELECT Id FROM R WHERE " + Col + " = " + Lit), Want) << Ty.Type << " = " << Lit;
         if (Ty.Converted) { // a text parameter beside a datetime2 is refused by name
           EXPECT_EQ(Run("SELECT Id FROM R WHERE :p < " + Col, X.Text), Want) << ":p < " << Ty.Type;
+          const std::string Var =
+              "DECLARE @v " + std::string(Ty.Type) + " = GETDATE() SELECT 1 WHERE " + Lit + " > @v";
+          EXPECT_EQ(Run(Var), Want) << Var;
         }
         continue;
       }
@@ -114,6 +117,9 @@ TEST_F(DateRanges, ATextIsRoundedToItsOwnTypeAndCheckedAgainstItsRange) {
       if (Ty.Converted) {
         EXPECT_EQ(Run("SELECT Id FROM R WHERE :p = " + Col + " ORDER BY Id", X.Text), Found)
             << ":p = " << Ty.Type << " " << X.Text;
+        const std::string Var = "DECLARE @v " + std::string(Ty.Type) + " = (SELECT " + Col +
+                                " FROM R WHERE Id = 1) SELECT COUNT(*) WHERE @v = " + Lit;
+        EXPECT_EQ(Run(Var), "1") << Var;
       }
     }
 }

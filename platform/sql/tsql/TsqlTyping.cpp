@@ -1413,13 +1413,14 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
     const bool ReadByColumn =
         AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.Find(VB) != SIZE_MAX);
     // A datetime2 is rounded to its own decimals.
-    const std::string Target =
-        To.Sizing == TsqlSizing::Fraction ? UpperAscii(TsqlDeclaration(ATo)) : std::string(To.Name);
-    if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : Target;
+    const auto Target = [&] {
+      return To.Sizing == TsqlSizing::Fraction ? UpperAscii(TsqlDeclaration(ATo)) : std::string(To.Name);
+    };
+    if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : Target();
     if (From.IsDate() && From.Id == To.Id) return std::string();
     if (From.IsDate()) { // a value of its own type first: a datetime's rounding, a datetime2's range
       StoreSources[VB] = AFrom.Type;
-      return Target;
+      return Target();
     }
     if (!From.IsNumeric() || ReadByColumn) return std::nullopt;
     // Any other number is the days it stands for, whatever its shape; the newer date kinds take none.
