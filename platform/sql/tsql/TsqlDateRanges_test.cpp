@@ -1,5 +1,7 @@
 // Each date type takes a text, a number or a date of another type by its own steps and its own range, on
 // every path that makes a value of it.
+#include "platform/rtl/DateUtils.h"
+#include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 
 namespace kalvero::sql::semantics_test {
@@ -298,6 +300,35 @@ TEST_F(DateRanges, DateFunctionsReadATextAsWritten) {
       {"SELECT DATEADD(hour, 1, CAST('20240101' AS date))", "#9810"},
       {"SELECT DATEADD(minute, -1, CAST('20240101' AS date))", "#9810"}};
   for (const Case& X : Cases) EXPECT_EQ(Run(X.Sql), X.Rows) << X.Sql;
+}
+
+// A client's date is bound as a datetime: it is rounded as one first, so that 23:59:59.999 is the next day in
+// every date type, where a text of the same form keeps its day in a date.
+TEST_F(DateRanges, AClientDateIsADatetimeFirst) {
+  TDateTime At = 0;
+  ASSERT_TRUE(ParseSqlDateTime("2024-01-31 23:59:59.999", At));
+  const Variant Date = Variant::FromDateTime(At);
+  const auto Text = [](const std::string& AValue) { return "CONVERT(varchar(30), " + AValue + ", 121)"; };
+  const char* Want[] = {"2024-02-01", "2024-02-01 00:00:00.000", "2024-02-01 00:00:00.000",
+                        "2024-02-01 00:00:00.000"};
+  for (std::size_t T = 0; T < std::size(Types); ++T) {
+    const std::string Col = Types[T].Column, Type = Types[T].Type;
+    std::vector<std::string> Paths = {
+        "INSERT INTO R (Id, " + Col + ") VALUES (1, :p) SELECT " + Text(Col) + " FROM R",
+        "INSERT INTO R (Id) VALUES (1) UPDATE R SET " + Col + " = :p SELECT " + Text(Col) + " FROM R"};
+    if (Types[T].Converted) {
+      Paths.push_back("SELECT " + Text("CAST(:p AS " + Type + ")"));
+      Paths.push_back("DECLARE @v " + Type + " SET @v = :p SELECT " + Text("@v"));
+    }
+    for (const std::string& Sql : Paths) {
+      C.ExecuteNative("DELETE FROM R");
+      try {
+        EXPECT_EQ(Rows(Sql, TParamList{{"p", Date}}), Want[T]) << Sql;
+      } catch (const EDatabaseError& E) {
+        ADD_FAILURE() << Sql << ": " << E.Message();
+      }
+    }
+  }
 }
 
 } // namespace
