@@ -141,11 +141,12 @@ bool TextToReal(std::string_view S, double& AOut) {
   return R.ec == std::errc() && R.ptr == S.data() + S.size() && std::isfinite(AOut);
 }
 
-// ---- dates: a day number (TDateTime's whole days) and the milliseconds of the day ----
+// ---- dates: a day number (TDateTime's whole days) and the time of the day ----
 
 struct Stamp {
   std::int64_t Day = 0;
   int Ms = 0;
+  int Sub = 0; // 100 ns steps past Ms, of a text of more than three decimals
 };
 
 bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
@@ -160,13 +161,11 @@ bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
 
 enum class DateRead : std::uint8_t { Ok, NotAForm, OutOfRange };
 
-// The first year of a datetime; a date goes from the year 1.
-constexpr int DateTimeFirstYear = 1753;
-
 // The forms the system sends: "yyyymmdd" and "yyyy-mm-dd", each optionally followed by a blank (or "T" after
-// the ISO date) and "hh:mi[:ss[.fff | :mmm]]". Other forms the server reads by the session's language and
-// date format; they are not taken here. A date before AFirstYear is out of range.
-DateRead ReadDate(std::string_view S, Stamp& AOut, int AFirstYear = DateTimeFirstYear) {
+// the ISO date) and "hh:mi[:ss[.fffffff | :mmm]]". Other forms the server reads by the session's language and
+// date format; they are not taken here. The value is read as written, to the 100 ns; ADecimals gets the
+// number of decimals of the second. Whether a type holds it is the caller's to check.
+DateRead ReadDate(std::string_view S, Stamp& AOut, int* ADecimals = nullptr) {
   S = TrimBoth(S);
   int Y = 0, M = 0, D = 0;
   std::size_t P = 0;
@@ -183,7 +182,8 @@ DateRead ReadDate(std::string_view S, Stamp& AOut, int AFirstYear = DateTimeFirs
   } else {
     return DateRead::NotAForm;
   }
-  int H = 0, Mi = 0, Sec = 0, Ms = 0;
+  int H = 0, Mi = 0, Sec = 0, Fraction = 0; // in 100 ns
+  std::size_t N = 0;
   if (P < S.size()) {
     if (!(S[P] == ' ' || (Iso && S[P] == 'T'))) return DateRead::NotAForm;
     ++P;
@@ -196,31 +196,21 @@ DateRead ReadDate(std::string_view S, Stamp& AOut, int AFirstYear = DateTimeFirs
       P += 3;
       if (P < S.size()) {
         const char Sep = S[P++];
-        const std::size_t N = S.size() - P;
-        if (N < 1 || N > 3 || (Sep == ':' && N != 3) || (Sep != '.' && Sep != ':') || !Digits(S, P, N, Ms))
+        N = S.size() - P;
+        if (N < 1 || N > 7 || (Sep == ':' && N != 3) || (Sep != '.' && Sep != ':') ||
+            !Digits(S, P, N, Fraction))
           return DateRead::NotAForm;
-        for (std::size_t I = N; I < 3; ++I) Ms *= 10;
+        for (std::size_t I = N; I < 7; ++I) Fraction *= 10;
       }
     }
   }
   TDateTime Date = 0;
-  if (Y < AFirstYear || !TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59)
-    return DateRead::OutOfRange;
+  if (!TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59) return DateRead::OutOfRange;
   AOut.Day = static_cast<std::int64_t>(Date);
-  AOut.Ms = ((H * 60 + Mi) * 60 + Sec) * 1000 + Ms;
+  AOut.Ms = ((H * 60 + Mi) * 60 + Sec) * 1000 + Fraction / 10000;
+  AOut.Sub = Fraction % 10000;
+  if (ADecimals) *ADecimals = static_cast<int>(N);
   return DateRead::Ok;
-}
-
-// The server keeps datetime in 1/300 s: .000, .003, .007 and so on.
-Stamp RoundToDateTime(Stamp S) {
-  const std::int64_t Ticks = (static_cast<std::int64_t>(S.Ms) * 3 + 5) / 10;
-  std::int64_t Ms = (Ticks * 10 + 1) / 3;
-  if (Ms >= 86400000) {
-    Ms -= 86400000;
-    ++S.Day;
-  }
-  S.Ms = static_cast<int>(Ms);
-  return S;
 }
 
 void Pad(std::string& AOut, int AValue, int AWidth, char AFill = '0') {
@@ -301,68 +291,6 @@ std::string FormatStyle(const Stamp& S, int AStyle, bool ADateType) {
   }
 }
 
-// The server reads a number as a date as days from 1900-01-01, the fraction being the time of day
-// (ISNULL(MarkAsDeleted, 0) = 0 compares with 1900-01-01).
-bool DaysAsDate(double ADays, Stamp& AOut, Raised& AError) {
-  constexpr double FirstDay = -53690, LastDay = 2958463; // 1753-01-01 .. 9999-12-31
-  if (!(ADays >= FirstDay && ADays < LastDay + 1)) {
-    AError = {8115, "Arithmetic overflow error converting expression to data type datetime."};
-    return false;
-  }
-  const double Whole = std::floor(ADays);
-  AOut.Day = static_cast<std::int64_t>(Whole) + 2; // 1900-01-01 is day 2 of TDateTime
-  AOut.Ms = static_cast<int>(std::llround((ADays - Whole) * 86400000.0));
-  AOut = RoundToDateTime(AOut);
-  return true;
-}
-
-// Where a whole number used as a date comes from: a date column, whose old rows an outside tool may have
-// written as yyyymmdd; a number (a literal, a variable, a numeric column or expression), which the server
-// reads as days; or an expression the dialect could not tell.
-enum class DateOrigin : std::uint8_t { Number, DateColumn, Unknown };
-
-// A date operand: a stored or literal date text, the whole number an old row may hold (yyyymmdd), or a number
-// of days. A whole number of the yyyymmdd form whose origin is not known is refused: as an old row it is that
-// date, as a number the server's error 8115. A text is read as a date of a type that begins in AFirstYear:
-// a datetime's (1753) or a date's (the year 1), which has no out-of-range error of its own.
-bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError,
-            int AFirstYear = DateTimeFirstYear) {
-  if (sqlite3_value_type(V) == SQLITE_INTEGER) {
-    const std::int64_t N = sqlite3_value_int64(V);
-    if (N >= 17530101 && N <= 99991231 && AOrigin != DateOrigin::Number) {
-      const std::string T = std::to_string(N);
-      if (ReadDate(T, AOut) == DateRead::Ok) {
-        if (AOrigin == DateOrigin::DateColumn) return true;
-        AError = Refusal("a whole number of the form yyyymmdd as a date");
-        return false;
-      }
-    }
-    return DaysAsDate(static_cast<double>(N), AOut, AError);
-  }
-  if (sqlite3_value_type(V) == SQLITE_FLOAT) return DaysAsDate(sqlite3_value_double(V), AOut, AError);
-  if (sqlite3_value_type(V) != SQLITE_TEXT) {
-    AError = Refusal("a value of this type used as a date");
-    return false;
-  }
-  // A text of blanks alone is the server's first day, 1900-01-01 (as the number 0).
-  if (TextOf(V).find_first_not_of(' ') == std::string_view::npos) return DaysAsDate(0, AOut, AError);
-  switch (ReadDate(TextOf(V), AOut, AFirstYear)) {
-  case DateRead::Ok:
-    AOut = RoundToDateTime(AOut);
-    return true;
-  case DateRead::OutOfRange:
-    if (AFirstYear < DateTimeFirstYear) break;
-    AError = {242,
-              "The conversion of a varchar data type to a datetime data type resulted in an out-of-range "
-              "value."};
-    return false;
-  case DateRead::NotAForm:
-    break;
-  }
-  AError = {241, "Conversion failed when converting date and/or time from character string."};
-  return false;
-}
-
 bool LooksStored(std::string_view S) {
   return S.size() == 23 && S[4] == '-' && S[7] == '-' && S[10] == ' ' && S[13] == ':' && S[16] == ':' &&
          S[19] == '.';
@@ -379,14 +307,16 @@ enum class Kind : std::uint8_t {
   DateTime,
   SmallDateTime,
   Date,
+  DateTime2,
   Text,
   Binary
 };
 
 struct TypeInfo {
   Kind K = Kind::Unknown;
-  int Length = 0;     // characters of a text type, bytes of a binary type; 0: no limit or not given
-  int Scale = -1;     // a decimal's, where the dialect names it: its text keeps that many decimals
+  int Length = 0; // characters of a text type, bytes of a binary type, decimals of a datetime2; 0: no limit
+                  // or not given
+  int Scale = -1; // a decimal's, where the dialect names it: its text keeps that many decimals
   bool Float = false; // a float or real: its text is style 0
 };
 
@@ -402,10 +332,11 @@ Kind KindOf(const TsqlTypeInfo& AType) {
     return Kind::Real;
   case TsqlFamily::Money:
     return Kind::Money;
-  case TsqlFamily::Date: // the kinds kept as date texts; datetime2 as datetime
+  case TsqlFamily::Date: // the kinds kept as date texts
     if (AType.Storage != TsqlStorage::DateText) return Kind::Unknown;
     return AType.Id == TsqlTypeId::SmallDateTime ? Kind::SmallDateTime
            : AType.Id == TsqlTypeId::Date        ? Kind::Date
+           : AType.Id == TsqlTypeId::DateTime2   ? Kind::DateTime2
                                                  : Kind::DateTime;
   case TsqlFamily::Text:
   case TsqlFamily::UnicodeText:
@@ -420,41 +351,197 @@ Kind KindOf(const TsqlTypeInfo& AType) {
 TypeInfo TypeOf(std::string_view ADecl) {
   const TsqlType T = ParseTsqlType(ADecl);
   if (!T) return {};
-  return TypeInfo{KindOf(*T.Info), std::max(T.Length, 0), -1, T.Info->Family == TsqlFamily::Approximate};
+  const Kind K = KindOf(*T.Info);
+  return TypeInfo{K, K == Kind::DateTime2 ? T.Scale : std::max(T.Length, 0), -1,
+                  T.Info->Family == TsqlFamily::Approximate};
 }
 
 bool IsDateKind(Kind K) {
-  return K == Kind::DateTime || K == Kind::SmallDateTime || K == Kind::Date;
+  return K == Kind::DateTime || K == Kind::SmallDateTime || K == Kind::Date || K == Kind::DateTime2;
 }
 
-// The first year a value of the kind holds: a date's range begins in the year 1, a datetime's in 1753.
-int FirstYearOf(Kind K) {
-  return K == Kind::Date ? 1 : DateTimeFirstYear;
+// ---- a date of a type: its range and its steps ----
+
+// The type a date value is made of or read as; a datetime2 with its decimals.
+struct DateType {
+  Kind K = Kind::DateTime;
+  int Scale = 7;
+};
+
+DateType DateTypeOf(const TypeInfo& AType) {
+  return {AType.K, AType.K == Kind::DateTime2 ? AType.Length : 7};
 }
 
-Stamp FitDate(Stamp S, Kind K) {
-  if (K == Kind::Date) S.Ms = 0;
-  if (K == Kind::SmallDateTime) { // 29.998 seconds round down, 29.999 up
-    std::int64_t Minutes = (S.Ms + 30001) / 60000;
-    if (Minutes >= 1440) {
-      Minutes -= 1440;
-      ++S.Day;
-    }
-    S.Ms = static_cast<int>(Minutes * 60000);
+TsqlTypeId DateTypeId(Kind K) {
+  return K == Kind::Date            ? TsqlTypeId::Date
+         : K == Kind::SmallDateTime ? TsqlTypeId::SmallDateTime
+         : K == Kind::DateTime2     ? TsqlTypeId::DateTime2
+                                    : TsqlTypeId::DateTime;
+}
+
+// The first and last day of the kind's row of TsqlDateRangeOf, as day numbers.
+struct DayRange {
+  std::int64_t First, Last;
+  TsqlDateStep Step;
+};
+
+const DayRange& DaysOf(Kind K) {
+  static const auto Of = [](TsqlTypeId AId) {
+    const TsqlDateRange& R = *TsqlDateRangeOf(AId);
+    return DayRange{static_cast<std::int64_t>(EncodeDate(R.FirstYear, R.FirstMonth, R.FirstDay)),
+                    static_cast<std::int64_t>(EncodeDate(R.LastYear, R.LastMonth, R.LastDay)), R.Step};
+  };
+  static const DayRange Date = Of(TsqlTypeId::Date), Small = Of(TsqlTypeId::SmallDateTime),
+                        DateTime = Of(TsqlTypeId::DateTime), DateTime2 = Of(TsqlTypeId::DateTime2);
+  switch (DateTypeId(K)) {
+  case TsqlTypeId::Date:
+    return Date;
+  case TsqlTypeId::SmallDateTime:
+    return Small;
+  case TsqlTypeId::DateTime2:
+    return DateTime2;
+  default:
+    return DateTime;
   }
-  return S;
 }
-// The same, where a smalldatetime beyond its days (1900-01-01 to 2079-06-06, once its minutes are rounded)
-// is the server's error: its overflow for a number, its out-of-range conversion for a text or a date.
-bool FitDate(Stamp& S, Kind K, int AValueType, Raised& AError) {
-  S = FitDate(S, K);
-  constexpr std::int64_t First = 2, Last = First + 65535; // its two bytes of days from 1900-01-01
-  if (K != Kind::SmallDateTime || (S.Day >= First && S.Day <= Last)) return true;
-  if (AValueType == SQLITE_INTEGER || AValueType == SQLITE_FLOAT)
-    AError = {8115, "Arithmetic overflow error converting expression to data type smalldatetime."};
+
+// S rounded to the type's steps, a carry going into the next day.
+void RoundTo(Stamp& S, const DateType& AType) {
+  std::int64_t Time = static_cast<std::int64_t>(S.Ms) * 10000 + S.Sub; // in 100 ns
+  switch (DaysOf(AType.K).Step) {
+  case TsqlDateStep::Day:
+    Time = 0;
+    break;
+  case TsqlDateStep::Minute: // 29.998 seconds round down, 29.999 up
+    Time = (S.Ms + 30001) / 60000 * 600000000LL;
+    break;
+  case TsqlDateStep::Tick300:
+    Time = ((static_cast<std::int64_t>(S.Ms) * 3 + 5) / 10 * 10 + 1) / 3 * 10000;
+    break;
+  case TsqlDateStep::Fraction: {
+    std::int64_t Unit = 1;
+    for (int I = std::clamp(AType.Scale, 0, 7); I < 7; ++I) Unit *= 10;
+    Time = (Time + Unit / 2) / Unit * Unit;
+    break;
+  }
+  }
+  constexpr std::int64_t Day = 864000000000;
+  if (Time >= Day) {
+    Time -= Day;
+    ++S.Day;
+  }
+  S.Ms = static_cast<int>(Time / 10000);
+  S.Sub = static_cast<int>(Time % 10000);
+}
+
+// The stored form keeps milliseconds: a datetime2 of more than three decimals that keeps a part of one is
+// refused where it would be stored.
+bool Storable(const Stamp& S, Raised& AError) {
+  if (S.Sub == 0) return true;
+  AError = Refusal("a datetime2 value of more than three decimals");
+  return false;
+}
+
+bool InRange(const Stamp& S, Kind K) {
+  const DayRange& R = DaysOf(K);
+  return S.Day >= R.First && S.Day <= R.Last;
+}
+
+std::string DateTypeName(Kind K) {
+  return TsqlTypeName(DateTypeId(K));
+}
+
+// What a date value was made of, which names the server's error when the type does not hold it.
+enum class Made : std::uint8_t { Text, Number, Date };
+
+// S as a value of AType: rounded to its steps and checked against its first and last day. Past them, the
+// server's error for what S was made of (a date of kind ASource for Made::Date).
+bool FitDate(Stamp& S, const DateType& AType, Made AMade, Kind ASource, Raised& AError) {
+  RoundTo(S, AType);
+  if (InRange(S, AType.K)) return true;
+  const std::string Name = DateTypeName(AType.K);
+  if (AMade == Made::Number)
+    AError = {8115, "Arithmetic overflow error converting expression to data type " + Name + "."};
+  else if (AType.K == Kind::DateTime2) // rounded past its last value: no error of the server's is known here
+    AError = Refusal("a value rounded past the last datetime2");
+  else if (AMade == Made::Date && ASource == Kind::DateTime && AType.K == Kind::SmallDateTime)
+    AError = {298, "The conversion from datetime data type to smalldatetime data type resulted in a "
+                   "smalldatetime overflow error."};
   else
-    AError = {242, "The conversion of a varchar data type to a smalldatetime data type resulted in an "
-                   "out-of-range value."};
+    AError = {242, "The conversion of a " +
+                       (AMade == Made::Date ? DateTypeName(ASource) : std::string("varchar")) +
+                       " data type to a " + Name + " data type resulted in an out-of-range value."};
+  return false;
+}
+
+// The server reads a number as a date as days from 1900-01-01, the fraction being the time of day
+// (ISNULL(MarkAsDeleted, 0) = 0 compares with 1900-01-01).
+bool DaysAsDate(double ADays, Stamp& AOut, const DateType& AType, Raised& AError) {
+  if (!(std::fabs(ADays) < 1e8)) { // far beyond every type's days
+    AError = {8115,
+              "Arithmetic overflow error converting expression to data type " + DateTypeName(AType.K) + "."};
+    return false;
+  }
+  const double Whole = std::floor(ADays);
+  AOut.Day = static_cast<std::int64_t>(Whole) + 2; // 1900-01-01 is day 2 of TDateTime
+  AOut.Ms = static_cast<int>(std::llround((ADays - Whole) * 86400000.0));
+  AOut.Sub = 0;
+  return FitDate(AOut, AType, Made::Number, Kind::Unknown, AError);
+}
+
+// Where a whole number used as a date comes from: a date column, whose old rows an outside tool may have
+// written as yyyymmdd; a number (a literal, a variable, a numeric column or expression), which the server
+// reads as days; or an expression the dialect could not tell.
+enum class DateOrigin : std::uint8_t { Number, DateColumn, Unknown };
+
+// A date operand as a value of AAs: a stored or literal date text, the whole number an old row may hold
+// (yyyymmdd), or a number of days. A whole number of the yyyymmdd form whose origin is not known is refused:
+// as an old row it is that date, as a number the server's error 8115. A text that is a value of a date kind
+// (ASource: a date column's, a date expression's) is first that kind's value, then converted, as the server
+// converts a date of one type to another; any other text is read as written and rounded to AAs alone, so that
+// a date keeps the day of '2024-01-31 23:59:59.999'.
+bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError, const DateType& AAs,
+            const TypeInfo& ASource = {}) {
+  if (sqlite3_value_type(V) == SQLITE_INTEGER) {
+    const std::int64_t N = sqlite3_value_int64(V);
+    if (N >= 17530101 && N <= 99991231 && AOrigin != DateOrigin::Number) {
+      const std::string T = std::to_string(N);
+      if (ReadDate(T, AOut) == DateRead::Ok) {
+        if (AOrigin == DateOrigin::DateColumn) return FitDate(AOut, AAs, Made::Text, Kind::Unknown, AError);
+        AError = Refusal("a whole number of the form yyyymmdd as a date");
+        return false;
+      }
+    }
+    return DaysAsDate(static_cast<double>(N), AOut, AAs, AError);
+  }
+  if (sqlite3_value_type(V) == SQLITE_FLOAT) return DaysAsDate(sqlite3_value_double(V), AOut, AAs, AError);
+  if (sqlite3_value_type(V) != SQLITE_TEXT) {
+    AError = Refusal("a value of this type used as a date");
+    return false;
+  }
+  // A text of blanks alone is the server's first day, 1900-01-01 (as the number 0).
+  if (TextOf(V).find_first_not_of(' ') == std::string_view::npos) return DaysAsDate(0, AOut, AAs, AError);
+  const bool OfDate = IsDateKind(ASource.K);
+  const DateType Read = OfDate ? DateTypeOf(ASource) : AAs;
+  int Decimals = 0;
+  switch (ReadDate(TextOf(V), AOut, &Decimals)) {
+  case DateRead::Ok:
+    // datetime and smalldatetime read three decimals at most.
+    if (Decimals > 3 && !OfDate && (AAs.K == Kind::DateTime || AAs.K == Kind::SmallDateTime)) break;
+    if (!OfDate) return FitDate(AOut, AAs, Made::Text, Kind::Unknown, AError);
+    return FitDate(AOut, Read, Made::Text, Kind::Unknown, AError) &&
+           FitDate(AOut, AAs, Made::Date, ASource.K, AError);
+  case DateRead::OutOfRange: // a day that is none: the newer types do not tell it from a text of no date
+    if (Read.K == Kind::Date || Read.K == Kind::DateTime2) break;
+    AError = {242, "The conversion of a varchar data type to a " + DateTypeName(Read.K) +
+                       " data type resulted in an out-of-range value."};
+    return false;
+  case DateRead::NotAForm:
+    break;
+  }
+  AError = Read.K == Kind::SmallDateTime
+               ? Raised{295, "Conversion failed when converting character string to smalldatetime data type."}
+               : Raised{241, "Conversion failed when converting date and/or time from character string."};
   return false;
 }
 
@@ -797,8 +884,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       return false;
     }
     Stamp S;
-    if (!DateOf(V, AOrigin, S, AError, FirstYearOf(KindOf(T))) || !FitDate(S, KindOf(T), Vt, AError))
-      return false;
+    if (!DateOf(V, AOrigin, S, AError, {KindOf(T), AT.Scale}, ASource) || !Storable(S, AError)) return false;
     ResultText(Ctx, StoredForm(S));
     return true;
   }
@@ -808,15 +894,18 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     if (Vt == SQLITE_TEXT) {
       const std::string_view S = TextOf(V);
       const bool Date = IsDateKind(ASource.K) || (ASource.K == Kind::Unknown && LooksStored(S));
-      const bool DateType = ASource.K == Kind::Date;
+      const bool DayOnly = ASource.K == Kind::Date;
+      // A value of no known kind is read as a datetime.
+      const DateType Of = IsDateKind(ASource.K) ? DateTypeOf(ASource) : DateType{};
       Stamp St;
-      if (Date && ReadDate(S, St, FirstYearOf(ASource.K)) == DateRead::Ok) {
-        if (DateType && AT.Style == 108) {
+      const bool Read = Date && ReadDate(S, St) == DateRead::Ok;
+      if (Read && (RoundTo(St, Of), InRange(St, Of.K))) {
+        if (DayOnly && AT.Style == 108) {
           AError = Refusal("CONVERT of a date to text in style 108");
           return false;
         }
-        R = FormatStyle(RoundToDateTime(St), AT.Style, DateType);
-      } else if (Date && ReadDate(S, St, 1) == DateRead::Ok) {
+        R = FormatStyle(St, AT.Style, DayOnly);
+      } else if (Read) {
         // Before 1753, of a value not known to be a date: as a date it has the style's text, as a text its
         // own.
         AError = Refusal("CONVERT to text of a value before 1753 not known to be a date");
@@ -1486,6 +1575,8 @@ Target TargetFor(const TypeInfo& AType) {
     return To(TsqlTypeId::SmallDateTime);
   case Kind::Date:
     return To(TsqlTypeId::Date);
+  case Kind::DateTime2:
+    return Target{&TsqlTypeRow(TsqlTypeId::DateTime2), 0, 0, 0, AType.Length};
   case Kind::Text:
     return To(TsqlTypeId::VarChar, AType.Length == 0 ? -1 : AType.Length);
   default:
@@ -1530,16 +1621,16 @@ void ColumnValue(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     // A text in the stored form that the column keeps exactly is passed on, not read and written again.
     const std::string_view Text = TextOf(Argv[1]);
     Stamp St;
-    Raised Beyond;
-    if (LooksStored(Text) && ReadDate(Text, St, FirstYearOf(T.K)) == DateRead::Ok) {
-      Stamp Kept = RoundToDateTime(St);
-      if (FitDate(Kept, T.K, Vt, Beyond) && Kept.Day == St.Day && Kept.Ms == St.Ms)
+    if (LooksStored(Text) && ReadDate(Text, St) == DateRead::Ok) {
+      Stamp Kept = St;
+      RoundTo(Kept, DateTypeOf(T));
+      if (InRange(Kept, T.K) && Kept.Day == St.Day && Kept.Ms == St.Ms)
         return sqlite3_result_value(Ctx, Argv[1]);
     }
   }
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[1], DateOrigin::Number, S, E, FirstYearOf(T.K)) || !FitDate(S, T.K, Vt, E))
+  if (!DateOf(Argv[1], DateOrigin::Number, S, E, DateTypeOf(T)) || !Storable(S, E))
     return SetError(Ctx, E); // a literal
   ResultText(Ctx, StoredForm(S));
 }
@@ -1560,6 +1651,7 @@ void ConvertFn(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
     T.Scale = Sized.Scale;
   } else {
     T.Type = FindTsqlType(Name);
+    if (T.Type && T.Type->Sizing == TsqlSizing::Fraction) T.Scale = T.Type->DefaultSize; // datetime2: 7
   }
   T.Length = sqlite3_value_int(Argv[2]);
   T.Style = sqlite3_value_int(Argv[3]);
@@ -1674,12 +1766,22 @@ std::int64_t FloorDiv(std::int64_t A, std::int64_t B) {
   return A / B - ((A % B != 0) && ((A < 0) != (B < 0)));
 }
 
+// The operand of DATEPART or DATEDIFF, of the origin the dialect names: a date column's or expression's value
+// as its type, a text as a datetime2 (the server casts a text there so), a number as a datetime.
+bool OperandDate(sqlite3_context* Ctx, sqlite3_value* V, sqlite3_value* AOrigin, Stamp& AOut,
+                 Raised& AError) {
+  const TypeInfo Source = ColumnType(Ctx, AOrigin);
+  const DateType As = IsDateKind(Source.K)                   ? DateTypeOf(Source)
+                      : sqlite3_value_type(V) == SQLITE_TEXT ? DateType{Kind::DateTime2, 7}
+                                                             : DateType{};
+  return DateOf(V, OriginOf(Ctx, AOrigin), AOut, AError, As, Source);
+}
+
 void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[1]) == SQLITE_NULL) return sqlite3_result_null(Ctx);
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[2]), S, E, FirstYearOf(ColumnType(Ctx, Argv[2]).K)))
-    return SetError(Ctx, E);
+  if (!OperandDate(Ctx, Argv[1], Argv[2], S, E)) return SetError(Ctx, E);
   const std::string_view Part = TextOf(Argv[0]);
   int Y = 0, M = 0, D = 0;
   Decode(S, Y, M, D);
@@ -1709,20 +1811,22 @@ void DatePart(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 
 void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
-  // A date (or datetime2) goes from the year 1, a datetime from 1753.
+  // The result has the operand's type (a datetime for a text or a number), and keeps to its range.
   const std::string_view Type = TextOf(Argv[4]);
-  const int FirstYear = Type == "date" || Type == "datetime2" ? 1 : DateTimeFirstYear;
+  const TypeInfo Source = ColumnType(Ctx, Argv[3]);
+  const TsqlTypeInfo* Row = FindTsqlType(Type);
+  DateType As;
+  if (Row && IsDateKind(KindOf(*Row))) As.K = KindOf(*Row);
+  if (As.K == Kind::DateTime2 && Source.K == Kind::DateTime2) As.Scale = Source.Length;
   Stamp S;
   Raised E;
-  if (!DateOf(Argv[2], OriginOf(Ctx, Argv[3]), S, E, FirstYear)) return SetError(Ctx, E);
+  if (!DateOf(Argv[2], OriginOf(Ctx, Argv[3]), S, E, As, Source)) return SetError(Ctx, E);
   if (sqlite3_value_type(Argv[1]) != SQLITE_INTEGER && sqlite3_value_type(Argv[1]) != SQLITE_FLOAT)
     return SetError(Ctx, Refusal("DATEADD with a number that is not a number"));
   const std::int64_t N =
       static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
   const std::string_view Part = TextOf(Argv[0]);
-  const Raised Overflow{517, "Adding a value to a '" + std::string(Type.empty() ? "datetime" : Type) +
-                                 "' column caused an overflow."};
-  std::int64_t Ms = 0;
+  const Raised Overflow{517, "Adding a value to a '" + DateTypeName(As.K) + "' column caused an overflow."};
   if (Part == "year" || Part == "quarter" || Part == "month") {
     int Y = 0, M = 0, D = 0;
     Decode(S, Y, M, D);
@@ -1730,32 +1834,37 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     const std::int64_t Index = static_cast<std::int64_t>(Y) * 12 + (M - 1) + Months;
     const std::int64_t NewY = FloorDiv(Index, 12);
     const int NewM = static_cast<int>(Index - NewY * 12) + 1;
-    if (NewY < FirstYear || NewY > 9999) return SetError(Ctx, Overflow);
+    if (NewY < 1 || NewY > 9999) return SetError(Ctx, Overflow);
     const int NewD = std::min(D, DaysInAMonth(static_cast<int>(NewY), NewM));
     S.Day = static_cast<std::int64_t>(EncodeDate(static_cast<int>(NewY), NewM, NewD));
   } else {
+    std::int64_t Unit = 0;
     if (Part == "day" || Part == "dayofyear" || Part == "weekday")
-      Ms = N * 86400000;
+      Unit = 86400000;
     else if (Part == "week")
-      Ms = N * 7 * 86400000;
+      Unit = 7 * 86400000;
     else if (Part == "hour")
-      Ms = N * 3600000;
+      Unit = 3600000;
     else if (Part == "minute")
-      Ms = N * 60000;
+      Unit = 60000;
     else if (Part == "second")
-      Ms = N * 1000;
+      Unit = 1000;
     else if (Part == "millisecond")
-      Ms = N;
+      Unit = 1;
     else
       return SetError(Ctx, Refusal("DATEADD(" + std::string(Part) + ")"));
-    const std::int64_t Total = S.Day * 86400000 + S.Ms + Ms;
+    if (As.K == Kind::Date && Unit < 86400000)
+      return SetError(Ctx, {9810, "The datepart " + std::string(Part) +
+                                      " is not supported by date function dateadd for data type date."});
+    // Far beyond every type's days, where the milliseconds would overflow.
+    if (N > 4000000 * 86400000LL / Unit || N < -4000000 * 86400000LL / Unit) return SetError(Ctx, Overflow);
+    const std::int64_t Total = S.Day * 86400000 + S.Ms + N * Unit;
     S.Day = FloorDiv(Total, 86400000);
     S.Ms = static_cast<int>(Total - S.Day * 86400000);
-    S = RoundToDateTime(S);
-    int Y = 0, M = 0, D = 0;
-    Decode(S, Y, M, D);
-    if (Y < FirstYear || Y > 9999) return SetError(Ctx, Overflow);
   }
+  RoundTo(S, As);
+  if (!InRange(S, As.K)) return SetError(Ctx, Overflow);
+  if (!Storable(S, E)) return SetError(Ctx, E);
   ResultText(Ctx, StoredForm(S));
 }
 
@@ -1764,8 +1873,7 @@ void DateDiff(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (AnyNull(3, Argv)) return sqlite3_result_null(Ctx);
   Stamp A, B;
   Raised E;
-  if (!DateOf(Argv[1], OriginOf(Ctx, Argv[3]), A, E, FirstYearOf(ColumnType(Ctx, Argv[3]).K)) ||
-      !DateOf(Argv[2], OriginOf(Ctx, Argv[4]), B, E, FirstYearOf(ColumnType(Ctx, Argv[4]).K)))
+  if (!OperandDate(Ctx, Argv[1], Argv[3], A, E) || !OperandDate(Ctx, Argv[2], Argv[4], B, E))
     return SetError(Ctx, E);
   const std::string_view Part = TextOf(Argv[0]);
   int Ya = 0, Ma = 0, Da = 0, Yb = 0, Mb = 0, Db = 0;

@@ -28,7 +28,19 @@ bool ReadInt(std::string_view S, std::size_t APos, std::size_t ALen, int& AValue
   return std::from_chars(B, B + ALen, AValue).ec == std::errc();
 }
 
+constexpr TsqlDateRange DateRanges[] = {
+    {TsqlTypeId::Date, 1, 1, 1, 9999, 12, 31, TsqlDateStep::Day},
+    {TsqlTypeId::SmallDateTime, 1900, 1, 1, 2079, 6, 6, TsqlDateStep::Minute},
+    {TsqlTypeId::DateTime, 1753, 1, 1, 9999, 12, 31, TsqlDateStep::Tick300},
+    {TsqlTypeId::DateTime2, 1, 1, 1, 9999, 12, 31, TsqlDateStep::Fraction}};
+
 } // namespace
+
+const TsqlDateRange* TsqlDateRangeOf(TsqlTypeId AId) {
+  for (const TsqlDateRange& R : DateRanges)
+    if (R.Id == AId) return &R;
+  return nullptr;
+}
 
 std::string FormatSqlDateTime(TDateTime AValue) {
   // A date before 1899-12-30 keeps a positive time part: the day is truncated toward zero.
@@ -108,7 +120,9 @@ bool IsKeptDateTime(std::string_view S) {
   if (!Num(0, 4, Y) || !Num(5, 2, M) || !Num(8, 2, D) || !Num(11, 2, H) || !Num(14, 2, Mi) ||
       !Num(17, 2, Sec) || !Num(20, 3, Ms))
     return false;
-  if (Y < 1753 || M < 1 || M > 12 || D < 1 || H > 23 || Mi > 59 || Sec > 59) return false;
+  if (Y < TsqlDateRangeOf(TsqlTypeId::DateTime)->FirstYear || M < 1 || M > 12 || D < 1 || H > 23 || Mi > 59 ||
+      Sec > 59)
+    return false;
   static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool Leap = Y % 4 == 0 && (Y % 100 != 0 || Y % 400 == 0);
   if (D > Days[M - 1] + (M == 2 && Leap ? 1 : 0)) return false;

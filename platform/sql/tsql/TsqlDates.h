@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/rtl/Variant.h"
+#include "platform/sql/tsql/TsqlTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,26 @@ bool LooksLikeStoredDate(std::string_view AText);
 // Exactly the stored form, of a valid date whose milliseconds lie on datetime's 1/300 s steps: a datetime
 // column keeps such a text as it stands.
 bool IsKeptDateTime(std::string_view AText);
+
+// How a type that holds a day keeps the time of day.
+enum class TsqlDateStep : std::uint8_t {
+  Day,     // no time: a date takes the day as written
+  Minute,  // smalldatetime: 29.998 seconds round down, 29.999 up
+  Tick300, // datetime: 1/300 s (.000, .003, .007)
+  Fraction // datetime2(n): n decimals of the second
+};
+
+// The first and last day of each type kept as a date text, and its step. Every conversion to one of them,
+// every store, variable and DATEADD checks its value against this one table. A type's last value is the last
+// step of its last day, so a value rounded to the step is in range when its day is.
+struct TsqlDateRange {
+  TsqlTypeId Id;
+  int FirstYear, FirstMonth, FirstDay;
+  int LastYear, LastMonth, LastDay;
+  TsqlDateStep Step;
+};
+// Null for a type that is none of date, smalldatetime, datetime and datetime2.
+const TsqlDateRange* TsqlDateRangeOf(TsqlTypeId AId);
 
 // A declared type ("datetime", "datetime2(3)") whose values read back as dates (see TsqlTypes.h).
 bool IsDateTypeName(std::string_view ATypeName);

@@ -1,5 +1,7 @@
 #include "platform/sql/tsql/TsqlDates.h"
 
+#include "platform/rtl/DateUtils.h"
+
 #include <gtest/gtest.h>
 
 namespace kalvero::sql {
@@ -29,6 +31,19 @@ TEST(TsqlDates, FormatsAndReadsTheStoredForm) {
     if (C.Ok) {
       EXPECT_NEAR(V, C.Value, 1e-9) << C.Text;
     }
+  }
+}
+
+// Every type kept as a date text has its first and last day, real days in order; no other type has any.
+TEST(TsqlDates, EachDateTypeHasItsRange) {
+  for (const TsqlTypeInfo& T : TsqlTypes()) {
+    const TsqlDateRange* R = TsqlDateRangeOf(T.Id);
+    ASSERT_EQ(R != nullptr, T.Storage == TsqlStorage::DateText) << T.Name;
+    if (!R) continue;
+    TDateTime First = 0, Last = 0;
+    ASSERT_TRUE(TryEncodeDate(R->FirstYear, R->FirstMonth, R->FirstDay, First)) << T.Name;
+    ASSERT_TRUE(TryEncodeDate(R->LastYear, R->LastMonth, R->LastDay, Last)) << T.Name;
+    EXPECT_LT(First, Last) << T.Name;
   }
 }
 

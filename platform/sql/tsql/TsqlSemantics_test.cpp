@@ -607,7 +607,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
        "SELECT Hired FROM Staff WHERE Number IN (20, 21) ORDER BY Number",
        "01-01-1900;02-01-1900"},
       {"SELECT Number FROM Staff WHERE Hired < 45300 AND Hired >= 45289.5 ORDER BY Number", "3;4"},
-      {"SELECT Number FROM Staff WHERE Hired = 20240101", "#refused"},
+      {"SELECT Number FROM Staff WHERE Hired = 20240101", "#8115"},
       // Only a date column's value reads as yyyymmdd; any other number is days, beyond the last one here.
       {"SELECT CAST(D AS DATETIME), YEAR(D), DATEADD(day, 1, D), DATEDIFF(day, D, '20240102') FROM Old",
        "01-01-2024|2024|02-01-2024|1"},

@@ -151,12 +151,10 @@ const std::string& TsqlTyping::DateColumnOfNumber(std::size_t I, std::size_t B, 
   return Column;
 }
 
-void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view AText) const {
-  constexpr long long LastDay = 2958463; // 9999-12-31
-  const bool Whole = IsWholeText(Text(I));
-  if (Whole && !LiteralFits(I, {true, LLONG_MIN, LastDay}))
-    Refuse("a number beyond 9999-12-31 as a date", AText);
-  LiteralChecks.emplace_back(I, Whole ? LiteralForm{true, LLONG_MIN, LastDay} : LiteralForm{false});
+void TsqlTyping::NoteNumberAsDate(std::size_t I, std::string_view) const {
+  // The column's function reads any number as days, and a day beyond the type's range is its error 8115.
+  LiteralChecks.emplace_back(I, IsWholeText(Text(I)) ? LiteralForm{true, LLONG_MIN, LLONG_MAX}
+                                                     : LiteralForm{false});
 }
 
 std::string TsqlTyping::DateVariableOfNumber(std::size_t I, std::size_t B, std::size_t E,
@@ -1201,10 +1199,14 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
   std::string Scale;
   std::string Source = IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL";
   if (const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
-      Semantics && T && T->IsCharacter() && !(VE == VB + 1 && IsTextOperand(VB))) {
+      Semantics && T && (T->IsCharacter() || T->IsDate()) && !(VE == VB + 1 && IsTextOperand(VB))) {
     const Typed From = StoreSource(VB, VE);
-    if (From.Type.IsFamily(TsqlFamily::Decimal)) Scale = ", " + std::to_string(From.Type.Scale);
-    if (From.Type.Is(TsqlTypeId::Date)) Source = DateSourceType;
+    if (From.Type.IsFamily(TsqlFamily::Decimal) && T->IsCharacter())
+      Scale = ", " + std::to_string(From.Type.Scale);
+    // A date of another type is a value of its own type first.
+    if ((T->IsCharacter() && From.Type.Is(TsqlTypeId::Date)) ||
+        (T->IsDate() && From.Type.IsFamily(TsqlFamily::Date) && From.Type.Info != T))
+      Source = SqlText(LowerAscii(From.Type.Info->Name));
   }
   return std::string(FnConvert) + "(" + AValue + ", '" + It->second.Name + "', " +
          std::to_string(It->second.Length) + ", 0, " + Source + Scale + ")";
@@ -1229,7 +1231,8 @@ bool TsqlTyping::KeptAsItStands(const std::string& AColumn, std::size_t I) {
 bool TsqlTyping::KeptAsItStands(const DeclaredColumn& AColumn, std::size_t I) {
   // Of the date kinds only these keep a time to the millisecond.
   const TsqlTypeInfo* T = AColumn.Type.Info;
-  if (!T || (T->Id != TsqlTypeId::DateTime && T->Id != TsqlTypeId::DateTime2)) return false;
+  if (!T || !(T->Id == TsqlTypeId::DateTime || (T->Id == TsqlTypeId::DateTime2 && AColumn.Type.Scale >= 3)))
+    return false;
   AssignStringValue(LiteralText, S, Tok(I));
   const bool Kept = IsKeptDateTime(LiteralText);
   LiteralChecks.emplace_back(I, LiteralForm{true, LLONG_MIN, LLONG_MAX, true, Kept});
@@ -1417,8 +1420,16 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
     // A literal of VALUES or of a plain SET is read by the column (FnColumnValue).
     const bool ReadByColumn =
         AFrom.Literal && VE == VB + 1 && (UpdateSetList || InsertColumns.Find(VB) != SIZE_MAX);
-    if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : std::string(To.Name);
-    if (From.IsDate()) return From.Id == To.Id ? std::string() : std::string(To.Name);
+    // A datetime2 is rounded to its own decimals.
+    const auto Target = [&] {
+      return To.Sizing == TsqlSizing::Fraction ? UpperAscii(TsqlDeclaration(ATo)) : std::string(To.Name);
+    };
+    if (From.IsCharacter()) return ReadByColumn ? std::optional<std::string>() : Target();
+    if (From.IsDate() && From.Id == To.Id) return std::string();
+    if (From.IsDate()) { // a value of its own type first: a datetime's rounding, a datetime2's range
+      StoreSources[VB] = AFrom.Type;
+      return Target();
+    }
     if (!From.IsNumeric() || ReadByColumn) return std::nullopt;
     // Any other number is the days it stands for, whatever its shape; the newer date kinds take none.
     CheckNumberAsDate(To, From.IsWhole(), StatementText(VB, VE));
@@ -1966,10 +1977,11 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     const TsqlType& From = Arg(0);
     const bool ToText = To && To.Info->IsCharacter() &&
                         (From.IsFamily(TsqlFamily::Approximate) || From.IsFamily(TsqlFamily::Money) ||
-                         From.Is(TsqlTypeId::Date) || (From.Info && From.Info->IsCharacter()));
+                         From.IsFamily(TsqlFamily::Date) || (From.Info && From.Info->IsCharacter()));
     const bool ToWhole =
         To && To.Info->IsWhole() && !To.IsFamily(TsqlFamily::Bit) && From.IsFamily(TsqlFamily::Money);
-    if (ToText || ToWhole) StoreSources[ArgRanges[0].first] = From;
+    const bool ToDate = To && To.Info->IsDate() && From.Info && From.Info->IsDate() && From.Info != To.Info;
+    if (ToText || ToWhole || ToDate) StoreSources[ArgRanges[0].first] = From;
     return {To};
   }
   if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")

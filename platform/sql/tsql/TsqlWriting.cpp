@@ -153,7 +153,7 @@ std::string TsqlWriting::TypedSource(std::size_t VB) const {
   return It->second.IsFamily(TsqlFamily::Approximate)        ? FloatSourceType
          : It->second.IsFamily(TsqlFamily::Money)            ? MoneySourceType
          : It->second.Info && It->second.Info->IsCharacter() ? TextSourceType
-         : It->second.Is(TsqlTypeId::Date)                   ? DateSourceType
+         : It->second.IsFamily(TsqlFamily::Date)             ? SqlText(LowerAscii(It->second.Info->Name))
                                                              : std::string();
 }
 
