@@ -158,7 +158,7 @@ struct BatchFixture : BenchDatabase {
     C->ExecuteNative("CREATE INDEX Staff_EmployeeNo ON Staff (EmployeeNo)");
     std::string Wide = "CREATE TABLE Wide (Id int NOT NULL PRIMARY KEY, Stamp int NOT NULL";
     for (int K = 0; K < WideColumns; ++K)
-      Wide += ", Text" + std::to_string(K) + " varchar(50) COLLATE NOCASE NOT NULL";
+      Wide += ", Text" + std::to_string(K) + " varchar(64) COLLATE NOCASE NOT NULL";
     C->ExecuteNative(Wide + ")");
     std::string WideInsert = "INSERT INTO Wide VALUES (?1, 0";
     for (int K = 0; K < WideColumns; ++K) WideInsert += ", 'some text of column " + std::to_string(K) + "'";
