@@ -20,6 +20,12 @@
 //    literal of the list walked back over the list, each declared name looked for among all before it).
 //  - ValuesRows: reading an INSERT of n VALUES rows into columns of known types, as a connection's reader
 //    does (each literal whose form the translation chose by looked for among all the literals).
+//  - OuterAggregates, OuterAggregateColumns: n aggregates of an outer query's column in a subquery's WHERE,
+//    and one such aggregate of n columns, run on a connection (the outer query's names were read again for
+//    every column and every aggregate: 32,000 aggregates took 38.5 s).
+//  - SharedSlotColumns: an INSERT's column list of n names that an unseeded hash puts in one slot, against n
+//    ordinary names, the last name given twice (each name was compared with all before it: 40,000 took 2.7 s
+//    against 0.7 s).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -27,11 +33,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -278,6 +287,97 @@ void ValuesRows(benchmark::State& AState) {
 }
 // 125 to 1,000 rows (the most the server takes in one INSERT), doubling.
 BENCHMARK(ValuesRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// AItems aggregates of the outer query's column in a subquery's WHERE, all in one IN list: MAX(S.Rank) - 4 is
+// the row's Id, so the subquery counts the one row.
+void OuterAggregates(benchmark::State& AState) {
+  std::string List = "MAX(S.Rank) - 4";
+  for (int I = 1; I < AState.range(0); ++I) List += ", MAX(S.Rank) - 4";
+  RunEach(AState, "1", "SELECT (SELECT COUNT(*) FROM T K WHERE K.Id IN (" + List + "))", " FROM T S");
+}
+BENCHMARK(OuterAggregates)->Apply(Items);
+
+// One aggregate of the outer query's columns whose CASE names AItems of them: the row's Rank is among them,
+// so the aggregate is 5 and the subquery counts the one row.
+void OuterAggregateColumns(benchmark::State& AState) {
+  std::string List = "S.Rank";
+  for (int I = 1; I < AState.range(0); ++I) List += I % 2 ? ", S.Id" : ", S.Rank";
+  RunEach(AState, "1",
+          "SELECT (SELECT COUNT(*) FROM T K WHERE K.Id < MAX(CASE WHEN S.Rank IN (" + List +
+              ") THEN S.Rank END))",
+          " FROM T S");
+}
+BENCHMARK(OuterAggregateColumns)->Apply(Items);
+
+// ACount names whose hash, FNV-1a of the upper-cased name without a seed, has the same low 17 bits (the slot
+// of a table of 131,072, and of every smaller one): "C<n>_" and three letters, then two letters that lead to
+// the slot, found backwards from it.
+std::vector<std::string> SharedSlotNames(int ACount) {
+  constexpr std::uint32_t Prime = 16777619u, Mask = (1u << 17) - 1;
+  std::uint32_t Inverse = 1; // of Prime modulo 2^32, by Newton's steps
+  for (int K = 0; K < 5; ++K) Inverse *= 2 - Prime * Inverse;
+  const auto Step = [](std::uint32_t H, char C) { return (H ^ static_cast<unsigned char>(C)) * Prime; };
+  std::unordered_map<std::uint32_t, std::string> Tails; // the low bits before two letters that end in slot 0
+  for (char A = 'A'; A <= 'Z'; ++A)
+    for (char B = 'A'; B <= 'Z'; ++B) {
+      const std::uint32_t BeforeB = 0 * Inverse ^ static_cast<unsigned char>(B);
+      Tails.emplace((BeforeB * Inverse ^ static_cast<unsigned char>(A)) & Mask, std::string{A, B});
+    }
+  std::vector<std::string> Names;
+  for (int I = 0; static_cast<int>(Names.size()) < ACount; ++I) {
+    const std::string Head = "C" + std::to_string(I) + "_";
+    std::uint32_t H = 2166136261u;
+    for (const char C : Head) H = Step(H, C);
+    for (int M = 0; M < 26 * 26 * 26; ++M) {
+      const std::string Middle = {static_cast<char>('A' + M / 676), static_cast<char>('A' + M / 26 % 26),
+                                  static_cast<char>('A' + M % 26)};
+      const auto Tail = Tails.find(Step(Step(Step(H, Middle[0]), Middle[1]), Middle[2]) & Mask);
+      if (Tail == Tails.end()) continue;
+      Names.push_back(Head + Middle + Tail->second);
+      break;
+    }
+  }
+  return Names;
+}
+
+// An INSERT's column list of AState.range(0) names sharing one slot (AShared) or ordinary ones, the first
+// given again at the end in lower case: the server's 264 naming it. SQLite never sees the statement.
+void ColumnListTwice(benchmark::State& AState, bool AShared) {
+  const auto Count = static_cast<int>(AState.range(0));
+  std::vector<std::string> Names;
+  if (AShared) {
+    Names = SharedSlotNames(Count);
+  } else {
+    for (int I = 0; I < Count; ++I) Names.push_back("C" + std::to_string(I) + "_ABCDE");
+  }
+  std::string Sql = "INSERT INTO T (" + Names[0];
+  for (int I = 1; I < Count; ++I) Sql += ", " + Names[static_cast<std::size_t>(I)];
+  std::string Lower = Names[0];
+  std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                 [](char C) { return static_cast<char>(std::tolower(static_cast<unsigned char>(C))); });
+  Sql += ", " + Lower + ") VALUES (1)";
+  for (auto _ : AState) {
+    std::string Got = "ran";
+    try {
+      Connection().Execute(Sql);
+    } catch (const EDatabaseError& E) {
+      Got = std::to_string(E.NativeCode()) +
+            (E.Message().find("'" + Lower + "'") != std::string::npos ? " naming it" : "");
+    }
+    if (Got != "264 naming it") {
+      AState.SkipWithError(("gave " + Got + ", not 264 naming " + Lower).c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(Count);
+}
+// 5,000 to 40,000 names, doubling.
+constexpr auto Names = [](benchmark::internal::Benchmark* B) {
+  for (const int N : {5000, 10000, 20000, 40000}) B->Arg(N);
+  B->Complexity()->Unit(benchmark::kMillisecond);
+};
+BENCHMARK_CAPTURE(ColumnListTwice, one_slot, true)->Apply(Names);
+BENCHMARK_CAPTURE(ColumnListTwice, ordinary, false)->Apply(Names);
 
 } // namespace
 
