@@ -380,6 +380,8 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       // A clause word of the query the token stands in, not of a call's or a window's parentheses.
       if (Levels.back().Query && (Kw[I - Base] & (KwClause | KwClauseWord | KwStarter)) != 0)
         ClauseWord(I, Levels.back());
+      else if (IsWord(I, "ON") && Levels.back().At == Clause::From) // of a join in parentheses
+        LoneCondition(I + 1, E, Skips, AText);
       continue;
     }
     if (K.Kind == TokKind::Punct && K.Len == 2 && S[K.Pos] == '|')

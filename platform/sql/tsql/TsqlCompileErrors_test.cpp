@@ -346,6 +346,7 @@ TEST_F(CompileErrors, AConditionIsAPredicateInEveryPlaceAndStatement) {
       {"SELECT Name FROM Staff WHERE #", "Rank"},
       {"SELECT Rank FROM Staff GROUP BY Rank HAVING #", "Rank"},
       {"SELECT COUNT(*) FROM Staff S JOIN Dept D ON #", "S.Rank"},
+      {"SELECT COUNT(*) FROM Staff S JOIN (Dept D JOIN Ids I ON #) ON D.DeptNumber = S.Number", "I.Id"},
       {"SELECT CASE WHEN # THEN 1 ELSE 0 END FROM Staff", "Rank"},
       {"SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept WHERE #)", "DeptNumber"},
       {"UPDATE Dept SET Name = Name WHERE #", "DeptNumber"},
@@ -415,6 +416,20 @@ TEST_F(CompileErrors, AConditionIsAPredicateInEveryPlaceAndStatement) {
         EXPECT_EQ(ErrorUndone(Sql, &Message), 0) << Sql << ": " << Message;
       }
     }
+  // A client parameter is a value as a variable is, alone or as a call's argument; compared, it runs.
+  for (const auto& [Sql, Number] : std::vector<std::pair<const char*, int>>{
+           {"SELECT Name FROM Staff WHERE :p", 4145},
+           {"SELECT Name FROM Staff WHERE Rank = 5 OR LEN(:p)", 4145},
+           {"SELECT Name FROM Staff WHERE NOT (:p + 1)", 4145},
+           {"SELECT Name FROM Staff WHERE LEN(:p) = 1 AND :p IS NOT NULL", 0}}) {
+    int Got = 0;
+    try {
+      Rows(Sql, TParamList{{"p", Variant(1)}});
+    } catch (const EDatabaseError& E) {
+      Got = E.NativeCode();
+    }
+    EXPECT_EQ(Got, Number) << Sql;
+  }
   // Of an aggregate only HAVING's predicates run; the server's words near the value.
   for (const char* Sql :
        {"SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*) > 0 AND MIN(Rank) < 9",
