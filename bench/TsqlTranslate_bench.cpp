@@ -22,10 +22,10 @@
 //    does (each literal whose form the translation chose by looked for among all the literals).
 //  - OuterAggregates, OuterAggregateColumns: n aggregates of an outer query's column in a subquery's WHERE,
 //    and one such aggregate of n columns, run on a connection (the outer query's names were read again for
-//    every column and every aggregate: 32,000 aggregates took 38.5 s).
-//  - SharedSlotColumns: an INSERT's column list of n names that an unseeded hash puts in one slot, against n
-//    ordinary names, the last name given twice (each name was compared with all before it: 40,000 took 2.7 s
-//    against 0.7 s).
+//    every column and every aggregate: 32,000 aggregates took 31.5 s, 32,000 columns 12.5 s).
+//  - ColumnListTwice: an INSERT's column list of n names that an unseeded hash puts in one slot, against n
+//    ordinary names, the first given again at the end (each name was compared with all before it: 40,000
+//    took 1.9 s against 4.7 ms).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
