@@ -450,6 +450,7 @@ void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, b
 
 std::size_t TsqlTyping::SkipPast(ConditionSkips& ASkips, std::size_t I) const {
   const std::size_t E = ASkips.End, B = E - ASkips.Tokens;
+  if (I < B || I >= E) return E;
   if (!ASkips.Ends.empty()) return B + ASkips.Ends[I - B];
   // A walk to the close while the budget lasts: most conditions skip a call or two.
   const bool Case = IsWord(I, "CASE");
