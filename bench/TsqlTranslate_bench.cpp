@@ -26,6 +26,8 @@
 //  - ColumnListTwice: an INSERT's column list of n names that an unseeded hash puts in one slot, against n
 //    ordinary names, the first given again at the end (each name was compared with all before it: 40,000
 //    took 1.9 s against 4.7 ms).
+//  - FromListTwice: a FROM list of n tables, the first alias given again at the end (each name was compared
+//    with all before it).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -340,6 +342,26 @@ std::vector<std::string> SharedSlotNames(int ACount) {
   return Names;
 }
 
+// Runs ASql once per iteration: it raises the server's error ANumber naming AName ('AName'), or the run is
+// skipped with what it gave.
+void RaiseEach(benchmark::State& AState, const std::string& ASql, int ANumber, const std::string& AName) {
+  const std::string Want = std::to_string(ANumber) + " naming '" + AName + "'";
+  for (auto _ : AState) {
+    std::string Got = "ran";
+    try {
+      Connection().Execute(ASql);
+    } catch (const EDatabaseError& E) {
+      Got = std::to_string(E.NativeCode()) +
+            (E.Message().find("'" + AName + "'") != std::string::npos ? " naming '" + AName + "'" : "");
+    }
+    if (Got != Want) {
+      AState.SkipWithError(("gave " + Got + ", not " + Want).c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(AState.range(0));
+}
+
 // An INSERT's column list of AState.range(0) names sharing one slot (AShared) or ordinary ones, the first
 // given again at the end in lower case: the server's 264 naming it. SQLite never sees the statement.
 void ColumnListTwice(benchmark::State& AState, bool AShared) {
@@ -356,20 +378,7 @@ void ColumnListTwice(benchmark::State& AState, bool AShared) {
   std::transform(Lower.begin(), Lower.end(), Lower.begin(),
                  [](char C) { return static_cast<char>(std::tolower(static_cast<unsigned char>(C))); });
   Sql += ", " + Lower + ") VALUES (1)";
-  for (auto _ : AState) {
-    std::string Got = "ran";
-    try {
-      Connection().Execute(Sql);
-    } catch (const EDatabaseError& E) {
-      Got = std::to_string(E.NativeCode()) +
-            (E.Message().find("'" + Lower + "'") != std::string::npos ? " naming it" : "");
-    }
-    if (Got != "264 naming it") {
-      AState.SkipWithError(("gave " + Got + ", not 264 naming " + Lower).c_str());
-      break;
-    }
-  }
-  AState.SetComplexityN(Count);
+  RaiseEach(AState, Sql, 264, Lower);
 }
 // 5,000 to 40,000 names, doubling.
 constexpr auto Names = [](benchmark::internal::Benchmark* B) {
@@ -378,6 +387,17 @@ constexpr auto Names = [](benchmark::internal::Benchmark* B) {
 };
 BENCHMARK_CAPTURE(ColumnListTwice, one_slot, true)->Apply(Names);
 BENCHMARK_CAPTURE(ColumnListTwice, ordinary, false)->Apply(Names);
+
+// A FROM list of AState.range(0) tables, each its own alias, the first alias given again at the end: the
+// server's 1011 naming it. SQLite never sees the statement.
+void FromListTwice(benchmark::State& AState) {
+  const auto Count = static_cast<int>(AState.range(0));
+  std::string Sql = "SELECT 1 FROM T A0";
+  for (int I = 1; I < Count; ++I) Sql += ", T A" + std::to_string(I);
+  Sql += ", T a0";
+  RaiseEach(AState, Sql, 1011, "a0");
+}
+BENCHMARK(FromListTwice)->Apply(Names);
 
 } // namespace
 

@@ -26,15 +26,35 @@ enum class Clause : std::uint8_t { None, Select, From, Where, Group, Having, Ord
         AText);
 }
 
-// The seed of the column lists' hash, drawn once a process: names chosen to share one slot of a hash
-// without it would make each name be compared with all before it.
-std::uint64_t ColumnHashSeed() {
+// A name's hash that folds as SameWord does, for the tables of a long list's names. Seeded once a process:
+// names chosen to share one slot of a hash without a seed would make each be compared with all before it.
+std::uint64_t FoldedHash(std::string_view AName) {
   static const std::uint64_t Seed = [] {
     std::random_device R;
     return (std::uint64_t{R()} << 32) ^ R();
   }();
-  return Seed;
+  std::uint64_t H = Seed;
+  for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 0x100000001b3u;
+  H = (H ^ (H >> 32)) * 0xd6e8feb86659fd93u; // the high bits, which the seed reaches, into the low ones
+  return H ^ (H >> 32);
 }
+
+// AName looked up in a table of slots (1 + a place in a list of names, 0 for none; a power of two long, at
+// most half full) whose names ANameAt gives: the place of the same name; else SIZE_MAX, with APlace, where
+// AName goes, put in its slot.
+template <class F>
+std::size_t FindOrPlace(std::vector<std::uint32_t>& ASlots, std::string_view AName, std::size_t APlace,
+                        const F& ANameAt) {
+  const std::size_t Mask = ASlots.size() - 1;
+  std::size_t At = FoldedHash(AName) & Mask;
+  for (; ASlots[At] != 0; At = (At + 1) & Mask)
+    if (SameWord(ANameAt(ASlots[At] - 1), AName)) return ASlots[At] - 1;
+  ASlots[At] = static_cast<std::uint32_t>(APlace + 1);
+  return SIZE_MAX;
+}
+
+// The lists of at most this many names are compared name by name.
+constexpr std::size_t FewNames = 16;
 
 bool Digits(std::string_view X) {
   return !X.empty() && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; });
@@ -60,8 +80,8 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     Clause At = Clause::None;    // of the query it is in (its own, for a query)
     Clause Outer = Clause::None; // a query's: the clause of the query around it it stands in
     std::size_t Select = SIZE_MAX, Group = SIZE_MAX, Order = SIZE_MAX, GroupEnd = SIZE_MAX;
-    std::vector<std::pair<std::string, bool>> Exposed = {}; // the FROM list's names, and whether an alias
-    bool Call = false;                                      // an aggregate's own parenthesis
+    ExposedNames Exposed = {}; // the FROM list's names
+    bool Call = false;         // an aggregate's own parenthesis
     // The BETWEENs whose AND is still to come, of the level and of each CASE open in it (and whether the
     // CASE is searched, its WHENs conditions).
     int Betweens = 0;
@@ -73,7 +93,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     // aggregate were checked of it.
     std::size_t Part = SIZE_MAX;
     bool AheadRead = false;
-    std::vector<std::pair<std::string, bool>> Ahead = {};
+    ExposedNames Ahead = {};
     int OneRow = -1;
     bool Vetted = false;
   };
@@ -167,8 +187,8 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
   // select list is being read.
   const auto NamesOf = [&](std::size_t Q) -> const std::vector<std::pair<std::string, bool>>& {
     Level& L = Levels[Q];
-    if (L.At != Clause::Select || L.Part == SIZE_MAX) return L.Exposed;
-    if (L.AheadRead) return L.Ahead;
+    if (L.At != Clause::Select || L.Part == SIZE_MAX) return L.Exposed.Names;
+    if (L.AheadRead) return L.Ahead.Names;
     L.AheadRead = true;
     bool From = false;
     for (std::size_t K = L.Part + 1, Depth = 0; K < E; ++K)
@@ -185,7 +205,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
         if (From && (IsWord(K, "FROM") || IsWord(K, "JOIN") || IsPunct(K, ',')))
           ExposedName(K + 1, L.Ahead, AText);
       }
-    return L.Ahead;
+    return L.Ahead.Names;
   };
   // The query around the query of level Q.
   const auto Around = [&](std::size_t Q) { return Levels[Q - 1].Home; };
@@ -422,8 +442,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
   if (B > Base && (IsWord(B - 1, "IF") || IsWord(B - 1, "WHILE"))) LoneCondition(B, E, Skips, AText);
 }
 
-void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
-                             std::string_view AText) const {
+void TsqlTyping::ExposedName(std::size_t I, ExposedNames& AExposed, std::string_view AText) const {
   // A table of the FROM list, "[schema.]name [[AS] alias]": its alias or its name. (A derived table's alias
   // is not counted.)
   if (!IsIdent(I) || Is(I, KwClause | KwClauseWord | KwStarter) || IsPunct(I + 1, '(')) return;
@@ -434,18 +453,31 @@ void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, b
   if (IsIdent(After) && !Is(After, KwClause | KwClauseWord | KwStarter | KwNotOperand) &&
       !IsWord(After, "ON") && !IsWord(After, "WITH"))
     Name = IdentName(S, Tok(After)), Alias = true;
-  for (const auto& [X, WasAlias] : AExposed)
-    if (SameWord(X, Name)) {
-      if (Alias || WasAlias)
-        Raise(1011, "The correlation name '" + Name + "' is specified multiple times in a FROM clause.",
-              AText);
-      Raise(
-          1013,
+  auto& Names = AExposed.Names;
+  const auto NameAt = [&](std::size_t K) -> std::string_view { return Names[K].first; };
+  std::size_t Same = SIZE_MAX; // the place of the same name before it
+  if (Names.size() < FewNames) {
+    for (std::size_t K = 0; K < Names.size() && Same == SIZE_MAX; ++K)
+      if (SameWord(Names[K].first, Name)) Same = K;
+  } else {
+    if (AExposed.Slots.size() < 2 * (Names.size() + 1)) { // made, or made larger, at most a quarter full
+      std::size_t Size = 4 * FewNames;
+      while (Size < 4 * (Names.size() + 1)) Size *= 2;
+      AExposed.Slots.assign(Size, 0);
+      for (std::size_t K = 0; K < Names.size(); ++K) FindOrPlace(AExposed.Slots, Names[K].first, K, NameAt);
+    }
+    Same = FindOrPlace(AExposed.Slots, Name, Names.size(), NameAt);
+  }
+  if (Same != SIZE_MAX) {
+    const auto& [X, WasAlias] = Names[Same];
+    if (Alias || WasAlias)
+      Raise(1011, "The correlation name '" + Name + "' is specified multiple times in a FROM clause.", AText);
+    Raise(1013,
           "The objects \"" + Name + "\" and \"" + X +
               "\" in the FROM clause have the same exposed names. Use correlation names to distinguish them.",
           AText);
-    }
-  AExposed.emplace_back(std::move(Name), Alias);
+  }
+  Names.emplace_back(std::move(Name), Alias);
 }
 
 std::size_t TsqlTyping::SkipPast(ConditionSkips& ASkips, std::size_t I) const {
@@ -653,14 +685,12 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
   // The names met so far, as views of the text (a name whose quotes doubled a character is unquoted into
   // Unquoted, which holds room for the whole list so that the views stay valid), each compared as SameWord
   // compares names: with every earlier one in a short list, and in a long one through a table of their
-  // places, by a seeded hash that folds as SameWord does.
+  // places (FindOrPlace).
   std::vector<std::string_view> Names;
   std::vector<std::string> Unquoted;
   // The long list's table: 1 + a place in Names, 0 for none; a power of two long, at most half full.
   std::vector<std::uint32_t> Slots;
   std::size_t ListLength = 0;
-  const std::uint64_t Seed = ColumnHashSeed();
-  constexpr std::size_t FewNames = 16;
   // Readies the above for a list of ALength names.
   const auto Begin = [&](std::size_t ALength) {
     ListLength = ALength;
@@ -684,15 +714,8 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     if (Slots.empty()) {
       for (const std::string_view X : Names)
         if (SameWord(X, AName)) return false;
-    } else {
-      std::uint64_t H = Seed;
-      for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 0x100000001b3u;
-      H = (H ^ (H >> 32)) * 0xd6e8feb86659fd93u; // the high bits, which the seed reaches, into the low ones
-      const std::size_t Mask = Slots.size() - 1;
-      std::size_t At = (H ^ (H >> 32)) & Mask;
-      for (; Slots[At] != 0; At = (At + 1) & Mask)
-        if (SameWord(Names[Slots[At] - 1], AName)) return false;
-      Slots[At] = static_cast<std::uint32_t>(Names.size() + 1);
+    } else if (FindOrPlace(Slots, AName, Names.size(), [&](std::size_t K) { return Names[K]; }) != SIZE_MAX) {
+      return false;
     }
     Names.push_back(AName);
     return true;

@@ -578,6 +578,30 @@ TEST_F(CompileErrors, LongColumnListsFindTheNameGivenTwice) {
   }
 }
 
+// In a long FROM list the same name, differently cased or quoted, is found wherever it stands; each name is
+// compared with the few that share its hash's slot.
+TEST_F(CompileErrors, LongFromListsFindTheNameGivenTwice) {
+  // Staff A1 .. Staff A<To>.
+  const auto Tables = [](int ATo) {
+    std::string R = "Staff A1";
+    for (int K = 2; K <= ATo; ++K) R += ", Staff A" + std::to_string(K);
+    return R;
+  };
+  const std::pair<std::string, int> Cases[] = {
+      {"SELECT COUNT(*) FROM " + Tables(20) + " WHERE 1 = 0", 0},
+      {"SELECT COUNT(*) FROM " + Tables(20) + ", Dept a17 WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM " + Tables(20) + ", Dept [A3] WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM " + Tables(20) + " JOIN Dept \"a20\" ON 1 = 1 WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM Dept, " + Tables(20) + ", Staff, DEPT WHERE 1 = 0", 1013},
+      {"SELECT COUNT(*) FROM " + Tables(40) + ", Dept, Dept D, Kinds a40 WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM " + Tables(40) + ", Dept, Staff, Kinds WHERE 1 = 0", 0},
+  };
+  for (const auto& [Sql, Number] : Cases) EXPECT_EQ(ErrorUndone(Sql), Number) << Sql;
+  std::string Message;
+  ErrorUndone("SELECT COUNT(*) FROM " + Tables(30) + ", Dept a29 WHERE 1 = 0", &Message);
+  EXPECT_EQ(Message, "The correlation name 'a29' is specified multiple times in a FROM clause.");
+}
+
 // SQLite's errors of a statement's shape, and arithmetic of a text and money, give the server's numbers.
 TEST_F(CompileErrors, SqlitesOwnErrorsOfAShapeCarryTheServersNumbers) {
   C.Execute("INSERT INTO Tills (Id, Amount) VALUES (1, 2.5)");

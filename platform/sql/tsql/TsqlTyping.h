@@ -285,9 +285,19 @@ protected:
   bool IsAggregateCall(std::size_t I) const;
   void DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
                           std::string_view AText) const;
+  // The names a FROM list exposes, each with whether it is an alias, in order; a long list's also in a table
+  // of their places (1 + a place, 0 for none) by a seeded hash, so that a name is compared with the few of
+  // its slot rather than with every name before it.
+  struct ExposedNames {
+    std::vector<std::pair<std::string, bool>> Names;
+    std::vector<std::uint32_t> Slots;
+    void clear() {
+      Names.clear();
+      Slots.clear();
+    }
+  };
   // The name the FROM list's table at I exposes, checked against those before it (1011, 1013).
-  void ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
-                   std::string_view AText) const;
+  void ExposedName(std::size_t I, ExposedNames& AExposed, std::string_view AText) const;
   // The closes of the parentheses and CASEs of a statement [End - Tokens, End) that the checks of its
   // conditions skip: walked to while the budget (the statement's tokens) lasts, then found all in one pass,
   // so that skipping costs no more than the statement's length however often its parts are skipped.
