@@ -4,6 +4,8 @@
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 
+#include <functional>
+
 namespace kalvero::sql::semantics_test {
 namespace {
 
@@ -465,29 +467,41 @@ TEST_F(CompileErrors, EachPartOfAUnionIsAnOuterQueryOfItsOwn) {
       "SELECT (SELECT COUNT(*) FROM Staff K WHERE K.Number < MAX(D.DeptNumber)) FROM Dept D",
       "SELECT (SELECT COUNT(*) FROM Staff WHERE Number < MAX(DeptNumber)) FROM Dept",
   };
-  const struct {
-    const char* Operator;
-    const char* Rows; // of the parts' values 2 and 1, in order
-  } Operators[] = {{"UNION ALL", "1;2"}, {"UNION", "1;2"}, {"EXCEPT", "2"}, {"INTERSECT", ""}};
-  const struct {
-    const char* Form; // # is the compound
-    bool Sum;         // gives the sum of the values, not the values
-  } Forms[] = {
-      {"# ORDER BY 1", false},
-      {"SELECT SUM(N) FROM (#) X", true},
-      {"WITH C AS (#) SELECT SUM(N) FROM C", true},
-      {"INSERT INTO Ids (V) # SELECT SUM(CAST(V AS int)) FROM Ids WHERE Id > 1", true},
+  // The compound's values as the server gives them, in order.
+  const std::pair<const char*, std::vector<int>> Operators[] = {
+      {"UNION ALL", {1, 2}}, {"UNION", {1, 2}}, {"EXCEPT", {2}}, {"INTERSECT", {}}};
+  const auto Sum = [](const std::vector<int>& AValues) {
+    int R = 0;
+    for (const int X : AValues) R += X;
+    return AValues.empty() ? std::string("NULL") : std::to_string(R);
+  };
+  const auto Listed = [](const std::vector<int>& AValues) {
+    std::string R;
+    for (const int X : AValues) R += (R.empty() ? "" : ";") + std::to_string(X);
+    return R;
+  };
+  // The statement kinds the compound (#) stands in, and what each gives of the compound's values: the
+  // departments 1 and 2 an UPDATE or DELETE finds among them, whether an IF finds two.
+  const std::pair<const char*, std::function<std::string(const std::vector<int>&)>> Forms[] = {
+      {"# ORDER BY 1", Listed},
+      {"SELECT SUM(N) FROM (#) X", Sum},
+      {"WITH C AS (#) SELECT SUM(N) FROM C", Sum},
+      {"INSERT INTO Ids (V) # SELECT SUM(CAST(V AS int)) FROM Ids WHERE Id > 1", Sum},
+      {"UPDATE Dept SET Name = Name WHERE DeptNumber IN (SELECT N FROM (#) X) SELECT @@ROWCOUNT",
+       [](const std::vector<int>& AValues) { return std::to_string(AValues.size()); }},
+      {"DELETE FROM Dept WHERE DeptNumber IN (SELECT N FROM (#) X) SELECT @@ROWCOUNT",
+       [](const std::vector<int>& AValues) { return std::to_string(AValues.size()); }},
+      {"IF (SELECT COUNT(*) FROM (#) X) = 2 SELECT 'two' ELSE SELECT 'fewer'",
+       [](const std::vector<int>& AValues) { return std::string(AValues.size() == 2 ? "two" : "fewer"); }},
   };
   for (const char* First : Firsts)
     for (const char* Second : Seconds)
-      for (const auto& Op : Operators)
-        for (const auto& F : Forms) {
-          std::string Sql = F.Form;
-          Sql.replace(Sql.find('#'), 1, std::string(First) + " " + Op.Operator + " " + Second);
-          std::string Want = Op.Rows;
-          if (F.Sum) Want = Want == "1;2" ? "3" : Want.empty() ? "NULL" : Want;
+      for (const auto& [Op, Values] : Operators)
+        for (const auto& [Form, Gives] : Forms) {
+          std::string Sql = Form;
+          Sql.replace(Sql.find('#'), 1, std::string(First) + " " + Op + " " + Second);
           C.BeginTransaction();
-          EXPECT_EQ(Outcome(Sql), Want) << Sql;
+          EXPECT_EQ(Outcome(Sql), Gives(Values)) << Sql;
           if (C.InTransaction()) C.Rollback();
         }
   // Each part's GROUP BY is its own: a constant in the first is the server's 164 where the second groups too.
