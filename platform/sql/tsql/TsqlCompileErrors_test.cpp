@@ -526,6 +526,9 @@ TEST_F(CompileErrors, OffsetIsRefusedByNameWhateverItsCount) {
       "WITH C AS (SELECT Number FROM Staff ORDER BY Rank, Number ASC #) SELECT Number FROM C",
       "SELECT Number FROM Staff ORDER BY Number #",
       "UPDATE Dept SET Name = Name WHERE DeptNumber IN (SELECT Number FROM Staff ORDER BY Name #)",
+      "DELETE FROM Dept WHERE DeptNumber IN (SELECT Number FROM Staff ORDER BY Number #)",
+      "INSERT INTO Ids (V) SELECT Name FROM Staff ORDER BY Number #",
+      "IF EXISTS (SELECT Number FROM Staff ORDER BY Number #) SELECT 1",
   };
   for (const char* Place : Places)
     for (const char* Count : Counts)
