@@ -22,6 +22,14 @@
 //    does (each literal whose form the translation chose by looked for among all the literals).
 //  - SubqueriesInList: translating an IN list of n scalar subqueries (each item walked back over the items
 //    before it).
+//  - OuterAggregates, OuterAggregateColumns: n aggregates of an outer query's column in a subquery's WHERE,
+//    and one such aggregate of n columns, run on a connection (the outer query's names were read again for
+//    every column and every aggregate: 32,000 aggregates took 31.5 s, 32,000 columns 12.5 s).
+//  - ColumnListTwice: an INSERT's column list of n names that an unseeded hash puts in one slot, against n
+//    ordinary names, the first given again at the end (each name was compared with all before it: 40,000
+//    took 1.9 s against 4.7 ms).
+//  - FromListTwice: a FROM list of n tables, the first alias given again at the end (each name was compared
+//    with all before it).
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -29,11 +37,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -299,6 +310,115 @@ BENCHMARK(SubqueriesInList)
     ->Arg(20000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+// AItems aggregates of the outer query's column in a subquery's WHERE, all in one IN list: MAX(S.Rank) - 4 is
+// the row's Id, so the subquery counts the one row.
+void OuterAggregates(benchmark::State& AState) {
+  std::string List = "MAX(S.Rank) - 4";
+  for (int I = 1; I < AState.range(0); ++I) List += ", MAX(S.Rank) - 4";
+  RunEach(AState, "1", "SELECT (SELECT COUNT(*) FROM T K WHERE K.Id IN (" + List + "))", " FROM T S");
+}
+BENCHMARK(OuterAggregates)->Apply(Items);
+
+// One aggregate of the outer query's columns whose CASE names AItems of them: the row's Rank is among them,
+// so the aggregate is 5 and the subquery counts the one row.
+void OuterAggregateColumns(benchmark::State& AState) {
+  std::string List = "S.Rank";
+  for (int I = 1; I < AState.range(0); ++I) List += I % 2 ? ", S.Id" : ", S.Rank";
+  RunEach(AState, "1",
+          "SELECT (SELECT COUNT(*) FROM T K WHERE K.Id < MAX(CASE WHEN S.Rank IN (" + List +
+              ") THEN S.Rank END))",
+          " FROM T S");
+}
+BENCHMARK(OuterAggregateColumns)->Apply(Items);
+
+// ACount names whose hash, FNV-1a of the upper-cased name without a seed, has the same low 17 bits (the slot
+// of a table of 131,072, and of every smaller one): "C<n>_" and three letters, then two letters that lead to
+// the slot, found backwards from it.
+std::vector<std::string> SharedSlotNames(int ACount) {
+  constexpr std::uint32_t Prime = 16777619u, Mask = (1u << 17) - 1;
+  std::uint32_t Inverse = 1; // of Prime modulo 2^32, by Newton's steps
+  for (int K = 0; K < 5; ++K) Inverse *= 2 - Prime * Inverse;
+  const auto Step = [](std::uint32_t H, char C) { return (H ^ static_cast<unsigned char>(C)) * Prime; };
+  std::unordered_map<std::uint32_t, std::string> Tails; // the low bits before two letters that end in slot 0
+  for (char A = 'A'; A <= 'Z'; ++A)
+    for (char B = 'A'; B <= 'Z'; ++B) {
+      const std::uint32_t BeforeB = 0 * Inverse ^ static_cast<unsigned char>(B);
+      Tails.emplace((BeforeB * Inverse ^ static_cast<unsigned char>(A)) & Mask, std::string{A, B});
+    }
+  std::vector<std::string> Names;
+  for (int I = 0; static_cast<int>(Names.size()) < ACount; ++I) {
+    const std::string Head = "C" + std::to_string(I) + "_";
+    std::uint32_t H = 2166136261u;
+    for (const char C : Head) H = Step(H, C);
+    for (int M = 0; M < 26 * 26 * 26; ++M) {
+      const std::string Middle = {static_cast<char>('A' + M / 676), static_cast<char>('A' + M / 26 % 26),
+                                  static_cast<char>('A' + M % 26)};
+      const auto Tail = Tails.find(Step(Step(Step(H, Middle[0]), Middle[1]), Middle[2]) & Mask);
+      if (Tail == Tails.end()) continue;
+      Names.push_back(Head + Middle + Tail->second);
+      break;
+    }
+  }
+  return Names;
+}
+
+// Runs ASql once per iteration: it raises the server's error ANumber naming AName ('AName'), or the run is
+// skipped with what it gave.
+void RaiseEach(benchmark::State& AState, const std::string& ASql, int ANumber, const std::string& AName) {
+  const std::string Want = std::to_string(ANumber) + " naming '" + AName + "'";
+  for (auto _ : AState) {
+    std::string Got = "ran";
+    try {
+      Connection().Execute(ASql);
+    } catch (const EDatabaseError& E) {
+      Got = std::to_string(E.NativeCode()) +
+            (E.Message().find("'" + AName + "'") != std::string::npos ? " naming '" + AName + "'" : "");
+    }
+    if (Got != Want) {
+      AState.SkipWithError(("gave " + Got + ", not " + Want).c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(AState.range(0));
+}
+
+// An INSERT's column list of AState.range(0) names sharing one slot (AShared) or ordinary ones, the first
+// given again at the end in lower case: the server's 264 naming it. SQLite never sees the statement.
+void ColumnListTwice(benchmark::State& AState, bool AShared) {
+  const auto Count = static_cast<int>(AState.range(0));
+  std::vector<std::string> Names;
+  if (AShared) {
+    Names = SharedSlotNames(Count);
+  } else {
+    for (int I = 0; I < Count; ++I) Names.push_back("C" + std::to_string(I) + "_ABCDE");
+  }
+  std::string Sql = "INSERT INTO T (" + Names[0];
+  for (int I = 1; I < Count; ++I) Sql += ", " + Names[static_cast<std::size_t>(I)];
+  std::string Lower = Names[0];
+  std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                 [](char C) { return static_cast<char>(std::tolower(static_cast<unsigned char>(C))); });
+  Sql += ", " + Lower + ") VALUES (1)";
+  RaiseEach(AState, Sql, 264, Lower);
+}
+// 5,000 to 40,000 names, doubling.
+constexpr auto Names = [](benchmark::internal::Benchmark* B) {
+  for (const int N : {5000, 10000, 20000, 40000}) B->Arg(N);
+  B->Complexity()->Unit(benchmark::kMillisecond);
+};
+BENCHMARK_CAPTURE(ColumnListTwice, one_slot, true)->Apply(Names);
+BENCHMARK_CAPTURE(ColumnListTwice, ordinary, false)->Apply(Names);
+
+// A FROM list of AState.range(0) tables, each its own alias, the first alias given again at the end: the
+// server's 1011 naming it. SQLite never sees the statement.
+void FromListTwice(benchmark::State& AState) {
+  const auto Count = static_cast<int>(AState.range(0));
+  std::string Sql = "SELECT 1 FROM T A0";
+  for (int I = 1; I < Count; ++I) Sql += ", T A" + std::to_string(I);
+  Sql += ", T a0";
+  RaiseEach(AState, Sql, 1011, "a0");
+}
+BENCHMARK(FromListTwice)->Apply(Names);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // raised by the typing pass, before anything of the statement runs.
 #include "platform/sql/tsql/TsqlTyping.h"
 
+#include <random>
+
 namespace kalvero::sql::translate {
 
 namespace {
@@ -23,6 +25,36 @@ enum class Clause : std::uint8_t { None, Select, From, Where, Group, Having, Ord
         "clause.",
         AText);
 }
+
+// A name's hash that folds as SameWord does, for the tables of a long list's names. Seeded once a process:
+// names chosen to share one slot of a hash without a seed would make each be compared with all before it.
+std::uint64_t FoldedHash(std::string_view AName) {
+  static const std::uint64_t Seed = [] {
+    std::random_device R;
+    return (std::uint64_t{R()} << 32) ^ R();
+  }();
+  std::uint64_t H = Seed;
+  for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 0x100000001b3u;
+  H = (H ^ (H >> 32)) * 0xd6e8feb86659fd93u; // the high bits, which the seed reaches, into the low ones
+  return H ^ (H >> 32);
+}
+
+// AName looked up in a table of slots (1 + a place in a list of names, 0 for none; a power of two long, at
+// most half full) whose names ANameAt gives: the place of the same name; else SIZE_MAX, with APlace, where
+// AName goes, put in its slot.
+template <class F>
+std::size_t FindOrPlace(std::vector<std::uint32_t>& ASlots, std::string_view AName, std::size_t APlace,
+                        const F& ANameAt) {
+  const std::size_t Mask = ASlots.size() - 1;
+  std::size_t At = FoldedHash(AName) & Mask;
+  for (; ASlots[At] != 0; At = (At + 1) & Mask)
+    if (SameWord(ANameAt(ASlots[At] - 1), AName)) return ASlots[At] - 1;
+  ASlots[At] = static_cast<std::uint32_t>(APlace + 1);
+  return SIZE_MAX;
+}
+
+// The lists of at most this many names are compared name by name.
+constexpr std::size_t FewNames = 16;
 
 bool Digits(std::string_view X) {
   return !X.empty() && std::all_of(X.begin(), X.end(), [](char C) { return C >= '0' && C <= '9'; });
@@ -48,22 +80,48 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     Clause At = Clause::None;    // of the query it is in (its own, for a query)
     Clause Outer = Clause::None; // a query's: the clause of the query around it it stands in
     std::size_t Select = SIZE_MAX, Group = SIZE_MAX, Order = SIZE_MAX, GroupEnd = SIZE_MAX;
-    std::vector<std::pair<std::string, bool>> Exposed = {}; // the FROM list's names, and whether an alias
-    bool Call = false;                                      // an aggregate's own parenthesis
+    ExposedNames Exposed = {}; // the FROM list's names
+    bool Call = false;         // an aggregate's own parenthesis
     // The BETWEENs whose AND is still to come, of the level and of each CASE open in it (and whether the
     // CASE is searched, its WHENs conditions).
     int Betweens = 0;
     std::vector<std::pair<bool, int>> Cases = {};
+    std::size_t Home = 0; // the level of the query it is in (its own, for a query)
+    // Of a query, for the part of a UNION, EXCEPT or INTERSECT being read (each part a query of its own):
+    // its SELECT; the names of its FROM list read ahead from its select list (once, AheadRead); whether
+    // it gives one row (-1: not yet told); whether the rules for a subquery holding an outer query's
+    // aggregate were checked of it.
+    std::size_t Part = SIZE_MAX;
+    bool AheadRead = false;
+    ExposedNames Ahead = {};
+    int OneRow = -1;
+    bool Vetted = false;
   };
   std::vector<Level> Levels;
+  // Pushes a level in the one open: its query's level is its own or that one's.
+  const auto Push = [&](Level ALevel) {
+    ALevel.Home = ALevel.Query ? Levels.size() : Levels.back().Home;
+    Levels.push_back(std::move(ALevel));
+  };
   Levels.push_back({B, true, true});
-  if (IsWord(B, "SELECT")) Levels.back().At = Clause::Select, Levels.back().Select = B;
+  if (IsWord(B, "SELECT")) Levels.back().At = Clause::Select, Levels.back().Select = Levels.back().Part = B;
+  ConditionSkips Skips{E, E - B, E - B};
   bool Update = IsWord(B, "UPDATE");
+  // What the GROUP BY list of a query (or of its part ending at AEnd) holds.
+  const auto GroupList = [&](const Level& L, std::size_t AEnd) {
+    if (L.Group != SIZE_MAX)
+      for (const auto& [GB, GE] : ListItems(L.Group + 2, std::min(L.GroupEnd, AEnd)))
+        if (GE == GB + 1 && (IsLiteral(GB) || IsWord(GB, "NULL")))
+          Raise(164,
+                "Each GROUP BY expression must contain at least one column that is not an outer reference.",
+                AText);
+  };
   const auto ClauseWord = [&](std::size_t I, Level& L) {
     const Clause Was = L.At;
     if (IsWord(I, "SELECT")) {
       L.At = Clause::Select;
       if (L.Select == SIZE_MAX) L.Select = I;
+      if (L.Part == SIZE_MAX) L.Part = I;
       std::size_t K = I + 1;
       if (IsWord(K, "DISTINCT") || IsWord(K, "ALL")) ++K;
       L.Top = L.Top || IsWord(K, "TOP");
@@ -82,8 +140,16 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     } else if (IsWord(I, "FOR") || IsWord(I, "OPTION")) {
       L.Top = L.Top || IsWord(I, "FOR"); // FOR XML orders what it writes
       L.At = Clause::None;
-    } else if (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT") || IsWord(I, "VALUES") ||
-               IsWord(I, "INSERT") || IsWord(I, "DELETE")) {
+    } else if (IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT")) {
+      // The next part is a query of its own: its names, its GROUP BY, whether it gives one row.
+      L.At = Clause::None;
+      if (Was == Clause::Group) L.GroupEnd = I;
+      GroupList(L, I);
+      L.Group = L.GroupEnd = L.Part = SIZE_MAX;
+      L.AheadRead = L.Vetted = false;
+      L.Ahead.clear();
+      L.OneRow = -1;
+    } else if (IsWord(I, "VALUES") || IsWord(I, "INSERT") || IsWord(I, "DELETE")) {
       L.At = Clause::None;
     } else if (IsWord(I, "UPDATE") && L.Open == B) {
       Update = true;
@@ -94,7 +160,9 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     if (Was == Clause::Group && L.At != Clause::Group) L.GroupEnd = I;
     if (IsWord(I, "FROM")) L.Exposed.clear(); // DELETE's target and its own FROM list are apart
     if (IsWord(I, "FROM") || IsWord(I, "JOIN")) ExposedName(I + 1, L.Exposed, AText);
-    if (IsWord(I, "WHERE") || IsWord(I, "HAVING") || IsWord(I, "ON")) LoneCondition(I + 1, E, AText);
+    // A JOIN's ON; not an ON of another kind (SET NOCOUNT ON).
+    if (IsWord(I, "WHERE") || IsWord(I, "HAVING") || (IsWord(I, "ON") && L.At == Clause::From))
+      LoneCondition(I + 1, E, Skips, AText);
   };
   // A window aggregate is refused by name wherever it stands, before an error the aggregate without its
   // window would be.
@@ -115,12 +183,15 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
            Table.find_first_of("|,'") == std::string::npos &&
            !ColumnType(LowerAscii(Table) + "|" + LowerAscii(AColumn)).empty();
   };
-  // The names a query's FROM list exposes, read ahead where the query's select list is being read.
-  const auto NamesOf = [&](const Level& L) {
-    if (L.At != Clause::Select || L.Select == SIZE_MAX) return L.Exposed;
-    std::vector<std::pair<std::string, bool>> Names;
+  // The names the FROM list of the query part of level Q exposes, read ahead (once for the part) where its
+  // select list is being read.
+  const auto NamesOf = [&](std::size_t Q) -> const std::vector<std::pair<std::string, bool>>& {
+    Level& L = Levels[Q];
+    if (L.At != Clause::Select || L.Part == SIZE_MAX) return L.Exposed.Names;
+    if (L.AheadRead) return L.Ahead.Names;
+    L.AheadRead = true;
     bool From = false;
-    for (std::size_t K = L.Select + 1, Depth = 0; K < E; ++K)
+    for (std::size_t K = L.Part + 1, Depth = 0; K < E; ++K)
       if (IsPunct(K, '(')) {
         ++Depth;
       } else if (IsPunct(K, ')')) {
@@ -132,13 +203,15 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
           break;
         From = From || IsWord(K, "FROM");
         if (From && (IsWord(K, "FROM") || IsWord(K, "JOIN") || IsPunct(K, ',')))
-          ExposedName(K + 1, Names, AText);
+          ExposedName(K + 1, L.Ahead, AText);
       }
-    return Names;
+    return L.Ahead.Names;
   };
+  // The query around the query of level Q.
+  const auto Around = [&](std::size_t Q) { return Levels[Q - 1].Home; };
   // The query level whose aggregate the call at ACall is, its own query's level being Own: that of its
   // columns where they all name one query's tables (Own where it has none, COUNT(*)); SIZE_MAX where the
-  // layer cannot tell.
+  // layer cannot tell. Each column is looked for in the queries from Own outwards.
   const auto OwnerOf = [&](std::size_t ACall, std::size_t Own) {
     const std::size_t Close = CloseOf(ACall + 1, E);
     std::size_t Owner = Own;
@@ -153,50 +226,56 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       const std::string Column = IdentName(S, Tok(Last));
       const std::string Table = Last > Name ? IdentName(S, Tok(Last - 2)) : std::string();
       std::size_t Found = SIZE_MAX;
-      for (std::size_t Q = Own + 1; Q-- > 0 && Found == SIZE_MAX;)
-        for (const auto& [Exposed, Alias] : NamesOf(Levels[Q]))
+      for (std::size_t Q = Own; Found == SIZE_MAX; Q = Around(Q)) {
+        for (const auto& [Exposed, Alias] : NamesOf(Q))
           if (Table.empty() ? HasColumn(Exposed, Column) : SameWord(Exposed, Table)) {
             Found = Q;
             break;
           }
+        if (Q == 0) break;
+      }
       if (Found == SIZE_MAX || (Named && Owner != Found)) return SIZE_MAX;
       Owner = Found;
       Named = true;
     }
     return Owner;
   };
-  // Whether the query of level Q gives one row: its item an aggregate of its own, without GROUP BY.
+  // Whether the query of level Q gives one row: one part, its item an aggregate of its own, without GROUP
+  // BY. Told once.
   const auto OneRow = [&](std::size_t Q) {
-    const Level& L = Levels[Q];
-    if (L.Select == SIZE_MAX) return false;
-    std::size_t At = L.Select + 1;
-    if (IsWord(At, "ALL") || IsWord(At, "DISTINCT")) ++At;
-    if (!IsAggregateCall(At) || OwnerOf(At, Q) != Q) return false;
-    for (std::size_t K = At, Depth = 0; K < E; ++K)
-      if (IsPunct(K, '(')) {
-        ++Depth;
-      } else if (IsPunct(K, ')')) {
-        if (Depth-- == 0) return true;
-      } else if (Depth == 0 && (IsWord(K, "GROUP") || IsWord(K, "UNION") || IsWord(K, "EXCEPT") ||
-                                IsWord(K, "INTERSECT"))) {
-        return false;
-      }
-    return false;
+    if (Levels[Q].OneRow < 0 && (Levels[Q].Select == SIZE_MAX || Levels[Q].Part != Levels[Q].Select)) {
+      Levels[Q].OneRow = 0;
+    } else if (Levels[Q].OneRow < 0) {
+      std::size_t At = Levels[Q].Select + 1;
+      if (IsWord(At, "ALL") || IsWord(At, "DISTINCT")) ++At;
+      bool One = IsAggregateCall(At) && OwnerOf(At, Q) == Q;
+      for (std::size_t K = At, Depth = 0; One && K < E; ++K)
+        if (IsPunct(K, '(')) {
+          ++Depth;
+        } else if (IsPunct(K, ')')) {
+          if (Depth-- == 0) break;
+        } else if (Depth == 0 && (IsWord(K, "GROUP") || IsWord(K, "UNION") || IsWord(K, "EXCEPT") ||
+                                  IsWord(K, "INTERSECT"))) {
+          One = false;
+        }
+      Levels[Q].OneRow = One ? 1 : 0;
+    }
+    return Levels[Q].OneRow == 1;
   };
   // An aggregate in a subquery's WHERE whose columns are all of one outer query is that query's aggregate,
   // which the server takes where the subquery stands in that query's select list or HAVING (else 147).
-  // SQLite takes it in a subquery of one value, written as it stands: one that gives one row.
+  // SQLite takes it in a subquery of one value, written as it stands: one that gives one row. Each query
+  // between is checked once.
   const auto OuterAggregate = [&](std::size_t ACall) {
-    std::size_t Own = Levels.size() - 1;
-    while (!Levels[Own].Query) --Own;
+    const std::size_t Own = Levels.back().Home;
     const std::size_t Owner = Own == 0 ? SIZE_MAX : OwnerOf(ACall, Own);
     if (Owner >= Own) return false;
-    bool First = true; // the subquery that stands in the owner's clause
-    for (std::size_t Q = Owner + 1; Q <= Own; ++Q) {
-      const Level& L = Levels[Q];
-      if (!L.Query) continue;
-      if (First && L.Outer != Clause::Select && L.Outer != Clause::Having) return false;
-      First = false;
+    std::size_t First = Own; // the subquery that stands in the owner's clause
+    while (Around(First) != Owner) First = Around(First);
+    if (Levels[First].Outer != Clause::Select && Levels[First].Outer != Clause::Having) return false;
+    for (std::size_t Q = Own; Q != Owner; Q = Around(Q)) {
+      Level& L = Levels[Q];
+      if (L.Vetted) continue;
       if (IsWord(L.Open - 1, "EXISTS") || IsWord(L.Open - 1, "IN"))
         Refuse("an aggregate of an outer query's column in an EXISTS or IN subquery", AText);
       if (ScalarSubqueryAt(L.Open, L.Outer == Clause::Select, B, E, AText)) {
@@ -205,6 +284,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
                  AText);
         OneRowSubqueries.push_back(L.Open);
       }
+      Levels[Q].Vetted = true;
     }
     return true;
   };
@@ -218,22 +298,17 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
     else if (IsWord(I, "AND") && Betweens > 0)
       --Betweens;
     else if (IsWord(I, "AND") || IsWord(I, "OR") || (IsWord(I, "NOT") && !(I > B && IsWord(I - 1, "IS"))))
-      LoneCondition(I + 1, E, AText);
+      LoneCondition(I + 1, E, Skips, AText);
     else if (IsWord(I, "CASE"))
       L.Cases.emplace_back(IsWord(I + 1, "WHEN"), 0);
     else if (IsWord(I, "END") && !L.Cases.empty())
       L.Cases.pop_back();
     else if (IsWord(I, "WHEN") && !L.Cases.empty() && L.Cases.back().first)
-      LoneCondition(I + 1, E, AText);
+      LoneCondition(I + 1, E, Skips, AText);
   };
   // What a query's GROUP BY and ORDER BY lists hold, checked once the query's end is known.
   const auto Lists = [&](const Level& L, std::size_t AEnd) {
-    if (L.Group != SIZE_MAX)
-      for (const auto& [GB, GE] : ListItems(L.Group + 2, std::min(L.GroupEnd, AEnd)))
-        if (GE == GB + 1 && (IsLiteral(GB) || IsWord(GB, "NULL")))
-          Raise(164,
-                "Each GROUP BY expression must contain at least one column that is not an outer reference.",
-                AText);
+    GroupList(L, AEnd);
     if (L.Order == SIZE_MAX) return;
     std::size_t End = AEnd;
     for (std::size_t I = L.Order + 2, Depth = 0; I < AEnd; ++I)
@@ -301,7 +376,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
                 AText);
         if (L.At == Clause::Set)
           Raise(157, "An aggregate may not appear in the set list of an UPDATE statement.", AText);
-        Levels.push_back({I + 1, false, false, true, L.At});
+        Push({I + 1, false, false, true, L.At});
         Levels.back().Call = true;
         ++I;
         continue;
@@ -317,14 +392,16 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       if (IsWord(I, "IS") && IsWord(I + 1, "NOT") && I + 2 < E && !IsWord(I + 2, "NULL") &&
           !IsWord(I + 2, "DISTINCT"))
         Raise(102, "Incorrect syntax near '" + std::string(Text(I + 2)) + "'.", AText);
-      // OFFSET is refused by name (it lets a subquery have ORDER BY: no 1033).
-      if (Levels.back().At == Clause::Order && IsWord(I, "OFFSET") &&
-          (IsWord(I + 2, "ROWS") || IsWord(I + 2, "ROW")))
+      // OFFSET is refused by name (it lets a subquery have ORDER BY: no 1033), whatever its count: the
+      // word after an ORDER BY item (a column named Offset follows BY, a comma or an operator).
+      if (Levels.back().At == Clause::Order && IsWord(I, "OFFSET") && I > B && IsOperandEnd(I - 1))
         Refuse("OFFSET", AText);
       if ((Kw[I - Base] & (KwClauseWord | KwNotOperand)) != 0) ConditionWord(I);
       // A clause word of the query the token stands in, not of a call's or a window's parentheses.
       if (Levels.back().Query && (Kw[I - Base] & (KwClause | KwClauseWord | KwStarter)) != 0)
         ClauseWord(I, Levels.back());
+      else if (IsWord(I, "ON") && Levels.back().At == Clause::From) // of a join in parentheses
+        LoneCondition(I + 1, E, Skips, AText);
       continue;
     }
     if (K.Kind == TokKind::Punct && K.Len == 2 && S[K.Pos] == '|')
@@ -338,9 +415,9 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       if (IsWord(I + 1, "SELECT")) {
         if (L.InAggregate) Nested();
         if (L.At == Clause::Group) RaiseGrouped(AText);
-        Levels.push_back({I, true, false, false, Clause::None, L.At});
+        Push({I, true, false, false, Clause::None, L.At});
       } else {
-        Levels.push_back({I, false, false, L.InAggregate, L.At});
+        Push({I, false, false, L.InAggregate, L.At});
       }
     } else if (C == ')' && Levels.size() > 1) {
       if (!Levels.back().Query) { // most: a call's, a list's, a row of VALUES
@@ -362,11 +439,10 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
   Lists(Levels.front(), E);
   ColumnListErrors(B, E, AText);
   // An IF's or WHILE's condition of one value.
-  if (B > Base && (IsWord(B - 1, "IF") || IsWord(B - 1, "WHILE"))) LoneCondition(B, E, AText);
+  if (B > Base && (IsWord(B - 1, "IF") || IsWord(B - 1, "WHILE"))) LoneCondition(B, E, Skips, AText);
 }
 
-void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
-                             std::string_view AText) const {
+void TsqlTyping::ExposedName(std::size_t I, ExposedNames& AExposed, std::string_view AText) const {
   // A table of the FROM list, "[schema.]name [[AS] alias]": its alias or its name. (A derived table's alias
   // is not counted.)
   if (!IsIdent(I) || Is(I, KwClause | KwClauseWord | KwStarter) || IsPunct(I + 1, '(')) return;
@@ -375,46 +451,129 @@ void TsqlTyping::ExposedName(std::size_t I, std::vector<std::pair<std::string, b
   bool Alias = false;
   if (IsWord(After, "AS")) ++After;
   if (IsAliasAt(After)) Name = IdentName(S, Tok(After)), Alias = true;
-  for (const auto& [X, WasAlias] : AExposed)
-    if (SameWord(X, Name)) {
-      if (Alias || WasAlias)
-        Raise(1011, "The correlation name '" + Name + "' is specified multiple times in a FROM clause.",
-              AText);
-      Raise(
-          1013,
+  auto& Names = AExposed.Names;
+  const auto NameAt = [&](std::size_t K) -> std::string_view { return Names[K].first; };
+  std::size_t Same = SIZE_MAX; // the place of the same name before it
+  if (Names.size() < FewNames) {
+    for (std::size_t K = 0; K < Names.size() && Same == SIZE_MAX; ++K)
+      if (SameWord(Names[K].first, Name)) Same = K;
+  } else {
+    if (AExposed.Slots.size() < 2 * (Names.size() + 1)) { // made, or made larger, at most a quarter full
+      std::size_t Size = 4 * FewNames;
+      while (Size < 4 * (Names.size() + 1)) Size *= 2;
+      AExposed.Slots.assign(Size, 0);
+      for (std::size_t K = 0; K < Names.size(); ++K) FindOrPlace(AExposed.Slots, Names[K].first, K, NameAt);
+    }
+    Same = FindOrPlace(AExposed.Slots, Name, Names.size(), NameAt);
+  }
+  if (Same != SIZE_MAX) {
+    const auto& [X, WasAlias] = Names[Same];
+    if (Alias || WasAlias)
+      Raise(1011, "The correlation name '" + Name + "' is specified multiple times in a FROM clause.", AText);
+    Raise(1013,
           "The objects \"" + Name + "\" and \"" + X +
               "\" in the FROM clause have the same exposed names. Use correlation names to distinguish them.",
           AText);
-    }
-  AExposed.emplace_back(std::move(Name), Alias);
+  }
+  Names.emplace_back(std::move(Name), Alias);
 }
 
-void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const {
-  // One value where a condition stands (WHERE 1, WHERE Active, AND (@x), IF @x), which SQLite reads as true
-  // where it is not 0: the server's error 4145.
-  std::size_t J = I;
-  if (J >= E || !Has(J)) return;
+std::size_t TsqlTyping::SkipPast(ConditionSkips& ASkips, std::size_t I) const {
+  const std::size_t E = ASkips.End, B = E - ASkips.Tokens;
+  if (I < B || I >= E) return E;
+  if (!ASkips.Ends.empty()) return B + ASkips.Ends[I - B];
+  // A walk to the close while the budget lasts: most conditions skip a call or two.
+  const bool Case = IsWord(I, "CASE");
+  std::size_t Depth = 0;
+  for (std::size_t K = I; K < E && ASkips.Budget > 0; ++K, --ASkips.Budget)
+    if (Case ? IsWord(K, "CASE") : IsPunct(K, '('))
+      ++Depth;
+    else if ((Case ? IsWord(K, "END") : IsPunct(K, ')')) && --Depth == 0)
+      return K;
+  if (ASkips.Budget > 0) return E;
+  // The budget spent: every close found in one pass over the statement, for the skips to come.
+  ASkips.Ends.assign(ASkips.Tokens, static_cast<std::uint32_t>(ASkips.Tokens));
+  std::vector<std::uint32_t> Parens, Cases;
+  for (std::size_t K = B; K < E; ++K)
+    if (IsPunct(K, '(')) {
+      Parens.push_back(static_cast<std::uint32_t>(K - B));
+    } else if (IsPunct(K, ')') && !Parens.empty()) {
+      ASkips.Ends[Parens.back()] = static_cast<std::uint32_t>(K - B);
+      Parens.pop_back();
+    } else if (IsWord(K, "CASE")) {
+      Cases.push_back(static_cast<std::uint32_t>(K - B));
+    } else if (IsWord(K, "END") && !Cases.empty()) {
+      ASkips.Ends[Cases.back()] = static_cast<std::uint32_t>(K - B);
+      Cases.pop_back();
+    }
+  return B + ASkips.Ends[I - B];
+}
+
+void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, ConditionSkips& ASkips,
+                               std::string_view AText) const {
+  // A condition is a predicate: a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] BETWEEN, [NOT] IN, EXISTS, NOT
+  // and a condition, or a condition in parentheses. Any other expression (a column, a variable, a parameter,
+  // a literal, a call, an aggregate, a subquery, a CASE, and arithmetic of them) is a value, which SQLite
+  // takes as true where it is not 0: the server's error 4145. The expression that starts the condition is
+  // read, skipping what is in its parentheses, to see what follows it; a condition after AND, OR or NOT
+  // and a CASE's WHEN is read where the walk meets that word.
   const auto Ends = [&](std::size_t X) {
     return X >= E || !Has(X) || IsPunct(X, ')') || IsPunct(X, ';') || IsWord(X, "AND") || IsWord(X, "OR") ||
            IsWord(X, "THEN") ||
            (Is(X, KwClauseWord | KwStarter) && !IsWord(X, "WHEN") && !IsWord(X, "ELSE") && !IsWord(X, "END"));
   };
-  // Parentheses around the value are the condition's own where a condition's end follows where one of them
-  // closes, "((Active))" or "((Active) AND ...)", not an operand's, "(Rank) = 5". Read in one pass, so that
-  // deep parentheses cost no more than their tokens.
-  std::size_t Opened = 0;
-  for (; IsPunct(J, '('); ++J, ++Opened)
-    if (J + 1 >= E || !Has(J + 1)) return;
-  if (Opened > 0 && IsWord(J, "SELECT")) return;
-  const TokKind K = Tok(J).Kind;
-  if (IsNameToken(J)) {
-    while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
-    if (IsPunct(J + 1, '(')) return; // a call
-  } else if (!IsLiteral(J) && K != TokKind::Variable && K != TokKind::Param) {
-    return;
+  // Past the parenthesis or CASE at J; false where nothing closes it.
+  const auto Skip = [&](std::size_t& J) {
+    J = SkipPast(ASkips, J);
+    return J++ < E;
+  };
+  // The operand at J with its signs; J ends after it. False where it is none read here: a predicate's word
+  // (EXISTS, NOT, a full-text search's call) or another word, whose checks are its own.
+  const auto Operand = [&](std::size_t& J) {
+    while (J < E && (IsPunct(J, '-') || IsPunct(J, '+') || IsPunct(J, '~'))) ++J;
+    if (J >= E || !Has(J)) return false;
+    const TokKind K = Tok(J).Kind;
+    if (IsPunct(J, '(') || IsWord(J, "CASE")) {
+      if (!Skip(J)) return false;
+    } else if (IsNameToken(J)) {
+      while (IsPunct(J + 1, '.') && IsNameToken(J + 2)) J += 2;
+      if (IsPunct(++J, '(')) { // a call, and a window's OVER (...)
+        if (IsWord(J - 1, "CONTAINS") || IsWord(J - 1, "FREETEXT") || !Skip(J)) return false;
+        if (IsWord(J, "OVER") && IsPunct(J + 1, '(') && !Skip(++J)) return false;
+      }
+    } else if (IsWord(J, "NULL") || K == TokKind::String || K == TokKind::NString || K == TokKind::Number ||
+               K == TokKind::Variable || K == TokKind::SysVariable || K == TokKind::Param) {
+      ++J;
+    } else {
+      return false;
+    }
+    while (IsWord(J, "COLLATE") && IsIdent(J + 1)) J += 2;
+    return true;
+  };
+  // The parentheses that open the condition are its own or its first operand's, told where they close: an
+  // operator after one makes it the operand's, "(Rank + 1) * 2 > 3", the condition's end the condition's,
+  // "((Active))". Read in one pass, so that deep parentheses cost no more than their tokens.
+  std::size_t J = I, Opened = 0;
+  for (; J < E && IsPunct(J, '(') && !IsWord(J + 1, "SELECT"); ++J) ++Opened;
+  std::size_t After = J; // after the last operand read
+  for (bool Next = true;;) {
+    if (Next) {
+      if (!Operand(J)) return;
+      After = J;
+      Next = false;
+    } else if (J < E && IsArithAt(J) && Tok(J).Len == 1) { // || is SQLite's, raised as such
+      ++J;
+      Next = true;
+    } else if (J < E && (IsComparisonAt(J) || IsWord(J, "IS") || IsWord(J, "LIKE") || IsWord(J, "BETWEEN") ||
+                         IsWord(J, "IN") || IsWord(J, "NOT"))) {
+      return; // a predicate
+    } else if (Opened > 0 && J < E && IsPunct(J, ')')) {
+      --Opened;
+      ++J;
+    } else {
+      break;
+    }
   }
-  const std::size_t After = ++J;
-  for (; Opened > 0 && IsPunct(J, ')'); --Opened) ++J;
   if (!Ends(J)) return;
   Raise(4145,
         "An expression of non-boolean type specified in a context where a condition is expected, near '" +
@@ -524,13 +683,12 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
   // The names met so far, as views of the text (a name whose quotes doubled a character is unquoted into
   // Unquoted, which holds room for the whole list so that the views stay valid), each compared as SameWord
   // compares names: with every earlier one in a short list, and in a long one through a table of their
-  // places, by a hash that folds as SameWord does.
+  // places (FindOrPlace).
   std::vector<std::string_view> Names;
   std::vector<std::string> Unquoted;
   // The long list's table: 1 + a place in Names, 0 for none; a power of two long, at most half full.
   std::vector<std::uint32_t> Slots;
   std::size_t ListLength = 0;
-  constexpr std::size_t FewNames = 16;
   // Readies the above for a list of ALength names.
   const auto Begin = [&](std::size_t ALength) {
     ListLength = ALength;
@@ -554,14 +712,8 @@ void TsqlTyping::ColumnListErrors(std::size_t B, std::size_t E, std::string_view
     if (Slots.empty()) {
       for (const std::string_view X : Names)
         if (SameWord(X, AName)) return false;
-    } else {
-      std::uint32_t H = 2166136261u;
-      for (const char C : AName) H = (H ^ static_cast<unsigned char>(AsciiUpperChar(C))) * 16777619u;
-      const std::size_t Mask = Slots.size() - 1;
-      std::size_t At = H & Mask;
-      for (; Slots[At] != 0; At = (At + 1) & Mask)
-        if (SameWord(Names[Slots[At] - 1], AName)) return false;
-      Slots[At] = static_cast<std::uint32_t>(Names.size() + 1);
+    } else if (FindOrPlace(Slots, AName, Names.size(), [&](std::size_t K) { return Names[K]; }) != SIZE_MAX) {
+      return false;
     }
     Names.push_back(AName);
     return true;

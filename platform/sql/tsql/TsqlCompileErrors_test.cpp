@@ -4,6 +4,8 @@
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 
+#include <functional>
+
 namespace kalvero::sql::semantics_test {
 namespace {
 
@@ -23,6 +25,14 @@ protected:
       EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept") + "/" + Rows("SELECT Id, V FROM Ids"), Before) << ASql;
     }
     C.Execute("DELETE FROM Dept WHERE DeptNumber = 7");
+    return Number;
+  }
+  // The error of ASql inside a transaction undone after it (0 where it ran), so that a DELETE or INSERT whose
+  // condition holds keeps nothing.
+  int ErrorUndone(const std::string& ASql, std::string* AMessage = nullptr) {
+    C.BeginTransaction();
+    const int Number = ErrorOf(ASql, AMessage);
+    if (C.InTransaction()) C.Rollback();
     return Number;
   }
 };
@@ -329,6 +339,211 @@ TEST_F(CompileErrors, OneValueIsNoConditionInAnyPlace) {
             "'Active'.");
 }
 
+// A condition is a predicate by its form: every operand that is no predicate (a column, a variable, a
+// literal, NULL, a call, an aggregate, a subquery, a CASE, arithmetic) is the server's 4145 wherever a
+// condition stands, in every kind of statement; every kind of predicate runs there.
+TEST_F(CompileErrors, AConditionIsAPredicateInEveryPlaceAndStatement) {
+  // The statement kinds with the condition's place (#), and a column of its table ($).
+  const std::pair<const char*, const char*> Kinds[] = {
+      {"SELECT Name FROM Staff WHERE #", "Rank"},
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING #", "Rank"},
+      {"SELECT COUNT(*) FROM Staff S JOIN Dept D ON #", "S.Rank"},
+      {"SELECT COUNT(*) FROM Staff S JOIN (Dept D JOIN Ids I ON #) ON D.DeptNumber = S.Number", "I.Id"},
+      {"SELECT CASE WHEN # THEN 1 ELSE 0 END FROM Staff", "Rank"},
+      {"SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept WHERE #)", "DeptNumber"},
+      {"UPDATE Dept SET Name = Name WHERE #", "DeptNumber"},
+      {"UPDATE Dept SET Name = CASE WHEN # THEN Name ELSE Name END", "DeptNumber"},
+      {"DELETE FROM Dept WHERE #", "DeptNumber"},
+      {"INSERT INTO Ids (V) SELECT Name FROM Staff WHERE #", "Rank"},
+      {"IF # SELECT 1", "@v"},
+  };
+  // Where the condition stands in the place (X).
+  const char* const Positions[] = {"X",     "1 = 1 AND X",     "1 = 0 OR X",  "NOT X",           "(X)",
+                                   "((X))", "(1 = 1 AND (X))", "X AND 1 = 1", "NOT (X) OR 1 = 0"};
+  const char* const Values[] = {"$",
+                                "@v",
+                                "5",
+                                "'x'",
+                                "NULL",
+                                "LEN('ab')",
+                                "ISNULL($, 0)",
+                                "ABS($)",
+                                "CAST($ AS int)",
+                                "COUNT(*)",
+                                "MAX($)",
+                                "(SELECT COUNT(*) FROM Dept)",
+                                "CASE WHEN $ = 1 THEN 1 ELSE 0 END",
+                                "$ + 1",
+                                "-$",
+                                "($ * 2)",
+                                "(SELECT COUNT(*) FROM Dept) + 1"};
+  const char* const Predicates[] = {"$ = 5",
+                                    "$ <> 5",
+                                    "$ >= 5",
+                                    "$ IS NULL",
+                                    "$ IS NOT NULL",
+                                    "'ab' LIKE 'a%'",
+                                    "'ab' NOT LIKE 'b%'",
+                                    "$ BETWEEN 1 AND 5",
+                                    "$ NOT BETWEEN 1 AND 5",
+                                    "$ IN (1, 5)",
+                                    "$ NOT IN (1, 5)",
+                                    "EXISTS (SELECT 1 FROM Dept)",
+                                    "NOT EXISTS (SELECT 1 FROM Dept WHERE 1 = 0)",
+                                    "(SELECT COUNT(*) FROM Dept) > 0",
+                                    "(SELECT COUNT(*) FROM Dept WHERE DeptNumber > 0) = 2",
+                                    "($ + 1) * 2 > 3",
+                                    "LEN('ab') = 2",
+                                    "ISNULL($, 0) = 5",
+                                    "CASE WHEN $ = 1 THEN 1 ELSE 0 END = 1",
+                                    "(($ = 5))",
+                                    "NOT $ = 5",
+                                    "-$ < 0",
+                                    "@v = 5"};
+  const auto Form = [](std::string AText, const std::string& AFrom, const std::string& ATo) {
+    for (std::size_t At = AText.find(AFrom); At != std::string::npos; At = AText.find(AFrom, At + ATo.size()))
+      AText.replace(At, AFrom.size(), ATo);
+    return AText;
+  };
+  for (const auto& [Kind, Column] : Kinds)
+    for (const char* Position : Positions) {
+      const std::string Place = Form(Kind, "#", Position);
+      for (const char* Value : Values) {
+        const std::string Sql = "DECLARE @v int = 5 " + Form(Form(Place, "X", Value), "$", Column);
+        EXPECT_EQ(ErrorUndone(Sql), 4145) << Sql;
+      }
+      for (const char* Predicate : Predicates) {
+        const std::string Sql = "DECLARE @v int = 5 " + Form(Form(Place, "X", Predicate), "$", Column);
+        std::string Message;
+        EXPECT_EQ(ErrorUndone(Sql, &Message), 0) << Sql << ": " << Message;
+      }
+    }
+  // A client parameter is a value as a variable is, alone or as a call's argument; compared, it runs.
+  for (const auto& [Sql, Number] : std::vector<std::pair<const char*, int>>{
+           {"SELECT Name FROM Staff WHERE :p", 4145},
+           {"SELECT Name FROM Staff WHERE Rank = 5 OR LEN(:p)", 4145},
+           {"SELECT Name FROM Staff WHERE NOT (:p + 1)", 4145},
+           {"SELECT Name FROM Staff WHERE LEN(:p) = 1 AND :p IS NOT NULL", 0}}) {
+    int Got = 0;
+    try {
+      Rows(Sql, TParamList{{"p", Variant(1)}});
+    } catch (const EDatabaseError& E) {
+      Got = E.NativeCode();
+    }
+    EXPECT_EQ(Got, Number) << Sql;
+  }
+  // Of an aggregate only HAVING's predicates run; the server's words near the value.
+  for (const char* Sql :
+       {"SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*) > 0 AND MIN(Rank) < 9",
+        "SELECT Rank FROM Staff GROUP BY Rank HAVING NOT (MAX(Rank) IS NULL OR SUM(Rank) = 0)"})
+    EXPECT_EQ(ErrorUndone(Sql), 0) << Sql;
+  const std::pair<const char*, const char*> Near[] = {
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING COUNT(*)", ")"},
+      {"SELECT Rank FROM Staff GROUP BY Rank HAVING MAX(Rank) > 0 AND MIN(Rank)", ")"},
+      {"SELECT Name FROM Staff WHERE LEN(Name) AND Rank = 5", "AND"},
+      {"SELECT Name FROM Staff WHERE (SELECT COUNT(*) FROM Dept)", ")"},
+  };
+  for (const auto& [Sql, Word] : Near) {
+    std::string Message;
+    EXPECT_EQ(ErrorUndone(Sql, &Message), 4145) << Sql;
+    EXPECT_NE(Message.find(std::string("near '") + Word + "'."), std::string::npos) << Sql << ": " << Message;
+  }
+}
+
+// Each part of a UNION, EXCEPT or INTERSECT is an outer query of its own: an aggregate of its columns in a
+// subquery of its select list is its aggregate, whichever part it stands in and whatever the other parts
+// hold, in a query, a derived table, a common table expression and INSERT ... SELECT.
+TEST_F(CompileErrors, EachPartOfAUnionIsAnOuterQueryOfItsOwn) {
+  // The first part: of Staff's greatest rank (7), two departments; the second: of Dept's greatest number (2),
+  // one member of staff.
+  const char* const Firsts[] = {
+      "SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(S.Rank)) AS N FROM Staff S",
+      "SELECT (SELECT COUNT(*) FROM Dept WHERE DeptNumber < MAX(Rank)) AS N FROM Staff",
+      "SELECT COUNT(*) - 3 AS N FROM Staff S HAVING (SELECT COUNT(*) FROM Dept WHERE DeptNumber < "
+      "MAX(S.Rank)) = 2",
+      "SELECT 2 AS N",
+  };
+  const char* const Seconds[] = {
+      "SELECT (SELECT COUNT(*) FROM Staff K WHERE K.Number < MAX(D.DeptNumber)) FROM Dept D",
+      "SELECT (SELECT COUNT(*) FROM Staff WHERE Number < MAX(DeptNumber)) FROM Dept",
+  };
+  // The compound's values as the server gives them, in order.
+  const std::pair<const char*, std::vector<int>> Operators[] = {
+      {"UNION ALL", {1, 2}}, {"UNION", {1, 2}}, {"EXCEPT", {2}}, {"INTERSECT", {}}};
+  const auto Sum = [](const std::vector<int>& AValues) {
+    int R = 0;
+    for (const int X : AValues) R += X;
+    return AValues.empty() ? std::string("NULL") : std::to_string(R);
+  };
+  const auto Listed = [](const std::vector<int>& AValues) {
+    std::string R;
+    for (const int X : AValues) R += (R.empty() ? "" : ";") + std::to_string(X);
+    return R;
+  };
+  // The statement kinds the compound (#) stands in, and what each gives of the compound's values: the
+  // departments 1 and 2 an UPDATE or DELETE finds among them, whether an IF finds two.
+  const std::pair<const char*, std::function<std::string(const std::vector<int>&)>> Forms[] = {
+      {"# ORDER BY 1", Listed},
+      {"SELECT SUM(N) FROM (#) X", Sum},
+      {"WITH C AS (#) SELECT SUM(N) FROM C", Sum},
+      {"INSERT INTO Ids (V) # SELECT SUM(CAST(V AS int)) FROM Ids WHERE Id > 1", Sum},
+      {"UPDATE Dept SET Name = Name WHERE DeptNumber IN (SELECT N FROM (#) X) SELECT @@ROWCOUNT",
+       [](const std::vector<int>& AValues) { return std::to_string(AValues.size()); }},
+      {"DELETE FROM Dept WHERE DeptNumber IN (SELECT N FROM (#) X) SELECT @@ROWCOUNT",
+       [](const std::vector<int>& AValues) { return std::to_string(AValues.size()); }},
+      {"IF (SELECT COUNT(*) FROM (#) X) = 2 SELECT 'two' ELSE SELECT 'fewer'",
+       [](const std::vector<int>& AValues) { return std::string(AValues.size() == 2 ? "two" : "fewer"); }},
+  };
+  for (const char* First : Firsts)
+    for (const char* Second : Seconds)
+      for (const auto& [Op, Values] : Operators)
+        for (const auto& [Form, Gives] : Forms) {
+          std::string Sql = Form;
+          Sql.replace(Sql.find('#'), 1, std::string(First) + " " + Op + " " + Second);
+          C.BeginTransaction();
+          EXPECT_EQ(Outcome(Sql), Gives(Values)) << Sql;
+          if (C.InTransaction()) C.Rollback();
+        }
+  // Each part's GROUP BY is its own: a constant in the first is the server's 164 where the second groups too.
+  for (const char* Op : {"UNION ALL", "UNION", "EXCEPT", "INTERSECT"}) {
+    const std::string First = "SELECT Rank FROM Staff GROUP BY Rank, 'x' ";
+    const std::string Second = " SELECT DeptNumber FROM Dept GROUP BY DeptNumber";
+    EXPECT_EQ(Outcome(First + Op + Second), "#164") << Op;
+    EXPECT_EQ(Outcome("SELECT COUNT(*) FROM (" + First + Op + Second + ") X"), "#164") << Op;
+  }
+}
+
+// OFFSET is refused by name whatever stands for its count, in a derived table, a subquery, a common table
+// expression and at the top; a column named Offset is still ordered by.
+TEST_F(CompileErrors, OffsetIsRefusedByNameWhateverItsCount) {
+  const char* const Counts[] = {"1",          "(1)",    "1 + 1", "(@p - 1) * @s", "@p", "CAST(1 AS int)",
+                                "(SELECT 1)", "-1 + @s"};
+  const char* const Tails[] = {" ROWS", " ROW", " ROWS FETCH NEXT @s ROWS ONLY",
+                               " ROW FETCH FIRST 1 ROW ONLY"};
+  const char* const Places[] = {
+      "SELECT Number FROM (SELECT Number FROM Staff ORDER BY Number #) D",
+      "SELECT Name FROM Staff WHERE Number IN (SELECT DeptNumber FROM Dept ORDER BY DeptNumber DESC #)",
+      "WITH C AS (SELECT Number FROM Staff ORDER BY Rank, Number ASC #) SELECT Number FROM C",
+      "SELECT Number FROM Staff ORDER BY Number #",
+      "UPDATE Dept SET Name = Name WHERE DeptNumber IN (SELECT Number FROM Staff ORDER BY Name #)",
+      "DELETE FROM Dept WHERE DeptNumber IN (SELECT Number FROM Staff ORDER BY Number #)",
+      "INSERT INTO Ids (V) SELECT Name FROM Staff ORDER BY Number #",
+      "IF EXISTS (SELECT Number FROM Staff ORDER BY Number #) SELECT 1",
+  };
+  for (const char* Place : Places)
+    for (const char* Count : Counts)
+      for (const char* Tail : Tails) {
+        std::string Sql = Place;
+        Sql.replace(Sql.find('#'), 1, std::string("OFFSET ") + Count + Tail);
+        Sql = "DECLARE @p int = 2, @s int = 2; " + Sql;
+        std::string Message;
+        EXPECT_EQ(ErrorUndone(Sql, &Message), NativeNotSupported) << Sql;
+        EXPECT_NE(Message.find("OFFSET"), std::string::npos) << Sql << ": " << Message;
+      }
+  EXPECT_EQ(Outcome("SELECT TOP 2 Number AS Offset FROM Staff ORDER BY Offset DESC"), "5;4");
+  EXPECT_EQ(Outcome("SELECT TOP 2 Number AS Offset, Rank FROM Staff ORDER BY Rank, Offset"), "2|NULL;5|NULL");
+}
+
 // In a long column list the same name, differently cased or quoted, is found wherever it stands; an identity
 // column given before the name given twice is the error the server names.
 TEST_F(CompileErrors, LongColumnListsFindTheNameGivenTwice) {
@@ -378,6 +593,30 @@ TEST_F(CompileErrors, LongColumnListsFindTheNameGivenTwice) {
           << Message;
     }
   }
+}
+
+// In a long FROM list the same name, differently cased or quoted, is found wherever it stands; each name is
+// compared with the few that share its hash's slot.
+TEST_F(CompileErrors, LongFromListsFindTheNameGivenTwice) {
+  // Staff A1 .. Staff A<To>.
+  const auto Tables = [](int ATo) {
+    std::string R = "Staff A1";
+    for (int K = 2; K <= ATo; ++K) R += ", Staff A" + std::to_string(K);
+    return R;
+  };
+  const std::pair<std::string, int> Cases[] = {
+      {"SELECT COUNT(*) FROM " + Tables(20) + " WHERE 1 = 0", 0},
+      {"SELECT COUNT(*) FROM " + Tables(20) + ", Dept a17 WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM " + Tables(20) + ", Dept [A3] WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM " + Tables(20) + " JOIN Dept \"a20\" ON 1 = 1 WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM Dept, " + Tables(20) + ", Staff, DEPT WHERE 1 = 0", 1013},
+      {"SELECT COUNT(*) FROM " + Tables(40) + ", Dept, Dept D, Kinds a40 WHERE 1 = 0", 1011},
+      {"SELECT COUNT(*) FROM " + Tables(40) + ", Dept, Staff, Kinds WHERE 1 = 0", 0},
+  };
+  for (const auto& [Sql, Number] : Cases) EXPECT_EQ(ErrorUndone(Sql), Number) << Sql;
+  std::string Message;
+  ErrorUndone("SELECT COUNT(*) FROM " + Tables(30) + ", Dept a29 WHERE 1 = 0", &Message);
+  EXPECT_EQ(Message, "The correlation name 'a29' is specified multiple times in a FROM clause.");
 }
 
 // SQLite's errors of a statement's shape, and arithmetic of a text and money, give the server's numbers.

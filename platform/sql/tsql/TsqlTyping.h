@@ -296,11 +296,30 @@ protected:
   bool IsAggregateCall(std::size_t I) const;
   void DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::size_t ASelect,
                           std::string_view AText) const;
+  // The names a FROM list exposes, each with whether it is an alias, in order; a long list's also in a table
+  // of their places (1 + a place, 0 for none) by a seeded hash, so that a name is compared with the few of
+  // its slot rather than with every name before it.
+  struct ExposedNames {
+    std::vector<std::pair<std::string, bool>> Names;
+    std::vector<std::uint32_t> Slots;
+    void clear() {
+      Names.clear();
+      Slots.clear();
+    }
+  };
   // The name the FROM list's table at I exposes, checked against those before it (1011, 1013).
-  void ExposedName(std::size_t I, std::vector<std::pair<std::string, bool>>& AExposed,
-                   std::string_view AText) const;
-  // A condition starting at I that is one value, without a comparison (4145).
-  void LoneCondition(std::size_t I, std::size_t E, std::string_view AText) const;
+  void ExposedName(std::size_t I, ExposedNames& AExposed, std::string_view AText) const;
+  // The closes of the parentheses and CASEs of a statement [End - Tokens, End) that the checks of its
+  // conditions skip: walked to while the budget (the statement's tokens) lasts, then found all in one pass,
+  // so that skipping costs no more than the statement's length however often its parts are skipped.
+  struct ConditionSkips {
+    std::size_t End, Tokens, Budget;
+    std::vector<std::uint32_t> Ends = {}; // by token from the start: its close's, Tokens for none
+  };
+  // The ")" closing the "(" at I, or the END of the CASE at I; End where none does.
+  std::size_t SkipPast(ConditionSkips& ASkips, std::size_t I) const;
+  // A condition starting at I that is no predicate, one value of any kind (4145).
+  void LoneCondition(std::size_t I, std::size_t E, ConditionSkips& ASkips, std::string_view AText) const;
   // A subquery [AOpen, AClose] of more than one column where one value or IN's values stand (116).
   void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B, std::size_t E,
                  std::string_view AText) const;
