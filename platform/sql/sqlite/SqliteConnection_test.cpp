@@ -4,6 +4,7 @@
 #include "platform/sql/tsql/TsqlRunner.h"
 #include "tests/support/StatementShapes.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,33 @@
 #include <optional>
 #include <random>
 #include <thread>
+
+// The program's operator new asks the layer's test hook whether an allocation fails (FailNextAllocations,
+// FailAllocationsFrom); otherwise it is the one the program had (a sanitizer's, or the library's).
+namespace {
+template <class TNew> TNew NextNew(const char* AName) {
+  static_assert(sizeof(TNew) == sizeof(void*));
+  TNew Found = nullptr;
+  void* const Symbol = dlsym(RTLD_NEXT, AName);
+  std::memcpy(&Found, &Symbol, sizeof Found);
+  if (Found == nullptr) std::abort();
+  return Found;
+}
+} // namespace
+
+void* operator new(std::size_t ABytes) {
+  using TNew = void* (*)(std::size_t);
+  static const TNew Next = NextNew<TNew>("_Znwm");
+  if (kalvero::sql::AllocationFails(ABytes)) throw std::bad_alloc();
+  return Next(ABytes);
+}
+
+void* operator new[](std::size_t ABytes) {
+  using TNew = void* (*)(std::size_t);
+  static const TNew Next = NextNew<TNew>("_Znam");
+  if (kalvero::sql::AllocationFails(ABytes)) throw std::bad_alloc();
+  return Next(ABytes);
+}
 
 namespace kalvero::sql {
 namespace {
@@ -100,6 +129,31 @@ protected:
         EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
       }
     }
+  }
+
+  // What ACall raised, with allocations failing as it set them until it raises (none fail afterwards).
+  struct TRaised {
+    bool Database = false; // an EDatabaseError
+    bool Bare = false;     // anything else
+    int Code = 0;
+    bool Lost = false; // saying that the transaction was rolled back
+  };
+  static TRaised RaisedBy(const std::function<void()>& ACall) {
+    TRaised R;
+    try {
+      ACall();
+    } catch (const EDatabaseError& E) {
+      FailNextAllocations(0);
+      FailAllocationsFrom(0);
+      R.Database = true;
+      R.Code = E.NativeCode();
+      R.Lost = E.Message().find("The transaction was rolled back.") != std::string::npos;
+    } catch (...) {
+      R.Bare = true;
+    }
+    FailNextAllocations(0);
+    FailAllocationsFrom(0);
+    return R;
   }
 
   // While it lives, temporary files cannot be written, as in a full temporary folder.
@@ -1323,6 +1377,99 @@ TEST_F(SqliteRowsAhead, NoMemoryWhileRowsAreReadAheadLosesTheTransactionInTheOpe
     EXPECT_FALSE(C->InTransaction());
     EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 0)
         << "nothing of it stored";
+  }
+}
+
+// With memory still short after the allocation that failed (the next 0 to 8 fail too): a write that must
+// read the cursor's rows ahead, from a statement or a batch, loses the transaction in the open; a row of the
+// cursor that cannot be read, read ahead or stepped, ends its rows with an error and keeps the transaction.
+// Every error is the server's 701 (made ahead of time where even it cannot be made), never a bare
+// std::bad_alloc; a lost transaction takes nothing but a rollback until the client rolls back; the cursor
+// never ends quietly; nothing written is stored.
+TEST_F(SqliteRowsAhead, MemoryStillShortAfterAFailedAllocationEndsNothingQuietly) {
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  enum class TWhere { Statement, Batch, RowReadAhead, RowStepped };
+  for (const TWhere Where : {TWhere::Statement, TWhere::Batch, TWhere::RowReadAhead, TWhere::RowStepped})
+    for (int Short = 0; Short <= 8; ++Short) {
+      const bool Write = Where == TWhere::Statement || Where == TWhere::Batch;
+      SCOPED_TRACE(std::string(Where == TWhere::Statement      ? "a statement"
+                               : Where == TWhere::Batch        ? "a batch"
+                               : Where == TWhere::RowReadAhead ? "a row read ahead"
+                                                               : "a row stepped") +
+                   ", then " + std::to_string(Short) + " more allocations failing");
+      C->InjectFaults(SqliteFaults{.FailReadAhead = Write ? 50 : 0, .ShortAfter = Short});
+      C->BeginTransaction();
+      auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+      std::vector<Variant> Row;
+      ASSERT_TRUE(Rows->Next(Row));
+      // Another connection's commit makes C's write read the cursor's rows ahead.
+      if (Where != TWhere::RowStepped) Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+      TRaised Raised;
+      if (Write) {
+        Raised = RaisedBy([&] {
+          if (Where == TWhere::Batch)
+            C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)\r\nINSERT INTO dbo.LogNoIdentity "
+                             "(A) VALUES (2)");
+          else
+            C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+        });
+      } else {
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+        Raised = RaisedBy([&] {
+          FailNextAllocations(1 + Short);
+          Rows->Next(Row);
+        });
+      }
+      EXPECT_FALSE(Raised.Bare) << "a bare std::bad_alloc";
+      EXPECT_TRUE(Raised.Database) << "no error";
+      EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+      EXPECT_EQ(Raised.Lost, Write);
+      EXPECT_TRUE(C->InTransaction());
+      if (Write) {
+        ExpectRefusedAsLost(
+            {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); }, [&] { C->Commit(); }});
+        EXPECT_EQ(ReadToError(*Rows, Want, NativeOutOfMemory), 50u) << "the 49 rows read ahead before it";
+      } else {
+        EXPECT_FALSE(Rows->Next(Row)) << "the rows ended with the error";
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); // the transaction goes on
+      }
+      C->Rollback();
+      EXPECT_FALSE(C->InTransaction());
+      EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 0)
+          << "nothing of it stored";
+    }
+}
+
+// A value that cannot be read for want of memory (20 MB where no allocation of 16 MB or more succeeds, as
+// 100 MB under a limit) raises the server's 701 wherever its row waits: stepped, read ahead into memory, read
+// ahead into the temporary file. The rows end with that error; the transaction goes on.
+TEST_F(SqliteDb, AValueTooLongForTheMemoryLeftRaisesTheServers701) {
+  auto C = Connect();
+  auto Other = Connect();
+  C->ExecuteNative("CREATE TABLE Long (Id int NOT NULL PRIMARY KEY, Data image)");
+  C->ExecuteNative("INSERT INTO Long VALUES (1, x'01'), (2, zeroblob(20 << 20)), (3, x'03')");
+  for (const std::size_t Memory : {std::size_t{0}, std::size_t{64} << 20, std::size_t{1}}) {
+    const bool Ahead = Memory != 0;
+    SCOPED_TRACE(!Ahead ? "stepped" : Memory > 1 ? "read ahead into memory" : "read ahead into the file");
+    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = Memory});
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT Id, Data FROM dbo.Long ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    if (Ahead) Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    const TRaised Raised = RaisedBy([&] {
+      FailAllocationsFrom(16 << 20);
+      Rows->Next(Row);
+    });
+    EXPECT_FALSE(Raised.Bare) << "a bare std::bad_alloc";
+    EXPECT_TRUE(Raised.Database) << "read";
+    EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+    EXPECT_FALSE(Rows->Next(Row)) << "the rows ended with the error";
+    EXPECT_TRUE(C->InTransaction());
+    C->Rollback();
   }
 }
 
