@@ -804,6 +804,8 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   void EndOpenReads();
 
+  void KeepOpenReads() noexcept override;
+
   bool EngineHoldsWriteLock() const override {
     // A database this process cannot write has no write lock to take.
     return sqlite3_txn_state(Db, "main") == SQLITE_TXN_WRITE || sqlite3_db_readonly(Db, "main") == 1;
@@ -1169,6 +1171,16 @@ private:
 
 void SqliteConnection::Impl::EndOpenReads() {
   for (Cursor* C : Cursors) C->ReadAhead();
+}
+
+void SqliteConnection::Impl::KeepOpenReads() noexcept {
+  for (Cursor* C : Cursors) {
+    try {
+      C->ReadAhead();
+    } catch (...) {
+      // The cursor's rows end with the error (see ReadAhead).
+    }
+  }
 }
 
 void SqliteConnection::Impl::LoseCursors() {

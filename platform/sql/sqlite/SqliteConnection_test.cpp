@@ -1161,6 +1161,53 @@ TEST_F(SqliteDb, TemporaryTableWorkIsUndoneWithItsTransaction) {
   EXPECT_EQ(Count(*Connect(), "SELECT SUM(A) FROM dbo.LogNoIdentity"), 10);
 }
 
+// A failed batch that made a "#" table is undone whole, and the client's cursor open beside it still gives
+// every row it had to give, as on the server: with or without the client's transaction (which goes on), with
+// a savepoint of the client's, whatever statement failed.
+TEST_F(SqliteDb, FailedBatchThatMadeATemporaryTableLeavesTheOpenCursorItsRows) {
+  const auto Want = Connect()->Query("SELECT TemplateNumber, Name FROM dbo.Templates ORDER BY 1").Rows;
+  ASSERT_EQ(Want.size(), 3u);
+  enum class TTran { None, Open, Savepoint };
+  const std::pair<const char*, int> Failures[] = {
+      {"SELECT 1/0", 8134}, {"INSERT INTO dbo.Personel (UserIDNumber) VALUES (1)", 2627}};
+  for (const TTran Tran : {TTran::None, TTran::Open, TTran::Savepoint})
+    for (const auto& [Failure, Code] : Failures) {
+      SCOPED_TRACE(std::string(Failure) + (Tran == TTran::None   ? ""
+                                           : Tran == TTran::Open ? ", in the client's transaction"
+                                                                 : ", after the client's savepoint"));
+      auto C = Connect();
+      if (Tran != TTran::None) C->BeginTransaction();
+      if (Tran == TTran::Savepoint) C->ExecuteDirect("SAVE TRANSACTION S");
+      auto Rows = C->OpenCursor("SELECT TemplateNumber, Name FROM dbo.Templates ORDER BY 1");
+      std::vector<Variant> Row;
+      ASSERT_TRUE(Rows->Next(Row));
+      try {
+        C->ExecuteDirect("SELECT TemplateNumber AS A INTO #N FROM dbo.Templates\r\n"
+                         "INSERT INTO dbo.Personel (UserIDNumber) VALUES (1)\r\n" +
+                         std::string(Failure));
+        ADD_FAILURE() << "ran";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(E.NativeCode(), Code) << E.Message();
+      }
+      EXPECT_EQ(C->InTransaction(), Tran != TTran::None);
+      try {
+        std::size_t Read = 1;
+        for (; Rows->Next(Row); ++Read) {
+          ASSERT_LT(Read, Want.size());
+          EXPECT_EQ(Row, Want[Read]);
+        }
+        EXPECT_EQ(Read, Want.size());
+      } catch (const EDatabaseError& E) {
+        ADD_FAILURE() << "the cursor ended: " << E.Message();
+      }
+      EXPECT_EQ(Count(*C, "SELECT CASE WHEN OBJECT_ID('tempdb..#N') IS NULL THEN 0 ELSE 1 END"), 0)
+          << "the batch undone whole";
+      EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM dbo.Personel"), 0);
+      if (Tran == TTran::Savepoint) C->ExecuteDirect("ROLLBACK TRANSACTION S");
+      if (Tran != TTran::None) C->Commit();
+    }
+}
+
 // A transaction whose cursor is open writes as any other: it waits for another writer up to the lock
 // time-out and writes after that writer's commit, and the cursor still gives every row it had to give.
 TEST_F(SqliteDb, WriteBesideTheTransactionsOwnOpenCursorWaitsAndWrites) {

@@ -490,6 +490,7 @@ void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()
   const bool Open = InTran();
   const int StartNest = Open ? std::max(1, FTranNest) : 0;
   const std::size_t StartSavepoints = FSavepoints.size();
+  const std::uint64_t DdlBefore = FDdlRun;
   if (Open) {
     // The savepoint set is noted without allocating.
     std::string Name(BatchSavepoint);
@@ -522,14 +523,15 @@ void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()
       FSavepoints.pop_back();
     }
   } catch (...) {
-    UndoBatch(ASql, StartNest, StartSavepoints);
+    UndoBatch(ASql, StartNest, StartSavepoints, FDdlRun != DdlBefore);
     FErrors.RaiseCurrent(ASql, FLost);
   }
   FInBatch = false;
   FBatchWriteLock = false;
 }
 
-void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest, std::size_t AStartSavepoints) {
+void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest, std::size_t AStartSavepoints,
+                           bool ASchemaChanged) {
   const bool Alive = !FBroken && HandleOpen();
   const bool Open = Alive && EngineInTransaction();
   // The batch's savepoint is gone when the batch rolled the client's transaction back past it.
@@ -539,6 +541,9 @@ void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest, std::size_t AS
   // nothing but a rollback, so that nothing the batch did is ever committed.
   FInBatch = false;
   FBatchWriteLock = false;
+  // A failed statement leaves the client's open cursors as they were, as on the server: their rows are read
+  // before the rollback of the batch's schema change (a "#" table it made) would end them.
+  if (Open && ASchemaChanged) KeepOpenReads();
   if (Open && Kept) {
     FTranNest = AStartNest;
     FSavepoints.resize(AStartSavepoints);

@@ -152,6 +152,10 @@ protected:
   // The statement of an expression with this hint runs after the one about to run: the driver may have what
   // its step reads fetched into the caches meanwhile. Only a hint; it must not fail.
   virtual void FetchAhead(const TsqlNativeHint&) {}
+  // Before the engine rolls back a schema change, which ends every read open on the connection with it
+  // (SQLite's 516): a driver whose cursors read as they step has them read their remaining rows first. What
+  // stops a cursor's reading ends its rows with that error; it must not fail.
+  virtual void KeepOpenReads() noexcept {}
   // After DDL: what the driver keeps about the schema is stale.
   virtual void SchemaChanged() {}
   // Whether the database's schema changed since the last call, by any connection (false where the driver
@@ -270,7 +274,8 @@ private:
   void RunAtomically(std::string_view ASql, const std::function<void()>& ARun);
   // Back to the state before the batch after its error (AStartNest: the client's transaction level then).
   // Leaves the state right before it runs anything that may fail.
-  void UndoBatch(std::string_view ASql, int AStartNest, std::size_t AStartSavepoints);
+  // ASchemaChanged: the batch ran a schema change.
+  void UndoBatch(std::string_view ASql, int AStartNest, std::size_t AStartSavepoints, bool ASchemaChanged);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
   void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
   void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
