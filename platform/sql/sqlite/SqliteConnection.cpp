@@ -1307,29 +1307,33 @@ TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& A
 
 std::unique_ptr<TRowCursor> SqliteConnection::OpenCursor(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
-  // Rows of a batch with more in it are read whole: what follows the query must not run before them.
-  if (!F->IsSingleStatement(ASql, AParams)) return Connection::OpenCursor(ASql, AParams);
-  TExecResult Out;
-  F->WantCursor = true;
   try {
+    // Rows of a batch with more in it are read whole: what follows the query must not run before them.
+    if (!F->IsSingleStatement(ASql, AParams)) return Connection::OpenCursor(ASql, AParams);
+    TExecResult Out;
+    F->WantCursor = true;
     F->RunText(ASql, AParams, Out);
+    F->WantCursor = false;
+    if (!F->Aside) return FetchedCursor(std::move(Out.Result));
+    return std::make_unique<Impl::Cursor>(*F, std::move(Out.Result.Columns), ASql);
   } catch (...) {
     F->WantCursor = false;
     F->Aside.reset();
-    throw;
+    F->OutOfMemoryErrors().RaiseCurrent(ASql, false); // an EDatabaseError as it is
   }
-  F->WantCursor = false;
-  if (!F->Aside) return FetchedCursor(std::move(Out.Result));
-  return std::make_unique<Impl::Cursor>(*F, std::move(Out.Result.Columns), ASql);
 }
 
 TExecResult SqliteConnection::ExecuteNative(std::string_view ASql, const std::vector<Variant>& AValues) {
   F->CheckAlive(ASql);
-  std::vector<const Variant*> V;
-  for (const Variant& X : AValues) V.push_back(&X);
-  TExecResult Out;
-  F->RunNativeSql(std::string(ASql), V, Out, ASql);
-  return Out;
+  try {
+    std::vector<const Variant*> V;
+    for (const Variant& X : AValues) V.push_back(&X);
+    TExecResult Out;
+    F->RunNativeSql(std::string(ASql), V, Out, ASql);
+    return Out;
+  } catch (...) {
+    F->OutOfMemoryErrors().RaiseCurrent(ASql, false); // an EDatabaseError as it is
+  }
 }
 
 int SqliteConnection::Spid() const {

@@ -1389,6 +1389,84 @@ TEST_F(SqliteRowsAhead, ATemporaryFolderThatCannotTakeTheRowsFailsOnlyTheWrite) 
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 1) << "the transaction's";
 }
 
+// The rows read ahead wait in the first usable folder of SQLITE_TMPDIR, TMPDIR and the system's: a
+// SQLITE_TMPDIR that is missing or no folder is passed over. Where no file can be made there (no file
+// descriptor left), the write fails with SQLite's error 14 and the transaction goes on.
+TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
+  const fs::path Next = Dir.Path / "next";
+  fs::create_directories(Next);
+  std::ofstream(Dir.Path / "a-file") << "x";
+  struct Env {
+    const char* Name;
+    std::optional<std::string> Was;
+    Env(const char* AName, const std::string& AValue) : Name(AName) {
+      if (const char* V = std::getenv(AName)) Was = V;
+      setenv(AName, AValue.c_str(), 1);
+    }
+    ~Env() {
+      if (Was)
+        setenv(Name, Was->c_str(), 1);
+      else
+        unsetenv(Name);
+    }
+  };
+  // Where the connection's unnamed files lie: the folders its open files name.
+  const auto OpenIn = [](const fs::path& AFolder) {
+    for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code Ec;
+      if (fs::read_symlink(F.path(), Ec).string().starts_with(AFolder.string() + "/")) return true;
+    }
+    return false;
+  };
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  struct Case {
+    const char* Name;
+    std::string SqliteTmpdir;
+    bool NoDescriptor;
+  };
+  for (const Case& K : {Case{"a missing folder", (Dir.Path / "missing").string(), false},
+                        Case{"a file", (Dir.Path / "a-file").string(), false},
+                        Case{"no file descriptor left", Next.string(), true}}) {
+    SCOPED_TRACE(K.Name);
+    Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir), Tmp("TMPDIR", Next.string());
+    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = 1});
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    if (!K.NoDescriptor) {
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      EXPECT_TRUE(OpenIn(Next)) << "the rows' file is in the next folder";
+      std::size_t Read = 0;
+      ReadTo(*Rows, Want, 1, Read);
+      EXPECT_EQ(Read, KindRows);
+    } else {
+      const int Lowest = ::dup(0);
+      ::close(Lowest);
+      rlimit Was{};
+      getrlimit(RLIMIT_NOFILE, &Was);
+      rlimit Limit = Was;
+      Limit.rlim_cur = static_cast<rlim_t>(Lowest);
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &Limit), 0);
+      int Code = 0;
+      try {
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      } catch (const EDatabaseError& E) {
+        Code = E.NativeCode();
+      }
+      setrlimit(RLIMIT_NOFILE, &Was);
+      EXPECT_EQ(Code, SQLITE_CANTOPEN);
+      EXPECT_TRUE(C->InTransaction());
+      EXPECT_EQ(ReadToError(*Rows, Want, SQLITE_CANTOPEN), 1u) << "no row was kept";
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)"); // the transaction goes on
+    }
+    C->Rollback();
+  }
+}
+
 // Anything else that stops the rows read ahead (no memory) ends the client's transaction in the open, from a
 // statement or from a batch: the write's error says so, the connection takes nothing but a rollback, nothing
 // written afterwards is committed, and the cursor raises the error at the row where its rows end.

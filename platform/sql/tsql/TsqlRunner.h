@@ -110,6 +110,8 @@ public:
                                       std::string_view ADetail = "connection broken");
 
   const char* RunnerBackend() const { return FBackend; }
+  // The server's 701, made ahead of time for this connection.
+  const TOutOfMemoryErrors& OutOfMemoryErrors() const { return FErrors; }
 
 protected:
   // ---- the driver's hooks ----
@@ -179,8 +181,6 @@ protected:
   // itself with it, what the client did before is gone and the transaction is lost, see TranLost), then
   // raises the error as the layer's, saying so where the transaction is lost (see TOutOfMemoryErrors).
   [[noreturn]] void RaiseFailure(std::string_view AStatement);
-  // The server's 701, made ahead of time for this connection.
-  const TOutOfMemoryErrors& OutOfMemoryErrors() const { return FErrors; }
   // Whether ATable is known to have an identity, asked of nothing but what the runner has learnt; null where
   // it must be asked (the row goes to CollectInserts' AInto then).
   const bool* KnownIdentityTable(std::string_view ATable);
