@@ -16,9 +16,6 @@ void EDatabaseError::SetStatement(std::string_view AStatement) {
 
 namespace {
 
-constexpr const char* OutOfMemoryText =
-    "There is insufficient system memory in resource pool 'default' to run this query.";
-
 thread_local int FailingAllocations = 0;
 thread_local std::size_t FailingFrom = 0;
 

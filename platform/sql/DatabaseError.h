@@ -42,6 +42,8 @@ inline constexpr int NativeTransactionLost = 3930;
 inline constexpr int NativeNotSupported = 40001;
 // Out of memory.
 inline constexpr int NativeOutOfMemory = 701;
+inline constexpr const char* OutOfMemoryText =
+    "There is insufficient system memory in resource pool 'default' to run this query.";
 
 // The exception being handled (call it in a catch block) as the layer's error: an EDatabaseError as it is,
 // running out of memory as the server's 701, anything else with its text.

@@ -401,6 +401,8 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED)
       throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00",
                            Backend, AStatement);
+    if (Primary == SQLITE_NOMEM)
+      throw EDatabaseError(OutOfMemoryText + Tail, NativeOutOfMemory, "HY001", Backend, AStatement);
     // A file that cannot be read or written, is not a database or is damaged leaves nothing this session can
     // do: the framework treats it as the server's lost connection (reconnect, or give up with the reason).
     if (Primary == SQLITE_IOERR || Primary == SQLITE_CANTOPEN || Primary == SQLITE_NOTADB ||
@@ -964,6 +966,8 @@ struct SqliteConnection::Impl : TsqlRunner {
               Args.reserve(static_cast<std::size_t>(Argc));
               for (int I = 0; I < Argc; ++I) Args.push_back(ArgumentValue(Argv[I]));
               ResultValue(C, X->Fn.Body(X->Query, Args));
+            } catch (const std::bad_alloc&) {
+              sqlite3_result_error_nomem(C);
             } catch (const std::exception& Ex) {
               sqlite3_result_error(C, Ex.what(), -1);
             }

@@ -334,6 +334,39 @@ TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
   }
 }
 
+// A function that runs out of memory is the server's 701, from a statement or a batch; the batch is undone
+// and the client's transaction goes on.
+TEST_F(SqliteDb, AnEmulatedFunctionOutOfMemoryIsTheServers701) {
+  RegisterEmulatedFunction(
+      {"RunsOutOfMemory", 0,
+       [](const TNativeQuery&, const std::vector<Variant>&) -> Variant { throw std::bad_alloc(); }});
+  auto C = Connect();
+  auto Other = Connect();
+  for (const bool InTransaction : {false, true})
+    for (const bool Batch : {false, true}) {
+      SCOPED_TRACE(std::string(Batch ? "a batch" : "a statement") +
+                   (InTransaction ? " in a transaction" : ""));
+      if (InTransaction) {
+        C->BeginTransaction();
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+      }
+      try {
+        C->ExecuteDirect(Batch
+                             ? "INSERT INTO dbo.LogNoIdentity (A) VALUES (2)\r\nSELECT dbo.RunsOutOfMemory()"
+                             : "SELECT dbo.RunsOutOfMemory()");
+        ADD_FAILURE() << "ran";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(E.NativeCode(), NativeOutOfMemory) << E.Message();
+      }
+      EXPECT_EQ(C->InTransaction(), InTransaction);
+      if (InTransaction) {
+        EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 1) << "the transaction's row alone";
+        C->Rollback();
+      }
+      EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0);
+    }
+}
+
 // No text with invalid UTF-8 is stored, by any road a value takes to SQLite, so that tools that decode text
 // can read every table: each invalid byte is stored as U+FFFD.
 TEST_F(SqliteDb, InvalidUtf8IsStoredRepaired) {
