@@ -1600,6 +1600,42 @@ TEST_F(SqliteRowsAhead, MemoryStillShortAfterAFailedAllocationEndsNothingQuietly
     }
 }
 
+// A commit or a rollback that runs short of memory (its first 1 to 8 allocations fail) either ends the
+// transaction as asked, or raises the server's 701 and leaves it lost: the connection takes nothing but a
+// rollback, and nothing of the transaction is stored.
+TEST_F(SqliteDb, CommitOrRollbackShortOfMemoryStoresNothingUnasked) {
+  auto Other = Connect();
+  for (const bool Commit : {false, true})
+    for (int Short = 1; Short <= 8; ++Short) {
+      SCOPED_TRACE(std::string(Commit ? "commit" : "rollback") + ", " + std::to_string(Short) + " failing");
+      auto C = Connect(); // nothing of the transaction's statements prepared yet
+      C->Execute("DELETE FROM dbo.LogNoIdentity");
+      C->BeginTransaction();
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+      const TRaised Raised = RaisedBy([&] {
+        FailNextAllocations(Short);
+        if (Commit)
+          C->Commit();
+        else
+          C->Rollback();
+      });
+      EXPECT_FALSE(Raised.Bare) << "a bare std::bad_alloc";
+      if (!Raised.Database) {
+        EXPECT_FALSE(C->InTransaction());
+        EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), Commit ? 1 : 0);
+        continue;
+      }
+      EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+      EXPECT_TRUE(C->InTransaction());
+      ExpectRefusedAsLost(
+          {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)"); }, [&] { C->Commit(); }});
+      C->Rollback();
+      EXPECT_FALSE(C->InTransaction());
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); // on its own, after the rollback
+      EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A < 3"), 0);
+    }
+}
+
 // A value that cannot be read for want of memory (20 MB where no allocation of 16 MB or more succeeds, as
 // 100 MB under a limit) raises the server's 701 wherever its row waits: stepped, read ahead into memory, read
 // ahead into the temporary file. The rows end with that error; the transaction goes on.
