@@ -14,19 +14,85 @@ void EDatabaseError::SetStatement(std::string_view AStatement) {
   FStatement = MaskPasswords(AStatement);
 }
 
+namespace {
+
+thread_local int FailingAllocations = 0;
+thread_local std::size_t FailingFrom = 0;
+
+} // namespace
+
 EDatabaseError CurrentDatabaseError(std::string ABackend, std::string_view AStatement) {
   try {
     throw;
   } catch (const EDatabaseError& E) {
     return E;
   } catch (const std::bad_alloc&) {
-    return EDatabaseError("There is insufficient system memory in resource pool 'default' to run this query.",
-                          NativeOutOfMemory, "HY001", std::move(ABackend), AStatement);
+    return EDatabaseError(OutOfMemoryText, NativeOutOfMemory, "HY001", std::move(ABackend), AStatement);
   } catch (const std::exception& E) {
     return EDatabaseError(E.what(), 0, "HY000", std::move(ABackend), AStatement);
   } catch (...) {
     return EDatabaseError("Unknown error", 0, "HY000", std::move(ABackend), AStatement);
   }
+}
+
+EDatabaseError TransactionLostError(const EDatabaseError& AError) {
+  return EDatabaseError(AError.Message() + std::string(TransactionLostText), AError.NativeCode(),
+                        AError.SqlState(), AError.Backend(), AError.Statement());
+}
+
+int CurrentNativeCode() noexcept {
+  try {
+    throw;
+  } catch (const EDatabaseError& E) {
+    return E.NativeCode();
+  } catch (const std::bad_alloc&) {
+    return NativeOutOfMemory;
+  } catch (...) {
+    return 0;
+  }
+}
+
+TOutOfMemoryErrors::TOutOfMemoryErrors(std::string ABackend)
+    : FBackend(std::move(ABackend)),
+      FPlain(std::make_exception_ptr(EDatabaseError(OutOfMemoryText, NativeOutOfMemory, "HY001", FBackend))),
+      FLost(std::make_exception_ptr(
+          EDatabaseError(std::string(OutOfMemoryText) + std::string(TransactionLostText), NativeOutOfMemory,
+                         "HY001", FBackend))) {}
+
+void TOutOfMemoryErrors::Raise(bool ATransactionLost) const {
+  std::rethrow_exception(ATransactionLost ? FLost : FPlain);
+}
+
+void TOutOfMemoryErrors::RaiseCurrent(std::string_view AStatement, bool ATransactionLost) const {
+  try {
+    try {
+      throw;
+    } catch (const EDatabaseError& E) {
+      if (!ATransactionLost) throw;
+      throw TransactionLostError(E);
+    } catch (...) {
+      EDatabaseError E = CurrentDatabaseError(FBackend, AStatement);
+      if (ATransactionLost) throw TransactionLostError(E);
+      throw E;
+    }
+  } catch (const std::bad_alloc&) {
+    Raise(ATransactionLost);
+  }
+}
+
+void FailNextAllocations(int AMany) noexcept {
+  FailingAllocations = AMany;
+}
+
+void FailAllocationsFrom(std::size_t ABytes) noexcept {
+  FailingFrom = ABytes;
+}
+
+bool AllocationFails(std::size_t ABytes) noexcept {
+  if (FailingFrom > 0 && ABytes >= FailingFrom) return true;
+  if (FailingAllocations <= 0) return false;
+  --FailingAllocations;
+  return true;
 }
 
 namespace {

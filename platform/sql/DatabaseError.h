@@ -4,6 +4,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -40,10 +42,47 @@ inline constexpr int NativeTransactionLost = 3930;
 inline constexpr int NativeNotSupported = 40001;
 // Out of memory.
 inline constexpr int NativeOutOfMemory = 701;
+inline constexpr const char* OutOfMemoryText =
+    "There is insufficient system memory in resource pool 'default' to run this query.";
 
 // The exception being handled (call it in a catch block) as the layer's error: an EDatabaseError as it is,
 // running out of memory as the server's 701, anything else with its text.
 EDatabaseError CurrentDatabaseError(std::string ABackend, std::string_view AStatement);
+
+// The server's text for a transaction the engine could not keep, after the error that ended it.
+inline constexpr std::string_view TransactionLostText = " The transaction was rolled back.";
+
+// AError, saying that the client's transaction was rolled back with it.
+EDatabaseError TransactionLostError(const EDatabaseError& AError);
+
+// The native code of the exception being handled (call it in a catch block), found without allocating: an
+// EDatabaseError's own, NativeOutOfMemory for running out of memory, 0 for anything else.
+int CurrentNativeCode() noexcept;
+
+// The server's 701 made ahead of time, plainly and saying that the transaction was rolled back: what a
+// handler raises where the error of the moment cannot be made for want of memory. Raising one copies nothing
+// (the runtime's own record of an exception has a reserve of memory).
+class TOutOfMemoryErrors {
+public:
+  explicit TOutOfMemoryErrors(std::string ABackend);
+
+  [[noreturn]] void Raise(bool ATransactionLost) const;
+  // Call in a catch block, once the state is right: the exception being handled as CurrentDatabaseError makes
+  // it (an EDatabaseError raised again as it is), saying so where ATransactionLost; the error made ahead of
+  // time where that cannot be made.
+  [[noreturn]] void RaiseCurrent(std::string_view AStatement, bool ATransactionLost) const;
+
+private:
+  std::string FBackend;
+  std::exception_ptr FPlain, FLost;
+};
+
+// For tests: allocations that fail as where memory is short. An operator new that asks AllocationFails (a
+// test binary's does) throws std::bad_alloc for each of the next AMany allocations of this thread, and for
+// each of at least ABytes while FailAllocationsFrom is set (0: none).
+void FailNextAllocations(int AMany) noexcept;
+void FailAllocationsFrom(std::size_t ABytes) noexcept;
+bool AllocationFails(std::size_t ABytes) noexcept;
 
 // Replaces the values that follow a password-like key ("Password=x;", "PWD={x}", "PASSWORD = 'x'") by "***".
 // Key names containing "password", "passwd" or "pwd" count, in any letter case.

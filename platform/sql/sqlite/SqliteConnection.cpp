@@ -401,6 +401,8 @@ struct SqliteConnection::Impl : TsqlRunner {
     if (Primary == SQLITE_BUSY || Primary == SQLITE_LOCKED)
       throw EDatabaseError("Lock request time out period exceeded." + Tail, NativeLockTimeout, "HYT00",
                            Backend, AStatement);
+    if (Primary == SQLITE_NOMEM)
+      throw EDatabaseError(OutOfMemoryText + Tail, NativeOutOfMemory, "HY001", Backend, AStatement);
     // A file that cannot be read or written, is not a database or is damaged leaves nothing this session can
     // do: the framework treats it as the server's lost connection (reconnect, or give up with the reason).
     if (Primary == SQLITE_IOERR || Primary == SQLITE_CANTOPEN || Primary == SQLITE_NOTADB ||
@@ -794,12 +796,17 @@ struct SqliteConnection::Impl : TsqlRunner {
 
   // Test hook: the row read ahead that runs out of memory.
   void ReadAheadFault() {
-    if (Faults.FailReadAhead > 0 && --Faults.FailReadAhead == 0) throw std::bad_alloc();
+    if (Faults.FailReadAhead > 0 && --Faults.FailReadAhead == 0) {
+      FailNextAllocations(Faults.ShortAfter);
+      throw std::bad_alloc();
+    }
   }
 
   bool EngineWroteTemp() const override { return sqlite3_txn_state(Db, "temp") == SQLITE_TXN_WRITE; }
 
   void EndOpenReads();
+
+  void KeepOpenReads() noexcept override;
 
   bool EngineHoldsWriteLock() const override {
     // A database this process cannot write has no write lock to take.
@@ -959,6 +966,8 @@ struct SqliteConnection::Impl : TsqlRunner {
               Args.reserve(static_cast<std::size_t>(Argc));
               for (int I = 0; I < Argc; ++I) Args.push_back(ArgumentValue(Argv[I]));
               ResultValue(C, X->Fn.Body(X->Query, Args));
+            } catch (const std::bad_alloc&) {
+              sqlite3_result_error_nomem(C);
             } catch (const std::exception& Ex) {
               sqlite3_result_error(C, Ex.what(), -1);
             }
@@ -1026,7 +1035,8 @@ std::vector<SqliteProcedure>& Procedures() {
 // Rows read as the statement is stepped. The statement's read transaction stays open until the last row is
 // read, the cursor goes, or its transaction must end to take the write lock (ReadAhead); a connection closed
 // in between makes the next read fail, never end quietly. An error that ends the client's transaction is
-// reported as the statements' errors are (TsqlRunner::TranEndedBy).
+// reported as the statements' errors are (TsqlRunner::RaiseFailure). A row that cannot be read ends the
+// rows with its error (no memory: the server's 701), never with a row left out.
 class SqliteConnection::Impl::Cursor final : public TRowCursor {
 public:
   Cursor(Impl& AOwner, std::vector<TColumn> AColumns, std::string_view AStatement)
@@ -1043,22 +1053,39 @@ public:
   bool Next(std::vector<Variant>& ARow) override {
     // The connection object may be gone as well: nothing of it is touched.
     if (FLost) throw EDatabaseError("Connection is closed", 0, "08003", Backend, FStatement);
-    if (FAhead || FError) {
-      if (FAhead && FAhead->Next(FKept)) {
-        ARow.resize(FKinds.size());
-        for (std::size_t C = 0; C < FKinds.size(); ++C) ARow[C] = ValueOf(KeptValue{FKept[C]}, FKinds[C]);
-        return true;
+    if (FAhead || FFailed) {
+      try {
+        if (FAhead && FAhead->Next(FKept)) {
+          ARow.resize(FKinds.size());
+          for (std::size_t C = 0; C < FKinds.size(); ++C) ARow[C] = ValueOf(KeptValue{FKept[C]}, FKinds[C]);
+          return true;
+        }
+      } catch (...) {
+        // The row is gone with its error: the rows end here.
+        Finish();
+        FFailed = false;
+        FError.reset();
+        FOwner->OutOfMemoryErrors().RaiseCurrent(FStatement, false);
       }
       Finish();
-      if (FError) throw *std::exchange(FError, std::nullopt);
-      return false; // a statement ran since they were read: @@ROWCOUNT is that one's
+      if (!FFailed) return false; // a statement ran since they were read: @@ROWCOUNT is that one's
+      FFailed = false;
+      if (!FError) FOwner->OutOfMemoryErrors().Raise(false); // it could not be made
+      EDatabaseError E = std::move(*FError);
+      FError.reset();
+      throw E;
     }
     if (!FStmt) return false;
     sqlite3_stmt* St = FStmt.get();
     const int Rc = sqlite3_step(St);
     if (Rc == SQLITE_ROW) {
       ++FRows;
-      ReadRow(St, ARow);
+      try {
+        ReadRow(St, ARow);
+      } catch (const std::bad_alloc&) {
+        Finish();
+        FOwner->OutOfMemoryErrors().RaiseCurrent(FStatement, false);
+      }
       return true;
     }
     if (Rc != SQLITE_DONE) {
@@ -1068,9 +1095,8 @@ public:
       } Dropped{*this};
       try {
         FOwner->Fail(Rc, FStatement);
-      } catch (const EDatabaseError& E) {
-        if (FOwner->TranEndedBy(E)) throw FOwner->LostError(E);
-        throw;
+      } catch (...) {
+        FOwner->RaiseFailure(FStatement);
       }
     }
     // @@ROWCOUNT is the query's, unless another statement has run since (its count stands then).
@@ -1096,8 +1122,15 @@ public:
       if (Rc != SQLITE_DONE) FOwner->Fail(Rc, FStatement);
       FAhead->Done();
     } catch (...) {
-      FError = CurrentDatabaseError(Backend, FStatement);
+      // Marked first, without allocating: the rows end in an error whether or not the error can be made
+      // (Next raises the 701 made ahead of time where it could not).
+      FFailed = true;
       FStmt.reset();
+      try {
+        FError = CurrentDatabaseError(Backend, FStatement);
+      } catch (...) {
+        FError.reset();
+      }
       throw;
     }
     FStmt.reset();
@@ -1108,6 +1141,7 @@ public:
     FStmt.reset();
     FAhead.reset(); // the owner's list of cursors is gone too
     FError.reset();
+    FFailed = false;
     FLost = true;
   }
 
@@ -1118,7 +1152,7 @@ private:
   }
 
   void Finish() {
-    if (!FStmt && !FAhead && !FError) return;
+    if (!FStmt && !FAhead && !FFailed) return;
     FStmt.reset();
     FAhead.reset();
     auto& List = FOwner->Cursors;
@@ -1129,7 +1163,8 @@ private:
   StmtPtr FStmt;
   std::unique_ptr<TRowsAhead> FAhead; // where set, the rows come from here
   std::vector<TRawValue> FKept;
-  std::optional<EDatabaseError> FError; // where the rows read ahead end
+  bool FFailed = false; // the rows read ahead end in an error: FError, or the 701 where unmade
+  std::optional<EDatabaseError> FError;
   std::vector<TDeclKind> FKinds;
   std::vector<TColumn> FColumns;
   std::string FStatement;
@@ -1140,6 +1175,16 @@ private:
 
 void SqliteConnection::Impl::EndOpenReads() {
   for (Cursor* C : Cursors) C->ReadAhead();
+}
+
+void SqliteConnection::Impl::KeepOpenReads() noexcept {
+  for (Cursor* C : Cursors) {
+    try {
+      C->ReadAhead();
+    } catch (...) {
+      // The cursor's rows end with the error (see ReadAhead).
+    }
+  }
 }
 
 void SqliteConnection::Impl::LoseCursors() {
@@ -1266,29 +1311,33 @@ TExecResult SqliteConnection::Execute(std::string_view ASql, const TParamList& A
 
 std::unique_ptr<TRowCursor> SqliteConnection::OpenCursor(std::string_view ASql, const TParamList& AParams) {
   F->CheckAlive(ASql);
-  // Rows of a batch with more in it are read whole: what follows the query must not run before them.
-  if (!F->IsSingleStatement(ASql, AParams)) return Connection::OpenCursor(ASql, AParams);
-  TExecResult Out;
-  F->WantCursor = true;
   try {
+    // Rows of a batch with more in it are read whole: what follows the query must not run before them.
+    if (!F->IsSingleStatement(ASql, AParams)) return Connection::OpenCursor(ASql, AParams);
+    TExecResult Out;
+    F->WantCursor = true;
     F->RunText(ASql, AParams, Out);
+    F->WantCursor = false;
+    if (!F->Aside) return FetchedCursor(std::move(Out.Result));
+    return std::make_unique<Impl::Cursor>(*F, std::move(Out.Result.Columns), ASql);
   } catch (...) {
     F->WantCursor = false;
     F->Aside.reset();
-    throw;
+    F->OutOfMemoryErrors().RaiseCurrent(ASql, false); // an EDatabaseError as it is
   }
-  F->WantCursor = false;
-  if (!F->Aside) return FetchedCursor(std::move(Out.Result));
-  return std::make_unique<Impl::Cursor>(*F, std::move(Out.Result.Columns), ASql);
 }
 
 TExecResult SqliteConnection::ExecuteNative(std::string_view ASql, const std::vector<Variant>& AValues) {
   F->CheckAlive(ASql);
-  std::vector<const Variant*> V;
-  for (const Variant& X : AValues) V.push_back(&X);
-  TExecResult Out;
-  F->RunNativeSql(std::string(ASql), V, Out, ASql);
-  return Out;
+  try {
+    std::vector<const Variant*> V;
+    for (const Variant& X : AValues) V.push_back(&X);
+    TExecResult Out;
+    F->RunNativeSql(std::string(ASql), V, Out, ASql);
+    return Out;
+  } catch (...) {
+    F->OutOfMemoryErrors().RaiseCurrent(ASql, false); // an EDatabaseError as it is
+  }
 }
 
 int SqliteConnection::Spid() const {

@@ -40,6 +40,7 @@ struct SqliteFaults {
   bool FailCommit = false;    // the next commit fails and the transaction is rolled back
   bool BreakAtCommit = false; // the connection breaks at the next commit (the transaction is lost)
   int FailReadAhead = 0;      // the Nth row read ahead from now runs out of memory (std::bad_alloc); 0: none
+  int ShortAfter = 0;         // and memory stays short: the next N allocations fail too (FailNextAllocations)
   std::size_t ReadAheadInMemory = 0; // the memory for rows read ahead; 0: RowsAheadInMemoryBytes
 };
 

@@ -4,6 +4,7 @@
 #include "platform/sql/tsql/TsqlRunner.h"
 #include "tests/support/StatementShapes.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,33 @@
 #include <optional>
 #include <random>
 #include <thread>
+
+// The program's operator new asks the layer's test hook whether an allocation fails (FailNextAllocations,
+// FailAllocationsFrom); otherwise it is the one the program had (a sanitizer's, or the library's).
+namespace {
+template <class TNew> TNew NextNew(const char* AName) {
+  static_assert(sizeof(TNew) == sizeof(void*));
+  TNew Found = nullptr;
+  void* const Symbol = dlsym(RTLD_NEXT, AName);
+  std::memcpy(&Found, &Symbol, sizeof Found);
+  if (Found == nullptr) std::abort();
+  return Found;
+}
+} // namespace
+
+void* operator new(std::size_t ABytes) {
+  using TNew = void* (*)(std::size_t);
+  static const TNew Next = NextNew<TNew>("_Znwm");
+  if (kalvero::sql::AllocationFails(ABytes)) throw std::bad_alloc();
+  return Next(ABytes);
+}
+
+void* operator new[](std::size_t ABytes) {
+  using TNew = void* (*)(std::size_t);
+  static const TNew Next = NextNew<TNew>("_Znam");
+  if (kalvero::sql::AllocationFails(ABytes)) throw std::bad_alloc();
+  return Next(ABytes);
+}
 
 namespace kalvero::sql {
 namespace {
@@ -100,6 +129,31 @@ protected:
         EXPECT_EQ(E.NativeCode(), NativeTransactionLost) << E.Message();
       }
     }
+  }
+
+  // What ACall raised, with allocations failing as it set them until it raises (none fail afterwards).
+  struct TRaised {
+    bool Database = false; // an EDatabaseError
+    bool Bare = false;     // anything else
+    int Code = 0;
+    bool Lost = false; // saying that the transaction was rolled back
+  };
+  static TRaised RaisedBy(const std::function<void()>& ACall) {
+    TRaised R;
+    try {
+      ACall();
+    } catch (const EDatabaseError& E) {
+      FailNextAllocations(0);
+      FailAllocationsFrom(0);
+      R.Database = true;
+      R.Code = E.NativeCode();
+      R.Lost = E.Message().find("The transaction was rolled back.") != std::string::npos;
+    } catch (...) {
+      R.Bare = true;
+    }
+    FailNextAllocations(0);
+    FailAllocationsFrom(0);
+    return R;
   }
 
   // While it lives, temporary files cannot be written, as in a full temporary folder.
@@ -278,6 +332,39 @@ TEST_F(SqliteDb, EmulatedFunctionsRunStatementsForEveryRow) {
   } catch (const EDatabaseError& E) {
     EXPECT_NE(E.Message().find("no template number"), std::string::npos) << E.Message();
   }
+}
+
+// A function that runs out of memory is the server's 701, from a statement or a batch; the batch is undone
+// and the client's transaction goes on.
+TEST_F(SqliteDb, AnEmulatedFunctionOutOfMemoryIsTheServers701) {
+  RegisterEmulatedFunction(
+      {"RunsOutOfMemory", 0,
+       [](const TNativeQuery&, const std::vector<Variant>&) -> Variant { throw std::bad_alloc(); }});
+  auto C = Connect();
+  auto Other = Connect();
+  for (const bool InTransaction : {false, true})
+    for (const bool Batch : {false, true}) {
+      SCOPED_TRACE(std::string(Batch ? "a batch" : "a statement") +
+                   (InTransaction ? " in a transaction" : ""));
+      if (InTransaction) {
+        C->BeginTransaction();
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+      }
+      try {
+        C->ExecuteDirect(Batch
+                             ? "INSERT INTO dbo.LogNoIdentity (A) VALUES (2)\r\nSELECT dbo.RunsOutOfMemory()"
+                             : "SELECT dbo.RunsOutOfMemory()");
+        ADD_FAILURE() << "ran";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(E.NativeCode(), NativeOutOfMemory) << E.Message();
+      }
+      EXPECT_EQ(C->InTransaction(), InTransaction);
+      if (InTransaction) {
+        EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 1) << "the transaction's row alone";
+        C->Rollback();
+      }
+      EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), 0);
+    }
 }
 
 // No text with invalid UTF-8 is stored, by any road a value takes to SQLite, so that tools that decode text
@@ -1107,6 +1194,53 @@ TEST_F(SqliteDb, TemporaryTableWorkIsUndoneWithItsTransaction) {
   EXPECT_EQ(Count(*Connect(), "SELECT SUM(A) FROM dbo.LogNoIdentity"), 10);
 }
 
+// A failed batch that made a "#" table is undone whole, and the client's cursor open beside it still gives
+// every row it had to give, as on the server: with or without the client's transaction (which goes on), with
+// a savepoint of the client's, whatever statement failed.
+TEST_F(SqliteDb, FailedBatchThatMadeATemporaryTableLeavesTheOpenCursorItsRows) {
+  const auto Want = Connect()->Query("SELECT TemplateNumber, Name FROM dbo.Templates ORDER BY 1").Rows;
+  ASSERT_EQ(Want.size(), 3u);
+  enum class TTran { None, Open, Savepoint };
+  const std::pair<const char*, int> Failures[] = {
+      {"SELECT 1/0", 8134}, {"INSERT INTO dbo.Personel (UserIDNumber) VALUES (1)", 2627}};
+  for (const TTran Tran : {TTran::None, TTran::Open, TTran::Savepoint})
+    for (const auto& [Failure, Code] : Failures) {
+      SCOPED_TRACE(std::string(Failure) + (Tran == TTran::None   ? ""
+                                           : Tran == TTran::Open ? ", in the client's transaction"
+                                                                 : ", after the client's savepoint"));
+      auto C = Connect();
+      if (Tran != TTran::None) C->BeginTransaction();
+      if (Tran == TTran::Savepoint) C->ExecuteDirect("SAVE TRANSACTION S");
+      auto Rows = C->OpenCursor("SELECT TemplateNumber, Name FROM dbo.Templates ORDER BY 1");
+      std::vector<Variant> Row;
+      ASSERT_TRUE(Rows->Next(Row));
+      try {
+        C->ExecuteDirect("SELECT TemplateNumber AS A INTO #N FROM dbo.Templates\r\n"
+                         "INSERT INTO dbo.Personel (UserIDNumber) VALUES (1)\r\n" +
+                         std::string(Failure));
+        ADD_FAILURE() << "ran";
+      } catch (const EDatabaseError& E) {
+        EXPECT_EQ(E.NativeCode(), Code) << E.Message();
+      }
+      EXPECT_EQ(C->InTransaction(), Tran != TTran::None);
+      try {
+        std::size_t Read = 1;
+        for (; Rows->Next(Row); ++Read) {
+          ASSERT_LT(Read, Want.size());
+          EXPECT_EQ(Row, Want[Read]);
+        }
+        EXPECT_EQ(Read, Want.size());
+      } catch (const EDatabaseError& E) {
+        ADD_FAILURE() << "the cursor ended: " << E.Message();
+      }
+      EXPECT_EQ(Count(*C, "SELECT CASE WHEN OBJECT_ID('tempdb..#N') IS NULL THEN 0 ELSE 1 END"), 0)
+          << "the batch undone whole";
+      EXPECT_EQ(Count(*C, "SELECT COUNT(*) FROM dbo.Personel"), 0);
+      if (Tran == TTran::Savepoint) C->ExecuteDirect("ROLLBACK TRANSACTION S");
+      if (Tran != TTran::None) C->Commit();
+    }
+}
+
 // A transaction whose cursor is open writes as any other: it waits for another writer up to the lock
 // time-out and writes after that writer's commit, and the cursor still gives every row it had to give.
 TEST_F(SqliteDb, WriteBesideTheTransactionsOwnOpenCursorWaitsAndWrites) {
@@ -1288,6 +1422,84 @@ TEST_F(SqliteRowsAhead, ATemporaryFolderThatCannotTakeTheRowsFailsOnlyTheWrite) 
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 1) << "the transaction's";
 }
 
+// The rows read ahead wait in the first usable folder of SQLITE_TMPDIR, TMPDIR and the system's: a
+// SQLITE_TMPDIR that is missing or no folder is passed over. Where no file can be made there (no file
+// descriptor left), the write fails with SQLite's error 14 and the transaction goes on.
+TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
+  const fs::path Next = Dir.Path / "next";
+  fs::create_directories(Next);
+  std::ofstream(Dir.Path / "a-file") << "x";
+  struct Env {
+    const char* Name;
+    std::optional<std::string> Was;
+    Env(const char* AName, const std::string& AValue) : Name(AName) {
+      if (const char* V = std::getenv(AName)) Was = V;
+      setenv(AName, AValue.c_str(), 1);
+    }
+    ~Env() {
+      if (Was)
+        setenv(Name, Was->c_str(), 1);
+      else
+        unsetenv(Name);
+    }
+  };
+  // Where the connection's unnamed files lie: the folders its open files name.
+  const auto OpenIn = [](const fs::path& AFolder) {
+    for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code Ec;
+      if (fs::read_symlink(F.path(), Ec).string().starts_with(AFolder.string() + "/")) return true;
+    }
+    return false;
+  };
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  struct Case {
+    const char* Name;
+    std::string SqliteTmpdir;
+    bool NoDescriptor;
+  };
+  for (const Case& K : {Case{"a missing folder", (Dir.Path / "missing").string(), false},
+                        Case{"a file", (Dir.Path / "a-file").string(), false},
+                        Case{"no file descriptor left", Next.string(), true}}) {
+    SCOPED_TRACE(K.Name);
+    Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir), Tmp("TMPDIR", Next.string());
+    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = 1});
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    if (!K.NoDescriptor) {
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      EXPECT_TRUE(OpenIn(Next)) << "the rows' file is in the next folder";
+      std::size_t Read = 0;
+      ReadTo(*Rows, Want, 1, Read);
+      EXPECT_EQ(Read, KindRows);
+    } else {
+      const int Lowest = ::dup(0);
+      ::close(Lowest);
+      rlimit Was{};
+      getrlimit(RLIMIT_NOFILE, &Was);
+      rlimit Limit = Was;
+      Limit.rlim_cur = static_cast<rlim_t>(Lowest);
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &Limit), 0);
+      int Code = 0;
+      try {
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      } catch (const EDatabaseError& E) {
+        Code = E.NativeCode();
+      }
+      setrlimit(RLIMIT_NOFILE, &Was);
+      EXPECT_EQ(Code, SQLITE_CANTOPEN);
+      EXPECT_TRUE(C->InTransaction());
+      EXPECT_EQ(ReadToError(*Rows, Want, SQLITE_CANTOPEN), 1u) << "no row was kept";
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)"); // the transaction goes on
+    }
+    C->Rollback();
+  }
+}
+
 // Anything else that stops the rows read ahead (no memory) ends the client's transaction in the open, from a
 // statement or from a batch: the write's error says so, the connection takes nothing but a rollback, nothing
 // written afterwards is committed, and the cursor raises the error at the row where its rows end.
@@ -1323,6 +1535,135 @@ TEST_F(SqliteRowsAhead, NoMemoryWhileRowsAreReadAheadLosesTheTransactionInTheOpe
     EXPECT_FALSE(C->InTransaction());
     EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 0)
         << "nothing of it stored";
+  }
+}
+
+// With memory still short after the allocation that failed (the next 0 to 8 fail too): a write that must
+// read the cursor's rows ahead, from a statement or a batch, loses the transaction in the open; a row of the
+// cursor that cannot be read, read ahead or stepped, ends its rows with an error and keeps the transaction.
+// Every error is the server's 701 (made ahead of time where even it cannot be made), never a bare
+// std::bad_alloc; a lost transaction takes nothing but a rollback until the client rolls back; the cursor
+// never ends quietly; nothing written is stored.
+TEST_F(SqliteRowsAhead, MemoryStillShortAfterAFailedAllocationEndsNothingQuietly) {
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  enum class TWhere { Statement, Batch, RowReadAhead, RowStepped };
+  for (const TWhere Where : {TWhere::Statement, TWhere::Batch, TWhere::RowReadAhead, TWhere::RowStepped})
+    for (int Short = 0; Short <= 8; ++Short) {
+      const bool Write = Where == TWhere::Statement || Where == TWhere::Batch;
+      SCOPED_TRACE(std::string(Where == TWhere::Statement      ? "a statement"
+                               : Where == TWhere::Batch        ? "a batch"
+                               : Where == TWhere::RowReadAhead ? "a row read ahead"
+                                                               : "a row stepped") +
+                   ", then " + std::to_string(Short) + " more allocations failing");
+      C->InjectFaults(SqliteFaults{.FailReadAhead = Write ? 50 : 0, .ShortAfter = Short});
+      C->BeginTransaction();
+      auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+      std::vector<Variant> Row;
+      ASSERT_TRUE(Rows->Next(Row));
+      // Another connection's commit makes C's write read the cursor's rows ahead.
+      if (Where != TWhere::RowStepped) Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+      TRaised Raised;
+      if (Write) {
+        Raised = RaisedBy([&] {
+          if (Where == TWhere::Batch)
+            C->ExecuteDirect("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)\r\nINSERT INTO dbo.LogNoIdentity "
+                             "(A) VALUES (2)");
+          else
+            C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+        });
+      } else {
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+        Raised = RaisedBy([&] {
+          FailNextAllocations(1 + Short);
+          Rows->Next(Row);
+        });
+      }
+      EXPECT_FALSE(Raised.Bare) << "a bare std::bad_alloc";
+      EXPECT_TRUE(Raised.Database) << "no error";
+      EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+      EXPECT_EQ(Raised.Lost, Write);
+      EXPECT_TRUE(C->InTransaction());
+      if (Write) {
+        ExpectRefusedAsLost(
+            {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); }, [&] { C->Commit(); }});
+        EXPECT_EQ(ReadToError(*Rows, Want, NativeOutOfMemory), 50u) << "the 49 rows read ahead before it";
+      } else {
+        EXPECT_FALSE(Rows->Next(Row)) << "the rows ended with the error";
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); // the transaction goes on
+      }
+      C->Rollback();
+      EXPECT_FALSE(C->InTransaction());
+      EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 0)
+          << "nothing of it stored";
+    }
+}
+
+// A commit or a rollback that runs short of memory (its first 1 to 8 allocations fail) either ends the
+// transaction as asked, or raises the server's 701 and leaves it lost: the connection takes nothing but a
+// rollback, and nothing of the transaction is stored.
+TEST_F(SqliteDb, CommitOrRollbackShortOfMemoryStoresNothingUnasked) {
+  auto Other = Connect();
+  for (const bool Commit : {false, true})
+    for (int Short = 1; Short <= 8; ++Short) {
+      SCOPED_TRACE(std::string(Commit ? "commit" : "rollback") + ", " + std::to_string(Short) + " failing");
+      auto C = Connect(); // nothing of the transaction's statements prepared yet
+      C->Execute("DELETE FROM dbo.LogNoIdentity");
+      C->BeginTransaction();
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+      const TRaised Raised = RaisedBy([&] {
+        FailNextAllocations(Short);
+        if (Commit)
+          C->Commit();
+        else
+          C->Rollback();
+      });
+      EXPECT_FALSE(Raised.Bare) << "a bare std::bad_alloc";
+      if (!Raised.Database) {
+        EXPECT_FALSE(C->InTransaction());
+        EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity"), Commit ? 1 : 0);
+        continue;
+      }
+      EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+      EXPECT_TRUE(C->InTransaction());
+      ExpectRefusedAsLost(
+          {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)"); }, [&] { C->Commit(); }});
+      C->Rollback();
+      EXPECT_FALSE(C->InTransaction());
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); // on its own, after the rollback
+      EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A < 3"), 0);
+    }
+}
+
+// A value that cannot be read for want of memory (20 MB where no allocation of 16 MB or more succeeds, as
+// 100 MB under a limit) raises the server's 701 wherever its row waits: stepped, read ahead into memory, read
+// ahead into the temporary file. The rows end with that error; the transaction goes on.
+TEST_F(SqliteDb, AValueTooLongForTheMemoryLeftRaisesTheServers701) {
+  auto C = Connect();
+  auto Other = Connect();
+  C->ExecuteNative("CREATE TABLE Long (Id int NOT NULL PRIMARY KEY, Data image)");
+  C->ExecuteNative("INSERT INTO Long VALUES (1, x'01'), (2, zeroblob(20 << 20)), (3, x'03')");
+  for (const std::size_t Memory : {std::size_t{0}, std::size_t{64} << 20, std::size_t{1}}) {
+    const bool Ahead = Memory != 0;
+    SCOPED_TRACE(!Ahead ? "stepped" : Memory > 1 ? "read ahead into memory" : "read ahead into the file");
+    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = Memory});
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT Id, Data FROM dbo.Long ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    if (Ahead) Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    const TRaised Raised = RaisedBy([&] {
+      FailAllocationsFrom(16 << 20);
+      Rows->Next(Row);
+    });
+    EXPECT_FALSE(Raised.Bare) << "a bare std::bad_alloc";
+    EXPECT_TRUE(Raised.Database) << "read";
+    EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+    EXPECT_FALSE(Rows->Next(Row)) << "the rows ended with the error";
+    EXPECT_TRUE(C->InTransaction());
+    C->Rollback();
   }
 }
 

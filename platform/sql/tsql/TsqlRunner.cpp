@@ -10,6 +10,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 namespace kalvero::sql {
@@ -243,6 +244,11 @@ constexpr const char* BatchSavepoint = "tsql_batch_savepoint";
 // The savepoint that stands for the client's transaction begun inside a batch that runs in one of its own.
 constexpr const char* ClientSavepoint = "tsql_client_savepoint";
 
+// The statements that undo a batch, made before any failure: undoing allocates nothing of its own.
+const std::string SaveBatch = std::string("SAVEPOINT ") + BatchSavepoint;
+const std::string RollbackToBatch = std::string("ROLLBACK TO ") + BatchSavepoint;
+const std::string ReleaseBatch = std::string("RELEASE ") + BatchSavepoint;
+
 // The server compiles a batch before it runs any of it: a variable declared twice (134) or used where no
 // DECLARE before it in the text names it (137) stops the batch before anything runs.
 class VariableCheck {
@@ -352,6 +358,16 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
 // ---- batches ----
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
+  try {
+    RunTextAsGiven(ASql, AParams, AOut);
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (...) {
+    RaiseFailure(ASql); // no memory where nothing else handles it: the server's 701
+  }
+}
+
+void TsqlRunner::RunTextAsGiven(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   if (FLost) {
     // A lone ROLLBACK is how a script takes note of the lost transaction; anything else is refused.
     const auto LoneRollback = [&] {
@@ -473,10 +489,14 @@ void TsqlRunner::RunAsRead(std::string_view ASql, const TParamList& AParams, TEx
 void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()>& ARun) {
   const bool Open = InTran();
   const int StartNest = Open ? std::max(1, FTranNest) : 0;
-  const std::vector<std::string> StartSavepoints = FSavepoints;
+  const std::size_t StartSavepoints = FSavepoints.size();
+  const std::uint64_t DdlBefore = FDdlRun;
   if (Open) {
-    NativeExec(std::string("SAVEPOINT ") + BatchSavepoint, ASql);
-    FSavepoints.push_back(BatchSavepoint);
+    // The savepoint set is noted without allocating.
+    std::string Name(BatchSavepoint);
+    FSavepoints.reserve(StartSavepoints + 1);
+    NativeExec(SaveBatch, ASql);
+    FSavepoints.push_back(std::move(Name));
   } else {
     NativeBegin(ASql);
     FSavepoints.clear();
@@ -497,54 +517,69 @@ void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()
     if (FTranNest == 0) {
       NativeExec("COMMIT", ASql);
       FSavepoints.clear();
-    } else if (FSavepoints.size() == StartSavepoints.size() + 1 && Open) {
+    } else if (FSavepoints.size() == StartSavepoints + 1 && Open) {
       // A savepoint the client saved in the batch stays reachable: the batch's own stays below it then.
-      NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
+      NativeExec(ReleaseBatch, ASql);
       FSavepoints.pop_back();
     }
-  } catch (const EDatabaseError& E) {
-    UndoBatch(ASql, StartNest, StartSavepoints);
-    if (FLost) throw LostError(E);
-    throw;
+  } catch (...) {
+    UndoBatch(ASql, StartNest, StartSavepoints, FDdlRun != DdlBefore);
+    FErrors.RaiseCurrent(ASql, FLost);
   }
   FInBatch = false;
   FBatchWriteLock = false;
 }
 
-void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest,
-                           const std::vector<std::string>& AStartSavepoints) {
+void TsqlRunner::UndoBatch(std::string_view ASql, int AStartNest, std::size_t AStartSavepoints,
+                           bool ASchemaChanged) {
   const bool Alive = !FBroken && HandleOpen();
   const bool Open = Alive && EngineInTransaction();
   // The batch's savepoint is gone when the batch rolled the client's transaction back past it.
-  const std::size_t At = AStartSavepoints.size();
-  const bool Kept = AStartNest > 0 && FSavepoints.size() > At && FSavepoints[At] == BatchSavepoint;
-  const std::int64_t Before = Alive ? SchemaVersionNow() : -1;
+  const bool Kept = AStartNest > 0 && FSavepoints.size() > AStartSavepoints &&
+                    FSavepoints[AStartSavepoints] == BatchSavepoint;
+  // The state first, without allocating; until the engine has undone the batch, the connection takes
+  // nothing but a rollback, so that nothing the batch did is ever committed.
   FInBatch = false;
   FBatchWriteLock = false;
-  try {
-    if (Open && Kept) {
-      NativeExec(std::string("ROLLBACK TO ") + BatchSavepoint, ASql);
-      NativeExec(std::string("RELEASE ") + BatchSavepoint, ASql);
-      FTranNest = AStartNest;
-      FSavepoints = AStartSavepoints;
-      FollowRollback(Before);
+  // A failed statement leaves the client's open cursors as they were, as on the server: their rows are read
+  // before the rollback of the batch's schema change (a "#" table it made) would end them.
+  if (Open && ASchemaChanged) KeepOpenReads();
+  if (Open && Kept) {
+    FTranNest = AStartNest;
+    FSavepoints.resize(AStartSavepoints);
+    FLost = true;
+    const std::int64_t Before = SchemaVersionOrUnknown();
+    try {
+      NativeExec(RollbackToBatch, ASql);
+      FLost = false;
+      NativeExec(ReleaseBatch, ASql);
+    } catch (...) {
+      // The batch's error is the one to report. A savepoint not released is empty, and goes with the
+      // client's transaction; one not rolled back to leaves the client's transaction lost.
+    }
+    if (!FLost) {
+      FollowRollbackAfterError(Before);
       return;
     }
-    // The batch's own transaction, or the client's whose state before the batch is gone: nothing is left
-    // open.
-    if (Open) NativeExec("ROLLBACK", ASql);
-  } catch (const EDatabaseError&) {
-    // The batch's error is the one to report.
   }
-  // The engine ended the client's transaction by itself: what it did before the batch is gone.
-  if (Alive && !Open && AStartNest > 0) FLost = true;
+  // The batch's own transaction, or the client's whose state before the batch is gone: nothing is left
+  // open. The client's transaction that the engine ended by itself, or that could not be taken back to
+  // where the batch began, is lost: what it did before the batch is gone.
   FTranNest = 0;
   FSavepoints.clear();
-  // What the engine rolled back by itself cannot be measured: the schema is read anew.
-  if (Open && Before >= 0)
-    FollowRollback(Before);
-  else if (Alive)
-    FollowRollback(-2);
+  if (Alive && AStartNest > 0 && (!Open || Kept)) FLost = true;
+  if (!Open) {
+    if (Alive) FollowRollbackAfterError(-2); // what the engine rolled back by itself cannot be measured
+    return;
+  }
+  const std::int64_t Before = SchemaVersionOrUnknown();
+  try {
+    NativeExec("ROLLBACK", ASql);
+  } catch (...) {
+    // What the batch did stays in the engine's transaction: nothing but the client's rollback is taken.
+    FLost = true;
+  }
+  FollowRollbackAfterError(Before);
 }
 
 void TsqlRunner::ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut) {
@@ -597,12 +632,17 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     RollbackTran(S.Text);
     break;
   case TsqlAction::Savepoint:
-    Savepoint(S, false);
-    break;
   case TsqlAction::RollbackToSavepoint: {
-    const std::int64_t Before = SchemaVersionNow();
-    Savepoint(S, true);
-    FollowRollback(Before);
+    const bool Rollback = S.Action == TsqlAction::RollbackToSavepoint;
+    const bool Client = FTranNest > 0 && !FInBatch;
+    try {
+      const std::int64_t Before = Rollback ? SchemaVersionNow() : -1;
+      Savepoint(S, Rollback);
+      if (Rollback) FollowRollback(Before);
+    } catch (...) {
+      // The engine may have ended the client's transaction with the savepoint's error.
+      FErrors.RaiseCurrent(S.Text, TranEndedByCurrent(Client));
+    }
     break;
   }
   case TsqlAction::Declare:
@@ -738,9 +778,8 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   try {
     if (Changes || Ddl) TakeWriteLock(ASql, AStatement);
     Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
-  } catch (const EDatabaseError& E) {
-    if (TranEndedBy(E)) throw LostError(E);
-    throw;
+  } catch (...) {
+    RaiseFailure(AStatement);
   }
   FLastError = 0;
   FRowCount = Rows;
@@ -763,14 +802,24 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   }
 }
 
-bool TsqlRunner::TranEndedBy(const EDatabaseError& E) {
+void TsqlRunner::RaiseFailure(std::string_view AStatement) {
   // The client's transaction outside a batch (a batch's is followed when the batch is undone).
-  const bool Client = FTranNest > 0 && !FInBatch;
-  AfterError(E);
-  if (!Client || FBroken || !HandleOpen() || EngineInTransaction()) return false;
-  FLost = true;
-  FollowRollback(-2);
+  const bool Lost = TranEndedByCurrent(FTranNest > 0 && !FInBatch);
+  FErrors.RaiseCurrent(AStatement, Lost);
+}
+
+bool TsqlRunner::TranEndedByCurrent(bool AClient) noexcept {
+  AfterError(CurrentNativeCode());
+  if (!AClient || FBroken || !HandleOpen() || EngineInTransaction()) return false;
+  MarkLost();
   return true;
+}
+
+void TsqlRunner::MarkLost() noexcept {
+  FLost = true;
+  FTranNest = 0;
+  FSavepoints.clear();
+  FollowRollbackAfterError(-2);
 }
 
 void TsqlRunner::ForgetSchema() {
@@ -786,6 +835,22 @@ void TsqlRunner::FollowRollback(std::int64_t ABefore) {
   if (ABefore >= 0 && ABefore == SchemaVersionNow()) return;
   ++FDdlRun; // the script's reader reads what follows anew
   ForgetSchema();
+}
+
+void TsqlRunner::FollowRollbackAfterError(std::int64_t ABefore) noexcept {
+  try {
+    FollowRollback(ABefore);
+  } catch (...) {
+    FollowRollback(-2); // reads nothing
+  }
+}
+
+std::int64_t TsqlRunner::SchemaVersionOrUnknown() noexcept {
+  try {
+    return SchemaVersionNow();
+  } catch (...) {
+    return -2;
+  }
 }
 
 void TsqlRunner::FollowSchema() {
@@ -878,8 +943,8 @@ void TsqlRunner::NativeExec(const std::string& ASql, std::string_view AStatement
   TExecResult Ignored;
   try {
     RunNative(ASql, {}, Ignored, AStatement, false, nullptr);
-  } catch (const EDatabaseError& E) {
-    AfterError(E);
+  } catch (...) {
+    AfterError(CurrentNativeCode());
     throw;
   }
 }
@@ -912,46 +977,50 @@ void TsqlRunner::TakeWriteLock(std::string_view ASql, std::string_view AStatemen
   // client's nesting is kept here.
   const int Nest = FTranNest;
   NativeExec("COMMIT", AStatement);
-  std::optional<EDatabaseError> Failed;
-  bool Keep = true;
   try {
     NativeBeginWrite(AStatement);
     Savepoints();
     FTranNest = Nest;
     FBatchWriteLock = FInBatch;
     return;
-  } catch (const EDatabaseError& E) {
-    Failed = E;
   } catch (...) {
-    Failed = CurrentDatabaseError(FBackend, AStatement);
-    Keep = false;
-  }
-  const bool Alive = !FBroken && HandleOpen();
-  const auto EndEngineTran = [&] {
+    // The state first, without allocating: the engine's error keeps the transaction, which begins again
+    // below; anything else ends it (in a batch, the batch's undo takes it on).
+    FLastError = CurrentNativeCode();
+    FTranNest = Nest;
+    const bool Alive = !FBroken && HandleOpen();
+    bool Keep = false;
     try {
-      if (Alive && EngineInTransaction()) NativeRollback(AStatement);
+      throw;
+    } catch (const EDatabaseError&) {
+      Keep = true;
     } catch (...) {
-      // The error that ended the write is the one to report.
     }
-  };
-  EndEngineTran(); // a write transaction whose savepoints could not all be set again
-  if (Keep && Alive) {
-    try {
-      NativeExec("BEGIN", AStatement);
-      Savepoints();
-    } catch (...) {
-      EndEngineTran();
-      Keep = false;
+    const bool Lost = Alive && !FInBatch;
+    if (!Keep && Lost) MarkLost();
+    const auto EndEngineTran = [&] {
+      try {
+        if (Alive && EngineInTransaction()) NativeRollback(AStatement);
+      } catch (...) {
+        // The error that ended the write is the one to report.
+      }
+    };
+    EndEngineTran(); // a write transaction whose savepoints could not all be set again
+    if (Keep && Alive) {
+      try {
+        NativeExec("BEGIN", AStatement);
+        Savepoints();
+        FTranNest = Nest;
+      } catch (...) {
+        if (Lost) MarkLost();
+        FTranNest = FInBatch ? Nest : 0; // the batch's undo finds the engine's transaction gone
+        EndEngineTran();
+        Keep = false;
+      }
     }
+    // In a batch, the batch is undone, and the client's transaction with it.
+    FErrors.RaiseCurrent(AStatement, !Keep && Lost);
   }
-  FTranNest = Nest;
-  FLastError = Failed->NativeCode();
-  if (Keep || !Alive) throw *Failed;
-  if (FInBatch) throw *Failed; // the batch is undone, and the client's transaction with it
-  FLost = true;
-  FTranNest = 0;
-  FollowRollback(-2);
-  throw LostError(*Failed);
 }
 
 void TsqlRunner::BeginTran(std::string_view AStatement) {
@@ -969,7 +1038,11 @@ void TsqlRunner::BeginTran(std::string_view AStatement) {
     FTranNest = 1;
     return;
   }
-  NativeBegin(AStatement);
+  try {
+    NativeBegin(AStatement);
+  } catch (...) {
+    FErrors.RaiseCurrent(AStatement, false);
+  }
   FTranNest = 1;
   FSavepoints.clear();
 }
@@ -1011,22 +1084,20 @@ void TsqlRunner::CommitTran(std::string_view AStatement) {
   if (EndClientTranInBatch(false, AStatement)) return;
   try {
     NativeCommit(AStatement);
-  } catch (const EDatabaseError& E) {
-    FLastError = E.NativeCode();
+  } catch (...) {
+    FLastError = CurrentNativeCode();
     FTranNest = 0;
-    if (FBroken || !HandleOpen()) throw;
-    // A failed COMMIT may leave the engine's transaction open; end it, so that nothing half done remains.
-    if (EngineInTransaction()) {
-      try {
-        NativeRollback(AStatement);
-      } catch (const EDatabaseError&) {
-        // The commit's error is the one to report.
-      }
+    if (FBroken || !HandleOpen()) FErrors.RaiseCurrent(AStatement, false);
+    // Nothing of the transaction is kept: the client is told, and takes note with a rollback. A failed
+    // COMMIT may leave the engine's transaction open; it is ended, so that nothing half done remains (a
+    // rollback that fails leaves it to the client's).
+    MarkLost();
+    try {
+      if (EngineInTransaction()) NativeRollback(AStatement);
+    } catch (...) {
+      // The commit's error is the one to report.
     }
-    // Nothing of the transaction is kept: the client is told, and takes note with a rollback.
-    FLost = true;
-    FollowRollback(-2);
-    throw LostError(E);
+    FErrors.RaiseCurrent(AStatement, true);
   }
   FTranNest = 0;
 }
@@ -1034,7 +1105,15 @@ void TsqlRunner::CommitTran(std::string_view AStatement) {
 void TsqlRunner::RollbackTran(std::string_view AStatement) {
   FRowCount = 0;
   if (FLost) {
-    // The engine rolled it back already: the client has taken note.
+    // The engine rolled it back already, or a rollback failed before: the client has taken note, and what is
+    // left of it goes now (until it has, the transaction stays lost).
+    if (!FBroken && HandleOpen() && EngineInTransaction()) {
+      try {
+        NativeRollback(AStatement);
+      } catch (...) {
+        FErrors.RaiseCurrent(AStatement, false);
+      }
+    }
     FLost = false;
     FTranNest = 0;
     return;
@@ -1045,12 +1124,22 @@ void TsqlRunner::RollbackTran(std::string_view AStatement) {
     return;
   }
   // A rollback that undoes a schema change leaves what was read of the schema wrong.
-  const std::int64_t Before = SchemaVersionNow();
-  if (!EndClientTranInBatch(true, AStatement)) {
+  const std::int64_t Before = SchemaVersionOrUnknown();
+  if (FInBatch) {
+    EndClientTranInBatch(true, AStatement);
+  } else {
+    // Until the engine has rolled back, nothing but a rollback is taken: a failed rollback must not let the
+    // transaction's work be committed later.
     FTranNest = 0;
-    NativeRollback(AStatement);
+    FLost = true;
+    try {
+      NativeRollback(AStatement);
+    } catch (...) {
+      FErrors.RaiseCurrent(AStatement, false);
+    }
+    FLost = false;
   }
-  FollowRollback(Before);
+  FollowRollbackAfterError(Before);
 }
 
 void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
@@ -1082,23 +1171,22 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     }
 }
 
-void TsqlRunner::AfterError(const EDatabaseError& E) {
-  FLastError = E.NativeCode();
+void TsqlRunner::AfterError(int ANativeCode) noexcept {
+  FLastError = ANativeCode;
   // SQLite rolls a transaction back by itself after some errors (a full disk or temporary folder, an I/O
   // error, an interrupted statement).
   if (!FBroken && HandleOpen() && !EngineInTransaction()) FTranNest = 0;
 }
 
 void TsqlRunner::CheckNotLost(std::string_view AStatement) const {
-  if (FLost)
+  if (!FLost) return;
+  try {
     throw EDatabaseError("The current transaction cannot be committed and cannot support operations that "
                          "write to the log file. Roll back the transaction.",
                          NativeTransactionLost, "25000", FBackend, AStatement);
-}
-
-EDatabaseError TsqlRunner::LostError(const EDatabaseError& AError) const {
-  return EDatabaseError(AError.Message() + " The transaction was rolled back.", AError.NativeCode(),
-                        AError.SqlState(), AError.Backend(), AError.Statement());
+  } catch (const std::bad_alloc&) {
+    FErrors.Raise(true);
+  }
 }
 
 // ---- the session ----

@@ -56,7 +56,7 @@ class TsqlRunner {
 public:
   // ATarget: what the connection offers the translation (the SQLite ODBC driver lacks our functions).
   explicit TsqlRunner(const char* ABackend, const TsqlTarget& ATarget = {})
-      : FBackend(ABackend), FTarget(ATarget) {
+      : FBackend(ABackend), FTarget(ATarget), FErrors(ABackend) {
     FTarget.ColumnType = [this](std::string_view AColumn) { return DeclaredColumnType(AColumn); };
     FTarget.Compiles = [this](std::string_view ANativeSql) { return Compiles(ANativeSql); };
   }
@@ -110,6 +110,8 @@ public:
                                       std::string_view ADetail = "connection broken");
 
   const char* RunnerBackend() const { return FBackend; }
+  // The server's 701, made ahead of time for this connection.
+  const TOutOfMemoryErrors& OutOfMemoryErrors() const { return FErrors; }
 
 protected:
   // ---- the driver's hooks ----
@@ -152,6 +154,10 @@ protected:
   // The statement of an expression with this hint runs after the one about to run: the driver may have what
   // its step reads fetched into the caches meanwhile. Only a hint; it must not fail.
   virtual void FetchAhead(const TsqlNativeHint&) {}
+  // Before the engine rolls back a schema change, which ends every read open on the connection with it
+  // (SQLite's 516): a driver whose cursors read as they step has them read their remaining rows first. What
+  // stops a cursor's reading ends its rows with that error; it must not fail.
+  virtual void KeepOpenReads() noexcept {}
   // After DDL: what the driver keeps about the schema is stale.
   virtual void SchemaChanged() {}
   // Whether the database's schema changed since the last call, by any connection (false where the driver
@@ -170,12 +176,11 @@ protected:
 
   // A native statement without values or result.
   void NativeExec(const std::string& ASql, std::string_view AStatement);
-  // After an error of the client's statement or of a read of its rows: whether SQLite ended the client's
-  // transaction by itself with it. Then what the client did before is gone, and the transaction is lost (see
-  // TranLost); the error to raise is LostError's.
-  bool TranEndedBy(const EDatabaseError& E);
-  // AError, saying that the client's transaction was rolled back with it.
-  EDatabaseError LostError(const EDatabaseError& AError) const;
+  // Call in a catch block after an error of the client's statement or of a read of its rows, before anything
+  // else: sets the state first, without allocating (@@ERROR; where SQLite ended the client's transaction by
+  // itself with it, what the client did before is gone and the transaction is lost, see TranLost), then
+  // raises the error as the layer's, saying so where the transaction is lost (see TOutOfMemoryErrors).
+  [[noreturn]] void RaiseFailure(std::string_view AStatement);
   // Whether ATable is known to have an identity, asked of nothing but what the runner has learnt; null where
   // it must be asked (the row goes to CollectInserts' AInto then).
   const bool* KnownIdentityTable(std::string_view ATable);
@@ -197,6 +202,7 @@ private:
   };
   const char* FBackend;
   TsqlTarget FTarget;
+  TOutOfMemoryErrors FErrors;
   int FTranNest = 0;
   bool FBroken = false;
   bool FLost = false; // see TranLost
@@ -261,12 +267,15 @@ private:
 
   // The kept translation of a short text for its parameters' kinds (translated now when it is not kept).
   std::shared_ptr<const TTranslation> Translation(std::string_view ASql, const TParamList& AParams);
+  void RunTextAsGiven(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void RunBatch(const TsqlBatch& ABatch, std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   void RunAsRead(std::string_view ASql, const TParamList& AParams, TExecResult& AOut);
   // Runs ARun as one batch: all of it, or on an error nothing of it, with the client's transaction as it was.
   void RunAtomically(std::string_view ASql, const std::function<void()>& ARun);
   // Back to the state before the batch after its error (AStartNest: the client's transaction level then).
-  void UndoBatch(std::string_view ASql, int AStartNest, const std::vector<std::string>& AStartSavepoints);
+  // Leaves the state right before it runs anything that may fail.
+  // ASchemaChanged: the batch ran a schema change.
+  void UndoBatch(std::string_view ASql, int AStartNest, std::size_t AStartSavepoints, bool ASchemaChanged);
   void ExecNode(const TsqlNode& N, const TParamList& AParams, TExecResult& AOut);
   void ExecStatement(const TsqlStatement& S, const TParamList& AParams, TExecResult& AOut);
   void RunSql(const TsqlExpr& AExpr, const TParamList& AParams, TExecResult& AOut,
@@ -300,8 +309,19 @@ private:
   // A rollback undoes the schema changes made since its transaction or savepoint began (ABefore: the
   // schema's version before it): what follows is translated by the columns as they are again.
   void FollowRollback(std::int64_t ABefore);
-  // After an error: @@ERROR, and a transaction the engine ended by itself is over.
-  void AfterError(const EDatabaseError& E);
+  // As FollowRollback, where an error may be in hand: what was read of the schema goes where the version
+  // cannot be read.
+  void FollowRollbackAfterError(std::int64_t ABefore) noexcept;
+  // SchemaVersionNow, or -2 where it cannot be read.
+  std::int64_t SchemaVersionOrUnknown() noexcept;
+  // After an error (of native code ANativeCode): @@ERROR, and a transaction the engine ended by itself is
+  // over.
+  void AfterError(int ANativeCode) noexcept;
+  // In a catch block: the state after an error of a statement of the client's transaction (AClient: open
+  // outside a batch before the statement), as RaiseFailure sets it; whether the transaction is lost.
+  bool TranEndedByCurrent(bool AClient) noexcept;
+  // The client's transaction is lost: nothing but a rollback is taken until the client rolls back.
+  void MarkLost() noexcept;
 };
 
 } // namespace kalvero::sql
