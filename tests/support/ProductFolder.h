@@ -79,6 +79,9 @@ public:
   explicit TSqliteFile(const std::filesystem::path& APath) {
     if (sqlite3_open(APath.c_str(), &FDb) != SQLITE_OK)
       throw std::runtime_error("cannot open " + APath.string());
+    // The programs under test, and a test's other writers, hold the database's locks now and then: a check
+    // waits for them as a user's tool would, however slow the machine.
+    sqlite3_busy_timeout(FDb, 60000);
   }
   ~TSqliteFile() { sqlite3_close(FDb); }
   TSqliteFile(const TSqliteFile&) = delete;
@@ -98,9 +101,13 @@ public:
     if (sqlite3_prepare_v2(FDb, ASql.c_str(), -1, &st, nullptr) != SQLITE_OK)
       throw std::runtime_error(std::string(sqlite3_errmsg(FDb)) + ": " + ASql);
     std::optional<std::string> result;
-    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
       result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
+    // A read that failed is no answer of "nothing".
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+      throw std::runtime_error(std::string(sqlite3_errstr(rc)) + ": " + ASql);
     return result;
   }
   // ARows staff rows numbered from 1 whose plain password ("Secret<n>") waits for its hash, in one
