@@ -363,6 +363,10 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
   for (std::size_t I = B; I < E; ++I) {
     const Token& K = Tok(I);
     if (K.Kind == TokKind::Word) {
+      // LEFT and RIGHT open a join everywhere but before "(", where they are calls the layer refuses by
+      // name: refused here, before a list read with them as a join's word could raise a server error.
+      if (IsPunct(I + 1, '(') && (IsWord(I, "LEFT") || IsWord(I, "RIGHT")))
+        Refuse(UpperAscii(std::string(Text(I))) + "()", AText);
       if (IsAggregateCall(I)) {
         const Level& L = Levels.back();
         if (L.InAggregate || L.At == Clause::Group || L.At == Clause::Where || L.At == Clause::Set)

@@ -544,6 +544,43 @@ TEST_F(CompileErrors, OffsetIsRefusedByNameWhateverItsCount) {
   EXPECT_EQ(Outcome("SELECT TOP 2 Number AS Offset, Rank FROM Staff ORDER BY Rank, Offset"), "2|NULL;5|NULL");
 }
 
+// LEFT( and RIGHT( are calls, refused by name wherever they stand; they never end a list as a join's word
+// would (a derived table's column "without a name", a subquery's "more than one expression").
+TEST_F(CompileErrors, LeftAndRightCallsAreRefusedByNameWherever) {
+  const char* const Places[] = {
+      "SELECT X FROM (SELECT #(Name, 2) AS X FROM Staff) D",
+      "SELECT X FROM (SELECT Number, #(Name, 2) X FROM Staff) D",
+      "SELECT X FROM (SELECT X = #(Name, 2) FROM Staff) D",
+      "WITH C AS (SELECT #(Name, 2) AS X FROM Staff) SELECT X FROM C",
+      "SELECT Name FROM Staff WHERE Name IN (SELECT #(Name, 2) AS X FROM Staff)",
+      "SELECT (SELECT TOP 1 #(Name, 2) FROM Staff) AS X",
+      "SELECT Number FROM Staff WHERE #(Name, 1) = 'A'",
+      "SELECT S.Number FROM Staff S LEFT JOIN Dept D ON #(S.Name, 1) = D.Name",
+      "SELECT COUNT(*) FROM Staff GROUP BY #(Name, 1)",
+      "SELECT Number FROM Staff ORDER BY #(Name, 1)",
+      "UPDATE Dept SET Name = #(Name, 2)",
+      "DELETE FROM Dept WHERE #(Name, 1) = 'A'",
+      "INSERT INTO Ids (V) SELECT #(Name, 2) FROM Staff",
+      "IF #(@t, 1) = 'a' SELECT 1",
+  };
+  for (const char* Place : Places)
+    for (const auto& [Call, Named] :
+         {std::pair{"LEFT", "LEFT()"}, {"RIGHT", "RIGHT()"}, {"left", "LEFT()"}}) {
+      std::string Sql = Place;
+      Sql.replace(Sql.find('#'), 1, Call);
+      Sql = "DECLARE @t varchar(9) = 'abc'; " + Sql;
+      std::string Message;
+      EXPECT_EQ(ErrorUndone(Sql, &Message), NativeNotSupported) << Sql;
+      EXPECT_NE(Message.find(Named), std::string::npos) << Sql << ": " << Message;
+    }
+  // The join words themselves, and a column named so.
+  EXPECT_EQ(
+      Outcome("SELECT COUNT(*) FROM Staff S LEFT JOIN Dept D ON S.Number = D.DeptNumber RIGHT OUTER JOIN "
+              "Staff T ON T.Number = S.Number"),
+      "5");
+  EXPECT_EQ(Outcome("SELECT [Left] FROM (SELECT TOP 1 Number AS [Left] FROM Staff ORDER BY Number) D"), "1");
+}
+
 // In a long column list the same name, differently cased or quoted, is found wherever it stands; an identity
 // column given before the name given twice is the error the server names.
 TEST_F(CompileErrors, LongColumnListsFindTheNameGivenTwice) {

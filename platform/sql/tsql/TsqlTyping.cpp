@@ -1500,19 +1500,21 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
 }
 
 bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
-                                  std::string_view AText) const {
+                                  std::string_view AText, std::size_t AClose) const {
   if (IsComparisonAt(I - 1) || IsArithAt(I - 1) || IsPunct(I - 1, '~') || IsWord(I - 1, "THEN") ||
-      IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN") || IsWord(I - 1, "BETWEEN") || IsWord(I - 1, "LIKE"))
+      IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN") || IsWord(I - 1, "BETWEEN") || IsWord(I - 1, "LIKE") ||
+      IsWord(I - 1, "BY"))
     return true;
   if (AInList && (IsWord(I - 1, "SELECT") || IsPunct(I - 1, ','))) return true;
   if (I >= B + 3 && IsWord(I - 1, "AND")) { // BETWEEN's upper bound
     const std::size_t Low = ExpressionStart(I - 2, B, E, AText);
-    return Low > B && IsWord(Low - 1, "BETWEEN");
+    if (Low > B && IsWord(Low - 1, "BETWEEN")) return true;
   }
   if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
-  if (IsPunct(I - 1, ',')) { // a later item of an IN list
-    // The walk stops at the item before's comma where it was walked from last: each item costs its own
-    // tokens.
+  if (IsPunct(I - 1, ',')) { // a later item of a list
+    // A list of values: of IN, a call's arguments, a row of VALUES, a select list, GROUP BY or ORDER BY; a
+    // FROM list's items are rows. The walk stops at the item before's comma where it was walked from last:
+    // each item costs its own tokens.
     bool In = false;
     for (std::size_t K = I - 1, Depth = 0; K > B; --K) {
       if (Depth == 0 && K - 1 == ItemWalk.Comma && ItemWalk.From == B && ItemWalk.Text == S.data()) {
@@ -1522,14 +1524,39 @@ bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, st
       if (IsPunct(K - 1, ')')) {
         ++Depth;
       } else if (IsPunct(K - 1, '(') && Depth-- == 0) {
-        In = K - 1 > B && IsWord(K - 2, "IN");
+        In = K - 1 > B && (IsWord(K - 2, "IN") || IsWord(K - 2, "VALUES") || IsPunct(K - 2, ',') ||
+                           (IsIdent(K - 2) && !Is(K - 2, KwNotOperand) && !Is(K - 2, KwStarter)));
+        break;
+      } else if (Depth == 0 && (IsWord(K - 1, "SELECT") || IsWord(K - 1, "BY") || IsWord(K - 1, "FROM"))) {
+        In = !IsWord(K - 1, "FROM");
         break;
       }
     }
     ItemWalk = {S.data(), B, I - 1, In};
-    return In;
+    if (In) return true;
   }
-  return I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) && !Is(I - 2, KwStarter);
+  if (I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) && !Is(I - 2, KwStarter))
+    return true;                          // a function's argument
+  if (IsWord(I - 1, "CASE")) return true; // a simple CASE's input
+  // Rows: a derived table, IN, EXISTS, a common table expression, a part of a UNION, ALL, ANY and SOME.
+  if (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN") || IsWord(I - 1, "APPLY") || IsWord(I - 1, "IN") ||
+      IsWord(I - 1, "EXISTS") || IsWord(I - 1, "AS") || IsWord(I - 1, "UNION") || IsWord(I - 1, "EXCEPT") ||
+      IsWord(I - 1, "INTERSECT") || IsWord(I - 1, "ALL") || IsWord(I - 1, "ANY") || IsWord(I - 1, "SOME"))
+    return false;
+  // Otherwise what follows tells: an operand of an operator or a predicate (first in a condition, or first
+  // in parentheses), or a subquery in parentheses of its own, which stands where they do. Its end is found
+  // once, however many parentheses wrap it.
+  if (AClose == SIZE_MAX) AClose = CloseOf(I, E);
+  const std::size_t After = AClose + 1;
+  // (What follows may lie past E where the caller writes an operand or an argument alone.)
+  if (!Has(After)) return false;
+  if (IsComparisonAt(After) || (IsArithAt(After) && Tok(After).Len == 1) || IsWord(After, "IS") ||
+      IsWord(After, "LIKE") || IsWord(After, "BETWEEN") || IsWord(After, "IN") || IsWord(After, "COLLATE") ||
+      (IsWord(After, "NOT") &&
+       (IsWord(After + 1, "LIKE") || IsWord(After + 1, "BETWEEN") || IsWord(After + 1, "IN"))))
+    return true;
+  return I >= 2 && IsPunct(I - 1, '(') && IsPunct(After, ')') &&
+         ScalarSubqueryAt(I - 1, AInList, B, E, AText, After);
 }
 
 bool TsqlTyping::StartsOperand(std::size_t I, std::size_t E) const {

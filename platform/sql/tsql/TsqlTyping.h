@@ -527,10 +527,11 @@ protected:
   std::string BoundedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB, std::size_t VE);
 
   // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result
-  // of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list (AInList) or a
-  // function's first argument. After IN, EXISTS, FROM or JOIN, or as a part of a UNION, it stands for rows.
-  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
-                        std::string_view AText) const;
+  // or the input of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list
+  // (AInList) or a function's argument, also in parentheses of its own. After IN, EXISTS, FROM or JOIN, or
+  // as a part of a UNION, it stands for rows. AClose: its closing parenthesis, where known.
+  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E, std::string_view AText,
+                        std::size_t AClose = SIZE_MAX) const;
   // ScalarSubqueryAt's last walk back from an item's comma (Comma, in the statement at From of Text) and
   // whether its list was an IN list.
   mutable struct {

@@ -249,5 +249,68 @@ TEST_F(Typing, ASubqueryInAnInListGivesOneValueInEveryPlace) {
       }
 }
 
+// A subquery gives one value wherever a value stands: after an operator, first in a condition or before an
+// operator, as a call's argument at any place, a simple CASE's input, an item of any list of values, and in
+// parentheses of its own. One row is its value, more are the server's error 512; where it stands for rows
+// (a FROM list, EXISTS, IN) it keeps them all.
+TEST_F(Typing, ASubqueryGivesOneValueWhereverAValueStands) {
+  const struct {
+    const char* Sql; // {V}: where the subquery stands
+    const char* One; // the outcome where it gives one row, 4
+  } Places[] = {
+      {"SELECT Number FROM Staff WHERE Number = {V}", "4"},
+      {"SELECT Number FROM Staff WHERE {V} = Number", "4"},
+      {"SELECT Number FROM Staff WHERE Number = 1 OR {V} = Number ORDER BY Number", "1;4"},
+      {"SELECT Number FROM Staff WHERE {V} + 0 = Number", "4"},
+      {"SELECT Number FROM Staff WHERE Number = 2 AND NOT {V} = 5", "2"},
+      {"SELECT Number FROM Staff WHERE {V} IS NOT NULL AND Number = 1", "1"},
+      {"SELECT Number FROM Staff WHERE {V} NOT IN (1, 2) AND Number = 1", "1"},
+      {"SELECT Number FROM Staff WHERE {V} BETWEEN 1 AND 9 AND Number = 1", "1"},
+      {"SELECT {V}", "4"},
+      {"SELECT 1, {V}", "1|4"},
+      {"SELECT {V} + 1 AS X", "5"},
+      {"SELECT COALESCE(NULL, {V})", "4"},
+      {"SELECT ABS({V})", "4"},
+      {"SELECT CASE {V} WHEN 4 THEN 'y' END", "y"},
+      {"SELECT CASE WHEN 1 = 1 THEN {V} END", "4"},
+      {"SELECT Number FROM Staff WHERE Number < 3 ORDER BY {V}, Number", "1;2"},
+      {"IF {V} > 0 SELECT 1", "1"},
+      {"DECLARE @v int = 0 SET @v = {V} + 1 SELECT @v", "5"},
+      {"DELETE FROM S INSERT INTO S (K, N) VALUES (1, {V}) SELECT N FROM S", "4"},
+      {"DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff DELETE FROM S WHERE {V} = K SELECT COUNT(*) "
+       "FROM S",
+       "4"},
+      {"DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff UPDATE S SET N = 1 WHERE {V} <= K SELECT "
+       "COUNT(*) FROM S WHERE N = 1",
+       "2"},
+  };
+  for (const auto& [Place, One] : Places)
+    for (const char* Wrap : {"(#)", "((#))", "(((#)))"})
+      for (const bool OneRow : {true, false}) {
+        const std::string Query =
+            std::string("SELECT Number FROM Staff WHERE Number ") + (OneRow ? "= 4" : "> 3");
+        const std::string Sql = Replaced(Place, "{V}", Replaced(Wrap, "#", Query));
+        EXPECT_EQ(Outcome(Sql), OneRow ? One : "#512") << Sql;
+      }
+  // Rows: a FROM list's item after a comma (also within an IN subquery), EXISTS and IN.
+  const std::pair<const char*, const char*> Rows[] = {
+      {"SELECT COUNT(*) FROM Staff A, (SELECT Number, Name FROM Staff WHERE Number > 3) D WHERE A.Number = "
+       "D.Number",
+       "2"},
+      {"SELECT Number FROM Staff WHERE Number IN (SELECT A.Number FROM Staff A, (SELECT Number, Name FROM "
+       "Staff "
+       "WHERE Number > 3) D WHERE A.Number = D.Number) ORDER BY Number",
+       "4;5"},
+      {"SELECT COUNT(*) FROM Staff A JOIN Staff B ON A.Number = B.Number, (SELECT Number FROM Staff WHERE "
+       "Number > 3) D WHERE A.Number = D.Number",
+       "2"},
+      {"SELECT Number FROM Staff WHERE EXISTS (SELECT Number FROM Staff WHERE Number > 3) AND Number = 1",
+       "1"},
+      {"SELECT Number FROM Staff WHERE Number IN (SELECT Number FROM Staff WHERE Number > 3) ORDER BY Number",
+       "4;5"},
+  };
+  for (const auto& [Sql, Out] : Rows) EXPECT_EQ(Outcome(Sql), Out) << Sql;
+}
+
 } // namespace
 } // namespace kalvero::sql::semantics_test

@@ -1353,9 +1353,10 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                                      [](const ArithOp& O, std::size_t At) { return O.Op < At; });
     return It != Ops.end() && It->Op == I ? &*It : nullptr;
   };
-  std::vector<int> SelectLists; // depths whose SELECT list is being written
-  std::vector<int> InLists;     // depths inside the parentheses of an IN list of values
-  std::vector<int> MinMax;      // depths inside MIN( or MAX(
+  std::vector<int> SelectLists;      // depths whose SELECT list is being written
+  std::vector<int> InLists;          // depths inside the parentheses of an IN list of values
+  std::size_t OpenInList = SIZE_MAX; // the last parenthesis opened as an item of a select or IN list
+  std::vector<int> MinMax;           // depths inside MIN( or MAX(
   // Depths inside COALESCE(, and the closing parentheses of the calls written into the one around them:
   // COALESCE(a, COALESCE(b, c)) is COALESCE(a, b, c), which SQLite's parser reads at any length.
   // SQLite takes 127 arguments at most: beyond 100 the next one is a call again.
@@ -1593,8 +1594,11 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         }
         if (I > B && IsWord(I - 1, "IN") && IsPunct(I + 1, ')')) Refuse("IN () with an empty list", AText);
         // An item of a select list or of an IN list, known here, not by a walk back to the list's start.
+        // Parentheses right inside a list's item's stand where it does: "SELECT ((SELECT ...))".
         const bool InList = (!SelectLists.empty() && SelectLists.back() == Depth) ||
-                            (!InLists.empty() && InLists.back() == Depth && IsPunct(I - 1, ','));
+                            (!InLists.empty() && InLists.back() == Depth && IsPunct(I - 1, ',')) ||
+                            (OpenInList == I - 1 && I > B);
+        if (InList) OpenInList = I;
         ++Depth;
         if (I > B && IsWord(I - 1, "IN") && !IsWord(I + 1, "SELECT") && !IsWord(I + 1, "WITH"))
           InLists.push_back(Depth);
