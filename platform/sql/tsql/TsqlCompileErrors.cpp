@@ -596,7 +596,7 @@ void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::
     if (IsWord(A, "AS")) ++A;
     if (!IsAliasAt(A) || IsPunct(A + 1, '(')) return;
     Name = IdentName(S, Tok(A));
-  } else if (AOpen >= Base + 2 && IsWord(AOpen - 1, "AS") && IsIdent(AOpen - 2) &&
+  } else if (AOpen >= Base + 2 && IsWord(AOpen - 1, "AS") && IsAliasAt(AOpen - 2) &&
              (IsWord(AOpen - 3, "WITH") || IsPunct(AOpen - 3, ','))) {
     Name = IdentName(S, Tok(AOpen - 2));
   } else {

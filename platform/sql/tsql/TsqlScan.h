@@ -78,8 +78,7 @@ protected:
   // reserved words nor a word that opens a clause, a statement or a table hint here (OUTPUT, THROW, NOLOCK).
   bool IsAliasAt(std::size_t I) const {
     if (!IsIdent(I)) return false;
-    return Tok(I).Kind != TokKind::Word ||
-           (!Is(I, KwClauseWord | KwStarter | KwHint) && !IsReservedWord(Text(I)));
+    return Tok(I).Kind != TokKind::Word || !Is(I, KwClauseWord | KwStarter | KwHint | KwReserved);
   }
 
   // The table item at I ("dbo.Table [AS] alias"); returns the index after it.

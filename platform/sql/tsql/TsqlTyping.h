@@ -533,7 +533,7 @@ protected:
   bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E, std::string_view AText,
                         std::size_t AClose = SIZE_MAX) const;
   // ScalarSubqueryAt's last walk back from an item's comma (Comma, in the statement at From of Text) and
-  // whether its list was an IN list.
+  // whether its list was one of values.
   mutable struct {
     const char* Text = nullptr;
     std::size_t From = SIZE_MAX, Comma = SIZE_MAX;
