@@ -17,6 +17,8 @@ void EDatabaseError::SetStatement(std::string_view AStatement) {
 namespace {
 
 thread_local int FailingAllocations = 0;
+thread_local int SucceedingAllocations = 0; // before those fail
+thread_local int FailedAllocations = 0;     // so far
 thread_local std::size_t FailingFrom = 0;
 
 } // namespace
@@ -80,8 +82,9 @@ void TOutOfMemoryErrors::RaiseCurrent(std::string_view AStatement, bool ATransac
   }
 }
 
-void FailNextAllocations(int AMany) noexcept {
+void FailNextAllocations(int AMany, int AAfter) noexcept {
   FailingAllocations = AMany;
+  SucceedingAllocations = AAfter;
 }
 
 void FailAllocationsFrom(std::size_t ABytes) noexcept {
@@ -91,8 +94,17 @@ void FailAllocationsFrom(std::size_t ABytes) noexcept {
 bool AllocationFails(std::size_t ABytes) noexcept {
   if (FailingFrom > 0 && ABytes >= FailingFrom) return true;
   if (FailingAllocations <= 0) return false;
+  if (SucceedingAllocations > 0) {
+    --SucceedingAllocations;
+    return false;
+  }
   --FailingAllocations;
+  ++FailedAllocations;
   return true;
+}
+
+int AllocationsFailed() noexcept {
+  return FailedAllocations;
 }
 
 namespace {

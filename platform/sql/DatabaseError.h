@@ -78,11 +78,13 @@ private:
 };
 
 // For tests: allocations that fail as where memory is short. An operator new that asks AllocationFails (a
-// test binary's does) throws std::bad_alloc for each of the next AMany allocations of this thread, and for
-// each of at least ABytes while FailAllocationsFrom is set (0: none).
-void FailNextAllocations(int AMany) noexcept;
+// test binary's does) throws std::bad_alloc for each of the AMany allocations of this thread that follow the
+// next AAfter ones, and for each of at least ABytes while FailAllocationsFrom is set (0: none).
+// AllocationsFailed: how many of this thread's allocations failed so far as one of those AMany.
+void FailNextAllocations(int AMany, int AAfter = 0) noexcept;
 void FailAllocationsFrom(std::size_t ABytes) noexcept;
 bool AllocationFails(std::size_t ABytes) noexcept;
+int AllocationsFailed() noexcept;
 
 // Replaces the values that follow a password-like key ("Password=x;", "PWD={x}", "PASSWORD = 'x'") by "***".
 // Key names containing "password", "passwd" or "pwd" count, in any letter case.

@@ -37,11 +37,14 @@ std::string_view ColumnBytes(sqlite3_stmt* St, int I, int AType) {
   return {static_cast<const char*>(P), N};
 }
 
-// The folder SQLite writes its own temporary files to, found as SQLite finds it.
+// The folder SQLite writes its own temporary files to, found as SQLite finds it; but only one that this user
+// or root owns, or a sticky one: another user who owns a folder (or the one a link names) could rename the
+// file in it before it is unlinked, and keep the rows on disk.
 std::string TemporaryFolder() {
   const auto Usable = [](const char* ADir) {
     struct stat St {};
     return ADir != nullptr && *ADir != '\0' && ::stat(ADir, &St) == 0 && S_ISDIR(St.st_mode) &&
+           (St.st_uid == ::geteuid() || St.st_uid == 0 || (St.st_mode & S_ISVTX) != 0) &&
            ::access(ADir, W_OK | X_OK) == 0;
   };
   if (sqlite3_temp_directory != nullptr && Usable(sqlite3_temp_directory)) return sqlite3_temp_directory;
@@ -142,18 +145,28 @@ void TRowsAhead::Done() {
 void TRowsAhead::OpenFile() {
   FFolder = TemporaryFolder();
   // Unnamed from the start where the file system can: no other process ever finds it by a name.
-  int Fd = ::open(FFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (Fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+  const auto Fail = [this](const char* AWhy) {
+    throw EDatabaseError("unable to open a file in the temporary folder " + FFolder +
+                             " for the rows read ahead (" + AWhy + ") [SQLite 14]",
+                         SQLITE_CANTOPEN, "HY000", Backend, FStatement);
+  };
+  const TTemporaryFileMade Named = TemporaryFilesNamed();
+  int Fd = Named != nullptr ? -1 : ::open(FFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (Named != nullptr || (Fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))) {
     std::string Name = FFolder + "/kalvero-rows-XXXXXX";
     Fd = ::mkostemp(Name.data(), O_CLOEXEC);
-    if (Fd >= 0) ::unlink(Name.c_str());
+    if (Fd >= 0) {
+      if (Named != nullptr) Named(Name);
+      ::unlink(Name.c_str());
+      // Renamed or linked meanwhile, the file would outlive the process with the rows.
+      struct stat St {};
+      if (::fstat(Fd, &St) != 0 || St.st_nlink != 0) {
+        ::close(Fd);
+        Fail("the file keeps a name in the folder");
+      }
+    }
   }
-  if (Fd < 0) {
-    const int Err = errno;
-    throw EDatabaseError("unable to open a file in the temporary folder " + FFolder +
-                             " for the rows read ahead (" + std::strerror(Err) + ") [SQLite 14]",
-                         SQLITE_CANTOPEN, "HY000", Backend, FStatement);
-  }
+  if (Fd < 0) Fail(std::strerror(errno));
   FFile = Fd;
   FOut.reserve(FileBufferBytes);
 }

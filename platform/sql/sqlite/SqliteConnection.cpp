@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -379,6 +380,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::string Path;               // the open database file
   bool ReadOnlyFile = false;      // this process may not write it
   bool SidecarsFound = false;     // its -wal or -shm was there before the connection opened it
+  std::string Wal, Shm;           // their names, made at the open: the close allocates nothing
   // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
   bool WantCursor = false;
   std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
@@ -450,7 +452,6 @@ struct SqliteConnection::Impl : TsqlRunner {
   // their locks).
   void LeaveFolderAsFound() {
     if (!ReadOnlyFile || SidecarsFound || OpenCount(Path) > 1) return;
-    const std::string Shm = Path + "-shm", Wal = Path + "-wal";
     // SQLite made it with the database's own (read-only) permissions: a lock can be tested, not taken.
     const int Fd = ::open(Shm.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) return;
@@ -460,9 +461,9 @@ struct SqliteConnection::Impl : TsqlRunner {
     L.l_start = 128; // SQLite's DMS byte: 120 (first lock byte) + 8 locks
     L.l_len = 1;
     if (::fcntl(Fd, F_GETLK, &L) == 0 && L.l_type == F_UNLCK) {
-      std::error_code Ec;
-      if (std::filesystem::file_size(Wal, Ec) == 0 && !Ec) std::filesystem::remove(Wal, Ec);
-      std::filesystem::remove(Shm, Ec);
+      struct stat St {};
+      if (::stat(Wal.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_size == 0) ::unlink(Wal.c_str());
+      ::unlink(Shm.c_str());
     }
     ::close(Fd);
   }
@@ -1223,7 +1224,9 @@ void SqliteConnection::Open() {
   if (std::filesystem::file_size(Path, Ec) == 0 || Ec) NotFound("empty file, not a database: " + Path);
   F->Path = Path;
   F->ReadOnlyFile = ::access(Path.c_str(), W_OK) != 0;
-  F->SidecarsFound = std::filesystem::exists(Path + "-wal", Ec) || std::filesystem::exists(Path + "-shm", Ec);
+  F->Wal = Path + "-wal";
+  F->Shm = Path + "-shm";
+  F->SidecarsFound = std::filesystem::exists(F->Wal, Ec) || std::filesystem::exists(F->Shm, Ec);
   NoteOpenFile(Path);
   // No SQLITE_OPEN_CREATE: a missing file is a connection failure, not a new empty database.
   // A connection is used by one thread at a time (this object is not shared either), so SQLite's lock

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -287,27 +288,35 @@ TEST_F(SqliteDb, ReadOnlyDatabaseLeavesNoFilesBehind) {
   fs::permissions(File, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(Dir.Path, fs::perms::all);
   ASSERT_EQ(std::distance(fs::directory_iterator(Dir.Path), fs::directory_iterator()), 1);
-  const pid_t Child = ::fork();
-  ASSERT_GE(Child, 0);
-  if (Child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    int Result = 3;
-    try {
-      auto C = Connect();
-      Result = Count(*C, "SELECT COUNT(*) FROM Templates") == 3 ? 4 : 5; // it reads
-      C->Execute("UPDATE Templates SET Active = 0");
-    } catch (const EDatabaseError&) {
-      if (Result == 4) Result = 0; // the write failed, as it must
+  // The connection also closes as memory runs out.
+  for (const bool Short : {false, true}) {
+    SCOPED_TRACE(Short ? "closed with no memory left" : "closed");
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+      int Result = 3;
+      std::unique_ptr<SqliteConnection> C;
+      try {
+        C = Connect();
+        Result = Count(*C, "SELECT COUNT(*) FROM Templates") == 3 ? 4 : 5; // it reads
+        C->Execute("UPDATE Templates SET Active = 0");
+      } catch (const EDatabaseError&) {
+        if (Result == 4) Result = 0; // the write failed, as it must
+      }
+      if (Short) FailNextAllocations(INT_MAX);
+      C.reset();
+      FailNextAllocations(0);
+      ::_exit(Result);
     }
-    ::_exit(Result);
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), 0);
+    std::vector<std::string> Left;
+    for (const auto& E : fs::directory_iterator(Dir.Path)) Left.push_back(E.path().filename().string());
+    EXPECT_EQ(Left, std::vector<std::string>{"Product.db"});
   }
-  int Status = 0;
-  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-  ASSERT_TRUE(WIFEXITED(Status));
-  EXPECT_EQ(WEXITSTATUS(Status), 0);
-  std::vector<std::string> Left;
-  for (const auto& E : fs::directory_iterator(Dir.Path)) Left.push_back(E.path().filename().string());
-  EXPECT_EQ(Left, std::vector<std::string>{"Product.db"});
 }
 
 // An emulated product function runs its own statement for every row while the calling statement steps, even
@@ -1360,6 +1369,31 @@ protected:
     }
     return Read;
   }
+
+  // An environment variable set while it lives.
+  struct Env {
+    const char* Name;
+    std::optional<std::string> Was;
+    Env(const char* AName, const std::string& AValue) : Name(AName) {
+      if (const char* V = std::getenv(AName)) Was = V;
+      setenv(AName, AValue.c_str(), 1);
+    }
+    ~Env() {
+      if (Was)
+        setenv(Name, Was->c_str(), 1);
+      else
+        unsetenv(Name);
+    }
+  };
+
+  // Whether the process holds a file of AFolder open (an unnamed one too): the folders its open files name.
+  static bool OpenIn(const fs::path& AFolder) {
+    for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code Ec;
+      if (fs::read_symlink(F.path(), Ec).string().starts_with(AFolder.string() + "/")) return true;
+    }
+    return false;
+  }
 };
 
 // However much memory the connection gives them, the cursors' rows read ahead are the rows as they stood when
@@ -1429,28 +1463,6 @@ TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
   const fs::path Next = Dir.Path / "next";
   fs::create_directories(Next);
   std::ofstream(Dir.Path / "a-file") << "x";
-  struct Env {
-    const char* Name;
-    std::optional<std::string> Was;
-    Env(const char* AName, const std::string& AValue) : Name(AName) {
-      if (const char* V = std::getenv(AName)) Was = V;
-      setenv(AName, AValue.c_str(), 1);
-    }
-    ~Env() {
-      if (Was)
-        setenv(Name, Was->c_str(), 1);
-      else
-        unsetenv(Name);
-    }
-  };
-  // Where the connection's unnamed files lie: the folders its open files name.
-  const auto OpenIn = [](const fs::path& AFolder) {
-    for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
-      std::error_code Ec;
-      if (fs::read_symlink(F.path(), Ec).string().starts_with(AFolder.string() + "/")) return true;
-    }
-    return false;
-  };
   auto C = Connect();
   auto Other = Connect();
   const auto Want = All(*C);
@@ -1495,6 +1507,75 @@ TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
       EXPECT_TRUE(C->InTransaction());
       EXPECT_EQ(ReadToError(*Rows, Want, SQLITE_CANTOPEN), 1u) << "no row was kept";
       C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)"); // the transaction goes on
+    }
+    C->Rollback();
+  }
+}
+
+// A temporary folder that another user owns (or that a link names) is passed over for the rows read ahead,
+// unless it is sticky: its owner could rename the file in it before it is unlinked. Where the file system
+// makes no unnamed file, the named one is unlinked at once; where its name was taken meanwhile (renamed by
+// the folder's owner), the file is closed and the write fails with SQLite's error 14, the transaction going
+// on.
+TEST_F(SqliteRowsAhead, TheRowsWaitOnlyInATemporaryFolderAnotherUserCannotKeepThemIn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder another user owns";
+  const fs::path Next = Dir.Path / "next", Foreign = Dir.Path / "foreign", Sticky = Dir.Path / "sticky",
+                 Link = Dir.Path / "link";
+  for (const fs::path& F : {Next, Foreign, Sticky}) fs::create_directories(F);
+  fs::create_directory_symlink(Foreign, Link);
+  constexpr uid_t Nobody = 65534;
+  for (const fs::path& F : {Foreign, Sticky}) ASSERT_EQ(::chown(F.c_str(), Nobody, Nobody), 0);
+  ASSERT_EQ(::chmod(Foreign.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(Sticky.c_str(), 01777), 0);
+  struct Named {
+    ~Named() { NameTemporaryFiles(nullptr); }
+  } NamedAfter;
+  auto C = Connect();
+  auto Other = Connect();
+  const auto Want = All(*C);
+  struct Case {
+    const char* Name;
+    fs::path SqliteTmpdir, Where;
+    TTemporaryFileMade Made; // the named file instead of an unnamed one, and what happens to its name
+  };
+  const TTemporaryFileMade Left = [](const std::string&) {};
+  const TTemporaryFileMade Renamed = [](const std::string& AName) {
+    ::rename(AName.c_str(), (AName + "-kept").c_str());
+  };
+  for (const Case& K : {Case{"a folder of another user", Foreign, Next, nullptr},
+                        Case{"a link to a folder of another user", Link, Next, nullptr},
+                        Case{"a sticky folder of another user", Sticky, Sticky, nullptr},
+                        Case{"a named file, unlinked", Sticky, Sticky, Left},
+                        Case{"a named file renamed before its unlink", Sticky, Sticky, Renamed}}) {
+    SCOPED_TRACE(K.Name);
+    Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir.string()), Tmp("TMPDIR", Next.string());
+    NameTemporaryFiles(K.Made);
+    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = 1});
+    C->BeginTransaction();
+    auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+    std::vector<Variant> Row;
+    ASSERT_TRUE(Rows->Next(Row));
+    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    if (K.Made != Renamed) {
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      EXPECT_TRUE(OpenIn(K.Where)) << "the rows' file is there";
+      EXPECT_TRUE(fs::is_empty(K.Where)) << "by no name";
+      std::size_t Read = 0;
+      ReadTo(*Rows, Want, 1, Read);
+      EXPECT_EQ(Read, KindRows);
+    } else {
+      int Code = 0;
+      try {
+        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      } catch (const EDatabaseError& E) {
+        Code = E.NativeCode();
+      }
+      EXPECT_EQ(Code, SQLITE_CANTOPEN);
+      EXPECT_FALSE(OpenIn(K.Where)) << "the file is closed";
+      EXPECT_TRUE(C->InTransaction());
+      EXPECT_EQ(ReadToError(*Rows, Want, SQLITE_CANTOPEN), 1u) << "no row was kept";
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");                 // the transaction goes on
+      for (const auto& F : fs::directory_iterator(K.Where)) fs::remove(F.path()); // the renamed file
     }
     C->Rollback();
   }
@@ -1633,6 +1714,106 @@ TEST_F(SqliteDb, CommitOrRollbackShortOfMemoryStoresNothingUnasked) {
       EXPECT_FALSE(C->InTransaction());
       C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (3)"); // on its own, after the rollback
       EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A < 3"), 0);
+    }
+}
+
+// A long batch (read and run a statement at a time) that cycles through more shapes than its reader keeps at
+// hand, with a savepoint saved and rolled back inside it, runs short of memory at its M-th allocation, for
+// every M: that one allocation alone fails, or every one from it on until the batch returns. Each run ends as
+// the batch done, as an error with the batch undone and the transaction kept, or as an error saying that the
+// transaction was rolled back; never with the end of the process (the reader's cleanup at the batch's end
+// runs short too). What is stored is read with SQLite's own API.
+TEST_F(SqliteDb, ABatchShortOfMemoryAtAnyAllocationEndsInOneOfItsOutcomes) {
+  // Each "#" stands for the statement's number; the first three store a row of A = that number.
+  const std::vector<std::string> Shapes = {"INSERT INTO dbo.LogNoIdentity (A, B) VALUES (#, 'r#')",
+                                           "INSERT INTO dbo.LogNoIdentity (A) VALUES (#)",
+                                           "INSERT INTO dbo.LogNoIdentity (B, A) VALUES ('s#', #)",
+                                           "UPDATE dbo.LogNoIdentity SET B = 'u#' WHERE A = #",
+                                           "UPDATE dbo.LogNoIdentity SET B = 'v#' WHERE A < -#",
+                                           "DELETE FROM dbo.LogNoIdentity WHERE A = -#",
+                                           "UPDATE dbo.LogNoIdentity SET A = A WHERE B = 'w#'",
+                                           "DELETE FROM dbo.LogNoIdentity WHERE B = 'z#'",
+                                           "UPDATE dbo.LogNoIdentity SET B = B WHERE A > #",
+                                           "DELETE FROM dbo.LogNoIdentity WHERE A < -# AND B = 'y#'"};
+  std::string Batch;
+  std::int64_t Rows = 0, Sum = 0; // what the batch stores when it is done
+  for (int I = 1; I <= 100; ++I) {
+    if (I == 40) Batch += "SAVE TRANSACTION Part\r\n";
+    if (I == 70) Batch += "ROLLBACK TRANSACTION Part\r\n";
+    const std::size_t Shape = static_cast<std::size_t>(I) % Shapes.size();
+    for (const char Ch : Shapes[Shape]) Batch += Ch == '#' ? std::to_string(I) : std::string(1, Ch);
+    Batch += "\r\n";
+    if (Shape < 3 && (I < 40 || I >= 70)) {
+      ++Rows;
+      Sum += I;
+    }
+  }
+  ASSERT_GT(Batch.size(), 4096u) << "long enough to be read as it runs";
+  const auto Stored = [this] {
+    sqlite3* Db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(File.c_str(), &Db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(Db, 60000);
+    sqlite3_stmt* St = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(Db, "SELECT COUNT(*), TOTAL(A) FROM LogNoIdentity", -1, &St, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(St), SQLITE_ROW);
+    const std::pair<std::int64_t, std::int64_t> Got{sqlite3_column_int64(St, 0),
+                                                    static_cast<std::int64_t>(sqlite3_column_double(St, 1))};
+    sqlite3_finalize(St);
+    sqlite3_close(Db);
+    return Got;
+  };
+  using TStored = std::pair<std::int64_t, std::int64_t>;
+  for (const bool Client : {true, false})
+    for (const int Many : {1, INT_MAX}) {
+      // The batch's own transaction where the client has none.
+      const std::string Sql = Client ? Batch : "BEGIN TRANSACTION\r\n" + Batch + "COMMIT TRANSACTION\r\n";
+      int Failed = 0;
+      for (int M = 1;; ++M) {
+        SCOPED_TRACE(std::string(Client ? "in the client's transaction" : "in the batch's own") +
+                     (Many == 1 ? ", allocation " : ", allocations from ") + std::to_string(M) + " failing");
+        auto C = Connect(); // nothing of the batch translated or kept yet
+        // Commits that do not wait for the disk: a thousand runs commit some five times each.
+        ASSERT_EQ(sqlite3_exec(C->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        C->Execute("DELETE FROM dbo.LogNoIdentity");
+        if (Client) {
+          C->BeginTransaction();
+          C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1000)");
+        }
+        const TStored Before = Client ? TStored{1, 1000} : TStored{0, 0};
+        const int FailedBefore = AllocationsFailed();
+        const TRaised Raised = RaisedBy([&] {
+          FailNextAllocations(Many, M - 1);
+          C->ExecuteDirect(Sql);
+        });
+        const bool Reached = AllocationsFailed() > FailedBefore;
+        ASSERT_FALSE(Raised.Bare) << "a bare exception";
+        if (!Raised.Database) {
+          if (Client) C->Commit();
+          EXPECT_EQ(Stored(), (TStored{Before.first + Rows, Before.second + Sum})) << "the batch done";
+          if (!Reached) break; // the batch has fewer allocations than M
+          continue;
+        }
+        ++Failed;
+        EXPECT_EQ(Raised.Code, NativeOutOfMemory);
+        if (Raised.Lost) {
+          ASSERT_TRUE(C->InTransaction());
+          ExpectRefusedAsLost(
+              {[&] { C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2000)"); }, [&] { C->Commit(); }});
+          C->Rollback();
+          EXPECT_EQ(Stored(), (TStored{0, 0})) << "nothing of the transaction";
+          continue;
+        }
+        // The batch undone; the client's transaction goes on, the batch's own is gone.
+        ASSERT_EQ(C->InTransaction(), Client);
+        if (Client) {
+          C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2000)");
+          C->Commit();
+        }
+        EXPECT_EQ(Stored(), Client ? (TStored{2, 3000}) : (TStored{0, 0})) << "nothing of the batch";
+      }
+      EXPECT_GT(Failed, 0);
     }
 }
 

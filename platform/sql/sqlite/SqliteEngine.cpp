@@ -23,6 +23,7 @@ constexpr int WritePiece = 64 << 10;
 
 sqlite3_vfs* System = nullptr;
 std::atomic<bool> FailWrites{false};
+std::atomic<TTemporaryFileMade> NamedFileMade{nullptr};
 sqlite3_vfs Layer{};
 
 // A journal's file: the system layer's file sits right after it, in the space SQLite gives (szOsFile).
@@ -185,6 +186,14 @@ void FailTemporaryFileWrites(bool AFail) {
 
 bool TemporaryFileWritesFail() {
   return FailWrites.load(std::memory_order_relaxed);
+}
+
+void NameTemporaryFiles(TTemporaryFileMade AMade) {
+  NamedFileMade.store(AMade, std::memory_order_relaxed);
+}
+
+TTemporaryFileMade TemporaryFilesNamed() {
+  return NamedFileMade.load(std::memory_order_relaxed);
 }
 
 void ConfigureSqlite() {

@@ -45,6 +45,13 @@ std::string BareParameters(std::string_view ASql);
 void FailTemporaryFileWrites(bool AFail);
 bool TemporaryFileWritesFail();
 
+// For tests: while set (not null), the rows read ahead go to a named file that is unlinked at once, as where
+// the temporary folder's file system makes no unnamed file, and AMade is called with its name just before (as
+// another user who owns the folder may rename the file then). Process-wide.
+using TTemporaryFileMade = void (*)(const std::string& AName);
+void NameTemporaryFiles(TTemporaryFileMade AMade);
+TTemporaryFileMade TemporaryFilesNamed();
+
 // The name of that file layer.
 inline constexpr const char* SqliteFileLayer = "kalvero";
 

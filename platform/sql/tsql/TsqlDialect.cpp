@@ -592,25 +592,31 @@ private:
   // The script is read: the slots whose translation the connection shares go back to it for the scripts
   // that follow, each with a copy of its statement's text, so that the first statement of a shape in the
   // next script is recognised from its bytes too. Nothing is kept where the schema changed meanwhile, or
-  // where statements read ahead were not all handed out (a slot's values are then another statement's).
-  void KeepSlots() {
+  // where statements read ahead were not all handed out (a slot's values are then another statement's), or
+  // where memory runs short meanwhile: a destructor calls it, and the connection's slots were the reader's
+  // while it read, so that the next script reads its first statements token by token.
+  void KeepSlots() noexcept {
     if (Cache->Generation != Generation || Served != AheadCount) return;
-    for (Slot& X : Ring)
-      if (X.Shared) Retire(X);
-    for (std::size_t I = 0; I < FarUsed; ++I) {
-      Slot& X = Far[I];
-      EchoState& Echo = X.Echo;
-      // A client parameter's type is that of the value the next script binds, which may be of another kind.
-      if (!X.Shared || Echo.PrevLast - Echo.PrevStart > FarStatementMax || BindsParam(X.Node.Stmt))
-        Echo.Valid = false;
-      if (!Echo.Valid || Echo.Owned) continue;
-      const std::size_t From = Echo.PrevStart;
-      Echo.Own.assign(S.substr(From, Echo.PrevLast + Echo.EndSpan - From));
-      for (EchoLiteral& L : Echo.Literals) L.Was.Pos -= static_cast<std::uint32_t>(From);
-      Echo.PrevLast -= From;
-      Echo.PrevStart = 0;
-      Echo.Owned = true;
-      X.Node.Stmt.Text = {};
+    try {
+      for (Slot& X : Ring)
+        if (X.Shared) Retire(X);
+      for (std::size_t I = 0; I < FarUsed; ++I) {
+        Slot& X = Far[I];
+        EchoState& Echo = X.Echo;
+        // A client parameter's type is that of the value the next script binds, which may be of another kind.
+        if (!X.Shared || Echo.PrevLast - Echo.PrevStart > FarStatementMax || BindsParam(X.Node.Stmt))
+          Echo.Valid = false;
+        if (!Echo.Valid || Echo.Owned) continue;
+        const std::size_t From = Echo.PrevStart;
+        Echo.Own.assign(S.substr(From, Echo.PrevLast + Echo.EndSpan - From));
+        for (EchoLiteral& L : Echo.Literals) L.Was.Pos -= static_cast<std::uint32_t>(From);
+        Echo.PrevLast -= From;
+        Echo.PrevStart = 0;
+        Echo.Owned = true;
+        X.Node.Stmt.Text = {};
+      }
+    } catch (...) {
+      return;
     }
     SwapKept(Cache->Kept);
   }
@@ -839,16 +845,9 @@ private:
     if (Bytes == SIZE_MAX) return;
     const std::size_t Heap = SlotBytes(X);
     std::size_t At = FarUsed;
-    if (FarUsed < Far.size() ? FarHeap - FarHeaps[At] + Heap <= FarSlotsMaxBytes
-                             : Far.size() < FarMax && FarHeap + Heap <= FarSlotsMaxBytes) {
-      if (FarUsed == Far.size()) {
-        Far.emplace_back();
-        FarKeys.push_back(0);
-        FarAdded.push_back(0);
-        FarHeaps.push_back(0);
-      }
-      ++FarUsed;
-    } else {
+    const bool Adds = FarUsed < Far.size() ? FarHeap - FarHeaps[At] + Heap <= FarSlotsMaxBytes
+                                           : Far.size() < FarMax && FarHeap + Heap <= FarSlotsMaxBytes;
+    if (!Adds) {
       // Full: the slot that came earliest of a few picked at random gives up its place, so that a cycle of a
       // few more shapes loses few of them, and slots of earlier scripts go before those of the one at hand.
       // The new one must fit in its room.
@@ -856,9 +855,25 @@ private:
       At = EarliestOf<AdmittedEvictionSamples>(FarRandom, FarUsed,
                                                [this](std::size_t J) { return FarAdded[J]; });
       if (FarHeap - FarHeaps[At] + Heap > FarSlotsMaxBytes) return;
+    } else if (FarUsed == Far.size()) {
+      // The room first: where memory is short, the far slots stay as they were.
+      RoomForOneMore(Far);
+      RoomForOneMore(FarKeys);
+      RoomForOneMore(FarAdded);
+      RoomForOneMore(FarHeaps);
+      Far.emplace_back();
+      FarKeys.push_back(0);
+      FarAdded.push_back(0);
+      FarHeaps.push_back(0);
+    }
+    // Its entry in the index, the last allocation, before anything else changes.
+    const auto Added = FarIndex.emplace(Key, static_cast<std::uint32_t>(At));
+    if (Adds) {
+      ++FarUsed;
+    } else {
       const auto [B, E] = FarIndex.equal_range(FarKeys[At]);
       for (auto It = B; It != E; ++It)
-        if (It->second == At) {
+        if (It != Added && It->second == At) {
           FarIndex.erase(It);
           break;
         }
@@ -873,7 +888,11 @@ private:
     FarAdded[At] = ++FarClock;
     FarHeap = FarHeap - FarHeaps[At] + Heap;
     FarHeaps[At] = Heap;
-    FarIndex.emplace(Key, static_cast<std::uint32_t>(At));
+  }
+
+  // Room for one more element, so that adding it cannot fail; doubled, so that adding n costs n.
+  template <class T> static void RoomForOneMore(std::vector<T>& AItems) {
+    if (AItems.size() == AItems.capacity()) AItems.reserve(std::max<std::size_t>(8, 2 * AItems.size()));
   }
 
   // Kind by kind, texts and whole numbers into the room the entry had (the general assignment costs as much
