@@ -1394,6 +1394,47 @@ protected:
     }
     return false;
   }
+
+  // A cursor of C's transaction (begun here) with its first row read, whose snapshot AOther's commit makes
+  // stale: C's next write reads its other rows ahead, all of them into the temporary folder.
+  static std::unique_ptr<TRowCursor> StaleCursor(SqliteConnection& C, SqliteConnection& AOther) {
+    C.InjectFaults(SqliteFaults{.ReadAheadInMemory = 1});
+    C.BeginTransaction();
+    auto Rows = C.OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
+    std::vector<Variant> Row;
+    EXPECT_TRUE(Rows->Next(Row));
+    AOther.Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    return Rows;
+  }
+
+  // C's write reads ARows ahead into a file of AFolder, and they come whole and in order.
+  static void ExpectRowsWaitIn(SqliteConnection& C, TRowCursor& ARows,
+                               const std::vector<std::vector<Variant>>& AWant, const fs::path& AFolder) {
+    C.Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    EXPECT_TRUE(OpenIn(AFolder)) << "the rows' file is in " << AFolder;
+    std::size_t Read = 0;
+    ReadTo(ARows, AWant, 1, Read);
+    EXPECT_EQ(Read, KindRows);
+  }
+
+  // The error of C's write (0: none).
+  static int WriteError(SqliteConnection& C) {
+    try {
+      C.Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+    } catch (const EDatabaseError& E) {
+      return E.NativeCode();
+    }
+    return 0;
+  }
+
+  // The write failed with error 14, having kept none of ARows; the transaction goes on.
+  static void ExpectNoFileMade(SqliteConnection& C, int ACode, TRowCursor& ARows,
+                               const std::vector<std::vector<Variant>>& AWant) {
+    EXPECT_EQ(ACode, SQLITE_CANTOPEN);
+    EXPECT_TRUE(C.InTransaction());
+    EXPECT_EQ(ReadToError(ARows, AWant, SQLITE_CANTOPEN), 1u) << "no row was kept";
+    C.Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+  }
 };
 
 // However much memory the connection gives them, the cursors' rows read ahead are the rows as they stood when
@@ -1476,18 +1517,9 @@ TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
                         Case{"no file descriptor left", Next.string(), true}}) {
     SCOPED_TRACE(K.Name);
     Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir), Tmp("TMPDIR", Next.string());
-    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = 1});
-    C->BeginTransaction();
-    auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
-    std::vector<Variant> Row;
-    ASSERT_TRUE(Rows->Next(Row));
-    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    auto Rows = StaleCursor(*C, *Other);
     if (!K.NoDescriptor) {
-      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
-      EXPECT_TRUE(OpenIn(Next)) << "the rows' file is in the next folder";
-      std::size_t Read = 0;
-      ReadTo(*Rows, Want, 1, Read);
-      EXPECT_EQ(Read, KindRows);
+      ExpectRowsWaitIn(*C, *Rows, Want, Next);
     } else {
       const int Lowest = ::dup(0);
       ::close(Lowest);
@@ -1496,17 +1528,9 @@ TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
       rlimit Limit = Was;
       Limit.rlim_cur = static_cast<rlim_t>(Lowest);
       ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &Limit), 0);
-      int Code = 0;
-      try {
-        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
-      } catch (const EDatabaseError& E) {
-        Code = E.NativeCode();
-      }
+      const int Code = WriteError(*C);
       setrlimit(RLIMIT_NOFILE, &Was);
-      EXPECT_EQ(Code, SQLITE_CANTOPEN);
-      EXPECT_TRUE(C->InTransaction());
-      EXPECT_EQ(ReadToError(*Rows, Want, SQLITE_CANTOPEN), 1u) << "no row was kept";
-      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)"); // the transaction goes on
+      ExpectNoFileMade(*C, Code, *Rows, Want);
     }
     C->Rollback();
   }
@@ -1550,31 +1574,14 @@ TEST_F(SqliteRowsAhead, TheRowsWaitOnlyInATemporaryFolderAnotherUserCannotKeepTh
     SCOPED_TRACE(K.Name);
     Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir.string()), Tmp("TMPDIR", Next.string());
     NameTemporaryFiles(K.Made);
-    C->InjectFaults(SqliteFaults{.ReadAheadInMemory = 1});
-    C->BeginTransaction();
-    auto Rows = C->OpenCursor("SELECT * FROM dbo.Kinds ORDER BY Id");
-    std::vector<Variant> Row;
-    ASSERT_TRUE(Rows->Next(Row));
-    Other->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (1)");
+    auto Rows = StaleCursor(*C, *Other);
     if (K.Made != Renamed) {
-      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
-      EXPECT_TRUE(OpenIn(K.Where)) << "the rows' file is there";
+      ExpectRowsWaitIn(*C, *Rows, Want, K.Where);
       EXPECT_TRUE(fs::is_empty(K.Where)) << "by no name";
-      std::size_t Read = 0;
-      ReadTo(*Rows, Want, 1, Read);
-      EXPECT_EQ(Read, KindRows);
     } else {
-      int Code = 0;
-      try {
-        C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
-      } catch (const EDatabaseError& E) {
-        Code = E.NativeCode();
-      }
-      EXPECT_EQ(Code, SQLITE_CANTOPEN);
+      const int Code = WriteError(*C);
       EXPECT_FALSE(OpenIn(K.Where)) << "the file is closed";
-      EXPECT_TRUE(C->InTransaction());
-      EXPECT_EQ(ReadToError(*Rows, Want, SQLITE_CANTOPEN), 1u) << "no row was kept";
-      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");                 // the transaction goes on
+      ExpectNoFileMade(*C, Code, *Rows, Want);
       for (const auto& F : fs::directory_iterator(K.Where)) fs::remove(F.path()); // the renamed file
     }
     C->Rollback();
