@@ -377,37 +377,14 @@ TEST_F(Typing, ASubqueryIsOneValueInEveryArgumentOfEveryFunction) {
       {"NULLIF", {"NULLIF({0}, {1})", {"7", "5"}, "7"}},
   };
   // The words of the table that take no value as an argument: no argument, a name, a clause, or refused.
-  const std::vector<std::string_view> NoValue = {"GETDATE",
-                                                 "GETUTCDATE",
-                                                 "XACT_STATE",
-                                                 "SCOPE_IDENTITY",
-                                                 "CURRENT_TIMESTAMP",
-                                                 "OBJECT_ID",
-                                                 "OBJECTPROPERTY",
-                                                 "COLUMNPROPERTY",
-                                                 "INDEXPROPERTY",
-                                                 "SERVERPROPERTY",
-                                                 "DATABASEPROPERTYEX",
-                                                 "DB_NAME",
-                                                 "USER_NAME",
-                                                 "NEWID",
-                                                 "IDENT_CURRENT",
-                                                 "DATALENGTH",
-                                                 "IDENTITY",
-                                                 "TOP",
-                                                 "UNION",
-                                                 "EXCEPT",
-                                                 "INTERSECT",
-                                                 "WITH",
-                                                 "OPTION",
-                                                 "APPLY",
-                                                 "PIVOT",
-                                                 "UNPIVOT",
-                                                 "OUTPUT",
-                                                 "OUTER"};
+  const std::string NoValue =
+      " GETDATE GETUTCDATE XACT_STATE SCOPE_IDENTITY CURRENT_TIMESTAMP OBJECT_ID "
+      "OBJECTPROPERTY COLUMNPROPERTY INDEXPROPERTY SERVERPROPERTY DATABASEPROPERTYEX DB_NAME "
+      "USER_NAME NEWID IDENT_CURRENT DATALENGTH IDENTITY TOP UNION EXCEPT INTERSECT WITH "
+      "OPTION APPLY PIVOT UNPIVOT OUTPUT OUTER ";
   for (const std::string_view Word : translate::SpecialWords)
     EXPECT_NE(Calls.count(std::string(Word)) > 0,
-              std::find(NoValue.begin(), NoValue.end(), Word) != NoValue.end())
+              NoValue.find(" " + std::string(Word) + " ") != std::string::npos)
         << Word << " is tried as a call, or listed as taking no value, but not both";
   // Each statement kind around the call {C}: a query, and stores into a table with no row and with one.
   const struct {
