@@ -727,15 +727,21 @@ __int128 Rescaled(__int128 AUnits, int AFrom, int ATo) {
   return Q + (Rest * 2 >= Step ? 1 : Rest * 2 <= -Step ? -1 : 0);
 }
 
-// AUnits of 10^-AScale as a value of a money type (AMoney) or a decimal: the server's error 8115 beyond the
+// The type of an exact result, as the arithmetic's last argument gives it.
+enum class ExactKind : int { Decimal = 0, Money = 1, SmallMoney = 2 };
+
+// AUnits of 10^-AScale as a value of a money type or a decimal (AKind): the server's error 8115 beyond the
 // type's range; a whole amount as an INTEGER where a REAL would not hold it (money always so, as a money
 // column keeps it) and refused beyond 64 bits, which a client reads as a REAL; any other as the REAL nearest
 // it where that REAL tells it, else refused.
-bool SetExact(ArithValue& AOut, __int128 AUnits, int AScale, bool AMoney, Raised& E) {
-  if (AMoney ? Rescaled(AUnits, AScale, 4) > INT64_MAX || Rescaled(AUnits, AScale, 4) < INT64_MIN
+bool SetExact(ArithValue& AOut, __int128 AUnits, int AScale, ExactKind AKind, Raised& E) {
+  const bool AMoney = AKind != ExactKind::Decimal;
+  const TsqlTypeInfo& Row =
+      TsqlTypeRow(AKind == ExactKind::SmallMoney ? TsqlTypeId::SmallMoney : TsqlTypeId::Money);
+  if (AMoney ? Rescaled(AUnits, AScale, 4) > Row.Max || Rescaled(AUnits, AScale, 4) < Row.Min
              : AUnits >= DecimalLimit || AUnits <= -DecimalLimit) {
-    E = AMoney ? Raised{8115, MoneyOverflow}
-               : Raised{8115, "Arithmetic overflow error converting expression to data type numeric."};
+    E = {8115, "Arithmetic overflow error converting expression to data type " +
+                   (AMoney ? LowerAscii(Row.Name) : std::string("numeric")) + "."};
     return false;
   }
   const __int128 One = Pow10Whole(AScale);
@@ -1210,7 +1216,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     }
     __int128 Units = 0;
     ArithValue R;
-    if (!UnitsOfText(Digits, AT.Scale, Units) || !SetExact(R, Units, AT.Scale, false, AError)) {
+    if (!UnitsOfText(Digits, AT.Scale, Units) || !SetExact(R, Units, AT.Scale, ExactKind::Decimal, AError)) {
       if (AError.Text.empty()) AError = Refusal("a decimal value of more digits than the layer carries");
       return false;
     }
@@ -1538,12 +1544,12 @@ bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMor
   const __int128 Longer = A / B;
   if ((Longer % 10 >= 5 || Longer % 10 <= -5))
     return Fail(Refusal("a decimal quotient that rounding to its scale would change"));
-  return SetExact(AValue, Longer / 10, Scale, false, E);
+  return SetExact(AValue, Longer / 10, Scale, ExactKind::Decimal, E);
 }
 
-// (a, b, scale of a, scale of b, scale of the result, money) the server's exact a + b, a - b or a * b of
+// (a, b, scale of a, scale of b, scale of the result, its type) the server's exact a + b, a - b or a * b of
 // decimals and money: of 0.1 + 0.2 it is 0.3, where REALs would give 0.30000000000000004. The result is
-// rounded half away from zero to its type's scale; money (1) has money's range.
+// rounded half away from zero to its type's scale and has its type's range (ExactKind).
 template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
   const int S1 = AMore[0], S2 = AMore[1];
   __int128 A = 0, B = 0, R = 0;
@@ -1566,7 +1572,11 @@ template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, co
     E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
     return false;
   }
-  return SetExact(AValue, Rescaled(R, Scale, AMore[2]), AMore[2], AMore[3] != 0, E);
+  if (AMore[3] < 0 || AMore[3] > 2) {
+    E = Refusal("decimal arithmetic of another type");
+    return false;
+  }
+  return SetExact(AValue, Rescaled(R, Scale, AMore[2]), AMore[2], static_cast<ExactKind>(AMore[3]), E);
 }
 
 // SUM of decimal or money values of one scale (FnExactSum's names: the scale, and money's range), exact; the
@@ -1604,7 +1614,8 @@ void ExactSumFinal(sqlite3_context* Ctx) {
   if (!S || !S->Any || S->Failed) return sqlite3_result_null(Ctx);
   ArithValue R;
   Raised E;
-  if (!SetExact(R, S->Sum, ExactSumScale(Ctx), ExactSumMoney(Ctx), E)) return SetError(Ctx, E);
+  if (!SetExact(R, S->Sum, ExactSumScale(Ctx), ExactSumMoney(Ctx) ? ExactKind::Money : ExactKind::Decimal, E))
+    return SetError(Ctx, E);
   ResultArith(Ctx, R);
 }
 

@@ -488,7 +488,10 @@ std::string TsqlTyping::DecimalOperands(std::size_t L, std::size_t I, std::size_
   if (Rule.Outcome != TsqlRule::Kind::Result) return {};
   const bool Money = Rule.Type.IsFamily(TsqlFamily::Money);
   return ", " + std::to_string(A.S) + ", " + std::to_string(C.S) + ", " +
-         std::to_string(Money ? 4 : Rule.Type.Scale) + (Money ? ", 1" : ", 0");
+         std::to_string(Money ? 4 : Rule.Type.Scale) +
+         (!Money                            ? ", 0"
+          : Rule.Type.Is(TsqlTypeId::Money) ? ", 1"
+                                            : ", 2");
 }
 
 std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t E,
@@ -1480,9 +1483,10 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
       LiteralChecks.emplace_back(VB, Form);
       return std::string();
     }
-    // The run-time conversion rounds in a REAL.
-    if (ATo.Precision > 15)
-      Refuse("a value stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
+    // The run-time conversion rounds exact values exactly; a float's decimals past its 15th digit are not
+    // the server's.
+    if (ATo.Precision > 15 && From.Family == TsqlFamily::Approximate)
+      Refuse("a float stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
     NoteLiteral(AFrom);
     return UpperAscii(TsqlDeclaration(ATo));
   }
