@@ -4,6 +4,10 @@
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 
+#include <sqlite3.h>
+
+#include <cstdio>
+
 namespace kalvero::sql::semantics_test {
 namespace {
 
@@ -329,6 +333,57 @@ TEST_F(DateRanges, AClientDateIsADatetimeFirst) {
       }
     }
   }
+}
+
+// What ASql gives, read with SQLite's own API on the connection's handle: rows as "a|b;c|d", NULL as "NULL".
+std::string StoredRows(sqlite3* ADb, const std::string& ASql) {
+  sqlite3_stmt* St = nullptr;
+  if (sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &St, nullptr) != SQLITE_OK) return sqlite3_errmsg(ADb);
+  std::string Out;
+  int Rc = SQLITE_ROW;
+  while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
+    if (!Out.empty()) Out += ';';
+    for (int I = 0; I < sqlite3_column_count(St); ++I) {
+      const auto* T = sqlite3_column_text(St, I);
+      Out += (I ? "|" : "") + std::string(T ? reinterpret_cast<const char*>(T) : "NULL");
+    }
+  }
+  if (Rc != SQLITE_DONE) Out = sqlite3_errmsg(ADb);
+  sqlite3_finalize(St);
+  return Out;
+}
+
+// The server's datetime of a time of day's milliseconds: its last digit rounds to the nearest 1/300 s step
+// (0, 1 to .000; 2 to 4 to .003; 5 to 8 to .007; 9 up to the next .000).
+int ServerTick(int AMs) {
+  static constexpr int Up[10] = {0, -1, 1, 0, -1, 2, 1, 0, -1, 1};
+  return AMs + Up[AMs % 10];
+}
+
+// A client's date is bound as a datetime: whatever statement stores it, the row holds the value on datetime's
+// steps, for every millisecond of a second (the last second of a day carrying into the next day), and finds
+// it by the text of that value.
+TEST_F(DateRanges, AClientDatetimeIsStoredOnItsSteps) {
+  C.ExecuteNative("CREATE TABLE Src (Id int)");
+  C.ExecuteNative("INSERT INTO Src VALUES (1)");
+  const std::string Paths[] = {"INSERT INTO R (Id, Dt) VALUES (1, :p)",
+                               "INSERT INTO R (Id, Dt) SELECT Id, :p FROM Src",
+                               "INSERT INTO R (Id) VALUES (1) UPDATE R SET Dt = :p"};
+  for (const std::string& Path : Paths)
+    for (int Ms = 0; Ms < 1000; ++Ms) {
+      TDateTime At = 0;
+      ASSERT_TRUE(TryEncodeDateTime(2024, 1, 31, 23, 59, 59, Ms, At));
+      C.ExecuteNative("DELETE FROM R");
+      C.Execute(Path, TParamList{{"p", Variant::FromDateTime(At)}});
+      const int Tick = ServerTick(Ms);
+      char Want[32];
+      std::snprintf(Want, sizeof Want, Tick == 1000 ? "2024-02-01 00:00:00.000" : "2024-01-31 23:59:59.%03d",
+                    Tick);
+      ASSERT_EQ(StoredRows(C.Handle(), "SELECT Dt FROM R"), Want) << Path << " of ." << Ms;
+      if (Tick == 1000) {
+        ASSERT_EQ(Rows("SELECT Id FROM R WHERE Dt = '2024-02-01'"), "1") << Path;
+      }
+    }
 }
 
 } // namespace
