@@ -356,6 +356,17 @@ std::string StoredRows(sqlite3* ADb, const std::string& ASql) {
   return Out;
 }
 
+// The rows of StoredRows, each a value.
+std::vector<std::string> Split(const std::string& ARows) {
+  std::vector<std::string> R;
+  for (std::size_t B = 0;;) {
+    const std::size_t E = ARows.find(';', B);
+    R.push_back(ARows.substr(B, E - B));
+    if (E == std::string::npos) return R;
+    B = E + 1;
+  }
+}
+
 // The server's datetime of a time of day's milliseconds: its last digit rounds to the nearest 1/300 s step
 // (0, 1 to .000; 2 to 4 to .003; 5 to 8 to .007; 9 up to the next .000).
 int ServerTick(int AMs) {
@@ -395,16 +406,16 @@ TEST_F(DateRanges, AClientDatetimeIsStoredOnItsSteps) {
   for (const std::string& Path : ClientPaths)
     for (const auto& Day : Days) {
       C.ExecuteNative("DELETE FROM R");
-      std::string Want;
       for (int Ms = 0; Ms < 1000; ++Ms) {
         TDateTime At = 0;
         ASSERT_TRUE(TryEncodeDateTime(Day[0], Day[1], Day[2], 23, 59, 59, Ms, At));
         C.Execute(Path, TParamList{{"i", Variant(Ms)}, {"p", Variant::FromDateTime(At)}});
-        Want += (Ms ? ";" : "") + LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms);
       }
-      EXPECT_EQ(StoredRows(C.Handle(), "SELECT Dt FROM R ORDER BY Id"), Want) << Path;
-      EXPECT_EQ(Rows("SELECT Id FROM R WHERE Dt = '" + Want.substr(Want.size() - 23, 10) + "'"), "999")
-          << Path;
+      const std::vector<std::string> Stored = Split(StoredRows(C.Handle(), "SELECT Dt FROM R ORDER BY Id"));
+      ASSERT_EQ(Stored.size(), 1000u) << Path;
+      for (int Ms = 0; Ms < 1000; ++Ms)
+        ASSERT_EQ(Stored[Ms], LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms)) << Path << " of ." << Ms;
+      EXPECT_EQ(Rows("SELECT Id FROM R WHERE Dt = '" + Stored[999].substr(0, 10) + "'"), "999") << Path;
     }
   C.Rollback();
 }
@@ -475,11 +486,7 @@ TEST_F(DateRanges, TheServersClockIsADatetime) {
   const std::string Stored = StoredRows(Db, "SELECT Dt FROM R UNION ALL SELECT At FROM Stamps");
   sqlite3_close(Db);
   C.Open();
-  std::vector<std::string> Values;
-  for (std::size_t B = 0; B <= Stored.size(); B = Stored.find(';', B) + 1) {
-    Values.push_back(Stored.substr(B, Stored.find(';', B) - B));
-    if (Stored.find(';', B) == std::string::npos) break;
-  }
+  const std::vector<std::string> Values = Split(Stored);
   EXPECT_EQ(Values.size(), 20u * 4 + 1);
   for (const std::string& One : Values) {
     ASSERT_TRUE(LooksLikeStoredDate(One)) << One;
