@@ -4,6 +4,7 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlCollation.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
@@ -25,48 +26,14 @@ namespace {
 
 // ---- the collation ----
 
-std::string_view TrimBlanks(std::string_view S) {
-  while (!S.empty() && S.back() == ' ') S.remove_suffix(1);
-  return S;
-}
-
-char32_t LowerAt(std::string_view S, std::size_t& APos) {
-  const unsigned char C = static_cast<unsigned char>(S[APos]);
-  if (C < 0x80) {
-    ++APos;
-    return C >= 'A' && C <= 'Z' ? C + 32 : C;
-  }
-  return AnsiLowerChar(utf8::Decode(S, APos));
-}
-
-int EqualCompare(std::string_view A, std::string_view B) {
-  A = TrimBlanks(A);
-  B = TrimBlanks(B);
-  std::size_t I = 0, J = 0;
-  while (I < A.size() && J < B.size()) {
-    const char32_t X = LowerAt(A, I), Y = LowerAt(B, J);
-    if (X != Y) return X < Y ? -1 : 1;
-  }
-  if (I < A.size()) return 1;
-  if (J < B.size()) return -1;
-  return 0;
-}
-
-int OrderCompare(std::string_view A, std::string_view B) {
-  const int Equal = EqualCompare(A, B);
-  if (Equal == 0) return 0;
-  const int Locale = AnsiCompareStr(AnsiLowerCase(TrimBlanks(A)), AnsiLowerCase(TrimBlanks(B)));
-  return Locale != 0 ? (Locale < 0 ? -1 : 1) : Equal;
-}
-
 int CollateEqual(void*, int ALen1, const void* A1, int ALen2, const void* A2) {
-  return EqualCompare(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
-                      std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
+  return CompareServerEqual(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
+                            std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
 }
 
 int CollateOrder(void*, int ALen1, const void* A1, int ALen2, const void* A2) {
-  return OrderCompare(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
-                      std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
+  return CompareServerOrder(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
+                            std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
 }
 
 // ---- errors ----
@@ -1697,7 +1664,7 @@ std::u32string Folded(std::string_view S) {
   std::u32string R;
   R.reserve(S.size());
   std::size_t P = 0;
-  while (P < S.size()) R += LowerAt(S, P);
+  while (P < S.size()) R += ServerFoldedAt(S, P);
   return R;
 }
 
@@ -1953,13 +1920,6 @@ std::string UniqueIndexOn(sqlite3* ADb, const std::string& ATable, const std::ve
 }
 
 } // namespace
-
-int CompareServerEqual(std::string_view A, std::string_view B) {
-  return EqualCompare(A, B);
-}
-int CompareServerOrder(std::string_view A, std::string_view B) {
-  return OrderCompare(A, B);
-}
 
 bool MoneyFromInteger(std::int64_t AValue, std::int64_t& AScaled) {
   return !__builtin_mul_overflow(AValue, std::int64_t{10000}, &AScaled);
