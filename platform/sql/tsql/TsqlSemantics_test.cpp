@@ -588,7 +588,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT ABS('abc')", "#8114"},
       {"DECLARE @i INT SET @i = -2147483647 - 1 SELECT ABS(@i)", "#8115"},
       {"SELECT ABS(CAST(-2147483648 AS INT))", "#8115"},
-      {"SELECT ABS(LEN(Name) - 2147483647 - 4) FROM Staff WHERE Number = 1", "#refused"},
+      {"SELECT ABS(LEN(Name) - 2147483647 - 4) FROM Staff WHERE Number = 1", "#8115"}, // LEN gives an int
       {"SELECT MAX(Number, Rank) FROM Staff", "#174"},
       {"SELECT MIN(1, 2)", "#174"},
       {"SELECT SUBSTRING('abc', 2)", "#174"},
