@@ -5,6 +5,7 @@
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/TsqlCollation.h"
+#include "platform/sql/tsql/TsqlDateText.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
@@ -124,67 +125,18 @@ struct Stamp {
   int Sub = 0; // 100 ns steps past Ms, of a text of more than three decimals
 };
 
-bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
-  if (APos + ALen > S.size()) return false;
-  AOut = 0;
-  for (std::size_t I = APos; I < APos + ALen; ++I) {
-    if (S[I] < '0' || S[I] > '9') return false;
-    AOut = AOut * 10 + (S[I] - '0');
-  }
-  return true;
-}
+using DateRead = TsqlDateTextRead;
 
-enum class DateRead : std::uint8_t { Ok, NotAForm, OutOfRange };
-
-// The forms the system sends: "yyyymmdd" and "yyyy-mm-dd", each optionally followed by a blank (or "T" after
-// the ISO date) and "hh:mi[:ss[.fffffff | :mmm]]". Other forms the server reads by the session's language and
-// date format; they are not taken here. The value is read as written, to the 100 ns; ADecimals gets the
-// number of decimals of the second. Whether a type holds it is the caller's to check.
+// A text as a date by the server's rules for us_english (TsqlDateText.h), read as written, to the 100 ns;
+// ADecimals gets the number of decimals of the second. Whether a type holds it is the caller's to check.
 DateRead ReadDate(std::string_view S, Stamp& AOut, int* ADecimals = nullptr) {
-  S = TrimBoth(S);
-  int Y = 0, M = 0, D = 0;
-  std::size_t P = 0;
-  bool Iso = false;
-  if (Digits(S, 0, 8, Y) && (S.size() == 8 || S[8] == ' ')) {
-    D = Y % 100;
-    M = Y / 100 % 100;
-    Y /= 10000;
-    P = 8;
-  } else if (S.size() >= 10 && S[4] == '-' && S[7] == '-' && Digits(S, 0, 4, Y) && Digits(S, 5, 2, M) &&
-             Digits(S, 8, 2, D)) {
-    P = 10;
-    Iso = true;
-  } else {
-    return DateRead::NotAForm;
-  }
-  int H = 0, Mi = 0, Sec = 0, Fraction = 0; // in 100 ns
-  std::size_t N = 0;
-  if (P < S.size()) {
-    if (!(S[P] == ' ' || (Iso && S[P] == 'T'))) return DateRead::NotAForm;
-    ++P;
-    while (P < S.size() && S[P] == ' ') ++P;
-    if (!Digits(S, P, 2, H) || P + 5 > S.size() || S[P + 2] != ':' || !Digits(S, P + 3, 2, Mi))
-      return DateRead::NotAForm;
-    P += 5;
-    if (P < S.size()) {
-      if (S[P] != ':' || !Digits(S, P + 1, 2, Sec)) return DateRead::NotAForm;
-      P += 3;
-      if (P < S.size()) {
-        const char Sep = S[P++];
-        N = S.size() - P;
-        if (N < 1 || N > 7 || (Sep == ':' && N != 3) || (Sep != '.' && Sep != ':') ||
-            !Digits(S, P, N, Fraction))
-          return DateRead::NotAForm;
-        for (std::size_t I = N; I < 7; ++I) Fraction *= 10;
-      }
-    }
-  }
-  TDateTime Date = 0;
-  if (!TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59) return DateRead::OutOfRange;
-  AOut.Day = static_cast<std::int64_t>(Date);
-  AOut.Ms = ((H * 60 + Mi) * 60 + Sec) * 1000 + Fraction / 10000;
-  AOut.Sub = Fraction % 10000;
-  if (ADecimals) *ADecimals = static_cast<int>(N);
+  TsqlDateText T;
+  const DateRead R = ReadTsqlDateText(S, T);
+  if (R != DateRead::Ok) return R;
+  AOut.Day = T.Day;
+  AOut.Ms = static_cast<int>(T.Time / 10000);
+  AOut.Sub = static_cast<int>(T.Time % 10000);
+  if (ADecimals) *ADecimals = T.Decimals;
   return DateRead::Ok;
 }
 
