@@ -387,7 +387,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"DECLARE @s VARCHAR(10) SET @s = 12 SELECT @s + 'x'", "12x"},
       {"DECLARE @c CHAR = 'abc', @b BIT = 5 SELECT @c, @b", "a|1"},
       {"DECLARE @i INT SET @i = 'x'", "#245"},
-      {"DECLARE @d DECIMAL(10, 2) SET @d = 1.005 SELECT @d", "#refused"},
+      {"DECLARE @d DECIMAL(10, 2) SET @d = 1.005 SELECT @d", "1,01"},
       // Typed columns convert what is stored into them, or refuse it with the server's error.
       {"UPDATE Staff SET Rank = 2.7 WHERE Number = 1 SELECT Rank FROM Staff WHERE Number = 1", "2"},
       {"UPDATE S SET S.Rank = '12' FROM Staff S JOIN Dept D ON D.Name = S.Code WHERE S.Number = 1 "

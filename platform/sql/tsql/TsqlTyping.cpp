@@ -397,8 +397,25 @@ TsqlTyping::NumericShape TsqlTyping::OperandShape(std::size_t L, std::size_t AOp
   if (T.Info->Family == TsqlFamily::Approximate) return {NumericShape::Float};
   if (T.Info->Family == TsqlFamily::Decimal)
     return T.Precision > 0 ? NumericShape{NumericShape::Decimal, T.Precision, T.Scale} : X;
+  if (T.Info->Family == TsqlFamily::Money) return {NumericShape::Money, T.Info->Digits, 4};
   if (T.Info->IsWhole()) return {NumericShape::Whole, T.Info->Digits, 0};
   return X;
+}
+
+TsqlType TsqlTyping::ShapeType(const NumericShape& AShape) {
+  switch (AShape.K) {
+  case NumericShape::Decimal:
+    return {&TsqlTypeRow(TsqlTypeId::Decimal), 0, AShape.P, AShape.S};
+  case NumericShape::Money:
+    return {&TsqlTypeRow(AShape.P == TsqlTypeRow(TsqlTypeId::Money).Digits ? TsqlTypeId::Money
+                                                                           : TsqlTypeId::SmallMoney)};
+  case NumericShape::Whole:
+    for (const TsqlTypeInfo& T : TsqlTypes())
+      if (T.Family == TsqlFamily::Integer && T.Digits == AShape.P) return {&T};
+    return {&TsqlTypeRow(TsqlTypeId::Int)};
+  default:
+    return {};
+  }
 }
 
 TsqlTyping::NumericShape TsqlTyping::ShapeOfType(std::string_view ADeclared) {
@@ -412,6 +429,7 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOfType(std::string_view ADeclared) {
     DecimalDigits(ADeclared, IntDigits, Scale);
     return {NumericShape::Decimal, IntDigits + Scale, Scale};
   }
+  if (T->Family == TsqlFamily::Money) return {NumericShape::Money, T->Digits, 4};
   if (T->IsWhole()) return {NumericShape::Whole, T->Digits, 0};
   return {};
 }
@@ -450,6 +468,8 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOf(std::size_t B, std::size_t E) const
   if (const std::string Column = ColumnRange(B, E); !Column.empty())
     return !ColumnType || SawDdl ? NumericShape{} : ShapeOfType(ColumnType(Column));
   if (IsConversionTo(B, E, IsApproximateRow)) return {NumericShape::Float};
+  if (IsConversionTo(B, E, IsMoneyRow))
+    return {NumericShape::Money, TsqlTypeRow(TsqlTypeId::Money).Digits, 4};
   return {};
 }
 
@@ -469,10 +489,17 @@ std::string TsqlTyping::DecimalQuotient(std::size_t L, std::size_t I, std::size_
 std::string TsqlTyping::DecimalOperands(std::size_t L, std::size_t I, std::size_t R) const {
   const NumericShape A = OperandShape(L, I, R, false), C = OperandShape(L, I, R, true);
   const auto Exact = [](const NumericShape& X) {
-    return X.K == NumericShape::Decimal || X.K == NumericShape::Whole;
+    return X.K == NumericShape::Decimal || X.K == NumericShape::Money || X.K == NumericShape::Whole;
   };
-  if (!Exact(A) || !Exact(C) || (A.K != NumericShape::Decimal && C.K != NumericShape::Decimal)) return {};
-  return ", " + std::to_string(A.S) + ", " + std::to_string(C.S);
+  if (!Exact(A) || !Exact(C) || (A.K == NumericShape::Whole && C.K == NumericShape::Whole)) return {};
+  const TsqlRule Rule = TsqlArithmeticRule(Text(I), ShapeType(A), ShapeType(C));
+  if (Rule.Outcome != TsqlRule::Kind::Result) return {};
+  const bool Money = Rule.Type.IsFamily(TsqlFamily::Money);
+  return ", " + std::to_string(A.S) + ", " + std::to_string(C.S) + ", " +
+         std::to_string(Money ? 4 : Rule.Type.Scale) +
+         (!Money                            ? ", 0"
+          : Rule.Type.Is(TsqlTypeId::Money) ? ", 1"
+                                            : ", 2");
 }
 
 std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t E,
@@ -930,7 +957,7 @@ bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& A
   if (VE == VB + 1 && IsWord(VB, "NULL")) return true;
   if (VE == VB + 1 && Tok(VB).Kind == TokKind::Variable) {
     const auto It = VarTypes.find(LowerAscii(Text(VB)));
-    if (It != VarTypes.end()) Source = FindTsqlType(It->second.Name);
+    if (It != VarTypes.end()) Source = TsqlTypeOf(It->second.Name);
   } else if (const std::string Column = ColumnRange(VB, VE); !Column.empty()) {
     Source = TsqlTypeOf(ColumnType(Column));
   }
@@ -1198,6 +1225,15 @@ std::size_t TsqlTyping::CompoundOrderColumn(std::size_t ASelect, std::size_t AEn
 TsqlTyping::CastType TsqlTyping::DeclaredType(std::size_t B, std::size_t E, std::string_view AText) const {
   if (B >= E || !IsIdent(B)) Refuse("DECLARE without a type", AText);
   const TsqlTypeInfo* Row = FindTsqlType(IdentName(S, Tok(B)));
+  if (Row && Row->Family == TsqlFamily::Decimal) {
+    // decimal, decimal(p) or decimal(p, s): a value stored into it is rounded to its scale, as a column's is.
+    const TsqlType T = ParseTsqlType(StatementText(B, E));
+    const bool Sized = E == B + 1 || (IsPunct(B + 1, '(') && IsPunct(E - 1, ')') &&
+                                      (E == B + 4 || (E == B + 6 && IsPunct(B + 3, ','))));
+    if (!Sized || T.Precision < 1 || T.Precision > Row->MaxSize || T.Scale < 0 || T.Scale > T.Precision)
+      Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
+    return {UpperAscii(TsqlDeclaration(T))};
+  }
   if (!Row || !Row->Converted || Row->Id == TsqlTypeId::Image ||
       (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
     Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
@@ -1214,7 +1250,7 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
   // A decimal's text keeps its scale; a date's has no time.
   std::string Scale;
   std::string Source = IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL";
-  if (const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+  if (const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
       Semantics && T && (T->IsCharacter() || T->IsDate()) && !(VE == VB + 1 && IsTextOperand(VB))) {
     const Typed From = StoreSource(VB, VE);
     if (From.Type.IsFamily(TsqlFamily::Decimal) && T->IsCharacter())
@@ -1463,9 +1499,10 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
       LiteralChecks.emplace_back(VB, Form);
       return std::string();
     }
-    // The run-time conversion rounds in a REAL.
-    if (ATo.Precision > 15)
-      Refuse("a value stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
+    // The run-time conversion rounds exact values exactly; a float's decimals past its 15th digit are not
+    // the server's.
+    if (ATo.Precision > 15 && From.Family == TsqlFamily::Approximate)
+      Refuse("a float stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
     NoteLiteral(AFrom);
     return UpperAscii(TsqlDeclaration(ATo));
   }
@@ -2028,8 +2065,10 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     if (ToText || ToWhole || ToDate) StoreSources[ArgRanges[0].first] = From;
     return {To};
   }
-  if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")
+  if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN") {
+    if (U == "SUM" || U == "AVG") OperandTypes[AName] = {Arg(0), {}}; // the writing sums by it
     return {Apply(TsqlAggregateRule(U, Arg(0)), AText)};
+  }
   if (U == "COUNT" || U == "OBJECT_ID") return Row(TsqlTypeId::Int);
   if (U == "COUNT_BIG") return Row(TsqlTypeId::BigInt);
   if (U == "LEN" || U == "DATALENGTH" || U == "CHARINDEX" || U == "DATEDIFF" || U == "DATEPART" ||
@@ -2348,7 +2387,7 @@ void TsqlTyping::MixedCoalesce(std::size_t AOpen, std::size_t E, std::string_vie
       LiteralChecks.emplace_back(Digits, Int ? IntForm() : LiteralForm{false});
     } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
       const auto It = VarTypes.find(LowerAscii(Text(AB)));
-      if (It != VarTypes.end()) Type = FindTsqlType(It->second.Name);
+      if (It != VarTypes.end()) Type = TsqlTypeOf(It->second.Name);
     } else if (const std::string Column = ColumnRange(AB, AE); !Column.empty() && ColumnType && !SawDdl) {
       const std::string Declared = ColumnType(Column);
       Type = TsqlTypeOf(Declared);

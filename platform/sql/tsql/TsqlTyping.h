@@ -173,11 +173,13 @@ protected:
   TypeKind KindOf(std::size_t B, std::size_t E, int ADepth = 0) const;
 
   // The server's type of an operand of "/" as far as the quotient depends on it: a whole type or a decimal of
-  // P digits and S decimals, a float, or not known to the layer.
+  // P digits and S decimals, money (of P digits and four decimals), a float, or not known to the layer.
   struct NumericShape {
-    enum : std::uint8_t { Unknown, Whole, Decimal, Float } K = Unknown;
+    enum : std::uint8_t { Unknown, Whole, Decimal, Float, Money } K = Unknown;
     int P = 0, S = 0;
   };
+  // The type of the table a shape stands for (a whole number's by its digits).
+  static TsqlType ShapeType(const NumericShape& AShape);
   // The shape of the left or right operand of the operator at AOp (between L and R): by its tokens, or else
   // by the type the typing pass gave it.
   NumericShape OperandShape(std::size_t L, std::size_t AOp, std::size_t R, bool ARight) const;
@@ -188,9 +190,10 @@ protected:
   // that does so ("s1, s2, scale"), empty where the division is not one of decimals.
   std::string DecimalQuotient(std::size_t L, std::size_t I, std::size_t R, std::string_view AText) const;
 
-  // The server adds, subtracts and multiplies decimals exactly, where SQLite's REALs would not (0.1 + 0.2 is
-  // 0.3 to it): the tail of the call that does so (", s1, s2"), or empty where the operands are not a decimal
-  // and a decimal or whole number of known scale.
+  // The server adds, subtracts and multiplies decimals and money exactly, where SQLite's REALs would not
+  // (0.1 + 0.2 is 0.3 to it): the tail of the call that does so (", s1, s2, scale, money": the result's scale
+  // and whether it is money, by the server's rule for the operator), or empty where the operands are not a
+  // decimal or money and a decimal, money or whole number of known scale.
   std::string DecimalOperands(std::size_t L, std::size_t I, std::size_t R) const;
 
   struct ArithOp {

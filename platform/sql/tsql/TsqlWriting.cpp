@@ -967,7 +967,7 @@ bool TsqlWriting::DirectValue(const std::string& AVar, std::size_t VB, std::size
                               std::vector<Variant>& AOut) const {
   const auto It = VarTypes.find(AVar);
   if (VE != VB + 1 || It == VarTypes.end()) return false;
-  const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+  const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
   const TokKind Kind = Tok(VB).Kind;
   if (!T || !(Kind == TokKind::Number || Kind == TokKind::String || Kind == TokKind::NString)) return false;
   Variant V;
@@ -2477,6 +2477,23 @@ std::size_t TsqlWriting::SumOrAverage(bool AAverage, std::string& Out, std::size
     Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
   CheckSummed(LowerAscii(Operator), Type, AText);
   const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
+  // Decimals of a known scale and money are summed exactly, in units of their scale; AVG divides that sum
+  // by the count to the scale of the server's type for it.
+  TsqlType Summed = TypedOperand(I, false);
+  if (!Summed) Summed = ParseTsqlType(Type);
+  if (Semantics && ((Summed.IsFamily(TsqlFamily::Decimal) && Summed.Precision > 0) ||
+                    Summed.IsFamily(TsqlFamily::Money))) {
+    const auto ScaleOf = [](const TsqlType& T) { return T.IsFamily(TsqlFamily::Money) ? 4 : T.Scale; };
+    const std::string Sum =
+        ExactSumName(ScaleOf(Summed), Summed.IsFamily(TsqlFamily::Money)) + "(" + Value + ")";
+    if (!AAverage)
+      Out += Sum;
+    else
+      Out += std::string(FnDecimalDivide) + "(" + Sum + ", COUNT(" + Value + "), " +
+             std::to_string(ScaleOf(Summed)) + ", 0, " +
+             std::to_string(ScaleOf(TsqlAggregateRule("AVG", Summed).Type)) + ")";
+    return Close;
+  }
   if (!AAverage) {
     // Of values whose type is not known, each is checked for a text, which the server does not sum.
     const TypeKind Kind = KindOf(B, Args[0].second);
