@@ -1552,64 +1552,75 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
   return UpperAscii(TsqlDeclaration(ATo));
 }
 
-bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
-                                  std::string_view AText, std::size_t AClose) const {
-  if (IsComparisonAt(I - 1) || IsArithAt(I - 1) || IsPunct(I - 1, '~') || IsWord(I - 1, "THEN") ||
-      IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN") || IsWord(I - 1, "BETWEEN") || IsWord(I - 1, "LIKE") ||
-      IsWord(I - 1, "BY"))
-    return true;
-  if (AInList && (IsWord(I - 1, "SELECT") || IsPunct(I - 1, ','))) return true;
-  if (I >= B + 3 && IsWord(I - 1, "AND")) { // BETWEEN's upper bound
-    const std::size_t Low = ExpressionStart(I - 2, B, E, AText);
-    if (Low > B && IsWord(Low - 1, "BETWEEN")) return true;
-  }
-  if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
-  if (IsPunct(I - 1, ',')) { // a later item of a list
-    // A list of values: of IN, a call's arguments, a row of VALUES, a select list, GROUP BY or ORDER BY; a
-    // FROM list's items are rows. The walk stops at the item before's comma where it was walked from last:
-    // each item costs its own tokens.
-    bool In = false;
-    for (std::size_t K = I - 1, Depth = 0; K > B; --K) {
-      if (Depth == 0 && K - 1 == ItemWalk.Comma && ItemWalk.From == B && ItemWalk.Text == S.data()) {
-        In = ItemWalk.InList;
-        break;
-      }
-      if (IsPunct(K - 1, ')')) {
-        ++Depth;
-      } else if (IsPunct(K - 1, '(') && Depth-- == 0) {
-        In = K - 1 > B && (IsWord(K - 2, "IN") || IsWord(K - 2, "VALUES") || IsPunct(K - 2, ',') ||
-                           (IsIdent(K - 2) && !Is(K - 2, KwNotOperand) && !Is(K - 2, KwStarter)));
-        break;
-      } else if (Depth == 0 && (IsWord(K - 1, "SELECT") || IsWord(K - 1, "BY") || IsWord(K - 1, "FROM"))) {
-        In = !IsWord(K - 1, "FROM");
-        break;
-      }
-    }
-    ItemWalk = {S.data(), B, I - 1, In};
-    if (In) return true;
-  }
-  if (I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) && !Is(I - 2, KwStarter))
-    return true;                          // a function's argument
-  if (IsWord(I - 1, "CASE")) return true; // a simple CASE's input
-  // Rows: a derived table, IN, EXISTS, a common table expression, a part of a UNION, ALL, ANY and SOME.
-  if (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN") || IsWord(I - 1, "APPLY") || IsWord(I - 1, "IN") ||
-      IsWord(I - 1, "EXISTS") || IsWord(I - 1, "AS") || IsWord(I - 1, "UNION") || IsWord(I - 1, "EXCEPT") ||
-      IsWord(I - 1, "INTERSECT") || IsWord(I - 1, "ALL") || IsWord(I - 1, "ANY") || IsWord(I - 1, "SOME"))
+bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t E, std::size_t AClose) const {
+  if (I == 0 || !Has(I - 1)) return false; // a statement of its own
+  const std::size_t P = I - 1;
+  switch (Tok(P).Kind) {
+  case TokKind::Punct:
+    if (IsPunct(P, ',')) return AInList || !InFromList(P);
+    // After an operator it is its operand; after an INSERT's columns or a statement's end, the query of
+    // the one or a statement of its own.
+    if (!IsPunct(P, '(')) return !IsPunct(P, ')') && !IsPunct(P, ';');
+    break;
+  case TokKind::Word:
+    if (IsWord(P, "IN") || IsWord(P, "EXISTS") || IsWord(P, "ANY") || IsWord(P, "SOME") ||
+        IsWord(P, "FROM") || IsWord(P, "JOIN") || IsWord(P, "APPLY") || IsWord(P, "AS") ||
+        IsWord(P, "UNION") || IsWord(P, "EXCEPT") || IsWord(P, "INTERSECT"))
+      return false;
+    if (IsWord(P, "ALL")) return IsWord(P - 1, "SELECT"); // "UNION ALL", "> ALL" take rows
+    // A keyword (WHERE, THEN, SET, TOP, RETURN ...) takes a value; a name is an INSERT's table.
+    return Is(P, KwNotOperand | KwStarter | KwClauseWord | KwReserved);
+  default: // an INSERT's table, or the end of the statement before
     return false;
-  // Otherwise what follows tells: an operand of an operator or a predicate (first in a condition, or first
-  // in parentheses), or a subquery in parentheses of its own, which stands where they do. Its end is found
-  // once, however many parentheses wrap it.
+  }
+  // In parentheses: the first part of a compound stands for rows; an item of an IN list, of the first row of
+  // VALUES or a call's argument for one value; parentheses of their own stand where they do (where they
+  // hold more than the subquery, a FROM list's take rows and others one value).
   if (AClose == SIZE_MAX) AClose = CloseOf(I, E);
-  const std::size_t After = AClose + 1;
-  // (What follows may lie past E where the caller writes an operand or an argument alone.)
-  if (!Has(After)) return false;
-  if (IsComparisonAt(After) || (IsArithAt(After) && Tok(After).Len == 1) || IsWord(After, "IS") ||
-      IsWord(After, "LIKE") || IsWord(After, "BETWEEN") || IsWord(After, "IN") || IsWord(After, "COLLATE") ||
-      (IsWord(After, "NOT") &&
-       (IsWord(After + 1, "LIKE") || IsWord(After + 1, "BETWEEN") || IsWord(After + 1, "IN"))))
-    return true;
-  return I >= 2 && IsPunct(I - 1, '(') && IsPunct(After, ')') &&
-         ScalarSubqueryAt(I - 1, AInList, B, E, AText, After);
+  if (AClose != 0 &&
+      (IsWord(AClose + 1, "UNION") || IsWord(AClose + 1, "EXCEPT") || IsWord(AClose + 1, "INTERSECT")))
+    return false;
+  const auto Call = [&](std::size_t J) { // a call's name, not an INSERT's table
+    if (!IsIdent(J) || Is(J, KwNotOperand | KwStarter)) return false;
+    while (J >= 2 && IsPunct(J - 1, '.') && IsIdent(J - 2)) J -= 2;
+    return !IsWord(J - 1, "INTO") && !IsWord(J - 1, "INSERT");
+  };
+  if (P > 0 && (IsWord(P - 1, "IN") || IsWord(P - 1, "VALUES") || Call(P - 1))) return true;
+  return ScalarSubqueryAt(P, AInList, E, AClose != 0 && IsPunct(AClose + 1, ')') ? AClose + 1 : 0);
+}
+
+bool TsqlTyping::InFromList(std::size_t AComma) const {
+  // The walk back to the list's start stops at a comma of the same list asked before: each item costs its
+  // own tokens, whatever lists its items hold.
+  while (!ListCommas.empty() && ListCommas.back().first > AComma) ListCommas.pop_back();
+  if (!ListCommas.empty() && ListCommas.back().first == AComma) return ListCommas.back().second;
+  bool From = false;
+  std::size_t Known = ListCommas.size(); // the answers before the token the walk is at
+  std::size_t K = AComma;
+  for (std::size_t Depth = 0; K > 0 && Has(K - 1); --K) {
+    if (IsPunct(K - 1, ')')) {
+      ++Depth;
+    } else if (IsPunct(K - 1, '(')) {
+      if (Depth-- == 0) break; // the parentheses of a list of values
+    } else if (Depth == 0 && IsPunct(K - 1, ',')) {
+      while (Known > 0 && ListCommas[Known - 1].first > K - 1) --Known;
+      if (Known > 0 && ListCommas[Known - 1].first == K - 1) {
+        From = ListCommas[Known - 1].second;
+        --K; // its answer gives way to this comma's
+        break;
+      }
+    } else if (Depth == 0 && Tok(K - 1).Kind == TokKind::Word) {
+      From = IsWord(K - 1, "FROM");
+      // A select list, a list of BY, a row of VALUES, SET's, a DECLARE's; CASE's words stand inside items.
+      if (From || IsWord(K - 1, "BY") || IsWord(K - 1, "VALUES") ||
+          (Is(K - 1, KwStarter) && !Is(K - 1, KwBlock)))
+        break;
+    }
+  }
+  // The answers within this item are of lists that are closed now.
+  while (!ListCommas.empty() && ListCommas.back().first >= K) ListCommas.pop_back();
+  ListCommas.emplace_back(AComma, From);
+  return From;
 }
 
 bool TsqlTyping::StartsOperand(std::size_t I, std::size_t E) const {

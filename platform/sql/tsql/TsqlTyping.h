@@ -328,7 +328,7 @@ protected:
   // A condition starting at I that is no predicate, one value of any kind (4145).
   void LoneCondition(std::size_t I, std::size_t E, ConditionSkips& ASkips, std::string_view AText) const;
   // A subquery [AOpen, AClose] of more than one column where one value or IN's values stand (116).
-  void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B, std::size_t E,
+  void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t E,
                  std::string_view AText) const;
   // The INSERT or UPDATE that the WITH at B leads to, or B.
   std::size_t WithLeadsTo(std::size_t B, std::size_t E) const;
@@ -533,19 +533,18 @@ protected:
   // blank, a text of a greater or unknown length. Empty where it needs none.
   std::string BoundedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB, std::size_t VE);
 
-  // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result
-  // or the input of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list
-  // (AInList) or a function's argument, also in parentheses of its own. After IN, EXISTS, FROM or JOIN, or
-  // as a part of a UNION, it stands for rows. AClose: its closing parenthesis, where known.
-  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E, std::string_view AText,
-                        std::size_t AClose = SIZE_MAX) const;
-  // ScalarSubqueryAt's last walk back from an item's comma (Comma, in the statement at From of Text) and
-  // whether its list was one of values.
-  mutable struct {
-    const char* Text = nullptr;
-    std::size_t From = SIZE_MAX, Comma = SIZE_MAX;
-    bool InList = false;
-  } ItemWalk;
+  // Whether the subquery opening at I stands where one value does. It stands for rows only after IN,
+  // EXISTS, ANY, SOME, ALL, FROM, JOIN or a FROM list's comma, as a derived table, a common table
+  // expression's body, the query of an INSERT, a part of a compound or a statement of its own; everywhere
+  // else it gives one value, also in parentheses of its own. AInList: the caller knows the comma before it
+  // (or before the parentheses around it) one of a list of values (a select list, an IN list). AClose: its
+  // closing parenthesis where known, 0 where the parentheses at I hold more than a query.
+  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t E, std::size_t AClose = SIZE_MAX) const;
+  // Whether the comma at AComma is one of a FROM list.
+  bool InFromList(std::size_t AComma) const;
+  // InFromList's answers by comma, in the order of the text: one for each list open around the last one
+  // asked (the latest comma of a list stands for all before it).
+  mutable std::vector<std::pair<std::size_t, bool>> ListCommas;
 
   // Whether an expression may start at I.
   bool StartsOperand(std::size_t I, std::size_t E) const;

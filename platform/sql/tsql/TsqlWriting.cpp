@@ -1613,7 +1613,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         ++Depth;
         if (I > B && IsWord(I - 1, "IN") && !IsWord(I + 1, "SELECT") && !IsWord(I + 1, "WITH"))
           InLists.push_back(Depth);
-        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText) &&
+        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, E) &&
             std::find(OneRowSubqueries.begin(), OneRowSubqueries.end(), I) == OneRowSubqueries.end()) {
           // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
           // refuses a second (SQLite would take the first). The empty first arm names the column.
