@@ -2566,8 +2566,11 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
           "42000"};
     if (After("near \"", Name) && Name.size() > 15 &&
         Name.compare(Name.size() - 15, 15, "\": syntax error") == 0) {
-      // The word SQLite stopped at may be one the translation wrote.
+      // The word SQLite stopped at may be one the translation wrote, or a name it delimited.
       Name.resize(Name.size() - 15);
+      if (Name.size() > 2 && Name.front() == '"' && Name.back() == '"' &&
+          Name.find('"', 1) == Name.size() - 1)
+        Name = Name.substr(1, Name.size() - 2);
       return SqliteServerError{102,
                                AStatement.find(Name) == std::string_view::npos
                                    ? std::string("Incorrect syntax.")

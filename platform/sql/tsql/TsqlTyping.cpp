@@ -511,7 +511,7 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
   for (std::size_t I = B; I < E; ++I) {
     // Only arithmetic operators (KwArith) do anything here, and most tokens are none: they are passed by
     // their classes in a loop of their own.
-    const std::uint16_t* const Classes = Kw.data();
+    const std::uint32_t* const Classes = Kw.data();
     for (const std::size_t First = Base; I < E && (Classes[I - First] & KwArith) == 0;) ++I;
     if (I == E) break;
     if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
@@ -2155,7 +2155,7 @@ void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_vi
   // Most statements have no "(SELECT": told by the classes of their tokens (read already, up to E) before the
   // walk below sets up its lists.
   if (B < E && B >= Base && Has(E - 1)) {
-    const std::uint16_t* Classes = Kw.data() + (B - Base);
+    const std::uint32_t* Classes = Kw.data() + (B - Base);
     std::size_t K = 0;
     while (K + 1 < E - B && !((Classes[K] & KwOpen) != 0 && IsWord(B + K + 1, "SELECT"))) ++K;
     if (K + 1 >= E - B) return;

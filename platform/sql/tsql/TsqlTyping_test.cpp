@@ -135,6 +135,65 @@ TEST_F(Typing, AReservedWordIsNeverAnAlias) {
     }
 }
 
+// Every other word is an alias wherever one stands, also one that SQLite reads as its own (ISNULL, a postfix
+// operator there; LIMIT, RETURNING) and one the layer knows as a table hint or a statement (NOLOCK, THROW):
+// each word of SQLite's keyword list and of those lists that the server does not reserve names a result
+// column, a table, a derived table and a common table expression, with AS and without, and the statement
+// reads it again by that name.
+TEST_F(Typing, EveryWordTheServerDoesNotReserveIsAnAlias) {
+  const std::string Fill = "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff; ";
+  // {A} the word, {AS} "AS " or nothing.
+  const Case Places[] = {
+      {"SELECT Number {AS}{A} FROM Staff WHERE Number = 3", "3"},
+      {"SELECT TOP 1 Number {AS}{A} FROM Staff WHERE Number < 4 ORDER BY {A} DESC", "3"},
+      {"SELECT {A} = Number FROM Staff WHERE Number = 3", "3"},
+      {"SELECT {A} FROM (SELECT Number {AS}{A} FROM Staff) D WHERE D.{A} = 3", "3"},
+      {"SELECT D.{A} FROM (SELECT Number + 0 {AS}{A} FROM Staff UNION SELECT 0) D WHERE {A} = 3", "3"},
+      {"SELECT {A}.Number FROM Staff {AS}{A} WHERE {A}.Number = 3", "3"},
+      {"SELECT {A}.Number FROM Dept JOIN Staff {AS}{A} ON {A}.Number = Dept.DeptNumber + 2 WHERE "
+       "{A}.Number = 3",
+       "3"},
+      {"SELECT 1 FROM Staff {AS}{A} JOIN Dept {AS}{A} ON 1 = 1", "#1011"},
+      {"SELECT {A}.N FROM (SELECT Number AS N FROM Staff) {AS}{A} WHERE {A}.N = 3", "3"},
+      {"SELECT N FROM Staff JOIN (SELECT Number AS N FROM Staff) {AS}{A} ON {A}.N = Number WHERE N = 3", "3"},
+      {"WITH {A} AS (SELECT Number AS N FROM Staff) SELECT {A}.N FROM {A} WHERE N = 3", "3"},
+      {"WITH {A} (N) AS (SELECT Number FROM Staff) SELECT N FROM {A} {AS}E WHERE E.N = 3", "3"},
+      {"WITH {A} AS (SELECT 3 AS N) SELECT COUNT(*) FROM Staff WHERE Number IN (SELECT N FROM {A})", "1"},
+      {"UPDATE {A} SET N = 1 FROM S {AS}{A} WHERE {A}.K = 3 SELECT K FROM S WHERE N = 1", "3"},
+      {"DELETE {A} FROM S {AS}{A} WHERE {A}.K <> 3 SELECT K FROM S", "3"},
+  };
+  std::vector<std::string> Words;
+  const auto Add = [&](std::string_view AWord) {
+    if (!translate::InList<translate::ReservedWords>(AWord)) Words.emplace_back(AWord);
+  };
+  for (int N = 0; N < sqlite3_keyword_count(); ++N) {
+    const char* Word = nullptr;
+    int Length = 0;
+    sqlite3_keyword_name(N, &Word, &Length);
+    Add(std::string_view(Word, static_cast<std::size_t>(Length)));
+  }
+  for (std::string_view W : translate::TableHints) Add(W);
+  for (std::string_view W : translate::Starters) Add(W);
+  Add("THROW");
+  ASSERT_GT(Words.size(), 70u);
+  for (const std::string& Word : Words)
+    for (const Case& P : Places)
+      for (const char* As : {"", "AS "}) {
+        // Mixed case, as a user writes a name.
+        const std::string Name = Word.substr(0, 1) + LowerAscii(Word.substr(1));
+        const std::string Sql = Replaced(Replaced(P.Sql, "{A}", Name), "{AS}", As);
+        EXPECT_EQ(Outcome(Fill + Sql), P.Rows) << Sql;
+      }
+  // Where no name can stand, such a word is no operator or clause of SQLite's either: the statement fails,
+  // and nothing of its batch runs.
+  for (const char* Sql :
+       {"SELECT Number FROM Staff WHERE Name GLOB 'A*'", "UPDATE Staff SET Rank = 1 WHERE Code Isnull",
+        "SELECT Number FROM Staff WHERE Code Notnull", "SELECT Number FROM Staff Limit 1"}) {
+    EXPECT_NE(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql), 0) << Sql;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept"), "2") << Sql;
+  }
+}
+
 // A column of a derived table or common table expression over a UNION, EXCEPT or INTERSECT has the type the
 // server gives the compound's column, as at the top: a date beside a datetime is a datetime, whichever part
 // comes first, of any number of parts, in every kind of statement and at any depth. Its text keeps the time.
