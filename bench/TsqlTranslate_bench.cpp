@@ -293,8 +293,8 @@ void ValuesRows(benchmark::State& AState) {
 BENCHMARK(ValuesRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // Translating an IN list of n scalar subqueries of one level each: each item costs its own tokens (each was
-// walked back over the items before it to the list's parenthesis, 2,500 / 5,000 / 10,000 items 0.87 / 2.81 /
-// 9.89 G instructions). The list finds the table's one row.
+// walked back over the items before it to the list's parenthesis; the README gives the figures before and
+// after). The list finds the table's one row.
 void SubqueriesInList(benchmark::State& AState) {
   const auto Items = static_cast<int>(AState.range(0));
   const std::string Sql = InListOfSubqueries(Items, 1);

@@ -475,8 +475,8 @@ std::string TFileCL::TempPathExeFiles() {
 }
 
 std::string TFileCL::GetTmpFileName(std::string_view AExt, std::string_view APath) {
-  // The returned name itself is created, exclusively: the name is reserved and nothing else is left behind
-  // (the platform created "uisNNNN.tmp" and returned another name that anyone could take first).
+  // The returned name itself is created, exclusively, so that no other process can take it first, and
+  // nothing else is left behind.
   const std::string folder = APath.empty() ? TempPath() : IncludeTrailingPathDelimiter(APath);
   std::string templ = folder + "uisXXXXXX" + std::string(AExt);
   std::vector<char> buf(templ.begin(), templ.end());
@@ -649,8 +649,8 @@ bool TFileCL::WinExecAndWait32(const std::vector<std::string>& FileName, int /*V
                           ? -1
                           : static_cast<int>(std::min<std::uint32_t>(Timeout, INT_MAX));
   int code = 0;
-  // A quit request stops the wait and stays pending for the application's loop; the program is not ended
-  // here (the platform's version ended it at once with exit code 0).
+  // A quit request stops the wait and stays pending for the application's loop, which ends the program in
+  // order; the program is not ended here.
   if (os::WaitForProcess(pid, code, timeout, 100, Pump) != os::TWaitResult::wrExited) {
     os::ReapWhenEnded(pid);
     return false;

@@ -3,7 +3,8 @@
 // and documents; printing; the folder browser. Class methods only.
 //
 // On Linux: paths use "/"; file masks ("*", "?") match names without regard to case and "*.*" matches every
-// name, as the platform did; folder listings come in case-insensitive name order. Copies and moves never
+// name, since the product's file names come in any letter case; folder listings come in case-insensitive
+// name order. Copies and moves never
 // destroy data (see platform/os/Files.h). Programs start from an argument vector, never through a shell,
 // except ExecuteDosCommandAndWait, whose job is a shell command.
 #pragma once

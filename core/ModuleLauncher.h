@@ -9,8 +9,8 @@
 //    listener runs as another user (SO_PEERCRED), who gets no message.
 //  - The message is one frame on that socket: the identifier 2 and the size 541 (two little-endian 32-bit
 //    numbers), the native window id of the sender's main form (little-endian 64-bit, 0 when it has none),
-//    then the 541-byte TModuleMessage record. The sender then waits for the module to close the connection,
-//    as the platform's synchronous send waited for the module to handle the message.
+//    then the 541-byte TModuleMessage record. The sender then waits for the module to close the connection:
+//    the send is synchronous, so the sender goes on only once the module has handled the message.
 //  - The module's windows on the display are those of the process that listens on that socket: activating
 //    the module restores and raises the frontmost of them (on X11; elsewhere the display allows no such
 //    thing, and activating means finding the module still listening).

@@ -189,7 +189,8 @@ std::string TWin32CL::UptimeText(std::uint64_t AMilliSeconds) {
 }
 
 std::string TWin32CL::GetSystemUptime() {
-  // The boot-time clock in 64 bits: no wrap after 49.7 days as the platform's 32-bit tick count had.
+  // The boot-time clock in 64 bits, so that the uptime never wraps (a 32-bit millisecond count wraps after
+  // 49.7 days).
   timespec ts{};
   if (::clock_gettime(CLOCK_BOOTTIME, &ts) != 0) return UptimeText(0);
   return UptimeText(static_cast<std::uint64_t>(ts.tv_sec) * 1000 +
@@ -243,8 +244,8 @@ bool TWin32CL::IsDebuggerAttached() {
 }
 
 bool TWin32CL::SetEnvironmentVariable(std::string_view AName, std::string_view AValue, bool User) {
-  // Stored in our registry store as the platform did; no other Linux program reads it, so only this
-  // process and later ones of the system see the value.
+  // Stored in the registry store, where the system's later processes read it; no other Linux program reads
+  // that store, so only this process and later ones of the system see the value.
   os::TRegistry reg(User ? os::TRegistryRoot::HKEY_CURRENT_USER : os::TRegistryRoot::HKEY_LOCAL_MACHINE);
   const bool opened = reg.OpenKey(
       User ? "Environment" : "System\\CurrentControlSet\\Control\\Session Manager\\Environment", true);
@@ -273,7 +274,7 @@ std::string TWin32CL::GetTerminal(std::string_view LoginTerminal, bool ALocalTer
 }
 
 std::string TWin32CL::ExpandEnvironmentVars(std::string_view Str) {
-  // No length limit: the platform's 255-character buffer gave back the text unexpanded for long values.
+  // No length limit, so that a long value is expanded like a short one, never given back unexpanded.
   std::string r;
   std::size_t i = 0;
   while (i < Str.size()) {

@@ -345,7 +345,7 @@ std::string TField::AsString() const {
 }
 
 void TField::SetAsString(std::string_view AValue) {
-  // Empty text clears a field that is not text, as the platform's fields did.
+  // Empty text clears a field that is not text: an empty edit means no value, not a zero or a date.
   if (AValue.empty() && !IsTextType(FDataType)) {
     SetValue(Null());
     return;
@@ -1543,7 +1543,8 @@ KALVERO_DATASET_EVENT(DoOnNewRecord, OnNewRecord)
 
 void TDataSet::DoAfterScroll() {
   SyncNested();
-  // Lookup values are worked out on every read; the calc event runs where the platform computed them.
+  // Lookup values are worked out on every read; the calc event runs after each scroll, so that calculated
+  // fields always show the current record.
   if (FState == TDataSetState::dsBrowse && FCurRecord) {
     const bool HasCalc = std::any_of(FFields.begin(), FFields.end(), [](const std::unique_ptr<TField>& F) {
       return F->FieldKind() != TFieldKind::fkData;

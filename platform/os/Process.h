@@ -3,7 +3,8 @@
 // {"/bin/sh", "-c", text} itself. Descriptors of this process are opened close-on-exec, so a child inherits
 // only its standard handles and what AInheritFds names.
 //
-// Also the program's command line as the platform kept it (ParamCount/ParamStr).
+// Also the program's command line (ParamCount/ParamStr), kept once at start so that every unit reads the
+// same arguments.
 #pragma once
 
 #include "platform/rtl/IOUtils.h"

@@ -3,10 +3,10 @@
 // file, "registry.ini", in its folder:
 //  - the current user's: KALVERO_REGISTRY, else $XDG_CONFIG_HOME/kalvero, else ~/.config/kalvero;
 //  - the machine's: /etc/kalvero.
-// Key paths use "\" as the platform did ("Kalvero\TERM1\Cashier") and always start at the hive's root; a
-// leading or doubled "\" is ignored. Key and value names match without case (per-code-point lower-casing);
-// the spelling first written is kept. The empty value name is the key's default value. Values are texts;
-// integers are stored in decimal.
+// Key paths use "\" ("Kalvero\TERM1\Cashier"), the separator the system's callers write, and always start at
+// the hive's root; a leading or doubled "\" is ignored. Key and value names match without case
+// (per-code-point lower-casing); the spelling first written is kept. The empty value name is the key's
+// default value. Values are texts; integers are stored in decimal.
 //
 // Every write re-reads the file under an exclusive lock of a companion lock file and replaces the file
 // atomically, so two programs writing at once lose neither write. No other program reads this store.

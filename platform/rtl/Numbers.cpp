@@ -16,7 +16,7 @@ namespace {
 // --- integers ---------------------------------------------------------------------------------------------
 
 // Val's integer rules. ABits is 32 or 64. Decimal text must fit the signed range; hex text may fill all
-// bits and then wraps to the signed value, as the platform did.
+// bits and then wraps to the signed value, so that "$FFFFFFFF" is -1 as a bit pattern.
 bool ValInteger(std::string_view S, int ABits, std::int64_t& AValue) {
   std::size_t i = 0;
   while (i < S.size() && S[i] == ' ') ++i;

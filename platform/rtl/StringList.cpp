@@ -292,7 +292,7 @@ void TStrings::SetDelimitedTextWith(std::string_view AValue, char ADelimiter, ch
   EndUpdate();
 }
 
-// The platform set the delimiter and the quote for the call only.
+// CommaText always uses ',' and '"', whatever Delimiter and QuoteChar hold, and leaves them as they were.
 std::string TStrings::CommaText() const {
   return DelimitedTextWith(',', '"');
 }

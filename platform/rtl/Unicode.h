@@ -1,6 +1,6 @@
 // Case mapping, comparison and encodings of UTF-8 text.
-//  - AnsiLowerCase/AnsiUpperCase map one code point at a time with ICU's simple mappings, as the
-//    platform did per UTF-16 unit: lengths never change ("ß" stays "ß", no final-sigma rule). Code points
+//  - AnsiLowerCase/AnsiUpperCase map one code point at a time with ICU's simple mappings, so that lengths
+//    never change ("ß" stays "ß", no final-sigma rule) and a mapped text still fits its column. Code points
 //    outside the BMP are left unchanged.
 //  - Equality without case lower-cases both sides; it never uses collation (Danish collation counts
 //    "aa" equal to "å").
@@ -24,7 +24,8 @@ int AnsiCompareText(std::string_view S1, std::string_view S2);
 int AnsiCompareStr(std::string_view S1, std::string_view S2, int ALocaleId);
 int AnsiCompareText(std::string_view S1, std::string_view S2, int ALocaleId);
 
-// UTF-16LE bytes (no BOM, no terminator), as the platform's strings held them in memory.
+// UTF-16LE bytes (no BOM, no terminator): the form that ODBC's wide calls, UTF-16 INI files and the password
+// hash take.
 std::string Utf8ToUtf16LE(std::string_view S);
 std::string Utf16LEToUtf8(std::string_view ABytes);
 std::string Utf16BEToUtf8(std::string_view ABytes);

@@ -1,9 +1,9 @@
 // Unit start and end order, and the program variant.
 //
-// Each unit's start code runs in link order when the program starts, and its end code in reverse when it
-// ends. C++ static initialisation order between files is unspecified, so nothing works in static
-// constructors: each program's main lists its units explicitly and a TUnitRunner (RAII) starts them in that
-// order and ends them in reverse.
+// Each unit's start code runs in the order the program's main lists the units, and its end code in reverse
+// when the program ends. C++ static initialisation order between files is unspecified, so nothing works in
+// static constructors: the list in main is the one order, and a TUnitRunner (RAII) starts the units in it and
+// ends them in reverse.
 //
 //   int main() {
 //     SetProgramVariant(TProgramVariant::Keymender);   // first, before any unit starts

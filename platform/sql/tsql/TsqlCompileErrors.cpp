@@ -581,7 +581,7 @@ void TsqlTyping::LoneCondition(std::size_t I, std::size_t E, ConditionSkips& ASk
   if (!Ends(J)) return;
   Raise(4145,
         "An expression of non-boolean type specified in a context where a condition is expected, near '" +
-            std::string(After < E && Has(After) ? Text(After) : Text(After - 1)) + "'.",
+            std::string(Has(After) ? Text(After) : Text(After - 1)) + "'.",
         AText);
 }
 

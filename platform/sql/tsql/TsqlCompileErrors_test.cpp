@@ -442,6 +442,11 @@ TEST_F(CompileErrors, AConditionIsAPredicateInEveryPlaceAndStatement) {
       {"SELECT Rank FROM Staff GROUP BY Rank HAVING MAX(Rank) > 0 AND MIN(Rank)", ")"},
       {"SELECT Name FROM Staff WHERE LEN(Name) AND Rank = 5", "AND"},
       {"SELECT Name FROM Staff WHERE (SELECT COUNT(*) FROM Dept)", ")"},
+      // The token after the value also where it opens the statement that IF runs; the last token where
+      // nothing follows.
+      {"DECLARE @x int = 1 IF @x SELECT 1", "SELECT"},
+      {"DECLARE @x int = 1 IF @x = 1 AND @x PRINT 'x'", "PRINT"},
+      {"SELECT Name FROM Staff WHERE Active", "Active"},
   };
   for (const auto& [Sql, Word] : Near) {
     std::string Message;
