@@ -496,7 +496,6 @@ bool TsqlStoresInto(const TsqlType& ATo) {
   switch (ATo.Info->Id) {
   case TsqlTypeId::Time:
   case TsqlTypeId::UniqueIdentifier:
-  case TsqlTypeId::Real:
     return false;
   case TsqlTypeId::Binary:
   case TsqlTypeId::VarBinary:
