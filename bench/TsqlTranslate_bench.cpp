@@ -22,6 +22,9 @@
 //    does (each literal whose form the translation chose by looked for among all the literals).
 //  - SubqueriesInList: translating an IN list of n scalar subqueries (each item walked back over the items
 //    before it).
+//  - SubqueriesInValues: translating an INSERT of n VALUES rows, each first item a subquery holding a call
+//    whose argument is a subquery (each row was walked back over the rows before it: 500 / 1,000 rows took
+//    17.9 / 70.1 ms).
 //  - OuterAggregates, OuterAggregateColumns: n aggregates of an outer query's column in a subquery's WHERE,
 //    and one such aggregate of n columns, run on a connection (the outer query's names were read again for
 //    every column and every aggregate: 32,000 aggregates took 31.5 s, 32,000 columns 12.5 s).
@@ -308,6 +311,32 @@ BENCHMARK(SubqueriesInList)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// Translating an INSERT of n VALUES rows whose first items are subqueries, each holding a call whose argument
+// is a subquery: each row's item costs its own tokens. It runs (inside a transaction undone after it) and
+// stores its rows.
+void SubqueriesInValues(benchmark::State& AState) {
+  const auto Rows = static_cast<int>(AState.range(0));
+  std::string Sql = "INSERT INTO T (Id, Name, Rank) VALUES ";
+  for (int I = 0; I < Rows; ++I)
+    Sql += (I ? ", ((SELECT COALESCE(NULL, (SELECT " : "((SELECT COALESCE(NULL, (SELECT ") +
+           std::to_string(I + 2) + "))), 'n', 0)";
+  SqliteConnection& C = Connection();
+  C.BeginTransaction();
+  const bool Runs = Gives(AState, Sql + " SELECT @@ROWCOUNT - " + std::to_string(Rows), "0");
+  C.Rollback();
+  if (!Runs) return;
+  for (auto _ : AState) benchmark::DoNotOptimize(RewriteTsqlStatement(Sql));
+  AState.SetComplexityN(Rows);
+}
+// 125 to 1,000 rows (the most the server takes in one INSERT), doubling.
+BENCHMARK(SubqueriesInValues)
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 

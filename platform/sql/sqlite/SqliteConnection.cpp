@@ -1233,6 +1233,9 @@ void SqliteConnection::Open() {
   if (Rc != SQLITE_OK)
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
   sqlite3_extended_result_codes(F->Db, 1);
+  // A delimited name ("Name", [Name]) names a column or is an error, as on the server: SQLite would take one
+  // that names nothing for a text.
+  sqlite3_db_config(F->Db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   // An automatic index that SQLite builds for a join does not keep to the collation's rule for trailing
   // blanks: a join on text keys that differ only in them ('Olsen' and 'olsen ') would lose those rows.
   if (sqlite3_exec(F->Db, "PRAGMA automatic_index = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -4,6 +4,7 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlDateText.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
@@ -149,67 +150,18 @@ struct Stamp {
   int Sub = 0; // 100 ns steps past Ms, of a text of more than three decimals
 };
 
-bool Digits(std::string_view S, std::size_t APos, std::size_t ALen, int& AOut) {
-  if (APos + ALen > S.size()) return false;
-  AOut = 0;
-  for (std::size_t I = APos; I < APos + ALen; ++I) {
-    if (S[I] < '0' || S[I] > '9') return false;
-    AOut = AOut * 10 + (S[I] - '0');
-  }
-  return true;
-}
+using DateRead = TsqlDateTextRead;
 
-enum class DateRead : std::uint8_t { Ok, NotAForm, OutOfRange };
-
-// The forms the system sends: "yyyymmdd" and "yyyy-mm-dd", each optionally followed by a blank (or "T" after
-// the ISO date) and "hh:mi[:ss[.fffffff | :mmm]]". Other forms the server reads by the session's language and
-// date format; they are not taken here. The value is read as written, to the 100 ns; ADecimals gets the
-// number of decimals of the second. Whether a type holds it is the caller's to check.
+// A text as a date by the server's rules for us_english (TsqlDateText.h), read as written, to the 100 ns;
+// ADecimals gets the number of decimals of the second. Whether a type holds it is the caller's to check.
 DateRead ReadDate(std::string_view S, Stamp& AOut, int* ADecimals = nullptr) {
-  S = TrimBoth(S);
-  int Y = 0, M = 0, D = 0;
-  std::size_t P = 0;
-  bool Iso = false;
-  if (Digits(S, 0, 8, Y) && (S.size() == 8 || S[8] == ' ')) {
-    D = Y % 100;
-    M = Y / 100 % 100;
-    Y /= 10000;
-    P = 8;
-  } else if (S.size() >= 10 && S[4] == '-' && S[7] == '-' && Digits(S, 0, 4, Y) && Digits(S, 5, 2, M) &&
-             Digits(S, 8, 2, D)) {
-    P = 10;
-    Iso = true;
-  } else {
-    return DateRead::NotAForm;
-  }
-  int H = 0, Mi = 0, Sec = 0, Fraction = 0; // in 100 ns
-  std::size_t N = 0;
-  if (P < S.size()) {
-    if (!(S[P] == ' ' || (Iso && S[P] == 'T'))) return DateRead::NotAForm;
-    ++P;
-    while (P < S.size() && S[P] == ' ') ++P;
-    if (!Digits(S, P, 2, H) || P + 5 > S.size() || S[P + 2] != ':' || !Digits(S, P + 3, 2, Mi))
-      return DateRead::NotAForm;
-    P += 5;
-    if (P < S.size()) {
-      if (S[P] != ':' || !Digits(S, P + 1, 2, Sec)) return DateRead::NotAForm;
-      P += 3;
-      if (P < S.size()) {
-        const char Sep = S[P++];
-        N = S.size() - P;
-        if (N < 1 || N > 7 || (Sep == ':' && N != 3) || (Sep != '.' && Sep != ':') ||
-            !Digits(S, P, N, Fraction))
-          return DateRead::NotAForm;
-        for (std::size_t I = N; I < 7; ++I) Fraction *= 10;
-      }
-    }
-  }
-  TDateTime Date = 0;
-  if (!TryEncodeDate(Y, M, D, Date) || H > 23 || Mi > 59 || Sec > 59) return DateRead::OutOfRange;
-  AOut.Day = static_cast<std::int64_t>(Date);
-  AOut.Ms = ((H * 60 + Mi) * 60 + Sec) * 1000 + Fraction / 10000;
-  AOut.Sub = Fraction % 10000;
-  if (ADecimals) *ADecimals = static_cast<int>(N);
+  TsqlDateText T;
+  const DateRead R = ReadTsqlDateText(S, T);
+  if (R != DateRead::Ok) return R;
+  AOut.Day = T.Day;
+  AOut.Ms = static_cast<int>(T.Time / 10000);
+  AOut.Sub = static_cast<int>(T.Time % 10000);
+  if (ADecimals) *ADecimals = T.Decimals;
   return DateRead::Ok;
 }
 
@@ -571,6 +523,212 @@ DateOrigin OriginOf(sqlite3_context* Ctx, sqlite3_value* AKey) {
                               : DateOrigin::Number;
 }
 
+// ---- values of the arithmetic ----
+
+// An operand of the arithmetic functions: an argument as SQLite gives it, or the value so far of an
+// expression written flat (FnArith), which owns the text it has joined.
+struct ArithValue {
+  int Type = SQLITE_NULL;
+  std::int64_t Int = 0;
+  double Real = 0;
+  std::string_view View; // an argument's text or blob
+  std::string Own;       // a joined text or blob
+  bool Owned = false;
+  std::string_view Bytes() const { return Owned ? std::string_view(Own) : View; }
+  void SetWhole(std::int64_t N) {
+    Type = SQLITE_INTEGER;
+    Int = N;
+    Real = static_cast<double>(N);
+    Owned = false;
+  }
+  void SetReal(double D) {
+    Type = SQLITE_FLOAT;
+    Real = D;
+    Owned = false;
+  }
+};
+
+ArithValue ArithValueOf(sqlite3_value* V) {
+  ArithValue R;
+  R.Type = sqlite3_value_type(V);
+  if (R.Type == SQLITE_TEXT)
+    R.View = TextOf(V);
+  else if (R.Type == SQLITE_BLOB)
+    R.View = BlobOf(V);
+  else if (R.Type != SQLITE_NULL) {
+    R.Int = sqlite3_value_int64(V);
+    R.Real = sqlite3_value_double(V);
+  }
+  return R;
+}
+
+void ResultArith(sqlite3_context* Ctx, const ArithValue& V) {
+  switch (V.Type) {
+  case SQLITE_INTEGER:
+    return sqlite3_result_int64(Ctx, V.Int);
+  case SQLITE_FLOAT:
+    return sqlite3_result_double(Ctx, V.Real);
+  case SQLITE_TEXT:
+    return ResultText(Ctx, V.Bytes());
+  case SQLITE_BLOB:
+    return sqlite3_result_blob(Ctx, V.Bytes().data(), static_cast<int>(V.Bytes().size()), SQLITE_TRANSIENT);
+  default:
+    return sqlite3_result_null(Ctx);
+  }
+}
+
+// ---- exact numbers ----
+
+// A money or decimal value travels through SQLite as an INTEGER, or as the REAL nearest it. Below 2^52 units
+// of its scale no two values of the scale share a REAL, so the REAL tells the value; above, a REAL stands
+// for the value its shortest form writes (as a stored money amount does), and a value whose REAL writes
+// another is not carried. The arithmetic itself is in whole units of the scale (128 bits hold 38 digits),
+// so that neither an operator nor a sum leaves a REAL that is not the nearest to a value of its type.
+constexpr double Pow10Real[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int MaxExactScale = 38;
+constexpr double UniqueUnits = 4503599627370496.0; // 2^52
+
+__int128 Pow10Whole(int AScale) {
+  __int128 R = 1;
+  for (int I = 0; I < AScale; ++I) R *= 10;
+  return R;
+}
+
+const __int128 DecimalLimit = Pow10Whole(38); // a decimal's value is below 10^38
+
+// "[-]digits[.digits]" in units of 10^-AScale; false where it has more decimals or is not below 10^38 units.
+bool UnitsOfText(std::string_view AText, int AScale, __int128& AOut) {
+  const bool Negative = !AText.empty() && AText[0] == '-';
+  if (Negative) AText.remove_prefix(1);
+  __int128 R = 0;
+  int Decimals = -1, Digits = 0;
+  for (const char C : AText) {
+    if (C == '.' && Decimals < 0) {
+      Decimals = 0;
+      continue;
+    }
+    if (C < '0' || C > '9') return false;
+    if (Decimals >= 0 && ++Decimals > AScale) {
+      if (C != '0') return false;
+      continue;
+    }
+    Digits += R != 0 || C != '0';
+    R = R * 10 + (C - '0');
+    if (Digits > MaxExactScale) return false;
+  }
+  const int Missing = AScale - std::clamp(Decimals, 0, AScale);
+  if (Digits + Missing > MaxExactScale && R != 0) return false;
+  R *= Pow10Whole(Missing);
+  if (R >= DecimalLimit) return false;
+  AOut = Negative ? -R : R;
+  return true;
+}
+
+// AValue (an INTEGER or a REAL) in units of 10^-AScale; false where it is no number, not a value of that
+// scale, or beyond what the layer carries exactly.
+bool ExactUnits(const ArithValue& AValue, int AScale, __int128& AOut) {
+  if (AScale < 0 || AScale > MaxExactScale) return false;
+  if (AValue.Type == SQLITE_INTEGER) {
+    return !__builtin_mul_overflow(static_cast<__int128>(AValue.Int), Pow10Whole(AScale), &AOut) &&
+           AOut < DecimalLimit && AOut > -DecimalLimit;
+  }
+  if (AValue.Type != SQLITE_FLOAT || !std::isfinite(AValue.Real)) return false;
+  const double D = AValue.Real;
+  if (AScale < static_cast<int>(std::size(Pow10Real))) {
+    const double Scaled = std::nearbyint(D * Pow10Real[AScale]);
+    if (std::fabs(Scaled) < UniqueUnits) {
+      // The product's rounding may miss by a unit: the one value whose nearest REAL is D.
+      const auto N = static_cast<std::int64_t>(Scaled);
+      for (const std::int64_t C : {N, N - 1, N + 1})
+        if (static_cast<double>(C) / Pow10Real[AScale] == D) {
+          AOut = C;
+          return true;
+        }
+      return false;
+    }
+  }
+  char Buf[80];
+  const auto R = std::to_chars(Buf, Buf + sizeof Buf, D, std::chars_format::fixed);
+  return R.ec == std::errc() &&
+         UnitsOfText(std::string_view(Buf, static_cast<std::size_t>(R.ptr - Buf)), AScale, AOut);
+}
+
+// The text of AUnits units of 10^-AScale: "[-]digits[.digits]".
+std::string UnitsText(__int128 AUnits, int AScale) {
+  const bool Negative = AUnits < 0;
+  unsigned __int128 M = Negative ? -static_cast<unsigned __int128>(AUnits) : AUnits;
+  std::string R;
+  do {
+    R.insert(R.begin(), static_cast<char>('0' + static_cast<int>(M % 10)));
+    M /= 10;
+  } while (M != 0);
+  if (AScale > 0) {
+    if (R.size() <= static_cast<std::size_t>(AScale))
+      R.insert(0, static_cast<std::size_t>(AScale) + 1 - R.size(), '0');
+    R.insert(R.size() - static_cast<std::size_t>(AScale), ".");
+  }
+  return Negative ? "-" + R : R;
+}
+
+// AUnits of 10^-AFrom rounded half away from zero to 10^-ATo units (or made exact in more).
+__int128 Rescaled(__int128 AUnits, int AFrom, int ATo) {
+  if (ATo >= AFrom) return AUnits * Pow10Whole(ATo - AFrom);
+  const __int128 Step = Pow10Whole(AFrom - ATo);
+  const __int128 Q = AUnits / Step, Rest = AUnits % Step;
+  return Q + (Rest * 2 >= Step ? 1 : Rest * 2 <= -Step ? -1 : 0);
+}
+
+// The type of an exact result, as the arithmetic's last argument gives it.
+enum class ExactKind : int { Decimal = 0, Money = 1, SmallMoney = 2 };
+
+// AUnits of 10^-AScale as a value of a money type or a decimal (AKind): the server's error 8115 beyond the
+// type's range; a whole amount as an INTEGER where a REAL would not hold it (money always so, as a money
+// column keeps it) and refused beyond 64 bits, which a client reads as a REAL; any other as the REAL nearest
+// it where that REAL tells it, else refused.
+bool SetExact(ArithValue& AOut, __int128 AUnits, int AScale, ExactKind AKind, Raised& E) {
+  const bool AMoney = AKind != ExactKind::Decimal;
+  const TsqlTypeInfo& Row =
+      TsqlTypeRow(AKind == ExactKind::SmallMoney ? TsqlTypeId::SmallMoney : TsqlTypeId::Money);
+  if (AMoney ? Rescaled(AUnits, AScale, 4) > Row.Max || Rescaled(AUnits, AScale, 4) < Row.Min
+             : AUnits >= DecimalLimit || AUnits <= -DecimalLimit) {
+    E = {8115, "Arithmetic overflow error converting expression to data type " +
+                   (AMoney ? LowerAscii(Row.Name) : std::string("numeric")) + "."};
+    return false;
+  }
+  const __int128 One = Pow10Whole(AScale);
+  if (AUnits % One == 0) {
+    if (AUnits / One < INT64_MIN || AUnits / One > INT64_MAX) {
+      E = Refusal("a whole " + std::string(AMoney ? "money" : "decimal") + " value beyond 64 bits");
+      return false;
+    }
+    const auto W = static_cast<std::int64_t>(AUnits / One);
+    if (AMoney || std::fabs(static_cast<double>(W)) >= 2 * UniqueUnits)
+      AOut.SetWhole(W);
+    else
+      AOut.SetReal(static_cast<double>(W));
+    return true;
+  }
+  if (AUnits < static_cast<__int128>(UniqueUnits) && AUnits > -static_cast<__int128>(UniqueUnits) &&
+      AScale < static_cast<int>(std::size(Pow10Real))) {
+    AOut.SetReal(static_cast<double>(AUnits) / Pow10Real[AScale]); // both exact: the nearest REAL
+    return true;
+  }
+  const std::string Text = UnitsText(AUnits, AScale);
+  double D = 0;
+  std::from_chars(Text.data(), Text.data() + Text.size(), D);
+  ArithValue Back;
+  Back.SetReal(D);
+  __int128 Read = 0;
+  if (!ExactUnits(Back, AScale, Read) || Read != AUnits) {
+    E = Refusal("a " + std::string(AMoney ? "money" : "decimal") +
+                " value of more digits than a REAL carries");
+    return false;
+  }
+  AOut.SetReal(D);
+  return true;
+}
+
 // ---- conversions ----
 
 // Texts are counted in UTF-16 code units, as the server counts them (utf8::Utf16Units).
@@ -727,7 +885,14 @@ std::string ExactText(sqlite3_value* V) {
   char Buf[400];
   const double D = sqlite3_value_double(V);
   std::snprintf(Buf, sizeof Buf, "%.15g", D);
-  if (std::strchr(Buf, 'e')) std::snprintf(Buf, sizeof Buf, "%.20f", D);
+  double Back = 0;
+  std::from_chars(Buf, Buf + std::strlen(Buf), Back);
+  if (Back != D && std::fabs(D) < 1e38) { // a decimal of 16 or 17 digits: its shortest form
+    const auto R = std::to_chars(Buf, Buf + sizeof Buf - 1, D, std::chars_format::fixed);
+    *R.ptr = '\0';
+  } else if (std::strchr(Buf, 'e')) {
+    std::snprintf(Buf, sizeof Buf, "%.20f", D);
+  }
   return Buf;
 }
 
@@ -994,10 +1159,9 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     return true;
   }
   // A text compared with a number literal is read as the literal's decimal type, and a value stored into a
-  // decimal column is rounded to its scale. The result travels as an INTEGER, or a REAL as the literal does:
-  // only a type of digits a REAL holds.
+  // decimal column or variable is rounded to its scale. The result travels as the arithmetic's do.
   const bool Number = Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT;
-  if (T.Family == TsqlFamily::Decimal && AT.Precision > 0 && AT.Precision <= 15 &&
+  if (T.Family == TsqlFamily::Decimal && AT.Precision > 0 &&
       (Number || (Vt == SQLITE_TEXT && !IsDateKind(ASource.K)))) {
     std::string Digits;
     if (!TextToDecimal(Number ? ExactText(V) : std::string(TextOf(V)), AT.Precision, AT.Scale, Digits,
@@ -1007,15 +1171,13 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
                       (Vt == SQLITE_INTEGER ? "int" : "numeric") + " to data type numeric.";
       return false;
     }
-    if (AT.Scale == 0) {
-      std::int64_t N = 0;
-      std::from_chars(Digits.data(), Digits.data() + Digits.size(), N);
-      sqlite3_result_int64(Ctx, N);
-    } else {
-      double D = 0;
-      std::from_chars(Digits.data(), Digits.data() + Digits.size(), D);
-      sqlite3_result_double(Ctx, D);
+    __int128 Units = 0;
+    ArithValue R;
+    if (!UnitsOfText(Digits, AT.Scale, Units) || !SetExact(R, Units, AT.Scale, ExactKind::Decimal, AError)) {
+      if (AError.Text.empty()) AError = Refusal("a decimal value of more digits than the layer carries");
+      return false;
     }
+    ResultArith(Ctx, R);
     return true;
   }
   AError = Refusal("CONVERT to " + std::string(T.Name));
@@ -1051,58 +1213,6 @@ bool NumberFromText(std::string_view S, bool AAsInteger, sqlite3_int64& AInt, do
     return false;
   }
   return true;
-}
-
-// An operand of the arithmetic functions: an argument as SQLite gives it, or the value so far of an
-// expression written flat (FnArith), which owns the text it has joined.
-struct ArithValue {
-  int Type = SQLITE_NULL;
-  std::int64_t Int = 0;
-  double Real = 0;
-  std::string_view View; // an argument's text or blob
-  std::string Own;       // a joined text or blob
-  bool Owned = false;
-  std::string_view Bytes() const { return Owned ? std::string_view(Own) : View; }
-  void SetWhole(std::int64_t N) {
-    Type = SQLITE_INTEGER;
-    Int = N;
-    Real = static_cast<double>(N);
-    Owned = false;
-  }
-  void SetReal(double D) {
-    Type = SQLITE_FLOAT;
-    Real = D;
-    Owned = false;
-  }
-};
-
-ArithValue ArithValueOf(sqlite3_value* V) {
-  ArithValue R;
-  R.Type = sqlite3_value_type(V);
-  if (R.Type == SQLITE_TEXT)
-    R.View = TextOf(V);
-  else if (R.Type == SQLITE_BLOB)
-    R.View = BlobOf(V);
-  else if (R.Type != SQLITE_NULL) {
-    R.Int = sqlite3_value_int64(V);
-    R.Real = sqlite3_value_double(V);
-  }
-  return R;
-}
-
-void ResultArith(sqlite3_context* Ctx, const ArithValue& V) {
-  switch (V.Type) {
-  case SQLITE_INTEGER:
-    return sqlite3_result_int64(Ctx, V.Int);
-  case SQLITE_FLOAT:
-    return sqlite3_result_double(Ctx, V.Real);
-  case SQLITE_TEXT:
-    return ResultText(Ctx, V.Bytes());
-  case SQLITE_BLOB:
-    return sqlite3_result_blob(Ctx, V.Bytes().data(), static_cast<int>(V.Bytes().size()), SQLITE_TRANSIENT);
-  default:
-    return sqlite3_result_null(Ctx);
-  }
 }
 
 // The two operands of an arithmetic operator as numbers; AInts tells whether both are whole numbers.
@@ -1381,26 +1491,8 @@ void StoreText(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   ResultText(Ctx, Text);
 }
 
-// A decimal value in units of 10^-AScale; false where it is no number or has more decimals than its scale.
-bool ScaledDecimal(const ArithValue& AValue, int AScale, __int128& AOut) {
-  static constexpr double Exact = 9007199254740992.0; // 2^53: a REAL holds every whole number below it
-  if (AScale < 0 || AScale > 18) return false;
-  if (AValue.Type == SQLITE_INTEGER) {
-    AOut = AValue.Int;
-    for (int I = 0; I < AScale; ++I) AOut *= 10;
-    return true;
-  }
-  if (AValue.Type != SQLITE_FLOAT) return false;
-  const double D = AValue.Real * std::pow(10.0, AScale);
-  const double N = std::nearbyint(D);
-  if (!(std::fabs(N) < Exact) || std::fabs(D - N) > 1e-6) return false;
-  AOut = static_cast<__int128>(N);
-  return true;
-}
-
 // (a, b, scale of a, scale of b, scale of the quotient): the server's quotient of decimals, cut to its scale.
-// Where rounding to the scale would give another value, it is refused, as is a quotient of more digits
-// than a REAL holds.
+// Where rounding to the scale would give another value, it is refused.
 bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
   const int S1 = AMore[0], S2 = AMore[1], Scale = AMore[2];
   __int128 A = 0, B = 0;
@@ -1408,48 +1500,90 @@ bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMor
     E = std::move(AError);
     return false;
   };
-  if (!ScaledDecimal(AValue, S1, A) || !ScaledDecimal(AB, S2, B))
+  if (!ExactUnits(AValue, S1, A) || !ExactUnits(AB, S2, B))
     return Fail(Refusal("/ of decimal values of another scale or type"));
   if (B == 0) return Fail({8134, "Divide by zero error encountered."});
   // a / b = A * 10^S2 / (B * 10^S1), in units of 10^-(Scale + 1): one digit beyond the scale.
   const int Shift = S2 + Scale + 1 - S1;
   for (int I = 0; I < std::abs(Shift); ++I)
     if (__builtin_mul_overflow(Shift > 0 ? A : B, 10, Shift > 0 ? &A : &B))
-      return Fail(Refusal("a decimal quotient of more digits than a REAL holds"));
+      return Fail(Refusal("a decimal quotient of more digits than the layer carries"));
   const __int128 Longer = A / B;
-  const __int128 Q = Longer / 10;
   if ((Longer % 10 >= 5 || Longer % 10 <= -5))
     return Fail(Refusal("a decimal quotient that rounding to its scale would change"));
-  if (Q >= (__int128(1) << 53) || Q <= -(__int128(1) << 53) || Scale > 22)
-    return Fail(Refusal("a decimal quotient of more digits than a REAL holds"));
-  AValue.SetReal(static_cast<double>(Q) / std::pow(10.0, Scale));
-  return true;
+  return SetExact(AValue, Longer / 10, Scale, ExactKind::Decimal, E);
 }
 
-// (a, b, scale of a, scale of b) the server's exact a + b, a - b or a * b of decimals: of 0.1 + 0.2 it is
-// 0.3, where REALs would give 0.30000000000000004. A result of more digits than a REAL holds is refused.
+// (a, b, scale of a, scale of b, scale of the result, its type) the server's exact a + b, a - b or a * b of
+// decimals and money: of 0.1 + 0.2 it is 0.3, where REALs would give 0.30000000000000004. The result is
+// rounded half away from zero to its type's scale and has its type's range (ExactKind).
 template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
   const int S1 = AMore[0], S2 = AMore[1];
-  __int128 A = 0, B = 0;
-  if (!ScaledDecimal(AValue, S1, A) || !ScaledDecimal(AB, S2, B)) {
+  __int128 A = 0, B = 0, R = 0;
+  if (AMore[2] < 0 || AMore[2] > MaxExactScale || !ExactUnits(AValue, S1, A) || !ExactUnits(AB, S2, B)) {
     E = Refusal("decimal arithmetic on values of another scale or type");
     return false;
   }
-  // Each is below 2^53 in units of its scale: a product of them fits 128 bits.
+  // Each is below 10^38 units: a sum fits 128 bits, a product may not.
   int Scale = S1 + S2;
-  __int128 R = A * B;
-  if constexpr (Op != '*') {
+  bool Overflow = false;
+  if constexpr (Op == '*') {
+    Overflow = __builtin_mul_overflow(A, B, &R);
+  } else {
     Scale = std::max(S1, S2);
-    for (int I = S1; I < Scale; ++I) A *= 10;
-    for (int I = S2; I < Scale; ++I) B *= 10;
+    Overflow = __builtin_mul_overflow(A, Pow10Whole(Scale - S1), &A) ||
+               __builtin_mul_overflow(B, Pow10Whole(Scale - S2), &B);
     R = Op == '+' ? A + B : A - B;
   }
-  if (R >= (__int128(1) << 53) || R <= -(__int128(1) << 53) || Scale > 22) {
-    E = Refusal("a decimal result of more digits than a REAL holds");
+  if (Overflow) {
+    E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
     return false;
   }
-  AValue.SetReal(static_cast<double>(R) / std::pow(10.0, Scale));
-  return true;
+  if (AMore[3] < 0 || AMore[3] > 2) {
+    E = Refusal("decimal arithmetic of another type");
+    return false;
+  }
+  return SetExact(AValue, Rescaled(R, Scale, AMore[2]), AMore[2], static_cast<ExactKind>(AMore[3]), E);
+}
+
+// SUM of decimal or money values of one scale (FnExactSum's names: the scale, and money's range), exact; the
+// quotient of AVG divides it.
+struct ExactSumState {
+  __int128 Sum;
+  bool Any, Failed;
+};
+
+int ExactSumScale(sqlite3_context* Ctx) {
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(Ctx)) >> 1);
+}
+bool ExactSumMoney(sqlite3_context* Ctx) {
+  return (reinterpret_cast<std::intptr_t>(sqlite3_user_data(Ctx)) & 1) != 0;
+}
+
+void ExactSumStep(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  auto* S = static_cast<ExactSumState*>(sqlite3_aggregate_context(Ctx, sizeof(ExactSumState)));
+  if (!S) return sqlite3_result_error_nomem(Ctx);
+  if (S->Failed || sqlite3_value_type(Argv[0]) == SQLITE_NULL) return;
+  __int128 N = 0;
+  Raised E;
+  if (!ExactUnits(ArithValueOf(Argv[0]), ExactSumScale(Ctx), N))
+    E = Refusal("SUM of decimal values of another scale or type");
+  else if (__builtin_add_overflow(S->Sum, N, &S->Sum) || S->Sum >= DecimalLimit || S->Sum <= -DecimalLimit)
+    E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
+  else
+    return void(S->Any = true);
+  S->Failed = true;
+  SetError(Ctx, E);
+}
+
+void ExactSumFinal(sqlite3_context* Ctx) {
+  auto* S = static_cast<ExactSumState*>(sqlite3_aggregate_context(Ctx, 0));
+  if (!S || !S->Any || S->Failed) return sqlite3_result_null(Ctx);
+  ArithValue R;
+  Raised E;
+  if (!SetExact(R, S->Sum, ExactSumScale(Ctx), ExactSumMoney(Ctx) ? ExactKind::Money : ExactKind::Decimal, E))
+    return SetError(Ctx, E);
+  ResultArith(Ctx, R);
 }
 
 // The operators as SQLite functions of two operands and their further arguments; FnArith runs the same
@@ -1458,7 +1592,7 @@ template <ArithStep AStep, int AMore> void ArithFunction(sqlite3_context* Ctx, i
   ArithValue A = ArithValueOf(Argv[0]);
   const ArithValue B = ArithValueOf(Argv[1]);
   if (A.Type == SQLITE_NULL || B.Type == SQLITE_NULL) return sqlite3_result_null(Ctx);
-  int More[3] = {};
+  int More[4] = {};
   for (int I = 0; I < AMore; ++I) More[I] = sqlite3_value_int(Argv[2 + I]);
   Raised E;
   if (!AStep(A, B, More, E)) return SetError(Ctx, E);
@@ -1479,9 +1613,9 @@ constexpr ArithOperator ArithOperators[] = {Operator<AddStep, 0>(FnAdd),
                                             Operator<DivideStep<false>, 0>(FnDivide),
                                             Operator<DivideStep<true>, 0>(FnModulo),
                                             Operator<DecimalDivideStep, 3>(FnDecimalDivide),
-                                            Operator<DecimalStep<'+'>, 2>(FnDecimalAdd),
-                                            Operator<DecimalStep<'-'>, 2>(FnDecimalSubtract),
-                                            Operator<DecimalStep<'*'>, 2>(FnDecimalMultiply),
+                                            Operator<DecimalStep<'+'>, 4>(FnDecimalAdd),
+                                            Operator<DecimalStep<'-'>, 4>(FnDecimalSubtract),
+                                            Operator<DecimalStep<'*'>, 4>(FnDecimalMultiply),
                                             Operator<IntStep<'+', Operand::Int>, 0>(FnIntAdd),
                                             Operator<IntStep<'-', Operand::Int>, 0>(FnIntSubtract),
                                             Operator<IntStep<'*', Operand::Int>, 0>(FnIntMultiply),
@@ -1499,7 +1633,7 @@ constexpr ArithOperator ArithOperators[] = {Operator<AddStep, 0>(FnAdd),
 struct ArithProgram {
   struct Step {
     const ArithOperator* Op = nullptr; // nullptr: the next operand
-    int More[3] = {};
+    int More[4] = {};
   };
   std::vector<Step> Steps;
   int Depth = 0; // of the stack it needs
@@ -2168,6 +2302,16 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
     Check(sqlite3_create_function_v2(ADb, Name, F.first, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),
           Name);
+  // One name for each scale, so that SUM(DISTINCT ...), which takes one argument, is exact too.
+  for (int Scale = 0; Scale <= MaxExactScale + 1; ++Scale) {
+    const bool Money = Scale > MaxExactScale;
+    const std::string Name = ExactSumName(Money ? 4 : Scale, Money);
+    Check(sqlite3_create_function_v2(ADb, Name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                     reinterpret_cast<void*>(static_cast<std::intptr_t>(
+                                         ((Money ? 4 : Scale) << 1) | (Money ? 1 : 0))),
+                                     nullptr, ExactSumStep, ExactSumFinal, nullptr),
+          Name.c_str());
+  }
   Check(sqlite3_create_function_v2(ADb, FnSingle, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,
                                    nullptr, nullptr, SingleStep, SingleFinal, nullptr),
         FnSingle);
@@ -2412,8 +2556,11 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
           "42000"};
     if (After("near \"", Name) && Name.size() > 15 &&
         Name.compare(Name.size() - 15, 15, "\": syntax error") == 0) {
-      // The word SQLite stopped at may be one the translation wrote.
+      // The word SQLite stopped at may be one the translation wrote, or a name it delimited.
       Name.resize(Name.size() - 15);
+      if (Name.size() > 2 && Name.front() == '"' && Name.back() == '"' &&
+          Name.find('"', 1) == Name.size() - 1)
+        Name = Name.substr(1, Name.size() - 2);
       return SqliteServerError{102,
                                AStatement.find(Name) == std::string_view::npos
                                    ? std::string("Incorrect syntax.")

@@ -278,7 +278,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
       if (L.Vetted) continue;
       if (IsWord(L.Open - 1, "EXISTS") || IsWord(L.Open - 1, "IN"))
         Refuse("an aggregate of an outer query's column in an EXISTS or IN subquery", AText);
-      if (ScalarSubqueryAt(L.Open, L.Outer == Clause::Select, B, E, AText)) {
+      if (ScalarSubqueryAt(L.Open, L.Outer == Clause::Select, E)) {
         if (!OneRow(Q))
           Refuse("an aggregate of an outer query's column in a subquery that may give more than one row",
                  AText);
@@ -437,7 +437,7 @@ void TsqlTyping::CompileErrors(std::size_t B, std::size_t E, std::string_view AT
               AText);
       Lists(L, I);
       if (L.Outer == Clause::From || L.Outer == Clause::None) DerivedColumnNames(L.Open, I, L.Select, AText);
-      if (L.Outer != Clause::From) OneColumn(L.Open, I, L.Select, B, E, AText);
+      if (L.Outer != Clause::From) OneColumn(L.Open, I, L.Select, E, AText);
     }
   }
   Lists(Levels.front(), E);
@@ -621,17 +621,11 @@ void TsqlTyping::DerivedColumnNames(std::size_t AOpen, std::size_t AClose, std::
   }
 }
 
-void TsqlTyping::OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B,
-                           std::size_t E, std::string_view AText) const {
+void TsqlTyping::OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t E,
+                           std::string_view AText) const {
   if (ASelect == SIZE_MAX || AOpen <= Base) return;
-  // Where one value or the values of IN stand; not the query of an INSERT's parentheses, "INSERT INTO T
-  // (SELECT ...)".
-  if (!IsWord(AOpen - 1, "IN") && !ScalarSubqueryAt(AOpen, true, B, E, AText)) return;
-  if (IsPunct(AOpen - 1, '(')) {
-    std::size_t N = AOpen - 2;
-    while (N >= Base + 2 && IsPunct(N - 1, '.') && IsIdent(N - 2)) N -= 2;
-    if (N > Base && (IsWord(N - 1, "INTO") || IsWord(N - 1, "INSERT"))) return;
-  }
+  // Where one value or the values of IN stand (outside FROM, a comma before it is no FROM list's).
+  if (!IsWord(AOpen - 1, "IN") && !ScalarSubqueryAt(AOpen, true, E)) return;
   const auto Items = SelectItems(ASelect, CompoundEnd(ASelect, AClose));
   if (Items.size() < 2) return;
   for (const auto& [IB, IE] : Items)

@@ -4,6 +4,10 @@
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 
+#include <sqlite3.h>
+
+#include <cstdio>
+
 namespace kalvero::sql::semantics_test {
 namespace {
 
@@ -72,7 +76,22 @@ TEST_F(DateRanges, ATextIsRoundedToItsOwnTypeAndCheckedAgainstItsRange) {
       {"1752-12-31 23:59:59.997", {"1752-12-31", "#242", "#242", "1752-12-31 23:59:59.997"}},
       {"0001-01-01", {"0001-01-01", "#242", "#242", "0001-01-01 00:00:00.000"}},
       // A day that is none.
-      {"2023-02-29", {"#241", "#242", "#242", "#241"}}};
+      {"2023-02-29", {"#241", "#242", "#242", "#241"}},
+      // The forms a client types, read by us_english's rules (month, day, year).
+      {"03/15/2024 11:59:59.999 PM",
+       {"2024-03-15", "2024-03-16 00:00:00.000", "2024-03-16 00:00:00.000", "2024-03-15 23:59:59.999"}},
+      {"Mar 15 2024 10:30PM",
+       {"2024-03-15", "2024-03-15 22:30:00.000", "2024-03-15 22:30:00.000", "2024-03-15 22:30:00.000"}},
+      {"15 March 2024",
+       {"2024-03-15", "2024-03-15 00:00:00.000", "2024-03-15 00:00:00.000", "2024-03-15 00:00:00.000"}},
+      {"2024.3.5",
+       {"2024-03-05", "2024-03-05 00:00:00.000", "2024-03-05 00:00:00.000", "2024-03-05 00:00:00.000"}},
+      {"10:30",
+       {"1900-01-01", "1900-01-01 10:30:00.000", "1900-01-01 10:30:00.000", "1900-01-01 10:30:00.000"}},
+      {"Jun 6 2079 11:59:30 PM",
+       {"2079-06-06", "#242", "2079-06-06 23:59:30.000", "2079-06-06 23:59:30.000"}},
+      {"15/03/2024", {"#241", "#242", "#242", "#241"}},
+      {"Mar 15", {"#241", "#295", "#241", "#241"}}};
   const auto Text = [](const std::string& AValue) { return "CONVERT(varchar(30), " + AValue + ", 121)"; };
   for (const TextCase& X : Cases)
     for (std::size_t T = 0; T < std::size(Types); ++T) {
@@ -124,6 +143,70 @@ TEST_F(DateRanges, ATextIsRoundedToItsOwnTypeAndCheckedAgainstItsRange) {
         EXPECT_EQ(Run(Var), "1") << Var;
       }
     }
+}
+
+// What CONVERT writes of a datetime in each style the server reads back gives that datetime again, to the
+// style's precision: for every month and every hour, from the first year to the last.
+TEST_F(DateRanges, ADatetimesTextReadsBackAsItself) {
+  const int Years[] = {1753, 1900, 1999, 2024, 2049, 2050, 9999};
+  const int Millis[] = {0, 3, 7, 10, 500, 997};
+  struct Value {
+    int Y, M, D, H, Mi, Se, Ms;
+  };
+  std::vector<Value> Values;
+  for (int M = 1; M <= 12; ++M)
+    for (int H = 0; H < 24; ++H) {
+      const int K = static_cast<int>(Values.size());
+      Values.push_back({Years[K % 7], M, (M * 7 + H) % 28 + 1, H, H * 7 % 60, K % 60, Millis[K % 6]});
+    }
+  const auto Form = [](const Value& V, bool ADay, bool AMinute, bool ASecond, bool AMs) {
+    char Buf[32];
+    std::snprintf(Buf, sizeof Buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", ADay ? V.Y : 1900, ADay ? V.M : 1,
+                  ADay ? V.D : 1, AMinute ? V.H : 0, AMinute ? V.Mi : 0, ASecond ? V.Se : 0, AMs ? V.Ms : 0);
+    return std::string(Buf);
+  };
+  for (std::size_t K = 0; K < Values.size(); ++K)
+    C.ExecuteNative("INSERT INTO R (Id, Dt) VALUES (" + std::to_string(K) + ", '" +
+                    Form(Values[K], true, true, true, true) + "')");
+  // Each style, and which parts of the value its text keeps: the day, the minute, the second, the
+  // millisecond. Style 108 is a time alone, which is on 1900-01-01.
+  const struct {
+    int Style;
+    bool Day, Minute, Second, Ms;
+  } Styles[] = {{0, true, true, false, false},   {100, true, true, false, false},
+                {108, false, true, true, false}, {112, true, false, false, false},
+                {120, true, true, true, false},  {121, true, true, true, true}};
+  for (const auto& St : Styles) {
+    std::string Want;
+    for (const Value& V : Values)
+      Want += (Want.empty() ? "" : ";") + Form(V, St.Day, St.Minute, St.Second, St.Ms);
+    const std::string Text = "CONVERT(varchar(40), Dt, " + std::to_string(St.Style) + ")";
+    EXPECT_EQ(Run("SELECT CONVERT(varchar(30), CONVERT(datetime, " + Text + "), 121) FROM R ORDER BY Id"),
+              Want)
+        << "style " << St.Style;
+  }
+}
+
+// A datetime stored into a text column is its style-0 text, which reads back as a date wherever a date
+// stands: stored into each date column, compared with one, converted.
+TEST_F(DateRanges, ADatetimeStoredAsTextReadsBack) {
+  C.ExecuteNative("CREATE TABLE T (Id int, Txt varchar(40))");
+  C.Execute(
+      "INSERT INTO R (Id, Dt) VALUES (1, '20240315 22:30') INSERT INTO T (Id, Txt) SELECT Id, Dt FROM R");
+  C.Execute("UPDATE R SET Da = T.Txt, Sd = T.Txt, D2 = T.Txt FROM R JOIN T ON T.Id = R.Id");
+  sqlite3_stmt* St = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(C.Handle(), "SELECT T.Txt, Da, Sd, D2 FROM T JOIN R ON R.Id = T.Id", -1, &St,
+                               nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
+  std::string Stored;
+  for (int I = 0; I < 4; ++I)
+    Stored += (I ? "|" : "") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(St, I)));
+  sqlite3_finalize(St);
+  EXPECT_EQ(Stored,
+            "Mar 15 2024 10:30PM|2024-03-15 00:00:00.000|2024-03-15 22:30:00.000|2024-03-15 22:30:00.000");
+  EXPECT_EQ(Run("SELECT COUNT(*) FROM R JOIN T ON T.Txt = R.Dt WHERE R.Sd = T.Txt AND T.Txt = R.Da"), "1");
+  EXPECT_EQ(Run("SELECT CONVERT(varchar(30), CAST(Txt AS datetime), 121) FROM T"), "2024-03-15 22:30:00.000");
 }
 
 // Each type's first and last value, as its column holds them (rows 1 and 2).

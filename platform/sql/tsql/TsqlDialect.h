@@ -35,7 +35,8 @@ inline constexpr const char* FnDivide = "tsql_divide"; // a / b
 inline constexpr const char* FnModulo = "tsql_modulo"; // a % b
 // (a, b, scale of a, scale of b, scale of the quotient) a / b of decimals, cut to the quotient's scale.
 inline constexpr const char* FnDecimalDivide = "tsql_decimal_divide";
-// (a, b, scale of a, scale of b) a + b, a - b, a * b of decimals, exact to the result's scale.
+// (a, b, scale of a, scale of b, scale of the result, money) a + b, a - b, a * b of decimals and money,
+// exact, rounded to the result's scale; money (1) has money's range.
 inline constexpr const char* FnDecimalAdd = "tsql_decimal_add";
 inline constexpr const char* FnDecimalSubtract = "tsql_decimal_subtract";
 inline constexpr const char* FnDecimalMultiply = "tsql_decimal_multiply";
@@ -67,6 +68,10 @@ inline constexpr const char* FnArith = "tsql_arith";
 // (sum, known) a SUM the server types as int: beyond the int range it is the server's error 8115 where the
 // values are known to be int (known 1), and refused where their type is not known (known 0).
 inline constexpr const char* FnIntSum = "tsql_int_sum";
+// (value) SUM of decimal values of one scale, or of money, exact: the function of ExactSumName.
+inline std::string ExactSumName(int AScale, bool AMoney) {
+  return AMoney ? std::string("tsql_exact_sum_money") : "tsql_exact_sum_" + std::to_string(AScale);
+}
 // (value, operator) a value summed or averaged: a text is the server's error 8117.
 inline constexpr const char* FnNumber = "tsql_number";
 // (value, kind) ABS of a value of type int (kind 1), of a wider type (2) or not known (0).

@@ -425,7 +425,7 @@ std::size_t TsqlScan::ItemEnd(std::size_t I, std::size_t E) const {
 namespace {
 
 // The classes of an operator's token of ALen bytes at A (see KwOpen).
-std::uint16_t OperatorClass(const char* A, std::size_t ALen) {
+std::uint32_t OperatorClass(const char* A, std::size_t ALen) {
   const char C = A[0];
   if (ALen == 1) {
     switch (C) {
@@ -487,7 +487,7 @@ void TsqlScan::Keep(std::size_t AFrom, std::size_t ACount) const {
   Kw.resize(ACount);
   Folded.resize(ACount);
   const Token* Tokens = T.data();
-  std::uint16_t* Classes = Kw.data();
+  std::uint32_t* Classes = Kw.data();
   std::uint64_t* Words = Folded.data();
   for (std::size_t K = AFrom; K < ACount; ++K) {
     const Token& X = Tokens[K];
@@ -532,7 +532,7 @@ std::string_view TsqlScan::StatementText(std::size_t B, std::size_t E) const {
 
 bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet, bool ASeenValues) const {
   if (Tok(I).Kind != TokKind::Word) return false;
-  if (!Is(I, KwStarter)) return false;
+  if (!Is(I, KwStarter | KwThrow)) return false;
   // The words compared by their FoldedWord (every starter has at most eight bytes; a word of more folds to 0,
   // which no word below folds to).
   const std::uint64_t W = Folded[I - Base];
@@ -563,11 +563,12 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   for (;; ++I) {
     // By the classes ReadTo gave: most tokens (names, literals, operators, most keywords) have none that
     // counts here, and those read already are passed without Has's test of each. WITH is a list ender.
-    constexpr std::uint16_t Counts = KwOpen | KwClose | KwSemicolon | KwStarter | KwClause | KwListEnder;
-    const std::uint16_t* Classes = Kw.data();
+    constexpr std::uint32_t Counts =
+        KwOpen | KwClose | KwSemicolon | KwStarter | KwThrow | KwClause | KwListEnder;
+    const std::uint32_t* Classes = Kw.data();
     while (I - Base < Avail && (Classes[I - Base] & Counts) == 0) ++I;
     if (!Has(I)) break;
-    const std::uint16_t C = Kw[I - Base] & Counts;
+    const std::uint32_t C = Kw[I - Base] & Counts;
     if (C == 0) continue;
     if (C == KwOpen) {
       ++Depth;
@@ -583,7 +584,7 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
     }
     const std::uint64_t W = Folded[I - Base]; // the word's, compared as SameWord would
     // Only statement words, CASE, VALUES and WITH start or end anything here.
-    if (Depth > 0 || ((C & (KwStarter | KwClause)) == 0 && W != FoldedWord("WITH"))) continue;
+    if (Depth > 0 || ((C & (KwStarter | KwThrow | KwClause)) == 0 && W != FoldedWord("WITH"))) continue;
     if (W == FoldedWord("CASE")) {
       ++CaseDepth;
       continue;
@@ -629,7 +630,7 @@ std::size_t TsqlScan::FindConditionEnd(std::size_t AStart) const {
         ++CaseDepth;
       else if (IsWord(I, "END") && CaseDepth > 0)
         --CaseDepth;
-      else if (CaseDepth == 0 && Is(I, KwStarter))
+      else if (CaseDepth == 0 && Is(I, KwStarter | KwThrow))
         return I;
     }
   }

@@ -19,7 +19,7 @@ protected:
   mutable TsqlLexer Lexer;
   mutable std::vector<Token> T;
   mutable std::size_t Avail = 0; // T.size(), kept beside it: Has asks for it of every token it is given
-  mutable std::vector<std::uint16_t> Kw;     // word classes (KwStarter, ...) per token, given as it is read
+  mutable std::vector<std::uint32_t> Kw;     // word classes (KwStarter, ...) per token, given as it is read
   mutable std::vector<std::uint64_t> Folded; // per token: a word's FoldedWord, for IsWord
   mutable bool Lexed = false;                // the text is read to its end
   std::size_t Base = 0;
@@ -75,10 +75,11 @@ protected:
 
   // Whether the token at I may be an alias, wherever one is read (a table's, a derived table's, a common
   // table expression's, a result column's): a delimited name, or a word that is none of the server's
-  // reserved words nor a word that opens a clause, a statement or a table hint here (OUTPUT, THROW, NOLOCK).
+  // reserved words nor OUTPUT, which opens a clause here. A table hint or THROW is an alias there, as the
+  // server reserves neither (FROM T NOLOCK).
   bool IsAliasAt(std::size_t I) const {
     if (!IsIdent(I)) return false;
-    return Tok(I).Kind != TokKind::Word || !Is(I, KwClauseWord | KwStarter | KwHint | KwReserved);
+    return Tok(I).Kind != TokKind::Word || !Is(I, KwClauseWord | KwReserved);
   }
 
   // The table item at I ("dbo.Table [AS] alias"); returns the index after it.
@@ -157,7 +158,7 @@ protected:
   // The tokens before AKeep are not looked at again (a few are kept for looking back one or two tokens).
   void Forget(std::size_t AKeep);
 
-  [[gnu::always_inline]] bool Is(std::size_t I, std::uint16_t AClass) const {
+  [[gnu::always_inline]] bool Is(std::size_t I, std::uint32_t AClass) const {
     return Has(I) && (Kw[I - Base] & AClass) != 0;
   }
 

@@ -384,7 +384,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"DECLARE @s VARCHAR(10) SET @s = 12 SELECT @s + 'x'", "12x"},
       {"DECLARE @c CHAR = 'abc', @b BIT = 5 SELECT @c, @b", "a|1"},
       {"DECLARE @i INT SET @i = 'x'", "#245"},
-      {"DECLARE @d DECIMAL(10, 2) SET @d = 1.005 SELECT @d", "#refused"},
+      {"DECLARE @d DECIMAL(10, 2) SET @d = 1.005 SELECT @d", "1,01"},
       // Typed columns convert what is stored into them, or refuse it with the server's error.
       {"UPDATE Staff SET Rank = 2.7 WHERE Number = 1 SELECT Rank FROM Staff WHERE Number = 1", "2"},
       {"UPDATE S SET S.Rank = '12' FROM Staff S JOIN Dept D ON D.Name = S.Code WHERE S.Number = 1 "
@@ -968,11 +968,8 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
       {"SELECT CONVERT(VARCHAR, Hired, 107) FROM Staff", "style 107"},
       // An outer join keeps updated rows without a partner; SQLite's UPDATE ... FROM would skip them.
       {"UPDATE S SET Rank = 1 FROM Staff S LEFT JOIN Dept D ON S.Code = D.Name", "outer join"},
-      // SQLite's own words and a view's query, which would keep SQLite's semantics, are not answered.
+      // A view's query, which would keep SQLite's semantics, is not answered.
       {"CREATE VIEW V AS SELECT typeof(1) AS T", "CREATE VIEW"},
-      {"SELECT Number FROM Staff ORDER BY Number LIMIT 1", "LIMIT"},
-      {"SELECT Number FROM Staff WHERE Name GLOB 'A*'", "GLOB"},
-      {"UPDATE Staff SET Rank = 1 WHERE Name glob 'A*'", "GLOB"},
       // Off, NULL would compare equal to NULL and concatenate as empty text: only the layer's rule, ON, runs.
       {"SET ANSI_NULLS OFF", "SET ANSI_NULLS OFF"},
       {"SET CONCAT_NULL_YIELDS_NULL OFF", "SET CONCAT_NULL_YIELDS_NULL OFF"},
@@ -1292,6 +1289,10 @@ TEST_F(Semantics, SqlitesErrorsCarryTheServersNumbers) {
       {"SELECT Name FROM Staff S JOIN Dept D ON S.Number = D.DeptNumber", 209,
        "Ambiguous column name 'Name'."},
       {"SELECT Number FROM Staff Staff Staff", 102, "Incorrect syntax near 'Staff'."},
+      // A delimited name names a column, never a text; SQLite's own words are names here, not its clauses.
+      {"SELECT [Nope] FROM Staff", 207, "Invalid column name 'Nope'."},
+      {"SELECT Number FROM Staff ORDER BY \"Nope\"", 207, "Invalid column name 'Nope'."},
+      {"SELECT Number FROM Staff ORDER BY Number LIMIT 1", 102, "Incorrect syntax near 'LIMIT'."},
       {"BEGIN TRAN SAVE TRAN A ROLLBACK TRAN B", 6401,
        "Cannot roll back B. No transaction or savepoint of that name was found."},
       {"THROW 50001, 'Not allowed here', 1", 50001, "Not allowed here"},

@@ -151,6 +151,20 @@ inline constexpr std::array<std::string_view, 185> ReservedWords = {
     "WAITFOR", "WHEN", "WHERE", "WHILE", "WITH", "WITHIN", "WRITETEXT"};
 // clang-format on
 
+// SQLite's keywords that the server does not reserve (the others are never a name here unless delimited): a
+// name of one of these is written delimited, where SQLite would read its own word (ISNULL a postfix
+// operator, LIMIT a clause) and the server reads a name. Each word's class tells it (KwSqlite).
+// clang-format off
+inline constexpr std::array<std::string_view, 67> SqliteWords = {
+    "ABORT", "ACTION", "AFTER", "ALWAYS", "ANALYZE", "ATTACH", "AUTOINCREMENT", "BEFORE", "CAST", "CONFLICT",
+    "DEFERRABLE", "DEFERRED", "DETACH", "DO", "EACH", "EXCLUDE", "EXCLUSIVE", "EXPLAIN", "FAIL", "FILTER",
+    "FIRST", "FOLLOWING", "GENERATED", "GLOB", "GROUPS", "IGNORE", "IMMEDIATE", "INDEXED", "INITIALLY",
+    "INSTEAD", "ISNULL", "LAST", "LIMIT", "MATCH", "MATERIALIZED", "NATURAL", "NO", "NOTHING", "NOTNULL",
+    "NULLS", "OFFSET", "OTHERS", "PARTITION", "PRAGMA", "PRECEDING", "QUERY", "RAISE", "RANGE", "RECURSIVE",
+    "REGEXP", "REINDEX", "RELEASE", "RENAME", "REPLACE", "RETURNING", "ROW", "ROWS", "SAVEPOINT", "TEMP",
+    "TEMPORARY", "TIES", "UNBOUNDED", "USING", "VACUUM", "VIRTUAL", "WINDOW", "WITHOUT"};
+// clang-format on
+
 template <const auto& AList> bool InList(std::string_view AWord) {
   // One hash set per list, made on first use: every word of a long script is looked up here.
   static const std::unordered_set<std::string_view> Set(AList.begin(), AList.end());
@@ -164,12 +178,13 @@ inline constexpr std::array<std::string_view, 17> TableHints = {
     "HOLDLOCK",     "TABLOCK",         "TABLOCKX",          "PAGLOCK",  "XLOCK",    "REPEATABLEREAD",
     "SERIALIZABLE", "NOWAIT",          "READCOMMITTEDLOCK", "NOEXPAND", "FORCESEEK"};
 
-inline constexpr std::array<std::string_view, 39> Starters = {
+// THROW starts a statement only where a number or variable follows it (KwThrow).
+inline constexpr std::array<std::string_view, 38> Starters = {
     "SELECT", "INSERT", "UPDATE",    "DELETE",  "SET",    "DECLARE",  "IF",         "ELSE",
     "BEGIN",  "END",    "EXEC",      "EXECUTE", "COMMIT", "ROLLBACK", "SAVE",       "CREATE",
     "DROP",   "ALTER",  "TRUNCATE",  "WHILE",   "PRINT",  "RETURN",   "DBCC",       "KILL",
     "USE",    "GOTO",   "RAISERROR", "OPEN",    "FETCH",  "CLOSE",    "DEALLOCATE", "GRANT",
-    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR",  "THROW"};
+    "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
 inline constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
@@ -249,7 +264,7 @@ inline constexpr std::array<std::string_view, 33> NotOperands = {
     "FROM",   "JOIN",   "HAVING",    "DISTINCT", "TOP",     "ALL",    "EXISTS", "RETURN", "INTO",
     "UNION",  "EXCEPT", "INTERSECT", "ESCAPE",   "NULL",    "COLLATE"};
 
-inline constexpr std::uint16_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
+inline constexpr std::uint32_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlocker = 8, KwClause = 16,
                                KwSemantic = 32, KwBlock = 64, KwNotOperand = 128,
                                // The lists InWords is asked most about, answered from the token's classes.
     KwClauseWord = 256, KwListEnder = 512,
@@ -257,7 +272,12 @@ inline constexpr std::uint16_t KwStarter = 1, KwSpecial = 2, KwHint = 4, KwBlock
                                // arithmetic (IsArithAt) and comparison (IsComparisonAt).
     KwOpen = 1024, KwClose = 2048, KwSemicolon = 4096, KwArith = 8192, KwComparison = 16384,
                                // A word: the server's reserved keywords (ReservedWords).
-    KwReserved = 32768;
+    KwReserved = 32768,
+                               // A word: SQLite's keywords the server does not reserve (SqliteWords).
+    KwSqlite = 65536,
+                               // THROW, which starts a statement where IsStarterAt finds it so and is a
+                               // name everywhere else (the server does not reserve it).
+    KwThrow = 131072;
 
 // Calls AAdd(word, class) for each keyword of each class.
 template <class F> constexpr void ForEachKeyword(F&& AAdd) {
@@ -272,13 +292,15 @@ template <class F> constexpr void ForEachKeyword(F&& AAdd) {
   for (std::string_view W : ClauseWords) AAdd(W, KwClauseWord);
   for (std::string_view W : ListEnders) AAdd(W, KwListEnder);
   for (std::string_view W : ReservedWords) AAdd(W, KwReserved);
+  for (std::string_view W : SqliteWords) AAdd(W, KwSqlite);
+  AAdd("THROW", KwThrow);
 }
 
 // The classes of the keywords of at most eight bytes, by their FoldedWord in an open-addressed table made at
 // compile time: every word of a script is classified, most of them with one probe.
 struct ShortKeyword {
   std::uint64_t Folded = 0; // 0: an empty slot (no word folds to 0)
-  std::uint16_t Class = 0;
+  std::uint32_t Class = 0;
 };
 inline constexpr std::size_t ShortKeywordSlots = 1024;
 constexpr std::size_t ShortKeywordSlot(std::uint64_t AFolded) {
@@ -286,7 +308,7 @@ constexpr std::size_t ShortKeywordSlot(std::uint64_t AFolded) {
 }
 inline constexpr auto ShortKeywords = [] {
   std::array<ShortKeyword, ShortKeywordSlots> A{};
-  ForEachKeyword([&A](std::string_view W, std::uint16_t C) {
+  ForEachKeyword([&A](std::string_view W, std::uint32_t C) {
     if (W.size() > 8) return;
     const std::uint64_t F = FoldedWord(W);
     for (std::size_t I = ShortKeywordSlot(F);; I = (I + 1) % ShortKeywordSlots) {
@@ -302,16 +324,16 @@ inline constexpr auto ShortKeywords = [] {
 
 // WordClass of a word of nine to 31 bytes. Not inline: the short words' lookup is, into every loop that
 // reads tokens, and this one's setting up would be too.
-[[gnu::noinline]] inline std::uint16_t LongWordClass(std::string_view AWord) {
+[[gnu::noinline]] inline std::uint32_t LongWordClass(std::string_view AWord) {
   // Longer words by first letter and length: a compare or two.
   using Bucket = std::vector<std::string_view>;
   struct Long {
     std::array<Bucket, 27 * 32> Words;
-    std::array<std::vector<std::uint16_t>, 27 * 32> Classes;
+    std::array<std::vector<std::uint32_t>, 27 * 32> Classes;
   };
   static const Long Classes = [] {
     Long A;
-    ForEachKeyword([&A](std::string_view W, std::uint16_t C) {
+    ForEachKeyword([&A](std::string_view W, std::uint32_t C) {
       if (W.size() <= 8) return;
       const std::size_t At = static_cast<std::size_t>(W[0] - 'A') * 32 + W.size();
       Bucket& B = A.Words[At];
@@ -340,7 +362,7 @@ inline constexpr auto ShortKeywords = [] {
 }
 
 // WordClass of a word of one to eight bytes, by its FoldedWord.
-inline std::uint16_t ShortWordClass(std::uint64_t AFolded) {
+inline std::uint32_t ShortWordClass(std::uint64_t AFolded) {
   for (std::size_t I = ShortKeywordSlot(AFolded);; I = (I + 1) % ShortKeywordSlots) {
     const ShortKeyword& E = ShortKeywords[I];
     if (E.Folded == AFolded) return E.Class;
@@ -349,12 +371,12 @@ inline std::uint16_t ShortWordClass(std::uint64_t AFolded) {
 }
 
 // AFolded: the word's FoldedWord, when it has at most eight bytes.
-inline std::uint16_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
+inline std::uint32_t WordClass(std::string_view AWord, std::uint64_t AFolded) {
   if (AWord.empty() || AWord.size() >= 32) return 0;
   if (AWord.size() > 8) return LongWordClass(AWord);
   return ShortWordClass(AFolded);
 }
-inline std::uint16_t WordClass(std::string_view AWord) {
+inline std::uint32_t WordClass(std::string_view AWord) {
   return WordClass(AWord, FoldedWord(AWord));
 }
 

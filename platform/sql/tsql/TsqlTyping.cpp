@@ -389,8 +389,25 @@ TsqlTyping::NumericShape TsqlTyping::OperandShape(std::size_t L, std::size_t AOp
   if (T.Info->Family == TsqlFamily::Approximate) return {NumericShape::Float};
   if (T.Info->Family == TsqlFamily::Decimal)
     return T.Precision > 0 ? NumericShape{NumericShape::Decimal, T.Precision, T.Scale} : X;
+  if (T.Info->Family == TsqlFamily::Money) return {NumericShape::Money, T.Info->Digits, 4};
   if (T.Info->IsWhole()) return {NumericShape::Whole, T.Info->Digits, 0};
   return X;
+}
+
+TsqlType TsqlTyping::ShapeType(const NumericShape& AShape) {
+  switch (AShape.K) {
+  case NumericShape::Decimal:
+    return {&TsqlTypeRow(TsqlTypeId::Decimal), 0, AShape.P, AShape.S};
+  case NumericShape::Money:
+    return {&TsqlTypeRow(AShape.P == TsqlTypeRow(TsqlTypeId::Money).Digits ? TsqlTypeId::Money
+                                                                           : TsqlTypeId::SmallMoney)};
+  case NumericShape::Whole:
+    for (const TsqlTypeInfo& T : TsqlTypes())
+      if (T.Family == TsqlFamily::Integer && T.Digits == AShape.P) return {&T};
+    return {&TsqlTypeRow(TsqlTypeId::Int)};
+  default:
+    return {};
+  }
 }
 
 TsqlTyping::NumericShape TsqlTyping::ShapeOfType(std::string_view ADeclared) {
@@ -404,6 +421,7 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOfType(std::string_view ADeclared) {
     DecimalDigits(ADeclared, IntDigits, Scale);
     return {NumericShape::Decimal, IntDigits + Scale, Scale};
   }
+  if (T->Family == TsqlFamily::Money) return {NumericShape::Money, T->Digits, 4};
   if (T->IsWhole()) return {NumericShape::Whole, T->Digits, 0};
   return {};
 }
@@ -442,6 +460,8 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOf(std::size_t B, std::size_t E) const
   if (const std::string Column = ColumnRange(B, E); !Column.empty())
     return !ColumnType || SawDdl ? NumericShape{} : ShapeOfType(ColumnType(Column));
   if (IsConversionTo(B, E, IsApproximateRow)) return {NumericShape::Float};
+  if (IsConversionTo(B, E, IsMoneyRow))
+    return {NumericShape::Money, TsqlTypeRow(TsqlTypeId::Money).Digits, 4};
   return {};
 }
 
@@ -461,10 +481,17 @@ std::string TsqlTyping::DecimalQuotient(std::size_t L, std::size_t I, std::size_
 std::string TsqlTyping::DecimalOperands(std::size_t L, std::size_t I, std::size_t R) const {
   const NumericShape A = OperandShape(L, I, R, false), C = OperandShape(L, I, R, true);
   const auto Exact = [](const NumericShape& X) {
-    return X.K == NumericShape::Decimal || X.K == NumericShape::Whole;
+    return X.K == NumericShape::Decimal || X.K == NumericShape::Money || X.K == NumericShape::Whole;
   };
-  if (!Exact(A) || !Exact(C) || (A.K != NumericShape::Decimal && C.K != NumericShape::Decimal)) return {};
-  return ", " + std::to_string(A.S) + ", " + std::to_string(C.S);
+  if (!Exact(A) || !Exact(C) || (A.K == NumericShape::Whole && C.K == NumericShape::Whole)) return {};
+  const TsqlRule Rule = TsqlArithmeticRule(Text(I), ShapeType(A), ShapeType(C));
+  if (Rule.Outcome != TsqlRule::Kind::Result) return {};
+  const bool Money = Rule.Type.IsFamily(TsqlFamily::Money);
+  return ", " + std::to_string(A.S) + ", " + std::to_string(C.S) + ", " +
+         std::to_string(Money ? 4 : Rule.Type.Scale) +
+         (!Money                            ? ", 0"
+          : Rule.Type.Is(TsqlTypeId::Money) ? ", 1"
+                                            : ", 2");
 }
 
 std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t E,
@@ -476,7 +503,7 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
   for (std::size_t I = B; I < E; ++I) {
     // Only arithmetic operators (KwArith) do anything here, and most tokens are none: they are passed by
     // their classes in a loop of their own.
-    const std::uint16_t* const Classes = Kw.data();
+    const std::uint32_t* const Classes = Kw.data();
     for (const std::size_t First = Base; I < E && (Classes[I - First] & KwArith) == 0;) ++I;
     if (I == E) break;
     if (Tok(I).Kind != TokKind::Punct || Tok(I).Len != 1) continue;
@@ -917,7 +944,7 @@ bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& A
   if (VE == VB + 1 && IsWord(VB, "NULL")) return true;
   if (VE == VB + 1 && Tok(VB).Kind == TokKind::Variable) {
     const auto It = VarTypes.find(LowerAscii(Text(VB)));
-    if (It != VarTypes.end()) Source = FindTsqlType(It->second.Name);
+    if (It != VarTypes.end()) Source = TsqlTypeOf(It->second.Name);
   } else if (const std::string Column = ColumnRange(VB, VE); !Column.empty()) {
     Source = TsqlTypeOf(ColumnType(Column));
   }
@@ -1185,6 +1212,15 @@ std::size_t TsqlTyping::CompoundOrderColumn(std::size_t ASelect, std::size_t AEn
 TsqlTyping::CastType TsqlTyping::DeclaredType(std::size_t B, std::size_t E, std::string_view AText) const {
   if (B >= E || !IsIdent(B)) Refuse("DECLARE without a type", AText);
   const TsqlTypeInfo* Row = FindTsqlType(IdentName(S, Tok(B)));
+  if (Row && Row->Family == TsqlFamily::Decimal) {
+    // decimal, decimal(p) or decimal(p, s): a value stored into it is rounded to its scale, as a column's is.
+    const TsqlType T = ParseTsqlType(StatementText(B, E));
+    const bool Sized = E == B + 1 || (IsPunct(B + 1, '(') && IsPunct(E - 1, ')') &&
+                                      (E == B + 4 || (E == B + 6 && IsPunct(B + 3, ','))));
+    if (!Sized || T.Precision < 1 || T.Precision > Row->MaxSize || T.Scale < 0 || T.Scale > T.Precision)
+      Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
+    return {UpperAscii(TsqlDeclaration(T))};
+  }
   if (!Row || !Row->Converted || Row->Id == TsqlTypeId::Image ||
       (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
     Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
@@ -1203,7 +1239,7 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
   // A decimal's text keeps its scale; a date's has no time.
   std::string Scale;
   std::string Source = IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL";
-  if (const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+  if (const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
       Semantics && T && (T->IsCharacter() || T->IsDate()) && !(VE == VB + 1 && IsTextOperand(VB))) {
     const Typed From = StoreSource(VB, VE);
     // A number is days to the older date kinds and the server's error 206 to the newer, as in a column.
@@ -1455,9 +1491,10 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
       LiteralChecks.emplace_back(VB, Form);
       return std::string();
     }
-    // The run-time conversion rounds in a REAL.
-    if (ATo.Precision > 15)
-      Refuse("a value stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
+    // The run-time conversion rounds exact values exactly; a float's decimals past its 15th digit are not
+    // the server's.
+    if (ATo.Precision > 15 && From.Family == TsqlFamily::Approximate)
+      Refuse("a float stored into a DECIMAL column of more digits than a REAL holds", StatementText(VB, VE));
     NoteLiteral(AFrom);
     return UpperAscii(TsqlDeclaration(ATo));
   }
@@ -1513,64 +1550,75 @@ std::string TsqlTyping::BoundedStore(const TsqlType& ATo, const Typed& AFrom, st
   return UpperAscii(TsqlDeclaration(ATo));
 }
 
-bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E,
-                                  std::string_view AText, std::size_t AClose) const {
-  if (IsComparisonAt(I - 1) || IsArithAt(I - 1) || IsPunct(I - 1, '~') || IsWord(I - 1, "THEN") ||
-      IsWord(I - 1, "ELSE") || IsWord(I - 1, "WHEN") || IsWord(I - 1, "BETWEEN") || IsWord(I - 1, "LIKE") ||
-      IsWord(I - 1, "BY"))
-    return true;
-  if (AInList && (IsWord(I - 1, "SELECT") || IsPunct(I - 1, ','))) return true;
-  if (I >= B + 3 && IsWord(I - 1, "AND")) { // BETWEEN's upper bound
-    const std::size_t Low = ExpressionStart(I - 2, B, E, AText);
-    if (Low > B && IsWord(Low - 1, "BETWEEN")) return true;
-  }
-  if (I >= B + 2 && IsPunct(I - 1, '(') && IsWord(I - 2, "IN")) return true;
-  if (IsPunct(I - 1, ',')) { // a later item of a list
-    // A list of values: of IN, a call's arguments, a row of VALUES, a select list, GROUP BY or ORDER BY; a
-    // FROM list's items are rows. The walk stops at the item before's comma where it was walked from last:
-    // each item costs its own tokens.
-    bool In = false;
-    for (std::size_t K = I - 1, Depth = 0; K > B; --K) {
-      if (Depth == 0 && K - 1 == ItemWalk.Comma && ItemWalk.From == B && ItemWalk.Text == S.data()) {
-        In = ItemWalk.InList;
-        break;
-      }
-      if (IsPunct(K - 1, ')')) {
-        ++Depth;
-      } else if (IsPunct(K - 1, '(') && Depth-- == 0) {
-        In = K - 1 > B && (IsWord(K - 2, "IN") || IsWord(K - 2, "VALUES") || IsPunct(K - 2, ',') ||
-                           (IsIdent(K - 2) && !Is(K - 2, KwNotOperand) && !Is(K - 2, KwStarter)));
-        break;
-      } else if (Depth == 0 && (IsWord(K - 1, "SELECT") || IsWord(K - 1, "BY") || IsWord(K - 1, "FROM"))) {
-        In = !IsWord(K - 1, "FROM");
-        break;
-      }
-    }
-    ItemWalk = {S.data(), B, I - 1, In};
-    if (In) return true;
-  }
-  if (I >= 2 && IsPunct(I - 1, '(') && IsIdent(I - 2) && !Is(I - 2, KwNotOperand) && !Is(I - 2, KwStarter))
-    return true;                          // a function's argument
-  if (IsWord(I - 1, "CASE")) return true; // a simple CASE's input
-  // Rows: a derived table, IN, EXISTS, a common table expression, a part of a UNION, ALL, ANY and SOME.
-  if (IsWord(I - 1, "FROM") || IsWord(I - 1, "JOIN") || IsWord(I - 1, "APPLY") || IsWord(I - 1, "IN") ||
-      IsWord(I - 1, "EXISTS") || IsWord(I - 1, "AS") || IsWord(I - 1, "UNION") || IsWord(I - 1, "EXCEPT") ||
-      IsWord(I - 1, "INTERSECT") || IsWord(I - 1, "ALL") || IsWord(I - 1, "ANY") || IsWord(I - 1, "SOME"))
+bool TsqlTyping::ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t E, std::size_t AClose) const {
+  if (I == 0 || !Has(I - 1)) return false; // a statement of its own
+  const std::size_t P = I - 1;
+  switch (Tok(P).Kind) {
+  case TokKind::Punct:
+    if (IsPunct(P, ',')) return AInList || !InFromList(P);
+    // After an operator it is its operand; after an INSERT's columns or a statement's end, the query of
+    // the one or a statement of its own.
+    if (!IsPunct(P, '(')) return !IsPunct(P, ')') && !IsPunct(P, ';');
+    break;
+  case TokKind::Word:
+    if (IsWord(P, "IN") || IsWord(P, "EXISTS") || IsWord(P, "ANY") || IsWord(P, "SOME") ||
+        IsWord(P, "FROM") || IsWord(P, "JOIN") || IsWord(P, "APPLY") || IsWord(P, "AS") ||
+        IsWord(P, "UNION") || IsWord(P, "EXCEPT") || IsWord(P, "INTERSECT"))
+      return false;
+    if (IsWord(P, "ALL")) return IsWord(P - 1, "SELECT"); // "UNION ALL", "> ALL" take rows
+    // A keyword (WHERE, THEN, SET, TOP, RETURN ...) takes a value; a name is an INSERT's table.
+    return Is(P, KwNotOperand | KwStarter | KwClauseWord | KwReserved);
+  default: // an INSERT's table, or the end of the statement before
     return false;
-  // Otherwise what follows tells: an operand of an operator or a predicate (first in a condition, or first
-  // in parentheses), or a subquery in parentheses of its own, which stands where they do. Its end is found
-  // once, however many parentheses wrap it.
+  }
+  // In parentheses: the first part of a compound stands for rows; an item of an IN list, of the first row of
+  // VALUES or a call's argument for one value; parentheses of their own stand where they do (where they
+  // hold more than the subquery, a FROM list's take rows and others one value).
   if (AClose == SIZE_MAX) AClose = CloseOf(I, E);
-  const std::size_t After = AClose + 1;
-  // (What follows may lie past E where the caller writes an operand or an argument alone.)
-  if (!Has(After)) return false;
-  if (IsComparisonAt(After) || (IsArithAt(After) && Tok(After).Len == 1) || IsWord(After, "IS") ||
-      IsWord(After, "LIKE") || IsWord(After, "BETWEEN") || IsWord(After, "IN") || IsWord(After, "COLLATE") ||
-      (IsWord(After, "NOT") &&
-       (IsWord(After + 1, "LIKE") || IsWord(After + 1, "BETWEEN") || IsWord(After + 1, "IN"))))
-    return true;
-  return I >= 2 && IsPunct(I - 1, '(') && IsPunct(After, ')') &&
-         ScalarSubqueryAt(I - 1, AInList, B, E, AText, After);
+  if (AClose != 0 &&
+      (IsWord(AClose + 1, "UNION") || IsWord(AClose + 1, "EXCEPT") || IsWord(AClose + 1, "INTERSECT")))
+    return false;
+  const auto Call = [&](std::size_t J) { // a call's name, not an INSERT's table
+    if (!IsIdent(J) || Is(J, KwNotOperand | KwStarter)) return false;
+    while (J >= 2 && IsPunct(J - 1, '.') && IsIdent(J - 2)) J -= 2;
+    return !IsWord(J - 1, "INTO") && !IsWord(J - 1, "INSERT");
+  };
+  if (P > 0 && (IsWord(P - 1, "IN") || IsWord(P - 1, "VALUES") || Call(P - 1))) return true;
+  return ScalarSubqueryAt(P, AInList, E, AClose != 0 && IsPunct(AClose + 1, ')') ? AClose + 1 : 0);
+}
+
+bool TsqlTyping::InFromList(std::size_t AComma) const {
+  // The walk back to the list's start stops at a comma of the same list asked before: each item costs its
+  // own tokens, whatever lists its items hold.
+  while (!ListCommas.empty() && ListCommas.back().first > AComma) ListCommas.pop_back();
+  if (!ListCommas.empty() && ListCommas.back().first == AComma) return ListCommas.back().second;
+  bool From = false;
+  std::size_t Known = ListCommas.size(); // the answers before the token the walk is at
+  std::size_t K = AComma;
+  for (std::size_t Depth = 0; K > 0 && Has(K - 1); --K) {
+    if (IsPunct(K - 1, ')')) {
+      ++Depth;
+    } else if (IsPunct(K - 1, '(')) {
+      if (Depth-- == 0) break; // the parentheses of a list of values
+    } else if (Depth == 0 && IsPunct(K - 1, ',')) {
+      while (Known > 0 && ListCommas[Known - 1].first > K - 1) --Known;
+      if (Known > 0 && ListCommas[Known - 1].first == K - 1) {
+        From = ListCommas[Known - 1].second;
+        --K; // its answer gives way to this comma's
+        break;
+      }
+    } else if (Depth == 0 && Tok(K - 1).Kind == TokKind::Word) {
+      From = IsWord(K - 1, "FROM");
+      // A select list, a list of BY, a row of VALUES, SET's, a DECLARE's; CASE's words stand inside items.
+      if (From || IsWord(K - 1, "BY") || IsWord(K - 1, "VALUES") ||
+          (Is(K - 1, KwStarter) && !Is(K - 1, KwBlock)))
+        break;
+    }
+  }
+  // The answers within this item are of lists that are closed now.
+  while (!ListCommas.empty() && ListCommas.back().first >= K) ListCommas.pop_back();
+  ListCommas.emplace_back(AComma, From);
+  return From;
 }
 
 bool TsqlTyping::StartsOperand(std::size_t I, std::size_t E) const {
@@ -2025,8 +2073,10 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     if (ToText || ToWhole || ToDate) StoreSources[ArgRanges[0].first] = From;
     return {To};
   }
-  if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN")
+  if (U == "SUM" || U == "AVG" || U == "MAX" || U == "MIN") {
+    if (U == "SUM" || U == "AVG") OperandTypes[AName] = {Arg(0), {}}; // the writing sums by it
     return {Apply(TsqlAggregateRule(U, Arg(0)), AText)};
+  }
   if (U == "COUNT" || U == "OBJECT_ID") return Row(TsqlTypeId::Int);
   if (U == "COUNT_BIG") return Row(TsqlTypeId::BigInt);
   if (U == "LEN" || U == "DATALENGTH" || U == "CHARINDEX" || U == "DATEDIFF" || U == "DATEPART" ||
@@ -2101,7 +2151,7 @@ void TsqlTyping::TypeDerivedColumns(std::size_t B, std::size_t E, std::string_vi
   // Most statements have no "(SELECT": told by the classes of their tokens (read already, up to E) before the
   // walk below sets up its lists.
   if (B < E && B >= Base && Has(E - 1)) {
-    const std::uint16_t* Classes = Kw.data() + (B - Base);
+    const std::uint32_t* Classes = Kw.data() + (B - Base);
     std::size_t K = 0;
     while (K + 1 < E - B && !((Classes[K] & KwOpen) != 0 && IsWord(B + K + 1, "SELECT"))) ++K;
     if (K + 1 >= E - B) return;
@@ -2344,7 +2394,7 @@ void TsqlTyping::MixedCoalesce(std::size_t AOpen, std::size_t E, std::string_vie
       LiteralChecks.emplace_back(Digits, Int ? IntForm() : LiteralForm{false});
     } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
       const auto It = VarTypes.find(LowerAscii(Text(AB)));
-      if (It != VarTypes.end()) Type = FindTsqlType(It->second.Name);
+      if (It != VarTypes.end()) Type = TsqlTypeOf(It->second.Name);
     } else if (const std::string Column = ColumnRange(AB, AE); !Column.empty() && ColumnType && !SawDdl) {
       const std::string Declared = ColumnType(Column);
       Type = TsqlTypeOf(Declared);

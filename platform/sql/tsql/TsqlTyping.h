@@ -169,11 +169,13 @@ protected:
   TypeKind KindOf(std::size_t B, std::size_t E, int ADepth = 0) const;
 
   // The server's type of an operand of "/" as far as the quotient depends on it: a whole type or a decimal of
-  // P digits and S decimals, a float, or not known to the layer.
+  // P digits and S decimals, money (of P digits and four decimals), a float, or not known to the layer.
   struct NumericShape {
-    enum : std::uint8_t { Unknown, Whole, Decimal, Float } K = Unknown;
+    enum : std::uint8_t { Unknown, Whole, Decimal, Float, Money } K = Unknown;
     int P = 0, S = 0;
   };
+  // The type of the table a shape stands for (a whole number's by its digits).
+  static TsqlType ShapeType(const NumericShape& AShape);
   // The shape of the left or right operand of the operator at AOp (between L and R): by its tokens, or else
   // by the type the typing pass gave it.
   NumericShape OperandShape(std::size_t L, std::size_t AOp, std::size_t R, bool ARight) const;
@@ -184,9 +186,10 @@ protected:
   // that does so ("s1, s2, scale"), empty where the division is not one of decimals.
   std::string DecimalQuotient(std::size_t L, std::size_t I, std::size_t R, std::string_view AText) const;
 
-  // The server adds, subtracts and multiplies decimals exactly, where SQLite's REALs would not (0.1 + 0.2 is
-  // 0.3 to it): the tail of the call that does so (", s1, s2"), or empty where the operands are not a decimal
-  // and a decimal or whole number of known scale.
+  // The server adds, subtracts and multiplies decimals and money exactly, where SQLite's REALs would not
+  // (0.1 + 0.2 is 0.3 to it): the tail of the call that does so (", s1, s2, scale, money": the result's scale
+  // and whether it is money, by the server's rule for the operator), or empty where the operands are not a
+  // decimal or money and a decimal, money or whole number of known scale.
   std::string DecimalOperands(std::size_t L, std::size_t I, std::size_t R) const;
 
   struct ArithOp {
@@ -321,7 +324,7 @@ protected:
   // A condition starting at I that is no predicate, one value of any kind (4145).
   void LoneCondition(std::size_t I, std::size_t E, ConditionSkips& ASkips, std::string_view AText) const;
   // A subquery [AOpen, AClose] of more than one column where one value or IN's values stand (116).
-  void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t B, std::size_t E,
+  void OneColumn(std::size_t AOpen, std::size_t AClose, std::size_t ASelect, std::size_t E,
                  std::string_view AText) const;
   // The INSERT or UPDATE that the WITH at B leads to, or B.
   std::size_t WithLeadsTo(std::size_t B, std::size_t E) const;
@@ -530,19 +533,18 @@ protected:
   // blank, a text of a greater or unknown length. Empty where it needs none.
   std::string BoundedStore(const TsqlType& ATo, const Typed& AFrom, std::size_t VB, std::size_t VE);
 
-  // Whether the subquery opening at I stands where one value does: compared, assigned, an operand, a result
-  // or the input of CASE, a bound of BETWEEN, a LIKE pattern, an item of an IN list or of the select list
-  // (AInList) or a function's argument, also in parentheses of its own. After IN, EXISTS, FROM or JOIN, or
-  // as a part of a UNION, it stands for rows. AClose: its closing parenthesis, where known.
-  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t B, std::size_t E, std::string_view AText,
-                        std::size_t AClose = SIZE_MAX) const;
-  // ScalarSubqueryAt's last walk back from an item's comma (Comma, in the statement at From of Text) and
-  // whether its list was one of values.
-  mutable struct {
-    const char* Text = nullptr;
-    std::size_t From = SIZE_MAX, Comma = SIZE_MAX;
-    bool InList = false;
-  } ItemWalk;
+  // Whether the subquery opening at I stands where one value does. It stands for rows only after IN,
+  // EXISTS, ANY, SOME, ALL, FROM, JOIN or a FROM list's comma, as a derived table, a common table
+  // expression's body, the query of an INSERT, a part of a compound or a statement of its own; everywhere
+  // else it gives one value, also in parentheses of its own. AInList: the caller knows the comma before it
+  // (or before the parentheses around it) one of a list of values (a select list, an IN list). AClose: its
+  // closing parenthesis where known, 0 where the parentheses at I hold more than a query.
+  bool ScalarSubqueryAt(std::size_t I, bool AInList, std::size_t E, std::size_t AClose = SIZE_MAX) const;
+  // Whether the comma at AComma is one of a FROM list.
+  bool InFromList(std::size_t AComma) const;
+  // InFromList's answers by comma, in the order of the text: one for each list open around the last one
+  // asked (the latest comma of a list stands for all before it).
+  mutable std::vector<std::pair<std::size_t, bool>> ListCommas;
 
   // Whether an expression may start at I.
   bool StartsOperand(std::size_t I, std::size_t E) const;

@@ -1,8 +1,13 @@
 // Rules of the typing pass that hold for a whole class of statements: each is tried in every statement kind
 // and position it can stand in, with every kind of operand.
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTranslateCommon.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,23 @@ protected:
               "INSERT INTO Dt VALUES (2, '2024-03-17', '2024-03-18 00:00') INSERT INTO Lens VALUES (0)");
     C.Execute("INSERT INTO Txt VALUES (1, '" + std::string(5000, 'x') + "', N'" + std::string(3000, 'x') +
               "')");
+  }
+
+  // The rows of ASql run by SQLite itself on the connection's database, as "a|b;c|d".
+  std::string Stored(const std::string& ASql) {
+    sqlite3_stmt* St = nullptr;
+    if (sqlite3_prepare_v2(C.Handle(), ASql.c_str(), -1, &St, nullptr) != SQLITE_OK)
+      return std::string("#") + sqlite3_errmsg(C.Handle());
+    std::string Out;
+    while (sqlite3_step(St) == SQLITE_ROW) {
+      if (!Out.empty()) Out += ';';
+      for (int K = 0; K < sqlite3_column_count(St); ++K) {
+        const auto* X = reinterpret_cast<const char*>(sqlite3_column_text(St, K));
+        Out += (K ? "|" : "") + std::string(X ? X : "NULL");
+      }
+    }
+    sqlite3_finalize(St);
+    return Out;
   }
 };
 
@@ -111,6 +133,65 @@ TEST_F(Typing, AReservedWordIsNeverAnAlias) {
       const std::string Sql = Replaced(Table, "{A}", Alias);
       EXPECT_EQ(Outcome(Sql), "3") << Sql;
     }
+}
+
+// Every other word is an alias wherever one stands, also one that SQLite reads as its own (ISNULL, a postfix
+// operator there; LIMIT, RETURNING) and one the layer knows as a table hint or a statement (NOLOCK, THROW):
+// each word of SQLite's keyword list and of those lists that the server does not reserve names a result
+// column, a table, a derived table and a common table expression, with AS and without, and the statement
+// reads it again by that name.
+TEST_F(Typing, EveryWordTheServerDoesNotReserveIsAnAlias) {
+  const std::string Fill = "DELETE FROM S INSERT INTO S (K) SELECT Number FROM Staff; ";
+  // {A} the word, {AS} "AS " or nothing.
+  const Case Places[] = {
+      {"SELECT Number {AS}{A} FROM Staff WHERE Number = 3", "3"},
+      {"SELECT TOP 1 Number {AS}{A} FROM Staff WHERE Number < 4 ORDER BY {A} DESC", "3"},
+      {"SELECT {A} = Number FROM Staff WHERE Number = 3", "3"},
+      {"SELECT {A} FROM (SELECT Number {AS}{A} FROM Staff) D WHERE D.{A} = 3", "3"},
+      {"SELECT D.{A} FROM (SELECT Number + 0 {AS}{A} FROM Staff UNION SELECT 0) D WHERE {A} = 3", "3"},
+      {"SELECT {A}.Number FROM Staff {AS}{A} WHERE {A}.Number = 3", "3"},
+      {"SELECT {A}.Number FROM Dept JOIN Staff {AS}{A} ON {A}.Number = Dept.DeptNumber + 2 WHERE "
+       "{A}.Number = 3",
+       "3"},
+      {"SELECT 1 FROM Staff {AS}{A} JOIN Dept {AS}{A} ON 1 = 1", "#1011"},
+      {"SELECT {A}.N FROM (SELECT Number AS N FROM Staff) {AS}{A} WHERE {A}.N = 3", "3"},
+      {"SELECT N FROM Staff JOIN (SELECT Number AS N FROM Staff) {AS}{A} ON {A}.N = Number WHERE N = 3", "3"},
+      {"WITH {A} AS (SELECT Number AS N FROM Staff) SELECT {A}.N FROM {A} WHERE N = 3", "3"},
+      {"WITH {A} (N) AS (SELECT Number FROM Staff) SELECT N FROM {A} {AS}E WHERE E.N = 3", "3"},
+      {"WITH {A} AS (SELECT 3 AS N) SELECT COUNT(*) FROM Staff WHERE Number IN (SELECT N FROM {A})", "1"},
+      {"UPDATE {A} SET N = 1 FROM S {AS}{A} WHERE {A}.K = 3 SELECT K FROM S WHERE N = 1", "3"},
+      {"DELETE {A} FROM S {AS}{A} WHERE {A}.K <> 3 SELECT K FROM S", "3"},
+  };
+  std::vector<std::string> Words;
+  const auto Add = [&](std::string_view AWord) {
+    if (!translate::InList<translate::ReservedWords>(AWord)) Words.emplace_back(AWord);
+  };
+  for (int N = 0; N < sqlite3_keyword_count(); ++N) {
+    const char* Word = nullptr;
+    int Length = 0;
+    sqlite3_keyword_name(N, &Word, &Length);
+    Add(std::string_view(Word, static_cast<std::size_t>(Length)));
+  }
+  for (std::string_view W : translate::TableHints) Add(W);
+  for (std::string_view W : translate::Starters) Add(W);
+  Add("THROW");
+  ASSERT_GT(Words.size(), 70u);
+  for (const std::string& Word : Words)
+    for (const Case& P : Places)
+      for (const char* As : {"", "AS "}) {
+        // Mixed case, as a user writes a name.
+        const std::string Name = Word.substr(0, 1) + LowerAscii(Word.substr(1));
+        const std::string Sql = Replaced(Replaced(P.Sql, "{A}", Name), "{AS}", As);
+        EXPECT_EQ(Outcome(Fill + Sql), P.Rows) << Sql;
+      }
+  // Where no name can stand, such a word is no operator or clause of SQLite's either: the statement fails,
+  // and nothing of its batch runs.
+  for (const char* Sql :
+       {"SELECT Number FROM Staff WHERE Name GLOB 'A*'", "UPDATE Staff SET Rank = 1 WHERE Code Isnull",
+        "SELECT Number FROM Staff WHERE Code Notnull", "SELECT Number FROM Staff Limit 1"}) {
+    EXPECT_NE(ErrorOf(std::string("INSERT INTO Dept VALUES (7, 'x')\r\n") + Sql), 0) << Sql;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Dept"), "2") << Sql;
+  }
 }
 
 // A column of a derived table or common table expression over a UNION, EXCEPT or INTERSECT has the type the
@@ -308,8 +389,142 @@ TEST_F(Typing, ASubqueryGivesOneValueWhereverAValueStands) {
        "1"},
       {"SELECT Number FROM Staff WHERE Number IN (SELECT Number FROM Staff WHERE Number > 3) ORDER BY Number",
        "4;5"},
+      {"SELECT COUNT(*) FROM ((SELECT Number FROM Staff WHERE Number > 3)) D", "2"},
+      {"WITH D AS (SELECT Number FROM Staff WHERE Number > 3) SELECT COUNT(*) FROM D", "2"},
   };
   for (const auto& [Sql, Out] : Rows) EXPECT_EQ(Outcome(Sql), Out) << Sql;
+}
+
+// Every argument of every function the layer rewrites gives one value: a subquery of one row there is its
+// value, one of two rows is the server's error 512, in a query and in a store, where nothing is stored then.
+// The functions are those of the layer's own table of words it rewrites: each is tried at every argument
+// that takes a value.
+TEST_F(Typing, ASubqueryIsOneValueInEveryArgumentOfEveryFunction) {
+  struct Call {
+    const char* Sql;                    // {0}, {1}, ...: the arguments tried
+    std::vector<const char*> Arguments; // the value each stands for
+    const char* Value;                  // the server's value of the call
+  };
+  const std::multimap<std::string, Call> Calls = {
+      {"ISNULL", {"ISNULL({0}, {1})", {"NULL", "7"}, "7"}},
+      {"ISNULL", {"ISNULL({0}, {1})", {"'abc'", "'x'"}, "abc"}},
+      {"ABS", {"ABS({0})", {"-4"}, "4"}},
+      {"UPPER", {"UPPER({0})", {"'abc'"}, "ABC"}},
+      {"LOWER", {"LOWER({0})", {"'ABC'"}, "abc"}},
+      {"REPLACE", {"REPLACE({0}, {1}, {2})", {"'abcb'", "'b'", "'x'"}, "axcx"}},
+      {"YEAR", {"YEAR({0})", {"'2024-03-15'"}, "2024"}},
+      {"MONTH", {"MONTH({0})", {"'2024-03-15'"}, "3"}},
+      {"DAY", {"DAY({0})", {"'2024-03-15'"}, "15"}},
+      {"SUBSTRING", {"SUBSTRING({0}, {1}, {2})", {"'abcdef'", "2", "3"}, "bcd"}},
+      {"LEN", {"LEN({0})", {"'abc '"}, "3"}},
+      {"CHARINDEX", {"CHARINDEX({0}, {1})", {"'b'", "'abc'"}, "2"}},
+      {"CHARINDEX", {"CHARINDEX({0}, {1}, {2})", {"'b'", "'abcb'", "3"}, "4"}},
+      {"SPACE", {"'[' + SPACE({0}) + ']'", {"3"}, "[   ]"}},
+      {"CONVERT", {"CONVERT(int, {0})", {"'12'"}, "12"}},
+      {"CONVERT", {"CONVERT(varchar(8), {0}, 112)", {"CAST('2024-03-15' AS datetime)"}, "20240315"}},
+      {"CAST", {"CAST({0} AS int)", {"'12'"}, "12"}},
+      {"DATEPART", {"DATEPART(month, {0})", {"'2024-03-15'"}, "3"}},
+      {"DATEADD", {"CONVERT(varchar(8), DATEADD(day, {0}, {1}), 112)", {"4", "'2024-03-15'"}, "20240319"}},
+      {"DATEDIFF", {"DATEDIFF(day, {0}, {1})", {"'2024-03-15'", "'2024-03-19'"}, "4"}},
+      // An aggregate of a subquery is the server's error 130, whatever its rows.
+      {"SUM", {"SUM({0})", {"4"}, "#130"}},
+      {"AVG", {"AVG({0})", {"4"}, "#130"}},
+      {"MIN", {"MIN({0})", {"4"}, "#130"}},
+      {"MAX", {"MAX({0})", {"4"}, "#130"}},
+      // Calls SQLite runs as they stand.
+      {"COALESCE", {"COALESCE({0}, {1})", {"NULL", "7"}, "7"}},
+      {"NULLIF", {"NULLIF({0}, {1})", {"7", "5"}, "7"}},
+  };
+  // The words of the table that take no value as an argument: no argument, a name, a clause, or refused.
+  const std::string NoValue =
+      " GETDATE GETUTCDATE XACT_STATE SCOPE_IDENTITY CURRENT_TIMESTAMP OBJECT_ID "
+      "OBJECTPROPERTY COLUMNPROPERTY INDEXPROPERTY SERVERPROPERTY DATABASEPROPERTYEX DB_NAME "
+      "USER_NAME NEWID IDENT_CURRENT DATALENGTH IDENTITY TOP UNION EXCEPT INTERSECT WITH "
+      "OPTION APPLY PIVOT UNPIVOT OUTPUT OUTER ";
+  for (const std::string_view Word : translate::SpecialWords)
+    EXPECT_NE(Calls.count(std::string(Word)) > 0,
+              NoValue.find(" " + std::string(Word) + " ") != std::string::npos)
+        << Word << " is tried as a call, or listed as taking no value, but not both";
+  // Each statement kind around the call {C}: a query, and stores into a table with no row and with one.
+  const struct {
+    const char* Sql;
+    const char* Before; // the table's rows before
+  } Kinds[] = {
+      {"SELECT {C}", ""},
+      {"INSERT INTO Out (V) VALUES ({C}) SELECT V FROM Out", ""},
+      {"UPDATE Out SET V = {C} SELECT V FROM Out", "y"},
+  };
+  for (const auto& [Word, F] : Calls)
+    for (std::size_t At = 0; At < F.Arguments.size(); ++At)
+      for (const char* Wrap : {"#", "(#)"})
+        for (const bool OneRow : {true, false})
+          for (const auto& K : Kinds) {
+            const bool Aggregate = F.Value[0] == '#';
+            if (Aggregate && &K != &Kinds[0]) continue; // an aggregate is stored nowhere (157)
+            std::string Call = F.Sql;
+            for (std::size_t A = 0; A < F.Arguments.size(); ++A) {
+              const std::string Query = std::string("(SELECT ") + F.Arguments[A] +
+                                        " FROM Staff WHERE Number " + (OneRow ? "= 4)" : "> 3)");
+              Call = Replaced(Call, "{" + std::to_string(A) + "}",
+                              A == At ? Replaced(Wrap, "#", Query) : std::string(F.Arguments[A]));
+            }
+            const std::string Sql = Replaced(K.Sql, "{C}", Call);
+            if (*K.Before) C.ExecuteNative(std::string("INSERT INTO Out (V) VALUES ('") + K.Before + "')");
+            const std::string Want = Aggregate ? F.Value : OneRow ? F.Value : "#512";
+            EXPECT_EQ(Outcome(Sql), Want) << Sql;
+            // A store that fails stores nothing.
+            if (Want[0] == '#') {
+              EXPECT_EQ(Stored("SELECT V FROM Out"), K.Before) << Sql;
+            }
+            C.ExecuteNative("DELETE FROM Out");
+          }
+}
+
+// Every item of every row of VALUES, and every item of UPDATE's SET, gives one value: a subquery of one row
+// there is stored, one of two rows is the server's error 512 and stores nothing.
+TEST_F(Typing, ASubqueryIsOneValueInEveryItemOfValuesAndSet) {
+  const char* Columns[] = {"K", "N", "M"};
+  // The value forms of the subquery #: bare, in parentheses of its own, as a call's argument.
+  const char* Forms[] = {"#", "(#)", "ISNULL(NULL, #)", "COALESCE(NULL, #)", "# + 0"};
+  for (const char* Form : Forms)
+    for (const bool OneRow : {true, false}) {
+      const std::string Query = Replaced(
+          Form, "#", std::string("(SELECT Number FROM Staff WHERE Number ") + (OneRow ? "= 4)" : "> 3)"));
+      // Each row of one and of three rows of VALUES, each item: the others are literals.
+      for (const int RowCount : {1, 3})
+        for (int Row = 0; Row < RowCount; ++Row)
+          for (int Item = 0; Item < 3; ++Item) {
+            std::string Rows, Want;
+            for (int R = 0; R < RowCount; ++R) {
+              Rows += R ? ", (" : "(";
+              for (int I = 0; I < 3; ++I) {
+                const std::string Literal = std::to_string(100 + R * 10 + I);
+                const bool Here = R == Row && I == Item;
+                Rows += (I ? ", " : "") + (Here ? Query : Literal);
+                Want += (I ? "|" : R ? ";" : "") + (Here ? std::string("4") : Literal);
+              }
+              Rows += ")";
+            }
+            const std::string Sql = "INSERT INTO S (K, N, M) VALUES " + Rows;
+            EXPECT_EQ(Outcome(Sql), OneRow ? "" : "#512") << Sql;
+            EXPECT_EQ(Stored("SELECT K, N, M FROM S ORDER BY rowid"), OneRow ? Want : "") << Sql;
+            C.ExecuteNative("DELETE FROM S");
+          }
+      // Each item of SET, of each of two rows.
+      for (int Item = 0; Item < 3; ++Item) {
+        C.ExecuteNative("INSERT INTO S VALUES (1, 2, 3), (5, 6, 7)");
+        std::string Set, Want;
+        for (int I = 0; I < 3; ++I)
+          Set += std::string(I ? ", " : "") + Columns[I] + " = " + (I == Item ? Query : Columns[I]);
+        const std::string Sql = "UPDATE S SET " + Set;
+        EXPECT_EQ(Outcome(Sql), OneRow ? "" : "#512") << Sql;
+        const std::string Was = "1|2|3;5|6|7";
+        std::string Now = Was;
+        if (OneRow) Now[Item * 2] = Now[6 + Item * 2] = '4';
+        EXPECT_EQ(Stored("SELECT K, N, M FROM S ORDER BY rowid"), Now) << Sql;
+        C.ExecuteNative("DELETE FROM S");
+      }
+    }
 }
 
 } // namespace

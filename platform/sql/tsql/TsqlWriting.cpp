@@ -319,7 +319,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   // FindEnd read the statement's tokens: the walk reads them and their classes in place, and takes them
   // again after a call that may read more (and move them).
   const Token* At = E > B ? &Tok(B) : nullptr;
-  const std::uint16_t* Class = E > B ? &Kw[B - Base] : nullptr;
+  const std::uint32_t* Class = E > B ? &Kw[B - Base] : nullptr;
   for (std::size_t I = B; I < E; ++I, ++At, ++Class) {
     const Token K = *At;
     // A money literal ($12.50) has no SQLite form that keeps its type.
@@ -967,7 +967,7 @@ bool TsqlWriting::DirectValue(const std::string& AVar, std::size_t VB, std::size
                               std::vector<Variant>& AOut) const {
   const auto It = VarTypes.find(AVar);
   if (VE != VB + 1 || It == VarTypes.end()) return false;
-  const TsqlTypeInfo* T = FindTsqlType(It->second.Name);
+  const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
   const TokKind Kind = Tok(VB).Kind;
   if (!T || !(Kind == TokKind::Number || Kind == TokKind::String || Kind == TokKind::NString)) return false;
   Variant V;
@@ -1233,22 +1233,19 @@ namespace {
 
 // Inline: asked of most words written.
 [[gnu::always_inline]] inline bool TsqlWriting::IsPlainWord(std::size_t I, const Token& K) const {
-  if (K.Kind != TokKind::Word || S[K.Pos] == '#' || Is(I, KwSpecial)) return false;
+  if (K.Kind != TokKind::Word || S[K.Pos] == '#' || Is(I, KwSpecial | KwSqlite)) return false;
   const char Next = PunctAt(I + 1);
   if (Next == '.' || Next == '(') return false;
   if (I > Base && IsPunct(I - 1, '.')) return true; // a qualified name's last part
-  // Not LIMIT, GLOB nor (outside DDL) a word of IsRawFormWord (keep the two lists alike): told apart by
-  // length, then by the folded bytes IsWord compares, read once.
+  // Not (outside DDL) a word of IsRawFormWord (keep the two lists alike): told apart by length, then by the
+  // folded bytes IsWord compares, read once.
   const std::uint64_t F = Folded[I - Base];
   const auto FoldsAs = [F](ShortWord W) { return F == W.Folded; };
   switch (K.Len) {
   case 3:
     return InDdl || !(FoldsAs("ALL") || FoldsAs("ANY"));
   case 4:
-    return !FoldsAs("GLOB") &&
-           (InDdl || !(FoldsAs("CUBE") || FoldsAs("INTO") || FoldsAs("OVER") || FoldsAs("SOME")));
-  case 5:
-    return !FoldsAs("LIMIT");
+    return InDdl || !(FoldsAs("CUBE") || FoldsAs("INTO") || FoldsAs("OVER") || FoldsAs("SOME"));
   case 6:
     return InDdl || !(FoldsAs("OFFSET") || FoldsAs("ROLLUP") || FoldsAs("VALUES"));
   case 7:
@@ -1602,7 +1599,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
         ++Depth;
         if (I > B && IsWord(I - 1, "IN") && !IsWord(I + 1, "SELECT") && !IsWord(I + 1, "WITH"))
           InLists.push_back(Depth);
-        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, B, E, AText) &&
+        if (Semantics && I > 0 && IsWord(I + 1, "SELECT") && ScalarSubqueryAt(I, InList, E) &&
             std::find(OneRowSubqueries.begin(), OneRowSubqueries.end(), I) == OneRowSubqueries.end()) {
           // Where a value stands, a subquery gives one value at most: its rows go through FnSingle, which
           // refuses a second (SQLite would take the first). The empty first arm names the column.
@@ -1981,9 +1978,12 @@ bool TsqlWriting::IsCallAt(std::size_t I, std::size_t E, std::string_view AText)
   if (I >= Base + 2 && IsPunct(I - 1, '.') && IsIdent(I - 2)) return false;
   if (I > Base && Tok(I - 1).Kind == TokKind::Word && InList<NotCallers>(Text(I - 1))) return false;
   if (HintList(I + 1, E, false, AText) != 0) return false;
-  const std::size_t Close = CloseOf(I + 1, E);
-  return !(Close < E && IsWord(Close + 1, "AS") &&
-           IsPunct(Close + 2, '(')); // "name (columns) AS (" of a WITH
+  return !IsCteColumnsAt(I + 1, E);
+}
+
+bool TsqlWriting::IsCteColumnsAt(std::size_t AOpen, std::size_t E) const {
+  const std::size_t Close = CloseOf(AOpen, E);
+  return Close < E && IsWord(Close + 1, "AS") && IsPunct(Close + 2, '(');
 }
 
 namespace {
@@ -2097,8 +2097,8 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
   const bool DotNext = Next == '.', OpenNext = Next == '(';
   const bool Qualifies = I + 2 < E && DotNext && Adjacent(I + 1);
   if (K.Kind == TokKind::Word && !(I > Base && IsPunct(I - 1, '.'))) {
-    // SQLite's own words would be answered where the server knows no such word.
-    if (IsWord(I, "LIMIT") || IsWord(I, "GLOB")) Refuse(UpperAscii(Text(I)), AText);
+    // SQLite reads a statement's own words in DDL, where these would be answered as no server's.
+    if (InDdl && (IsWord(I, "LIMIT") || IsWord(I, "GLOB"))) Refuse(UpperAscii(Text(I)), AText);
     // The forms are of a few words, or of a name a "(" follows.
     if (!InDdl && (OpenNext || IsRawFormWord(I))) RefuseRawForm(I, AText);
   }
@@ -2123,9 +2123,11 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
   if (Qualifies || K.Kind != TokKind::Word) {
     const std::string Name = IdentName(S, K);
     const std::string Lower = LowerAscii(Name);
-    if (Qualifies && Lower != "dbo" && IsAliasName(Lower)) {
-      Out +=
-          K.Kind == TokKind::Word ? std::string(Text(I)) : TsqlQuotedName(Name); // "AS MSDB" names an alias
+    if (Qualifies && Lower != "dbo" && IsAliasName(Lower)) { // "AS MSDB" names an alias
+      if (K.Kind == TokKind::Word)
+        WriteName(Out, I);
+      else
+        Out += TsqlQuotedName(Name);
       return I;
     }
     if (Qualifies && Lower == "dbo" && IsIdent(I + 2) && Adjacent(I + 2))
@@ -2158,11 +2160,11 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
   const std::string_view Name = Text(I);
   if (Name[0] == '#') return TempTable(Out, I, false, AText);
   if (!Is(I, KwSpecial)) {
-    Out += Name; // an ordinary name or keyword
+    WriteName(Out, I); // an ordinary name or keyword
     return I;
   }
   const std::string U = UpperAscii(Name);
-  const bool Call = IsPunct(I + 1, '(');
+  const bool Call = IsPunct(I + 1, '(') && !IsCteColumnsAt(I + 1, E); // "Isnull (N) AS (" names a WITH
   if (Call && Semantics &&
       (U == "ISNULL" || U == "CHARINDEX" || U == "CONVERT" || U == "CAST" || U == "REPLACE" || U == "YEAR" ||
        U == "MONTH" || U == "DAY" || U == "DATEPART" || U == "DATEADD" || U == "DATEDIFF"))
@@ -2261,8 +2263,18 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
   if (U == "APPLY" || U == "PIVOT" || U == "UNPIVOT" || U == "OUTPUT" ||
       (U == "OUTER" && IsWord(I + 1, "APPLY")))
     Refuse(U == "OUTPUT" ? "OUTPUT clause" : U, AText);
-  Out += Name;
+  if (Call)
+    Out += Name;
+  else
+    WriteName(Out, I);
   return I;
+}
+
+void TsqlWriting::WriteName(std::string& Out, std::size_t I) const {
+  if (!InDdl && Is(I, KwSqlite))
+    Out += TsqlQuotedName(Text(I));
+  else
+    Out += Text(I);
 }
 
 std::string TsqlWriting::DatePartName(std::string_view AWord) {
@@ -2459,6 +2471,23 @@ std::size_t TsqlWriting::SumOrAverage(bool AAverage, std::string& Out, std::size
     Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
   CheckSummed(LowerAscii(Operator), Type, AText);
   const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
+  // Decimals of a known scale and money are summed exactly, in units of their scale; AVG divides that sum
+  // by the count to the scale of the server's type for it.
+  TsqlType Summed = TypedOperand(I, false);
+  if (!Summed) Summed = ParseTsqlType(Type);
+  if (Semantics && ((Summed.IsFamily(TsqlFamily::Decimal) && Summed.Precision > 0) ||
+                    Summed.IsFamily(TsqlFamily::Money))) {
+    const auto ScaleOf = [](const TsqlType& T) { return T.IsFamily(TsqlFamily::Money) ? 4 : T.Scale; };
+    const std::string Sum =
+        ExactSumName(ScaleOf(Summed), Summed.IsFamily(TsqlFamily::Money)) + "(" + Value + ")";
+    if (!AAverage)
+      Out += Sum;
+    else
+      Out += std::string(FnDecimalDivide) + "(" + Sum + ", COUNT(" + Value + "), " +
+             std::to_string(ScaleOf(Summed)) + ", 0, " +
+             std::to_string(ScaleOf(TsqlAggregateRule("AVG", Summed).Type)) + ")";
+    return Close;
+  }
   if (!AAverage) {
     // Of values whose type is not known, each is checked for a text, which the server does not sum.
     const TypeKind Kind = KindOf(B, Args[0].second);

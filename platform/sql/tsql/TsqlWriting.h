@@ -286,6 +286,8 @@ protected:
   // Whether the name at I calls a function: a "(" follows, and it is no keyword, no table, no list of
   // columns of a WITH or an alias, and no table hint.
   bool IsCallAt(std::size_t I, std::size_t E, std::string_view AText) const;
+  // Whether the parenthesis at AOpen holds a common table expression's column names: "name (columns) AS (".
+  bool IsCteColumnsAt(std::size_t AOpen, std::size_t E) const;
 
   // Forms of the server's that SQLite rejects with its own message or reads otherwise, at the word I.
   void RefuseRawForm(std::size_t I, std::string_view AText) const;
@@ -299,6 +301,8 @@ protected:
     return K.Kind == TokKind::Punct && K.Len == 1 ? S[K.Pos] : 0;
   }
 
+  // The name at I (a word), delimited where SQLite would read it as its own word (KwSqlite).
+  void WriteName(std::string& Out, std::size_t I) const;
   // Rewrites the identifier or keyword at I; returns the index of the last token it consumed.
   std::size_t Identifier(std::string& Out, std::size_t I, std::size_t E, int ADepth,
                          std::vector<std::pair<int, std::string>>& ALimits, std::vector<std::string>& ABinds,
