@@ -1548,9 +1548,15 @@ template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, co
 
 // SUM of decimal or money values of one scale (FnExactSum's names: the scale, and money's range), exact; the
 // quotient of AVG divides it.
+// SQLite aligns an aggregate's state to 8 bytes: the sum is kept in bytes and copied in and out.
 struct ExactSumState {
-  __int128 Sum;
+  unsigned char Sum[sizeof(__int128)];
   bool Any, Failed;
+  __int128 Total() const {
+    __int128 R;
+    std::memcpy(&R, Sum, sizeof R);
+    return R;
+  }
 };
 
 int ExactSumScale(sqlite3_context* Ctx) {
@@ -1568,10 +1574,11 @@ void ExactSumStep(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   Raised E;
   if (!ExactUnits(ArithValueOf(Argv[0]), ExactSumScale(Ctx), N))
     E = Refusal("SUM of decimal values of another scale or type");
-  else if (__builtin_add_overflow(S->Sum, N, &S->Sum) || S->Sum >= DecimalLimit || S->Sum <= -DecimalLimit)
+  else if (__int128 Total = 0;
+           __builtin_add_overflow(S->Total(), N, &Total) || Total >= DecimalLimit || Total <= -DecimalLimit)
     E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
   else
-    return void(S->Any = true);
+    return std::memcpy(S->Sum, &Total, sizeof Total), void(S->Any = true);
   S->Failed = true;
   SetError(Ctx, E);
 }
@@ -1581,7 +1588,8 @@ void ExactSumFinal(sqlite3_context* Ctx) {
   if (!S || !S->Any || S->Failed) return sqlite3_result_null(Ctx);
   ArithValue R;
   Raised E;
-  if (!SetExact(R, S->Sum, ExactSumScale(Ctx), ExactSumMoney(Ctx) ? ExactKind::Money : ExactKind::Decimal, E))
+  if (!SetExact(R, S->Total(), ExactSumScale(Ctx), ExactSumMoney(Ctx) ? ExactKind::Money : ExactKind::Decimal,
+                E))
     return SetError(Ctx, E);
   ResultArith(Ctx, R);
 }
