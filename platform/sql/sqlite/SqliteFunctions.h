@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_context;
 
 namespace kalvero::sql {
 
@@ -52,11 +53,6 @@ private:
 // turns on foreign keys, which the server always checks. The schema cache lives as long as the connection.
 std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb);
 
-// The two comparisons of the server's collation, for tests: equality (trailing blanks ignored, case folded
-// per code point, accents kept) and the full order (the locale's collator, ties by code point).
-int CompareServerEqual(std::string_view A, std::string_view B);
-int CompareServerOrder(std::string_view A, std::string_view B);
-
 // Money as the server keeps it: a 64-bit integer scaled by 10,000. SQLite holds a money value as an INTEGER
 // or a REAL; a REAL is read by its shortest decimal form (the value that was written, not its binary
 // fraction). Each gives false for a value outside the money range.
@@ -69,6 +65,9 @@ bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOver
 double MoneyToReal(std::int64_t AScaled);
 // A money value as CONVERT(varchar, money) writes it: two decimals, rounded half away from zero.
 std::string MoneyText(std::int64_t AScaled);
+// Ends a function's call with the server's error ANumber (0: a refusal by name) and its text, as the
+// functions registered here raise theirs; ServerErrorOf reads it back.
+void ResultServerError(sqlite3_context* ACtx, int ANumber, std::string_view AText);
 // The subtype FnVarcharLike gives its value: LIKE ignores that value's trailing blanks.
 inline constexpr unsigned VarcharLikeSubtype = 'V';
 
