@@ -1,6 +1,7 @@
 // SUM over 1,000,000 rows of a decimal(10, 2) column, exact in whole hundredths, against the same SUM of a
 // float column, which SQLite adds in doubles. Both run in one program on one table; each checks its total
-// (the decimal's exactly: 495000, the float's within a cent).
+// (the decimal's exactly: 495000, the float's within a cent). Target: the exact SUM at most 1.5x the float
+// one.
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 
