@@ -34,6 +34,7 @@ public:
   Variant* Find(std::string_view AName);
   bool Contains(std::string_view AName) const { return Find(AName) != nullptr; }
   const std::vector<TParam>& Items() const { return FItems; }
+  std::vector<TParam>& Items() { return FItems; }
   std::size_t Count() const { return FItems.size(); }
   void Clear() { FItems.clear(); }
   // Keeps only the named entries, in the given order, adding Unassigned ones for new names.

@@ -159,7 +159,10 @@ void ResultValue(sqlite3_context* Ctx, const Variant& V) {
   case TVarKind::Currency:
     return sqlite3_result_double(Ctx, MoneyToReal(V.Get<Currency>().Scaled));
   case TVarKind::Date: {
-    const std::string T = FormatSqlDateTime(V.Get<Variant::DateValue>().Value);
+    // A function's date is a datetime value, as the server's function returns one.
+    TDateTime D = V.Get<Variant::DateValue>().Value;
+    if (!MakeDateTime(D)) return ResultServerError(Ctx, 242, DateOutOfRangeText("varchar", "datetime"));
+    const std::string T = FormatSqlDateTime(D);
     return sqlite3_result_text(Ctx, T.data(), static_cast<int>(T.size()), SQLITE_TRANSIENT);
   }
   case TVarKind::String: {

@@ -93,8 +93,7 @@ Raised Refusal(std::string AConstruct) {
 }
 
 void SetError(sqlite3_context* Ctx, const Raised& E) {
-  const std::string M = "tsql:" + std::to_string(E.Number) + ":" + E.Text;
-  sqlite3_result_error(Ctx, M.c_str(), static_cast<int>(M.size()));
+  ResultServerError(Ctx, E.Number, E.Text);
 }
 
 // ---- values ----
@@ -368,7 +367,7 @@ void RoundTo(Stamp& S, const DateType& AType) {
     Time = (S.Ms + 30001) / 60000 * 600000000LL;
     break;
   case TsqlDateStep::Tick300:
-    Time = ((static_cast<std::int64_t>(S.Ms) * 3 + 5) / 10 * 10 + 1) / 3 * 10000;
+    Time = DateTimeStepMs(S.Ms) * 10000LL;
     break;
   case TsqlDateStep::Fraction: {
     std::int64_t Unit = 1;
@@ -420,9 +419,7 @@ bool FitDate(Stamp& S, const DateType& AType, Made AMade, Kind ASource, Raised& 
     AError = {298, "The conversion from datetime data type to smalldatetime data type resulted in a "
                    "smalldatetime overflow error."};
   else
-    AError = {242, "The conversion of a " +
-                       (AMade == Made::Date ? DateTypeName(ASource) : std::string("varchar")) +
-                       " data type to a " + Name + " data type resulted in an out-of-range value."};
+    AError = {242, DateOutOfRangeText(AMade == Made::Date ? DateTypeName(ASource) : "varchar", Name)};
   return false;
 }
 
@@ -485,8 +482,7 @@ bool DateOf(sqlite3_value* V, DateOrigin AOrigin, Stamp& AOut, Raised& AError, c
            FitDate(AOut, AAs, Made::Date, ASource.K, AError);
   case DateRead::OutOfRange: // a day that is none: the newer types do not tell it from a text of no date
     if (Read.K == Kind::Date || Read.K == Kind::DateTime2) break;
-    AError = {242, "The conversion of a varchar data type to a " + DateTypeName(Read.K) +
-                       " data type resulted in an out-of-range value."};
+    AError = {242, DateOutOfRangeText("varchar", DateTypeName(Read.K))};
     return false;
   case DateRead::NotAForm:
     break;
@@ -2187,6 +2183,11 @@ bool MoneyFromReal(double AValue, std::int64_t& AScaled) {
   bool Overflow = false;
   return R.ec == std::errc() &&
          MoneyFromDecimal(std::string_view(Buf, static_cast<std::size_t>(R.ptr - Buf)), AScaled, Overflow);
+}
+
+void ResultServerError(sqlite3_context* ACtx, int ANumber, std::string_view AText) {
+  const std::string M = "tsql:" + std::to_string(ANumber) + ":" + std::string(AText);
+  sqlite3_result_error(ACtx, M.c_str(), static_cast<int>(M.size()));
 }
 
 double MoneyToReal(std::int64_t AScaled) {

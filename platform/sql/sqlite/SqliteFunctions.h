@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_context;
 
 namespace kalvero::sql {
 
@@ -69,6 +70,9 @@ bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOver
 double MoneyToReal(std::int64_t AScaled);
 // A money value as CONVERT(varchar, money) writes it: two decimals, rounded half away from zero.
 std::string MoneyText(std::int64_t AScaled);
+// Ends a function's call with the server's error ANumber (0: a refusal by name) and its text, as the
+// functions registered here raise theirs; ServerErrorOf reads it back.
+void ResultServerError(sqlite3_context* ACtx, int ANumber, std::string_view AText);
 // The subtype FnVarcharLike gives its value: LIKE ignores that value's trailing blanks.
 inline constexpr unsigned VarcharLikeSubtype = 'V';
 

@@ -3,6 +3,13 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTranslateCommon.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -412,6 +419,180 @@ TEST_F(DateRanges, AClientDateIsADatetimeFirst) {
       }
     }
   }
+}
+
+// What ASql gives, read with SQLite's own API on the connection's handle: rows as "a|b;c|d", NULL as "NULL".
+std::string StoredRows(sqlite3* ADb, const std::string& ASql) {
+  sqlite3_stmt* St = nullptr;
+  if (sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &St, nullptr) != SQLITE_OK) return sqlite3_errmsg(ADb);
+  std::string Out;
+  int Rc = SQLITE_ROW;
+  while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
+    if (!Out.empty()) Out += ';';
+    for (int I = 0; I < sqlite3_column_count(St); ++I) {
+      const auto* T = sqlite3_column_text(St, I);
+      Out += (I ? "|" : "") + std::string(T ? reinterpret_cast<const char*>(T) : "NULL");
+    }
+  }
+  if (Rc != SQLITE_DONE) Out = sqlite3_errmsg(ADb);
+  sqlite3_finalize(St);
+  return Out;
+}
+
+// The rows of StoredRows, each a value.
+std::vector<std::string> Split(const std::string& ARows) {
+  std::vector<std::string> R;
+  for (std::size_t B = 0;;) {
+    const std::size_t E = ARows.find(';', B);
+    R.push_back(ARows.substr(B, E - B));
+    if (E == std::string::npos) return R;
+    B = E + 1;
+  }
+}
+
+// The server's datetime of a time of day's milliseconds: its last digit rounds to the nearest 1/300 s step
+// (0, 1 to .000; 2 to 4 to .003; 5 to 8 to .007; 9 up to the next .000).
+int ServerTick(int AMs) {
+  static constexpr int Up[10] = {0, -1, 1, 0, -1, 2, 1, 0, -1, 1};
+  return AMs + Up[AMs % 10];
+}
+
+// The stored form of the last second of a day as a datetime keeps its milliseconds AMs: the server's step,
+// the next day's midnight for .999.
+std::string LastSecondAsDatetime(int AYear, int AMonth, int ADay, int AMs) {
+  TDateTime Next = 0;
+  EXPECT_TRUE(TryEncodeDate(AYear, AMonth, ADay, Next));
+  char Text[32];
+  if (const int Tick = ServerTick(AMs); Tick < 1000) {
+    std::snprintf(Text, sizeof Text, "%04d-%02d-%02d 23:59:59.%03d", AYear, AMonth, ADay, Tick);
+    return Text;
+  }
+  int Y = 0, M = 0, D = 0;
+  DecodeDate(Next + 1, Y, M, D);
+  std::snprintf(Text, sizeof Text, "%04d-%02d-%02d 00:00:00.000", Y, M, D);
+  return Text;
+}
+
+// The statements that store a client's date :p into the row :i.
+const std::string ClientPaths[] = {"INSERT INTO R (Id, Dt) VALUES (:i, :p)",
+                                   "INSERT INTO R (Id, Dt) SELECT :i, :p FROM Src",
+                                   "INSERT INTO R (Id) VALUES (:i) UPDATE R SET Dt = :p WHERE Id = :i"};
+
+// A client's date is bound as a datetime: whatever statement stores it, the row holds the value on datetime's
+// steps, for every millisecond of the last second of a day, after 1899-12-30 and before it (where a TDateTime
+// counts its days down), the last second carrying into the next day; the row is found by that day.
+TEST_F(DateRanges, AClientDatetimeIsStoredOnItsSteps) {
+  C.ExecuteNative("CREATE TABLE Src (Id int)");
+  C.ExecuteNative("INSERT INTO Src VALUES (1)");
+  const int Days[][3] = {{2024, 1, 31}, {1850, 6, 1}};
+  C.BeginTransaction(); // one write of the file, not one for each row
+  for (const std::string& Path : ClientPaths)
+    for (const auto& Day : Days) {
+      C.ExecuteNative("DELETE FROM R");
+      for (int Ms = 0; Ms < 1000; ++Ms) {
+        TDateTime At = 0;
+        ASSERT_TRUE(TryEncodeDateTime(Day[0], Day[1], Day[2], 23, 59, 59, Ms, At));
+        C.Execute(Path, TParamList{{"i", Variant(Ms)}, {"p", Variant::FromDateTime(At)}});
+      }
+      const std::vector<std::string> Stored = Split(StoredRows(C.Handle(), "SELECT Dt FROM R ORDER BY Id"));
+      ASSERT_EQ(Stored.size(), 1000u) << Path;
+      for (int Ms = 0; Ms < 1000; ++Ms)
+        ASSERT_EQ(Stored[Ms], LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms)) << Path << " of ." << Ms;
+      EXPECT_EQ(Rows("SELECT Id FROM R WHERE Dt = '" + Stored[999].substr(0, 10) + "'"), "999") << Path;
+    }
+  C.Rollback();
+}
+
+// A client's date outside the datetime range once rounded is the server's error 242 on every path, and
+// nothing of the batch runs: no row is stored, and a transaction around it goes on with what it holds.
+TEST_F(DateRanges, AClientDatetimeOutsideItsRangeIsRefused) {
+  C.ExecuteNative("CREATE TABLE Src (Id int)");
+  C.ExecuteNative("INSERT INTO Src VALUES (1)");
+  const auto At = [](int Y, int M, int D, int Ms = 0) {
+    TDateTime V = 0;
+    EXPECT_TRUE(Ms ? TryEncodeDateTime(Y, M, D, 23, 59, 59, Ms, V) : TryEncodeDate(Y, M, D, V));
+    return V;
+  };
+  const std::pair<TDateTime, const char*> Cases[] = {{At(9999, 12, 31) + 1, "#242"}, // 10000-01-01
+                                                     {At(9999, 12, 31, 999), "#242"},
+                                                     {At(1752, 12, 30), "#242"},
+                                                     {At(99, 12, 31), "#242"},
+                                                     {At(1, 1, 1), "#242"},
+                                                     {At(9999, 12, 31, 998), "9999-12-31 23:59:59.997"},
+                                                     {At(1752, 12, 31, 999), "1753-01-01 00:00:00.000"},
+                                                     {At(1753, 1, 1), "1753-01-01 00:00:00.000"}};
+  for (const std::string& Path : ClientPaths)
+    for (const auto& [Value, Want] : Cases) {
+      C.ExecuteNative("DELETE FROM R");
+      const std::string Ran = Outcome(Path + " SELECT COUNT(*) FROM R",
+                                      TParamList{{"i", Variant(1)}, {"p", Variant::FromDateTime(Value)}});
+      EXPECT_EQ(Want[0] == '#' ? Ran : StoredRows(C.Handle(), "SELECT Dt FROM R"), Want)
+          << Path << " of " << Value;
+      if (Want[0] == '#') {
+        EXPECT_EQ(StoredRows(C.Handle(), "SELECT COUNT(*) FROM R"), "0") << Path << " of " << Value;
+      }
+    }
+  C.ExecuteNative("DELETE FROM R");
+  C.BeginTransaction();
+  C.Execute("INSERT INTO R (Id) VALUES (1)");
+  EXPECT_EQ(
+      Outcome(ClientPaths[0], TParamList{{"i", Variant(2)}, {"p", Variant::FromDateTime(Cases[0].first)}}),
+      "#242");
+  EXPECT_TRUE(C.InTransaction());
+  C.Commit();
+  EXPECT_EQ(StoredRows(C.Handle(), "SELECT Id, Dt FROM R"), "1|NULL");
+}
+
+// The server's clock is a datetime: SQLite's time rounded to datetime's steps for every millisecond of a
+// second (the last of a day carrying into the next), in SQLite's own terms, so that a column's default keeps
+// the rule also when another tool writes the row.
+TEST_F(DateRanges, TheServersClockIsADatetime) {
+  const int Days[][3] = {{2024, 1, 31}, {1850, 6, 1}};
+  for (const auto& Day : Days)
+    for (int Ms = 0; Ms < 1000; ++Ms) {
+      char Time[32];
+      std::snprintf(Time, sizeof Time, "'%04d-%02d-%02d 23:59:59.%03d'", Day[0], Day[1], Day[2], Ms);
+      ASSERT_EQ(StoredRows(C.Handle(), "SELECT " + translate::SqliteTimeAsDateTime(Time)),
+                LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms))
+          << Time;
+    }
+  C.Execute("CREATE TABLE Stamps (Id int, At datetime DEFAULT (getdate()))");
+  for (int I = 0; I < 20; ++I)
+    C.Execute(
+        "INSERT INTO R (Id, Dt) VALUES (1, GETDATE()) INSERT INTO R (Id, Dt) VALUES (2, "
+        "CURRENT_TIMESTAMP) INSERT INTO R (Id, Dt) SELECT 3, GETUTCDATE() INSERT INTO Stamps (Id) VALUES "
+        "(4)");
+  C.Close();
+  sqlite3* Db = nullptr; // another tool: none of the layer's functions
+  ASSERT_EQ(sqlite3_open(File.c_str(), &Db), SQLITE_OK);
+  EXPECT_EQ(StoredRows(Db, "INSERT INTO Stamps (Id) VALUES (5)"), "");
+  const std::string Stored = StoredRows(Db, "SELECT Dt FROM R UNION ALL SELECT At FROM Stamps");
+  sqlite3_close(Db);
+  C.Open();
+  const std::vector<std::string> Values = Split(Stored);
+  EXPECT_EQ(Values.size(), 20u * 4 + 1);
+  for (const std::string& One : Values) {
+    ASSERT_TRUE(LooksLikeStoredDate(One)) << One;
+    const int Ms = std::atoi(One.c_str() + 20);
+    EXPECT_EQ(ServerTick(Ms), Ms) << One;
+  }
+}
+
+// A product function's date is a datetime, as the server's function returns one: rounded to its steps, and
+// the server's error 242 outside its range.
+TEST_F(DateRanges, AFunctionsDateIsADatetime) {
+  RegisterEmulatedFunction({"MomentOf", 1, [](const TNativeQuery&, const std::vector<Variant>& A) {
+                              TDateTime V = 0;
+                              EXPECT_TRUE(A[0].AsInteger() == 0
+                                              ? TryEncodeDateTime(2024, 1, 31, 23, 59, 59, 999, V)
+                                              : TryEncodeDate(1700, 1, 1, V));
+                              return Variant::FromDateTime(V);
+                            }});
+  C.Close();
+  C.Open();
+  EXPECT_EQ(Run("INSERT INTO R (Id, Dt) VALUES (1, dbo.MomentOf(0)) SELECT COUNT(*) FROM R"), "1");
+  EXPECT_EQ(Run("INSERT INTO R (Id, Dt) VALUES (2, dbo.MomentOf(1))"), "#242");
+  EXPECT_EQ(StoredRows(C.Handle(), "SELECT Id, Dt FROM R"), "1|2024-02-01 00:00:00.000");
 }
 
 } // namespace

@@ -22,12 +22,16 @@ enum class TsqlDateTextRead : std::uint8_t {
 };
 
 // The forms, between blanks:
-//   numbers    "3/15/2024", "03-15-24", "3.15.2024" (month, day, year); "2024/3/15", "2024-03-15" (year
-//   first) unseparated "20240315", "240315" month name "Mar 15 2024", "March 15, 2024", "15 March 2024",
-//   "15-Mar-2024", "2024 March 15", "Mar 2024" (its first day); a name in full or by its first three letters,
-//   in any case time       "10:30", "10:30:15", "10:30:15.1234567", "10:30:15:500" (thousandths), each with
-//   "AM" or "PM" after it or not, and "10PM"; after a date, or alone (on 1900-01-01); "2024-03-15T10:30" as
-//   ISO 8601
+//
+//   numbers:      "3/15/2024", "03-15-24", "3.15.2024" (month, day, year); "2024/3/15",
+//                 "2024-03-15" (a year of four digits first)
+//   unseparated:  "20240315", "240315"
+//   month name:   "Mar 15 2024", "March 15, 2024", "15 March 2024", "15-Mar-2024", "2024 March 15",
+//                 "Mar 2024" (its first day); a name in full or by its first three letters, in any case
+//   time:         "10:30", "10:30:15", "10:30:15.1234567", "10:30:15:500" (thousandths), each with "AM" or
+//                 "PM" after it or not, and "10PM"; after a date, or alone (on 1900-01-01);
+//                 "2024-03-15T10:30" as ISO 8601
+//
 // A year of two digits is 1950 to 2049.
 TsqlDateTextRead ReadTsqlDateText(std::string_view AText, TsqlDateText& AOut);
 

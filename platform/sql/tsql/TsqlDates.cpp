@@ -42,17 +42,32 @@ const TsqlDateRange* TsqlDateRangeOf(TsqlTypeId AId) {
   return nullptr;
 }
 
-std::string FormatSqlDateTime(TDateTime AValue) {
-  // A date before 1899-12-30 keeps a positive time part: the day is truncated toward zero.
-  double Day = std::trunc(AValue);
-  std::int64_t Ms = std::llround(std::fabs(AValue - Day) * 86400000.0);
-  if (Ms >= 86400000) {
-    Ms -= 86400000;
-    Day += AValue < 0 ? -1 : 1;
+namespace {
+
+// A value's calendar day and its time of day in milliseconds: before 1899-12-30 a TDateTime keeps a positive
+// time part, so the day is its value truncated toward zero.
+struct DayAndTime {
+  double Day;
+  int Ms;
+};
+
+// AStep rounds the milliseconds to a type's steps; a time rounded to midnight is the next day's.
+DayAndTime SplitDateTime(TDateTime AValue, int (*AStep)(int) = nullptr) {
+  DayAndTime R{std::trunc(AValue), 0};
+  R.Ms = static_cast<int>(std::llround(std::fabs(AValue - R.Day) * 86400000.0));
+  if (AStep) R.Ms = AStep(R.Ms);
+  if (R.Ms >= 86400000) {
+    R.Ms -= 86400000;
+    R.Day += 1;
   }
+  return R;
+}
+
+// The stored form of a day and a time of day.
+std::string Format(DayAndTime AValue) {
   int Y = 0, M = 0, D = 0;
-  DecodeDate(Day, Y, M, D);
-  const int T = static_cast<int>(Ms);
+  DecodeDate(AValue.Day, Y, M, D);
+  const int T = AValue.Ms;
   std::string R;
   R.reserve(23);
   AppendPadded(R, Y, 4);
@@ -69,6 +84,33 @@ std::string FormatSqlDateTime(TDateTime AValue) {
   R += '.';
   AppendPadded(R, T % 1000, 3);
   return R;
+}
+
+} // namespace
+
+std::string FormatSqlDateTime(TDateTime AValue) {
+  return Format(SplitDateTime(AValue));
+}
+
+int DateTimeStepMs(int AMs) {
+  return ((AMs * 3 + 5) / 10 * 10 + 1) / 3;
+}
+
+bool MakeDateTime(TDateTime& AValue) {
+  static const TsqlDateRange& R = *TsqlDateRangeOf(TsqlTypeId::DateTime);
+  static const double First = EncodeDate(R.FirstYear, R.FirstMonth, R.FirstDay),
+                      Last = EncodeDate(R.LastYear, R.LastMonth, R.LastDay);
+  if (!(AValue > First - 2 && AValue < Last + 2)) return false; // also NaN
+  const DayAndTime V = SplitDateTime(AValue, DateTimeStepMs);
+  if (V.Day < First || V.Day > Last) return false;
+  const double Time = V.Ms / 86400000.0;
+  AValue = V.Day < 0 ? V.Day - Time : V.Day + Time;
+  return true;
+}
+
+std::string DateOutOfRangeText(std::string_view AFrom, std::string_view ATo) {
+  return "The conversion of a " + std::string(AFrom) + " data type to a " + std::string(ATo) +
+         " data type resulted in an out-of-range value.";
 }
 
 bool ParseSqlDateTime(std::string_view S, TDateTime& AValue) {
@@ -127,7 +169,7 @@ bool IsKeptDateTime(std::string_view S) {
   const bool Leap = Y % 4 == 0 && (Y % 100 != 0 || Y % 400 == 0);
   if (D > Days[M - 1] + (M == 2 && Leap ? 1 : 0)) return false;
   // datetime rounds to the nearest 1/300 s; a value already on a step stays (.000, .003, .007, .010, ...)
-  return ((Ms * 3 + 5) / 10 * 10 + 1) / 3 == Ms;
+  return DateTimeStepMs(Ms) == Ms;
 }
 
 bool IsDateTypeName(std::string_view ATypeName) {

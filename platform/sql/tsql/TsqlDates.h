@@ -12,6 +12,15 @@ namespace kalvero::sql {
 
 // "YYYY-MM-DD HH:MM:SS.SSS", the form dates are stored and compared in on SQLite.
 std::string FormatSqlDateTime(TDateTime AValue);
+// AValue made a datetime: rounded to the type's 1/300 s steps, a carry going into the next day. False, and
+// AValue as it was, when the rounded value lies outside the datetime range (the server's error 242, see
+// DateOutOfRangeText). A client's date and a function's date result are datetime values.
+bool MakeDateTime(TDateTime& AValue);
+// The milliseconds of a time of day rounded to datetime's steps (.000, .003, .007); 86,400,000 is the next
+// day's midnight.
+int DateTimeStepMs(int AMs);
+// The server's error 242 for a value of type AFrom made into the date type ATo past that type's range.
+std::string DateOutOfRangeText(std::string_view AFrom, std::string_view ATo);
 // Reads "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (also with "T"); false for anything else.
 bool ParseSqlDateTime(std::string_view AText, TDateTime& AValue);
 // Exactly the stored form above (what GETDATE() and date parameters give on SQLite).

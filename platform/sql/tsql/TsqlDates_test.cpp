@@ -11,6 +11,8 @@ TEST(TsqlDates, FormatsAndReadsTheStoredForm) {
   EXPECT_EQ(FormatSqlDateTime(45455.60659722222), "2024-06-12 14:33:30.000");
   EXPECT_EQ(FormatSqlDateTime(-1.25), "1899-12-29 06:00:00.000"); // before the epoch the time stays positive
   EXPECT_EQ(FormatSqlDateTime(45455.99999999999), "2024-06-13 00:00:00.000"); // rounds into the next day
+  // Before 1899-12-30 too the next day is the one after: -1 is 1899-12-29.
+  EXPECT_EQ(FormatSqlDateTime(-1.99999999999), "1899-12-30 00:00:00.000");
   const struct {
     const char* Text;
     bool Ok;

@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
             "SELECT PK_Card FROM Card WHERE CardString = ?1 ORDER BY PK_Card DESC LIMIT 1"},
         RewriteCase{"SELECT a, (SELECT TOP (2) b FROM U ORDER BY b) FROM T",
                     "SELECT a, (SELECT b FROM U ORDER BY b LIMIT 2) FROM T"},
-        RewriteCase{"SELECT getdate()", "SELECT strftime('%Y-%m-%d %H:%M:%f','now','localtime')"},
+        RewriteCase{
+            "SELECT getdate()",
+            "SELECT strftime('%Y-%m-%d %H:%M:%f', ((CAST(round(julianday('now','localtime') * 86400000) "
+            "AS INTEGER) * 3 + 5) / 10 * 10 + 1) / 3 / 86400000.0)"},
         RewriteCase{"SELECT @@Identity, @@spid, @@TRANCOUNT, @@rowcount",
                     "SELECT tsql_identity(), tsql_spid(), tsql_trancount(), tsql_rowcount()"},
         RewriteCase{"SELECT N'abc' + 'd' + Name FROM T", "SELECT 'abc' || 'd' || Name FROM T"},

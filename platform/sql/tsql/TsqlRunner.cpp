@@ -1,6 +1,7 @@
 #include "platform/sql/tsql/TsqlRunner.h"
 
 #include "platform/rtl/Utf8.h"
+#include "platform/sql/tsql/TsqlDates.h"
 
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
@@ -359,7 +360,20 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
 
 void TsqlRunner::RunText(std::string_view ASql, const TParamList& AParams, TExecResult& AOut) {
   try {
-    RunTextAsGiven(ASql, AParams, AOut);
+    // A client's date is bound as a datetime: a value of that type wherever it goes, and one outside the
+    // type's range is refused before anything runs, as the client's driver refuses it.
+    const auto IsDate = [](const TParam& P) { return P.Value.Kind() == TVarKind::Date; };
+    if (std::none_of(AParams.Items().begin(), AParams.Items().end(), IsDate))
+      return RunTextAsGiven(ASql, AParams, AOut);
+    TParamList Values = AParams;
+    for (TParam& P : Values.Items()) {
+      if (!IsDate(P)) continue;
+      TDateTime D = P.Value.Get<Variant::DateValue>().Value;
+      if (!MakeDateTime(D))
+        throw EDatabaseError(DateOutOfRangeText("varchar", "datetime"), 242, "22003", FBackend, ASql);
+      P.Value = Variant::FromDateTime(D);
+    }
+    RunTextAsGiven(ASql, Values, AOut);
   } catch (const EDatabaseError&) {
     throw;
   } catch (...) {

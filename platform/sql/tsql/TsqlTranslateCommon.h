@@ -22,8 +22,16 @@
 
 namespace kalvero::sql::translate {
 
-constexpr const char* LocalNow = "strftime('%Y-%m-%d %H:%M:%f','now','localtime')";
-constexpr const char* UtcNow = "strftime('%Y-%m-%d %H:%M:%f','now')";
+// SQLite's time of the arguments ATime ("'now','localtime'") as a datetime: its milliseconds rounded to the
+// 1/300 s steps as DateTimeStepMs rounds them (a second is a whole 1,000 of SQLite's milliseconds). Written
+// in SQLite's own terms, it also holds in a default that the file keeps.
+inline std::string SqliteTimeAsDateTime(std::string_view ATime) {
+  return "strftime('%Y-%m-%d %H:%M:%f', ((CAST(round(julianday(" + std::string(ATime) +
+         ") * 86400000) AS INTEGER) * 3 + 5) / 10 * 10 + 1) / 3 / 86400000.0)";
+}
+// The server's clock (SQLite's is the same within a step of a statement).
+inline const std::string LocalNow = SqliteTimeAsDateTime("'now','localtime'");
+inline const std::string UtcNow = SqliteTimeAsDateTime("'now'");
 
 [[noreturn]] inline void Refuse(std::string_view AConstruct, std::string_view AStatement) {
   throw EDatabaseError("T-SQL construct not supported on SQLite: " + std::string(AConstruct),
