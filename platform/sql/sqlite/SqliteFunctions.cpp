@@ -4,6 +4,7 @@
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/DatabaseError.h"
+#include "platform/sql/tsql/TsqlCollation.h"
 #include "platform/sql/tsql/TsqlDateText.h"
 #include "platform/sql/tsql/TsqlDates.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -26,48 +27,14 @@ namespace {
 
 // ---- the collation ----
 
-std::string_view TrimBlanks(std::string_view S) {
-  while (!S.empty() && S.back() == ' ') S.remove_suffix(1);
-  return S;
-}
-
-char32_t LowerAt(std::string_view S, std::size_t& APos) {
-  const unsigned char C = static_cast<unsigned char>(S[APos]);
-  if (C < 0x80) {
-    ++APos;
-    return C >= 'A' && C <= 'Z' ? C + 32 : C;
-  }
-  return AnsiLowerChar(utf8::Decode(S, APos));
-}
-
-int EqualCompare(std::string_view A, std::string_view B) {
-  A = TrimBlanks(A);
-  B = TrimBlanks(B);
-  std::size_t I = 0, J = 0;
-  while (I < A.size() && J < B.size()) {
-    const char32_t X = LowerAt(A, I), Y = LowerAt(B, J);
-    if (X != Y) return X < Y ? -1 : 1;
-  }
-  if (I < A.size()) return 1;
-  if (J < B.size()) return -1;
-  return 0;
-}
-
-int OrderCompare(std::string_view A, std::string_view B) {
-  const int Equal = EqualCompare(A, B);
-  if (Equal == 0) return 0;
-  const int Locale = AnsiCompareStr(AnsiLowerCase(TrimBlanks(A)), AnsiLowerCase(TrimBlanks(B)));
-  return Locale != 0 ? (Locale < 0 ? -1 : 1) : Equal;
-}
-
 int CollateEqual(void*, int ALen1, const void* A1, int ALen2, const void* A2) {
-  return EqualCompare(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
-                      std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
+  return CompareServerEqual(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
+                            std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
 }
 
 int CollateOrder(void*, int ALen1, const void* A1, int ALen2, const void* A2) {
-  return OrderCompare(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
-                      std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
+  return CompareServerOrder(std::string_view(static_cast<const char*>(A1), static_cast<std::size_t>(ALen1)),
+                            std::string_view(static_cast<const char*>(A2), static_cast<std::size_t>(ALen2)));
 }
 
 // ---- errors ----
@@ -90,6 +57,14 @@ Raised ConversionFailed(std::string_view AText, std::string_view AType) {
 
 Raised Refusal(std::string AConstruct) {
   return {0, std::move(AConstruct)};
+}
+
+Raised Overflow(std::string_view AType) {
+  return {8115, "Arithmetic overflow error converting expression to data type " + std::string(AType) + "."};
+}
+
+bool InInt(std::int64_t N) {
+  return N >= INT32_MIN && N <= INT32_MAX;
 }
 
 void SetError(sqlite3_context* Ctx, const Raised& E) {
@@ -1282,11 +1257,44 @@ bool TextAddStep(ArithValue& A, const ArithValue& B, const int* AMore, Raised& E
   return true;
 }
 
+template <bool AModulo> bool DivideStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
+  std::int64_t I[2];
+  double D[2];
+  bool Ints = false;
+  if (!Operands(A, B, I, D, Ints, E)) return false;
+  if (Ints ? I[1] == 0 : D[1] == 0.0) {
+    E = {8134, "Divide by zero error encountered."};
+    return false;
+  }
+  if (!Ints) {
+    if (AModulo) {
+      E = Refusal("% of a float");
+      return false;
+    }
+    return A.SetReal(D[0] / D[1]), true;
+  }
+  if (I[0] == INT64_MIN && I[1] == -1) {
+    E = Overflow("bigint");
+    return false;
+  }
+  A.SetWhole(AModulo ? I[0] % I[1] : I[0] / I[1]);
+  return true;
+}
+
 // How a + b, a - b, a * b know their operands' types: both int (a whole result beyond the int range is the
 // server's error 8115), not known (such a result is refused, as bigint operands would give it), one of a
 // wider type (a whole result beyond 64 bits is refused, as a numeric operand would give it), or both bigint
 // (such a result is the server's error 8115).
 enum class Operand : std::uint8_t { Int, Unknown, Wide, Bigint };
+// Whether AResult of operands ALeft and ARight of that kind is the server's: of int operands it keeps to the
+// int range.
+template <Operand AKind>
+bool IntResult(std::int64_t ALeft, std::int64_t ARight, std::int64_t AResult, Raised& E) {
+  if (AKind > Operand::Unknown || InInt(AResult) || !InInt(ALeft) || !InInt(ARight)) return true;
+  E = AKind == Operand::Int ? Overflow("int")
+                            : Refusal("integer arithmetic beyond the int range on operands of unknown type");
+  return false;
+}
 template <char Op, Operand AKind> bool IntStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   if (Op == '+' && A.Type == B.Type && (A.Type == SQLITE_TEXT || A.Type == SQLITE_BLOB))
     return AddStep(A, B, nullptr, E); // joined
@@ -1305,16 +1313,18 @@ template <char Op, Operand AKind> bool IntStep(ArithValue& A, const ArithValue& 
       E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
     return false;
   }
-  const auto InInt = [](std::int64_t N) { return N >= INT32_MIN && N <= INT32_MAX; };
-  if (AKind <= Operand::Unknown && !InInt(R) && InInt(I[0]) && InInt(I[1])) {
-    if (AKind == Operand::Int)
-      E = {8115, "Arithmetic overflow error converting expression to data type int."};
-    else
-      E = Refusal("integer arithmetic beyond the int range on operands of unknown type");
-    return false;
-  }
+  if (!IntResult<AKind>(I[0], I[1], R, E)) return false;
   A.SetWhole(R);
   return true;
+}
+
+// a / b of operands both int (the quotient of the least int by -1 is beyond the int range, the server's
+// error 8115) or not known (such a quotient is refused).
+template <Operand AKind> bool IntDivideStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
+  const bool Whole = A.Type == SQLITE_INTEGER && B.Type == SQLITE_INTEGER;
+  const std::int64_t Left = A.Int, Right = B.Int;
+  if (!DivideStep<false>(A, B, nullptr, E)) return false;
+  return !Whole || IntResult<AKind>(Left, Right, A.Int, E);
 }
 
 void IntSum(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
@@ -1336,9 +1346,51 @@ void Number(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   sqlite3_result_value(Ctx, Argv[0]);
 }
 
+// -V of a whole number of the server's type ARow (nullptr: not known to the layer). The least smallint, int
+// or bigint has no negation in its type: the server's error 8115. Where the type is not known, the least
+// smallint or int is refused (the server's error or a number, by a type the layer does not see), as is a
+// negation beyond 64 bits of a type other than bigint.
+bool NegatedWhole(std::int64_t V, const TsqlTypeInfo* ARow, std::int64_t& R, Raised& E) {
+  if (ARow && ARow->Family == TsqlFamily::Integer && V < 0 && V == ARow->Min) {
+    E = Overflow(TsqlTypeName(ARow->Id));
+    return false;
+  }
+  if (!ARow && (V == TsqlTypeRow(TsqlTypeId::SmallInt).Min || V == TsqlTypeRow(TsqlTypeId::Int).Min)) {
+    E = Refusal("the negation of the least smallint or int value of a type not known");
+    return false;
+  }
+  if (V == INT64_MIN) {
+    E = Refusal("a negation beyond 64 bits");
+    return false;
+  }
+  R = -V;
+  return true;
+}
+
+// The type a negation's operand has (FnNegate's and FnAbs's second argument): NULL where it is not known.
+const TsqlTypeInfo* OperandRow(sqlite3_value* AType) {
+  return sqlite3_value_type(AType) == SQLITE_NULL ? nullptr : FindTsqlType(TextOf(AType));
+}
+
+void Negate(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
+  switch (sqlite3_value_type(Argv[0])) {
+  case SQLITE_NULL:
+    return sqlite3_result_null(Ctx);
+  case SQLITE_FLOAT:
+    return sqlite3_result_double(Ctx, -sqlite3_value_double(Argv[0]));
+  case SQLITE_INTEGER: {
+    std::int64_t R = 0;
+    Raised E;
+    if (!NegatedWhole(sqlite3_value_int64(Argv[0]), OperandRow(Argv[1]), R, E)) return SetError(Ctx, E);
+    return sqlite3_result_int64(Ctx, R);
+  }
+  default:
+    return SetError(Ctx, Refusal("unary - of a text or binary value"));
+  }
+}
+
 void Abs(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   const int T = sqlite3_value_type(Argv[0]);
-  const int Kind = sqlite3_value_int(Argv[1]);
   if (T == SQLITE_NULL) return sqlite3_result_null(Ctx);
   if (T == SQLITE_BLOB) return SetError(Ctx, Refusal("ABS of a binary value"));
   if (T == SQLITE_TEXT) { // the server reads a text as a float
@@ -1349,13 +1401,10 @@ void Abs(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     return sqlite3_result_double(Ctx, std::fabs(D));
   }
   if (T == SQLITE_FLOAT) return sqlite3_result_double(Ctx, std::fabs(sqlite3_value_double(Argv[0])));
-  const std::int64_t V = sqlite3_value_int64(Argv[0]);
-  if (V == INT64_MIN)
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type bigint."});
-  if (V == INT32_MIN && Kind == 1)
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type int."});
-  if (V == INT32_MIN && Kind == 0) return SetError(Ctx, Refusal("ABS of the int minimum of unknown type"));
-  sqlite3_result_int64(Ctx, V < 0 ? -V : V);
+  std::int64_t R = sqlite3_value_int64(Argv[0]);
+  Raised E;
+  if (R < 0 && !NegatedWhole(R, OperandRow(Argv[1]), R, E)) return SetError(Ctx, E);
+  sqlite3_result_int64(Ctx, R);
 }
 
 void CaseMapped(sqlite3_context* Ctx, sqlite3_value* AValue, std::string (*AMap)(std::string_view)) {
@@ -1425,30 +1474,6 @@ void RecursionLevel(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
     return SetError(Ctx, {530, "The statement terminated. The maximum recursion " + std::to_string(Limit) +
                                    " has been exhausted before statement completion."});
   sqlite3_result_int64(Ctx, Level);
-}
-
-template <bool AModulo> bool DivideStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
-  std::int64_t I[2];
-  double D[2];
-  bool Ints = false;
-  if (!Operands(A, B, I, D, Ints, E)) return false;
-  if (Ints ? I[1] == 0 : D[1] == 0.0) {
-    E = {8134, "Divide by zero error encountered."};
-    return false;
-  }
-  if (!Ints) {
-    if (AModulo) {
-      E = Refusal("% of a float");
-      return false;
-    }
-    return A.SetReal(D[0] / D[1]), true;
-  }
-  if (I[0] == INT64_MIN && I[1] == -1) {
-    E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
-    return false;
-  }
-  A.SetWhole(AModulo ? I[0] % I[1] : I[0] / I[1]);
-  return true;
 }
 
 // length() on our connections counts a text in UTF-16 code units, as the server's LEN and the lengths of its
@@ -1628,6 +1653,8 @@ constexpr ArithOperator ArithOperators[] = {Operator<AddStep, 0>(FnAdd),
                                             Operator<TextAddStep, 1>(FnTextAdd),
                                             Operator<DivideStep<false>, 0>(FnDivide),
                                             Operator<DivideStep<true>, 0>(FnModulo),
+                                            Operator<IntDivideStep<Operand::Int>, 0>(FnIntDivide),
+                                            Operator<IntDivideStep<Operand::Unknown>, 0>(FnAnyDivide),
                                             Operator<DecimalDivideStep, 3>(FnDecimalDivide),
                                             Operator<DecimalStep<'+'>, 4>(FnDecimalAdd),
                                             Operator<DecimalStep<'-'>, 4>(FnDecimalSubtract),
@@ -1862,7 +1889,7 @@ std::u32string Folded(std::string_view S) {
   std::u32string R;
   R.reserve(S.size());
   std::size_t P = 0;
-  while (P < S.size()) R += LowerAt(S, P);
+  while (P < S.size()) R += ServerFoldedAt(S, P);
   return R;
 }
 
@@ -1988,8 +2015,12 @@ void DateAdd(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (!DateOf(Argv[2], OriginOf(Ctx, Argv[3]), S, E, As, Source)) return SetError(Ctx, E);
   if (sqlite3_value_type(Argv[1]) != SQLITE_INTEGER && sqlite3_value_type(Argv[1]) != SQLITE_FLOAT)
     return SetError(Ctx, Refusal("DATEADD with a number that is not a number"));
-  const std::int64_t N =
-      static_cast<std::int64_t>(sqlite3_value_double(Argv[1])); // truncated, as the server does
+  // The server converts the number to an int, truncated: one beyond the int range is its error 8115.
+  const double Number = std::trunc(sqlite3_value_double(Argv[1]));
+  if (sqlite3_value_type(Argv[1]) == SQLITE_INTEGER ? !InInt(sqlite3_value_int64(Argv[1]))
+                                                    : !(Number >= INT32_MIN && Number <= INT32_MAX))
+    return SetError(Ctx, Overflow("int"));
+  const std::int64_t N = static_cast<std::int64_t>(Number);
   const std::string_view Part = TextOf(Argv[0]);
   const Raised Overflow{517, "Adding a value to a '" + DateTypeName(As.K) + "' column caused an overflow."};
   if (Part == "year" || Part == "quarter" || Part == "month") {
@@ -2118,13 +2149,6 @@ std::string UniqueIndexOn(sqlite3* ADb, const std::string& ATable, const std::ve
 }
 
 } // namespace
-
-int CompareServerEqual(std::string_view A, std::string_view B) {
-  return EqualCompare(A, B);
-}
-int CompareServerOrder(std::string_view A, std::string_view B) {
-  return OrderCompare(A, B);
-}
 
 bool MoneyFromInteger(std::int64_t AValue, std::int64_t& AScaled) {
   return !__builtin_mul_overflow(AValue, std::int64_t{10000}, &AScaled);
@@ -2293,6 +2317,7 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
   const std::pair<const char*, std::pair<int, Fn>> Functions[] = {{FnIntSum, {2, IntSum}},
                                                                   {FnNumber, {2, Number}},
                                                                   {FnAbs, {2, Abs}},
+                                                                  {FnNegate, {2, Negate}},
                                                                   {FnIsNull, {3, IsNull}},
                                                                   {FnColumnValue, {2, ColumnValue}},
                                                                   {FnConvert, {5, ConvertFn}},

@@ -53,11 +53,6 @@ private:
 // turns on foreign keys, which the server always checks. The schema cache lives as long as the connection.
 std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb);
 
-// The two comparisons of the server's collation, for tests: equality (trailing blanks ignored, case folded
-// per code point, accents kept) and the full order (the locale's collator, ties by code point).
-int CompareServerEqual(std::string_view A, std::string_view B);
-int CompareServerOrder(std::string_view A, std::string_view B);
-
 // Money as the server keeps it: a 64-bit integer scaled by 10,000. SQLite holds a money value as an INTEGER
 // or a REAL; a REAL is read by its shortest decimal form (the value that was written, not its binary
 // fraction). Each gives false for a value outside the money range.

@@ -47,11 +47,14 @@ inline constexpr const char* FnDecimalMultiply = "tsql_decimal_multiply";
 inline constexpr const char* FnIntAdd = "tsql_int_add";
 inline constexpr const char* FnIntSubtract = "tsql_int_subtract";
 inline constexpr const char* FnIntMultiply = "tsql_int_multiply";
+// a / b of operands the server types as int: the least int by -1 is its error 8115.
+inline constexpr const char* FnIntDivide = "tsql_int_divide";
 // The same where an operand's type is not known: such a result is refused (the server gives it for bigint
 // operands, its error for int ones).
 inline constexpr const char* FnAnyAdd = "tsql_any_add";
 inline constexpr const char* FnAnySubtract = "tsql_any_subtract";
 inline constexpr const char* FnAnyMultiply = "tsql_any_multiply";
+inline constexpr const char* FnAnyDivide = "tsql_any_divide";
 // The same where an operand has a wider type: a whole result beyond 64 bits is refused (a numeric operand
 // would give it), or is the server's error 8115 where both are bigint.
 inline constexpr const char* FnWideAdd = "tsql_wide_add";
@@ -80,8 +83,10 @@ inline std::string ExactSumName(int AScale, bool AMoney) {
 }
 // (value, operator) a value summed or averaged: a text is the server's error 8117.
 inline constexpr const char* FnNumber = "tsql_number";
-// (value, kind) ABS of a value of type int (kind 1), of a wider type (2) or not known (0).
+// (value, type) ABS and unary - of a value of the server's type named (NULL: not known): the least smallint,
+// int or bigint is the server's error 8115; of a type not known, the least smallint or int is refused.
 inline constexpr const char* FnAbs = "tsql_abs";
+inline constexpr const char* FnNegate = "tsql_negate";
 // "column" below: a column whose declared type the function needs, as "table|column", or "t1,t2|column" when
 // the statement reads several tables and the column is not qualified (names in lower case).
 inline constexpr const char* FnIsNull = "tsql_isnull";        // (a, b, column or type of a, or NULL)

@@ -843,7 +843,7 @@ TEST(TsqlBatch, ChainsOfOperatorsAreWrittenFlat) {
   // postfix order; "*", "/" and "%" bind first.
   EXPECT_EQ(
       RewriteTsqlStatement("SELECT a + b - c + d / e % f * g + h"),
-      "SELECT tsql_arith(a, b, c, d, e, f, g, h, '. . tsql_any_add . tsql_any_subtract . . tsql_divide . "
+      "SELECT tsql_arith(a, b, c, d, e, f, g, h, '. . tsql_any_add . tsql_any_subtract . . tsql_any_divide . "
       "tsql_modulo . tsql_any_multiply tsql_any_add . tsql_any_add')");
   EXPECT_EQ(RewriteTsqlStatement("SELECT a * ((b + 1)) - (c)"),
             "SELECT tsql_arith(a, b, 1, (c), '. . . tsql_any_add tsql_any_multiply . tsql_any_subtract')");

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/sql/tsql/TsqlCollation.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +10,15 @@
 namespace kalvero::sql {
 
 namespace {
+
+// Whether X stands between ALo and AHi in the text order that "<" and ORDER BY use. A unit of a character
+// beyond U+FFFF is no text of its own: such units compare by their number.
+bool InRange(char32_t X, char32_t ALo, char32_t AHi) {
+  const auto Unit = [](char32_t C) { return C >= 0xD800 && C <= 0xDFFF; };
+  if (Unit(X) || Unit(ALo) || Unit(AHi)) return X >= ALo && X <= AHi;
+  const std::string Text = utf8::Encode(X);
+  return CompareServerOrder(Text, utf8::Encode(ALo)) >= 0 && CompareServerOrder(Text, utf8::Encode(AHi)) <= 0;
+}
 
 struct Piece {
   enum Kind : unsigned char { Any, One, Lit, Class } K;
@@ -24,7 +34,7 @@ struct Piece {
       return X == C;
     case Class: {
       bool In = false;
-      for (const auto& [Lo, Hi] : Ranges) In = In || (X >= Lo && X <= Hi);
+      for (const auto& [Lo, Hi] : Ranges) In = In || (Lo == Hi ? X == Lo : InRange(X, Lo, Hi));
       return In != Negate;
     }
     default:

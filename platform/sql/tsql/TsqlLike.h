@@ -1,5 +1,6 @@
 // The server's LIKE: "%" and "_", bracket classes ("[a-c]", "[^0-9]", "[[]" for a literal bracket), an
-// optional escape character, and letters compared without regard to case (folded per code point). Where no
+// optional escape character, and letters compared without regard to case (folded per code point). A range
+// holds the characters that the server's text order puts between its ends ("é" is in "[a-f]"). Where no
 // operand is Unicode the value's trailing blanks are ignored (AValueBlanksIgnored): 'olsen ' matches '%sen',
 // while 'olsen' does not match 'olsen '.
 #pragma once

@@ -2,10 +2,13 @@
 // folded per code point, accents kept, trailing blanks ignored; ordered by the locale, da-DK in the tests),
 // its type precedence for "+" and ISNULL, its conversions and date functions, its errors by number, and the
 // statement forms the system sends. What the layer cannot show to give the server's result is refused.
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Unicode.h"
 #include "platform/rtl/Variant.h"
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
+#include "platform/sql/tsql/TsqlCollation.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 
 #include <gtest/gtest.h>
@@ -585,7 +588,7 @@ TEST_F(Semantics, TypesGiveTheServersResultOrAClearRefusal) {
       {"SELECT ABS('abc')", "#8114"},
       {"DECLARE @i INT SET @i = -2147483647 - 1 SELECT ABS(@i)", "#8115"},
       {"SELECT ABS(CAST(-2147483648 AS INT))", "#8115"},
-      {"SELECT ABS(LEN(Name) - 2147483647 - 4) FROM Staff WHERE Number = 1", "#refused"},
+      {"SELECT ABS(LEN(Name) - 2147483647 - 4) FROM Staff WHERE Number = 1", "#8115"}, // LEN gives an int
       {"SELECT MAX(Number, Rank) FROM Staff", "#174"},
       {"SELECT MIN(1, 2)", "#174"},
       {"SELECT SUBSTRING('abc', 2)", "#174"},
@@ -857,6 +860,44 @@ TEST_F(Semantics, LikeMatchesTheServersTextOfEveryType) {
   // A pattern of such a type is not written as the server's text either.
   EXPECT_EQ(Outcome("SELECT Number FROM Staff WHERE Name LIKE Hired"), "#refused");
   EXPECT_EQ(Outcome("SELECT Id FROM Kinds WHERE 'x' LIKE Amount"), "#refused");
+}
+
+// A LIKE range holds what the text order puts between its ends, as "<=" and ">=" compare: every character of
+// the code page against a table of ranges, under a locale that puts å after z and one that puts it after a.
+TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
+  std::string Fill = "CREATE TABLE Chars (B int, C varchar(2))";
+  for (int B = 1; B < 256; ++B) {
+    const std::string Ch = Cp1252ToUtf8(std::string(1, static_cast<char>(B)));
+    Fill += "\r\nINSERT INTO Chars VALUES (" + std::to_string(B) + ", '" + (Ch == "'" ? "''" : Ch) + "')";
+  }
+  C.Execute(Fill);
+  const std::vector<std::pair<std::string, std::string>> Ranges = {{"a", "z"}, {"A", "H"}, {"a", "f"},
+                                                                   {"0", "9"}, {"é", "ö"}, {"Z", "a"},
+                                                                   {"!", "/"}, {"y", "ÿ"}, {"Å", "Æ"}};
+  const TFormatSettings Saved = GetFormatSettings();
+  for (const int Locale : {1030, 1033}) {
+    SetFormatSettings(TFormatSettings::ForLocale(Locale));
+    for (const auto& [Lo, Hi] : Ranges) {
+      const std::string In = "C >= '" + Lo + "' AND C <= '" + Hi + "'", Range = Lo + "-" + Hi;
+      const std::string Where = "C LIKE '[" + Range + "]'";
+      // The characters where the two disagree, and the complement's.
+      EXPECT_EQ(Outcome("SELECT B FROM Chars WHERE CASE WHEN " + Where + " THEN 1 ELSE 0 END <> CASE WHEN " +
+                        In + " THEN 1 ELSE 0 END"),
+                "")
+          << Locale << " " << Range;
+      EXPECT_EQ(Outcome("SELECT B FROM Chars WHERE C <> ' ' AND CASE WHEN C LIKE '[^" + Range +
+                        "]' THEN 1 ELSE 0 END = CASE WHEN " + In + " THEN 1 ELSE 0 END"),
+                "")
+          << Locale << " " << Range;
+    }
+    Check({{"SELECT CASE WHEN 'Müller' LIKE 'M[a-z]ller' THEN 1 ELSE 0 END, CASE WHEN 'José' LIKE '%[^a-z]%' "
+            "THEN 1 ELSE 0 END, CASE WHEN 'é' LIKE '[a-f]' THEN 1 ELSE 0 END",
+            "1|0|1"}});
+    // Å is after Z in Danish, beside A in English.
+    EXPECT_EQ(Outcome("SELECT CASE WHEN 'Åberg' LIKE '[A-H]%' THEN 1 ELSE 0 END"),
+              Locale == 1030 ? "0" : "1");
+  }
+  SetFormatSettings(Saved);
 }
 
 // A value meets a column, variable or expression of another type: the server converts it to the type of

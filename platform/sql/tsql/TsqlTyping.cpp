@@ -290,6 +290,14 @@ TsqlType TsqlTyping::TypedOperand(std::size_t AOp, bool ARight) const {
   return ARight ? It->second.second : It->second.first;
 }
 
+std::string TsqlTyping::NegatedType(std::size_t AAt, bool AWholeOnly) const {
+  const auto It = OperandTypes.find(AAt);
+  if (It == OperandTypes.end()) return {};
+  const TsqlType& T = It->second.first;
+  if (!T) return "NULL";
+  return AWholeOnly && !T.Info->IsWhole() ? std::string() : "'" + std::string(T.Info->Name) + "'";
+}
+
 bool TsqlTyping::OperandIs(std::size_t AOp, bool ARight, TypeTest ATest) const {
   const TsqlType T = TypedOperand(AOp, ARight);
   return T && ATest(*T.Info);
@@ -608,6 +616,13 @@ std::vector<TsqlTyping::ArithOp> TsqlTyping::ArithOps(std::size_t B, std::size_t
     if (Simple && Single(L, TokKind::Number) && Single(R, TokKind::Number) && NativeOperands(C, L, R))
       continue; // two numbers: SQLite's operator gives the server's result
     const char* Fn = C == '+' ? FnAdd : C == '/' ? FnDivide : FnModulo;
+    if (C == '/') { // a quotient of ints stays in the int range, as a sum does
+      const TypeKind Left = OperandKind(L, I, I, false), Right = OperandKind(I + 1, R + 1, I, true);
+      if (Left == TypeKind::Int && Right == TypeKind::Int)
+        Fn = FnIntDivide;
+      else if (Left != TypeKind::Other && Right != TypeKind::Other)
+        Fn = FnAnyDivide;
+    }
     if (Texts) Fn = nullptr;
     Ops.push_back(ArithOp{L, I, R, Fn});
   }
@@ -749,7 +764,8 @@ bool TsqlTyping::LiteralFits(std::size_t K, const LiteralForm& AForm) const {
     Digits = Digits && C >= '0' && C <= '9';
   }
   if (Whole != AForm.Whole) return false;
-  if (!Whole || (AForm.Min == LLONG_MIN && AForm.Max == LLONG_MAX)) return true;
+  if (!Whole) return true;
+  // A whole literal beyond 64 bits is none of the whole types' (SQLite would read it as a REAL).
   long long N = 0;
   if (Digits && !X.empty() && X.size() <= 18) {
     // Up to 18 digits fit 64 bits: read in a plain loop, as from_chars would read them.
@@ -1856,11 +1872,12 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
     }
     if (IsPunct(I, '-') || IsPunct(I, '+') || IsPunct(I, '~')) {
       const std::string_view Op = Text(I);
-      ++I;
+      const std::size_t At = I++;
       const Typed A = TypeOperand(I, E, ADepth + 1, AText);
       // A sign is part of a number literal.
       if (A.Literal && Op != "~" && A.Type && A.Type.Info->IsNumeric()) return A;
       NoteLiteral(A);
+      if (Op == "-") OperandTypes[At] = {A.Type, A.Type};
       return {Apply(TsqlUnaryRule(Op, A.Type), AText)};
     }
     ++I;
@@ -2114,6 +2131,7 @@ TsqlTyping::Typed TsqlTyping::TypeCall(std::size_t AName, std::size_t& I, std::s
     if (const std::optional<std::string> Type = TypedStore(First, Args[1], VB, VE); Type && !Type->empty())
       StoreConversions[VB] = {VE, *Type};
   }
+  if (U == "ABS") OperandTypes[AName] = {Arg(0), Arg(0)};
   if (U == "ISNULL" || U == "ABS" || U == "ROUND" || U == "FLOOR" || U == "CEILING" || U == "SIGN" ||
       U == "NULLIF")
     return {Arg(0)};

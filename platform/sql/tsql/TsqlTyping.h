@@ -148,10 +148,14 @@ protected:
   bool IsMoneyArgument(std::size_t I) const;
   bool IsBitExpression(std::size_t B, std::size_t E) const { return IsConversionTo(B, E, IsBitRow); }
   // Whether the typing pass gave the left or right operand of the arithmetic operator at AOp a type that
-  // passes ATest.
+  // passes ATest. (A unary "-" and an ABS keep their one operand's type there too, as both sides.)
   std::unordered_map<std::size_t, std::pair<TsqlType, TsqlType>> OperandTypes;
   TsqlType TypedOperand(std::size_t AOp, bool ARight) const;
   bool OperandIs(std::size_t AOp, bool ARight, TypeTest ATest) const;
+  // The type of the operand of the unary "-" or of the ABS at AAt, as FnNegate and FnAbs take it: the type's
+  // name quoted, NULL where the typing pass did not know it; empty where it did not type the operand, or
+  // (AWholeOnly) where it is known and not a whole type.
+  std::string NegatedType(std::size_t AAt, bool AWholeOnly = false) const;
   // Whether [B, E) is a column whose declared type passes ATest.
   bool IsColumnOf(std::size_t B, std::size_t E, TypeTest ATest) const;
 

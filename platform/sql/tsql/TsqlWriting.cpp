@@ -1350,6 +1350,15 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                                      [](const ArithOp& O, std::size_t At) { return O.Op < At; });
     return It != Ops.end() && It->Op == I ? &*It : nullptr;
   };
+  // The unary "-" open, the innermost last: where its operand ends, and its operand's type (FnNegate).
+  std::vector<std::pair<std::size_t, std::string>> Negations;
+  std::string Negated;
+  const auto CloseNegations = [&](std::size_t I) {
+    for (; !Negations.empty() && Negations.back().first <= I; Negations.pop_back()) {
+      TrimOut(Out);
+      Out += ", " + Negations.back().second + ")";
+    }
+  };
   std::vector<int> SelectLists;      // depths whose SELECT list is being written
   std::vector<int> InLists;          // depths inside the parentheses of an IN list of values
   std::size_t OpenInList = SIZE_MAX; // the last parenthesis opened as an item of a select or IN list
@@ -1464,8 +1473,8 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       while (NextRow != Rows.end() && NextRow->first < I) ++NextRow;
       if (NextRow != Rows.end() && NextRow->first == I && OpenOps.empty() && Unwritten.empty() &&
           Lists.empty() && CollateBefore.empty() && SelectLists.empty() && MinMax.empty() &&
-          Coalesces.empty() && Merged.empty() && FirstSelects.empty() && Compounds.empty() &&
-          Limits.empty() && Singles.empty()) {
+          Negations.empty() && Coalesces.empty() && Merged.empty() && FirstSelects.empty() &&
+          Compounds.empty() && Limits.empty() && Singles.empty()) {
         while (NextLeft < ByLeft.size() && ByLeft[NextLeft]->Left < I) ++NextLeft;
         if (const std::size_t Close = LiteralRowEnd(I, E);
             Close != 0 && (NextLeft == ByLeft.size() || ByLeft[NextLeft]->Left > Close)) {
@@ -1487,6 +1496,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
           CollateBefore.empty() && (SelectLists.empty() || SelectLists.back() != Depth)) {
         QuietUntil = NextLeft == ByLeft.size() ? E : ByLeft[NextLeft]->Left;
         if (!OpenOps.empty()) QuietUntil = std::min(QuietUntil, OpenOps.front()->Right);
+        if (!Negations.empty()) QuietUntil = std::min(QuietUntil, Negations.back().first);
       }
     }
     if (I < QuietUntil) {
@@ -1537,6 +1547,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
                         : StoredValue(C.Type, I, C.End, std::move(Value));
         }
         I = C.End - 1;
+        CloseNegations(I);
         if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
         continue;
       }
@@ -1659,6 +1670,12 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       } else if (X.size() == 1 && (X[0] == '/' || X[0] == '%' || X[0] == '-' || X[0] == '*') && OpAt(I) &&
                  OpAt(I)->Opened) {
         WriteOperator(OpAt(I));
+      } else if (X.size() == 1 && X[0] == '-' && Semantics && !IsBinaryAt(I, B) &&
+                 !(Negated = NegatedType(I, true)).empty()) {
+        // The least value of a whole type has no negation in it, which SQLite's "-" would give.
+        Out += FnNegate;
+        Out += '(';
+        Negations.emplace_back(OperandEnd(I + 1, E, AText), std::move(Negated));
       } else if (Semantics && IsComparisonAt(I)) {
         if (SamePunct(X, "=") && ExpectAssign) {
           ExpectAssign = false;
@@ -1783,6 +1800,7 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
     default:
       break;
     }
+    CloseNegations(I);
     if (!OpenOps.empty() && OpenOps.front()->Right <= I) CloseOpsThrough(From, I);
   }
   if (!Lists.empty()) CloseItems(E);
@@ -2515,12 +2533,9 @@ std::size_t TsqlWriting::Absolute(std::string& Out, std::size_t I, std::size_t E
   std::vector<std::pair<std::size_t, std::size_t>> Args;
   const std::size_t Close = Arguments(I + 1, E, Args, AText);
   if (Args.size() != 1) Refuse("ABS with other than one argument", AText);
-  const TypeKind Kind = KindOf(Args[0].first, Args[0].second);
+  const std::string Type = NegatedType(I);
   Out += std::string(FnAbs) + "(" + Rewrite(Args[0].first, Args[0].second, ABinds, AText) + ", " +
-         (Kind == TypeKind::Int     ? "1"
-          : Kind == TypeKind::Other ? "2"
-                                    : "0") +
-         ")";
+         (Type.empty() ? "NULL" : Type) + ")";
   return Close;
 }
 
