@@ -1,7 +1,8 @@
 // SUM over 1,000,000 rows of a decimal(10, 2) column, exact in whole hundredths, and of a decimal of no known
 // scale (a product database's, exact to the scale each value writes), against the same SUM of a float column,
 // which SQLite adds in doubles. All run in one program on one table; each checks its total (the decimals'
-// exactly: 495000, the float's within a cent).
+// exactly: 495000, the float's within a cent). Target: the exact SUM of decimal(10, 2) at most 1.5x the float
+// one.
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 

@@ -16,6 +16,12 @@ namespace {
 bool InRange(char32_t X, char32_t ALo, char32_t AHi) {
   const auto Unit = [](char32_t C) { return C >= 0xD800 && C <= 0xDFFF; };
   if (Unit(X) || Unit(ALo) || Unit(AHi)) return X >= ALo && X <= AHi;
+  // The letters a to z among themselves (both sides are folded to lower case), and the digits, are in the
+  // same order in every locale's text order: a name matched against [a-z] needs no collator for each
+  // character.
+  const auto Plain = [](char32_t C) { return (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9'); };
+  if (Plain(X) && Plain(ALo) && Plain(AHi) && (X <= '9') == (ALo <= '9') && (X <= '9') == (AHi <= '9'))
+    return X >= ALo && X <= AHi;
   const std::string Text = utf8::Encode(X);
   return CompareServerOrder(Text, utf8::Encode(ALo)) >= 0 && CompareServerOrder(Text, utf8::Encode(AHi)) <= 0;
 }

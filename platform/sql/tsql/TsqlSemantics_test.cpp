@@ -871,11 +871,12 @@ TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
     Fill += "\r\nINSERT INTO Chars VALUES (" + std::to_string(B) + ", '" + (Ch == "'" ? "''" : Ch) + "')";
   }
   C.Execute(Fill);
-  const std::vector<std::pair<std::string, std::string>> Ranges = {{"a", "z"}, {"A", "H"}, {"a", "f"},
-                                                                   {"0", "9"}, {"é", "ö"}, {"Z", "a"},
-                                                                   {"!", "/"}, {"y", "ÿ"}, {"Å", "Æ"}};
+  const std::vector<std::pair<std::string, std::string>> Ranges = {
+      {"a", "z"}, {"A", "H"}, {"a", "f"}, {"0", "9"}, {"é", "ö"}, {"Z", "a"},
+      {"!", "/"}, {"y", "ÿ"}, {"Å", "Æ"}, {"v", "w"}, {"W", "x"}, {"3", "7"}};
   const TFormatSettings Saved = GetFormatSettings();
-  for (const int Locale : {1030, 1033}) {
+  // Every locale the system knows: Danish, Swedish, Norwegian, American and British English.
+  for (const int Locale : {1030, 1053, 1044, 1033, 2057}) {
     SetFormatSettings(TFormatSettings::ForLocale(Locale));
     for (const auto& [Lo, Hi] : Ranges) {
       const std::string In = "C >= '" + Lo + "' AND C <= '" + Hi + "'", Range = Lo + "-" + Hi;
@@ -895,7 +896,7 @@ TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
             "1|0|1"}});
     // Å is after Z in Danish, beside A in English.
     EXPECT_EQ(Outcome("SELECT CASE WHEN 'Åberg' LIKE '[A-H]%' THEN 1 ELSE 0 END"),
-              Locale == 1030 ? "0" : "1");
+              Locale == 1033 || Locale == 2057 ? "1" : "0");
   }
   SetFormatSettings(Saved);
 }
