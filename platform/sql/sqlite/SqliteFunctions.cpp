@@ -965,7 +965,12 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     std::int64_t M = 0;
     bool Fits = false;
     if (Vt == SQLITE_INTEGER || Vt == SQLITE_FLOAT) {
-      Fits = MoneyOf(V, M);
+      // A float is its REAL: those nearest the range's ends lie past them, where they stand for the ends in
+      // an amount kept as a REAL. 922337203685477.5 is the last REAL before the top, and its negative the
+      // last after the bottom.
+      Fits =
+          (!ASource.Float || Vt != SQLITE_FLOAT || std::fabs(sqlite3_value_double(V)) <= 922337203685477.5) &&
+          MoneyOf(V, M);
     } else if (Vt == SQLITE_TEXT && !LooksStored(TextOf(V)) && !IsDateKind(ASource.K)) {
       std::string_view S = TrimBoth(TextOf(V));
       std::string Plain;
@@ -1219,6 +1224,16 @@ bool Operands(const ArithValue& A, const ArithValue& B, std::int64_t (&AInt)[2],
   return true;
 }
 
+// A float result: one beyond the float range is the server's error 8115, where SQLite would go on with Inf.
+bool FloatResult(ArithValue& A, double D, Raised& E) {
+  if (!std::isfinite(D)) {
+    E = {8115, "Arithmetic overflow error converting expression to data type float."};
+    return false;
+  }
+  A.SetReal(D);
+  return true;
+}
+
 // One operator of the arithmetic functions: AValue op B into AValue, with the operator's further arguments
 // (scales) in AMore. Neither operand is NULL.
 using ArithStep = bool (*)(ArithValue& AValue, const ArithValue& B, const int* AMore, Raised& AError);
@@ -1236,7 +1251,7 @@ bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   double D[2];
   bool Ints = false;
   if (!Operands(A, B, I, D, Ints, E)) return false;
-  if (!Ints) return A.SetReal(D[0] + D[1]), true;
+  if (!Ints) return FloatResult(A, D[0] + D[1], E);
   std::int64_t R = 0;
   if (__builtin_add_overflow(I[0], I[1], &R)) {
     E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
@@ -1271,7 +1286,7 @@ template <bool AModulo> bool DivideStep(ArithValue& A, const ArithValue& B, cons
       E = Refusal("% of a float");
       return false;
     }
-    return A.SetReal(D[0] / D[1]), true;
+    return FloatResult(A, D[0] / D[1], E);
   }
   if (I[0] == INT64_MIN && I[1] == -1) {
     E = Overflow("bigint");
@@ -1302,7 +1317,7 @@ template <char Op, Operand AKind> bool IntStep(ArithValue& A, const ArithValue& 
   double D[2];
   bool Ints = false;
   if (!Operands(A, B, I, D, Ints, E)) return false;
-  if (!Ints) return A.SetReal(Op == '+' ? D[0] + D[1] : Op == '-' ? D[0] - D[1] : D[0] * D[1]), true;
+  if (!Ints) return FloatResult(A, Op == '+' ? D[0] + D[1] : Op == '-' ? D[0] - D[1] : D[0] * D[1], E);
   std::int64_t R = 0;
   if (Op == '+'   ? __builtin_add_overflow(I[0], I[1], &R)
       : Op == '-' ? __builtin_sub_overflow(I[0], I[1], &R)

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <unordered_set>
@@ -344,6 +345,23 @@ bool SameParamKinds(std::string_view AKinds, const TParamList& AParams) {
   return At == AKinds.size();
 }
 
+// A float parameter holds a number: the server refuses a NaN or an infinity as it reads the parameters,
+// before any of the batch runs (where SQLite would store NULL for a NaN, and Inf).
+void CheckParamValues(const TParamList& AParams, const char* ABackend, std::string_view ASql) {
+  int Place = 0;
+  for (const TParam& P : AParams.Items()) {
+    ++Place;
+    if (P.Value.Kind() == TVarKind::Double && !std::isfinite(P.Value.Get<double>()))
+      throw EDatabaseError(
+          "The incoming tabular data stream (TDS) remote procedure call (RPC) protocol stream is "
+          "incorrect. Parameter " +
+              std::to_string(Place) + " (\"@" + P.Name +
+              "\"): The supplied value is not a valid instance of data type float. Check the "
+              "source data for invalid values.",
+          8023, "42000", ABackend, ASql);
+  }
+}
+
 // The most translations of one text for different kinds of values that are kept.
 constexpr int KindsPerTextMax = 8;
 
@@ -398,6 +416,7 @@ void TsqlRunner::RunTextAsGiven(std::string_view ASql, const TParamList& AParams
     if (!LoneRollback()) CheckNotLost(ASql);
     return RollbackTran(ASql);
   }
+  CheckParamValues(AParams, FBackend, ASql);
   FollowSchema();
   if (ASql.size() > CachedSqlMaxLength) {
     // A script with variables is checked whole before any of it runs (see VariableCheck): read once for the

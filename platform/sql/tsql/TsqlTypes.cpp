@@ -491,6 +491,34 @@ TsqlRule TsqlComparisonRule(const TsqlType& A, const TsqlType& B, bool AStore) {
                        : "a value of type " + NameOf(A) + " compared with one of type " + NameOf(B));
 }
 
+bool TsqlStoresInto(const TsqlType& ATo) {
+  if (!ATo) return true;
+  switch (ATo.Info->Id) {
+  case TsqlTypeId::Time:
+  case TsqlTypeId::UniqueIdentifier:
+    return false;
+  case TsqlTypeId::Binary:
+  case TsqlTypeId::VarBinary:
+    return ATo.Length < 0; // a max holds any value as it is
+  default:
+    return true;
+  }
+}
+
+TsqlRule TsqlStoreRule(const TsqlType& ATo, const TsqlType& AFrom) {
+  if (!TsqlStoresInto(ATo)) return NoRule("a value stored into a column or variable of type " + NameOf(ATo));
+  if (!ATo || !AFrom) return Unknown();
+  const TsqlTypeInfo& From = *AFrom.Info;
+  if ((ATo.Is(TsqlTypeId::Text) || ATo.Is(TsqlTypeId::NText)) &&
+      (From.IsNumeric() || From.IsDate() || From.Family == TsqlFamily::Time ||
+       From.Family == TsqlFamily::Guid))
+    return {TsqlRule::Kind::Error,
+            {},
+            206,
+            "Operand type clash: " + NameOf(AFrom) + " is incompatible with " + NameOf(ATo)};
+  return TsqlComparisonRule(ATo, AFrom, true);
+}
+
 TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A) {
   if (!A) return Unknown();
   const std::string Op = Lower(AFunction);

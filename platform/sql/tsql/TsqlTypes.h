@@ -147,6 +147,15 @@ TsqlRule TsqlArithmeticRule(std::string_view AOp, const TsqlType& A, const TsqlT
 TsqlRule TsqlUnaryRule(std::string_view AOp, const TsqlType& A);
 // A comparison (= <> < > ...), and a value stored into a column or variable of type A (AStore).
 TsqlRule TsqlComparisonRule(const TsqlType& A, const TsqlType& B, bool AStore = false);
+// A value of type AFrom stored into a column or variable of type ATo: the server's conversion for the pair,
+// its error (a number, date or uniqueidentifier into text or ntext is 206), or no rule the layer has. The
+// types whose conversion the layer does not carry out (see TsqlStoresInto) refuse a value of any type, also
+// one whose type is not known (AFrom empty).
+TsqlRule TsqlStoreRule(const TsqlType& ATo, const TsqlType& AFrom);
+// Whether the layer converts a value stored into a column or variable of type ATo as the server does: not
+// into time, uniqueidentifier, binary(n) or varbinary(n), whose rounding, padding and checks it lacks. (A
+// real keeps a double: REAL is also SQLite's own name, which outside tools declare their doubles with.)
+bool TsqlStoresInto(const TsqlType& ATo);
 // SUM, AVG, MAX, MIN (AFunction upper case) of a value of type A.
 TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A);
 // The results of one CASE, COALESCE or UNION column, two at a time: the type they share.

@@ -656,6 +656,9 @@ std::string TsqlTyping::StoreTypeOf(const DeclaredColumn& Column, std::size_t VB
   const std::string& Declared = Column.Declared;
   const TsqlTypeInfo* Row = Column.Type.Info;
   if (!Row) return {};
+  // A value whose type is not known here is refused all the same where the column's type takes none.
+  if (!TsqlStoresInto(Column.Type) && !NullValue(VB, VE))
+    Apply(TsqlStoreRule(Column.Type, {}), StatementText(VB, VE));
   if (Semantics)
     if (const Typed From = StoreSource(VB, VE); From.Type) {
       const TsqlType& To = Column.Type;
@@ -1245,6 +1248,8 @@ TsqlTyping::CastType TsqlTyping::DeclaredType(std::size_t B, std::size_t E, std:
   if (!Row || !Row->Converted || Row->Id == TsqlTypeId::Image ||
       (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
     Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
+  if (const TsqlType Type = ParseTsqlType(StatementText(B, E)); !TsqlStoresInto(Type))
+    Apply(TsqlStoreRule(Type, {}), AText);
   CastType T = CastTypeAt(B, E, AText);
   // a declared VARCHAR without a length holds one character
   if (Row->Sizing == TsqlSizing::Length && T.Length == 0) T.Length = Row->DefaultSize;
@@ -1261,6 +1266,9 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
   if (const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
       Semantics && T && (T->IsCharacter() || T->IsDate()) && !(VE == VB + 1 && IsTextOperand(VB))) {
     const Typed From = StoreSource(VB, VE);
+    // A number is days to the older date kinds and the server's error 206 to the newer, as in a column.
+    if (T->IsDate() && From.Type && From.Type.Info->IsNumeric())
+      CheckNumberAsDate(*T, From.Type.Info->IsWhole(), StatementText(VB, VE));
     if (From.Type.IsFamily(TsqlFamily::Decimal) && T->IsCharacter())
       Scale = ", " + std::to_string(From.Type.Scale);
     // A date of another type is a value of its own type first.
@@ -1442,7 +1450,7 @@ void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE,
 void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const {
   if (AValue.NullParameter) return; // stored as NULL into any column (the system clears a blob so)
   if (ATo && ATo.Info->IsCharacter()) NoteLiteral(AValue); // a decimal's text is not SQLite's
-  ApplyComparison(ATo, AValue.Type, AText, true);
+  if (ATo && AValue.Type) Apply(TsqlStoreRule(ATo, AValue.Type), AText);
 }
 
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
@@ -1517,6 +1525,12 @@ std::optional<std::string> TsqlTyping::TypedStore(const TsqlType& ATo, const Typ
   // Money rounds into a whole number, half away from zero, where other numbers are cut: the conversion is
   // told the source's type, whatever its shape (a lone money column names itself).
   if (To.IsWhole() && To.Family != TsqlFamily::Bit && From.Family == TsqlFamily::Money && !AFrom.Literal) {
+    StoreSources[VB] = AFrom.Type;
+    return std::string(To.Name);
+  }
+  // A float is told as such to the conversion into money: the REALs nearest money's ends, which stand for
+  // them in an amount kept as a REAL, lie past them as floats.
+  if (To.Family == TsqlFamily::Money && From.Family == TsqlFamily::Approximate) {
     StoreSources[VB] = AFrom.Type;
     return std::string(To.Name);
   }

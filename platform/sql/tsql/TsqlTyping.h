@@ -440,12 +440,11 @@ protected:
   std::unordered_set<std::size_t> RealLiterals;
 
   TsqlType Apply(const TsqlRule& ARule, std::string_view AText) const;
-  // Apply of TsqlComparisonRule(A, C, AStore). Operands of one family, or one of a type not known here, are
-  // compared (and stored) by that rule's first cases, without an error: most comparisons are such, and are
-  // passed without making the rule.
-  void ApplyComparison(const TsqlType& A, const TsqlType& C, std::string_view AText,
-                       bool AStore = false) const {
-    if (A && C && A.Info->Family != C.Info->Family) Apply(TsqlComparisonRule(A, C, AStore), AText);
+  // Apply of TsqlComparisonRule(A, C). Operands of one family, or one of a type not known here, are compared
+  // by that rule's first cases, without an error: most comparisons are such, and are passed without making
+  // the rule.
+  void ApplyComparison(const TsqlType& A, const TsqlType& C, std::string_view AText) const {
+    if (A && C && A.Info->Family != C.Info->Family) Apply(TsqlComparisonRule(A, C), AText);
   }
 
   TsqlType DeclaredTsqlType(std::string_view ADeclared) const;
@@ -511,7 +510,12 @@ protected:
   std::string DateAddType(std::size_t B, std::size_t E, std::string_view AText);
   std::string DateOperandOrigin(std::size_t B, std::size_t E, std::string_view AText);
 
-  // AValue stored into a column or variable of type ATo.
+  // Whether [VB, VE) is NULL: the keyword, or a client parameter bound to NULL, stored as NULL into any type.
+  bool NullValue(std::size_t VB, std::size_t VE) const {
+    return VE == VB + 1 &&
+           (IsWord(VB, "NULL") || (Tok(VB).Kind == TokKind::Param && ParamKindAt(VB) == TsqlParamKind::Null));
+  }
+  // AValue stored into a column or variable of type ATo, by TsqlStoreRule.
   void Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const;
 
   // The server's type of the value [VB, VE) stored into a column or variable; none where it is not known (a
