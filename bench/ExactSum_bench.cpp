@@ -1,6 +1,7 @@
-// SUM over 1,000,000 rows of a decimal(10, 2) column, exact in whole hundredths, against the same SUM of a
-// float column, which SQLite adds in doubles. Both run in one program on one table; each checks its total
-// (the decimal's exactly: 495000, the float's within a cent). Target: the exact SUM at most 1.5x the float
+// SUM over 1,000,000 rows of a decimal(10, 2) column, exact in whole hundredths, and of a decimal of no known
+// scale (a product database's, exact to the scale each value writes), against the same SUM of a float column,
+// which SQLite adds in doubles. All run in one program on one table; each checks its total (the decimals'
+// exactly: 495000, the float's within a cent). Target: the exact SUM of decimal(10, 2) at most 1.5x the float
 // one.
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
@@ -19,7 +20,7 @@ using namespace kalvero::sql;
 
 constexpr int Rows = 1000000;
 
-// A table L of Rows rows, Amt and F both (i mod 100) / 100, on one connection for the whole run.
+// A table L of Rows rows, Amt, D and F all (i mod 100) / 100, on one connection for the whole run.
 struct SumDatabase {
   std::filesystem::path Dir =
       std::filesystem::temp_directory_path() / ("kalvero_exactsum_" + std::to_string(std::random_device{}()));
@@ -31,9 +32,10 @@ struct SumDatabase {
     C.SetParam("Database", File);
     C.Open();
     C.Execute("CREATE TABLE L (Id int, Amt decimal(10, 2), F float)");
-    C.ExecuteNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
-                    std::to_string(Rows) +
-                    ") INSERT INTO L SELECT I, (I % 100) / 100.0, (I % 100) / 100.0 FROM N");
+    C.ExecuteNative("ALTER TABLE L ADD COLUMN D decimal"); // as a product database declares it
+    C.ExecuteNative(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " + std::to_string(Rows) +
+        ") INSERT INTO L SELECT I, (I % 100) / 100.0, (I % 100) / 100.0, (I % 100) / 100.0 FROM N");
   }
   ~SumDatabase() {
     C.Close();
@@ -67,6 +69,11 @@ void SumDecimal(benchmark::State& AState) {
   Sum(AState, "SELECT SUM(Amt) FROM L", 0);
 }
 BENCHMARK(SumDecimal)->Unit(benchmark::kMillisecond);
+
+void SumDecimalOfNoKnownScale(benchmark::State& AState) {
+  Sum(AState, "SELECT SUM(D) FROM L", 0);
+}
+BENCHMARK(SumDecimalOfNoKnownScale)->Unit(benchmark::kMillisecond);
 
 void SumFloat(benchmark::State& AState) {
   Sum(AState, "SELECT SUM(F) FROM L", 0.01);

@@ -596,9 +596,24 @@ bool UnitsOfText(std::string_view AText, int AScale, __int128& AOut) {
   return true;
 }
 
+// The shortest text that reads back as AReal, in fixed form; empty where ABuf does not hold it.
+std::string_view ShortestFixed(double AReal, char (&ABuf)[80]) {
+  const auto R = std::to_chars(ABuf, ABuf + sizeof ABuf, AReal, std::chars_format::fixed);
+  return {ABuf, R.ec == std::errc() ? static_cast<std::size_t>(R.ptr - ABuf) : 0};
+}
+
 // AValue (an INTEGER or a REAL) in units of 10^-AScale; false where it is no number, not a value of that
-// scale, or beyond what the layer carries exactly.
-bool ExactUnits(const ArithValue& AValue, int AScale, __int128& AOut) {
+// scale, or beyond what the layer carries exactly. A scale of StoredScale becomes the one the value writes:
+// an INTEGER's 0, a REAL's that of its shortest form, which is its value.
+bool ExactUnits(const ArithValue& AValue, int& AScale, __int128& AOut) {
+  if (AScale == StoredScale && AValue.Type == SQLITE_FLOAT) {
+    char Buf[80];
+    const std::string_view Text = ShortestFixed(AValue.Real, Buf);
+    const std::size_t Point = Text.find('.');
+    AScale = Point == std::string_view::npos ? 0 : static_cast<int>(Text.size() - Point - 1);
+    return !Text.empty() && AScale <= MaxExactScale && UnitsOfText(Text, AScale, AOut);
+  }
+  if (AScale == StoredScale) AScale = 0;
   if (AScale < 0 || AScale > MaxExactScale) return false;
   if (AValue.Type == SQLITE_INTEGER) {
     return !__builtin_mul_overflow(static_cast<__int128>(AValue.Int), Pow10Whole(AScale), &AOut) &&
@@ -620,9 +635,8 @@ bool ExactUnits(const ArithValue& AValue, int AScale, __int128& AOut) {
     }
   }
   char Buf[80];
-  const auto R = std::to_chars(Buf, Buf + sizeof Buf, D, std::chars_format::fixed);
-  return R.ec == std::errc() &&
-         UnitsOfText(std::string_view(Buf, static_cast<std::size_t>(R.ptr - Buf)), AScale, AOut);
+  const std::string_view Text = ShortestFixed(D, Buf);
+  return !Text.empty() && UnitsOfText(Text, AScale, AOut);
 }
 
 // The text of AUnits units of 10^-AScale: "[-]digits[.digits]".
@@ -1513,9 +1527,10 @@ void StoreText(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
 }
 
 // (a, b, scale of a, scale of b, scale of the quotient): the server's quotient of decimals, cut to its scale.
-// Where rounding to the scale would give another value, it is refused.
+// Where rounding to the scale would give another value, it is refused. A quotient of StoredScale (an AVG
+// of decimals of no known scale) has the scale of AVG's rule, max(6, scale of a).
 bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
-  const int S1 = AMore[0], S2 = AMore[1], Scale = AMore[2];
+  int S1 = AMore[0], S2 = AMore[1];
   __int128 A = 0, B = 0;
   const auto Fail = [&](Raised AError) {
     E = std::move(AError);
@@ -1523,6 +1538,7 @@ bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMor
   };
   if (!ExactUnits(AValue, S1, A) || !ExactUnits(AB, S2, B))
     return Fail(Refusal("/ of decimal values of another scale or type"));
+  const int Scale = AMore[2] == StoredScale ? std::max(6, S1) : AMore[2];
   if (B == 0) return Fail({8134, "Divide by zero error encountered."});
   // a / b = A * 10^S2 / (B * 10^S1), in units of 10^-(Scale + 1): one digit beyond the scale.
   const int Shift = S2 + Scale + 1 - S1;
@@ -1537,12 +1553,14 @@ bool DecimalDivideStep(ArithValue& AValue, const ArithValue& AB, const int* AMor
 
 // (a, b, scale of a, scale of b, scale of the result, its type) the server's exact a + b, a - b or a * b of
 // decimals and money: of 0.1 + 0.2 it is 0.3, where REALs would give 0.30000000000000004. The result is
-// rounded half away from zero to its type's scale and has its type's range (ExactKind).
+// rounded half away from zero to its type's scale and has its type's range (ExactKind); of StoredScale it is
+// the exact result, which 38 decimals must hold.
 template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, const int* AMore, Raised& E) {
-  const int S1 = AMore[0], S2 = AMore[1];
+  int S1 = AMore[0], S2 = AMore[1];
   __int128 A = 0, B = 0, R = 0;
-  if (AMore[2] < 0 || AMore[2] > MaxExactScale || !ExactUnits(AValue, S1, A) || !ExactUnits(AB, S2, B)) {
-    E = Refusal("decimal arithmetic on values of another scale or type");
+  if ((AMore[2] < 0 && AMore[2] != StoredScale) || AMore[2] > MaxExactScale || !ExactUnits(AValue, S1, A) ||
+      !ExactUnits(AB, S2, B)) {
+    E = Refusal("decimal arithmetic on values of another scale or type, or beyond 38 digits");
     return false;
   }
   // Each is below 10^38 units: a sum fits 128 bits, a product may not.
@@ -1556,7 +1574,9 @@ template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, co
                __builtin_mul_overflow(B, Pow10Whole(Scale - S2), &B);
     R = Op == '+' ? A + B : A - B;
   }
-  if (Overflow) {
+  if (AMore[2] == StoredScale)
+    for (; Scale > MaxExactScale && R % 10 == 0; --Scale) R /= 10;
+  if (Overflow || Scale > MaxExactScale) {
     E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
     return false;
   }
@@ -1564,15 +1584,17 @@ template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, co
     E = Refusal("decimal arithmetic of another type");
     return false;
   }
-  return SetExact(AValue, Rescaled(R, Scale, AMore[2]), AMore[2], static_cast<ExactKind>(AMore[3]), E);
+  const int To = AMore[2] == StoredScale ? Scale : AMore[2];
+  return SetExact(AValue, Rescaled(R, Scale, To), To, static_cast<ExactKind>(AMore[3]), E);
 }
 
 // SUM of decimal or money values of one scale (FnExactSum's names: the scale, and money's range), exact; the
-// quotient of AVG divides it.
+// quotient of AVG divides it. Of StoredScale, the sum has the largest scale of the values so far.
 // SQLite aligns an aggregate's state to 8 bytes: the sum is kept in bytes and copied in and out.
 struct ExactSumState {
   unsigned char Sum[sizeof(__int128)];
   bool Any, Failed;
+  signed char Scale; // the sum's
   __int128 Total() const {
     __int128 R;
     std::memcpy(&R, Sum, sizeof R);
@@ -1591,15 +1613,21 @@ void ExactSumStep(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   auto* S = static_cast<ExactSumState*>(sqlite3_aggregate_context(Ctx, sizeof(ExactSumState)));
   if (!S) return sqlite3_result_error_nomem(Ctx);
   if (S->Failed || sqlite3_value_type(Argv[0]) == SQLITE_NULL) return;
-  __int128 N = 0;
+  __int128 N = 0, Total = S->Total();
+  int Scale = ExactSumScale(Ctx);
   Raised E;
-  if (!ExactUnits(ArithValueOf(Argv[0]), ExactSumScale(Ctx), N))
-    E = Refusal("SUM of decimal values of another scale or type");
-  else if (__int128 Total = 0;
-           __builtin_add_overflow(S->Total(), N, &Total) || Total >= DecimalLimit || Total <= -DecimalLimit)
+  if (!ExactUnits(ArithValueOf(Argv[0]), Scale, N))
+    E = Refusal("SUM of decimal values of another scale or type, or beyond 38 digits");
+  else if ((S->Scale < Scale && __builtin_mul_overflow(Total, Pow10Whole(Scale - S->Scale), &Total)) ||
+           (Scale < S->Scale && __builtin_mul_overflow(N, Pow10Whole(S->Scale - Scale), &N)) ||
+           __builtin_add_overflow(Total, N, &Total) || Total >= DecimalLimit || Total <= -DecimalLimit)
     E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
-  else
-    return std::memcpy(S->Sum, &Total, sizeof Total), void(S->Any = true);
+  else {
+    std::memcpy(S->Sum, &Total, sizeof Total);
+    S->Scale = static_cast<signed char>(std::max<int>(Scale, S->Scale));
+    S->Any = true;
+    return;
+  }
   S->Failed = true;
   SetError(Ctx, E);
 }
@@ -1609,8 +1637,7 @@ void ExactSumFinal(sqlite3_context* Ctx) {
   if (!S || !S->Any || S->Failed) return sqlite3_result_null(Ctx);
   ArithValue R;
   Raised E;
-  if (!SetExact(R, S->Total(), ExactSumScale(Ctx), ExactSumMoney(Ctx) ? ExactKind::Money : ExactKind::Decimal,
-                E))
+  if (!SetExact(R, S->Total(), S->Scale, ExactSumMoney(Ctx) ? ExactKind::Money : ExactKind::Decimal, E))
     return SetError(Ctx, E);
   ResultArith(Ctx, R);
 }
@@ -2337,13 +2364,13 @@ std::shared_ptr<SqliteSchema> RegisterSqliteFunctions(sqlite3* ADb) {
                                      Schema.get(), F.second, nullptr, nullptr, nullptr),
           Name);
   // One name for each scale, so that SUM(DISTINCT ...), which takes one argument, is exact too.
-  for (int Scale = 0; Scale <= MaxExactScale + 1; ++Scale) {
+  for (int Scale = StoredScale; Scale <= MaxExactScale + 1; ++Scale) {
     const bool Money = Scale > MaxExactScale;
     const std::string Name = ExactSumName(Money ? 4 : Scale, Money);
-    Check(sqlite3_create_function_v2(ADb, Name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                     reinterpret_cast<void*>(static_cast<std::intptr_t>(
-                                         ((Money ? 4 : Scale) << 1) | (Money ? 1 : 0))),
-                                     nullptr, ExactSumStep, ExactSumFinal, nullptr),
+    Check(sqlite3_create_function_v2(
+              ADb, Name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+              reinterpret_cast<void*>(static_cast<std::intptr_t>((Money ? 4 : Scale) * 2 + (Money ? 1 : 0))),
+              nullptr, ExactSumStep, ExactSumFinal, nullptr),
           Name.c_str());
   }
   Check(sqlite3_create_function_v2(ADb, FnSingle, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SubtypeFlags,

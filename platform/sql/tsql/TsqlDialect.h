@@ -37,6 +37,9 @@ inline constexpr const char* FnModulo = "tsql_modulo"; // a % b
 inline constexpr const char* FnDecimalDivide = "tsql_decimal_divide";
 // (a, b, scale of a, scale of b, scale of the result, money) a + b, a - b, a * b of decimals and money,
 // exact, rounded to the result's scale; money (1) has money's range.
+// A scale of StoredScale is a decimal of no known scale (a product database's): its value is the decimal its
+// stored value writes, and a result of that scale is the exact one.
+inline constexpr int StoredScale = -1;
 inline constexpr const char* FnDecimalAdd = "tsql_decimal_add";
 inline constexpr const char* FnDecimalSubtract = "tsql_decimal_subtract";
 inline constexpr const char* FnDecimalMultiply = "tsql_decimal_multiply";
@@ -71,9 +74,12 @@ inline constexpr const char* FnArith = "tsql_arith";
 // (sum, known) a SUM the server types as int: beyond the int range it is the server's error 8115 where the
 // values are known to be int (known 1), and refused where their type is not known (known 0).
 inline constexpr const char* FnIntSum = "tsql_int_sum";
-// (value) SUM of decimal values of one scale, or of money, exact: the function of ExactSumName.
+// (value) SUM of decimal values of one scale (or of StoredScale: to the largest of theirs), or of money,
+// exact: the function of ExactSumName.
 inline std::string ExactSumName(int AScale, bool AMoney) {
-  return AMoney ? std::string("tsql_exact_sum_money") : "tsql_exact_sum_" + std::to_string(AScale);
+  return AMoney                  ? std::string("tsql_exact_sum_money")
+         : AScale == StoredScale ? std::string("tsql_exact_sum_stored")
+                                 : "tsql_exact_sum_" + std::to_string(AScale);
 }
 // (value, operator) a value summed or averaged: a text is the server's error 8117.
 inline constexpr const char* FnNumber = "tsql_number";

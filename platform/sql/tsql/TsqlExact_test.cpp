@@ -1,5 +1,6 @@
 // Money and decimal values are exact wherever they are computed: each operator, SUM, AVG, MIN and MAX, a
 // variable, a comparison and a store give the server's exact value of the result's type, or an error.
+#include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 
@@ -21,18 +22,45 @@ protected:
               "CREATE TABLE Acc (Id int, A money, B money, T money, Bal money, Pay money)\r\n"
               "INSERT INTO Folio VALUES (1, 0.10, 0.10) INSERT INTO Folio VALUES (1, 0.20, 0.20)\r\n"
               "INSERT INTO Folio VALUES (1, -0.30, -0.30) INSERT INTO Folio VALUES (2, 5, 5)\r\n"
-              "INSERT INTO Acc VALUES (1, 0.10, 0.20, 0.30, 0.10, 0.20)");
+              "INSERT INTO Acc VALUES (1, 0.10, 0.20, 0.30, 0.10, 0.20)\r\n"
+              // A product database's decimals, of no known scale.
+              "INSERT INTO Lines VALUES (1, 1, 0.10) INSERT INTO Lines VALUES (2, 1, 0.20)\r\n"
+              "INSERT INTO Lines VALUES (3, 1, -0.30) INSERT INTO Lines VALUES (4, 2, 5)\r\n"
+              "INSERT INTO Lines VALUES (5, 3, 0.005) INSERT INTO Lines VALUES (6, 3, -0.001)\r\n"
+              "INSERT INTO Lines VALUES (7, 3, 0.2)");
   }
 };
 
 TEST_F(Exact, BalancedFoliosSumToZero) {
-  Check({{"SELECT Folio FROM Folio GROUP BY Folio HAVING SUM(Amount) <> 0", "2"},
-         {"SELECT Folio FROM Folio GROUP BY Folio HAVING SUM(Amt) <> 0", "2"},
-         {"SELECT CASE WHEN SUM(Amt) = 0 THEN 'closed' ELSE 'open' END FROM Folio WHERE Folio = 1", "closed"},
-         {"SELECT SUM(Amount), SUM(Amt) FROM Folio WHERE Folio = 1", "0|0"},
-         {"INSERT INTO Bal SELECT Folio, SUM(Amt) FROM Folio GROUP BY Folio "
-          "SELECT Folio FROM Bal WHERE Total = 0",
-          "1"}});
+  Check(
+      {{"SELECT Folio FROM Folio GROUP BY Folio HAVING SUM(Amount) <> 0", "2"},
+       {"SELECT Folio FROM Folio GROUP BY Folio HAVING SUM(Amt) <> 0", "2"},
+       {"SELECT CASE WHEN SUM(Amt) = 0 THEN 'closed' ELSE 'open' END FROM Folio WHERE Folio = 1", "closed"},
+       {"SELECT SUM(Amount), SUM(Amt) FROM Folio WHERE Folio = 1", "0|0"},
+       {"INSERT INTO Bal SELECT Folio, SUM(Amt) FROM Folio GROUP BY Folio "
+        "SELECT Folio FROM Bal WHERE Total = 0",
+        "1"},
+       {"SELECT Folio FROM Lines GROUP BY Folio HAVING SUM(Amount) <> 0", "2;3"},
+       {"SELECT Folio, SUM(Amount), AVG(Amount) FROM Lines GROUP BY Folio", "1|0|0;2|5|5;3|0,204|0,068"},
+       {"DELETE FROM Bal INSERT INTO Bal SELECT Folio, SUM(Amount) FROM Lines GROUP BY Folio "
+        "SELECT Folio FROM Bal WHERE Total = 0",
+        "1"},
+       {"SELECT COUNT(*) FROM Lines A, Lines B, Lines C WHERE A.Id = 1 AND B.Id = 2 AND C.Id = 3 "
+        "AND A.Amount + B.Amount + C.Amount = 0 AND A.Amount * 3 = -C.Amount AND C.Amount - A.Amount = -0.4",
+        "1"}});
+}
+
+// A decimal of no known scale is carried within 38 digits: beyond them, or of a stored value not so
+// written, the statement fails rather than give another value.
+TEST_F(Exact, DecimalsOfNoKnownScaleBeyond38DigitsFail) {
+  C.ExecuteNative("INSERT INTO Lines VALUES (10, 9, 1e-20), (11, 9, 1e20), (12, 8, 1e-39)");
+  for (const Case& X : std::vector<Case>{
+           {"SELECT SUM(Amount) FROM Lines WHERE Folio = 9", "#8115"},
+           {"SELECT A.Amount * A.Amount FROM Lines A WHERE Id = 10", "#8115"},
+           {"SELECT A.Amount + B.Amount FROM Lines A, Lines B WHERE A.Id = 10 AND B.Id = 11", "#8115"},
+           {"SELECT SUM(Amount) FROM Lines WHERE Folio = 8", "#refused"},
+           {"SELECT Amount + 1 FROM Lines WHERE Folio = 8", "#refused"}})
+    EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
 }
 
 TEST_F(Exact, MoneyOperatorsAreExact) {
@@ -77,8 +105,9 @@ __int128 Pow10(int N) {
   return R;
 }
 
-// A rounded half away from zero to AScale decimals.
+// A rounded half away from zero to AScale decimals (of StoredScale, A itself).
 Units RoundTo(Units A, int AScale) {
+  if (AScale == StoredScale) return A;
   if (AScale >= A.Scale) return {A.N * Pow10(AScale - A.Scale), AScale};
   const __int128 Step = Pow10(A.Scale - AScale), Q = A.N / Step, Rest = A.N % Step;
   return {Q + (Rest * 2 >= Step ? 1 : Rest * 2 <= -Step ? -1 : 0), AScale};
@@ -99,29 +128,34 @@ Units Parse(const std::string& AText) {
   return R;
 }
 
-// The types of the table whose values are exact: each decimal row with a size, money, and the whole types
-// beside them.
+// The types of the table whose values are exact: each decimal row with a size and without (a product
+// database's decimal, of no known scale), money, and the whole types beside them.
 std::vector<TsqlType> ExactTypes() {
   std::vector<TsqlType> R;
   for (const TsqlTypeInfo& T : TsqlTypes()) {
-    if (T.Family == TsqlFamily::Decimal)
+    if (T.Family == TsqlFamily::Decimal) {
       R.push_back({&T, 0, T.Id == TsqlTypeId::Decimal ? 10 : 19, T.Id == TsqlTypeId::Decimal ? 2 : 6});
-    else if (T.Family == TsqlFamily::Money || T.Family == TsqlFamily::Integer)
+      R.push_back({&T});
+    } else if (T.Family == TsqlFamily::Money || T.Family == TsqlFamily::Integer)
       R.push_back({&T});
   }
   return R;
 }
 
+// A type's scale; StoredScale for a decimal of no known scale, whose value has the scale it is written with.
 int ScaleOf(const TsqlType& T) {
-  return T.IsFamily(TsqlFamily::Money) ? 4 : T.IsFamily(TsqlFamily::Decimal) ? T.Scale : 0;
+  return T.IsFamily(TsqlFamily::Money)                         ? 4
+         : T.IsFamily(TsqlFamily::Decimal) && T.Precision == 0 ? StoredScale
+         : T.IsFamily(TsqlFamily::Decimal)                     ? T.Scale
+                                                               : 0;
 }
 
 // A value of the type: a tenth (0.1 or 0.2, whose REALs do not add up) or, large, as many digits as the type
-// and a REAL both hold, one whole digit short of the type's range.
+// and a REAL both hold, one whole digit short of the type's range (of no known scale: eight decimals).
 std::string ValueOf(const TsqlType& T, bool ALarge, bool ASecond) {
-  const int Scale = ScaleOf(T);
+  const int Scale = ScaleOf(T) == StoredScale ? 8 : ScaleOf(T);
   if (!ALarge) return Scale == 0 ? (ASecond ? "2" : "1") : (ASecond ? "0.2" : "0.1");
-  const int Digits = T.IsFamily(TsqlFamily::Decimal) ? T.Precision : T.Info->Digits;
+  const int Digits = !T.IsFamily(TsqlFamily::Decimal) ? T.Info->Digits : T.Precision > 0 ? T.Precision : 38;
   const int Whole = std::min(Digits - Scale - 1, 15 - Scale);
   const std::string Pattern = ASecond ? "112358132134558" : "123456789012345";
   std::string R = Pattern.substr(0, Whole);
@@ -164,7 +198,10 @@ protected:
   void ExpectExact(const std::string& AExpr, const TsqlType& AType, const Units& AWant, bool AInRange,
                    const std::string& AWhat) {
     const std::string Want = TextOf(AWant);
-    C.Execute("CREATE TABLE R (V " + TsqlDeclaration(AType) + ")");
+    // The layer stores a computed value into a decimal of no known scale (whose scale only the server's
+    // schema knows) by no rule: such a value is kept in a float, as the REAL it travels as.
+    C.Execute("CREATE TABLE R (V " + (ScaleOf(AType) == StoredScale ? "float" : TsqlDeclaration(AType)) +
+              ")");
     std::string Error;
     const int Native = ErrorOf("INSERT INTO R SELECT " + AExpr + " FROM G", &Error);
     if (AInRange && Carried(Want)) {
@@ -218,7 +255,7 @@ TEST_F(ExactTable, EveryAggregateOfEveryExactTypeIsExact) {
     if (A.IsFamily(TsqlFamily::Integer)) continue;
     for (const bool Large : {false, true}) {
       const Units X = Parse(ValueOf(A, Large, false)), Y = Parse(ValueOf(A, Large, true));
-      const int Scale = ScaleOf(A);
+      const int Scale = ScaleOf(A) == StoredScale ? std::max(X.Scale, Y.Scale) : ScaleOf(A);
       // Small: 0.1, 0.2, -0.3 (sum 0); large: x, y, x - y.
       const Units Z = Large ? Units{RoundTo(X, Scale).N - RoundTo(Y, Scale).N, Scale}
                             : Units{-RoundTo(X, Scale).N - RoundTo(Y, Scale).N, Scale};

@@ -33,7 +33,8 @@ inline const std::vector<TProductTable> Tables = {
       {"Amount", FT::ftFloat},
       {"Flag", FT::ftBoolean}}},
     {"Prices", {{"Id", FT::ftInteger, 0, true}, {"Price", FT::ftBCD}}},
-    {"Tills", {{"Id", FT::ftInteger, 0, true}, {"Amount", FT::ftCurrency}}}};
+    {"Tills", {{"Id", FT::ftInteger, 0, true}, {"Amount", FT::ftCurrency}}},
+    {"Lines", {{"Id", FT::ftInteger, 0, true}, {"Folio", FT::ftInteger}, {"Amount", FT::ftFMTBcd}}}};
 
 struct Case {
   const char* Sql;

@@ -396,7 +396,8 @@ TsqlTyping::NumericShape TsqlTyping::OperandShape(std::size_t L, std::size_t AOp
   if (!T) return X;
   if (T.Info->Family == TsqlFamily::Approximate) return {NumericShape::Float};
   if (T.Info->Family == TsqlFamily::Decimal)
-    return T.Precision > 0 ? NumericShape{NumericShape::Decimal, T.Precision, T.Scale} : X;
+    return T.Precision > 0 ? NumericShape{NumericShape::Decimal, T.Precision, T.Scale}
+                           : NumericShape{NumericShape::Decimal, 0, StoredScale};
   if (T.Info->Family == TsqlFamily::Money) return {NumericShape::Money, T.Info->Digits, 4};
   if (T.Info->IsWhole()) return {NumericShape::Whole, T.Info->Digits, 0};
   return X;
@@ -475,7 +476,12 @@ TsqlTyping::NumericShape TsqlTyping::ShapeOf(std::size_t B, std::size_t E) const
 
 std::string TsqlTyping::DecimalQuotient(std::size_t L, std::size_t I, std::size_t R,
                                         std::string_view AText) const {
-  const NumericShape A = OperandShape(L, I, R, false), C = OperandShape(L, I, R, true);
+  // A decimal of no known scale is divided as a value of unknown type.
+  const auto Known = [&](bool ARight) {
+    const NumericShape X = OperandShape(L, I, R, ARight);
+    return X.S == StoredScale ? NumericShape{} : X;
+  };
+  const NumericShape A = Known(false), C = Known(true);
   if (A.K == NumericShape::Float || C.K == NumericShape::Float) return {};
   if (A.K != NumericShape::Decimal && C.K != NumericShape::Decimal) return {};
   if (A.K == NumericShape::Unknown || C.K == NumericShape::Unknown)
@@ -496,7 +502,9 @@ std::string TsqlTyping::DecimalOperands(std::size_t L, std::size_t I, std::size_
   if (Rule.Outcome != TsqlRule::Kind::Result) return {};
   const bool Money = Rule.Type.IsFamily(TsqlFamily::Money);
   return ", " + std::to_string(A.S) + ", " + std::to_string(C.S) + ", " +
-         std::to_string(Money ? 4 : Rule.Type.Scale) +
+         std::to_string(Money                     ? 4
+                        : Rule.Type.Precision > 0 ? Rule.Type.Scale
+                                                  : StoredScale) +
          (!Money                            ? ", 0"
           : Rule.Type.Is(TsqlTypeId::Money) ? ", 1"
                                             : ", 2");

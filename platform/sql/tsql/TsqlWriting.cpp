@@ -2489,13 +2489,14 @@ std::size_t TsqlWriting::SumOrAverage(bool AAverage, std::string& Out, std::size
     Type = NameOf(Tok(B).Kind == TokKind::String ? TsqlTypeId::VarChar : TsqlTypeId::NVarChar);
   CheckSummed(LowerAscii(Operator), Type, AText);
   const std::string Value = Distinct + Rewrite(B, Args[0].second, ABinds, AText);
-  // Decimals of a known scale and money are summed exactly, in units of their scale; AVG divides that sum
-  // by the count to the scale of the server's type for it.
+  // Decimals and money are summed exactly, in units of their scale (of no known scale, of the largest of
+  // the values'); AVG divides that sum by the count to the scale of the server's type for it.
   TsqlType Summed = TypedOperand(I, false);
   if (!Summed) Summed = ParseTsqlType(Type);
-  if (Semantics && ((Summed.IsFamily(TsqlFamily::Decimal) && Summed.Precision > 0) ||
-                    Summed.IsFamily(TsqlFamily::Money))) {
-    const auto ScaleOf = [](const TsqlType& T) { return T.IsFamily(TsqlFamily::Money) ? 4 : T.Scale; };
+  if (Semantics && (Summed.IsFamily(TsqlFamily::Decimal) || Summed.IsFamily(TsqlFamily::Money))) {
+    const auto ScaleOf = [](const TsqlType& T) {
+      return T.IsFamily(TsqlFamily::Money) ? 4 : T.Precision > 0 ? T.Scale : StoredScale;
+    };
     const std::string Sum =
         ExactSumName(ScaleOf(Summed), Summed.IsFamily(TsqlFamily::Money)) + "(" + Value + ")";
     if (!AAverage)
