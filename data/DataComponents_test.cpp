@@ -44,7 +44,7 @@ protected:
     DataTest::SetUp();
     MakeDatabase("kalvero.db",
                  "CREATE TABLE T (K INTEGER PRIMARY KEY AUTOINCREMENT, A INTEGER, "
-                 "B TEXT COLLATE NOCASE, C REAL);"
+                 "B TEXT COLLATE NOCASE, C FLOAT);"
                  "INSERT INTO T (A, B, C) VALUES (1, 'one', 1.5), (2, 'two', 2.5), (3, NULL, 3.5);");
     PoolableState::StatePool()->SetDbUserFilePath(
         WriteLogon("[Database]\nServerName=srv\nDatabaseName=kalvero.db\nDriver=SQLite\n"));

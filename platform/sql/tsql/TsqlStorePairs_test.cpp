@@ -100,7 +100,8 @@ TEST_F(StorePairs, ATypeWithoutAConversionRefusesEveryValue) {
     EXPECT_EQ(Native("SELECT group_concat(Id), count(V) FROM S WHERE Id > 0"), "2,3|0") << Declared;
     DropTable();
   }
-  EXPECT_EQ(Refused, (std::set<std::string>{"time(7)", "uniqueidentifier", "binary(4)", "varbinary(4)"}));
+  EXPECT_EQ(Refused,
+            (std::set<std::string>{"time(7)", "uniqueidentifier", "binary(4)", "varbinary(4)", "real"}));
 }
 
 // A number, a date or a uniqueidentifier stored into text or ntext is the server's error 206, whatever its

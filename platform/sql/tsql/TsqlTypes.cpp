@@ -496,6 +496,7 @@ bool TsqlStoresInto(const TsqlType& ATo) {
   switch (ATo.Info->Id) {
   case TsqlTypeId::Time:
   case TsqlTypeId::UniqueIdentifier:
+  case TsqlTypeId::Real: // a 4-byte float, which SQLite's REAL (8 bytes) does not keep
     return false;
   case TsqlTypeId::Binary:
   case TsqlTypeId::VarBinary:

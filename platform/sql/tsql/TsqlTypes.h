@@ -153,8 +153,8 @@ TsqlRule TsqlComparisonRule(const TsqlType& A, const TsqlType& B, bool AStore = 
 // one whose type is not known (AFrom empty).
 TsqlRule TsqlStoreRule(const TsqlType& ATo, const TsqlType& AFrom);
 // Whether the layer converts a value stored into a column or variable of type ATo as the server does: not
-// into time, uniqueidentifier, binary(n) or varbinary(n), whose rounding, padding and checks it lacks. (A
-// real keeps a double: REAL is also SQLite's own name, which outside tools declare their doubles with.)
+// into time, uniqueidentifier, binary(n), varbinary(n) or real (a 4-byte float), whose rounding, padding and
+// checks it lacks. The product's schema stores none of them.
 bool TsqlStoresInto(const TsqlType& ATo);
 // SUM, AVG, MAX, MIN (AFunction upper case) of a value of type A.
 TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A);
