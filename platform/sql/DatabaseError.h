@@ -4,10 +4,12 @@
 
 #include "platform/rtl/Exception.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvero::sql {
 
@@ -85,6 +87,12 @@ void FailNextAllocations(int AMany, int AAfter = 0) noexcept;
 void FailAllocationsFrom(std::size_t ABytes) noexcept;
 bool AllocationFails(std::size_t ABytes) noexcept;
 int AllocationsFailed() noexcept;
+
+// Room for one more element, so that adding it cannot fail (where the state must change with a step that
+// cannot be undone); doubled, so that adding n costs n.
+template <class T> void RoomForOneMore(std::vector<T>& AItems) {
+  if (AItems.size() == AItems.capacity()) AItems.reserve(std::max<std::size_t>(8, 2 * AItems.size()));
+}
 
 // Replaces the values that follow a password-like key ("Password=x;", "PWD={x}", "PASSWORD = 'x'") by "***".
 // Key names containing "password", "passwd" or "pwd" count, in any letter case.

@@ -890,11 +890,6 @@ private:
     FarHeaps[At] = Heap;
   }
 
-  // Room for one more element, so that adding it cannot fail; doubled, so that adding n costs n.
-  template <class T> static void RoomForOneMore(std::vector<T>& AItems) {
-    if (AItems.size() == AItems.capacity()) AItems.reserve(std::max<std::size_t>(8, 2 * AItems.size()));
-  }
-
   // Kind by kind, texts and whole numbers into the room the entry had (the general assignment costs as much
   // as reading the statement).
   static void CopyValues(const std::vector<Variant>& AFrom, std::vector<Variant>& ATo) {

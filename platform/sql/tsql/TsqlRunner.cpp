@@ -1065,8 +1065,11 @@ void TsqlRunner::BeginTran(std::string_view AStatement) {
     return;
   }
   if (FInBatch) {
+    // Room and name first: once the engine holds the savepoint, the list of them takes it without allocating.
+    std::string Name = ClientSavepoint;
+    RoomForOneMore(FSavepoints);
     NativeExec(std::string("SAVEPOINT ") + ClientSavepoint, AStatement);
-    FSavepoints.push_back(ClientSavepoint);
+    FSavepoints.push_back(std::move(Name));
     FBegunAfterWork = FBatchWork;
     FTranNest = 1;
     return;
@@ -1191,11 +1194,15 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     NativeExec("RELEASE SAVEPOINT " + TsqlQuotedName(S.Name), S.Text);
     FSavepoints.pop_back();
   }
-  NativeExec((ARollback ? "ROLLBACK TO SAVEPOINT " : "SAVEPOINT ") + TsqlQuotedName(S.Name), S.Text);
   if (!ARollback) {
-    FSavepoints.push_back(S.Name);
+    // Room and name first: once the engine holds the savepoint, the list of them takes it without allocating.
+    std::string Name = S.Name;
+    RoomForOneMore(FSavepoints);
+    NativeExec("SAVEPOINT " + TsqlQuotedName(S.Name), S.Text);
+    FSavepoints.push_back(std::move(Name));
     return;
   }
+  NativeExec("ROLLBACK TO SAVEPOINT " + TsqlQuotedName(S.Name), S.Text);
   // SQLite keeps the savepoint rolled back to and releases the later ones.
   for (std::size_t I = FSavepoints.size(); I > 0; --I)
     if (FSavepoints[I - 1] == S.Name) {
