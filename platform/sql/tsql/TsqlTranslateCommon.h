@@ -29,9 +29,14 @@ inline std::string SqliteTimeAsDateTime(std::string_view ATime) {
   return "strftime('%Y-%m-%d %H:%M:%f', ((CAST(round(julianday(" + std::string(ATime) +
          ") * 86400000) AS INTEGER) * 3 + 5) / 10 * 10 + 1) / 3 / 86400000.0)";
 }
-// The server's clock (SQLite's is the same within a step of a statement).
-inline const std::string LocalNow = SqliteTimeAsDateTime("'now','localtime'");
-inline const std::string UtcNow = SqliteTimeAsDateTime("'now'");
+// The server's clock (SQLite's is the same within a step of a statement); made where a statement is written,
+// not at start.
+inline std::string LocalNow() {
+  return SqliteTimeAsDateTime("'now','localtime'");
+}
+inline std::string UtcNow() {
+  return SqliteTimeAsDateTime("'now'");
+}
 
 [[noreturn]] inline void Refuse(std::string_view AConstruct, std::string_view AStatement) {
   throw EDatabaseError("T-SQL construct not supported on SQLite: " + std::string(AConstruct),

@@ -2210,8 +2210,8 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
     }
     if (U == "GETDATE" || U == "GETUTCDATE" || U == "XACT_STATE") {
       if (!IsPunct(I + 2, ')')) Refuse(U + " with arguments", AText);
-      Out += U == "GETDATE"      ? LocalNow
-             : U == "GETUTCDATE" ? UtcNow
+      Out += U == "GETDATE"      ? LocalNow()
+             : U == "GETUTCDATE" ? UtcNow()
                                  : "(CASE WHEN " + std::string(FnTranCount) + "() > 0 THEN 1 ELSE 0 END)";
       return I + 2;
     }
@@ -2233,7 +2233,7 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
       Refuse(U + "()", AText);
   }
   if (U == "CURRENT_TIMESTAMP") {
-    Out += LocalNow; // the server's CURRENT_TIMESTAMP is local time, SQLite's is UTC
+    Out += LocalNow(); // the server's CURRENT_TIMESTAMP is local time, SQLite's is UTC
     return I;
   }
   if (U == "TOP") {
