@@ -49,7 +49,7 @@ TEST(Exceptions, CreateFmtHasNoShortForm) {
 }
 
 TEST(Exceptions, CreateFmtFormatsTheNamesToo) {
-  // The names are part of the format text, as the Part says; a "%%" in a name becomes "%".
+  // The class and procedure names go through the format with the text, so a "%%" in a name becomes "%".
   EXPECT_EQ(EKalveroException::CreateFmt("T100%%", "P", "%s", {"x"}).Message(), "T100%.P: x");
 }
 
