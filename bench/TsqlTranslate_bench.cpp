@@ -4,35 +4,29 @@
 //  - PlusChain: translating chains of "+" (each operator looks back only to the one before it), in select
 //    items of 1,000 terms.
 //  - PlusChainRun: the same chain run on a connection: one flat call, whose depth in SQLite's parser does not
-//    grow with the chain (a nested call for each "+" was refused at 33 terms).
+//    grow with the chain.
 //  - NestedSubqueries: scalar subqueries nested in each other run on a connection, up to the 32 levels the
-//    server takes (each typed once: typed again by each subquery around it, 26 levels took 10 s; each a
-//    level of SQLite's parser: 4 levels overflowed it).
+//    server takes, each typed once and within the depth SQLite's parser takes.
 //  - DeepSubqueryKinds: scalar subqueries of 1 to 32 levels in a DECLARE's value, an IF condition, SELECT ...
-//    INTO a # table, UPDATE ... FROM, DELETE alias FROM and DELETE without FROM (refused beyond about 5
-//    levels, where nothing was written before the query).
-//  - DeepWritesScript: 30 UPDATEs of 32 levels differing in a literal, one translation for their shape (each
-//    was checked and prepared anew: 1.1-1.4 ms a statement).
+//    INTO a # table, UPDATE ... FROM, DELETE alias FROM and DELETE without FROM, each written before its
+//    query.
+//  - DeepWritesScript: 30 UPDATEs of 32 levels differing in a literal, one translation for their shape.
 //  - HoistedSubqueries: 10,000 subqueries of four levels in one statement against as many of two, their ratio
-//    with its target, at most 4x (one WITH of all the hoisted ones before the statement took 9.6x: SQLite
-//    looked each name up among all of them).
+//    with its target, at most 4x.
 //  - TextInList, DeclareLines: an IN list of n texts and a script of n DECLAREs run on a connection (each
-//    literal of the list walked back over the list, each declared name looked for among all before it).
+//    literal and each declared name costs its own tokens).
 //  - ValuesRows: reading an INSERT of n VALUES rows into columns of known types, as a connection's reader
-//    does (each literal whose form the translation chose by looked for among all the literals).
-//  - SubqueriesInList: translating an IN list of n scalar subqueries (each item walked back over the items
-//    before it).
+//    does.
+//  - WideRow: reading an INSERT of one row of n columns of known types, as a connection's reader does (each
+//    pair of a column's type and its value's decided once).
+//  - SubqueriesInList: translating an IN list of n scalar subqueries (each item costs its own tokens).
 //  - SubqueriesInValues: translating an INSERT of n VALUES rows, each first item a subquery holding a call
-//    whose argument is a subquery (each row was walked back over the rows before it: 500 / 1,000 rows took
-//    17.9 / 70.1 ms).
+//    whose argument is a subquery (each row costs its own tokens).
 //  - OuterAggregates, OuterAggregateColumns: n aggregates of an outer query's column in a subquery's WHERE,
-//    and one such aggregate of n columns, run on a connection (the outer query's names were read again for
-//    every column and every aggregate: 32,000 aggregates took 31.5 s, 32,000 columns 12.5 s).
+//    and one such aggregate of n columns, run on a connection (the outer query's names read once).
 //  - ColumnListTwice: an INSERT's column list of n names that an unseeded hash puts in one slot, against n
-//    ordinary names, the first given again at the end (each name was compared with all before it: 40,000
-//    took 1.9 s against 4.7 ms).
-//  - FromListTwice: a FROM list of n tables, the first alias given again at the end (each name was compared
-//    with all before it).
+//    ordinary names, the first given again at the end.
+//  - FromListTwice: a FROM list of n tables, the first alias given again at the end.
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/tsql/TsqlDialect.h"
@@ -41,6 +35,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -174,7 +169,7 @@ BENCHMARK(DeepSubqueryKinds)
     ->Unit(benchmark::kMicrosecond);
 
 // A script of 30 writes whose subqueries nest 32 levels deep, differing only in a literal: one translation
-// for their shape (each was checked and prepared anew: 1.1-1.4 ms a statement).
+// for their shape.
 void DeepWritesScript(benchmark::State& AState) {
   int Round = 0;
   for (auto _ : AState) {
@@ -295,9 +290,46 @@ void ValuesRows(benchmark::State& AState) {
 // 125 to 1,000 rows (the most the server takes in one INSERT), doubling.
 BENCHMARK(ValuesRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
-// Translating an IN list of n scalar subqueries of one level each: each item costs its own tokens (each was
-// walked back over the items before it to the list's parenthesis; the README gives the figures before and
-// after). The list finds the table's one row.
+// Reading an INSERT of one row of n columns of four types taking values of their own types, as a connection's
+// reader does: each pair of a column's type and its value's is decided once, not once a column.
+void WideRow(benchmark::State& AState) {
+  static constexpr const char* Types[] = {"int", "varchar(20)", "money", "datetime"};
+  static constexpr const char* Values[] = {"7", "'n'", "2.5", "'2024-01-31'"};
+  const auto Columns = static_cast<int>(AState.range(0));
+  std::string Create = "CREATE TABLE W (", Sql = "INSERT INTO W (", List = "VALUES (";
+  for (int I = 0; I < Columns; ++I) {
+    const std::string Sep = I ? ", " : "", Name = "c" + std::to_string(I);
+    Create += Sep + Name + " " + Types[I % 4];
+    Sql += Sep + Name;
+    List += Sep + Values[I % 4];
+  }
+  Sql += ") " + List + ")";
+  // It runs (with its table, inside a transaction undone after it) and stores its values.
+  SqliteConnection& C = Connection();
+  C.BeginTransaction();
+  C.Execute(Create + ")");
+  const int LastText = (Columns - 3) / 4 * 4 + 1; // the last varchar column
+  const bool Runs = Gives(AState, Sql + " SELECT c" + std::to_string(LastText) + " FROM W", "n");
+  C.Rollback();
+  if (!Runs) return;
+  TsqlTarget Target;
+  Target.ColumnType = [](std::string_view AColumn) {
+    int N = 0;
+    const std::string_view Digits = AColumn.substr(AColumn.rfind("|c") + 2);
+    std::from_chars(Digits.data(), Digits.data() + Digits.size(), N);
+    return std::string(Types[N % 4]);
+  };
+  for (auto _ : AState) {
+    TsqlBatchReader Reader(Sql, Target);
+    benchmark::DoNotOptimize(Reader.Next());
+  }
+  AState.SetComplexityN(Columns);
+}
+// 600 to 2,000 columns (the most SQLite's table takes).
+BENCHMARK(WideRow)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Translating an IN list of n scalar subqueries of one level each: each item costs its own tokens. The list
+// finds the table's one row.
 void SubqueriesInList(benchmark::State& AState) {
   const auto Items = static_cast<int>(AState.range(0));
   const std::string Sql = InListOfSubqueries(Items, 1);

@@ -102,6 +102,8 @@ TEST_F(StorePairs, ATypeWithoutAConversionRefusesEveryValue) {
   }
   EXPECT_EQ(Refused,
             (std::set<std::string>{"time(7)", "uniqueidentifier", "binary(4)", "varbinary(4)", "real"}));
+  // A max holds any value as it is.
+  EXPECT_EQ(Outcome("DECLARE @x varbinary(max) = 0x0102 SELECT 1"), "1");
 }
 
 // A number, a date or a uniqueidentifier stored into text or ntext is the server's error 206, whatever its

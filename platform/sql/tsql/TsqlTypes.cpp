@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -518,6 +519,22 @@ TsqlRule TsqlStoreRule(const TsqlType& ATo, const TsqlType& AFrom) {
             206,
             "Operand type clash: " + NameOf(AFrom) + " is incompatible with " + NameOf(ATo)};
   return TsqlComparisonRule(ATo, AFrom, true);
+}
+
+bool TsqlStoreTaken(const TsqlType& ATo, const TsqlType& AFrom) {
+  if (!ATo || !AFrom) return TsqlStoreRule(ATo, AFrom).Outcome == TsqlRule::Kind::Result;
+  // One byte a key, 0 while not decided: every thread that decides a pair decides it alike.
+  static std::array<std::atomic<std::uint8_t>, Rows.size() * 2 * Rows.size() * 2> Decided;
+  const std::size_t Key = ((static_cast<std::size_t>(ATo.Info->Id) * 2 + (ATo.Length < 0)) * Rows.size() +
+                           static_cast<std::size_t>(AFrom.Info->Id)) *
+                              2 +
+                          (AFrom.Precision > 0);
+  std::uint8_t Taken = Decided[Key].load(std::memory_order_relaxed);
+  if (Taken == 0) {
+    Taken = TsqlStoreRule(ATo, AFrom).Outcome == TsqlRule::Kind::Result ? 1 : 2;
+    Decided[Key].store(Taken, std::memory_order_relaxed);
+  }
+  return Taken == 1;
 }
 
 TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A) {

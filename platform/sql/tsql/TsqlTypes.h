@@ -152,6 +152,10 @@ TsqlRule TsqlComparisonRule(const TsqlType& A, const TsqlType& B, bool AStore = 
 // types whose conversion the layer does not carry out (see TsqlStoresInto) refuse a value of any type, also
 // one whose type is not known (AFrom empty).
 TsqlRule TsqlStoreRule(const TsqlType& ATo, const TsqlType& AFrom);
+// Whether TsqlStoreRule(ATo, AFrom) gives a result, neither an error nor a refusal: decided once for each
+// pair of rows (with a MAX length of ATo and a known precision of AFrom, the rest of the types the rule
+// reads), so that a row of many columns of one pair of types costs one decision.
+bool TsqlStoreTaken(const TsqlType& ATo, const TsqlType& AFrom);
 // Whether the layer converts a value stored into a column or variable of type ATo as the server does: not
 // into time, uniqueidentifier, binary(n), varbinary(n) or real (a 4-byte float), whose rounding, padding and
 // checks it lacks. The product's schema has two time columns (TimeInterval.FromTime and ToTime), which no

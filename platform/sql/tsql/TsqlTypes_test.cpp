@@ -270,5 +270,23 @@ TEST(TsqlRules, AnOperatorMeetingTypesItHasNoRuleForIsRefused) {
   }
 }
 
+// A store decided once for its pair of rows is decided as the rule decides it for every size of either type:
+// the sizes the rule reads are in what the decision is kept by, whichever size comes first.
+TEST(TsqlRules, AStoreDecidedOnceForItsPairIsTheRulesForEverySize) {
+  std::vector<TsqlType> Types;
+  for (const TsqlTypeInfo& Row : TsqlTypes())
+    for (const int Length : {4, -1, 0})
+      for (const int Precision : {10, 0}) Types.push_back({&Row, Length, Precision, Precision ? 2 : 0});
+  int Refused = 0;
+  for (const TsqlType& To : Types)
+    for (const TsqlType& From : Types) {
+      const bool Taken = TsqlStoreRule(To, From).Outcome == TsqlRule::Kind::Result;
+      Refused += !Taken;
+      ASSERT_EQ(TsqlStoreTaken(To, From), Taken) << TsqlDeclaration(To) << " (" << To.Length << ") <- "
+                                                 << TsqlDeclaration(From) << " (" << From.Precision << ")";
+    }
+  EXPECT_GT(Refused, 0);
+}
+
 } // namespace
 } // namespace kalvero::sql

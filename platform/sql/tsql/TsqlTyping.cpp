@@ -968,7 +968,7 @@ bool TsqlTyping::SourceFits(std::size_t VB, std::size_t VE, const std::string& A
   if (VE == VB + 1 && IsWord(VB, "NULL")) return true;
   if (VE == VB + 1 && Tok(VB).Kind == TokKind::Variable) {
     const auto It = VarTypes.find(LowerAscii(Text(VB)));
-    if (It != VarTypes.end()) Source = TsqlTypeOf(It->second.Name);
+    if (It != VarTypes.end()) Source = It->second.Row;
   } else if (const std::string Column = ColumnRange(VB, VE); !Column.empty()) {
     Source = TsqlTypeOf(ColumnType(Column));
   }
@@ -1243,12 +1243,14 @@ TsqlTyping::CastType TsqlTyping::DeclaredType(std::size_t B, std::size_t E, std:
                                       (E == B + 4 || (E == B + 6 && IsPunct(B + 3, ','))));
     if (!Sized || T.Precision < 1 || T.Precision > Row->MaxSize || T.Scale < 0 || T.Scale > T.Precision)
       Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
-    return {UpperAscii(TsqlDeclaration(T))};
+    return {UpperAscii(TsqlDeclaration(T)), 0, Row};
   }
   if (!Row || !Row->Converted || Row->Id == TsqlTypeId::Image ||
       (E > B + 1 && !(IsPunct(B + 1, '(') && E == B + 4 && IsPunct(B + 3, ')'))))
     Refuse("DECLARE of a variable of type " + std::string(StatementText(B, E)), AText);
-  if (const TsqlType Type = ParseTsqlType(StatementText(B, E)); !TsqlStoresInto(Type))
+  // Of the size, the store rule asks only whether a binary's is MAX: the row is known.
+  if (const TsqlType Type{Row, E == B + 4 && IsWord(B + 2, "MAX") ? -1 : Row->DefaultSize};
+      !TsqlStoresInto(Type))
     Apply(TsqlStoreRule(Type, {}), AText);
   CastType T = CastTypeAt(B, E, AText);
   // a declared VARCHAR without a length holds one character
@@ -1263,7 +1265,7 @@ std::string TsqlTyping::InVariableType(const std::string& AVar, std::size_t VB, 
   // A decimal's text keeps its scale; a date's has no time.
   std::string Scale;
   std::string Source = IsDateType(It->second.Name) ? DateOrigin(VB, VE) : "NULL";
-  if (const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
+  if (const TsqlTypeInfo* T = It->second.Row;
       Semantics && T && (T->IsCharacter() || T->IsDate()) && !(VE == VB + 1 && IsTextOperand(VB))) {
     const Typed From = StoreSource(VB, VE);
     // A number is days to the older date kinds and the server's error 206 to the newer, as in a column.
@@ -1450,7 +1452,7 @@ void TsqlTyping::DecideLike(const Typed& AValue, std::size_t VB, std::size_t VE,
 void TsqlTyping::Store(const TsqlType& ATo, const Typed& AValue, std::string_view AText) const {
   if (AValue.NullParameter) return; // stored as NULL into any column (the system clears a blob so)
   if (ATo && ATo.Info->IsCharacter()) NoteLiteral(AValue); // a decimal's text is not SQLite's
-  if (ATo && AValue.Type) Apply(TsqlStoreRule(ATo, AValue.Type), AText);
+  if (ATo && AValue.Type && !TsqlStoreTaken(ATo, AValue.Type)) Apply(TsqlStoreRule(ATo, AValue.Type), AText);
 }
 
 TsqlTyping::Typed TsqlTyping::StoreSource(std::size_t VB, std::size_t VE) {
@@ -2420,7 +2422,7 @@ void TsqlTyping::MixedCoalesce(std::size_t AOpen, std::size_t E, std::string_vie
       LiteralChecks.emplace_back(Digits, Int ? IntForm() : LiteralForm{false});
     } else if (AE == AB + 1 && Tok(AB).Kind == TokKind::Variable) {
       const auto It = VarTypes.find(LowerAscii(Text(AB)));
-      if (It != VarTypes.end()) Type = TsqlTypeOf(It->second.Name);
+      if (It != VarTypes.end()) Type = It->second.Row;
     } else if (const std::string Column = ColumnRange(AB, AE); !Column.empty() && ColumnType && !SawDdl) {
       const std::string Declared = ColumnType(Column);
       Type = TsqlTypeOf(Declared);
@@ -2464,6 +2466,7 @@ TsqlTyping::CastType TsqlTyping::CastTypeAt(std::size_t B, std::size_t E, std::s
   if (!Row || !Row->Converted)
     Refuse("CONVERT to " + C.Name, AText); // DECIMAL rounds to its scale, GUIDs have their own forms
   if (Row->Sizing == TsqlSizing::None && Row->DefaultSize != 0) C.Length = Row->DefaultSize; // sysname, text
+  C.Row = Row;
   return C;
 }
 

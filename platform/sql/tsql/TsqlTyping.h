@@ -364,8 +364,9 @@ protected:
   std::size_t CompoundOrderColumn(std::size_t ASelect, std::size_t AEnd, std::size_t B, std::size_t E) const;
 
   struct CastType {
-    std::string Name; // upper case
-    int Length = 0;   // 0: not given, -1: MAX
+    std::string Name;                  // upper case
+    int Length = 0;                    // 0: not given, -1: MAX
+    const TsqlTypeInfo* Row = nullptr; // Name's row, found once
   };
 
   // The declared types of the batch's variables: a value stored into one takes its type, as on the server

@@ -967,7 +967,7 @@ bool TsqlWriting::DirectValue(const std::string& AVar, std::size_t VB, std::size
                               std::vector<Variant>& AOut) const {
   const auto It = VarTypes.find(AVar);
   if (VE != VB + 1 || It == VarTypes.end()) return false;
-  const TsqlTypeInfo* T = TsqlTypeOf(It->second.Name);
+  const TsqlTypeInfo* T = It->second.Row;
   const TokKind Kind = Tok(VB).Kind;
   if (!T || !(Kind == TokKind::Number || Kind == TokKind::String || Kind == TokKind::NString)) return false;
   Variant V;
