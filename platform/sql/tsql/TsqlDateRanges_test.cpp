@@ -34,11 +34,7 @@ protected:
   }
   // What ASql gives with :p bound to AText: its rows or "#number", "#refused" for a refusal.
   std::string Run(const std::string& ASql, const char* AText = nullptr) {
-    try {
-      return AText ? Rows(ASql, TParamList{{"p", Variant(std::string(AText))}}) : Rows(ASql);
-    } catch (const EDatabaseError& E) {
-      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
-    }
+    return AText ? Outcome(ASql, TParamList{{"p", Variant(std::string(AText))}}) : Outcome(ASql);
   }
 };
 
