@@ -52,8 +52,7 @@ template <class F> std::string EachStoredRow(sqlite3* ADb, const std::string& AS
 }
 
 // The rows of ASql as SQLite itself gives them: "a|b;c|d", each value SQLite's own text of it, NULL as
-// "NULL";
-// "#" and SQLite's message where it fails.
+// "NULL"; "#" and SQLite's message where it fails.
 inline std::string StoredRows(sqlite3* ADb, const std::string& ASql) {
   std::string Out;
   const std::string Error = EachStoredRow(ADb, ASql, [&](sqlite3_stmt* St) {
