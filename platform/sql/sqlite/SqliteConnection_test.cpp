@@ -1745,8 +1745,8 @@ TEST_F(SqliteDb, ABatchShortOfMemoryAtAnyAllocationEndsInOneOfItsOutcomes) {
   std::string Batch;
   std::int64_t Rows = 0, Sum = 0; // what the batch stores when it is done
   for (int I = 1; I <= 100; ++I) {
-    if (I == 40) Batch += "SAVE TRANSACTION Part\r\n";
-    if (I == 70) Batch += "ROLLBACK TRANSACTION Part\r\n";
+    if (I == 40) Batch += "SAVE TRANSACTION Middle\r\n";
+    if (I == 70) Batch += "ROLLBACK TRANSACTION Middle\r\n";
     const std::size_t Shape = static_cast<std::size_t>(I) % Shapes.size();
     for (const char Ch : Shapes[Shape]) Batch += Ch == '#' ? std::to_string(I) : std::string(1, Ch);
     Batch += "\r\n";

@@ -7,7 +7,7 @@
 #include "platform/sql/tsql/TsqlCollation.h"
 #include "platform/sql/tsql/TsqlDateText.h"
 #include "platform/sql/tsql/TsqlDates.h"
-#include "platform/sql/tsql/TsqlDialect.h"
+#include "platform/sql/tsql/TsqlFunctionNames.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 

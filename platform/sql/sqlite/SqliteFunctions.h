@@ -1,6 +1,6 @@
 // The server's semantics on a native SQLite connection: the collation, the functions the dialect's rewritten
-// statements call (TsqlDialect.h names them), and the server's error numbers for what SQLite reports in its
-// own terms (constraints, and the errors these functions raise).
+// statements call (TsqlFunctionNames.h names them), and the server's error numbers for what SQLite reports in
+// its own terms (constraints, and the errors these functions raise).
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 // the server's error before anything of the batch is kept, in whatever kind of statement the shape stands.
 // SQLite's own errors of a statement's shape carry the server's numbers.
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
-#include "platform/sql/tsql/TsqlTypes.h"
 
 #include <functional>
 

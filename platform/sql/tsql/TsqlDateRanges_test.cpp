@@ -11,10 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include <sqlite3.h>
-
-#include <cstdio>
-
 namespace kalvero::sql::semantics_test {
 namespace {
 
@@ -38,11 +34,7 @@ protected:
   }
   // What ASql gives with :p bound to AText: its rows or "#number", "#refused" for a refusal.
   std::string Run(const std::string& ASql, const char* AText = nullptr) {
-    try {
-      return AText ? Rows(ASql, TParamList{{"p", Variant(std::string(AText))}}) : Rows(ASql);
-    } catch (const EDatabaseError& E) {
-      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
-    }
+    return AText ? Outcome(ASql, TParamList{{"p", Variant(std::string(AText))}}) : Outcome(ASql);
   }
 };
 
@@ -201,16 +193,7 @@ TEST_F(DateRanges, ADatetimeStoredAsTextReadsBack) {
   C.Execute(
       "INSERT INTO R (Id, Dt) VALUES (1, '20240315 22:30') INSERT INTO T (Id, Txt) SELECT Id, Dt FROM R");
   C.Execute("UPDATE R SET Da = T.Txt, Sd = T.Txt, D2 = T.Txt FROM R JOIN T ON T.Id = R.Id");
-  sqlite3_stmt* St = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(C.Handle(), "SELECT T.Txt, Da, Sd, D2 FROM T JOIN R ON R.Id = T.Id", -1, &St,
-                               nullptr),
-            SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
-  std::string Stored;
-  for (int I = 0; I < 4; ++I)
-    Stored += (I ? "|" : "") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(St, I)));
-  sqlite3_finalize(St);
-  EXPECT_EQ(Stored,
+  EXPECT_EQ(Stored("SELECT T.Txt, Da, Sd, D2 FROM T JOIN R ON R.Id = T.Id"),
             "Mar 15 2024 10:30PM|2024-03-15 00:00:00.000|2024-03-15 22:30:00.000|2024-03-15 22:30:00.000");
   EXPECT_EQ(Run("SELECT COUNT(*) FROM R JOIN T ON T.Txt = R.Dt WHERE R.Sd = T.Txt AND T.Txt = R.Da"), "1");
   EXPECT_EQ(Run("SELECT CONVERT(varchar(30), CAST(Txt AS datetime), 121) FROM T"), "2024-03-15 22:30:00.000");
@@ -421,24 +404,6 @@ TEST_F(DateRanges, AClientDateIsADatetimeFirst) {
   }
 }
 
-// What ASql gives, read with SQLite's own API on the connection's handle: rows as "a|b;c|d", NULL as "NULL".
-std::string StoredRows(sqlite3* ADb, const std::string& ASql) {
-  sqlite3_stmt* St = nullptr;
-  if (sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &St, nullptr) != SQLITE_OK) return sqlite3_errmsg(ADb);
-  std::string Out;
-  int Rc = SQLITE_ROW;
-  while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
-    if (!Out.empty()) Out += ';';
-    for (int I = 0; I < sqlite3_column_count(St); ++I) {
-      const auto* T = sqlite3_column_text(St, I);
-      Out += (I ? "|" : "") + std::string(T ? reinterpret_cast<const char*>(T) : "NULL");
-    }
-  }
-  if (Rc != SQLITE_DONE) Out = sqlite3_errmsg(ADb);
-  sqlite3_finalize(St);
-  return Out;
-}
-
 // The rows of StoredRows, each a value.
 std::vector<std::string> Split(const std::string& ARows) {
   std::vector<std::string> R;
@@ -494,11 +459,11 @@ TEST_F(DateRanges, AClientDatetimeIsStoredOnItsSteps) {
         ASSERT_TRUE(TryEncodeDateTime(Day[0], Day[1], Day[2], 23, 59, 59, Ms, At));
         C.Execute(Path, TParamList{{"i", Variant(Ms)}, {"p", Variant::FromDateTime(At)}});
       }
-      const std::vector<std::string> Stored = Split(StoredRows(C.Handle(), "SELECT Dt FROM R ORDER BY Id"));
-      ASSERT_EQ(Stored.size(), 1000u) << Path;
+      const std::vector<std::string> Values = Split(Stored("SELECT Dt FROM R ORDER BY Id"));
+      ASSERT_EQ(Values.size(), 1000u) << Path;
       for (int Ms = 0; Ms < 1000; ++Ms)
-        ASSERT_EQ(Stored[Ms], LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms)) << Path << " of ." << Ms;
-      EXPECT_EQ(Rows("SELECT Id FROM R WHERE Dt = '" + Stored[999].substr(0, 10) + "'"), "999") << Path;
+        ASSERT_EQ(Values[Ms], LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms)) << Path << " of ." << Ms;
+      EXPECT_EQ(Rows("SELECT Id FROM R WHERE Dt = '" + Values[999].substr(0, 10) + "'"), "999") << Path;
     }
   C.Rollback();
 }
@@ -526,10 +491,9 @@ TEST_F(DateRanges, AClientDatetimeOutsideItsRangeIsRefused) {
       C.ExecuteNative("DELETE FROM R");
       const std::string Ran = Outcome(Path + " SELECT COUNT(*) FROM R",
                                       TParamList{{"i", Variant(1)}, {"p", Variant::FromDateTime(Value)}});
-      EXPECT_EQ(Want[0] == '#' ? Ran : StoredRows(C.Handle(), "SELECT Dt FROM R"), Want)
-          << Path << " of " << Value;
+      EXPECT_EQ(Want[0] == '#' ? Ran : Stored("SELECT Dt FROM R"), Want) << Path << " of " << Value;
       if (Want[0] == '#') {
-        EXPECT_EQ(StoredRows(C.Handle(), "SELECT COUNT(*) FROM R"), "0") << Path << " of " << Value;
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM R"), "0") << Path << " of " << Value;
       }
     }
   C.ExecuteNative("DELETE FROM R");
@@ -540,7 +504,7 @@ TEST_F(DateRanges, AClientDatetimeOutsideItsRangeIsRefused) {
       "#242");
   EXPECT_TRUE(C.InTransaction());
   C.Commit();
-  EXPECT_EQ(StoredRows(C.Handle(), "SELECT Id, Dt FROM R"), "1|NULL");
+  EXPECT_EQ(Stored("SELECT Id, Dt FROM R"), "1|NULL");
 }
 
 // The server's clock is a datetime: SQLite's time rounded to datetime's steps for every millisecond of a
@@ -552,7 +516,7 @@ TEST_F(DateRanges, TheServersClockIsADatetime) {
     for (int Ms = 0; Ms < 1000; ++Ms) {
       char Time[32];
       std::snprintf(Time, sizeof Time, "'%04d-%02d-%02d 23:59:59.%03d'", Day[0], Day[1], Day[2], Ms);
-      ASSERT_EQ(StoredRows(C.Handle(), "SELECT " + translate::SqliteTimeAsDateTime(Time)),
+      ASSERT_EQ(Stored("SELECT " + translate::SqliteTimeAsDateTime(Time)),
                 LastSecondAsDatetime(Day[0], Day[1], Day[2], Ms))
           << Time;
     }
@@ -566,10 +530,10 @@ TEST_F(DateRanges, TheServersClockIsADatetime) {
   sqlite3* Db = nullptr; // another tool: none of the layer's functions
   ASSERT_EQ(sqlite3_open(File.c_str(), &Db), SQLITE_OK);
   EXPECT_EQ(StoredRows(Db, "INSERT INTO Stamps (Id) VALUES (5)"), "");
-  const std::string Stored = StoredRows(Db, "SELECT Dt FROM R UNION ALL SELECT At FROM Stamps");
+  const std::string Read = StoredRows(Db, "SELECT Dt FROM R UNION ALL SELECT At FROM Stamps");
   sqlite3_close(Db);
   C.Open();
-  const std::vector<std::string> Values = Split(Stored);
+  const std::vector<std::string> Values = Split(Read);
   EXPECT_EQ(Values.size(), 20u * 4 + 1);
   for (const std::string& One : Values) {
     ASSERT_TRUE(LooksLikeStoredDate(One)) << One;
@@ -592,7 +556,7 @@ TEST_F(DateRanges, AFunctionsDateIsADatetime) {
   C.Open();
   EXPECT_EQ(Run("INSERT INTO R (Id, Dt) VALUES (1, dbo.MomentOf(0)) SELECT COUNT(*) FROM R"), "1");
   EXPECT_EQ(Run("INSERT INTO R (Id, Dt) VALUES (2, dbo.MomentOf(1))"), "#242");
-  EXPECT_EQ(StoredRows(C.Handle(), "SELECT Id, Dt FROM R"), "1|2024-02-01 00:00:00.000");
+  EXPECT_EQ(Stored("SELECT Id, Dt FROM R"), "1|2024-02-01 00:00:00.000");
 }
 
 } // namespace

@@ -186,10 +186,10 @@ protected:
   }
   // The one value of a table's one column, read by SQLite itself.
   double Stored(const std::string& ATable) {
-    sqlite3_stmt* St = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(Db, ("SELECT V FROM " + ATable).c_str(), -1, &St, nullptr), SQLITE_OK);
-    const double D = sqlite3_step(St) == SQLITE_ROW ? sqlite3_column_double(St, 0) : -1e300;
-    sqlite3_finalize(St);
+    double D = -1e300;
+    EXPECT_EQ(EachStoredRow(Db, "SELECT V FROM " + ATable,
+                            [&](sqlite3_stmt* St) { D = sqlite3_column_double(St, 0); }),
+              "");
     return D;
   }
 

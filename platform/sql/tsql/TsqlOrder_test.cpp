@@ -79,15 +79,12 @@ protected:
     TsqlTarget Target;
     Target.ColumnType = [&](std::string_view AColumn) { return Schema.DeclaredType(AColumn); };
     const std::string Sql = "EXPLAIN QUERY PLAN " + RewriteTsqlStatement(ASql, Target);
-    sqlite3_stmt* St = nullptr;
-    if (sqlite3_prepare_v2(C.Handle(), Sql.c_str(), -1, &St, nullptr) != SQLITE_OK)
-      return std::string("#") + sqlite3_errmsg(C.Handle()) + ": " + Sql;
     std::string Out;
-    while (sqlite3_step(St) == SQLITE_ROW)
+    const std::string Error = EachStoredRow(C.Handle(), Sql, [&](sqlite3_stmt* St) {
       Out +=
           (Out.empty() ? "" : " / ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(St, 3)));
-    sqlite3_finalize(St);
-    return Out;
+    });
+    return Error.empty() ? Out : Error + ": " + Sql;
   }
 };
 

@@ -64,15 +64,7 @@ TEST_F(Semantics, ANumberBeyondABigintIsNotStoredIntoOne) {
        {"INSERT INTO Big VALUES (2, 9223372036854775808)", "INSERT INTO Big SELECT 2, 9223372036854775808",
         "UPDATE Big SET B = 9223372036854775808"})
     EXPECT_EQ(Outcome(Sql), "#8115") << Sql;
-  sqlite3_stmt* St = nullptr;
-  ASSERT_EQ(
-      sqlite3_prepare_v2(C.Handle(), "SELECT COUNT(*), typeof(MAX(B)), MAX(B) FROM Big", -1, &St, nullptr),
-      SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(St, 0), 1);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(St, 1)), "integer");
-  EXPECT_EQ(sqlite3_column_int64(St, 2), INT64_MAX);
-  sqlite3_finalize(St);
+  EXPECT_EQ(Stored("SELECT COUNT(*), typeof(MAX(B)), MAX(B) FROM Big"), "1|integer|9223372036854775807");
 }
 
 // DATEADD converts its number to an int, truncated: beyond the int range that is the server's error 8115 for

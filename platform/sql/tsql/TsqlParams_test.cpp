@@ -15,11 +15,7 @@ class Params : public Semantics {
 protected:
   // What running ASql with :p bound to AValue gives, as Outcome has it.
   std::string Run(const std::string& ASql, const Variant& AValue) {
-    try {
-      return Rows(ASql, TParamList{{"p", AValue}});
-    } catch (const EDatabaseError& E) {
-      return E.NativeCode() == NativeNotSupported ? "#refused" : "#" + std::to_string(E.NativeCode());
-    }
+    return Outcome(ASql, TParamList{{"p", AValue}});
   }
   void CheckAll(const std::vector<ParamCase>& ACases) {
     for (const ParamCase& X : ACases)

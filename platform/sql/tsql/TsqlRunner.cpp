@@ -247,7 +247,6 @@ constexpr const char* BatchSavepoint = "tsql_batch_savepoint";
 constexpr const char* ClientSavepoint = "tsql_client_savepoint";
 
 // The statements that undo a batch, made before any failure: undoing allocates nothing of its own.
-const std::string SaveBatch = std::string("SAVEPOINT ") + BatchSavepoint;
 const std::string RollbackToBatch = std::string("ROLLBACK TO ") + BatchSavepoint;
 const std::string ReleaseBatch = std::string("RELEASE ") + BatchSavepoint;
 
@@ -525,11 +524,7 @@ void TsqlRunner::RunAtomically(std::string_view ASql, const std::function<void()
   const std::size_t StartSavepoints = FSavepoints.size();
   const std::uint64_t DdlBefore = FDdlRun;
   if (Open) {
-    // The savepoint set is noted without allocating.
-    std::string Name(BatchSavepoint);
-    FSavepoints.reserve(StartSavepoints + 1);
-    NativeExec(SaveBatch, ASql);
-    FSavepoints.push_back(std::move(Name));
+    MakeSavepoint(BatchSavepoint, ASql);
   } else {
     NativeBegin(ASql);
     FSavepoints.clear();
@@ -1065,11 +1060,7 @@ void TsqlRunner::BeginTran(std::string_view AStatement) {
     return;
   }
   if (FInBatch) {
-    // Room and name first: once the engine holds the savepoint, the list of them takes it without allocating.
-    std::string Name = ClientSavepoint;
-    RoomForOneMore(FSavepoints);
-    NativeExec(std::string("SAVEPOINT ") + ClientSavepoint, AStatement);
-    FSavepoints.push_back(std::move(Name));
+    MakeSavepoint(ClientSavepoint, AStatement);
     FBegunAfterWork = FBatchWork;
     FTranNest = 1;
     return;
@@ -1178,6 +1169,14 @@ void TsqlRunner::RollbackTran(std::string_view AStatement) {
   FollowRollbackAfterError(Before);
 }
 
+void TsqlRunner::MakeSavepoint(std::string_view AName, std::string_view AStatement) {
+  // Room and name first: once the engine holds the savepoint, the list of them takes it without allocating.
+  std::string Name(AName);
+  RoomForOneMore(FSavepoints);
+  NativeExec("SAVEPOINT " + TsqlQuotedName(AName), AStatement);
+  FSavepoints.push_back(std::move(Name));
+}
+
 void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
   if (!InTran()) {
     // A SQLite savepoint outside a transaction would start one; the server refuses instead.
@@ -1195,11 +1194,7 @@ void TsqlRunner::Savepoint(const TsqlStatement& S, bool ARollback) {
     FSavepoints.pop_back();
   }
   if (!ARollback) {
-    // Room and name first: once the engine holds the savepoint, the list of them takes it without allocating.
-    std::string Name = S.Name;
-    RoomForOneMore(FSavepoints);
-    NativeExec("SAVEPOINT " + TsqlQuotedName(S.Name), S.Text);
-    FSavepoints.push_back(std::move(Name));
+    MakeSavepoint(S.Name, S.Text);
     return;
   }
   NativeExec("ROLLBACK TO SAVEPOINT " + TsqlQuotedName(S.Name), S.Text);

@@ -288,6 +288,9 @@ private:
                             std::string_view AStatement) const;
   const Variant& Var(const std::string& AName, std::string_view AStatement) const;
   void Savepoint(const TsqlStatement& S, bool ARollback);
+  // Makes the savepoint AName in the engine and adds it to FSavepoints; nothing that can fail follows the
+  // engine's savepoint.
+  void MakeSavepoint(std::string_view AName, std::string_view AStatement);
   // The client's COMMIT or ROLLBACK of its outermost level inside a batch; false outside one.
   bool EndClientTranInBatch(bool ARollback, std::string_view AStatement);
   // ASql: the native statement about to write; one that writes temporary tables only takes no lock.

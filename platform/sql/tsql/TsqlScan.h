@@ -3,6 +3,7 @@
 // nothing.
 #pragma once
 
+#include "platform/sql/tsql/TsqlStatement.h"
 #include "platform/sql/tsql/TsqlTranslateCommon.h"
 
 namespace kalvero::sql::translate {

@@ -7,8 +7,10 @@
 #include "platform/sql/sqlite/SqliteFunctions.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +37,33 @@ inline const std::vector<TProductTable> Tables = {
     {"Prices", {{"Id", FT::ftInteger, 0, true}, {"Price", FT::ftBCD}}},
     {"Tills", {{"Id", FT::ftInteger, 0, true}, {"Amount", FT::ftCurrency}}},
     {"Lines", {{"Id", FT::ftInteger, 0, true}, {"Folio", FT::ftInteger}, {"Amount", FT::ftFMTBcd}}}};
+
+// Runs ASql on ADb with SQLite's own API, none of the layer's conversions, handing each row to AEachRow (the
+// statement, stepped to the row): "" when it ran to its end, else "#" and SQLite's message.
+template <class F> std::string EachStoredRow(sqlite3* ADb, const std::string& ASql, F&& AEachRow) {
+  sqlite3_stmt* Prepared = nullptr;
+  if (sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &Prepared, nullptr) != SQLITE_OK)
+    return std::string("#") + sqlite3_errmsg(ADb);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> St(Prepared, sqlite3_finalize);
+  if (!St) return ""; // no statement in the text
+  int Rc = SQLITE_ROW;
+  while ((Rc = sqlite3_step(St.get())) == SQLITE_ROW) AEachRow(St.get());
+  return Rc == SQLITE_DONE ? "" : std::string("#") + sqlite3_errmsg(ADb);
+}
+
+// The rows of ASql as SQLite itself gives them: "a|b;c|d", each value SQLite's own text of it, NULL as
+// "NULL"; "#" and SQLite's message where it fails.
+inline std::string StoredRows(sqlite3* ADb, const std::string& ASql) {
+  std::string Out;
+  const std::string Error = EachStoredRow(ADb, ASql, [&](sqlite3_stmt* St) {
+    if (!Out.empty()) Out += ';';
+    for (int I = 0; I < sqlite3_column_count(St); ++I) {
+      const auto* Text = reinterpret_cast<const char*>(sqlite3_column_text(St, I));
+      Out += (I ? "|" : "") + std::string(Text ? Text : "NULL");
+    }
+  });
+  return Error.empty() ? Out : Error;
+}
 
 struct Case {
   const char* Sql;
@@ -91,6 +120,9 @@ protected:
       }
     }
   }
+
+  // StoredRows of ASql on the connection's database.
+  std::string Stored(const std::string& ASql) { return StoredRows(C.Handle(), ASql); }
 
   // The native error number of running ASql, 0 when it ran.
   int ErrorOf(const std::string& ASql, std::string* AMessage = nullptr) {

@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <filesystem>
-#include <random>
 #include <tuple>
 
 namespace kalvero::sql {
@@ -145,8 +143,8 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
         "1900-01-02 12:00:00|1899-12-31"}},
       P);
   // The one stored form, readable by any tool.
-  const TExecResult Raw = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = 4");
-  EXPECT_EQ(VarToStr(Raw.Result.Rows.at(0).at(0)), "text:2023-12-31 23:59:59.997");
+  EXPECT_EQ(Stored("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = 4"),
+            "text:2023-12-31 23:59:59.997");
 
   // A literal stored into a text column is bound as it stands (the column's type is read from the schema);
   // a batch that makes the column a date column before storing reads it as a date, and so does the same
@@ -156,8 +154,7 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
   C.Execute(Store);
   C.Execute("DROP TABLE Moved\r\nCREATE TABLE Moved (D datetime)\r\n" + Store);
   C.Execute(Store);
-  const TExecResult Stored = C.ExecuteNative("SELECT group_concat(typeof(D) || ':' || D, ';') FROM Moved");
-  EXPECT_EQ(VarToStr(Stored.Result.Rows.at(0).at(0)),
+  EXPECT_EQ(Stored("SELECT typeof(D) || ':' || D FROM Moved"),
             "text:2024-03-15 00:00:00.000;text:2024-03-15 00:00:00.000");
 
   // A literal already in the stored form is bound as it stands; a statement of its shape that follows with
@@ -181,9 +178,8 @@ TEST_F(Semantics, DatesAreStoredAndComparedAsTheServerReadsThem) {
     return "INSERT INTO Staff (Number, Hired) VALUES (" + std::to_string(ANumber) + ", " + ADate + ")\r\n";
   };
   const auto StoredAt = [&](int ANumber) {
-    const TExecResult R = C.ExecuteNative("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = " +
-                                          std::to_string(ANumber));
-    return VarToStr(R.Result.Rows.at(0).at(0));
+    return Stored("SELECT typeof(Hired) || ':' || Hired FROM Staff WHERE Number = " +
+                  std::to_string(ANumber));
   };
   constexpr int Lead = 80;
   int Number = 10;
@@ -1602,13 +1598,7 @@ TEST_F(Semantics, OutsideToolsReadAndWriteTheDatabaseWithSqlitesOwnNocase) {
             SQLITE_OK)
       << (Err ? Err : "");
   sqlite3_free(Err);
-  sqlite3_stmt* St = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT DeptNumber FROM Dept WHERE Name = 'sales' ORDER BY Name", -1, &St,
-                               nullptr),
-            SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(St, 0), 1);
-  sqlite3_finalize(St);
+  EXPECT_EQ(StoredRows(Db, "SELECT DeptNumber FROM Dept WHERE Name = 'sales' ORDER BY Name"), "1");
   sqlite3_close(Db);
   C.Open();
   EXPECT_EQ(Rows("SELECT DeptNumber FROM Dept WHERE Name = 'SUPPORT  '"), "3");

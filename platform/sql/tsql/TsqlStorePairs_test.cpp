@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <limits>
 #include <set>
 
@@ -44,21 +43,6 @@ TsqlType Sized(const TsqlTypeInfo& ARow) {
 
 class StorePairs : public Semantics {
 protected:
-  // The rows of ASql as SQLite itself gives them ("a|b;c|d", NULL as "NULL").
-  std::string Native(const std::string& ASql) {
-    sqlite3_stmt* St = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(C.Handle(), ASql.c_str(), -1, &St, nullptr), SQLITE_OK) << ASql;
-    std::string Out;
-    while (sqlite3_step(St) == SQLITE_ROW) {
-      if (!Out.empty()) Out += ';';
-      for (int I = 0; I < sqlite3_column_count(St); ++I) {
-        const unsigned char* T = sqlite3_column_text(St, I);
-        Out += (I ? "|" : "") + std::string(T ? reinterpret_cast<const char*>(T) : "NULL");
-      }
-    }
-    sqlite3_finalize(St);
-    return Out;
-  }
   void MakeTable(const std::string& ADeclared) {
     C.Execute("CREATE TABLE S (Id int, V " + ADeclared + ", Txt varchar(10), Num int)");
     C.Execute("INSERT INTO S (Id, Txt, Num) VALUES (0, 'abc', 5)");
@@ -94,10 +78,10 @@ TEST_F(StorePairs, ATypeWithoutAConversionRefusesEveryValue) {
       EXPECT_EQ(Outcome("INSERT INTO S (Id, V) VALUES (1, :p)", {{"p", Value}}), "#refused")
           << Declared << " <- kind " << static_cast<char>(Kind);
     EXPECT_EQ(Outcome("DECLARE @x " + Declared), "#refused") << Declared;
-    EXPECT_EQ(Native("SELECT count(*), count(V) FROM S"), "1|0") << Declared;
+    EXPECT_EQ(Stored("SELECT count(*), count(V) FROM S"), "1|0") << Declared;
     EXPECT_EQ(Outcome("INSERT INTO S (Id, V) VALUES (2, NULL)"), "");
     EXPECT_EQ(Outcome("INSERT INTO S (Id, V) VALUES (3, :p)", {{"p", Null()}}), "");
-    EXPECT_EQ(Native("SELECT group_concat(Id), count(V) FROM S WHERE Id > 0"), "2,3|0") << Declared;
+    EXPECT_EQ(Stored("SELECT group_concat(Id), count(V) FROM S WHERE Id > 0"), "2,3|0") << Declared;
     DropTable();
   }
   EXPECT_EQ(Refused,
@@ -122,8 +106,8 @@ TEST_F(StorePairs, TextAndNtextTakeTextsAlone) {
       EXPECT_EQ(Outcome(std::string("UPDATE S SET V = ") + Source), "#206") << Declared << " <- " << Source;
     EXPECT_EQ(Outcome("DECLARE @d datetime = GETDATE() INSERT INTO S (Id, V) VALUES (2, @d)"), "#206");
     EXPECT_EQ(Outcome("UPDATE S SET V = Txt + 'd' WHERE Id = 0"), "");
-    EXPECT_EQ(Native("SELECT typeof(V), V FROM S WHERE Id = 0"), "text|abcd");
-    EXPECT_EQ(Native("SELECT count(*) FROM S WHERE Id <> 0 AND typeof(V) <> 'text'"), "0") << Declared;
+    EXPECT_EQ(Stored("SELECT typeof(V), V FROM S WHERE Id = 0"), "text|abcd");
+    EXPECT_EQ(Stored("SELECT count(*) FROM S WHERE Id <> 0 AND typeof(V) <> 'text'"), "0") << Declared;
     DropTable();
   }
 }
@@ -141,7 +125,7 @@ TEST_F(StorePairs, ANanOrInfiniteParameterIsRefusedBeforeTheBatchRuns) {
       EXPECT_EQ(Outcome("INSERT INTO S (Id) VALUES (7) INSERT INTO S (Id, V) VALUES (1, :p)", {{"p", D}}),
                 "#8023")
           << Declared << " <- " << D;
-    EXPECT_EQ(Native("SELECT count(*) FROM S"), "1") << Declared;
+    EXPECT_EQ(Stored("SELECT count(*) FROM S"), "1") << Declared;
     DropTable();
   }
 }
@@ -153,7 +137,7 @@ TEST_F(StorePairs, FloatArithmeticBeyondItsRangeIsAnOverflow) {
   for (const char* Value : {"V * 10", "V + V", "-V - V", "V / 1e-10", "1e308 * 10", "V * :f"})
     EXPECT_EQ(Outcome(std::string("UPDATE S SET V = ") + Value, {{"f", 10.0}}), "#8115") << Value;
   EXPECT_EQ(Outcome("SELECT V * 10 FROM S"), "#8115");
-  EXPECT_EQ(Native("SELECT typeof(V), V FROM S"), "real|1.0e+308");
+  EXPECT_EQ(Stored("SELECT typeof(V), V FROM S"), "real|1.0e+308");
 }
 
 // A float stored into money is its own value: the REALs nearest the range's ends lie past them (8115), where
@@ -168,8 +152,8 @@ TEST_F(StorePairs, AFloatPastMoneysRangeIsAnOverflow) {
   EXPECT_EQ(Outcome("INSERT INTO S (Id, V) VALUES (2, :p)", {{"p", Last}}), "");
   EXPECT_EQ(Outcome("INSERT INTO S (Id, V) VALUES (3, :p)", {{"p", -Last}}), "");
   EXPECT_EQ(Outcome("INSERT INTO S (Id, V) VALUES (4, :p)", {{"p", Currency::FromScaled(INT64_MAX)}}), "");
-  EXPECT_EQ(Native("SELECT group_concat(Id) FROM S WHERE Id > 0"), "2,3,4");
-  EXPECT_EQ(Native("SELECT printf('%.1f', V) FROM S WHERE Id = 2"), "922337203685477.5");
+  EXPECT_EQ(Stored("SELECT group_concat(Id) FROM S WHERE Id > 0"), "2,3,4");
+  EXPECT_EQ(Stored("SELECT printf('%.1f', V) FROM S WHERE Id = 2"), "922337203685477.5");
   EXPECT_EQ(Rows("SELECT CONVERT(varchar(30), V) FROM S WHERE Id = 4"), "922337203685477.58");
 }
 

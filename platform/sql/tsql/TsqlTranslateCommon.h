@@ -1,10 +1,9 @@
 // The words, limits and literal forms the translation's units share.
 #pragma once
 
-#include "platform/sql/tsql/TsqlDialect.h"
-
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/tsql/TsqlDates.h"
+#include "platform/sql/tsql/TsqlFunctionNames.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
 

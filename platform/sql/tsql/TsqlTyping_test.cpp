@@ -3,10 +3,6 @@
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 #include "platform/sql/tsql/TsqlTranslateCommon.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,23 +24,6 @@ protected:
               "INSERT INTO Dt VALUES (2, '2024-03-17', '2024-03-18 00:00') INSERT INTO Lens VALUES (0)");
     C.Execute("INSERT INTO Txt VALUES (1, '" + std::string(5000, 'x') + "', N'" + std::string(3000, 'x') +
               "')");
-  }
-
-  // The rows of ASql run by SQLite itself on the connection's database, as "a|b;c|d".
-  std::string Stored(const std::string& ASql) {
-    sqlite3_stmt* St = nullptr;
-    if (sqlite3_prepare_v2(C.Handle(), ASql.c_str(), -1, &St, nullptr) != SQLITE_OK)
-      return std::string("#") + sqlite3_errmsg(C.Handle());
-    std::string Out;
-    while (sqlite3_step(St) == SQLITE_ROW) {
-      if (!Out.empty()) Out += ';';
-      for (int K = 0; K < sqlite3_column_count(St); ++K) {
-        const auto* X = reinterpret_cast<const char*>(sqlite3_column_text(St, K));
-        Out += (K ? "|" : "") + std::string(X ? X : "NULL");
-      }
-    }
-    sqlite3_finalize(St);
-    return Out;
   }
 };
 
