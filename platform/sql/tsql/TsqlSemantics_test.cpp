@@ -1069,6 +1069,7 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
   const std::string Long(5000, 'm');
   C.ExecuteNative("INSERT INTO Memo VALUES ('" + Long + "')");
   const std::string Tran = "SELECT COUNT(*) FROM Staff";
+  const std::string Cut = "SET DATEFORMAT " + std::string(40, 'D') + "...\n";
   const std::vector<OptionCase> Cases = {
       {"SET ANSI_NULLS ON", "SELECT COUNT(*) FROM Staff WHERE Rank = NULL", "0"},
       {"SET ANSI_NULLS OFF", "SELECT COUNT(*) FROM Staff WHERE Rank = NULL", "", "SET ANSI_NULLS OFF"},
@@ -1143,6 +1144,8 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
       {"SET DATEFORMAT dmy", Tran, "", "SET DATEFORMAT DMY"},
       {"SET LANGUAGE us_english", Tran, "", "SET LANGUAGE US_ENGLISH"},
       {"SET ANSI_DEFAULTS ON", Tran, "", "SET ANSI_DEFAULTS ON"},
+      // A refusal names the option, not all that follows it.
+      {"SET DATEFORMAT " + std::string(300, 'd'), Tran, "", Cut.c_str()},
       // What the system sends when it opens a product database.
       {"SET ANSI_NULLS ON SET ANSI_PADDING ON SET ANSI_WARNINGS ON SET ARITHABORT ON SET "
        "CONCAT_NULL_YIELDS_NULL ON SET QUOTED_IDENTIFIER ON SET NUMERIC_ROUNDABORT OFF",
@@ -1159,7 +1162,7 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
     std::string Message;
     if (X.Refused) {
       EXPECT_EQ(ErrorOf(Sql, &Message), NativeNotSupported) << Sql;
-      EXPECT_NE(Message.find(std::string("T-SQL construct not supported on SQLite: ") + X.Refused),
+      EXPECT_NE((Message + "\n").find(std::string("T-SQL construct not supported on SQLite: ") + X.Refused),
                 std::string::npos)
           << Sql << ": " << Message;
     } else {

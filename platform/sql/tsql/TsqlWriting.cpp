@@ -895,9 +895,17 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
 }
 
 std::string TsqlWriting::OptionNamed(std::size_t B, std::size_t E) const {
+  // An option is named by a few short words: more of what the client wrote is cut.
+  constexpr std::size_t Words = 8, Characters = 40;
   std::string R = "SET";
-  for (std::size_t J = B; J < E; ++J)
-    R.append(J > B && (IsPunct(J, ',') || IsPunct(J - 1, '-')) ? "" : " ").append(UpperAscii(Text(J)));
+  for (std::size_t J = B; J < E && J < B + Words; ++J) {
+    const std::string_view W = Text(J);
+    const std::size_t Kept = utf8::ByteOffset(W, Characters);
+    R.append(J > B && (IsPunct(J, ',') || IsPunct(J - 1, '-')) ? "" : " ")
+        .append(UpperAscii(W.substr(0, Kept)));
+    if (Kept < W.size()) R += "...";
+  }
+  if (E > B + Words) R += " ...";
   return R;
 }
 
