@@ -169,7 +169,7 @@ TEST_P(SqlLayer, RunsTheDialectsConstructsAndReturnsTheirRows) {
       {"SELECT COUNT(*) FROM master..sysprocesses", {}, {{"0"}}},
       {"SELECT CASE WHEN @@VERSION LIKE 'SQLite 3.%' THEN 1 ELSE 0 END", {}, {{"1"}}},
       {"SELECT name FROM sys.database_principals", {}, {{"dbo"}}},
-      {"SET NOCOUNT ON SET ANSI_NULLS ON SET TEXTSIZE 2147483647 SELECT COUNT(*) FROM Templates",
+      {"SET NOCOUNT OFF SET ANSI_NULLS ON SET TEXTSIZE 2147483647 SELECT COUNT(*) FROM Templates",
        {},
        {{"3"}}},
   };

@@ -1240,8 +1240,10 @@ void SqliteConnection::Open() {
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);
   sqlite3_extended_result_codes(F->Db, 1);
   // A delimited name ("Name", [Name]) names a column or is an error, as on the server: SQLite would take one
-  // that names nothing for a text.
+  // that names nothing for a text. The same in a definition (a DEFAULT, a CHECK): the server reads no double-
+  // quoted text there either. A schema already in the file is read as SQLite always reads it.
   sqlite3_db_config(F->Db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(F->Db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   // An automatic index that SQLite builds for a join does not keep to the collation's rule for trailing
   // blanks: a join on text keys that differ only in them ('Olsen' and 'olsen ') would lose those rows.
   if (sqlite3_exec(F->Db, "PRAGMA automatic_index = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -196,6 +196,42 @@ TEST_F(SqliteDb, WhatIsNotAProductDatabaseIsRefusedWithoutWriting) {
   }
 }
 
+// A definition made on our connections reads a double-quoted token as a name only, as the server does. A file
+// made elsewhere whose schema holds double-quoted texts still opens, and its checks and defaults work.
+TEST_F(SqliteDb, ADoubleQuotedTextIsNoTextInADefinitionYetAFileThatHasOneWorks) {
+  const std::string File = (Dir.Path / "Made.db").string();
+  sqlite3* Db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(File.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
+  sqlite3_db_config(Db, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+  EXPECT_EQ(sqlite3_exec(Db, "CREATE TABLE Old (A varchar(5) CHECK (A <> \"x\"), B varchar(5) DEFAULT \"y\")",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close_v2(Db);
+  {
+    SqliteConnection C;
+    C.SetParam("Database", File);
+    C.Open();
+    C.Execute("INSERT INTO Old (A) VALUES ('a')");
+    try {
+      C.Execute("INSERT INTO Old (A) VALUES ('x')");
+      ADD_FAILURE() << "the file's check let 'x' in";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), 547) << E.Message();
+    }
+    EXPECT_THROW(C.ExecuteNative("CREATE TABLE Made (A varchar(5) CHECK (A <> \"x\"))"), EDatabaseError);
+  }
+  ASSERT_EQ(sqlite3_open_v2(File.c_str(), &Db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* St = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT A, B FROM Old", -1, &St, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(St), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(St, 0)), "a");
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(St, 1)), "y");
+  EXPECT_EQ(sqlite3_step(St), SQLITE_DONE);
+  sqlite3_finalize(St);
+  sqlite3_close_v2(Db);
+}
+
 // A program may end with a connection still open in a static object, as a pool kept in a global does: the
 // connection closes after what the driver made at its first open. The child runs the test afresh, so the
 // holder is made before anything of the driver.

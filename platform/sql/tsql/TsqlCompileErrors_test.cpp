@@ -109,8 +109,8 @@ TEST_F(CompileErrors, TheServersCompileTimeErrorsAreRaisedBeforeAnythingRuns) {
       {"SELECT Number FROM Staff WHERE Rank IS NOT NULL AND ISNULL(Rank, 0) > 1", 0},
       {"SELECT Rank IsNull, Number NotNull FROM Staff", 0},
       // A SET option's ON is no condition, and the statement after it is one of its own.
-      {"SET NOCOUNT ON\r\nUPDATE Dept SET Name = Name WHERE DeptNumber = 1", 0},
-      {"SET NOCOUNT ON DELETE FROM Dept WHERE DeptNumber = 0", 0},
+      {"SET ANSI_NULLS ON\r\nUPDATE Dept SET Name = Name WHERE DeptNumber = 1", 0},
+      {"SET QUOTED_IDENTIFIER ON DELETE FROM Dept WHERE DeptNumber = 0", 0},
       // A common table expression after a statement of the batch not ended by ";".
       {"SELECT 1 WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},
       {"IF OBJECT_ID('tempdb..#T') IS NOT NULL DROP TABLE #T WITH C AS (SELECT 1 AS A) SELECT A FROM C", 319},

@@ -208,7 +208,7 @@ TEST(TsqlBatch, SplitsStatementsWithoutSemicolons) {
                     "UPDATE dbo.Personel SET PasswordHash = 'it''s SET' WHERE UserIDNumber = 2\r\n"
                     "INSERT INTO T (A) SELECT B FROM U UNION ALL SELECT 3\r\n"
                     "SELECT CASE WHEN 1 = 1 THEN 'END' ELSE 'x' END\r\n"
-                    "DELETE FROM T WHERE A IN (SELECT A FROM U); SET NOCOUNT ON SET ANSI_NULLS ON",
+                    "DELETE FROM T WHERE A IN (SELECT A FROM U); SET NOCOUNT OFF SET ANSI_NULLS ON",
                     TsqlTarget{false});
   std::vector<std::string> Sql;
   for (const TsqlNode& N : B.Nodes) Sql.push_back(N.Stmt.Action == TsqlAction::Sql ? N.Stmt.Expr.Sql : "-");

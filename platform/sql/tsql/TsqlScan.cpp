@@ -651,6 +651,14 @@ void TsqlScan::RefuseDdl(const std::string& ALead, std::size_t B, std::size_t E,
     else if (IsWord(I, "TEXTIMAGE_ON") || IsWord(I, "FILLFACTOR") || IsWord(I, "CLUSTERED") ||
              IsWord(I, "NONCLUSTERED"))
       Refuse(ALead + " ... " + UpperAscii(Text(I)), AText);
+    else if (I > B + 1 && IsWord(I, "DEFAULT") && IsIdent(I + 1) && !IsPunct(I + 2, '(') &&
+             !(Tok(I + 1).Kind == TokKind::Word && InList<NiladicDefaults>(Text(I + 1))))
+      // SQLite's grammar takes a name there ("x", [x], x) for a text; to the server it is no constant.
+      throw EDatabaseError(
+          "The name \"" + IdentName(S, Tok(I + 1)) +
+              "\" is not permitted in this context. Valid expressions are constants, constant "
+              "expressions, and (in some contexts) variables. Column names are not permitted.",
+          128, "42000", "SQLite", AText);
   }
 }
 

@@ -10,10 +10,12 @@
 #include "platform/sql/sqlite/SqliteFunctions.h"
 #include "platform/sql/tsql/TsqlCollation.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
+#include "platform/sql/tsql/TsqlTranslateCommon.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace kalvero::sql {
@@ -1052,6 +1054,119 @@ TEST_F(Semantics, WhatCannotGiveTheServersResultIsRefused) {
   EXPECT_EQ(ErrorOf("SELECT Hired + 1 FROM Staff WHERE Number = 1", &Message), NativeNotSupported) << Message;
 }
 
+// Every session option the layer knows, with each value: the server's result, shown by a statement after it
+// in the batch, or a refusal that names the option and the value.
+TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
+  struct OptionCase {
+    std::string Set, Then, Want;   // Want: the rows Then gives after Set, or the error as "#number"
+    const char* Refused = nullptr; // what the refusal names, for an option the layer does not take
+  };
+  C.ExecuteNative("CREATE TABLE Memo (T text)");
+  const std::string Long(5000, 'm');
+  C.ExecuteNative("INSERT INTO Memo VALUES ('" + Long + "')");
+  const std::string Tran = "SELECT COUNT(*) FROM Staff";
+  const std::string Cut = "SET DATEFORMAT " + std::string(40, 'D') + "...\n";
+  const std::vector<OptionCase> Cases = {
+      {"SET ANSI_NULLS ON", "SELECT COUNT(*) FROM Staff WHERE Rank = NULL", "0"},
+      {"SET ANSI_NULLS OFF", "SELECT COUNT(*) FROM Staff WHERE Rank = NULL", "", "SET ANSI_NULLS OFF"},
+      {"SET CONCAT_NULL_YIELDS_NULL ON", "SELECT COUNT(*) FROM Staff WHERE Name + Code IS NULL", "1"},
+      {"SET CONCAT_NULL_YIELDS_NULL OFF", "SELECT 1", "", "SET CONCAT_NULL_YIELDS_NULL OFF"},
+      {"SET ANSI_WARNINGS ON", "INSERT INTO Dept VALUES (9, '123456789012345678901')", "#8152"},
+      {"SET ANSI_WARNINGS OFF", "SELECT 1", "", "SET ANSI_WARNINGS OFF"},
+      // A double-quoted token is a name: one that names no column is an error, in a query as in a definition.
+      {"SET QUOTED_IDENTIFIER ON", "SELECT COUNT(*) FROM Staff WHERE Name = \"Zoe\"", "#207"},
+      {"SET QUOTED_IDENTIFIER ON", "SELECT \"Name\" FROM Staff WHERE Number = 4", "Zoe"},
+      {"SET QUOTED_IDENTIFIER ON", "CREATE TABLE Fresh1 (A varchar(5) DEFAULT \"x\")", "#128"},
+      {"SET QUOTED_IDENTIFIER ON", "CREATE TABLE Fresh2 (A varchar(5) DEFAULT [x])", "#128"},
+      // SQLite's own error, as for the other definitions it cannot make.
+      {"SET QUOTED_IDENTIFIER ON", "CREATE TABLE Fresh3 (A varchar(5) CHECK (A <> \"x\"))", "#1"},
+      {"SET QUOTED_IDENTIFIER ON",
+       "CREATE TABLE Fresh4 (A varchar(5) DEFAULT NULL, B varchar(5) DEFAULT 'y') INSERT INTO Fresh4 "
+       "DEFAULT VALUES SELECT COUNT(*) FROM Fresh4 WHERE A IS NULL AND B = 'y'",
+       "1"},
+      {"SET QUOTED_IDENTIFIER OFF", "SELECT COUNT(*) FROM Staff WHERE Name = \"Zoe\"", "",
+       "SET QUOTED_IDENTIFIER OFF"},
+      {"SET ANSI_PADDING ON", "SELECT Number FROM Staff WHERE Name LIKE 'Bo _'", "2"},
+      {"SET ANSI_PADDING OFF", "CREATE TABLE Fresh5 (A varchar(5))", "", "SET ANSI_PADDING OFF"},
+      {"SET ANSI_NULL_DFLT_ON ON",
+       "CREATE TABLE Fresh6 (A int) INSERT INTO Fresh6 VALUES (NULL) SELECT COUNT(*) "
+       "FROM Fresh6",
+       "1"},
+      {"SET ANSI_NULL_DFLT_ON OFF", "CREATE TABLE Fresh7 (A int)", "", "SET ANSI_NULL_DFLT_ON OFF"},
+      {"SET ARITHABORT ON", "SELECT 1 / 0", "#8134"},
+      {"SET ARITHABORT OFF", "SELECT 1 / 0", "#8134"},
+      {"SET NUMERIC_ROUNDABORT OFF", "DECLARE @d decimal(5, 2) = 1.235 SELECT CONVERT(int, @d * 100)", "124"},
+      {"SET NUMERIC_ROUNDABORT ON", "SELECT 1", "", "SET NUMERIC_ROUNDABORT ON"},
+      {"SET NOCOUNT OFF", "UPDATE Staff SET Rank = 1 WHERE Number < 4 SELECT @@ROWCOUNT", "3"},
+      {"SET NOCOUNT ON", "UPDATE Staff SET Rank = 1 WHERE Number < 4", "", "SET NOCOUNT ON"},
+      {"SET IMPLICIT_TRANSACTIONS OFF", "INSERT INTO Dept VALUES (9, 'x') SELECT @@TRANCOUNT", "0"},
+      {"SET IMPLICIT_TRANSACTIONS ON", "INSERT INTO Dept VALUES (9, 'x')", "",
+       "SET IMPLICIT_TRANSACTIONS ON"},
+      {"SET XACT_ABORT OFF", "SELECT @@TRANCOUNT", "0"},
+      {"SET XACT_ABORT ON", "SELECT 1", "", "SET XACT_ABORT ON"},
+      // A list of them takes one value.
+      {"SET ANSI_NULLS, QUOTED_IDENTIFIER ON", "SELECT COUNT(*) FROM Staff WHERE Rank = NULL", "0"},
+      {"SET ARITHABORT, quoted_identifier OFF", "SELECT 1", "", "SET QUOTED_IDENTIFIER OFF"},
+      {"SET NOCOUNT, ANSI_NULLS OFF", "SELECT 1", "", "SET ANSI_NULLS OFF"},
+      {"SET ANSI_NULLS, NOCOUNT ON", "SELECT 1", "", "SET NOCOUNT ON"},
+      {"SET ANSI_NULLS, TEXTSIZE ON", "SELECT 1", "", "SET ANSI_NULLS, TEXTSIZE ON"},
+      {"SET ANSI_NULLS", "SELECT 1", "", "SET ANSI_NULLS"},
+      // No returned text is cut: the size the client sets is the only one taken.
+      {"SET TEXTSIZE 2147483647", "SELECT T FROM Memo", Long},
+      {"SET TEXTSIZE 4096", "SELECT T FROM Memo", "", "SET TEXTSIZE 4096"},
+      {"SET TEXTSIZE 0", "SELECT 1", "", "SET TEXTSIZE 0"},
+      {"SET TEXTSIZE -1", "SELECT 1", "", "SET TEXTSIZE -1"},
+      // What reads the first day of the week is refused whatever it is.
+      {"SET DATEFIRST 1", "SELECT DATEPART(weekday, Hired) FROM Staff", "#refused"},
+      {"SET DATEFIRST 7", "SELECT DATEPART(day, Hired) FROM Staff WHERE Number = 1", "15"},
+      {"SET DATEFIRST 8", "SELECT 1", "", "SET DATEFIRST 8"},
+      {"SET DEADLOCK_PRIORITY LOW", Tran, "5"},
+      {"SET DEADLOCK_PRIORITY NORMAL", Tran, "5"},
+      {"SET DEADLOCK_PRIORITY HIGH", Tran, "5"},
+      {"SET DEADLOCK_PRIORITY -10", Tran, "5"},
+      {"SET DEADLOCK_PRIORITY 10", Tran, "5"},
+      {"SET DEADLOCK_PRIORITY 11", Tran, "", "SET DEADLOCK_PRIORITY 11"},
+      {"SET DEADLOCK_PRIORITY @p", Tran, "", "SET DEADLOCK_PRIORITY @P"},
+      {"SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED", Tran, "5"},
+      {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", Tran, "5"},
+      {"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ", Tran, "5"},
+      {"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", Tran, "5"},
+      {"SET TRANSACTION ISOLATION LEVEL SNAPSHOT", Tran, "", "SET TRANSACTION ISOLATION LEVEL SNAPSHOT"},
+      {"SET LOCK_TIMEOUT 0", Tran, "5"},
+      {"SET LOCK_TIMEOUT -1", Tran, "5"},
+      {"SET LOCK_TIMEOUT 1.5", Tran, "", "SET LOCK_TIMEOUT 1.5"},
+      {"SET LOCK_TIMEOUT 2147483648", Tran, "", "SET LOCK_TIMEOUT 2147483648"},
+      // Options the layer does not know.
+      {"SET DATEFORMAT dmy", Tran, "", "SET DATEFORMAT DMY"},
+      {"SET LANGUAGE us_english", Tran, "", "SET LANGUAGE US_ENGLISH"},
+      {"SET ANSI_DEFAULTS ON", Tran, "", "SET ANSI_DEFAULTS ON"},
+      // A refusal names the option, not all that follows it.
+      {"SET DATEFORMAT " + std::string(300, 'd'), Tran, "", Cut.c_str()},
+      // What the system sends when it opens a product database.
+      {"SET ANSI_NULLS ON SET ANSI_PADDING ON SET ANSI_WARNINGS ON SET ARITHABORT ON SET "
+       "CONCAT_NULL_YIELDS_NULL ON SET QUOTED_IDENTIFIER ON SET NUMERIC_ROUNDABORT OFF",
+       Tran, "5"}};
+  // Each value of every ON/OFF option the layer knows has its case.
+  for (const translate::SwitchOption& O : translate::SwitchOptions)
+    for (const char* V : {" ON", " OFF"}) {
+      const std::string Set = "SET " + std::string(O.Name) + V;
+      EXPECT_TRUE(std::any_of(Cases.begin(), Cases.end(), [&](const OptionCase& X) { return X.Set == Set; }))
+          << Set;
+    }
+  for (const OptionCase& X : Cases) {
+    const std::string Sql = X.Set + "\r\n" + X.Then;
+    std::string Message;
+    if (X.Refused) {
+      EXPECT_EQ(ErrorOf(Sql, &Message), NativeNotSupported) << Sql;
+      EXPECT_NE((Message + "\n").find(std::string("T-SQL construct not supported on SQLite: ") + X.Refused),
+                std::string::npos)
+          << Sql << ": " << Message;
+    } else {
+      EXPECT_EQ(Outcome(Sql), X.Want) << Sql;
+    }
+  }
+}
+
 TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {
   Check({{"SELECT Number FROM Staff WHERE Number = (SELECT DeptNumber FROM Dept WHERE Name = 'sales')", "1"},
          {"SELECT Number FROM Staff WHERE Number = (SELECT TOP 1 DeptNumber FROM Dept ORDER BY DeptNumber "
@@ -1279,7 +1394,7 @@ TEST_F(Semantics, DeclaredLiteralsAreAssignedDirectly) {
 // for the whole batch, and the identity that TRUNCATE TABLE starts again.
 TEST_F(Semantics, SessionStateFollowsTheServersRules) {
   Check({{"UPDATE Staff SET Rank = 1 WHERE Number < 4 SELECT @@ROWCOUNT", "3"},
-         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET NOCOUNT ON SELECT @@ROWCOUNT", "0"},
+         {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET NOCOUNT OFF SELECT @@ROWCOUNT", "0"},
          {"UPDATE Staff SET Rank = 1 WHERE Number < 4 SET LOCK_TIMEOUT 100 SELECT @@ROWCOUNT", "0"},
          {"BEGIN TRAN UPDATE Staff SET Rank = 1 WHERE Number < 4 COMMIT SELECT @@ROWCOUNT", "0"},
          {"UPDATE Staff SET Rank = 1 WHERE Number < 4 BEGIN TRAN SELECT @@ROWCOUNT COMMIT", "0"},

@@ -409,15 +409,30 @@ inline constexpr std::array<std::string_view, 22> NotCallers = {
     "REFERENCES", "CONSTRAINT", "INDEX", "TABLE",  "USING",  "EXEC",  "EXECUTE", "APPLY",
     "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
-// Session options that change nothing an embedded database could honour differently.
-inline constexpr std::array<std::string_view, 9> HarmlessOptions = {
-    "ANSI_PADDING", "ARITHABORT",        "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "NOCOUNT",
-    "TEXTSIZE",     "ANSI_NULL_DFLT_ON", "DEADLOCK_PRIORITY", "DATEFIRST"};
+// The session options set ON or OFF that the layer knows, with the values it takes: the layer's own rule, or
+// a value that changes nothing it does. The other value is refused by name.
+struct SwitchOption {
+  std::string_view Name;
+  bool On, Off;
+};
+inline constexpr std::array<SwitchOption, 11> SwitchOptions = {{
+    {"ANSI_NULLS", true, false},              // OFF: NULL would compare equal to NULL
+    {"CONCAT_NULL_YIELDS_NULL", true, false}, // OFF: NULL would concatenate as an empty text
+    {"ANSI_WARNINGS", true, false},           // OFF: an over-long text would be cut where 8152 is raised
+    {"QUOTED_IDENTIFIER", true, false},       // OFF: a double-quoted token would be a text, not a name
+    {"ANSI_PADDING", true, false},      // OFF: new columns would trim trailing blanks and keep char unpadded
+    {"ANSI_NULL_DFLT_ON", true, false}, // OFF: a new column that says neither NULL nor NOT NULL would take
+                                        // the database's default
+    {"ARITHABORT", true, true}, // with ANSI_WARNINGS ON an arithmetic error ends the statement either way
+    {"NUMERIC_ROUNDABORT", false, true},    // ON: a value rounded to its scale would be error 8115 instead
+    {"NOCOUNT", false, true},               // ON: the client would be given no count of the rows changed
+    {"IMPLICIT_TRANSACTIONS", false, true}, // ON: a statement would open a transaction left for the client
+    {"XACT_ABORT", false, true},            // ON: an error would roll the whole transaction back
+}};
 
-// Options whose OFF would change how NULL compares or concatenates, or cut an over-long text where the
-// layer raises 8152: only their ON, the layer's rule, is taken.
-inline constexpr std::array<std::string_view, 3> OnlyOnOptions = {"ANSI_NULLS", "CONCAT_NULL_YIELDS_NULL",
-                                                                  "ANSI_WARNINGS"};
+// The words a column's DEFAULT may be without parentheses: NULL and the functions called without them.
+inline constexpr std::array<std::string_view, 6> NiladicDefaults = {
+    "NULL", "CURRENT_TIMESTAMP", "CURRENT_USER", "SESSION_USER", "SYSTEM_USER", "USER"};
 
 // The form of a number literal that a translation chose by: whole or not, and for a whole number the range
 // it lies in; or, for a text literal given to a datetime column (DateText), whether the column keeps it as

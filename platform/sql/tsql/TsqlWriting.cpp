@@ -883,37 +883,83 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
     return St;
   }
-  const std::string Option = UpperAscii(Text(I));
-  if (Option == "LOCK_TIMEOUT") {
-    bool Negative = false;
-    std::size_t J = I + 1;
-    if (IsPunct(J, '-')) {
-      Negative = true;
-      ++J;
-    }
-    if (J + 1 != E || Tok(J).Kind != TokKind::Number)
-      Refuse("SET LOCK_TIMEOUT with a value that is not a number", St.Text);
-    std::int64_t V = 0;
-    for (char C : Text(J)) {
-      if (C < '0' || C > '9') Refuse("SET LOCK_TIMEOUT with a value that is not a whole number", St.Text);
-      V = V * 10 + (C - '0');
-      if (V > 2147483647) Refuse("SET LOCK_TIMEOUT beyond the integer range", St.Text);
-    }
+  if (IsWord(I, "LOCK_TIMEOUT")) {
+    if (!OptionNumber(I + 1, E, St.Number) || St.Number > INT32_MAX || St.Number < -INT32_MAX)
+      Refuse(OptionNamed(I, E), St.Text);
     St.Action = TsqlAction::LockTimeout;
-    St.Number = Negative ? -V : V;
     return St;
   }
-  if (Option == "TRANSACTION" && IsWord(I + 1, "ISOLATION") && IsWord(I + 2, "LEVEL")) {
-    // SQLite in WAL mode always reads the last committed data; every level runs as that.
-    St.Action = TsqlAction::Nothing;
-    return St;
+  St.Action = TsqlAction::Nothing;
+  if (const std::string Refused = RefusedSessionOption(I, E); !Refused.empty()) Refuse(Refused, St.Text);
+  return St;
+}
+
+std::string TsqlWriting::OptionNamed(std::size_t B, std::size_t E) const {
+  // An option is named by a few short words: more of what the client wrote is cut.
+  constexpr std::size_t Words = 8, Characters = 40;
+  std::string R = "SET";
+  for (std::size_t J = B; J < E && J < B + Words; ++J) {
+    const std::string_view W = Text(J);
+    const std::size_t Kept = utf8::ByteOffset(W, Characters);
+    R.append(J > B && (IsPunct(J, ',') || IsPunct(J - 1, '-')) ? "" : " ")
+        .append(UpperAscii(W.substr(0, Kept)));
+    if (Kept < W.size()) R += "...";
   }
-  if (InList<HarmlessOptions>(Option) || (InList<OnlyOnOptions>(Option) && IsWord(I + 1, "ON")) ||
-      ((Option == "IMPLICIT_TRANSACTIONS" || Option == "XACT_ABORT") && IsWord(I + 1, "OFF"))) {
-    St.Action = TsqlAction::Nothing;
-    return St;
+  if (E > B + Words) R += " ...";
+  return R;
+}
+
+bool TsqlWriting::OptionNumber(std::size_t J, std::size_t E, std::int64_t& V) const {
+  const bool Negative = IsPunct(J, '-');
+  J += Negative ? 1 : 0;
+  if (J + 1 != E || Tok(J).Kind != TokKind::Number || Text(J).size() > 10) return false;
+  V = 0;
+  for (char C : Text(J)) {
+    if (C < '0' || C > '9') return false;
+    V = V * 10 + (C - '0');
   }
-  Refuse("SET " + Option + (I + 1 < E ? " " + UpperAscii(Text(I + 1)) : std::string()), St.Text);
+  V = Negative ? -V : V;
+  return true;
+}
+
+std::string TsqlWriting::RefusedSessionOption(std::size_t I, std::size_t E) const {
+  const auto Switch = [](std::string_view AName) -> const SwitchOption* {
+    for (const SwitchOption& O : SwitchOptions)
+      if (SameWord(O.Name, AName)) return &O;
+    return nullptr;
+  };
+  if (Switch(Text(I))) {
+    // One value for a list of them: SET ANSI_NULLS, QUOTED_IDENTIFIER ON.
+    std::size_t Value = I + 1;
+    while (IsPunct(Value, ',') && Value + 1 < E && Switch(Text(Value + 1))) Value += 2;
+    const bool On = IsWord(Value, "ON");
+    if (Value + 1 != E || (!On && !IsWord(Value, "OFF"))) return OptionNamed(I, E);
+    for (std::size_t J = I; J < Value; J += 2) {
+      const SwitchOption* O = Switch(Text(J));
+      if (!(On ? O->On : O->Off)) return OptionNamed(J, J + 1) + (On ? " ON" : " OFF");
+    }
+    return {};
+  }
+  const std::string Option = UpperAscii(Text(I));
+  std::int64_t V = 0;
+  // The client's own size: no returned text is cut, as the layer never cuts one.
+  if (Option == "TEXTSIZE" && OptionNumber(I + 1, E, V) && V == 2147483647) return {};
+  // Only DATEPART(weekday) and DATEPART(week) read the first day of the week, and they are refused.
+  if (Option == "DATEFIRST" && OptionNumber(I + 1, E, V) && V >= 1 && V <= 7) return {};
+  // SQLite picks no deadlock victim: a wait ends at the lock time-out.
+  if (Option == "DEADLOCK_PRIORITY" &&
+      ((I + 2 == E && (IsWord(I + 1, "LOW") || IsWord(I + 1, "NORMAL") || IsWord(I + 1, "HIGH"))) ||
+       (OptionNumber(I + 1, E, V) && V >= -10 && V <= 10)))
+    return {};
+  // SQLite's transactions are serializable (a snapshot that another writer has passed cannot write): results
+  // every level allows. SNAPSHOT is an error on the server unless a database option allows it.
+  if (Option == "TRANSACTION" && IsWord(I + 1, "ISOLATION") && IsWord(I + 2, "LEVEL") &&
+      ((I + 5 == E && IsWord(I + 3, "READ") &&
+        (IsWord(I + 4, "UNCOMMITTED") || IsWord(I + 4, "COMMITTED"))) ||
+       (I + 5 == E && IsWord(I + 3, "REPEATABLE") && IsWord(I + 4, "READ")) ||
+       (I + 4 == E && IsWord(I + 3, "SERIALIZABLE"))))
+    return {};
+  return OptionNamed(I, E);
 }
 
 std::string TsqlWriting::TextColumns(std::size_t B, std::size_t E, bool ACompound, std::string_view AText) {

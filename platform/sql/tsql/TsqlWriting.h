@@ -205,6 +205,13 @@ protected:
   std::string SavepointName(std::size_t I, std::size_t E, std::string_view AText) const;
 
   TsqlStatement SetStatement(std::size_t B, std::size_t E, TsqlStatement St);
+  // The session option SET [I, E) as refused ("SET NOCOUNT ON"), or empty where the layer takes it: its value
+  // is the layer's own rule or changes nothing the layer does. Every option and value is decided here.
+  std::string RefusedSessionOption(std::size_t I, std::size_t E) const;
+  // SET [B, E) as a refusal names it: its words in upper case, a sign kept on its number.
+  std::string OptionNamed(std::size_t B, std::size_t E) const;
+  // The whole number of up to 10 digits, its sign included, that [J, E) is.
+  bool OptionNumber(std::size_t J, std::size_t E, std::int64_t& V) const;
   // TsqlExpr::TextColumns of the SELECT [B, E), a UNION, EXCEPT or INTERSECT where ACompound.
   std::string TextColumns(std::size_t B, std::size_t E, bool ACompound, std::string_view AText);
 
