@@ -7,8 +7,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -1570,6 +1572,17 @@ TEST_F(SqliteRowsAhead, ANamedFileOfTheRowsKeepsNoName) {
 class SqliteTemporaryFolderDeathTest : public SqliteRowsAhead {
 protected:
   void SetUp() override {}
+
+  // The child's end: its folder removed, and its failures written to stderr, which the parent shows.
+  [[noreturn]] void EndChild() {
+    std::error_code Ec;
+    fs::remove_all(Dir.Path, Ec);
+    const ::testing::TestResult& Result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int I = 0; I < Result.total_part_count(); ++I)
+      if (const auto& Part = Result.GetTestPartResult(I); Part.failed())
+        std::fprintf(stderr, "%s:%d: %s\n", Part.file_name(), Part.line_number(), Part.message());
+    std::_Exit(HasFailure() ? 1 : 0);
+  }
 };
 
 TEST_F(SqliteTemporaryFolderDeathTest, NoTemporaryFileIsMadeWhereAnotherUserCouldRenameIt) {
@@ -1635,14 +1648,7 @@ TEST_F(SqliteTemporaryFolderDeathTest, NoTemporaryFileIsMadeWhereAnotherUserCoul
     }
     char Events[4096];
     EXPECT_EQ(::read(Watch, Events, sizeof Events) > 0, Own) << "files made in the folders";
-    std::error_code Ec;
-    fs::remove_all(Dir.Path, Ec);
-    // The parent shows what the child wrote to stderr.
-    const ::testing::TestResult& Result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int I = 0; I < Result.total_part_count(); ++I)
-      if (const auto& Part = Result.GetTestPartResult(I); Part.failed())
-        std::fprintf(stderr, "%s:%d: %s\n", Part.file_name(), Part.line_number(), Part.message());
-    std::_Exit(HasFailure() ? 1 : 0);
+    EndChild();
   };
   constexpr uid_t Nobody = 65534;
   const std::string Style = GTEST_FLAG_GET(death_test_style);
@@ -1653,6 +1659,63 @@ TEST_F(SqliteTemporaryFolderDeathTest, NoTemporaryFileIsMadeWhereAnotherUserCoul
     SCOPED_TRACE(K.Name);
     EXPECT_EXIT(Child(K), ::testing::ExitedWithCode(0), "");
   }
+  GTEST_FLAG_SET(death_test_style, Style);
+}
+
+// Where no folder passes, the current one included, a connection is refused with error 14 naming the
+// problem, and SQLite's own sort on a connection of its own finds no folder either. The system's folders are
+// covered by a folder of another user, open to all, in a mount namespace of the child's own.
+TEST_F(SqliteTemporaryFolderDeathTest, NoFolderPassingRefusesTheConnection) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder another user owns";
+  if (const pid_t Probe = ::fork(); Probe == 0) {
+    ::_exit(::unshare(CLONE_NEWNS) == 0 ? 0 : 1);
+  } else {
+    int Status = 1;
+    ::waitpid(Probe, &Status, 0);
+    if (Status != 0) GTEST_SKIP() << "no mount namespace of its own here";
+  }
+  const auto Child = [this] {
+    const fs::path Foreign = Dir.Path / "foreign";
+    if (!fs::create_directory(Foreign) || ::chown(Foreign.c_str(), 65534, 65534) != 0 ||
+        ::chmod(Foreign.c_str(), 0777) != 0 || ::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) // nothing seen outside
+      std::_Exit(2);
+    std::vector<std::string> Covered;
+    for (const char* System : {"/var/tmp", "/usr/tmp", "/tmp"}) {
+      if (!fs::is_directory(System)) continue;
+      if (::mount(Foreign.c_str(), System, nullptr, MS_BIND, nullptr) != 0) std::_Exit(3);
+      Covered.push_back(System);
+    }
+    if (::chdir("/tmp") != 0) std::_Exit(4);
+    ::unsetenv("SQLITE_TMPDIR");
+    ::unsetenv("TMPDIR");
+    std::ofstream("/tmp/Product.db") << "x"; // the refusal comes before the file is read
+    try {
+      SqliteConnection C;
+      C.SetParam("Database", "/tmp/Product.db");
+      C.Open();
+      ADD_FAILURE() << "connected";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), SQLITE_CANTOPEN);
+      EXPECT_NE(E.Message().find("no temporary folder"), std::string::npos) << E.Message();
+    }
+    sqlite3* Db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &Db), SQLITE_OK);
+    const int Rc =
+        sqlite3_exec(Db,
+                     "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 10000) "
+                     "SELECT printf('%.1000c', 'x') || I AS T FROM N ORDER BY T",
+                     nullptr, nullptr, nullptr);
+    EXPECT_EQ(Rc, SQLITE_CANTOPEN) << sqlite3_errmsg(Db);
+    sqlite3_close(Db);
+    EXPECT_EQ(std::distance(fs::directory_iterator("/tmp"), fs::directory_iterator()), 1)
+        << "Product.db only";
+    for (const std::string& System : Covered) ::umount2(System.c_str(), MNT_DETACH);
+    EndChild();
+  };
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(Child(), ::testing::ExitedWithCode(0), "");
   GTEST_FLAG_SET(death_test_style, Style);
 }
 
