@@ -37,24 +37,6 @@ std::string_view ColumnBytes(sqlite3_stmt* St, int I, int AType) {
   return {static_cast<const char*>(P), N};
 }
 
-// The folder SQLite writes its own temporary files to, found as SQLite finds it; but only one that this user
-// or root owns, or a sticky one: another user who owns a folder (or the one a link names) could rename the
-// file in it before it is unlinked, and keep the rows on disk.
-std::string TemporaryFolder() {
-  const auto Usable = [](const char* ADir) {
-    struct stat St {};
-    return ADir != nullptr && *ADir != '\0' && ::stat(ADir, &St) == 0 && S_ISDIR(St.st_mode) &&
-           (St.st_uid == ::geteuid() || St.st_uid == 0 || (St.st_mode & S_ISVTX) != 0) &&
-           ::access(ADir, W_OK | X_OK) == 0;
-  };
-  if (sqlite3_temp_directory != nullptr && Usable(sqlite3_temp_directory)) return sqlite3_temp_directory;
-  for (const char* Dir : {std::getenv("SQLITE_TMPDIR"), std::getenv("TMPDIR")})
-    if (Usable(Dir)) return Dir;
-  for (const char* Dir : {"/var/tmp", "/usr/tmp", "/tmp"})
-    if (Usable(Dir)) return Dir;
-  return ".";
-}
-
 } // namespace
 
 TRowsAhead::TRowsAhead(TRowsAheadBudget& ABudget, std::size_t AColumns, std::string_view AStatement)
@@ -143,13 +125,14 @@ void TRowsAhead::Done() {
 }
 
 void TRowsAhead::OpenFile() {
-  FFolder = TemporaryFolder();
+  FFolder = TemporaryFolder(); // SQLite's own
   // Unnamed from the start where the file system can: no other process ever finds it by a name.
   const auto Fail = [this](const char* AWhy) {
     throw EDatabaseError("unable to open a file in the temporary folder " + FFolder +
                              " for the rows read ahead (" + AWhy + ") [SQLite 14]",
                          SQLITE_CANTOPEN, "HY000", Backend, FStatement);
   };
+  if (FFolder.empty()) Fail("no folder passed the rule for temporary files");
   const TTemporaryFileMade Named = TemporaryFilesNamed();
   int Fd = Named != nullptr ? -1 : ::open(FFolder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (Named != nullptr || (Fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))) {

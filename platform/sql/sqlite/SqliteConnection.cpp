@@ -1235,6 +1235,13 @@ void SqliteConnection::Open() {
   // A connection is used by one thread at a time (this object is not shared either), so SQLite's lock
   // around every call is left out.
   ConfigureSqlite();
+  // Sorts and journals would fail later with no word of why.
+  if (*TemporaryFolder() == '\0')
+    throw EDatabaseError(
+        "unable to open a connection: no temporary folder (none of SQLITE_TMPDIR, TMPDIR, "
+        "/var/tmp, /usr/tmp, /tmp and the current folder is a folder that this user can write "
+        "to and that this user or root owns, sticky where others may write to it) [SQLite 14]",
+        SQLITE_CANTOPEN, "08001", Backend);
   const int Rc = sqlite3_open_v2(Path.c_str(), &F->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (Rc != SQLITE_OK)
     NotFound(std::string(F->Db ? sqlite3_errmsg(F->Db) : sqlite3_errstr(Rc)) + ": " + Path);

@@ -7,12 +7,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -1406,22 +1410,6 @@ protected:
     return Read;
   }
 
-  // An environment variable set while it lives.
-  struct Env {
-    const char* Name;
-    std::optional<std::string> Was;
-    Env(const char* AName, const std::string& AValue) : Name(AName) {
-      if (const char* V = std::getenv(AName)) Was = V;
-      setenv(AName, AValue.c_str(), 1);
-    }
-    ~Env() {
-      if (Was)
-        setenv(Name, Was->c_str(), 1);
-      else
-        unsetenv(Name);
-    }
-  };
-
   // Whether the process holds a file of AFolder open (an unnamed one too): the folders its open files name.
   static bool OpenIn(const fs::path& AFolder) {
     for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
@@ -1429,6 +1417,19 @@ protected:
       if (fs::read_symlink(F.path(), Ec).string().starts_with(AFolder.string() + "/")) return true;
     }
     return false;
+  }
+
+  // The folders of the files the process holds open that have no name left (SQLite's temporary files, the
+  // rows read ahead), as their links read: "<folder>/<name> (deleted)".
+  static std::vector<fs::path> UnnamedFilesOpen() {
+    std::vector<fs::path> Folders;
+    for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code Ec;
+      const std::string Target = fs::read_symlink(F.path(), Ec).string();
+      if (Target.starts_with("/") && Target.ends_with(" (deleted)"))
+        Folders.push_back(fs::path(Target).parent_path());
+    }
+    return Folders;
   }
 
   // A cursor of C's transaction (begun here) with its first row read, whose snapshot AOther's commit makes
@@ -1533,29 +1534,17 @@ TEST_F(SqliteRowsAhead, ATemporaryFolderThatCannotTakeTheRowsFailsOnlyTheWrite) 
   EXPECT_EQ(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1"), 1) << "the transaction's";
 }
 
-// The rows read ahead wait in the first usable folder of SQLITE_TMPDIR, TMPDIR and the system's: a
-// SQLITE_TMPDIR that is missing or no folder is passed over. Where no file can be made there (no file
+// The rows read ahead wait in the process's temporary folder. Where no file can be made there (no file
 // descriptor left), the write fails with SQLite's error 14 and the transaction goes on.
-TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
-  const fs::path Next = Dir.Path / "next";
-  fs::create_directories(Next);
-  std::ofstream(Dir.Path / "a-file") << "x";
+TEST_F(SqliteRowsAhead, TheRowsWaitInTheTemporaryFolder) {
   auto C = Connect();
   auto Other = Connect();
   const auto Want = All(*C);
-  struct Case {
-    const char* Name;
-    std::string SqliteTmpdir;
-    bool NoDescriptor;
-  };
-  for (const Case& K : {Case{"a missing folder", (Dir.Path / "missing").string(), false},
-                        Case{"a file", (Dir.Path / "a-file").string(), false},
-                        Case{"no file descriptor left", Next.string(), true}}) {
-    SCOPED_TRACE(K.Name);
-    Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir), Tmp("TMPDIR", Next.string());
+  for (const bool NoDescriptor : {false, true}) {
+    SCOPED_TRACE(NoDescriptor ? "no file descriptor left" : "a file made");
     auto Rows = StaleCursor(*C, *Other);
-    if (!K.NoDescriptor) {
-      ExpectRowsWaitIn(*C, *Rows, Want, Next);
+    if (!NoDescriptor) {
+      ExpectRowsWaitIn(*C, *Rows, Want, TemporaryFolder());
     } else {
       const int Lowest = ::dup(0);
       ::close(Lowest);
@@ -1572,56 +1561,198 @@ TEST_F(SqliteRowsAhead, TheRowsWaitInTheFirstUsableTemporaryFolder) {
   }
 }
 
-// A temporary folder that another user owns (or that a link names) is passed over for the rows read ahead,
-// unless it is sticky: its owner could rename the file in it before it is unlinked. Where the file system
-// makes no unnamed file, the named one is unlinked at once; where its name was taken meanwhile (renamed by
-// the folder's owner), the file is closed and the write fails with SQLite's error 14, the transaction going
-// on.
-TEST_F(SqliteRowsAhead, TheRowsWaitOnlyInATemporaryFolderAnotherUserCannotKeepThemIn) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder another user owns";
-  const fs::path Next = Dir.Path / "next", Foreign = Dir.Path / "foreign", Sticky = Dir.Path / "sticky",
-                 Link = Dir.Path / "link";
-  for (const fs::path& F : {Next, Foreign, Sticky}) fs::create_directories(F);
-  fs::create_directory_symlink(Foreign, Link);
-  constexpr uid_t Nobody = 65534;
-  for (const fs::path& F : {Foreign, Sticky}) ASSERT_EQ(::chown(F.c_str(), Nobody, Nobody), 0);
-  ASSERT_EQ(::chmod(Foreign.c_str(), 0777), 0);
-  ASSERT_EQ(::chmod(Sticky.c_str(), 01777), 0);
+// Where the temporary folder's file system makes no unnamed file, the rows read ahead go to a named file
+// that is unlinked at once; where its name was taken meanwhile (renamed by another user who could), the file
+// is closed and the write fails with SQLite's error 14, the transaction going on.
+TEST_F(SqliteRowsAhead, ANamedFileOfTheRowsKeepsNoName) {
+  static std::string Made; // the file's name after the hook
   struct Named {
     ~Named() { NameTemporaryFiles(nullptr); }
   } NamedAfter;
   auto C = Connect();
   auto Other = Connect();
   const auto Want = All(*C);
-  struct Case {
-    const char* Name;
-    fs::path SqliteTmpdir, Where;
-    TTemporaryFileMade Made; // the named file instead of an unnamed one, and what happens to its name
-  };
-  const TTemporaryFileMade Left = [](const std::string&) {};
+  const TTemporaryFileMade Left = [](const std::string& AName) { Made = AName; };
   const TTemporaryFileMade Renamed = [](const std::string& AName) {
-    ::rename(AName.c_str(), (AName + "-kept").c_str());
+    Made = AName + "-kept";
+    ::rename(AName.c_str(), Made.c_str());
   };
-  for (const Case& K : {Case{"a folder of another user", Foreign, Next, nullptr},
-                        Case{"a link to a folder of another user", Link, Next, nullptr},
-                        Case{"a sticky folder of another user", Sticky, Sticky, nullptr},
-                        Case{"a named file, unlinked", Sticky, Sticky, Left},
-                        Case{"a named file renamed before its unlink", Sticky, Sticky, Renamed}}) {
-    SCOPED_TRACE(K.Name);
-    Env Sqlite("SQLITE_TMPDIR", K.SqliteTmpdir.string()), Tmp("TMPDIR", Next.string());
-    NameTemporaryFiles(K.Made);
+  for (const bool Rename : {false, true}) {
+    SCOPED_TRACE(Rename ? "renamed before its unlink" : "unlinked");
+    Made.clear();
+    NameTemporaryFiles(Rename ? Renamed : Left);
     auto Rows = StaleCursor(*C, *Other);
-    if (K.Made != Renamed) {
-      ExpectRowsWaitIn(*C, *Rows, Want, K.Where);
-      EXPECT_TRUE(fs::is_empty(K.Where)) << "by no name";
+    if (!Rename) {
+      ExpectRowsWaitIn(*C, *Rows, Want, TemporaryFolder());
+      EXPECT_TRUE(Made.starts_with(std::string(TemporaryFolder()) + "/")) << Made;
+      EXPECT_FALSE(fs::exists(Made)) << "by no name";
     } else {
       const int Code = WriteError(*C);
-      EXPECT_FALSE(OpenIn(K.Where)) << "the file is closed";
+      ASSERT_TRUE(fs::exists(Made));
+      for (const auto& F : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code Ec;
+        EXPECT_NE(fs::read_symlink(F.path(), Ec), fs::path(Made)) << "the file is closed";
+      }
+      fs::remove(Made);
       ExpectNoFileMade(*C, Code, *Rows, Want);
-      for (const auto& F : fs::directory_iterator(K.Where)) fs::remove(F.path()); // the renamed file
     }
     C->Rollback();
   }
+}
+
+// SQLite's own temporary files (a sort's, a DISTINCT's table) and the rows read ahead are made only in a
+// folder where no other user can rename them: folders of another user, open to all or sticky, named by
+// SQLITE_TMPDIR and TMPDIR, are passed over, and the statements give their rows. The same folders of this
+// user's take the files. The folder is chosen once in a process, so each case runs afresh in a child process
+// where nothing of SQLite runs before the case's environment is set.
+class SqliteTemporaryFolderDeathTest : public SqliteRowsAhead {
+protected:
+  void SetUp() override {}
+
+  // The child's end: its folder removed, and its failures written to stderr, which the parent shows.
+  [[noreturn]] void EndChild() {
+    std::error_code Ec;
+    fs::remove_all(Dir.Path, Ec);
+    const ::testing::TestResult& Result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int I = 0; I < Result.total_part_count(); ++I)
+      if (const auto& Part = Result.GetTestPartResult(I); Part.failed())
+        std::fprintf(stderr, "%s:%d: %s\n", Part.file_name(), Part.line_number(), Part.message());
+    std::_Exit(HasFailure() ? 1 : 0);
+  }
+};
+
+TEST_F(SqliteTemporaryFolderDeathTest, NoTemporaryFileIsMadeWhereAnotherUserCouldRenameIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder another user owns";
+  struct Case {
+    const char* Name;
+    uid_t Owner;
+    mode_t SqliteTmpdir, Tmpdir; // the folders' modes
+  };
+  const auto Child = [this](const Case& K) {
+    const fs::path Named = Dir.Path / "sqlite-tmpdir", Next = Dir.Path / "tmpdir";
+    const int Watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    for (const auto& [F, Mode] : {std::pair{Named, K.SqliteTmpdir}, std::pair{Next, K.Tmpdir}}) {
+      if (!fs::create_directory(F) || ::chown(F.c_str(), K.Owner, K.Owner) != 0 ||
+          ::chmod(F.c_str(), Mode) != 0 || ::inotify_add_watch(Watch, F.c_str(), IN_CREATE) < 0)
+        std::_Exit(2);
+    }
+    ::setenv("SQLITE_TMPDIR", Named.c_str(), 1);
+    ::setenv("TMPDIR", Next.c_str(), 1);
+    const bool Own = K.Owner == ::geteuid();
+    const fs::path Real = fs::canonical(Named);
+    // Where the files of AWhat are open: in the folder chosen, which is SQLITE_TMPDIR's only where this user
+    // owns it, and never in a folder of another user.
+    const auto ExpectMadeWhereNoOneElseCanRename = [&](const char* AWhat) {
+      const std::vector<fs::path> Open = UnnamedFilesOpen();
+      const auto In = [&](const fs::path& AFolder) { return std::count(Open.begin(), Open.end(), AFolder); };
+      EXPECT_GT(In(TemporaryFolder()), 0) << AWhat << ": no file made";
+      EXPECT_EQ(In(Real) > 0, Own) << AWhat;
+      EXPECT_EQ(In(fs::canonical(Next)), 0) << AWhat;
+    };
+    {
+      SqliteRowsAhead::SetUp();
+      auto C = Connect();
+      auto Other = Connect();
+      // Ten times the memory SQLite gives a sort or a temporary table before it writes them to a file.
+      C->ExecuteNative("CREATE TABLE Big (Id int NOT NULL PRIMARY KEY, T varchar(1000) NOT NULL)");
+      C->ExecuteNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 10000) "
+                       "INSERT INTO Big SELECT I, printf('%05d%.995c', I, 'x') FROM N");
+      std::vector<Variant> Row;
+      {
+        auto Rows = C->OpenCursor("SELECT Id FROM dbo.Big ORDER BY T DESC");
+        for (std::int64_t Id = 10000; Id > 0; --Id) {
+          ASSERT_TRUE(Rows->Next(Row));
+          ASSERT_EQ(Row.at(0).AsInt64(), Id);
+          if (Id == 10000) ExpectMadeWhereNoOneElseCanRename("ORDER BY");
+        }
+        EXPECT_FALSE(Rows->Next(Row));
+      }
+      {
+        auto Rows = C->OpenCursor("SELECT DISTINCT T FROM dbo.Big");
+        std::size_t Read = 0;
+        for (; Rows->Next(Row); ++Read)
+          if (Read == 5000) ExpectMadeWhereNoOneElseCanRename("DISTINCT");
+        EXPECT_EQ(Read, 10000u);
+      }
+      const auto Want = All(*C);
+      auto Rows = StaleCursor(*C, *Other);
+      C->Execute("INSERT INTO dbo.LogNoIdentity (A) VALUES (2)");
+      ExpectMadeWhereNoOneElseCanRename("the rows read ahead");
+      std::size_t Read = 0;
+      ReadTo(*Rows, Want, 1, Read);
+      EXPECT_EQ(Read, KindRows);
+    }
+    char Events[4096];
+    EXPECT_EQ(::read(Watch, Events, sizeof Events) > 0, Own) << "files made in the folders";
+    EndChild();
+  };
+  constexpr uid_t Nobody = 65534;
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const Case& K : {Case{"another user's, open to all, then sticky", Nobody, 0777, 01777},
+                        Case{"another user's, sticky, then open to all", Nobody, 01777, 0777},
+                        Case{"this user's", ::geteuid(), 0700, 0700}}) {
+    SCOPED_TRACE(K.Name);
+    EXPECT_EXIT(Child(K), ::testing::ExitedWithCode(0), "");
+  }
+  GTEST_FLAG_SET(death_test_style, Style);
+}
+
+// Where no folder passes, the current one included, a connection is refused with error 14 naming the
+// problem, and SQLite's own sort on a connection of its own finds no folder either. The system's folders are
+// covered by a folder of another user, open to all, in a mount namespace of the child's own.
+TEST_F(SqliteTemporaryFolderDeathTest, NoFolderPassingRefusesTheConnection) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes a folder another user owns";
+  if (const pid_t Probe = ::fork(); Probe == 0) {
+    ::_exit(::unshare(CLONE_NEWNS) == 0 ? 0 : 1);
+  } else {
+    int Status = 1;
+    ::waitpid(Probe, &Status, 0);
+    if (Status != 0) GTEST_SKIP() << "no mount namespace of its own here";
+  }
+  const auto Child = [this] {
+    const fs::path Foreign = Dir.Path / "foreign";
+    if (!fs::create_directory(Foreign) || ::chown(Foreign.c_str(), 65534, 65534) != 0 ||
+        ::chmod(Foreign.c_str(), 0777) != 0 || ::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) // nothing seen outside
+      std::_Exit(2);
+    std::vector<std::string> Covered;
+    for (const char* System : {"/var/tmp", "/usr/tmp", "/tmp"}) {
+      if (!fs::is_directory(System)) continue;
+      if (::mount(Foreign.c_str(), System, nullptr, MS_BIND, nullptr) != 0) std::_Exit(3);
+      Covered.push_back(System);
+    }
+    if (::chdir("/tmp") != 0) std::_Exit(4);
+    ::unsetenv("SQLITE_TMPDIR");
+    ::unsetenv("TMPDIR");
+    std::ofstream("/tmp/Product.db") << "x"; // the refusal comes before the file is read
+    try {
+      SqliteConnection C;
+      C.SetParam("Database", "/tmp/Product.db");
+      C.Open();
+      ADD_FAILURE() << "connected";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), SQLITE_CANTOPEN);
+      EXPECT_NE(E.Message().find("no temporary folder"), std::string::npos) << E.Message();
+    }
+    sqlite3* Db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &Db), SQLITE_OK);
+    const int Rc =
+        sqlite3_exec(Db,
+                     "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 10000) "
+                     "SELECT printf('%.1000c', 'x') || I AS T FROM N ORDER BY T",
+                     nullptr, nullptr, nullptr);
+    EXPECT_EQ(Rc, SQLITE_CANTOPEN) << sqlite3_errmsg(Db);
+    sqlite3_close(Db);
+    EXPECT_EQ(std::distance(fs::directory_iterator("/tmp"), fs::directory_iterator()), 1)
+        << "Product.db only";
+    for (const std::string& System : Covered) ::umount2(System.c_str(), MNT_DETACH);
+    EndChild();
+  };
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(Child(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, Style);
 }
 
 // Anything else that stops the rows read ahead (no memory) ends the client's transaction in the open, from a

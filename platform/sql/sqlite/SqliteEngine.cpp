@@ -1,10 +1,16 @@
 #include "platform/sql/sqlite/SqliteEngine.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace kalvero::sql {
@@ -25,6 +31,9 @@ sqlite3_vfs* System = nullptr;
 std::atomic<bool> FailWrites{false};
 std::atomic<TTemporaryFileMade> NamedFileMade{nullptr};
 sqlite3_vfs Layer{};
+// The temporary folder chosen once (see TemporaryFolder); empty where none passed. A buffer of its own, not
+// sqlite3_temp_directory, which a pragma could free.
+char Chosen[PATH_MAX] = {};
 
 // A journal's file: the system layer's file sits right after it, in the space SQLite gives (szOsFile).
 struct JournalFile {
@@ -75,6 +84,12 @@ const sqlite3_io_methods JournalMethods = {
     nullptr};
 
 int Open(sqlite3_vfs*, const char* AName, sqlite3_file* AFile, int AFlags, int* AOutFlags) {
+  // A file without a name is a temporary one, which the system's layer names in sqlite3_temp_directory: where
+  // no folder passed, it would name it in a folder of its own search, one the rule refused.
+  if (AName == nullptr && Chosen[0] == '\0') {
+    AFile->pMethods = nullptr;
+    return SQLITE_CANTOPEN;
+  }
   if ((AFlags & (SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TEMP_JOURNAL)) == 0)
     return System->xOpen(System, AName, AFile, AFlags, AOutFlags);
   auto* J = reinterpret_cast<JournalFile*>(AFile);
@@ -196,11 +211,48 @@ TTemporaryFileMade TemporaryFilesNamed() {
   return NamedFileMade.load(std::memory_order_relaxed);
 }
 
+std::string TemporaryFolderOf(std::span<const char* const> AFolders) {
+  char Real[PATH_MAX];
+  for (const char* Dir : AFolders) {
+    // A link is judged by the folder it leads to, and that folder's own path is the one used, so that the
+    // link changed later cannot move the files.
+    struct stat St {};
+    if (Dir == nullptr || *Dir == '\0' || ::realpath(Dir, Real) == nullptr || ::stat(Real, &St) != 0 ||
+        !S_ISDIR(St.st_mode))
+      continue;
+    // In a folder that another user owns, or that others may write to without its sticky bit, they could
+    // rename a file between its making and its unlink, and keep it with the rows it holds.
+    const bool Owned = St.st_uid == ::geteuid() || St.st_uid == 0;
+    const bool OthersRename = (St.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (St.st_mode & S_ISVTX) == 0;
+    if (Owned && !OthersRename && ::faccessat(AT_FDCWD, Real, W_OK | X_OK, AT_EACCESS) == 0) return Real;
+  }
+  return {};
+}
+
+const char* TemporaryFolder() {
+  ConfigureSqlite();
+  return Chosen;
+}
+
 void ConfigureSqlite() {
   static std::once_flag Once;
   std::call_once(Once, [] {
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, StatementJournalInMemory);
+    // In SQLite's own order of search; sqlite3_mprintf starts SQLite, so this comes after its settings.
+    const char* const Folders[] = {sqlite3_temp_directory,
+                                   std::getenv("SQLITE_TMPDIR"),
+                                   std::getenv("TMPDIR"),
+                                   "/var/tmp",
+                                   "/usr/tmp",
+                                   "/tmp",
+                                   "."};
+    const std::string Folder = TemporaryFolderOf(Folders);
+    if (char* Copy = Folder.empty() ? nullptr : sqlite3_mprintf("%s", Folder.c_str())) {
+      sqlite3_free(sqlite3_temp_directory);
+      sqlite3_temp_directory = Copy;
+      std::memcpy(Chosen, Folder.c_str(), Folder.size() + 1); // realpath's, within PATH_MAX
+    }
     // The default, so that every connection of the process runs with it (an ODBC driver's SQLite too), as
     // every one runs with the in-memory size above.
     System = sqlite3_vfs_find(nullptr);

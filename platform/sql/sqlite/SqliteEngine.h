@@ -2,6 +2,7 @@
 // connections (which build SqliteEngine.cpp alone, with nothing but SQLite), so that both run alike.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,20 @@ constexpr int StatementJournalInMemory = KALVERO_ADDRESS_SANITIZER ? 64 << 10 : 
 // takes a process-wide lock on every allocation; statement journals in memory up to StatementJournalInMemory;
 // and, as the default file layer, one that can move such a journal to its file (see SqliteEngine.cpp). Where
 // SQLite was started before (by another part of the program), it keeps its settings, and the file layer is
-// put in place all the same.
+// put in place all the same. The temporary folder is chosen here too (see TemporaryFolder).
 void ConfigureSqlite();
+
+// The real path of the first of AFolders (a null or empty one is passed over) that is a folder this user can
+// write to, that this user (its effective id) or root owns, and that is sticky where its group or others may
+// write to it; "" where none is.
+std::string TemporaryFolderOf(std::span<const char* const> AFolders);
+
+// The folder of every temporary file of the process, SQLite's own (sorts, statement journals, temporary
+// tables) and the rows read ahead: the first of sqlite3_temp_directory, SQLITE_TMPDIR, TMPDIR, /var/tmp,
+// /usr/tmp, /tmp and the current folder that TemporaryFolderOf takes, chosen once, before SQLite's first
+// connection, and handed to SQLite as sqlite3_temp_directory. "" where none passed: then the file layer
+// refuses every temporary file (SQLITE_CANTOPEN) and the driver every connection.
+const char* TemporaryFolder();
 
 // ASql with each numbered parameter "?N" whose number is the next one written as a bare "?", which SQLite
 // numbers the same; "" when nothing changes. SQLite looks a numbered parameter up in a list at every use as
