@@ -602,17 +602,61 @@ std::string_view ShortestFixed(double AReal, char (&ABuf)[80]) {
   return {ABuf, R.ec == std::errc() ? static_cast<std::size_t>(R.ptr - ABuf) : 0};
 }
 
+// Whether AReal is C units of 10^-AScale (AScale within Pow10Real) for an integer C below 2^52 units, where
+// REALs are closer than a unit, so that at most one C reads back as AReal: Beyond where AReal's units are not
+// below 2^52 (or it is no number) and only its text can tell.
+enum class UnitsFit { Found, None, Beyond };
+UnitsFit UnitsAtScale(double AReal, int AScale, std::int64_t& AOut) {
+  const double P = AReal * Pow10Real[AScale];
+  if (!(std::fabs(P) < UniqueUnits - 2)) return UnitsFit::Beyond;
+  // The integer nearest P: at 2^52 and beyond a REAL's step is 1 (nearbyint is a call without SSE4.1).
+  const double Whole = std::copysign(UniqueUnits, P);
+  const double N = (P + Whole) - Whole;
+  // A C that reads back as AReal is within half AReal's step of it (in units, about |P| * 2^-53 at most), and
+  // P within half its own step of AReal's units (as much): so C is less than |P| * 2^-51 from P. P - N is
+  // exact (Sterbenz); further than that, no C. Below 2^50 units the bound is under half a unit and leaves N
+  // alone; above, C may be a unit either side. Both operands of the quotient are exact, so it is the REAL
+  // nearest C * 10^-AScale, as reading C's text gives.
+  if (std::fabs(P - N) > std::fabs(P) * 0x1p-51) return UnitsFit::None;
+  for (const double C : {N, N - 1, N + 1})
+    if (C / Pow10Real[AScale] == AReal) {
+      AOut = static_cast<std::int64_t>(C);
+      return UnitsFit::Found;
+    }
+  return UnitsFit::None;
+}
+
+} // namespace
+
+bool DecimalOfReal(double AReal, int& AScale, __int128& AUnits) {
+  // The shortest fixed text is the one of fewest decimals: texts that read back as AReal have as many whole
+  // digits unless a power of ten reads back as it, which below 10^22 is AReal itself, a whole number. At a
+  // scale where its units are below 2^52 at most one text reads back as AReal, and UnitsAtScale finds it.
+  // The scales grow until one is found, or AReal's units reach 2^52 and only the text tells.
+  for (int S = 0; S < static_cast<int>(std::size(Pow10Real)); ++S) {
+    std::int64_t C = 0;
+    const UnitsFit Fit = UnitsAtScale(AReal, S, C);
+    if (Fit == UnitsFit::Beyond) break;
+    if (Fit == UnitsFit::Found) {
+      AScale = S;
+      AUnits = C;
+      return true;
+    }
+  }
+  char Buf[80];
+  const std::string_view Text = ShortestFixed(AReal, Buf);
+  const std::size_t Point = Text.find('.');
+  AScale = Point == std::string_view::npos ? 0 : static_cast<int>(Text.size() - Point - 1);
+  return !Text.empty() && AScale <= MaxExactScale && UnitsOfText(Text, AScale, AUnits);
+}
+
+namespace {
+
 // AValue (an INTEGER or a REAL) in units of 10^-AScale; false where it is no number, not a value of that
 // scale, or beyond what the layer carries exactly. A scale of StoredScale becomes the one the value writes:
-// an INTEGER's 0, a REAL's that of its shortest form, which is its value.
+// an INTEGER's 0, a REAL's that of its shortest fixed text (DecimalOfReal), which is its value.
 bool ExactUnits(const ArithValue& AValue, int& AScale, __int128& AOut) {
-  if (AScale == StoredScale && AValue.Type == SQLITE_FLOAT) {
-    char Buf[80];
-    const std::string_view Text = ShortestFixed(AValue.Real, Buf);
-    const std::size_t Point = Text.find('.');
-    AScale = Point == std::string_view::npos ? 0 : static_cast<int>(Text.size() - Point - 1);
-    return !Text.empty() && AScale <= MaxExactScale && UnitsOfText(Text, AScale, AOut);
-  }
+  if (AScale == StoredScale && AValue.Type == SQLITE_FLOAT) return DecimalOfReal(AValue.Real, AScale, AOut);
   if (AScale == StoredScale) AScale = 0;
   if (AScale < 0 || AScale > MaxExactScale) return false;
   if (AValue.Type == SQLITE_INTEGER) {
@@ -622,17 +666,10 @@ bool ExactUnits(const ArithValue& AValue, int& AScale, __int128& AOut) {
   if (AValue.Type != SQLITE_FLOAT || !std::isfinite(AValue.Real)) return false;
   const double D = AValue.Real;
   if (AScale < static_cast<int>(std::size(Pow10Real))) {
-    const double Scaled = std::nearbyint(D * Pow10Real[AScale]);
-    if (std::fabs(Scaled) < UniqueUnits) {
-      // The product's rounding may miss by a unit: the one value whose nearest REAL is D.
-      const auto N = static_cast<std::int64_t>(Scaled);
-      for (const std::int64_t C : {N, N - 1, N + 1})
-        if (static_cast<double>(C) / Pow10Real[AScale] == D) {
-          AOut = C;
-          return true;
-        }
-      return false;
-    }
+    std::int64_t C = 0;
+    const UnitsFit Fit = UnitsAtScale(D, AScale, C);
+    AOut = C;
+    if (Fit != UnitsFit::Beyond) return Fit == UnitsFit::Found;
   }
   char Buf[80];
   const std::string_view Text = ShortestFixed(D, Buf);
