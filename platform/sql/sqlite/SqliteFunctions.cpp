@@ -59,8 +59,10 @@ Raised Refusal(std::string AConstruct) {
   return {0, std::move(AConstruct)};
 }
 
-Raised Overflow(std::string_view AType) {
-  return {8115, "Arithmetic overflow error converting expression to data type " + std::string(AType) + "."};
+// The server's 8115, converting AFrom (an expression, or a value of the type it names) to AType.
+Raised Overflow(std::string_view AType, std::string_view AFrom = "expression") {
+  return {8115, "Arithmetic overflow error converting " + std::string(AFrom) + " to data type " +
+                    std::string(AType) + "."};
 }
 
 bool InInt(std::int64_t N) {
@@ -387,7 +389,7 @@ bool FitDate(Stamp& S, const DateType& AType, Made AMade, Kind ASource, Raised& 
   if (InRange(S, AType.K)) return true;
   const std::string Name = DateTypeName(AType.K);
   if (AMade == Made::Number)
-    AError = {8115, "Arithmetic overflow error converting expression to data type " + Name + "."};
+    AError = Overflow(Name);
   else if (AType.K == Kind::DateTime2) // rounded past its last value: no error of the server's is known here
     AError = Refusal("a value rounded past the last datetime2");
   else if (AMade == Made::Date && ASource == Kind::DateTime && AType.K == Kind::SmallDateTime)
@@ -402,8 +404,7 @@ bool FitDate(Stamp& S, const DateType& AType, Made AMade, Kind ASource, Raised& 
 // (ISNULL(MarkAsDeleted, 0) = 0 compares with 1900-01-01).
 bool DaysAsDate(double ADays, Stamp& AOut, const DateType& AType, Raised& AError) {
   if (!(std::fabs(ADays) < 1e8)) { // far beyond every type's days
-    AError = {8115,
-              "Arithmetic overflow error converting expression to data type " + DateTypeName(AType.K) + "."};
+    AError = Overflow(DateTypeName(AType.K));
     return false;
   }
   const double Whole = std::floor(ADays);
@@ -714,8 +715,7 @@ bool SetExact(ArithValue& AOut, __int128 AUnits, int AScale, ExactKind AKind, Ra
       TsqlTypeRow(AKind == ExactKind::SmallMoney ? TsqlTypeId::SmallMoney : TsqlTypeId::Money);
   if (AMoney ? Rescaled(AUnits, AScale, 4) > Row.Max || Rescaled(AUnits, AScale, 4) < Row.Min
              : AUnits >= DecimalLimit || AUnits <= -DecimalLimit) {
-    E = {8115, "Arithmetic overflow error converting expression to data type " +
-                   (AMoney ? LowerAscii(Row.Name) : std::string("numeric")) + "."};
+    E = Overflow(AMoney ? LowerAscii(Row.Name) : std::string("numeric"));
     return false;
   }
   const __int128 One = Pow10Whole(AScale);
@@ -890,7 +890,7 @@ bool TextToDecimal(std::string_view S, int APrecision, int AScale, std::string& 
   }
   Kept.erase(0, std::min(Kept.find_first_not_of('0'), Kept.size() - static_cast<std::size_t>(AScale)));
   if (Kept.size() > static_cast<std::size_t>(APrecision)) {
-    AError = {8115, "Arithmetic overflow error converting varchar to data type numeric."};
+    AError = Overflow("numeric", "varchar");
     return false;
   }
   if (Kept.empty()) Kept = "0";
@@ -951,8 +951,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       if (Bit)
         N = D != 0;
       else if (std::fabs(D) >= 9.2e18) {
-        AError = {8115,
-                  std::string("Arithmetic overflow error converting expression to data type ") + Name + "."};
+        AError = Overflow(Name);
         return false;
       } else
         N = static_cast<std::int64_t>(D); // the server truncates toward zero
@@ -988,7 +987,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     if (Bit)
       N = N != 0;
     else if (Beyond && Int) {
-      AError = {8115, "Arithmetic overflow error converting expression to data type int."};
+      AError = Overflow("int");
       return false;
     } else if (Beyond) {
       AError = {220,
@@ -1036,7 +1035,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       return false;
     }
     if (!Fits || M < T.Min || M > T.Max) {
-      AError = {8115, "Arithmetic overflow error converting expression to data type " + Name + "."};
+      AError = Overflow(Name);
       return false;
     }
     // The amount travels as a REAL: one with more digits than a REAL gives back would lose its cents. No REAL
@@ -1189,8 +1188,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     if (!TextToDecimal(Number ? ExactText(V) : std::string(TextOf(V)), AT.Precision, AT.Scale, Digits,
                        AError)) {
       if (Number && AError.Number == 8115)
-        AError.Text = std::string("Arithmetic overflow error converting ") +
-                      (Vt == SQLITE_INTEGER ? "int" : "numeric") + " to data type numeric.";
+        AError = Overflow("numeric", Vt == SQLITE_INTEGER ? "int" : "numeric");
       return false;
     }
     __int128 Units = 0;
@@ -1264,7 +1262,7 @@ bool Operands(const ArithValue& A, const ArithValue& B, std::int64_t (&AInt)[2],
 // A float result: one beyond the float range is the server's error 8115, where SQLite would go on with Inf.
 bool FloatResult(ArithValue& A, double D, Raised& E) {
   if (!std::isfinite(D)) {
-    E = {8115, "Arithmetic overflow error converting expression to data type float."};
+    E = Overflow("float");
     return false;
   }
   A.SetReal(D);
@@ -1291,7 +1289,7 @@ bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   if (!Ints) return FloatResult(A, D[0] + D[1], E);
   std::int64_t R = 0;
   if (__builtin_add_overflow(I[0], I[1], &R)) {
-    E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+    E = Overflow("bigint");
     return false;
   }
   A.SetWhole(R);
@@ -1362,7 +1360,7 @@ template <char Op, Operand AKind> bool IntStep(ArithValue& A, const ArithValue& 
     if (AKind == Operand::Wide)
       E = Refusal("integer arithmetic beyond 64 bits on operands of a wider type");
     else
-      E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+      E = Overflow("bigint");
     return false;
   }
   if (!IntResult<AKind>(I[0], I[1], R, E)) return false;
@@ -1383,8 +1381,7 @@ void IntSum(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[0]) != SQLITE_INTEGER) return sqlite3_result_value(Ctx, Argv[0]);
   const std::int64_t R = sqlite3_value_int64(Argv[0]);
   if (R >= INT32_MIN && R <= INT32_MAX) return sqlite3_result_int64(Ctx, R);
-  if (sqlite3_value_int(Argv[1]) != 0)
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type int."});
+  if (sqlite3_value_int(Argv[1]) != 0) return SetError(Ctx, Overflow("int"));
   SetError(Ctx, Refusal("a sum beyond the int range of values of unknown type"));
 }
 
@@ -1602,19 +1599,19 @@ template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, co
   }
   // Each is below 10^38 units: a sum fits 128 bits, a product may not.
   int Scale = S1 + S2;
-  bool Overflow = false;
+  bool Wrapped = false;
   if constexpr (Op == '*') {
-    Overflow = __builtin_mul_overflow(A, B, &R);
+    Wrapped = __builtin_mul_overflow(A, B, &R);
   } else {
     Scale = std::max(S1, S2);
-    Overflow = __builtin_mul_overflow(A, Pow10Whole(Scale - S1), &A) ||
-               __builtin_mul_overflow(B, Pow10Whole(Scale - S2), &B);
+    Wrapped = __builtin_mul_overflow(A, Pow10Whole(Scale - S1), &A) ||
+              __builtin_mul_overflow(B, Pow10Whole(Scale - S2), &B);
     R = Op == '+' ? A + B : A - B;
   }
   if (AMore[2] == StoredScale)
     for (; Scale > MaxExactScale && R % 10 == 0; --Scale) R /= 10;
-  if (Overflow || Scale > MaxExactScale) {
-    E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
+  if (Wrapped || Scale > MaxExactScale) {
+    E = Overflow("numeric");
     return false;
   }
   if (AMore[3] < 0 || AMore[3] > 2) {
@@ -1658,7 +1655,7 @@ void ExactSumStep(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   else if ((S->Scale < Scale && __builtin_mul_overflow(Total, Pow10Whole(Scale - S->Scale), &Total)) ||
            (Scale < S->Scale && __builtin_mul_overflow(N, Pow10Whole(S->Scale - Scale), &N)) ||
            __builtin_add_overflow(Total, N, &Total) || Total >= DecimalLimit || Total <= -DecimalLimit)
-    E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
+    E = Overflow("numeric");
   else {
     std::memcpy(S->Sum, &Total, sizeof Total);
     S->Scale = static_cast<signed char>(std::max<int>(Scale, S->Scale));
@@ -2605,8 +2602,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
   }
   // SQLite's SUM of whole numbers beyond 64 bits, where the server's bigint overflows.
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage == "integer overflow")
-    return SqliteServerError{8115, "Arithmetic overflow error converting expression to data type bigint.",
-                             "22003"};
+    return SqliteServerError{8115, Overflow("bigint").Text, "22003"};
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage.find("syntax error") != std::string_view::npos &&
       (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP"))
     return SqliteServerError{NativeNotSupported,
