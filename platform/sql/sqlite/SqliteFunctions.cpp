@@ -586,8 +586,8 @@ bool UnitsOfText(std::string_view AText, int AScale, __int128& AOut) {
       continue;
     }
     Digits += R != 0 || C != '0';
+    if (Digits > MaxExactScale) return false; // before a 39th digit, which 128 bits may not hold
     R = R * 10 + (C - '0');
-    if (Digits > MaxExactScale) return false;
   }
   const int Missing = AScale - std::clamp(Decimals, 0, AScale);
   if (Digits + Missing > MaxExactScale && R != 0) return false;
@@ -607,7 +607,7 @@ std::string_view ShortestFixed(double AReal, char (&ABuf)[80]) {
 // REALs are closer than a unit, so that at most one C reads back as AReal: Beyond where AReal's units are not
 // below 2^52 (or it is no number) and only its text can tell.
 enum class UnitsFit { Found, None, Beyond };
-UnitsFit UnitsAtScale(double AReal, int AScale, std::int64_t& AOut) {
+[[gnu::always_inline]] inline UnitsFit UnitsAtScale(double AReal, int AScale, std::int64_t& AOut) {
   const double P = AReal * Pow10Real[AScale];
   if (!(std::fabs(P) < UniqueUnits - 2)) return UnitsFit::Beyond;
   // The integer nearest P: at 2^52 and beyond a REAL's step is 1 (nearbyint is a call without SSE4.1).
