@@ -1,8 +1,8 @@
-// SUM over 1,000,000 rows of a decimal(10, 2) column, exact in whole hundredths, and of a decimal of no known
-// scale (a product database's, exact to the scale each value writes), against the same SUM of a float column,
-// which SQLite adds in doubles. All run in one program on one table; each checks its total (the decimals'
-// exactly: 495000, the float's within a cent). Target: the exact SUM of decimal(10, 2) at most 1.5x the float
-// one.
+// SUM over 1,000,000 rows of a decimal of no known scale (a product database's, exact to the scale each value
+// writes), of a decimal(10, 2) column, exact in whole hundredths, and of a float column, which SQLite adds in
+// doubles; then + and AVG over the decimal of no known scale beside the same over the float. All run in one
+// program on one table; each checks its result (the decimals' exactly, the floats' within a cent). Target:
+// the SUM of the decimal of no known scale at most 1.5x the float one.
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
 
@@ -48,8 +48,8 @@ SqliteConnection& Connection() {
   return Db.C;
 }
 
-// The total ASql gives; the run is skipped with the error where it is not within ATolerance of 495000.
-void Sum(benchmark::State& AState, const char* ASql, double ATolerance) {
+// The value ASql gives; the run is skipped with the error where it is not within ATolerance of AWant.
+void Run(benchmark::State& AState, const char* ASql, double AWant, double ATolerance) {
   SqliteConnection& C = Connection();
   for (auto _ : AState) {
     double Got = -1;
@@ -59,26 +59,22 @@ void Sum(benchmark::State& AState, const char* ASql, double ATolerance) {
     } catch (const EDatabaseError& E) {
       return AState.SkipWithError(E.Message().c_str());
     }
-    if (!(std::fabs(Got - 495000) <= ATolerance))
-      return AState.SkipWithError(("gave " + std::to_string(Got) + ", not 495000").c_str());
+    if (!(std::fabs(Got - AWant) <= ATolerance))
+      return AState.SkipWithError(("gave " + std::to_string(Got) + ", not " + std::to_string(AWant)).c_str());
   }
   AState.SetItemsProcessed(AState.iterations() * Rows);
 }
 
-void SumDecimal(benchmark::State& AState) {
-  Sum(AState, "SELECT SUM(Amt) FROM L", 0);
-}
-BENCHMARK(SumDecimal)->Unit(benchmark::kMillisecond);
-
-void SumDecimalOfNoKnownScale(benchmark::State& AState) {
-  Sum(AState, "SELECT SUM(D) FROM L", 0);
-}
-BENCHMARK(SumDecimalOfNoKnownScale)->Unit(benchmark::kMillisecond);
-
-void SumFloat(benchmark::State& AState) {
-  Sum(AState, "SELECT SUM(F) FROM L", 0.01);
-}
-BENCHMARK(SumFloat)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, SumDecimalOfNoKnownScale, "SELECT SUM(D) FROM L", 495000, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, SumDecimal, "SELECT SUM(Amt) FROM L", 495000, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, SumFloat, "SELECT SUM(F) FROM L", 495000, 0.01)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, SumOfSumsOfNoKnownScale, "SELECT SUM(D + D) FROM L", 990000, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, SumOfSumsOfFloat, "SELECT SUM(F + F) FROM L", 990000, 0.01)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, AvgOfNoKnownScale, "SELECT AVG(D) FROM L", 0.495, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, AvgOfFloat, "SELECT AVG(F) FROM L", 0.495, 1e-8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -59,8 +59,10 @@ Raised Refusal(std::string AConstruct) {
   return {0, std::move(AConstruct)};
 }
 
-Raised Overflow(std::string_view AType) {
-  return {8115, "Arithmetic overflow error converting expression to data type " + std::string(AType) + "."};
+// The server's 8115, converting AFrom (an expression, or a value of the type it names) to AType.
+Raised Overflow(std::string_view AType, std::string_view AFrom = "expression") {
+  return {8115, "Arithmetic overflow error converting " + std::string(AFrom) + " to data type " +
+                    std::string(AType) + "."};
 }
 
 bool InInt(std::int64_t N) {
@@ -387,7 +389,7 @@ bool FitDate(Stamp& S, const DateType& AType, Made AMade, Kind ASource, Raised& 
   if (InRange(S, AType.K)) return true;
   const std::string Name = DateTypeName(AType.K);
   if (AMade == Made::Number)
-    AError = {8115, "Arithmetic overflow error converting expression to data type " + Name + "."};
+    AError = Overflow(Name);
   else if (AType.K == Kind::DateTime2) // rounded past its last value: no error of the server's is known here
     AError = Refusal("a value rounded past the last datetime2");
   else if (AMade == Made::Date && ASource == Kind::DateTime && AType.K == Kind::SmallDateTime)
@@ -402,8 +404,7 @@ bool FitDate(Stamp& S, const DateType& AType, Made AMade, Kind ASource, Raised& 
 // (ISNULL(MarkAsDeleted, 0) = 0 compares with 1900-01-01).
 bool DaysAsDate(double ADays, Stamp& AOut, const DateType& AType, Raised& AError) {
   if (!(std::fabs(ADays) < 1e8)) { // far beyond every type's days
-    AError = {8115,
-              "Arithmetic overflow error converting expression to data type " + DateTypeName(AType.K) + "."};
+    AError = Overflow(DateTypeName(AType.K));
     return false;
   }
   const double Whole = std::floor(ADays);
@@ -585,8 +586,8 @@ bool UnitsOfText(std::string_view AText, int AScale, __int128& AOut) {
       continue;
     }
     Digits += R != 0 || C != '0';
+    if (Digits > MaxExactScale) return false; // before a 39th digit, which 128 bits may not hold
     R = R * 10 + (C - '0');
-    if (Digits > MaxExactScale) return false;
   }
   const int Missing = AScale - std::clamp(Decimals, 0, AScale);
   if (Digits + Missing > MaxExactScale && R != 0) return false;
@@ -602,17 +603,61 @@ std::string_view ShortestFixed(double AReal, char (&ABuf)[80]) {
   return {ABuf, R.ec == std::errc() ? static_cast<std::size_t>(R.ptr - ABuf) : 0};
 }
 
+// Whether AReal is C units of 10^-AScale (AScale within Pow10Real) for an integer C below 2^52 units, where
+// REALs are closer than a unit, so that at most one C reads back as AReal: Beyond where AReal's units are not
+// below 2^52 (or it is no number) and only its text can tell.
+enum class UnitsFit { Found, None, Beyond };
+[[gnu::always_inline]] inline UnitsFit UnitsAtScale(double AReal, int AScale, std::int64_t& AOut) {
+  const double P = AReal * Pow10Real[AScale];
+  if (!(std::fabs(P) < UniqueUnits - 2)) return UnitsFit::Beyond;
+  // The integer nearest P: at 2^52 and beyond a REAL's step is 1 (nearbyint is a call without SSE4.1).
+  const double Whole = std::copysign(UniqueUnits, P);
+  const double N = (P + Whole) - Whole;
+  // A C that reads back as AReal is within half AReal's step of it (in units, about |P| * 2^-53 at most), and
+  // P within half its own step of AReal's units (as much): so C is less than |P| * 2^-51 from P. P - N is
+  // exact (Sterbenz); further than that, no C. Below 2^50 units the bound is under half a unit and leaves N
+  // alone; above, C may be a unit either side. Both operands of the quotient are exact, so it is the REAL
+  // nearest C * 10^-AScale, as reading C's text gives.
+  if (std::fabs(P - N) > std::fabs(P) * 0x1p-51) return UnitsFit::None;
+  for (const double C : {N, N - 1, N + 1})
+    if (C / Pow10Real[AScale] == AReal) {
+      AOut = static_cast<std::int64_t>(C);
+      return UnitsFit::Found;
+    }
+  return UnitsFit::None;
+}
+
+} // namespace
+
+bool DecimalOfReal(double AReal, int& AScale, __int128& AUnits) {
+  // The shortest fixed text is the one of fewest decimals: texts that read back as AReal have as many whole
+  // digits unless a power of ten reads back as it, which below 10^22 is AReal itself, a whole number. At a
+  // scale where its units are below 2^52 at most one text reads back as AReal, and UnitsAtScale finds it.
+  // The scales grow until one is found, or AReal's units reach 2^52 and only the text tells.
+  for (int S = 0; S < static_cast<int>(std::size(Pow10Real)); ++S) {
+    std::int64_t C = 0;
+    const UnitsFit Fit = UnitsAtScale(AReal, S, C);
+    if (Fit == UnitsFit::Beyond) break;
+    if (Fit == UnitsFit::Found) {
+      AScale = S;
+      AUnits = C;
+      return true;
+    }
+  }
+  char Buf[80];
+  const std::string_view Text = ShortestFixed(AReal, Buf);
+  const std::size_t Point = Text.find('.');
+  AScale = Point == std::string_view::npos ? 0 : static_cast<int>(Text.size() - Point - 1);
+  return !Text.empty() && AScale <= MaxExactScale && UnitsOfText(Text, AScale, AUnits);
+}
+
+namespace {
+
 // AValue (an INTEGER or a REAL) in units of 10^-AScale; false where it is no number, not a value of that
 // scale, or beyond what the layer carries exactly. A scale of StoredScale becomes the one the value writes:
-// an INTEGER's 0, a REAL's that of its shortest form, which is its value.
+// an INTEGER's 0, a REAL's that of its shortest fixed text (DecimalOfReal), which is its value.
 bool ExactUnits(const ArithValue& AValue, int& AScale, __int128& AOut) {
-  if (AScale == StoredScale && AValue.Type == SQLITE_FLOAT) {
-    char Buf[80];
-    const std::string_view Text = ShortestFixed(AValue.Real, Buf);
-    const std::size_t Point = Text.find('.');
-    AScale = Point == std::string_view::npos ? 0 : static_cast<int>(Text.size() - Point - 1);
-    return !Text.empty() && AScale <= MaxExactScale && UnitsOfText(Text, AScale, AOut);
-  }
+  if (AScale == StoredScale && AValue.Type == SQLITE_FLOAT) return DecimalOfReal(AValue.Real, AScale, AOut);
   if (AScale == StoredScale) AScale = 0;
   if (AScale < 0 || AScale > MaxExactScale) return false;
   if (AValue.Type == SQLITE_INTEGER) {
@@ -622,17 +667,10 @@ bool ExactUnits(const ArithValue& AValue, int& AScale, __int128& AOut) {
   if (AValue.Type != SQLITE_FLOAT || !std::isfinite(AValue.Real)) return false;
   const double D = AValue.Real;
   if (AScale < static_cast<int>(std::size(Pow10Real))) {
-    const double Scaled = std::nearbyint(D * Pow10Real[AScale]);
-    if (std::fabs(Scaled) < UniqueUnits) {
-      // The product's rounding may miss by a unit: the one value whose nearest REAL is D.
-      const auto N = static_cast<std::int64_t>(Scaled);
-      for (const std::int64_t C : {N, N - 1, N + 1})
-        if (static_cast<double>(C) / Pow10Real[AScale] == D) {
-          AOut = C;
-          return true;
-        }
-      return false;
-    }
+    std::int64_t C = 0;
+    const UnitsFit Fit = UnitsAtScale(D, AScale, C);
+    AOut = C;
+    if (Fit != UnitsFit::Beyond) return Fit == UnitsFit::Found;
   }
   char Buf[80];
   const std::string_view Text = ShortestFixed(D, Buf);
@@ -677,8 +715,7 @@ bool SetExact(ArithValue& AOut, __int128 AUnits, int AScale, ExactKind AKind, Ra
       TsqlTypeRow(AKind == ExactKind::SmallMoney ? TsqlTypeId::SmallMoney : TsqlTypeId::Money);
   if (AMoney ? Rescaled(AUnits, AScale, 4) > Row.Max || Rescaled(AUnits, AScale, 4) < Row.Min
              : AUnits >= DecimalLimit || AUnits <= -DecimalLimit) {
-    E = {8115, "Arithmetic overflow error converting expression to data type " +
-                   (AMoney ? LowerAscii(Row.Name) : std::string("numeric")) + "."};
+    E = Overflow(AMoney ? LowerAscii(Row.Name) : std::string("numeric"));
     return false;
   }
   const __int128 One = Pow10Whole(AScale);
@@ -853,7 +890,7 @@ bool TextToDecimal(std::string_view S, int APrecision, int AScale, std::string& 
   }
   Kept.erase(0, std::min(Kept.find_first_not_of('0'), Kept.size() - static_cast<std::size_t>(AScale)));
   if (Kept.size() > static_cast<std::size_t>(APrecision)) {
-    AError = {8115, "Arithmetic overflow error converting varchar to data type numeric."};
+    AError = Overflow("numeric", "varchar");
     return false;
   }
   if (Kept.empty()) Kept = "0";
@@ -914,8 +951,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       if (Bit)
         N = D != 0;
       else if (std::fabs(D) >= 9.2e18) {
-        AError = {8115,
-                  std::string("Arithmetic overflow error converting expression to data type ") + Name + "."};
+        AError = Overflow(Name);
         return false;
       } else
         N = static_cast<std::int64_t>(D); // the server truncates toward zero
@@ -951,7 +987,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     if (Bit)
       N = N != 0;
     else if (Beyond && Int) {
-      AError = {8115, "Arithmetic overflow error converting expression to data type int."};
+      AError = Overflow("int");
       return false;
     } else if (Beyond) {
       AError = {220,
@@ -999,7 +1035,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       return false;
     }
     if (!Fits || M < T.Min || M > T.Max) {
-      AError = {8115, "Arithmetic overflow error converting expression to data type " + Name + "."};
+      AError = Overflow(Name);
       return false;
     }
     // The amount travels as a REAL: one with more digits than a REAL gives back would lose its cents. No REAL
@@ -1152,8 +1188,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     if (!TextToDecimal(Number ? ExactText(V) : std::string(TextOf(V)), AT.Precision, AT.Scale, Digits,
                        AError)) {
       if (Number && AError.Number == 8115)
-        AError.Text = std::string("Arithmetic overflow error converting ") +
-                      (Vt == SQLITE_INTEGER ? "int" : "numeric") + " to data type numeric.";
+        AError = Overflow("numeric", Vt == SQLITE_INTEGER ? "int" : "numeric");
       return false;
     }
     __int128 Units = 0;
@@ -1227,7 +1262,7 @@ bool Operands(const ArithValue& A, const ArithValue& B, std::int64_t (&AInt)[2],
 // A float result: one beyond the float range is the server's error 8115, where SQLite would go on with Inf.
 bool FloatResult(ArithValue& A, double D, Raised& E) {
   if (!std::isfinite(D)) {
-    E = {8115, "Arithmetic overflow error converting expression to data type float."};
+    E = Overflow("float");
     return false;
   }
   A.SetReal(D);
@@ -1254,7 +1289,7 @@ bool AddStep(ArithValue& A, const ArithValue& B, const int*, Raised& E) {
   if (!Ints) return FloatResult(A, D[0] + D[1], E);
   std::int64_t R = 0;
   if (__builtin_add_overflow(I[0], I[1], &R)) {
-    E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+    E = Overflow("bigint");
     return false;
   }
   A.SetWhole(R);
@@ -1325,7 +1360,7 @@ template <char Op, Operand AKind> bool IntStep(ArithValue& A, const ArithValue& 
     if (AKind == Operand::Wide)
       E = Refusal("integer arithmetic beyond 64 bits on operands of a wider type");
     else
-      E = {8115, "Arithmetic overflow error converting expression to data type bigint."};
+      E = Overflow("bigint");
     return false;
   }
   if (!IntResult<AKind>(I[0], I[1], R, E)) return false;
@@ -1346,8 +1381,7 @@ void IntSum(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   if (sqlite3_value_type(Argv[0]) != SQLITE_INTEGER) return sqlite3_result_value(Ctx, Argv[0]);
   const std::int64_t R = sqlite3_value_int64(Argv[0]);
   if (R >= INT32_MIN && R <= INT32_MAX) return sqlite3_result_int64(Ctx, R);
-  if (sqlite3_value_int(Argv[1]) != 0)
-    return SetError(Ctx, {8115, "Arithmetic overflow error converting expression to data type int."});
+  if (sqlite3_value_int(Argv[1]) != 0) return SetError(Ctx, Overflow("int"));
   SetError(Ctx, Refusal("a sum beyond the int range of values of unknown type"));
 }
 
@@ -1565,19 +1599,19 @@ template <char Op> bool DecimalStep(ArithValue& AValue, const ArithValue& AB, co
   }
   // Each is below 10^38 units: a sum fits 128 bits, a product may not.
   int Scale = S1 + S2;
-  bool Overflow = false;
+  bool Wrapped = false;
   if constexpr (Op == '*') {
-    Overflow = __builtin_mul_overflow(A, B, &R);
+    Wrapped = __builtin_mul_overflow(A, B, &R);
   } else {
     Scale = std::max(S1, S2);
-    Overflow = __builtin_mul_overflow(A, Pow10Whole(Scale - S1), &A) ||
-               __builtin_mul_overflow(B, Pow10Whole(Scale - S2), &B);
+    Wrapped = __builtin_mul_overflow(A, Pow10Whole(Scale - S1), &A) ||
+              __builtin_mul_overflow(B, Pow10Whole(Scale - S2), &B);
     R = Op == '+' ? A + B : A - B;
   }
   if (AMore[2] == StoredScale)
     for (; Scale > MaxExactScale && R % 10 == 0; --Scale) R /= 10;
-  if (Overflow || Scale > MaxExactScale) {
-    E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
+  if (Wrapped || Scale > MaxExactScale) {
+    E = Overflow("numeric");
     return false;
   }
   if (AMore[3] < 0 || AMore[3] > 2) {
@@ -1621,7 +1655,7 @@ void ExactSumStep(sqlite3_context* Ctx, int, sqlite3_value** Argv) {
   else if ((S->Scale < Scale && __builtin_mul_overflow(Total, Pow10Whole(Scale - S->Scale), &Total)) ||
            (Scale < S->Scale && __builtin_mul_overflow(N, Pow10Whole(S->Scale - Scale), &N)) ||
            __builtin_add_overflow(Total, N, &Total) || Total >= DecimalLimit || Total <= -DecimalLimit)
-    E = {8115, "Arithmetic overflow error converting expression to data type numeric."};
+    E = Overflow("numeric");
   else {
     std::memcpy(S->Sum, &Total, sizeof Total);
     S->Scale = static_cast<signed char>(std::max<int>(Scale, S->Scale));
@@ -2568,8 +2602,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
   }
   // SQLite's SUM of whole numbers beyond 64 bits, where the server's bigint overflows.
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage == "integer overflow")
-    return SqliteServerError{8115, "Arithmetic overflow error converting expression to data type bigint.",
-                             "22003"};
+    return SqliteServerError{8115, Overflow("bigint").Text, "22003"};
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage.find("syntax error") != std::string_view::npos &&
       (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP"))
     return SqliteServerError{NativeNotSupported,

@@ -65,6 +65,10 @@ bool MoneyFromDecimal(std::string_view AText, std::int64_t& AScaled, bool& AOver
 double MoneyToReal(std::int64_t AScaled);
 // A money value as CONVERT(varchar, money) writes it: two decimals, rounded half away from zero.
 std::string MoneyText(std::int64_t AScaled);
+// A REAL as the decimal of fewest decimals that reads back as it (the shortest fixed text std::to_chars
+// writes, which a decimal of no known scale stands for): AUnits units of 10^-AScale. False where that decimal
+// has more than 38 digits or AReal is no number.
+bool DecimalOfReal(double AReal, int& AScale, __int128& AUnits);
 // Ends a function's call with the server's error ANumber (0: a refusal by name) and its text, as the
 // functions registered here raise theirs; ServerErrorOf reads it back.
 void ResultServerError(sqlite3_context* ACtx, int ANumber, std::string_view AText);

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace kalvero::sql {
@@ -93,6 +99,95 @@ TEST_F(MoneyOnSqlite, AmountsBeyondTheRangeAreRefused) {
   EXPECT_EQ(ErrorOf("SELECT CONVERT(varchar(30), Amount) FROM OldPayments"), 8115);
   EXPECT_EQ(C.Query("SELECT COUNT(*) FROM OldPayments").Rows.at(0).at(0).AsInteger(), 1)
       << "the connection goes on after the refusal";
+}
+
+// The decimal a REAL stands for, found another way: printf's text of AReal to K decimals is the nearest one,
+// which reads back as AReal where any of K decimals does; the least such K up to 39 gives it. The digits and
+// decimals of that text, or nothing where it has more than 38 of either (or there is none).
+struct Decimal {
+  __int128 Units = 0;
+  int Scale = 0;
+  bool operator==(const Decimal&) const = default;
+};
+std::optional<Decimal> PrintedDecimal(double AReal) {
+  char Buf[512];
+  if (!std::isfinite(AReal)) return std::nullopt;
+  for (int K = 0; K <= 39; ++K) {
+    std::snprintf(Buf, sizeof Buf, "%.*f", K, AReal);
+    if (std::strtod(Buf, nullptr) != AReal) continue;
+    Decimal R{0, K};
+    int Digits = 0;
+    for (const char* P = Buf; *P; ++P)
+      if (*P >= '0' && *P <= '9') {
+        Digits += R.Units != 0 || *P != '0';
+        if (Digits > 38) return std::nullopt;
+        R.Units = R.Units * 10 + (*P - '0');
+      }
+    if (Buf[0] == '-') R.Units = -R.Units;
+    return K <= 38 ? std::optional<Decimal>(R) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+double Read(const std::string& AText) {
+  return std::strtod(AText.c_str(), nullptr);
+}
+
+// REALs of every shape: k * 10^-s for k of up to 19 digits, any bit pattern, powers of ten and their
+// neighbours, units of a scale from 2^50 to 2^52 and around 2^53 (where REALs of one scale stop being a unit
+// apart and a product's rounding may miss the units by one), and
+// the ends: zeros of both signs, subnormals, the largest REAL, what is no number.
+std::vector<double> RealsOfEveryShape() {
+  std::mt19937_64 Random(20240611);
+  std::vector<double> R;
+  for (int I = 0; I < 20000; ++I) {
+    std::uint64_t Below = 10; // 10^digits, of 1 to 19 digits
+    for (auto Digits = Random() % 19; Digits > 0; --Digits) Below *= 10;
+    const std::uint64_t K = Random() % Below;
+    R.push_back(Read((Random() % 2 ? "-" : "") + std::to_string(K) + "e-" + std::to_string(Random() % 31)));
+  }
+  for (int I = 0; I < 20000; ++I) {
+    const std::uint64_t Bits = Random();
+    double D = 0;
+    std::memcpy(&D, &Bits, sizeof D);
+    R.push_back(D);
+  }
+  for (int E = -45; E <= 45; ++E) {
+    const double D = Read("1e" + std::to_string(E));
+    for (const double X : {D, std::nextafter(D, 0.0), std::nextafter(D, HUGE_VAL)}) {
+      R.push_back(X);
+      R.push_back(-X);
+    }
+  }
+  for (int I = 0; I < 20000; ++I) {
+    const std::uint64_t Units = (1ULL << 50) + Random() % (3ULL << 50);
+    R.push_back(Read(std::to_string(Units) + "e-" + std::to_string(1 + Random() % 22)));
+  }
+  for (const std::uint64_t Edge : {1ULL << 52, 1ULL << 53})
+    for (int J = -4; J <= 4; ++J)
+      for (int S = 0; S <= 23; ++S) {
+        const double D = Read(std::to_string(Edge + J) + "e-" + std::to_string(S));
+        for (const double X : {D, std::nextafter(D, 0.0), std::nextafter(D, HUGE_VAL)}) R.push_back(X);
+      }
+  for (const double X : {0.0, -0.0, 1e-7, 0.1 + 0.2, 1e20, 123456789012345680000.0, DBL_MIN, DBL_TRUE_MIN,
+                         -DBL_TRUE_MIN, DBL_MAX, -DBL_MAX, HUGE_VAL, -HUGE_VAL, std::nan("")})
+    R.push_back(X);
+  return R;
+}
+
+TEST(DecimalOfReal, IsTheDecimalOfFewestDecimalsThatReadsBackAsTheReal) {
+  int Mismatches = 0;
+  for (const double D : RealsOfEveryShape()) {
+    const std::optional<Decimal> Want = PrintedDecimal(D);
+    Decimal Got;
+    const bool Found = DecimalOfReal(D, Got.Scale, Got.Units);
+    if (Found == Want.has_value() && (!Found || Got == *Want)) continue;
+    char Text[40];
+    std::snprintf(Text, sizeof Text, "%.17g", D);
+    ADD_FAILURE() << Text << ": " << (Found ? "scale " + std::to_string(Got.Scale) : std::string("none"))
+                  << ", want " << (Want ? "scale " + std::to_string(Want->Scale) : std::string("none"));
+    if (++Mismatches == 10) break;
+  }
 }
 
 } // namespace

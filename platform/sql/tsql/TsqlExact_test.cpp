@@ -6,7 +6,10 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string_view>
 
 namespace kalvero::sql {
 namespace {
@@ -78,54 +81,159 @@ TEST_F(Exact, MoneyOperatorsAreExact) {
 
 // ---- every operator and aggregate over every pair of exact types, generated from the type table ----
 
-// A value as whole units of 10^-Scale, and its text.
-struct Units {
-  __int128 N = 0;
+// The expected values are worked out on digit strings, column by column as on paper, and a REAL's decimal by
+// what printf writes: no routine of the layer's is restated here.
+
+// A decimal: the digits of its units of 10^-Scale (no leading zeros; "0" for zero) and its sign.
+struct Dec {
+  std::string Digits = "0";
   int Scale = 0;
+  bool Negative = false;
 };
 
-std::string TextOf(Units A) {
-  const bool Negative = A.N < 0;
-  unsigned __int128 M = Negative ? -static_cast<unsigned __int128>(A.N) : A.N;
-  std::string R;
-  do {
-    R.insert(R.begin(), static_cast<char>('0' + static_cast<int>(M % 10)));
-    M /= 10;
-  } while (M != 0);
+Dec Parse(std::string_view AText) {
+  Dec R;
+  R.Negative = !AText.empty() && AText[0] == '-';
+  if (R.Negative) AText.remove_prefix(1);
+  const std::size_t Point = AText.find('.');
+  R.Scale = Point == std::string_view::npos ? 0 : static_cast<int>(AText.size() - Point - 1);
+  R.Digits.clear();
+  for (const char C : AText)
+    if (C != '.' && (C != '0' || !R.Digits.empty())) R.Digits += C;
+  if (R.Digits.empty()) R.Digits = "0";
+  R.Negative = R.Negative && R.Digits != "0";
+  return R;
+}
+
+std::string TextOf(const Dec& A) {
+  std::string R = A.Digits;
   if (A.Scale > 0) {
     if (R.size() <= static_cast<std::size_t>(A.Scale)) R.insert(0, A.Scale + 1 - R.size(), '0');
     R.insert(R.size() - A.Scale, ".");
   }
-  return Negative ? "-" + R : R;
+  return A.Negative ? "-" + R : R;
 }
 
-__int128 Pow10(int N) {
-  __int128 R = 1;
-  while (N-- > 0) R *= 10;
-  return R;
+// Digit strings of magnitudes: compared, added, and the smaller taken from the larger.
+int CompareDigits(const std::string& A, const std::string& B) {
+  return A.size() != B.size() ? (A.size() < B.size() ? -1 : 1) : A.compare(B) < 0 ? -1 : A == B ? 0 : 1;
 }
-
-// A rounded half away from zero to AScale decimals (of StoredScale, A itself).
-Units RoundTo(Units A, int AScale) {
-  if (AScale == StoredScale) return A;
-  if (AScale >= A.Scale) return {A.N * Pow10(AScale - A.Scale), AScale};
-  const __int128 Step = Pow10(A.Scale - AScale), Q = A.N / Step, Rest = A.N % Step;
-  return {Q + (Rest * 2 >= Step ? 1 : Rest * 2 <= -Step ? -1 : 0), AScale};
+std::string Trimmed(std::string A) {
+  A.erase(0, std::min(A.find_first_not_of('0'), A.size() - 1));
+  return A;
 }
-
-Units Parse(const std::string& AText) {
-  Units R;
-  bool Point = false;
-  for (const char C : AText) {
-    if (C == '.') {
-      Point = true;
-    } else if (C != '-') {
-      R.N = R.N * 10 + (C - '0');
-      R.Scale += Point;
-    }
+std::string AddDigits(const std::string& A, const std::string& B) {
+  std::string R;
+  int Carry = 0;
+  for (std::size_t I = 0; I < std::max(A.size(), B.size()) || Carry; ++I) {
+    const int Sum = Carry + (I < A.size() ? A[A.size() - 1 - I] - '0' : 0) +
+                    (I < B.size() ? B[B.size() - 1 - I] - '0' : 0);
+    R.insert(R.begin(), static_cast<char>('0' + Sum % 10));
+    Carry = Sum / 10;
   }
-  if (AText[0] == '-') R.N = -R.N;
+  return Trimmed(R);
+}
+std::string SubtractDigits(const std::string& ALarger, const std::string& B) {
+  std::string R;
+  int Borrow = 0;
+  for (std::size_t I = 0; I < ALarger.size(); ++I) {
+    int D = ALarger[ALarger.size() - 1 - I] - '0' - Borrow - (I < B.size() ? B[B.size() - 1 - I] - '0' : 0);
+    Borrow = D < 0;
+    R.insert(R.begin(), static_cast<char>('0' + D + 10 * Borrow));
+  }
+  return Trimmed(R);
+}
+
+// A with AScale decimals: zeros added, or rounded half away from zero (of StoredScale, A itself).
+Dec RoundTo(Dec A, int AScale) {
+  if (AScale == StoredScale) return A;
+  if (AScale >= A.Scale) {
+    if (A.Digits != "0") A.Digits.append(AScale - A.Scale, '0');
+    A.Scale = AScale;
+    return A;
+  }
+  const std::size_t Cut = A.Scale - AScale;
+  const bool Up = A.Digits.size() >= Cut && A.Digits[A.Digits.size() - Cut] >= '5';
+  A.Digits = A.Digits.size() > Cut ? A.Digits.substr(0, A.Digits.size() - Cut) : "0";
+  if (Up) A.Digits = AddDigits(A.Digits, "1");
+  A.Scale = AScale;
+  A.Negative = A.Negative && A.Digits != "0";
+  return A;
+}
+
+int Compare(const Dec& A, const Dec& B) {
+  const int Scale = std::max(A.Scale, B.Scale);
+  const Dec X = RoundTo(A, Scale), Y = RoundTo(B, Scale);
+  if (X.Negative != Y.Negative) return X.Negative ? -1 : 1;
+  return X.Negative ? -CompareDigits(X.Digits, Y.Digits) : CompareDigits(X.Digits, Y.Digits);
+}
+
+Dec Negated(Dec A) {
+  A.Negative = !A.Negative && A.Digits != "0";
+  return A;
+}
+
+Dec Sum(const Dec& A, const Dec& B) {
+  const int Scale = std::max(A.Scale, B.Scale);
+  const Dec X = RoundTo(A, Scale), Y = RoundTo(B, Scale);
+  Dec R;
+  R.Scale = Scale;
+  if (X.Negative == Y.Negative) {
+    R.Digits = AddDigits(X.Digits, Y.Digits);
+    R.Negative = X.Negative;
+  } else {
+    const bool XLarger = CompareDigits(X.Digits, Y.Digits) >= 0;
+    R.Digits = XLarger ? SubtractDigits(X.Digits, Y.Digits) : SubtractDigits(Y.Digits, X.Digits);
+    R.Negative = (XLarger ? X.Negative : Y.Negative) && R.Digits != "0";
+  }
   return R;
+}
+
+Dec Product(const Dec& A, const Dec& B) {
+  std::vector<int> Columns(A.Digits.size() + B.Digits.size(), 0);
+  for (std::size_t I = 0; I < A.Digits.size(); ++I)
+    for (std::size_t J = 0; J < B.Digits.size(); ++J)
+      Columns[I + J + 1] += (A.Digits[I] - '0') * (B.Digits[J] - '0');
+  for (std::size_t I = Columns.size() - 1; I > 0; --I) {
+    Columns[I - 1] += Columns[I] / 10;
+    Columns[I] %= 10;
+  }
+  Dec R;
+  R.Digits.clear();
+  for (const int C : Columns) R.Digits += static_cast<char>('0' + C);
+  R.Digits = Trimmed(R.Digits);
+  R.Scale = A.Scale + B.Scale;
+  R.Negative = A.Negative != B.Negative && R.Digits != "0";
+  return R;
+}
+
+// A divided by a small whole number, cut toward zero.
+Dec Quotient(Dec A, int ADivisor) {
+  std::string R;
+  int Rest = 0;
+  for (const char C : A.Digits) {
+    Rest = Rest * 10 + (C - '0');
+    R += static_cast<char>('0' + Rest / ADivisor);
+    Rest %= ADivisor;
+  }
+  A.Digits = Trimmed(R);
+  A.Negative = A.Negative && A.Digits != "0";
+  return A;
+}
+
+// Whether the REAL nearest the exact value gives it back: printf writes that REAL to the value's decimals
+// as the value, and to one decimal fewer as a text that reads back as another REAL.
+bool Carried(const Dec& AExact) {
+  Dec Exact = AExact;
+  while (Exact.Scale > 0 && Exact.Digits.back() == '0') Exact = RoundTo(Exact, Exact.Scale - 1);
+  const std::string Text = TextOf(Exact);
+  const double D = std::strtod(Text.c_str(), nullptr);
+  char Buf[400];
+  std::snprintf(Buf, sizeof Buf, "%.*f", Exact.Scale, D);
+  if (Compare(Parse(Buf), Exact) != 0) return false;
+  if (Exact.Scale == 0) return true;
+  std::snprintf(Buf, sizeof Buf, "%.*f", Exact.Scale - 1, D);
+  return std::strtod(Buf, nullptr) != D;
 }
 
 // The types of the table whose values are exact: each decimal row with a size and without (a product
@@ -150,27 +258,23 @@ int ScaleOf(const TsqlType& T) {
                                                                : 0;
 }
 
-// A value of the type: a tenth (0.1 or 0.2, whose REALs do not add up) or, large, as many digits as the type
-// and a REAL both hold, one whole digit short of the type's range (of no known scale: eight decimals).
-std::string ValueOf(const TsqlType& T, bool ALarge, bool ASecond) {
+// A value of the type: a tenth (0.1 or 0.2, whose REALs do not add up); large, as many digits as the type
+// and a REAL both hold, one whole digit short of the type's range (of no known scale: eight decimals); or
+// halves: five of the type's last decimal and a half (a product of them is a half of the last decimal).
+enum class Shape { Small, Large, Halves };
+std::string ValueOf(const TsqlType& T, Shape AShape, bool ASecond) {
   const int Scale = ScaleOf(T) == StoredScale ? 8 : ScaleOf(T);
-  if (!ALarge) return Scale == 0 ? (ASecond ? "2" : "1") : (ASecond ? "0.2" : "0.1");
+  if (AShape == Shape::Small) return Scale == 0 ? (ASecond ? "2" : "1") : (ASecond ? "0.2" : "0.1");
+  if (AShape == Shape::Halves)
+    return ASecond      ? (Scale == 0 ? "1" : "-0.5")
+           : Scale == 0 ? "5"
+                        : "0." + std::string(Scale - 1, '0') + "5";
   const int Digits = !T.IsFamily(TsqlFamily::Decimal) ? T.Info->Digits : T.Precision > 0 ? T.Precision : 38;
   const int Whole = std::min(Digits - Scale - 1, 15 - Scale);
   const std::string Pattern = ASecond ? "112358132134558" : "123456789012345";
   std::string R = Pattern.substr(0, Whole);
   if (Scale > 0) R += "." + Pattern.substr(Whole, Scale);
   return R;
-}
-
-// Whether a REAL gives the exact value back: the layer carries it (else it refuses it).
-bool Carried(const std::string& AExact) {
-  const double D = std::stod(AExact);
-  char Buf[80];
-  const auto R = std::to_chars(Buf, Buf + sizeof Buf, D, std::chars_format::fixed);
-  const Units Back = Parse(std::string(Buf, R.ptr)), Want = Parse(AExact);
-  const int Scale = std::max(Back.Scale, Want.Scale);
-  return RoundTo(Back, Scale).N == RoundTo(Want, Scale).N;
 }
 
 class ExactTable : public Exact {
@@ -195,7 +299,7 @@ protected:
 
   // ASql's one value, stored into a column of AType and read back natively, is the exact AWant, or the
   // statement fails: where a REAL does not carry AWant or it is beyond AType's range.
-  void ExpectExact(const std::string& AExpr, const TsqlType& AType, const Units& AWant, bool AInRange,
+  void ExpectExact(const std::string& AExpr, const TsqlType& AType, const Dec& AWant, bool AInRange,
                    const std::string& AWhat) {
     const std::string Want = TextOf(AWant);
     // The layer stores a computed value into a decimal of no known scale (whose scale only the server's
@@ -204,7 +308,7 @@ protected:
               ")");
     std::string Error;
     const int Native = ErrorOf("INSERT INTO R SELECT " + AExpr + " FROM G", &Error);
-    if (AInRange && Carried(Want)) {
+    if (AInRange && Carried(AWant)) {
       EXPECT_EQ(Native, 0) << AWhat << ": " << Error;
       if (Native == 0) {
         EXPECT_EQ(Stored("R"), std::stod(Want)) << AWhat << " = " << Want;
@@ -223,22 +327,24 @@ TEST_F(ExactTable, EveryOperatorOfEveryPairOfExactTypesIsExact) {
   for (const TsqlType& A : Types)
     for (const TsqlType& B : Types) {
       if (A.IsFamily(TsqlFamily::Integer) && B.IsFamily(TsqlFamily::Integer)) continue;
-      for (const bool Large : {false, true}) {
-        const std::string X = ValueOf(A, Large, false), Y = ValueOf(B, Large, true);
+      for (const Shape Kind : {Shape::Small, Shape::Large, Shape::Halves}) {
+        const std::string X = ValueOf(A, Kind, false), Y = ValueOf(B, Kind, true);
         C.Execute("CREATE TABLE G (X " + TsqlDeclaration(A) + ", Y " + TsqlDeclaration(B) + ")");
         C.Execute("INSERT INTO G VALUES (" + X + ", " + Y + ")");
         for (const char* Op : {"+", "-", "*"}) {
           const TsqlRule Rule = TsqlArithmeticRule(Op, A, B);
           ASSERT_EQ(Rule.Outcome, TsqlRule::Kind::Result) << Op;
-          const Units U = Parse(X), V = Parse(Y);
-          const int Scale = std::max(U.Scale, V.Scale);
-          const Units Exact =
-              *Op == '*' ? Units{U.N * V.N, U.Scale + V.Scale}
-                         : Units{RoundTo(U, Scale).N + (*Op == '+' ? 1 : -1) * RoundTo(V, Scale).N, Scale};
-          const Units Want = RoundTo(Exact, ScaleOf(Rule.Type));
-          const bool InRange = Rule.Type.IsFamily(TsqlFamily::Money)
-                                   ? Want.N <= Rule.Type.Info->Max && Want.N >= Rule.Type.Info->Min
-                                   : true;
+          const Dec U = Parse(X), V = Parse(Y);
+          const Dec Exact = *Op == '*' ? Product(U, V) : Sum(U, *Op == '+' ? V : Negated(V));
+          const Dec Want = RoundTo(Exact, ScaleOf(Rule.Type));
+          const auto Money = [](std::int64_t AUnits) { // in units of 10^-4
+            Dec M = Parse(std::to_string(AUnits));
+            M.Scale = 4;
+            return M;
+          };
+          const bool InRange =
+              !Rule.Type.IsFamily(TsqlFamily::Money) || (Compare(Want, Money(Rule.Type.Info->Max)) <= 0 &&
+                                                         Compare(Want, Money(Rule.Type.Info->Min)) >= 0);
           const std::string What =
               TsqlDeclaration(A) + " " + X + " " + Op + " " + TsqlDeclaration(B) + " " + Y;
           ExpectExact(std::string("X ") + Op + " Y", Rule.Type, Want, InRange, What);
@@ -249,37 +355,73 @@ TEST_F(ExactTable, EveryOperatorOfEveryPairOfExactTypesIsExact) {
 }
 
 // SUM, AVG, MIN and MAX of each exact type: a tenth twice and the third value that balances them (whose REALs
-// do not sum to 0), and three large values; each result is the exact one of the server's type for it.
+// do not sum to 0), the same of halves, and three large values; each result is the exact one of the server's
+// type for it.
 TEST_F(ExactTable, EveryAggregateOfEveryExactTypeIsExact) {
   for (const TsqlType& A : ExactTypes()) {
     if (A.IsFamily(TsqlFamily::Integer)) continue;
-    for (const bool Large : {false, true}) {
-      const Units X = Parse(ValueOf(A, Large, false)), Y = Parse(ValueOf(A, Large, true));
+    for (const Shape Kind : {Shape::Small, Shape::Large, Shape::Halves}) {
+      const bool Large = Kind == Shape::Large;
+      const Dec X = Parse(ValueOf(A, Kind, false)), Y = Parse(ValueOf(A, Kind, true));
       const int Scale = ScaleOf(A) == StoredScale ? std::max(X.Scale, Y.Scale) : ScaleOf(A);
-      // Small: 0.1, 0.2, -0.3 (sum 0); large: x, y, x - y.
-      const Units Z = Large ? Units{RoundTo(X, Scale).N - RoundTo(Y, Scale).N, Scale}
-                            : Units{-RoundTo(X, Scale).N - RoundTo(Y, Scale).N, Scale};
+      // Small: 0.1, 0.2, -0.3 (sum 0); halves: h, -0.5, 0.5 - h (sum 0); large: x, y, x - y.
+      const Dec Z = RoundTo(Large ? Sum(X, Negated(Y)) : Negated(Sum(X, Y)), Scale);
       C.Execute("CREATE TABLE G (X " + TsqlDeclaration(A) + ")");
-      for (const Units& V : {X, Y, Z}) C.Execute("INSERT INTO G VALUES (" + TextOf(V) + ")");
-      const Units Sum{RoundTo(X, Scale).N + RoundTo(Y, Scale).N + Z.N, Scale};
-      const std::string What = TsqlDeclaration(A) + (Large ? " large" : " small");
+      for (const Dec& V : {X, Y, Z}) C.Execute("INSERT INTO G VALUES (" + TextOf(V) + ")");
+      const Dec Total = Sum(Sum(X, Y), Z);
+      const std::string What = TsqlDeclaration(A) + (Large                   ? " large"
+                                                     : Kind == Shape::Halves ? " halves"
+                                                                             : " small");
       for (const char* Fn : {"SUM", "AVG", "MIN", "MAX"}) {
         const TsqlRule Rule = TsqlAggregateRule(Fn, A);
         ASSERT_EQ(Rule.Outcome, TsqlRule::Kind::Result) << Fn;
         const int To = ScaleOf(Rule.Type);
-        Units Want = RoundTo(Sum, To);
-        if (std::string(Fn) == "AVG") Want.N /= 3; // every average here divides evenly
+        Dec Want = RoundTo(Total, To);
+        if (std::string(Fn) == "AVG") Want = Quotient(Want, 3); // every average here divides evenly
         if (std::string(Fn) == "MIN" || std::string(Fn) == "MAX") {
           const bool Min = std::string(Fn) == "MIN";
           Want = X;
-          for (const Units& V : {Y, Z})
-            if (Min == (RoundTo(V, Scale).N < RoundTo(Want, Scale).N)) Want = V;
+          for (const Dec& V : {Y, Z})
+            if (Min == (Compare(V, Want) < 0)) Want = V;
           Want = RoundTo(Want, To);
         }
         ExpectExact(std::string(Fn) + "(X)", Rule.Type, Want, true, What + " " + Fn);
       }
       C.Execute("DROP TABLE G");
     }
+  }
+}
+
+// A REAL in a decimal column of a scale stands for the one value of that scale nearest it, also where the
+// value has 2^50 to 2^52 units of the scale and a REAL's units, multiplied out, may miss them by one.
+TEST_F(ExactTable, AmountsOfUpTo2To52UnitsOfTheirScaleAreCarried) {
+  std::mt19937_64 Random(52);
+  for (int Scale = 1; Scale <= 20; ++Scale) {
+    const std::string Type = "decimal(38, " + std::to_string(Scale) + ")";
+    C.Execute("CREATE TABLE G (Id int, X " + Type + ") CREATE TABLE R (Id int, X " + Type + ")");
+    std::vector<double> Reals;
+    sqlite3_stmt* St = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(Db, "INSERT INTO G VALUES (?, ?)", -1, &St, nullptr), SQLITE_OK);
+    for (int I = 0; I < 16; ++I) {
+      Dec Value = Parse(std::to_string((1ULL << 50) + Random() % (3ULL << 50)));
+      Value.Scale = Scale;
+      Reals.push_back(std::strtod(TextOf(Value).c_str(), nullptr));
+      sqlite3_bind_int(St, 1, I);
+      sqlite3_bind_double(St, 2, Reals.back());
+      EXPECT_EQ(sqlite3_step(St), SQLITE_DONE);
+      sqlite3_reset(St);
+    }
+    sqlite3_finalize(St);
+    std::string Error;
+    EXPECT_EQ(ErrorOf("INSERT INTO R SELECT Id, SUM(X) FROM G GROUP BY Id", &Error), 0)
+        << Type << ": " << Error;
+    ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT Id, X FROM R ORDER BY Id", -1, &St, nullptr), SQLITE_OK);
+    int Read = 0;
+    for (; sqlite3_step(St) == SQLITE_ROW; ++Read)
+      EXPECT_EQ(sqlite3_column_double(St, 1), Reals.at(sqlite3_column_int(St, 0))) << Type;
+    sqlite3_finalize(St);
+    EXPECT_EQ(Read, 16) << Type;
+    C.Execute("DROP TABLE G DROP TABLE R");
   }
 }
 

@@ -82,5 +82,29 @@ TEST_F(Semantics, DateAddTakesItsNumberAsAnInt) {
   EXPECT_EQ(Outcome("SELECT DATEADD(day, 2147483647, '20240101')"), "#517");
 }
 
+// The server's text of 8115 names the type converted to, and the operand's type where a value is converted.
+TEST_F(Semantics, AnOverflowNamesTheTypeConvertedTo) {
+  C.Execute("CREATE TABLE Wide (Id int, D decimal(3, 1))");
+  C.ExecuteNative("INSERT INTO Lines VALUES (1, 1, 1e-20)"); // a decimal of no known scale
+  const std::string Converting = "Arithmetic overflow error converting ";
+  const std::pair<std::string, std::string> Cases[] = {
+      {"SELECT 2147483647 + 1", "expression to data type int."},
+      {"SELECT CAST(9223372036854775807 AS bigint) + 1", "expression to data type bigint."},
+      {"SELECT CAST(1e308 AS float) * 10", "expression to data type float."},
+      {"SELECT Amount * Amount FROM Lines", "expression to data type numeric."},
+      {"SELECT CAST(922337203685477 AS money) * 100", "expression to data type money."},
+      {"SELECT CAST(2958464 AS datetime)", "expression to data type datetime."},
+      {"SELECT DATEADD(day, 3000000000, '20240101')", "expression to data type int."},
+      {"INSERT INTO Wide (Id, D) VALUES (1, '12345')", "varchar to data type numeric."},
+      {"INSERT INTO Wide (Id, D) VALUES (1, 12345)", "int to data type numeric."},
+      {"INSERT INTO Wide (Id, D) VALUES (1, 1234.5)", "numeric to data type numeric."},
+  };
+  for (const auto& [Sql, Want] : Cases) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(Sql, &Message), 8115) << Sql;
+    EXPECT_EQ(Message, Converting + Want) << Sql;
+  }
+}
+
 } // namespace
 } // namespace kalvero::sql
