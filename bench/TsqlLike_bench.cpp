@@ -8,7 +8,8 @@
 //  - SixDigitsAtTheEnd: 200,000 guest names LIKE '%[0-9][0-9][0-9][0-9][0-9][0-9]'.
 //  - RangesAtTheEnd: 2,000 × "æ" LIKE "%" and 1,000 × "[a-ø]" (a search text turned into a long pattern).
 //  - RangesWithin: 2,000 × "æ" LIKE "%", 1,000 × "[a-ø]", "b%" (tried from every position; no match).
-// Counters: Ratio, the median of the rounds' LIKE/GLOB times; LikeMs and GlobMs, their medians.
+// Counters: Ratio, the median of the rounds' LIKE/GLOB times (LIKE through the layer, GLOB as a statement of
+// SQLite's own API on the same connection); LikeMs and GlobMs, their medians.
 // Target: the first three at most 2x GLOB, the 1,000-range patterns at most 3x.
 #include "platform/rtl/FormatSettings.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
@@ -93,7 +94,17 @@ double Seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Each round runs the LIKE (through the layer) and the GLOB (SQLite's own SQL) back to back, in alternating
+// The one number ASql selects, through SQLite's own API on the layer's connection; -1 on a failure.
+std::int64_t RawCount(sqlite3* ADb, const std::string& ASql) {
+  sqlite3_stmt* St = nullptr;
+  std::int64_t N = -1;
+  if (sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &St, nullptr) == SQLITE_OK && sqlite3_step(St) == SQLITE_ROW)
+    N = sqlite3_column_int64(St, 0);
+  sqlite3_finalize(St);
+  return N;
+}
+
+// Each round runs the LIKE (through the layer) and the GLOB (SQLite's own API) back to back, in alternating
 // order, and checks both counts.
 void Compare(benchmark::State& AState, const char* ATable, const std::string& ALike, const std::string& AGlob,
              std::int64_t AExpected) {
@@ -102,7 +113,7 @@ void Compare(benchmark::State& AState, const char* ATable, const std::string& AL
   const std::string Glob = std::string("SELECT COUNT(*) FROM ") + ATable + " WHERE Name GLOB '" + AGlob + "'";
   const auto Run = [&](bool ALayer, double& ATime) {
     const double Start = Seconds();
-    const std::int64_t N = (ALayer ? C.Query(Like) : C.ExecuteNative(Glob).Result).Rows.at(0).at(0).AsInt64();
+    const std::int64_t N = ALayer ? C.Query(Like).Rows.at(0).at(0).AsInt64() : RawCount(C.Handle(), Glob);
     ATime = Seconds() - Start;
     return N == AExpected;
   };
