@@ -947,6 +947,12 @@ TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
       if (E != U'^') Ranges.emplace_back(E, Greatest); // "[^" negates
       if (E != U']') Ranges.emplace_back(Least, E);    // "]" closes
     }
+    // Both ends outside the code page, where they may fall between the same two characters of it.
+    for (const char32_t Lo : Ends)
+      for (const char32_t Hi : Ends)
+        if (Lo > 0xFF && Hi > 0xFF && Utf8ToCp1252(utf8::Encode(Lo)) == "?" &&
+            Utf8ToCp1252(utf8::Encode(Hi)) == "?")
+          Ranges.emplace_back(Lo, Hi);
     for (std::size_t R = 0; R < Ranges.size(); ++R) {
       const auto [Lo, Hi] = Ranges[R];
       const std::string Range = utf8::Encode(Lo) + "-" + utf8::Encode(Hi);
