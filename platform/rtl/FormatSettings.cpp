@@ -191,6 +191,11 @@ TFormatSettings GetFormatSettings() {
   return LockedGlobal();
 }
 
+int FormatLocaleId() {
+  std::lock_guard lock(SettingsLock());
+  return LockedGlobal().LocaleId;
+}
+
 void SetFormatSettings(const TFormatSettings& ASettings) {
   std::lock_guard lock(SettingsLock());
   GlobalSettings() = ASettings;

@@ -49,6 +49,8 @@ int LocaleIdFromName(std::string_view AName);
 
 // A snapshot of the process-wide settings (first use takes TFormatSettings::SystemDefault()).
 TFormatSettings GetFormatSettings();
+// The locale identifier of the process-wide settings, without copying them (for a caller that asks per row).
+int FormatLocaleId();
 void SetFormatSettings(const TFormatSettings& ASettings);
 // Changes the process-wide settings under their lock, so that no reader sees a half-made change.
 void ModifyFormatSettings(const std::function<void(TFormatSettings&)>& AChange);

@@ -8,6 +8,7 @@
 #include "platform/sql/tsql/SecondUse.h"
 #include "platform/sql/tsql/TsqlRunner.h"
 
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlLike.h"
@@ -307,7 +308,21 @@ void LikeFunction(sqlite3_context* Ctx, int Argc, sqlite3_value** Argv) {
     }
   }
   const bool BlanksIgnored = sqlite3_value_subtype(Argv[1]) == VarcharLikeSubtype;
-  sqlite3_result_int(Ctx, TsqlLike(Text(Argv[1]), Text(Argv[0]), Escape, BlanksIgnored) ? 1 : 0);
+  try {
+    // A statement's pattern is compiled once for its rows (SQLite keeps it while the argument stays the
+    // same).
+    std::unique_ptr<TsqlLikePattern> Made;
+    const auto* Pattern = static_cast<const TsqlLikePattern*>(sqlite3_get_auxdata(Ctx, 0));
+    if (Pattern == nullptr || !Pattern->MadeFor(Escape, FormatLocaleId())) {
+      Made = std::make_unique<TsqlLikePattern>(Text(Argv[0]), Escape);
+      Pattern = Made.get();
+    }
+    sqlite3_result_int(Ctx, Pattern->Matches(Text(Argv[1]), BlanksIgnored) ? 1 : 0);
+    if (Made)
+      sqlite3_set_auxdata(Ctx, 0, Made.release(), [](void* P) { delete static_cast<TsqlLikePattern*>(P); });
+  } catch (const std::bad_alloc&) {
+    sqlite3_result_error_nomem(Ctx);
+  }
 }
 
 } // namespace

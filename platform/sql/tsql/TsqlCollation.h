@@ -1,9 +1,11 @@
 // The server's collation as the suite's connections run it: equality ignores trailing blanks, folds case per
 // code point and keeps accents; the order is the locale's collator, ties broken by that equality. Every
-// comparison of texts (the collations SQLite calls, a LIKE range) goes through these.
+// comparison of texts (the collations SQLite calls) goes through these; a LIKE range compares single
+// characters by their places in ServerCharOrder, which CompareServerOrder decides.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace kalvero::sql {
@@ -13,5 +15,28 @@ char32_t ServerFoldedAt(std::string_view S, std::size_t& APos);
 // <0, 0 or >0.
 int CompareServerEqual(std::string_view A, std::string_view B);
 int CompareServerOrder(std::string_view A, std::string_view B);
+// The same under the locale ALocaleId, not the configured one.
+int CompareServerOrder(std::string_view A, std::string_view B, int ALocaleId);
+
+struct ServerCharTable;
+
+// Single characters in the order of CompareServerOrder under one locale, each character's place decided once.
+// The characters of Windows-1252 and their lower cases have even places from a table made once per locale's
+// collation; any other character has the odd place of the gap between two of those where it falls (kept in a
+// small cache per thread). Two characters of different places are in the order of their places; two of one
+// odd place are told apart only by Compare.
+class ServerCharOrder {
+public:
+  explicit ServerCharOrder(int ALocaleId);
+  int LocaleId() const { return FLocaleId; }
+  // C is no surrogate unit.
+  std::uint32_t Place(char32_t C) const;
+  // CompareServerOrder of the two characters' texts.
+  int Compare(char32_t A, char32_t B) const;
+
+private:
+  int FLocaleId;
+  const ServerCharTable* FTable;
+};
 
 } // namespace kalvero::sql

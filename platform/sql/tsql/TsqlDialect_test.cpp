@@ -888,7 +888,14 @@ TEST(TsqlLike, ServerPatterns) {
                {"", "%", true},
                {"abc", "a%%c", true},
                {"aXbXc", "%b%c", true},
-               {"Ølsted", "[æøå]%", true}};
+               {"Ølsted", "[æøå]%", true},
+               // What follows the last "%" matches the value's end: not past its start, nor into what the
+               // pieces before the "%" took.
+               {"ab", "%abc", false},
+               {"bc", "_%bc", false},
+               {"abc", "_%bc", true},
+               {"nr 1234567", "%[0-9][0-9][0-9][0-9][0-9][0-9]", true},
+               {"nr 12345x", "%[0-9][0-9][0-9][0-9][0-9]", false}};
   for (const Case& C : Cases)
     EXPECT_EQ(TsqlLike(C.Value, C.Pattern, U'!'), C.Match) << C.Value << " LIKE " << C.Pattern;
 }

@@ -1,64 +1,50 @@
 #include "platform/sql/tsql/TsqlLike.h"
 
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Unicode.h"
 #include "platform/rtl/Utf8.h"
-#include "platform/sql/tsql/TsqlCollation.h"
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace kalvero::sql {
 
 namespace {
 
-// Whether X stands between ALo and AHi in the text order that "<" and ORDER BY use. A unit of a character
-// beyond U+FFFF is no text of its own: such units compare by their number.
-bool InRange(char32_t X, char32_t ALo, char32_t AHi) {
-  const auto Unit = [](char32_t C) { return C >= 0xD800 && C <= 0xDFFF; };
-  if (Unit(X) || Unit(ALo) || Unit(AHi)) return X >= ALo && X <= AHi;
-  // The letters a to z among themselves (both sides are folded to lower case), and the digits, are in the
-  // same order in every locale's text order: a name matched against [a-z] needs no collator for each
-  // character.
-  const auto Plain = [](char32_t C) { return (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9'); };
-  if (Plain(X) && Plain(ALo) && Plain(AHi) && (X <= '9') == (ALo <= '9') && (X <= '9') == (AHi <= '9'))
-    return X >= ALo && X <= AHi;
-  const std::string Text = utf8::Encode(X);
-  return CompareServerOrder(Text, utf8::Encode(ALo)) >= 0 && CompareServerOrder(Text, utf8::Encode(AHi)) <= 0;
+bool IsUnit(char32_t C) {
+  return C >= 0xD800 && C <= 0xDFFF;
 }
 
-struct Piece {
-  enum Kind : unsigned char { Any, One, Lit, Class } K;
-  bool Negate = false;
-  char32_t C = 0;
-  std::vector<std::pair<char32_t, char32_t>> Ranges;
-
-  bool Matches(char32_t X) const {
-    switch (K) {
-    case One:
-      return true;
-    case Lit:
-      return X == C;
-    case Class: {
-      bool In = false;
-      for (const auto& [Lo, Hi] : Ranges) In = In || (Lo == Hi ? X == Lo : InRange(X, Lo, Hi));
-      return In != Negate;
-    }
-    default:
-      return false;
+// The text folded to lower case. The server's collation sees a character beyond U+FFFF as its two UTF-16
+// code units: "_" matches one unit, so such a character takes "__".
+std::u32string Units(std::string_view AText) {
+  std::u32string R;
+  R.reserve(AText.size());
+  for (std::size_t I = 0; I < AText.size();) {
+    const char32_t C = ServerFoldedAt(AText, I);
+    if (C <= 0xFFFF) {
+      R.push_back(C);
+    } else {
+      R.push_back(0xD800 + ((C - 0x10000) >> 10));
+      R.push_back(0xDC00 + ((C - 0x10000) & 0x3FF));
     }
   }
-};
+  return R;
+}
 
-std::vector<Piece> Compile(const std::u32string& P, std::optional<char32_t> AEscape) {
-  std::vector<Piece> Out;
+} // namespace
+
+TsqlLikePattern::TsqlLikePattern(std::string_view APattern, std::optional<char32_t> AEscape)
+    : FEscape(AEscape ? std::optional(AnsiLowerChar(*AEscape)) : std::nullopt), FOrder(FormatLocaleId()) {
+  const std::u32string P = Units(APattern);
   for (std::size_t I = 0; I < P.size(); ++I) {
     const char32_t C = P[I];
-    if (AEscape && C == *AEscape && I + 1 < P.size()) {
-      Out.push_back(Piece{Piece::Lit, false, P[++I], {}});
+    if (FEscape && C == *FEscape && I + 1 < P.size()) {
+      FPieces.push_back(Piece{Piece::Lit, false, P[++I]});
     } else if (C == U'%') {
-      if (Out.empty() || Out.back().K != Piece::Any) Out.push_back(Piece{Piece::Any, false, 0, {}});
+      if (FPieces.empty() || FPieces.back().K != Piece::Any) FPieces.push_back(Piece{Piece::Any});
     } else if (C == U'_') {
-      Out.push_back(Piece{Piece::One, false, 0, {}});
+      FPieces.push_back(Piece{Piece::One});
     } else if (C == U'[') {
       // A "[" without its "]" is an ordinary character.
       std::size_t Close = I + 1;
@@ -66,51 +52,108 @@ std::vector<Piece> Compile(const std::u32string& P, std::optional<char32_t> AEsc
       if (Close < P.size()) ++Close; // the first member may be "]"
       while (Close < P.size() && P[Close] != U']') ++Close;
       if (Close >= P.size()) {
-        Out.push_back(Piece{Piece::Lit, false, C, {}});
+        FPieces.push_back(Piece{Piece::Lit, false, C});
         continue;
       }
-      Piece Cls{Piece::Class, false, 0, {}};
+      Piece Cls{Piece::Class};
       std::size_t J = I + 1;
       if (P[J] == U'^' && J + 1 < Close) {
         Cls.Negate = true;
         ++J;
       }
+      Cls.First = static_cast<std::uint32_t>(FRanges.size());
       for (; J < Close; ++J) {
         if (J + 2 < Close && P[J + 1] == U'-')
-          Cls.Ranges.emplace_back(P[J], P[J + 2]), J += 2;
+          FRanges.push_back(Range{P[J], P[J + 2]}), J += 2;
         else
-          Cls.Ranges.emplace_back(P[J], P[J]);
+          FRanges.push_back(Range{P[J], P[J]});
       }
-      Out.push_back(std::move(Cls));
+      Cls.Last = static_cast<std::uint32_t>(FRanges.size());
+      FPieces.push_back(Cls);
       I = Close;
     } else {
-      Out.push_back(Piece{Piece::Lit, false, C, {}});
+      FPieces.push_back(Piece{Piece::Lit, false, C});
     }
   }
-  return Out;
+  // Each range's ends are placed once; those between two characters of the table are kept in order, so that a
+  // value's character of the same gap is placed among them.
+  for (Range& R : FRanges) {
+    R.UnitNumbers = IsUnit(R.Lo) || IsUnit(R.Hi);
+    if (R.Lo == R.Hi || R.UnitNumbers) continue;
+    FPlaces = true;
+    for (const char32_t E : {R.Lo, R.Hi})
+      if (const std::uint32_t Place = FOrder.Place(E); Place % 2 == 1) FEnds.push_back(End{Place, E});
+  }
+  std::sort(FEnds.begin(), FEnds.end(), [this](const End& A, const End& B) {
+    return A.Place != B.Place ? A.Place < B.Place : FOrder.Compare(A.C, B.C) < 0;
+  });
+  FEnds.erase(std::unique(FEnds.begin(), FEnds.end(), [](const End& A, const End& B) { return A.C == B.C; }),
+              FEnds.end());
+  for (Range& R : FRanges)
+    if (R.Lo != R.Hi && !R.UnitNumbers) R.KLo = Key(R.Lo), R.KHi = Key(R.Hi);
 }
 
-// The server's collation sees a character beyond U+FFFF as its two UTF-16 code units: "_" matches one unit,
-// so such a character takes "__".
-std::u32string Units(std::string_view AText) {
-  std::u32string R = utf8::ToCodePoints(AnsiLowerCase(AText));
-  for (std::size_t I = 0; I < R.size(); ++I)
-    if (R[I] > 0xFFFF) {
-      const char32_t C = R[I] - 0x10000;
-      R[I] = 0xD800 + (C >> 10);
-      R.insert(R.begin() + static_cast<std::ptrdiff_t>(++I), 0xDC00 + (C & 0x3FF));
+bool TsqlLikePattern::MadeFor(std::optional<char32_t> AEscape, int ALocaleId) const {
+  return (AEscape ? std::optional(AnsiLowerChar(*AEscape)) : std::nullopt) == FEscape &&
+         ALocaleId == FOrder.LocaleId();
+}
+
+// A character's key: its place in the text order, then, in a gap that holds ends of the ranges, where it
+// stands among them (2j + 2 at the j-th end, odd between). A range test compares keys only.
+std::uint64_t TsqlLikePattern::Key(char32_t C) const {
+  const std::uint32_t Place = FOrder.Place(C);
+  const std::uint64_t K = std::uint64_t{Place} << 32;
+  if (Place % 2 == 0) return K;
+  const auto Gap = std::equal_range(FEnds.begin(), FEnds.end(), End{Place, 0},
+                                    [](const End& A, const End& B) { return A.Place < B.Place; });
+  const auto It =
+      std::partition_point(Gap.first, Gap.second, [&](const End& E) { return FOrder.Compare(E.C, C) < 0; });
+  const auto J = static_cast<std::uint64_t>(It - FEnds.begin());
+  return K | (It != Gap.second && It->C == C ? 2 * J + 2 : 2 * J + 1);
+}
+
+bool TsqlLikePattern::Matches(const std::u32string& V, const std::vector<std::uint64_t>& AKeys,
+                              std::size_t N) const {
+  const auto At = [&](const Piece& P, std::size_t I) {
+    const char32_t X = V[I];
+    switch (P.K) {
+    case Piece::One:
+      return true;
+    case Piece::Lit:
+      return X == P.C;
+    case Piece::Class: {
+      bool In = false;
+      for (std::uint32_t R = P.First; R < P.Last && !In; ++R) {
+        const Range& G = FRanges[R];
+        if (G.Lo == G.Hi)
+          In = X == G.Lo;
+        else if (G.UnitNumbers || IsUnit(X))
+          In = X >= G.Lo && X <= G.Hi;
+        else
+          In = AKeys[I] >= G.KLo && AKeys[I] <= G.KHi;
+      }
+      return In != P.Negate;
     }
-  return R;
-}
-
-bool Matches(const std::u32string& V, const std::vector<Piece>& P) {
-  // Greedy match with one backtrack point per "%": linear in practice, never exponential.
+    default:
+      return false;
+    }
+  };
+  // The pieces after the last "%" take one unit each: they match the value's last units, or nothing does.
+  std::size_t Tail = FPieces.size();
+  while (Tail > 0 && FPieces[Tail - 1].K != Piece::Any) --Tail;
+  const std::size_t L = FPieces.size() - Tail;
+  if (N < L || (Tail == 0 && N != L)) return false;
+  for (std::size_t K = 0; K < L; ++K)
+    if (!At(FPieces[Tail + K], N - L + K)) return false;
+  // The pieces up to that "%" against the rest: greedy, and a piece that fails takes the last "%" met one
+  // unit further, so that the steps are at most the value's length times the pattern's.
+  const std::size_t End = N - L;
   std::size_t Vi = 0, Pi = 0, StarP = std::string::npos, StarV = 0;
-  while (Vi < V.size()) {
-    if (Pi < P.size() && P[Pi].K == Piece::Any) {
+  while (Vi < End) {
+    if (Pi < Tail && FPieces[Pi].K == Piece::Any) {
       StarP = Pi++;
       StarV = Vi;
-    } else if (Pi < P.size() && P[Pi].Matches(V[Vi])) {
+    } else if (Pi < Tail && At(FPieces[Pi], Vi)) {
       ++Pi;
       ++Vi;
     } else if (StarP != std::string::npos) {
@@ -120,21 +163,26 @@ bool Matches(const std::u32string& V, const std::vector<Piece>& P) {
       return false;
     }
   }
-  while (Pi < P.size() && P[Pi].K == Piece::Any) ++Pi;
-  return Pi == P.size();
+  while (Pi < Tail && FPieces[Pi].K == Piece::Any) ++Pi;
+  return Pi == Tail;
 }
 
-} // namespace
+bool TsqlLikePattern::Matches(std::string_view AValue, bool AValueBlanksIgnored) const {
+  const std::u32string V = Units(AValue);
+  std::vector<std::uint64_t> Keys;
+  if (FPlaces) {
+    Keys.resize(V.size());
+    for (std::size_t I = 0; I < V.size(); ++I) Keys[I] = IsUnit(V[I]) ? 0 : Key(V[I]);
+  }
+  if (Matches(V, Keys, V.size())) return true;
+  std::size_t N = V.size();
+  while (AValueBlanksIgnored && N > 0 && V[N - 1] == U' ') --N;
+  return N != V.size() && Matches(V, Keys, N);
+}
 
 bool TsqlLike(std::string_view AValue, std::string_view APattern, std::optional<char32_t> AEscape,
               bool AValueBlanksIgnored) {
-  std::u32string V = Units(AValue);
-  if (AEscape) AEscape = AnsiLowerChar(*AEscape);
-  const std::vector<Piece> P = Compile(Units(APattern), AEscape);
-  if (Matches(V, P)) return true;
-  if (!AValueBlanksIgnored || V.empty() || V.back() != U' ') return false;
-  while (!V.empty() && V.back() == U' ') V.pop_back();
-  return Matches(V, P);
+  return TsqlLikePattern(APattern, AEscape).Matches(AValue, AValueBlanksIgnored);
 }
 
 } // namespace kalvero::sql

@@ -4,6 +4,7 @@
 // statement forms the system sends. What the layer cannot show to give the server's result is refused.
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Unicode.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/Variant.h"
 #include "platform/sql/DatabaseError.h"
 #include "platform/sql/sqlite/ProductDatabase.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
 
 #include <algorithm>
 #include <tuple>
@@ -860,34 +863,108 @@ TEST_F(Semantics, LikeMatchesTheServersTextOfEveryType) {
   EXPECT_EQ(Outcome("SELECT Id FROM Kinds WHERE 'x' LIKE Amount"), "#refused");
 }
 
-// A LIKE range holds what the text order puts between its ends, as "<=" and ">=" compare: every character of
-// the code page against a table of ranges, under a locale that puts å after z and one that puts it after a.
+// The order of two characters in the server's collation, each a UTF-16 unit folded to lower case, from ICU's
+// collator of the locale called directly: its tertiary order, where a blank is trailing (no text), and ties
+// broken by the unit's number, the blank first. A range with a surrogate unit on any side compares numbers.
+class CollatorOracle {
+public:
+  explicit CollatorOracle(const char* ALocale) {
+    UErrorCode E = U_ZERO_ERROR;
+    FColl = ucol_open(ALocale, &E);
+    if (U_SUCCESS(E)) ucol_setStrength(FColl, UCOL_TERTIARY);
+  }
+  CollatorOracle(const CollatorOracle&) = delete;
+  CollatorOracle& operator=(const CollatorOracle&) = delete;
+  ~CollatorOracle() { ucol_close(FColl); }
+  bool Usable() const { return FColl != nullptr; }
+  bool Less(char16_t A, char16_t B) const {
+    if (A == B) return false;
+    const UCollationResult R = ucol_strcoll(FColl, &A, A == u' ' ? 0 : 1, &B, B == u' ' ? 0 : 1);
+    if (R != UCOL_EQUAL) return R == UCOL_LESS;
+    return A == u' ' || (B != u' ' && A < B);
+  }
+  bool InRange(char16_t X, char16_t ALo, char16_t AHi) const {
+    if (U16_IS_SURROGATE(X) || U16_IS_SURROGATE(ALo) || U16_IS_SURROGATE(AHi)) return ALo <= X && X <= AHi;
+    return !Less(X, ALo) && !Less(AHi, X);
+  }
+
+private:
+  UCollator* FColl = nullptr;
+};
+
+// A LIKE range holds what the text order puts between its ends: every character of the code page and a sample
+// of others (Latin Extended, Greek, Cyrillic, combining and ignorable marks, CJK, beyond U+FFFF, characters
+// whose lower case is in the code page) as the lower end of a range up to the greatest and as the upper end
+// of one from the least, and a table of ranges and their complements, in each locale the system knows.
 TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
-  std::string Fill = "CREATE TABLE Chars (B int, C varchar(2))";
+  std::vector<char32_t> Chars;
   for (int B = 1; B < 256; ++B) {
-    const std::string Ch = Cp1252ToUtf8(std::string(1, static_cast<char>(B)));
-    Fill += "\r\nINSERT INTO Chars VALUES (" + std::to_string(B) + ", '" + (Ch == "'" ? "''" : Ch) + "')";
+    std::size_t Pos = 0;
+    Chars.push_back(utf8::Decode(Cp1252ToUtf8(std::string(1, static_cast<char>(B))), Pos));
+  }
+  for (const char32_t C :
+       {0x100,  0x101,  0x102,  0x103,  0x105,  0x107,  0x10D,   0x111,   0x117,  0x11B,  0x130,  0x131,
+        0x142,  0x144,  0x151,  0x159,  0x15F,  0x165,  0x16F,   0x171,   0x17C,  0x1B0,  0x1FF,  0x3B1,
+        0x3C9,  0x430,  0x436,  0x44F,  0x300,  0x301,  0x308,   0x200B,  0x200D, 0x212A, 0x212B, 0xFEFF,
+        0xFFFD, 0x4E00, 0x4E01, 0x4E2D, 0x9FA5, 0xAC00, 0x10000, 0x1F600, 0x20000})
+    Chars.push_back(C);
+  std::string Fill = "CREATE TABLE Chars (B int, C nvarchar(2))";
+  for (std::size_t B = 0; B < Chars.size(); ++B) {
+    const std::string Ch = utf8::Encode(Chars[B]);
+    Fill += "\r\nINSERT INTO Chars VALUES (" + std::to_string(B) + ", N'" + (Ch == "'" ? "''" : Ch) + "')";
   }
   C.Execute(Fill);
-  const std::vector<std::pair<std::string, std::string>> Ranges = {
-      {"a", "z"}, {"A", "H"}, {"a", "f"}, {"0", "9"}, {"é", "ö"}, {"Z", "a"},
-      {"!", "/"}, {"y", "ÿ"}, {"Å", "Æ"}, {"v", "w"}, {"W", "x"}, {"3", "7"}};
+  // A character's first unit in lower case, as the oracle takes it.
+  const auto Unit = [](char32_t C) {
+    C = static_cast<char32_t>(u_tolower(static_cast<UChar32>(C)));
+    return static_cast<char16_t>(C > 0xFFFF ? 0xD800 + ((C - 0x10000) >> 10) : C);
+  };
+  const std::pair<char32_t, char32_t> Table[] = {{U'a', U'z'}, {U'A', U'H'}, {U'a', U'f'}, {U'0', U'9'},
+                                                 {U'é', U'ö'}, {U'Z', U'a'}, {U'!', U'/'}, {U'y', U'ÿ'},
+                                                 {U'Å', U'Æ'}, {U'v', U'w'}, {U'W', U'x'}, {U'3', U'7'}};
+  const auto Quoted = [](std::string S) {
+    for (std::size_t I = S.find('\''); I != std::string::npos; I = S.find('\'', I + 2)) S.insert(I, 1, '\'');
+    return S;
+  };
+  // The rows' numbers, as Outcome lists them.
+  const auto Listed = [](const std::string& S) { return S.empty() ? S : S.substr(1); };
   const TFormatSettings Saved = GetFormatSettings();
-  // Every locale the system knows: Danish, Swedish, Norwegian, American and British English.
-  for (const int Locale : {1030, 1053, 1044, 1033, 2057}) {
+  for (const auto& [Locale, Name] : {std::pair(1030, "da"), std::pair(1053, "sv"), std::pair(1044, "nb"),
+                                     std::pair(1033, "en_US"), std::pair(2057, "en_GB")}) {
     SetFormatSettings(TFormatSettings::ForLocale(Locale));
-    for (const auto& [Lo, Hi] : Ranges) {
-      const std::string In = "C >= '" + Lo + "' AND C <= '" + Hi + "'", Range = Lo + "-" + Hi;
-      const std::string Where = "C LIKE '[" + Range + "]'";
-      // The characters where the two disagree, and the complement's.
-      EXPECT_EQ(Outcome("SELECT B FROM Chars WHERE CASE WHEN " + Where + " THEN 1 ELSE 0 END <> CASE WHEN " +
-                        In + " THEN 1 ELSE 0 END"),
-                "")
-          << Locale << " " << Range;
-      EXPECT_EQ(Outcome("SELECT B FROM Chars WHERE C <> ' ' AND CASE WHEN C LIKE '[^" + Range +
-                        "]' THEN 1 ELSE 0 END = CASE WHEN " + In + " THEN 1 ELSE 0 END"),
-                "")
-          << Locale << " " << Range;
+    const CollatorOracle Oracle(Name);
+    ASSERT_TRUE(Oracle.Usable()) << Name;
+    std::vector<std::pair<char32_t, char32_t>> Ranges(std::begin(Table), std::end(Table));
+    std::vector<char32_t> Ends;
+    for (const char32_t E : Chars)
+      if (E <= 0xFFFF) Ends.push_back(E);
+    const auto ByOracle = [&](char32_t A, char32_t B) { return Oracle.Less(Unit(A), Unit(B)); };
+    const char32_t Least = *std::min_element(Ends.begin(), Ends.end(), ByOracle);
+    const char32_t Greatest = *std::max_element(Ends.begin(), Ends.end(), ByOracle);
+    for (const char32_t E : Ends) {
+      if (E != U'^') Ranges.emplace_back(E, Greatest); // "[^" negates
+      if (E != U']') Ranges.emplace_back(Least, E);    // "]" closes
+    }
+    // Both ends outside the code page, where they may fall between the same two characters of it.
+    for (const char32_t Lo : Ends)
+      for (const char32_t Hi : Ends)
+        if (Lo > 0xFF && Hi > 0xFF && Utf8ToCp1252(utf8::Encode(Lo)) == "?" &&
+            Utf8ToCp1252(utf8::Encode(Hi)) == "?")
+          Ranges.emplace_back(Lo, Hi);
+    for (std::size_t R = 0; R < Ranges.size(); ++R) {
+      const auto [Lo, Hi] = Ranges[R];
+      const std::string Range = utf8::Encode(Lo) + "-" + utf8::Encode(Hi);
+      std::string In, Out;
+      for (std::size_t B = 0; B < Chars.size(); ++B)
+        (Oracle.InRange(Unit(Chars[B]), Unit(Lo), Unit(Hi)) ? In : Out) += ";" + std::to_string(B);
+      EXPECT_EQ(Outcome("SELECT B FROM Chars WHERE C LIKE N'[" + Quoted(Range) + "]%' ORDER BY B"),
+                Listed(In))
+          << Name << " " << Range;
+      if (R < std::size(Table)) {
+        EXPECT_EQ(Outcome("SELECT B FROM Chars WHERE C LIKE N'[^" + Quoted(Range) + "]%' ORDER BY B"),
+                  Listed(Out))
+            << Name << " " << Range;
+      }
     }
     Check({{"SELECT CASE WHEN 'Müller' LIKE 'M[a-z]ller' THEN 1 ELSE 0 END, CASE WHEN 'José' LIKE '%[^a-z]%' "
             "THEN 1 ELSE 0 END, CASE WHEN 'é' LIKE '[a-f]' THEN 1 ELSE 0 END",
