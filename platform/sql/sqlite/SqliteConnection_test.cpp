@@ -2037,10 +2037,16 @@ TEST_F(SqliteRowsAheadDeathTest, OutOfMemoryInAChildProcessEndsNothingQuietly) {
                      "INSERT INTO Big SELECT I, printf('%.1000c', 'x') FROM N");
   }
   const auto Child = [this] {
-    const auto Check = [](bool AHolds, const char* AWhat) {
+    // The child leaves no copy of its 40 MB database behind: no destructor runs at its _Exit.
+    const auto End = [this](int ACode) {
+      std::error_code Ec;
+      fs::remove_all(Dir.Path, Ec);
+      std::_Exit(ACode);
+    };
+    const auto Check = [&End](bool AHolds, const char* AWhat) {
       if (AHolds) return;
       std::fprintf(stderr, "%s\n", AWhat);
-      std::_Exit(1);
+      End(1);
     };
     auto C = Connect();
     auto Other = Connect();
@@ -2085,7 +2091,7 @@ TEST_F(SqliteRowsAheadDeathTest, OutOfMemoryInAChildProcessEndsNothingQuietly) {
     C->Rollback();
     Check(!C->InTransaction(), "still in a transaction after the rollback");
     Check(Count(*Other, "SELECT COUNT(*) FROM dbo.LogNoIdentity WHERE A > 1") == 0, "a row was stored");
-    std::_Exit(0);
+    End(0);
   };
   // The child runs the test afresh, so that no memory freed by earlier tests is at hand under the limit.
   const std::string Style = GTEST_FLAG_GET(death_test_style);
