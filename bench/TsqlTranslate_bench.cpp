@@ -19,6 +19,8 @@
 //    does.
 //  - WideRow: reading an INSERT of one row of n columns of known types, as a connection's reader does (each
 //    pair of a column's type and its value's decided once).
+//  - FirstInsert: the first INSERT of one row of n columns on a fresh connection, which reads the columns'
+//    types from the schema (the table's columns read once, not once per column).
 //  - SubqueriesInList: translating an IN list of n scalar subqueries (each item costs its own tokens).
 //  - SubqueriesInValues: translating an INSERT of n VALUES rows, each first item a subquery holding a call
 //    whose argument is a subquery (each row costs its own tokens).
@@ -72,9 +74,12 @@ struct BenchDatabase {
     std::filesystem::remove_all(Dir, Ec);
   }
 };
-SqliteConnection& Connection() {
+BenchDatabase& Database() {
   static BenchDatabase Db;
-  return Db.C;
+  return Db;
+}
+SqliteConnection& Connection() {
+  return Database().C;
 }
 
 // The first value of the first row ASql gives on the bench's connection, as text; the run is skipped with the
@@ -290,26 +295,37 @@ void ValuesRows(benchmark::State& AState) {
 // 125 to 1,000 rows (the most the server takes in one INSERT), doubling.
 BENCHMARK(ValuesRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// A table of n columns of four types by turns, and an INSERT of one row into it.
+struct WideTable {
+  static constexpr const char* Types[] = {"int", "varchar(20)", "money", "datetime"};
+  std::string Create = "CREATE TABLE W (", Sql = "INSERT INTO W (";
+  std::string Check; // a query of the row's last varchar column, which gives "n"
+  explicit WideTable(int AColumns) {
+    static constexpr const char* Values[] = {"7", "'n'", "2.5", "'2024-01-31'"};
+    std::string List = "VALUES (";
+    for (int I = 0; I < AColumns; ++I) {
+      const std::string Sep = I ? ", " : "", Name = "c" + std::to_string(I);
+      Create += Sep + Name + " " + Types[I % 4];
+      Sql += Sep + Name;
+      List += Sep + Values[I % 4];
+    }
+    Create += ")";
+    Sql += ") " + List + ")";
+    Check = "SELECT c" + std::to_string((AColumns - 3) / 4 * 4 + 1) + " FROM W";
+  }
+};
+
 // Reading an INSERT of one row of n columns of four types taking values of their own types, as a connection's
 // reader does: each pair of a column's type and its value's is decided once, not once a column.
 void WideRow(benchmark::State& AState) {
-  static constexpr const char* Types[] = {"int", "varchar(20)", "money", "datetime"};
-  static constexpr const char* Values[] = {"7", "'n'", "2.5", "'2024-01-31'"};
   const auto Columns = static_cast<int>(AState.range(0));
-  std::string Create = "CREATE TABLE W (", Sql = "INSERT INTO W (", List = "VALUES (";
-  for (int I = 0; I < Columns; ++I) {
-    const std::string Sep = I ? ", " : "", Name = "c" + std::to_string(I);
-    Create += Sep + Name + " " + Types[I % 4];
-    Sql += Sep + Name;
-    List += Sep + Values[I % 4];
-  }
-  Sql += ") " + List + ")";
+  const WideTable W(Columns);
+  const std::string& Sql = W.Sql;
   // It runs (with its table, inside a transaction undone after it) and stores its values.
   SqliteConnection& C = Connection();
   C.BeginTransaction();
-  C.Execute(Create + ")");
-  const int LastText = (Columns - 3) / 4 * 4 + 1; // the last varchar column
-  const bool Runs = Gives(AState, Sql + " SELECT c" + std::to_string(LastText) + " FROM W", "n");
+  C.Execute(W.Create);
+  const bool Runs = Gives(AState, Sql + " " + W.Check, "n");
   C.Rollback();
   if (!Runs) return;
   TsqlTarget Target;
@@ -317,7 +333,7 @@ void WideRow(benchmark::State& AState) {
     int N = 0;
     const std::string_view Digits = AColumn.substr(AColumn.rfind("|c") + 2);
     std::from_chars(Digits.data(), Digits.data() + Digits.size(), N);
-    return std::string(Types[N % 4]);
+    return std::string(WideTable::Types[N % 4]);
   };
   for (auto _ : AState) {
     TsqlBatchReader Reader(Sql, Target);
@@ -327,6 +343,41 @@ void WideRow(benchmark::State& AState) {
 }
 // 600 to 2,000 columns (the most SQLite's table takes).
 BENCHMARK(WideRow)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The first INSERT into a table of n columns on a connection just opened (inside a transaction undone after
+// it, outside the time): it reads every column's type from the schema, and stores its values.
+void FirstInsert(benchmark::State& AState) {
+  const auto Columns = static_cast<int>(AState.range(0));
+  const WideTable W(Columns);
+  const std::string File = (Database().Dir / ("Wide" + std::to_string(Columns) + ".db")).string();
+  if (!std::filesystem::exists(File)) {
+    CreateProductDatabase(File, {{"T", {{"Id", TFieldType::ftInteger, 0, true}}}});
+    SqliteConnection Make;
+    Make.SetParam("Database", File);
+    Make.Open();
+    Make.Execute(W.Create);
+  }
+  for (auto _ : AState) {
+    AState.PauseTiming();
+    SqliteConnection C;
+    C.SetParam("Database", File);
+    C.Open();
+    C.BeginTransaction();
+    AState.ResumeTiming();
+    C.Execute(W.Sql);
+    AState.PauseTiming();
+    const TResultSet R = C.Query(W.Check);
+    const std::string Got = R.Rows.empty() || R.Rows[0].empty() ? "no value" : VarToStr(R.Rows[0][0]);
+    C.Rollback();
+    AState.ResumeTiming();
+    if (Got != "n") {
+      AState.SkipWithError(("gave " + Got + ", not n").c_str());
+      break;
+    }
+  }
+  AState.SetComplexityN(Columns);
+}
+BENCHMARK(FirstInsert)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // Translating an IN list of n scalar subqueries of one level each: each item costs its own tokens. The list
 // finds the table's one row.

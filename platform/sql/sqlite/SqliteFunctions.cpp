@@ -7,6 +7,7 @@
 #include "platform/sql/tsql/TsqlCollation.h"
 #include "platform/sql/tsql/TsqlDateText.h"
 #include "platform/sql/tsql/TsqlDates.h"
+#include "platform/sql/tsql/TsqlDialect.h"
 #include "platform/sql/tsql/TsqlFunctionNames.h"
 #include "platform/sql/tsql/TsqlTokenizer.h"
 #include "platform/sql/tsql/TsqlTypes.h"
@@ -2280,6 +2281,13 @@ std::string MoneyText(std::int64_t AScaled) {
   return R;
 }
 
+namespace {
+
+// What a hash map's node holds beside its value: the next node, the hash, the allocator's word and a bucket.
+constexpr std::size_t NodeBytes = 2 * sizeof(void*) + 16 + sizeof(void*);
+
+} // namespace
+
 SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
   if (FLast && FLast->first == AColumn) return FLast->second;
   auto It = FTypes.find(AColumn);
@@ -2295,34 +2303,86 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
     // the word on no other column).
     Type = IdentityColumnOf(std::string(AColumn.substr(0, Bar)));
   } else if (Bar != std::string_view::npos) {
-    const std::string Column(AColumn.substr(Bar + 1));
+    // Matched as SQLite's lower() of both names, or "#" and the column's position; lower-casing leaves the
+    // latter as it is.
+    const std::string Column = LowerAscii(AColumn.substr(Bar + 1));
     std::string_view Tables = AColumn.substr(0, Bar);
-    sqlite3_stmt* St = nullptr;
-    if (sqlite3_prepare_v2(
-            FDb, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2) OR '#' || cid = ?2",
-            -1, &St, nullptr) == SQLITE_OK) {
-      while (!Tables.empty()) {
-        const std::size_t Comma = Tables.find(',');
-        const std::string Table(Tables.substr(0, Comma));
-        Tables = Comma == std::string_view::npos ? std::string_view{} : Tables.substr(Comma + 1);
-        sqlite3_bind_text(St, 1, Table.data(), static_cast<int>(Table.size()), SQLITE_STATIC);
-        sqlite3_bind_text(St, 2, Column.data(), static_cast<int>(Column.size()), SQLITE_STATIC);
-        if (sqlite3_step(St) == SQLITE_ROW) {
-          const std::string T(TextOf(sqlite3_column_value(St, 0)));
-          if (Seen && T != Type) Disagree = true;
-          Type = T;
-          Seen = true;
-        }
-        sqlite3_reset(St);
-      }
-      sqlite3_finalize(St);
+    std::string T;
+    while (!Tables.empty()) {
+      const std::size_t Comma = Tables.find(',');
+      const std::string_view Table = Tables.substr(0, Comma);
+      Tables = Comma == std::string_view::npos ? std::string_view{} : Tables.substr(Comma + 1);
+      if (!TypeIn(Table, Column, T)) continue;
+      if (Seen && T != Type) Disagree = true;
+      Type = T;
+      Seen = true;
     }
   } else {
     Type = AColumn; // a declared type itself
   }
   if (Disagree) Type.clear();
-  FLast = &*FTypes.emplace(std::string(AColumn), TEntry{std::move(Type)}).first;
+  std::string Key(AColumn);
+  const std::size_t Bytes =
+      sizeof(decltype(FTypes)::value_type) + NodeBytes + TsqlHeapBytes(Key) + TsqlHeapBytes(Type);
+  if (!MakeRoom(Bytes)) {
+    FSpare.reset();
+    FLast = &FSpare.emplace(std::move(Key), TEntry{std::move(Type)});
+    return FLast->second;
+  }
+  FLast = &*FTypes.emplace(std::move(Key), TEntry{std::move(Type)}).first;
+  FBytes += Bytes;
   return FLast->second;
+}
+
+bool SqliteSchema::TypeIn(std::string_view ATable, std::string_view ALower, std::string& AType) {
+  const auto Answer = [&](const TTable& T) {
+    const auto At = T.Found.find(ALower);
+    if (At == T.Found.end()) return false;
+    AType = T.Types[At->second];
+    return true;
+  };
+  if (const auto It = FTables.find(ATable); It != FTables.end()) return Answer(It->second);
+  TTable Read;
+  std::string Key(ATable);
+  const bool Whole = ReadTable(ATable, Read);
+  const std::size_t Bytes =
+      Read.Bytes + sizeof(decltype(FTables)::value_type) + NodeBytes + TsqlHeapBytes(Key);
+  // A table that cannot be read now is read again when asked again.
+  if (!Whole || !MakeRoom(Bytes)) return Answer(Read);
+  FBytes += Bytes;
+  return Answer(FTables.emplace(std::move(Key), std::move(Read)).first->second);
+}
+
+bool SqliteSchema::ReadTable(std::string_view ATable, TTable& AOut) const {
+  sqlite3_stmt* Raw = nullptr;
+  const int Prepared =
+      sqlite3_prepare_v2(FDb, "SELECT cid, name, type FROM pragma_table_info(?1)", -1, &Raw, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> St(Raw, sqlite3_finalize); // also on a throw
+  if (Prepared != SQLITE_OK) return false;
+  sqlite3_bind_text(Raw, 1, ATable.data(), static_cast<int>(ATable.size()), SQLITE_STATIC);
+  int Rc = SQLITE_ROW;
+  std::size_t Bytes = 0;
+  while ((Rc = sqlite3_step(Raw)) == SQLITE_ROW) {
+    const std::size_t Row = AOut.Types.size();
+    AOut.Types.emplace_back(TextOf(sqlite3_column_value(Raw, 2)));
+    Bytes += TsqlHeapBytes(AOut.Types.back());
+    // A key names the first column that has it, as SQLite's query of the rows in their order finds it.
+    for (std::string Key : {LowerAscii(TextOf(sqlite3_column_value(Raw, 1))),
+                            "#" + std::to_string(sqlite3_column_int64(Raw, 0))}) {
+      const std::size_t KeyBytes = TsqlHeapBytes(Key);
+      if (AOut.Found.emplace(std::move(Key), Row).second)
+        Bytes += sizeof(decltype(AOut.Found)::value_type) + NodeBytes + KeyBytes;
+    }
+  }
+  AOut.Bytes =
+      Bytes + AOut.Types.capacity() * sizeof(std::string) + AOut.Found.bucket_count() * sizeof(void*);
+  return Rc == SQLITE_DONE;
+}
+
+bool SqliteSchema::MakeRoom(std::size_t ABytes) {
+  if (ABytes > FMaxBytes) return false;
+  if (FBytes + ABytes > FMaxBytes) Forget();
+  return true;
 }
 
 std::string SqliteSchema::IdentityColumnOf(const std::string& ATable) {
@@ -2343,7 +2403,10 @@ std::string SqliteSchema::IdentityColumnOf(const std::string& ATable) {
 
 void SqliteSchema::Forget() {
   FLast = nullptr;
+  FSpare.reset();
   FTypes.clear();
+  FTables.clear();
+  FBytes = 0;
 }
 
 // Money's subtype passes through the functions (newer SQLite asks that a function that sets one says so).

@@ -10,22 +10,34 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_context;
 
 namespace kalvero::sql {
 
-// Declared column types, read from the database's schema as the functions ask for them.
+// The most heap a connection's declared types hold (SqliteSchema): some 11 tables of 2,000 columns, each
+// column asked for, or 400 of 50.
+inline constexpr std::size_t SqliteSchemaMaxBytes = 8 * 1024 * 1024;
+
+// Declared column types, read from the database's schema as the functions ask for them: each table's columns
+// are read once, whatever the number of its columns asked for.
 class SqliteSchema {
 public:
-  explicit SqliteSchema(sqlite3* ADb) : FDb(ADb) {}
+  // AMaxBytes: the most heap the types held take; beyond it, all is forgotten and read again as asked. A
+  // table, or a key with its type, that alone passes it is read for the key asked for and not kept.
+  explicit SqliteSchema(sqlite3* ADb, std::size_t AMaxBytes = SqliteSchemaMaxBytes)
+      : FDb(ADb), FMaxBytes(AMaxBytes) {}
   // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
-  // tables disagree. A key without "|" is a declared type ("varchar(2)"). "table|#identity" gives the name of
-  // the table's identity column, empty for none.
+  // tables disagree. The column is its name, in any case of its ASCII letters, or "#" and its position from
+  // 0. A key without "|" is a declared type ("varchar(2)"). "table|#identity" gives the name of the table's
+  // identity column, empty for none.
   const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
   // After DDL: every cached type is read again.
   void Forget();
+  // The heap the types kept take, within the bound given.
+  std::size_t Bytes() const { return FBytes; }
 
   // A column's declared type, and what the functions read from it, worked out once (Kind -1: not yet).
   struct TEntry {
@@ -42,9 +54,27 @@ private:
     using is_transparent = void;
     std::size_t operator()(std::string_view S) const noexcept { return std::hash<std::string_view>{}(S); }
   };
+  template <class T> using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+  // A table's columns in their order, each found by its name in lower case and by "#" and its position.
+  struct TTable {
+    std::vector<std::string> Types;
+    TextMap<std::size_t> Found; // the first column a key names
+    std::size_t Bytes = 0;
+  };
+  // The type of the column ALower names (lower case) in ATable; false where it has none.
+  bool TypeIn(std::string_view ATable, std::string_view ALower, std::string& AType);
+  // ATable's columns as the schema gives them now; false where they cannot be read.
+  bool ReadTable(std::string_view ATable, TTable& AOut) const;
+  // Room for ABytes more, everything forgotten where they would pass the bound; false where they alone do.
+  bool MakeRoom(std::size_t ABytes);
   std::string IdentityColumnOf(const std::string& ATable);
   sqlite3* FDb;
-  std::unordered_map<std::string, TEntry, TextHash, std::equal_to<>> FTypes;
+  std::size_t FMaxBytes;
+  std::size_t FBytes = 0;
+  TextMap<TEntry> FTypes;
+  TextMap<TTable> FTables;
+  // An entry that alone passes the bound, held until another is asked for.
+  std::optional<std::pair<const std::string, TEntry>> FSpare;
   // The entry asked for last: a statement run row by row asks for the same column each time.
   std::pair<const std::string, TEntry>* FLast = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/sql/sqlite/ProductDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cfloat>
 #include <climits>
@@ -11,8 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace kalvero::sql {
 namespace {
@@ -187,6 +191,90 @@ TEST(DecimalOfReal, IsTheDecimalOfFewestDecimalsThatReadsBackAsTheReal) {
     ADD_FAILURE() << Text << ": " << (Found ? "scale " + std::to_string(Got.Scale) : std::string("none"))
                   << ", want " << (Want ? "scale " + std::to_string(Want->Scale) : std::string("none"));
     if (++Mismatches == 10) break;
+  }
+}
+
+// A column's declared type is the one SQLite finds for its key in the tables named: the first column whose
+// name SQLite's lower() makes equal to the key's (ASCII letters only), or whose "#" and position is the key;
+// for several tables, their type where they agree and empty where they differ. Every key of the schema's
+// tables and names, each asked twice, gives that type, also after tables are altered, and with the cache's
+// room too small to keep a table or a long key, whose heap then stays within its bound.
+TEST(SqliteSchemaTypes, EachKeyGivesTheTypeSqliteFindsForIt) {
+  const auto AsciiCase = [](std::string AText, bool AUpper) {
+    for (char& C : AText)
+      if (AUpper ? C >= 'a' && C <= 'z' : C >= 'A' && C <= 'Z') C = static_cast<char>(C ^ 0x20);
+    return AText;
+  };
+  const std::vector<std::vector<std::string>> TableLists = {
+      {"a"},      {"A"},      {"b"},      {"c"},           {"s"},      {"zz"},
+      {"a", "b"}, {"b", "a"}, {"a", "c"}, {"b", "c", "a"}, {"s", "b"}, {"a", "zz"}};
+  for (const std::size_t Bound : {SqliteSchemaMaxBytes, std::size_t{600}}) {
+    SCOPED_TRACE(Bound);
+    sqlite3* Raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &Raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> Db(Raw, sqlite3_close);
+    const auto Exec = [&](const std::string& ASql) {
+      EXPECT_EQ(sqlite3_exec(Raw, ASql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << ASql;
+    };
+    const std::string Long(700, 'q');
+    Exec("CREATE TABLE a (\"#2\" money, \"Name\" varchar(20), \"\u00c4\" int, \"\u00e4\" datetime, MiXeD "
+         "float, x)");
+    Exec("CREATE TABLE b (name varchar(20), \"#1\" int, mixed float, \"\" bit, " + Long + " text)");
+    Exec("CREATE TABLE c (NAME varchar(30))");
+    Exec("CREATE TABLE s (k int)");
+    Exec("CREATE TEMP TABLE s (k money, Name varchar(20))");
+    // What SQLite's query of a table's columns finds.
+    const auto Found = [&](const std::string& ATable, const std::string& AColumn, std::string& AType) {
+      sqlite3_stmt* St = nullptr;
+      sqlite3_prepare_v2(
+          Raw, "SELECT type FROM pragma_table_info(?1) WHERE lower(name) = lower(?2) OR '#' || cid = ?2", -1,
+          &St, nullptr);
+      sqlite3_bind_text(St, 1, ATable.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(St, 2, AColumn.data(), static_cast<int>(AColumn.size()), SQLITE_TRANSIENT);
+      const bool Row = sqlite3_step(St) == SQLITE_ROW;
+      if (Row) AType = reinterpret_cast<const char*>(sqlite3_column_text(St, 0));
+      sqlite3_finalize(St);
+      return Row;
+    };
+    SqliteSchema Schema(Raw, Bound);
+    for (const std::string Change :
+         {"", "ALTER TABLE a ADD COLUMN Extra smallint", "ALTER TABLE b RENAME COLUMN mixed TO Name2"}) {
+      if (!Change.empty()) {
+        Exec(Change);
+        Schema.Forget();
+      }
+      std::vector<std::string> Columns = {"#0", "#1", "#2", "#3", "#6", "#01", "#-1", "nope", ""};
+      for (const char* Table : {"a", "b", "c", "s"}) {
+        sqlite3_stmt* St = nullptr;
+        sqlite3_prepare_v2(Raw, "SELECT name FROM pragma_table_info(?1)", -1, &St, nullptr);
+        sqlite3_bind_text(St, 1, Table, -1, SQLITE_STATIC);
+        while (sqlite3_step(St) == SQLITE_ROW) {
+          const std::string Name = reinterpret_cast<const char*>(sqlite3_column_text(St, 0));
+          for (const std::string& N : {Name, AsciiCase(Name, false), AsciiCase(Name, true)})
+            Columns.push_back(N);
+        }
+        sqlite3_finalize(St);
+      }
+      for (int Pass = 0; Pass < 2; ++Pass)
+        for (const auto& Tables : TableLists)
+          for (const std::string& Column : Columns) {
+            std::string Key, Want, Type;
+            bool Seen = false, Differ = false;
+            for (const std::string& T : Tables) {
+              Key += (Key.empty() ? "" : ",") + T;
+              if (!Found(T, Column, Type)) continue;
+              Differ = Differ || (Seen && Type != Want);
+              Want = Type;
+              Seen = true;
+            }
+            Key += "|" + Column;
+            EXPECT_EQ(Schema.DeclaredType(Key), Differ ? "" : Want) << Key << " after " << Change;
+            EXPECT_LE(Schema.Bytes(), Bound);
+          }
+      // A key without a table is a declared type.
+      for (const std::string& Declared : {std::string("varchar(20)"), "decimal(" + Long + ")"})
+        EXPECT_EQ(Schema.DeclaredType(Declared), Declared);
+    }
   }
 }
 
