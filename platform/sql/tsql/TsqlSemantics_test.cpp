@@ -19,6 +19,7 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace kalvero::sql {
@@ -1137,6 +1138,7 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
   struct OptionCase {
     std::string Set, Then, Want;   // Want: the rows Then gives after Set, or the error as "#number"
     const char* Refused = nullptr; // what the refusal names, for an option the layer does not take
+    std::optional<int> Wait = {};  // the connection's lock time-out after it
   };
   C.ExecuteNative("CREATE TABLE Memo (T text)");
   const std::string Long(5000, 'm');
@@ -1191,28 +1193,36 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
       // No returned text is cut: the size the client sets is the only one taken.
       {"SET TEXTSIZE 2147483647", "SELECT T FROM Memo", Long},
       {"SET TEXTSIZE 4096", "SELECT T FROM Memo", "", "SET TEXTSIZE 4096"},
+      {"SET TEXTSIZE 2147483646", "SELECT 1", "", "SET TEXTSIZE 2147483646"},
+      {"SET TEXTSIZE 2147483648", "SELECT 1", "", "SET TEXTSIZE 2147483648"},
       {"SET TEXTSIZE 0", "SELECT 1", "", "SET TEXTSIZE 0"},
       {"SET TEXTSIZE -1", "SELECT 1", "", "SET TEXTSIZE -1"},
       // What reads the first day of the week is refused whatever it is.
       {"SET DATEFIRST 1", "SELECT DATEPART(weekday, Hired) FROM Staff", "#refused"},
       {"SET DATEFIRST 7", "SELECT DATEPART(day, Hired) FROM Staff WHERE Number = 1", "15"},
       {"SET DATEFIRST 8", "SELECT 1", "", "SET DATEFIRST 8"},
+      {"SET DATEFIRST 0", "SELECT 1", "", "SET DATEFIRST 0"},
       {"SET DEADLOCK_PRIORITY LOW", Tran, "5"},
       {"SET DEADLOCK_PRIORITY NORMAL", Tran, "5"},
       {"SET DEADLOCK_PRIORITY HIGH", Tran, "5"},
       {"SET DEADLOCK_PRIORITY -10", Tran, "5"},
       {"SET DEADLOCK_PRIORITY 10", Tran, "5"},
       {"SET DEADLOCK_PRIORITY 11", Tran, "", "SET DEADLOCK_PRIORITY 11"},
+      {"SET DEADLOCK_PRIORITY -11", Tran, "", "SET DEADLOCK_PRIORITY -11"},
       {"SET DEADLOCK_PRIORITY @p", Tran, "", "SET DEADLOCK_PRIORITY @P"},
       {"SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL SNAPSHOT", Tran, "", "SET TRANSACTION ISOLATION LEVEL SNAPSHOT"},
-      {"SET LOCK_TIMEOUT 0", Tran, "5"},
-      {"SET LOCK_TIMEOUT -1", Tran, "5"},
-      {"SET LOCK_TIMEOUT 1.5", Tran, "", "SET LOCK_TIMEOUT 1.5"},
-      {"SET LOCK_TIMEOUT 2147483648", Tran, "", "SET LOCK_TIMEOUT 2147483648"},
+      // -1 waits without end, 0 not at all; the server documents no other negative number.
+      {"SET LOCK_TIMEOUT 0", Tran, "5", nullptr, 0},
+      {"SET LOCK_TIMEOUT 2147483647", Tran, "5", nullptr, 2147483647},
+      {"SET LOCK_TIMEOUT -1", Tran, "5", nullptr, -1},
+      {"SET LOCK_TIMEOUT -2", Tran, "", "SET LOCK_TIMEOUT -2", -1},
+      {"SET LOCK_TIMEOUT -2147483648", Tran, "", "SET LOCK_TIMEOUT -2147483648", -1},
+      {"SET LOCK_TIMEOUT 1.5", Tran, "", "SET LOCK_TIMEOUT 1.5", -1},
+      {"SET LOCK_TIMEOUT 2147483648", Tran, "", "SET LOCK_TIMEOUT 2147483648", -1},
       // Options the layer does not know.
       {"SET DATEFORMAT dmy", Tran, "", "SET DATEFORMAT DMY"},
       {"SET LANGUAGE us_english", Tran, "", "SET LANGUAGE US_ENGLISH"},
@@ -1223,13 +1233,34 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
       {"SET ANSI_NULLS ON SET ANSI_PADDING ON SET ANSI_WARNINGS ON SET ARITHABORT ON SET "
        "CONCAT_NULL_YIELDS_NULL ON SET QUOTED_IDENTIFIER ON SET NUMERIC_ROUNDABORT OFF",
        Tran, "5"}};
-  // Each value of every ON/OFF option the layer knows has its case.
-  for (const translate::SwitchOption& O : translate::SwitchOptions)
-    for (const char* V : {" ON", " OFF"}) {
-      const std::string Set = "SET " + std::string(O.Name) + V;
-      EXPECT_TRUE(std::any_of(Cases.begin(), Cases.end(), [&](const OptionCase& X) { return X.Set == Set; }))
-          << Set;
+  // Every option the layer knows has a case for each value it takes and for the values just beyond them,
+  // which it refuses: ON and OFF, the ends of its numbers and the number on each side, each of its words.
+  for (const translate::SessionOption& O : translate::SessionOptions) {
+    const std::string Name = "SET " + std::string(O.Name) + " ";
+    const auto Covered = [&](const std::string& AValue, bool ATaken) {
+      const auto It = std::find_if(Cases.begin(), Cases.end(),
+                                   [&](const OptionCase& X) { return X.Set == Name + AValue; });
+      EXPECT_TRUE(It != Cases.end()) << Name + AValue;
+      if (It != Cases.end()) {
+        EXPECT_EQ(It->Refused == nullptr, ATaken) << Name + AValue;
+      }
+    };
+    if (O.Switch()) {
+      Covered("ON", O.On);
+      Covered("OFF", O.Off);
     }
+    if (O.Min <= O.Max)
+      for (const std::int64_t V : {O.Min, O.Max, O.Min - 1, O.Max + 1})
+        Covered(std::to_string(V), V >= O.Min && V <= O.Max);
+    for (const std::string_view W : O.Words)
+      if (!W.empty()) Covered(std::string(W), true);
+    // A value of none of these forms (a word of no other option, a variable) is refused.
+    if (!O.Switch()) {
+      EXPECT_TRUE(std::any_of(Cases.begin(), Cases.end(), [&](const OptionCase& X) {
+        return X.Set.starts_with(Name) && X.Refused;
+      })) << Name;
+    }
+  }
   for (const OptionCase& X : Cases) {
     const std::string Sql = X.Set + "\r\n" + X.Then;
     std::string Message;
@@ -1240,6 +1271,9 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
           << Sql << ": " << Message;
     } else {
       EXPECT_EQ(Outcome(Sql), X.Want) << Sql;
+    }
+    if (X.Wait) {
+      EXPECT_EQ(C.LockTimeout(), *X.Wait) << Sql;
     }
   }
 }

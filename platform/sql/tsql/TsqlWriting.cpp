@@ -883,14 +883,10 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
     return St;
   }
-  if (IsWord(I, "LOCK_TIMEOUT")) {
-    if (!OptionNumber(I + 1, E, St.Number) || St.Number > INT32_MAX || St.Number < -INT32_MAX)
-      Refuse(OptionNamed(I, E), St.Text);
-    St.Action = TsqlAction::LockTimeout;
-    return St;
-  }
-  St.Action = TsqlAction::Nothing;
   if (const std::string Refused = RefusedSessionOption(I, E); !Refused.empty()) Refuse(Refused, St.Text);
+  // The one option whose value the connection carries out; the others change nothing the layer does.
+  St.Action = IsWord(I, "LOCK_TIMEOUT") && OptionNumber(I + 1, E, St.Number) ? TsqlAction::LockTimeout
+                                                                             : TsqlAction::Nothing;
   return St;
 }
 
@@ -923,9 +919,20 @@ bool TsqlWriting::OptionNumber(std::size_t J, std::size_t E, std::int64_t& V) co
 }
 
 std::string TsqlWriting::RefusedSessionOption(std::size_t I, std::size_t E) const {
-  const auto Switch = [](std::string_view AName) -> const SwitchOption* {
-    for (const SwitchOption& O : SwitchOptions)
-      if (SameWord(O.Name, AName)) return &O;
+  // Whether the words AWords ("READ COMMITTED") stand from J on; AAfter gets the index after them.
+  const auto WordsAt = [&](std::size_t J, std::string_view AWords, std::size_t& AAfter) {
+    while (!AWords.empty()) {
+      const std::size_t Blank = std::min(AWords.find(' '), AWords.size());
+      if (!IsWord(J, AWords.substr(0, Blank))) return false;
+      ++J;
+      AWords.remove_prefix(std::min(Blank + 1, AWords.size()));
+    }
+    AAfter = J;
+    return true;
+  };
+  const auto Switch = [](std::string_view AName) -> const SessionOption* {
+    for (const SessionOption& O : SessionOptions)
+      if (O.Switch() && SameWord(O.Name, AName)) return &O;
     return nullptr;
   };
   if (Switch(Text(I))) {
@@ -935,30 +942,20 @@ std::string TsqlWriting::RefusedSessionOption(std::size_t I, std::size_t E) cons
     const bool On = IsWord(Value, "ON");
     if (Value + 1 != E || (!On && !IsWord(Value, "OFF"))) return OptionNamed(I, E);
     for (std::size_t J = I; J < Value; J += 2) {
-      const SwitchOption* O = Switch(Text(J));
+      const SessionOption* O = Switch(Text(J));
       if (!(On ? O->On : O->Off)) return OptionNamed(J, J + 1) + (On ? " ON" : " OFF");
     }
     return {};
   }
-  const std::string Option = UpperAscii(Text(I));
-  std::int64_t V = 0;
-  // The client's own size: no returned text is cut, as the layer never cuts one.
-  if (Option == "TEXTSIZE" && OptionNumber(I + 1, E, V) && V == 2147483647) return {};
-  // Only DATEPART(weekday) and DATEPART(week) read the first day of the week, and they are refused.
-  if (Option == "DATEFIRST" && OptionNumber(I + 1, E, V) && V >= 1 && V <= 7) return {};
-  // SQLite picks no deadlock victim: a wait ends at the lock time-out.
-  if (Option == "DEADLOCK_PRIORITY" &&
-      ((I + 2 == E && (IsWord(I + 1, "LOW") || IsWord(I + 1, "NORMAL") || IsWord(I + 1, "HIGH"))) ||
-       (OptionNumber(I + 1, E, V) && V >= -10 && V <= 10)))
-    return {};
-  // SQLite's transactions are serializable (a snapshot that another writer has passed cannot write): results
-  // every level allows. SNAPSHOT is an error on the server unless a database option allows it.
-  if (Option == "TRANSACTION" && IsWord(I + 1, "ISOLATION") && IsWord(I + 2, "LEVEL") &&
-      ((I + 5 == E && IsWord(I + 3, "READ") &&
-        (IsWord(I + 4, "UNCOMMITTED") || IsWord(I + 4, "COMMITTED"))) ||
-       (I + 5 == E && IsWord(I + 3, "REPEATABLE") && IsWord(I + 4, "READ")) ||
-       (I + 4 == E && IsWord(I + 3, "SERIALIZABLE"))))
-    return {};
+  for (const SessionOption& O : SessionOptions) {
+    std::size_t Value = 0, After = 0;
+    if (O.Switch() || !WordsAt(I, O.Name, Value)) continue;
+    std::int64_t V = 0;
+    if (OptionNumber(Value, E, V) && V >= O.Min && V <= O.Max) return {};
+    for (const std::string_view W : O.Words)
+      if (!W.empty() && WordsAt(Value, W, After) && After == E) return {};
+    break;
+  }
   return OptionNamed(I, E);
 }
 
