@@ -1278,6 +1278,104 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
   }
 }
 
+// A column's DEFAULT, in parentheses or not, made by CREATE TABLE or by ALTER TABLE ADD: a row inserted
+// without the column stores the server's value, read with SQLite's own API, and the two forms declare one
+// default; what the layer cannot give is refused by name.
+TEST_F(Semantics, EachColumnDefaultStoresTheServersValueOrIsRefusedByName) {
+  struct DefaultCase {
+    const char *Type, *Value;
+    // What the row stores as SQLite reads it ("now": the local clock's datetime at the insert), or the error:
+    // "#" and its number, then the text the message holds.
+    std::string Want;
+  };
+  const std::string Refused =
+      "#" + std::to_string(NativeNotSupported) + " T-SQL construct not supported on SQLite: ";
+  const std::vector<DefaultCase> Cases = {
+      {"datetime", "getdate()", "now"},
+      {"datetime", "GETDATE ( )", "now"},
+      {"datetime", "CURRENT_TIMESTAMP", "now"},
+      // The database user of the connection, which owns the file: the one user of the database, dbo.
+      {"varchar(20)", "CURRENT_USER", "dbo"},
+      {"varchar(20)", "USER", "dbo"},
+      {"varchar(20)", "SESSION_USER", "dbo"},
+      {"int", "CURRENT_USER", Refused + "DEFAULT CURRENT_USER for a column of type int"},
+      // The login's name, which no connection to a file has.
+      {"varchar(20)", "SYSTEM_USER", Refused + "SYSTEM_USER"},
+      // A backtick is no delimiter to the server.
+      {"int", "`x`", "#102 Incorrect syntax near '`'."},
+      {"varchar(20)", "NULL", "NULL"},
+      {"varchar(20)", "'y'", "y"},
+      {"int", "-1", "-1"}};
+  // The datetime stored is the server's text of one (milliseconds as SQLite writes them) within a few seconds
+  // of the insert, by SQLite's own clock.
+  const std::string Now = "SELECT CASE WHEN A GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] "
+                          "[0-9][0-9]:[0-9][0-9]:[0-9][0-9].[0-9][0-9][0-9]' AND abs(julianday(A) - "
+                          "julianday('now', 'localtime')) * 86400 < 5 THEN 'now' ELSE A END FROM ";
+  int N = 0;
+  for (const DefaultCase& X : Cases)
+    for (const bool Alter : {false, true}) {
+      std::string Declared[2];
+      for (const bool Parenthesised : {false, true}) {
+        const std::string Table = "Dflt" + std::to_string(N++);
+        const std::string Column = std::string("A ") + X.Type + " DEFAULT " + (Parenthesised ? "(" : "") +
+                                   X.Value + (Parenthesised ? ")" : "");
+        const std::string Made =
+            Alter ? "CREATE TABLE " + Table + " (Id int)\r\nALTER TABLE " + Table + " ADD " + Column
+                  : "CREATE TABLE " + Table + " (Id int, " + Column + ")";
+        std::string Got;
+        try {
+          C.Execute(Made);
+          C.Execute("INSERT INTO " + Table + " (Id) VALUES (1)");
+          Got = Stored(X.Type == std::string("datetime") ? Now + Table : "SELECT A FROM " + Table);
+          Declared[Parenthesised] =
+              Stored("SELECT dflt_value FROM pragma_table_info('" + Table + "') WHERE name = 'A'");
+        } catch (const EDatabaseError& E) {
+          Got = "#" + std::to_string(E.NativeCode()) + " " + E.Message();
+        }
+        if (X.Want.starts_with("#"))
+          EXPECT_TRUE(Got.starts_with(X.Want)) << Made << ": " << Got;
+        else
+          EXPECT_EQ(Got, X.Want) << Made;
+      }
+      EXPECT_EQ(Declared[0], Declared[1]) << X.Value << (Alter ? " (ALTER TABLE)" : "");
+    }
+}
+
+// The functions called without parentheses that give the database user's name give the connection's, a text,
+// wherever they stand; the login's name is refused by name.
+TEST_F(Semantics, TheUserFunctionsGiveTheConnectionsUser) {
+  const std::vector<Case> Cases = {{"SELECT CURRENT_USER, USER, session_user", "dbo|dbo|dbo"},
+                                   {"SELECT LEN(USER), CURRENT_USER + 'x'", "3|dbox"},
+                                   {"SELECT COUNT(*) FROM Dept WHERE Name < CURRENT_USER", "1"},
+                                   // It is no number.
+                                   {"SELECT Number FROM Staff WHERE Rank = USER", "#245"},
+                                   {"SELECT COALESCE(CURRENT_USER, 1)", "#245"},
+                                   {"UPDATE Staff SET Rank = SESSION_USER", "#245"},
+                                   {"SELECT SYSTEM_USER", "#refused"}};
+  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  C.Execute("INSERT INTO Dept VALUES (9, CURRENT_USER)");
+  EXPECT_EQ(Stored("SELECT Name FROM Dept WHERE DeptNumber = 9"), "dbo");
+}
+
+// A backtick is no delimiter to the server: a statement that holds one outside a text, a name in brackets or
+// quotes, or a comment is its syntax error, wherever it stands, and nothing of the batch runs.
+TEST_F(Semantics, ABacktickIsTheServersSyntaxErrorWhereverItStands) {
+  for (const char* Sql :
+       {"SELECT `Name` FROM Staff WHERE Number = 1", "SELECT Name FROM Staff ORDER BY `Name`",
+        "UPDATE Staff SET `Rank` = 1 WHERE Number = 1", "UPDATE Staff SET Rank = 1 WHERE `Number` = 1",
+        "INSERT INTO Dept (`DeptNumber`, Name) VALUES (8, 'x')",
+        "IF EXISTS (SELECT `Name` FROM Staff) UPDATE Staff SET Rank = 1", "CREATE TABLE Ticked (`A` int)",
+        "DECLARE @v varchar(10) = `x` SELECT @v"}) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("UPDATE Staff SET Rank = 9 WHERE Number = 1\r\n") + Sql, &Message), 102)
+        << Sql;
+    EXPECT_EQ(Message, "Incorrect syntax near '`'.") << Sql;
+  }
+  EXPECT_EQ(Stored("SELECT Rank FROM Staff WHERE Number = 1"), "5");
+  EXPECT_EQ(Stored("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'Ticked'"), "0");
+  EXPECT_EQ(Rows("SELECT '`' /* ` */ AS [a`b] -- `"), "`");
+}
+
 TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {
   Check({{"SELECT Number FROM Staff WHERE Number = (SELECT DeptNumber FROM Dept WHERE Name = 'sales')", "1"},
          {"SELECT Number FROM Staff WHERE Number = (SELECT TOP 1 DeptNumber FROM Dept ORDER BY DeptNumber "

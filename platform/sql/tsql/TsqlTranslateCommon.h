@@ -199,7 +199,7 @@ inline constexpr std::array<std::string_view, 38> Starters = {
     "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
-inline constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
+inline constexpr std::array<std::string_view, 51> SpecialWords = {"ISNULL",
                                                                   "ABS",
                                                                   "SUM",
                                                                   "UPPER",
@@ -234,6 +234,10 @@ inline constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
                                                                   "DATEDIFF",
                                                                   "DATEPART",
                                                                   "CURRENT_TIMESTAMP",
+                                                                  "CURRENT_USER",
+                                                                  "SESSION_USER",
+                                                                  "SYSTEM_USER",
+                                                                  "USER",
                                                                   "TOP",
                                                                   "UNION",
                                                                   "EXCEPT",
@@ -445,6 +449,10 @@ inline constexpr std::array<SessionOption, 16> SessionOptions = {{
     // milliseconds. The server documents no other negative number.
     {.Name = "LOCK_TIMEOUT", .Min = -1, .Max = 2147483647},
 }};
+
+// The functions called without parentheses that give the database user's name (a sysname): the connection's
+// user, which owns the file, is dbo, the one user the catalog views show.
+inline constexpr std::array<std::string_view, 3> UserWords = {"CURRENT_USER", "SESSION_USER", "USER"};
 
 // The words a column's DEFAULT may be without parentheses: NULL and the functions called without them.
 inline constexpr std::array<std::string_view, 6> NiladicDefaults = {

@@ -645,15 +645,36 @@ std::string TsqlWriting::ColumnDefinition(std::size_t IB, std::size_t IE, std::v
   std::size_t Collate = IE;
   for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
     if (IsWord(K, "COLLATE")) Collate = K;
+  // SQLite takes an expression as a DEFAULT only in parentheses, where the server takes a function without
+  // them too (DEFAULT getdate(), DEFAULT CURRENT_TIMESTAMP): it is written in them, so that it stores and
+  // declares what the same in parentheses does.
+  const auto Written = [&](std::size_t B, std::size_t E) {
+    std::size_t Value = B;
+    while (Value < E && !IsWord(Value, "DEFAULT")) ++Value;
+    if (++Value >= E) return Rewrite(B, E, ABinds, AText);
+    const bool Bare = Tok(Value).Kind == TokKind::Word;
+    const std::size_t Open = Bare ? Value + 1 : Value;
+    const std::size_t End = IsPunct(Open, '(') ? std::min(CloseOf(Open, E) + 1, E) : Value + 1;
+    // The user's name stored into a column of no text type is the server's error 245 at each insert.
+    if (!(Type && Type.Info->IsCharacter()))
+      for (std::size_t K = Value; K < End; ++K)
+        if (Tok(K).Kind == TokKind::Word && InList<UserWords>(Text(K)))
+          Refuse("DEFAULT " + UpperAscii(Text(K)) + " for a column of type " + IdentName(S, Tok(IB + 1)),
+                 AText);
+    if (!Bare) return Rewrite(B, E, ABinds, AText);
+    std::string Out = Rewrite(B, Value, ABinds, AText) + " (" + Rewrite(Value, End, ABinds, AText) + ")";
+    if (End < E) Out += " " + Rewrite(End, E, ABinds, AText);
+    return Out;
+  };
   std::string Out;
   if (Collate == IE) {
-    Out = Rewrite(IB, IE, ABinds, AText);
+    Out = Written(IB, IE);
   } else {
     const std::string Name = IsIdent(Collate + 1) ? IdentName(S, Tok(Collate + 1)) : std::string();
     if (!SameWord(Name, "SQL_Latin1_General_CP1_CI_AS") || !Type || !Type.Info->IsCharacter())
       Refuse("COLLATE " + Name, AText);
-    Out = Rewrite(IB, Collate, ABinds, AText);
-    if (Collate + 2 < IE) Out += " " + Rewrite(Collate + 2, IE, ABinds, AText);
+    Out = Written(IB, Collate);
+    if (Collate + 2 < IE) Out += " " + Written(Collate + 2, IE);
   }
   return Out + ColumnChecks(IdentName(S, Tok(IB)), Type);
 }
@@ -1636,6 +1657,9 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       break;
     case TokKind::Punct:
       if (!Unwritten.empty() && Unwritten[I - B]) break; // around an operator that a flat call holds
+      // SQLite's delimiter of a name, which is none to the server: every token SQLite is given passes here.
+      if (X.size() == 1 && X[0] == '`')
+        throw EDatabaseError("Incorrect syntax near '`'.", 102, "42000", "SQLite", AText);
       if (X.size() == 1 && X[0] == '(') {
         if (I > B && (IsIdent(I - 1)) && !Is(I - 1, KwStarter)) {
           if (const std::size_t Close = HintList(I, E, false, AText)) {
@@ -2279,6 +2303,12 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
     Out += LocalNow(); // the server's CURRENT_TIMESTAMP is local time, SQLite's is UTC
     return I;
   }
+  // The login's name (SYSTEM_USER) no connection to a file has.
+  if (InList<UserWords>(U) && !DotNext && !OpenNext && !(I > Base && IsPunct(I - 1, '.'))) {
+    Out += "'dbo'";
+    return I;
+  }
+  if (U == "SYSTEM_USER") Refuse(U, AText);
   if (U == "TOP") {
     const std::string_view Prev =
         I > 0 && Tok(I - 1).Kind == TokKind::Word ? Text(I - 1) : std::string_view{};
