@@ -2303,7 +2303,8 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
     Out += LocalNow(); // the server's CURRENT_TIMESTAMP is local time, SQLite's is UTC
     return I;
   }
-  // The login's name (SYSTEM_USER) no connection to a file has.
+  // The database user's name, dbo (UserWords); the login's name, which no connection to a file has, is
+  // refused.
   if (InList<UserWords>(U) && !DotNext && !OpenNext && !(I > Base && IsPunct(I - 1, '.'))) {
     Out += "'dbo'";
     return I;
