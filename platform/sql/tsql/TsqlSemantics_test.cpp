@@ -19,6 +19,7 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace kalvero::sql {
@@ -1137,6 +1138,7 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
   struct OptionCase {
     std::string Set, Then, Want;   // Want: the rows Then gives after Set, or the error as "#number"
     const char* Refused = nullptr; // what the refusal names, for an option the layer does not take
+    std::optional<int> Wait = {};  // the connection's lock time-out after it
   };
   C.ExecuteNative("CREATE TABLE Memo (T text)");
   const std::string Long(5000, 'm');
@@ -1191,28 +1193,36 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
       // No returned text is cut: the size the client sets is the only one taken.
       {"SET TEXTSIZE 2147483647", "SELECT T FROM Memo", Long},
       {"SET TEXTSIZE 4096", "SELECT T FROM Memo", "", "SET TEXTSIZE 4096"},
+      {"SET TEXTSIZE 2147483646", "SELECT 1", "", "SET TEXTSIZE 2147483646"},
+      {"SET TEXTSIZE 2147483648", "SELECT 1", "", "SET TEXTSIZE 2147483648"},
       {"SET TEXTSIZE 0", "SELECT 1", "", "SET TEXTSIZE 0"},
       {"SET TEXTSIZE -1", "SELECT 1", "", "SET TEXTSIZE -1"},
       // What reads the first day of the week is refused whatever it is.
       {"SET DATEFIRST 1", "SELECT DATEPART(weekday, Hired) FROM Staff", "#refused"},
       {"SET DATEFIRST 7", "SELECT DATEPART(day, Hired) FROM Staff WHERE Number = 1", "15"},
       {"SET DATEFIRST 8", "SELECT 1", "", "SET DATEFIRST 8"},
+      {"SET DATEFIRST 0", "SELECT 1", "", "SET DATEFIRST 0"},
       {"SET DEADLOCK_PRIORITY LOW", Tran, "5"},
       {"SET DEADLOCK_PRIORITY NORMAL", Tran, "5"},
       {"SET DEADLOCK_PRIORITY HIGH", Tran, "5"},
       {"SET DEADLOCK_PRIORITY -10", Tran, "5"},
       {"SET DEADLOCK_PRIORITY 10", Tran, "5"},
       {"SET DEADLOCK_PRIORITY 11", Tran, "", "SET DEADLOCK_PRIORITY 11"},
+      {"SET DEADLOCK_PRIORITY -11", Tran, "", "SET DEADLOCK_PRIORITY -11"},
       {"SET DEADLOCK_PRIORITY @p", Tran, "", "SET DEADLOCK_PRIORITY @P"},
       {"SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", Tran, "5"},
       {"SET TRANSACTION ISOLATION LEVEL SNAPSHOT", Tran, "", "SET TRANSACTION ISOLATION LEVEL SNAPSHOT"},
-      {"SET LOCK_TIMEOUT 0", Tran, "5"},
-      {"SET LOCK_TIMEOUT -1", Tran, "5"},
-      {"SET LOCK_TIMEOUT 1.5", Tran, "", "SET LOCK_TIMEOUT 1.5"},
-      {"SET LOCK_TIMEOUT 2147483648", Tran, "", "SET LOCK_TIMEOUT 2147483648"},
+      // -1 waits without end, 0 not at all; the server documents no other negative number.
+      {"SET LOCK_TIMEOUT 0", Tran, "5", nullptr, 0},
+      {"SET LOCK_TIMEOUT 2147483647", Tran, "5", nullptr, 2147483647},
+      {"SET LOCK_TIMEOUT -1", Tran, "5", nullptr, -1},
+      {"SET LOCK_TIMEOUT -2", Tran, "", "SET LOCK_TIMEOUT -2", -1},
+      {"SET LOCK_TIMEOUT -2147483648", Tran, "", "SET LOCK_TIMEOUT -2147483648", -1},
+      {"SET LOCK_TIMEOUT 1.5", Tran, "", "SET LOCK_TIMEOUT 1.5", -1},
+      {"SET LOCK_TIMEOUT 2147483648", Tran, "", "SET LOCK_TIMEOUT 2147483648", -1},
       // Options the layer does not know.
       {"SET DATEFORMAT dmy", Tran, "", "SET DATEFORMAT DMY"},
       {"SET LANGUAGE us_english", Tran, "", "SET LANGUAGE US_ENGLISH"},
@@ -1223,13 +1233,34 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
       {"SET ANSI_NULLS ON SET ANSI_PADDING ON SET ANSI_WARNINGS ON SET ARITHABORT ON SET "
        "CONCAT_NULL_YIELDS_NULL ON SET QUOTED_IDENTIFIER ON SET NUMERIC_ROUNDABORT OFF",
        Tran, "5"}};
-  // Each value of every ON/OFF option the layer knows has its case.
-  for (const translate::SwitchOption& O : translate::SwitchOptions)
-    for (const char* V : {" ON", " OFF"}) {
-      const std::string Set = "SET " + std::string(O.Name) + V;
-      EXPECT_TRUE(std::any_of(Cases.begin(), Cases.end(), [&](const OptionCase& X) { return X.Set == Set; }))
-          << Set;
+  // Every option the layer knows has a case for each value it takes and for the values just beyond them,
+  // which it refuses: ON and OFF, the ends of its numbers and the number on each side, each of its words.
+  for (const translate::SessionOption& O : translate::SessionOptions) {
+    const std::string Name = "SET " + std::string(O.Name) + " ";
+    const auto Covered = [&](const std::string& AValue, bool ATaken) {
+      const auto It = std::find_if(Cases.begin(), Cases.end(),
+                                   [&](const OptionCase& X) { return X.Set == Name + AValue; });
+      EXPECT_TRUE(It != Cases.end()) << Name + AValue;
+      if (It != Cases.end()) {
+        EXPECT_EQ(It->Refused == nullptr, ATaken) << Name + AValue;
+      }
+    };
+    if (O.Switch()) {
+      Covered("ON", O.On);
+      Covered("OFF", O.Off);
     }
+    if (O.Min <= O.Max)
+      for (const std::int64_t V : {O.Min, O.Max, O.Min - 1, O.Max + 1})
+        Covered(std::to_string(V), V >= O.Min && V <= O.Max);
+    for (const std::string_view W : O.Words)
+      if (!W.empty()) Covered(std::string(W), true);
+    // A value of none of these forms (a word of no other option, a variable) is refused.
+    if (!O.Switch()) {
+      EXPECT_TRUE(std::any_of(Cases.begin(), Cases.end(), [&](const OptionCase& X) {
+        return X.Set.starts_with(Name) && X.Refused;
+      })) << Name;
+    }
+  }
   for (const OptionCase& X : Cases) {
     const std::string Sql = X.Set + "\r\n" + X.Then;
     std::string Message;
@@ -1241,7 +1272,108 @@ TEST_F(Semantics, EachSessionOptionGivesTheServersResultOrIsRefusedByName) {
     } else {
       EXPECT_EQ(Outcome(Sql), X.Want) << Sql;
     }
+    if (X.Wait) {
+      EXPECT_EQ(C.LockTimeout(), *X.Wait) << Sql;
+    }
   }
+}
+
+// A column's DEFAULT, in parentheses or not, made by CREATE TABLE or by ALTER TABLE ADD: a row inserted
+// without the column stores the server's value, read with SQLite's own API, and the two forms declare one
+// default; what the layer cannot give is refused by name.
+TEST_F(Semantics, EachColumnDefaultStoresTheServersValueOrIsRefusedByName) {
+  struct DefaultCase {
+    const char *Type, *Value;
+    // What the row stores as SQLite reads it ("now": the local clock's datetime at the insert), or the error:
+    // "#" and its number, then the text the message holds.
+    std::string Want;
+  };
+  const std::string Refused =
+      "#" + std::to_string(NativeNotSupported) + " T-SQL construct not supported on SQLite: ";
+  const std::vector<DefaultCase> Cases = {
+      {"datetime", "getdate()", "now"},
+      {"datetime", "GETDATE ( )", "now"},
+      {"datetime", "CURRENT_TIMESTAMP", "now"},
+      // The database user of the connection, which owns the file: the one user of the database, dbo.
+      {"varchar(20)", "CURRENT_USER", "dbo"},
+      {"varchar(20)", "USER", "dbo"},
+      {"varchar(20)", "SESSION_USER", "dbo"},
+      {"int", "CURRENT_USER", Refused + "DEFAULT CURRENT_USER for a column of type int"},
+      // The login's name, which no connection to a file has.
+      {"varchar(20)", "SYSTEM_USER", Refused + "SYSTEM_USER"},
+      // A backtick is no delimiter to the server.
+      {"int", "`x`", "#102 Incorrect syntax near '`'."},
+      {"varchar(20)", "NULL", "NULL"},
+      {"varchar(20)", "'y'", "y"},
+      {"int", "-1", "-1"}};
+  // The datetime stored is the server's text of one (milliseconds as SQLite writes them) within a few seconds
+  // of the insert, by SQLite's own clock.
+  const std::string Now = "SELECT CASE WHEN A GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] "
+                          "[0-9][0-9]:[0-9][0-9]:[0-9][0-9].[0-9][0-9][0-9]' AND abs(julianday(A) - "
+                          "julianday('now', 'localtime')) * 86400 < 5 THEN 'now' ELSE A END FROM ";
+  int N = 0;
+  for (const DefaultCase& X : Cases)
+    for (const bool Alter : {false, true}) {
+      std::string Declared[2];
+      for (const bool Parenthesised : {false, true}) {
+        const std::string Table = "Dflt" + std::to_string(N++);
+        const std::string Column = std::string("A ") + X.Type + " DEFAULT " + (Parenthesised ? "(" : "") +
+                                   X.Value + (Parenthesised ? ")" : "");
+        const std::string Made =
+            Alter ? "CREATE TABLE " + Table + " (Id int)\r\nALTER TABLE " + Table + " ADD " + Column
+                  : "CREATE TABLE " + Table + " (Id int, " + Column + ")";
+        std::string Got;
+        try {
+          C.Execute(Made);
+          C.Execute("INSERT INTO " + Table + " (Id) VALUES (1)");
+          Got = Stored(X.Type == std::string("datetime") ? Now + Table : "SELECT A FROM " + Table);
+          Declared[Parenthesised] =
+              Stored("SELECT dflt_value FROM pragma_table_info('" + Table + "') WHERE name = 'A'");
+        } catch (const EDatabaseError& E) {
+          Got = "#" + std::to_string(E.NativeCode()) + " " + E.Message();
+        }
+        if (X.Want.starts_with("#"))
+          EXPECT_TRUE(Got.starts_with(X.Want)) << Made << ": " << Got;
+        else
+          EXPECT_EQ(Got, X.Want) << Made;
+      }
+      EXPECT_EQ(Declared[0], Declared[1]) << X.Value << (Alter ? " (ALTER TABLE)" : "");
+    }
+}
+
+// The functions called without parentheses that give the database user's name give the connection's, a text,
+// wherever they stand; the login's name is refused by name.
+TEST_F(Semantics, TheUserFunctionsGiveTheConnectionsUser) {
+  const std::vector<Case> Cases = {{"SELECT CURRENT_USER, USER, session_user", "dbo|dbo|dbo"},
+                                   {"SELECT LEN(USER), CURRENT_USER + 'x'", "3|dbox"},
+                                   {"SELECT COUNT(*) FROM Dept WHERE Name < CURRENT_USER", "1"},
+                                   // It is no number.
+                                   {"SELECT Number FROM Staff WHERE Rank = USER", "#245"},
+                                   {"SELECT COALESCE(CURRENT_USER, 1)", "#245"},
+                                   {"UPDATE Staff SET Rank = SESSION_USER", "#245"},
+                                   {"SELECT SYSTEM_USER", "#refused"}};
+  for (const Case& X : Cases) EXPECT_EQ(Outcome(X.Sql), X.Rows) << X.Sql;
+  C.Execute("INSERT INTO Dept VALUES (9, CURRENT_USER)");
+  EXPECT_EQ(Stored("SELECT Name FROM Dept WHERE DeptNumber = 9"), "dbo");
+}
+
+// A backtick is no delimiter to the server: a statement that holds one outside a text, a name in brackets or
+// quotes, or a comment is its syntax error, wherever it stands, and nothing of the batch runs.
+TEST_F(Semantics, ABacktickIsTheServersSyntaxErrorWhereverItStands) {
+  for (const char* Sql :
+       {"SELECT `Name` FROM Staff WHERE Number = 1", "SELECT Name FROM Staff ORDER BY `Name`",
+        "UPDATE Staff SET `Rank` = 1 WHERE Number = 1", "UPDATE Staff SET Rank = 1 WHERE `Number` = 1",
+        "INSERT INTO Dept (`DeptNumber`, Name) VALUES (8, 'x')",
+        "IF EXISTS (SELECT `Name` FROM Staff) UPDATE Staff SET Rank = 1", "CREATE TABLE Ticked (`A` int)",
+        "DECLARE @v varchar(10) = `x` SELECT @v"}) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("UPDATE Staff SET Rank = 9 WHERE Number = 1\r\n") + Sql, &Message), 102)
+        << Sql;
+    EXPECT_EQ(Message, "Incorrect syntax near '`'.") << Sql;
+  }
+  EXPECT_EQ(Stored("SELECT Rank FROM Staff WHERE Number = 1"), "5");
+  EXPECT_EQ(Stored("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'Ticked'"), "0");
+  EXPECT_EQ(Rows("SELECT '`' /* ` */ AS [a`b] -- `"), "`");
 }
 
 TEST_F(Semantics, ASubqueryComparedOrAssignedGivesItsOneValue) {

@@ -199,7 +199,7 @@ inline constexpr std::array<std::string_view, 38> Starters = {
     "REVOKE", "DENY",   "BACKUP",    "RESTORE", "MERGE",  "WAITFOR"};
 
 // Words the rewriter acts on; every other word is copied as it stands.
-inline constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
+inline constexpr std::array<std::string_view, 51> SpecialWords = {"ISNULL",
                                                                   "ABS",
                                                                   "SUM",
                                                                   "UPPER",
@@ -234,6 +234,10 @@ inline constexpr std::array<std::string_view, 47> SpecialWords = {"ISNULL",
                                                                   "DATEDIFF",
                                                                   "DATEPART",
                                                                   "CURRENT_TIMESTAMP",
+                                                                  "CURRENT_USER",
+                                                                  "SESSION_USER",
+                                                                  "SYSTEM_USER",
+                                                                  "USER",
                                                                   "TOP",
                                                                   "UNION",
                                                                   "EXCEPT",
@@ -409,13 +413,16 @@ inline constexpr std::array<std::string_view, 22> NotCallers = {
     "REFERENCES", "CONSTRAINT", "INDEX", "TABLE",  "USING",  "EXEC",  "EXECUTE", "APPLY",
     "INTO",       "JOIN",       "FROM",  "UPDATE", "INSERT", "AS"};
 
-// The session options set ON or OFF that the layer knows, with the values it takes: the layer's own rule, or
-// a value that changes nothing it does. The other value is refused by name.
-struct SwitchOption {
-  std::string_view Name;
-  bool On, Off;
+// The session options the layer knows, with the values it takes: the layer's own rule, or a value that
+// changes nothing it does. Every other value, and every other option, is refused by name.
+struct SessionOption {
+  std::string_view Name;                   // its words, a blank between two ("TRANSACTION ISOLATION LEVEL")
+  bool On = false, Off = false;            // an option set ON or OFF: the values taken
+  std::int64_t Min = 1, Max = 0;           // the whole numbers taken (none where Min > Max)
+  std::array<std::string_view, 4> Words{}; // the words taken, a blank between two ("READ COMMITTED")
+  bool Switch() const { return On || Off; }
 };
-inline constexpr std::array<SwitchOption, 11> SwitchOptions = {{
+inline constexpr std::array<SessionOption, 16> SessionOptions = {{
     {"ANSI_NULLS", true, false},              // OFF: NULL would compare equal to NULL
     {"CONCAT_NULL_YIELDS_NULL", true, false}, // OFF: NULL would concatenate as an empty text
     {"ANSI_WARNINGS", true, false},           // OFF: an over-long text would be cut where 8152 is raised
@@ -428,7 +435,24 @@ inline constexpr std::array<SwitchOption, 11> SwitchOptions = {{
     {"NOCOUNT", false, true},               // ON: the client would be given no count of the rows changed
     {"IMPLICIT_TRANSACTIONS", false, true}, // ON: a statement would open a transaction left for the client
     {"XACT_ABORT", false, true},            // ON: an error would roll the whole transaction back
+    // The client's own size: no returned text is cut, as the layer never cuts one.
+    {.Name = "TEXTSIZE", .Min = 2147483647, .Max = 2147483647},
+    // Only DATEPART(weekday) and DATEPART(week) read the first day of the week, and they are refused.
+    {.Name = "DATEFIRST", .Min = 1, .Max = 7},
+    // SQLite picks no deadlock victim: a wait ends at the lock time-out.
+    {.Name = "DEADLOCK_PRIORITY", .Min = -10, .Max = 10, .Words = {"LOW", "NORMAL", "HIGH"}},
+    // SQLite's transactions are serializable (a snapshot that another writer has passed cannot write):
+    // results every level allows. SNAPSHOT is an error on the server unless a database option allows it.
+    {.Name = "TRANSACTION ISOLATION LEVEL",
+     .Words = {"READ UNCOMMITTED", "READ COMMITTED", "REPEATABLE READ", "SERIALIZABLE"}},
+    // Carried out by the connection: -1 waits without end, 0 not at all, a positive number so many
+    // milliseconds. The server documents no other negative number.
+    {.Name = "LOCK_TIMEOUT", .Min = -1, .Max = 2147483647},
 }};
+
+// The functions called without parentheses that give the database user's name (a sysname): the connection's
+// user, which owns the file, is dbo, the one user the catalog views show.
+inline constexpr std::array<std::string_view, 3> UserWords = {"CURRENT_USER", "SESSION_USER", "USER"};
 
 // The words a column's DEFAULT may be without parentheses: NULL and the functions called without them.
 inline constexpr std::array<std::string_view, 6> NiladicDefaults = {

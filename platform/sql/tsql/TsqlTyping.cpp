@@ -1920,6 +1920,10 @@ TsqlTyping::Typed TsqlTyping::TypeOperand(std::size_t& I, std::size_t E, int ADe
   while (Last + 2 < E && IsPunct(Last + 1, '.') && (IsIdent(Last + 2) || IsPunct(Last + 2, '*'))) Last += 2;
   I = Last + 1;
   if (IsPunct(I, '(') && I < E) return TypeCall(Last, I, E, ADepth, AText);
+  // The user's name (a sysname) the rewriting gives, not a column.
+  if (First == Last && Is(First, KwSpecial) && Tok(First).Kind == TokKind::Word &&
+      InList<UserWords>(Text(First)))
+    return {{&TsqlTypeRow(TsqlTypeId::NVarChar), 128}};
   bool Qualified = false;
   const TsqlType* Derived = DerivedType(First, Last + 1, Qualified);
   if (Derived && Qualified) return {*Derived};

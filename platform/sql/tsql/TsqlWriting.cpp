@@ -645,15 +645,36 @@ std::string TsqlWriting::ColumnDefinition(std::size_t IB, std::size_t IE, std::v
   std::size_t Collate = IE;
   for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
     if (IsWord(K, "COLLATE")) Collate = K;
+  // SQLite takes an expression as a DEFAULT only in parentheses, where the server takes a function without
+  // them too (DEFAULT getdate(), DEFAULT CURRENT_TIMESTAMP): it is written in them, so that it stores and
+  // declares what the same in parentheses does.
+  const auto Written = [&](std::size_t B, std::size_t E) {
+    std::size_t Value = B;
+    while (Value < E && !IsWord(Value, "DEFAULT")) ++Value;
+    if (++Value >= E) return Rewrite(B, E, ABinds, AText);
+    const bool Bare = Tok(Value).Kind == TokKind::Word;
+    const std::size_t Open = Bare ? Value + 1 : Value;
+    const std::size_t End = IsPunct(Open, '(') ? std::min(CloseOf(Open, E) + 1, E) : Value + 1;
+    // The user's name stored into a column of no text type is the server's error 245 at each insert.
+    if (!(Type && Type.Info->IsCharacter()))
+      for (std::size_t K = Value; K < End; ++K)
+        if (Tok(K).Kind == TokKind::Word && InList<UserWords>(Text(K)))
+          Refuse("DEFAULT " + UpperAscii(Text(K)) + " for a column of type " + IdentName(S, Tok(IB + 1)),
+                 AText);
+    if (!Bare) return Rewrite(B, E, ABinds, AText);
+    std::string Out = Rewrite(B, Value, ABinds, AText) + " (" + Rewrite(Value, End, ABinds, AText) + ")";
+    if (End < E) Out += " " + Rewrite(End, E, ABinds, AText);
+    return Out;
+  };
   std::string Out;
   if (Collate == IE) {
-    Out = Rewrite(IB, IE, ABinds, AText);
+    Out = Written(IB, IE);
   } else {
     const std::string Name = IsIdent(Collate + 1) ? IdentName(S, Tok(Collate + 1)) : std::string();
     if (!SameWord(Name, "SQL_Latin1_General_CP1_CI_AS") || !Type || !Type.Info->IsCharacter())
       Refuse("COLLATE " + Name, AText);
-    Out = Rewrite(IB, Collate, ABinds, AText);
-    if (Collate + 2 < IE) Out += " " + Rewrite(Collate + 2, IE, ABinds, AText);
+    Out = Written(IB, Collate);
+    if (Collate + 2 < IE) Out += " " + Written(Collate + 2, IE);
   }
   return Out + ColumnChecks(IdentName(S, Tok(IB)), Type);
 }
@@ -883,14 +904,10 @@ TsqlStatement TsqlWriting::SetStatement(std::size_t B, std::size_t E, TsqlStatem
     St.Expr.Sql = "SELECT " + InVariableType(St.Name, I + 2, E, Rewrite(I + 2, E, St.Expr.Binds, St.Text));
     return St;
   }
-  if (IsWord(I, "LOCK_TIMEOUT")) {
-    if (!OptionNumber(I + 1, E, St.Number) || St.Number > INT32_MAX || St.Number < -INT32_MAX)
-      Refuse(OptionNamed(I, E), St.Text);
-    St.Action = TsqlAction::LockTimeout;
-    return St;
-  }
-  St.Action = TsqlAction::Nothing;
   if (const std::string Refused = RefusedSessionOption(I, E); !Refused.empty()) Refuse(Refused, St.Text);
+  // The one option whose value the connection carries out; the others change nothing the layer does.
+  St.Action = IsWord(I, "LOCK_TIMEOUT") && OptionNumber(I + 1, E, St.Number) ? TsqlAction::LockTimeout
+                                                                             : TsqlAction::Nothing;
   return St;
 }
 
@@ -923,9 +940,20 @@ bool TsqlWriting::OptionNumber(std::size_t J, std::size_t E, std::int64_t& V) co
 }
 
 std::string TsqlWriting::RefusedSessionOption(std::size_t I, std::size_t E) const {
-  const auto Switch = [](std::string_view AName) -> const SwitchOption* {
-    for (const SwitchOption& O : SwitchOptions)
-      if (SameWord(O.Name, AName)) return &O;
+  // Whether the words AWords ("READ COMMITTED") stand from J on; AAfter gets the index after them.
+  const auto WordsAt = [&](std::size_t J, std::string_view AWords, std::size_t& AAfter) {
+    while (!AWords.empty()) {
+      const std::size_t Blank = std::min(AWords.find(' '), AWords.size());
+      if (!IsWord(J, AWords.substr(0, Blank))) return false;
+      ++J;
+      AWords.remove_prefix(std::min(Blank + 1, AWords.size()));
+    }
+    AAfter = J;
+    return true;
+  };
+  const auto Switch = [](std::string_view AName) -> const SessionOption* {
+    for (const SessionOption& O : SessionOptions)
+      if (O.Switch() && SameWord(O.Name, AName)) return &O;
     return nullptr;
   };
   if (Switch(Text(I))) {
@@ -935,30 +963,20 @@ std::string TsqlWriting::RefusedSessionOption(std::size_t I, std::size_t E) cons
     const bool On = IsWord(Value, "ON");
     if (Value + 1 != E || (!On && !IsWord(Value, "OFF"))) return OptionNamed(I, E);
     for (std::size_t J = I; J < Value; J += 2) {
-      const SwitchOption* O = Switch(Text(J));
+      const SessionOption* O = Switch(Text(J));
       if (!(On ? O->On : O->Off)) return OptionNamed(J, J + 1) + (On ? " ON" : " OFF");
     }
     return {};
   }
-  const std::string Option = UpperAscii(Text(I));
-  std::int64_t V = 0;
-  // The client's own size: no returned text is cut, as the layer never cuts one.
-  if (Option == "TEXTSIZE" && OptionNumber(I + 1, E, V) && V == 2147483647) return {};
-  // Only DATEPART(weekday) and DATEPART(week) read the first day of the week, and they are refused.
-  if (Option == "DATEFIRST" && OptionNumber(I + 1, E, V) && V >= 1 && V <= 7) return {};
-  // SQLite picks no deadlock victim: a wait ends at the lock time-out.
-  if (Option == "DEADLOCK_PRIORITY" &&
-      ((I + 2 == E && (IsWord(I + 1, "LOW") || IsWord(I + 1, "NORMAL") || IsWord(I + 1, "HIGH"))) ||
-       (OptionNumber(I + 1, E, V) && V >= -10 && V <= 10)))
-    return {};
-  // SQLite's transactions are serializable (a snapshot that another writer has passed cannot write): results
-  // every level allows. SNAPSHOT is an error on the server unless a database option allows it.
-  if (Option == "TRANSACTION" && IsWord(I + 1, "ISOLATION") && IsWord(I + 2, "LEVEL") &&
-      ((I + 5 == E && IsWord(I + 3, "READ") &&
-        (IsWord(I + 4, "UNCOMMITTED") || IsWord(I + 4, "COMMITTED"))) ||
-       (I + 5 == E && IsWord(I + 3, "REPEATABLE") && IsWord(I + 4, "READ")) ||
-       (I + 4 == E && IsWord(I + 3, "SERIALIZABLE"))))
-    return {};
+  for (const SessionOption& O : SessionOptions) {
+    std::size_t Value = 0, After = 0;
+    if (O.Switch() || !WordsAt(I, O.Name, Value)) continue;
+    std::int64_t V = 0;
+    if (OptionNumber(Value, E, V) && V >= O.Min && V <= O.Max) return {};
+    for (const std::string_view W : O.Words)
+      if (!W.empty() && WordsAt(Value, W, After) && After == E) return {};
+    break;
+  }
   return OptionNamed(I, E);
 }
 
@@ -1639,6 +1657,9 @@ void TsqlWriting::RewriteInto(std::string& Out, std::size_t B, std::size_t E,
       break;
     case TokKind::Punct:
       if (!Unwritten.empty() && Unwritten[I - B]) break; // around an operator that a flat call holds
+      // SQLite's delimiter of a name, which is none to the server: every token SQLite is given passes here.
+      if (X.size() == 1 && X[0] == '`')
+        throw EDatabaseError("Incorrect syntax near '`'.", 102, "42000", "SQLite", AText);
       if (X.size() == 1 && X[0] == '(') {
         if (I > B && (IsIdent(I - 1)) && !Is(I - 1, KwStarter)) {
           if (const std::size_t Close = HintList(I, E, false, AText)) {
@@ -2282,6 +2303,13 @@ std::size_t TsqlWriting::Identifier(std::string& Out, std::size_t I, std::size_t
     Out += LocalNow(); // the server's CURRENT_TIMESTAMP is local time, SQLite's is UTC
     return I;
   }
+  // The database user's name, dbo (UserWords); the login's name, which no connection to a file has, is
+  // refused.
+  if (InList<UserWords>(U) && !DotNext && !OpenNext && !(I > Base && IsPunct(I - 1, '.'))) {
+    Out += "'dbo'";
+    return I;
+  }
+  if (U == "SYSTEM_USER") Refuse(U, AText);
   if (U == "TOP") {
     const std::string_view Prev =
         I > 0 && Tok(I - 1).Kind == TokKind::Word ? Text(I - 1) : std::string_view{};

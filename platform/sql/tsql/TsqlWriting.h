@@ -206,7 +206,8 @@ protected:
 
   TsqlStatement SetStatement(std::size_t B, std::size_t E, TsqlStatement St);
   // The session option SET [I, E) as refused ("SET NOCOUNT ON"), or empty where the layer takes it: its value
-  // is the layer's own rule or changes nothing the layer does. Every option and value is decided here.
+  // is the layer's own rule or changes nothing the layer does. Every option and value is decided here, by
+  // the table SessionOptions.
   std::string RefusedSessionOption(std::size_t I, std::size_t E) const;
   // SET [B, E) as a refusal names it: its words in upper case, a sign kept on its number.
   std::string OptionNamed(std::size_t B, std::size_t E) const;
