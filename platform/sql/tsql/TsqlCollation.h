@@ -24,7 +24,8 @@ struct ServerCharTable;
 // The characters of Windows-1252 and their lower cases have even places from a table made once per locale's
 // collation; any other character has the odd place of the gap between two of those where it falls (kept in a
 // small cache per thread). Two characters of different places are in the order of their places; two of one
-// odd place are told apart only by Compare.
+// odd place are told apart only by Compare. The locale's table is made at the first Place (of any order of
+// that locale): an order that places nothing costs nothing.
 class ServerCharOrder {
 public:
   explicit ServerCharOrder(int ALocaleId);
@@ -36,7 +37,12 @@ public:
 
 private:
   int FLocaleId;
-  const ServerCharTable* FTable;
+  std::size_t FIndex; // in CollationLocales
+
+  const ServerCharTable& Table() const;
 };
+
+// Whether the table of the locale ALocaleId collates as has been made in this process.
+bool ServerCharOrderMade(int ALocaleId);
 
 } // namespace kalvero::sql
