@@ -8,9 +8,13 @@
 //  - SixDigitsAtTheEnd: 200,000 guest names LIKE '%[0-9][0-9][0-9][0-9][0-9][0-9]'.
 //  - RangesAtTheEnd: 2,000 × "æ" LIKE "%" and 1,000 × "[a-ø]" (a search text turned into a long pattern).
 //  - RangesWithin: 2,000 × "æ" LIKE "%", 1,000 × "[a-ø]", "b%" (tried from every position; no match).
+//  - UnclosedBrackets: a parameter of 10,000 "[" LIKE itself, and one of 100,000 (a search text of brackets
+//    without a "]": each "[" is an ordinary character).
 // Counters: Ratio, the median of the rounds' LIKE/GLOB times (LIKE through the layer, GLOB as a statement of
-// SQLite's own API on the same connection); LikeMs and GlobMs, their medians.
-// Target: the first three at most 2x GLOB, the 1,000-range patterns at most 3x.
+// SQLite's own API on the same connection); LikeMs and GlobMs, their medians. UnclosedBrackets has Growth,
+// the median of the rounds' times of 100,000 "[" over 10,000, and ShortMs and LongMs, their medians. Target:
+// the first three at most 2x GLOB, the 1,000-range patterns at most 3x; UnclosedBrackets' Growth at most
+// about 10 (a pattern's compilation is linear in its length).
 #include "platform/rtl/FormatSettings.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
@@ -104,6 +108,11 @@ std::int64_t RawCount(sqlite3* ADb, const std::string& ASql) {
   return N;
 }
 
+double Median(std::vector<double> V) {
+  std::sort(V.begin(), V.end());
+  return V.empty() ? 0.0 : V[V.size() / 2];
+}
+
 // Each round runs the LIKE (through the layer) and the GLOB (SQLite's own API) back to back, in alternating
 // order, and checks both counts.
 void Compare(benchmark::State& AState, const char* ATable, const std::string& ALike, const std::string& AGlob,
@@ -132,10 +141,6 @@ void Compare(benchmark::State& AState, const char* ATable, const std::string& AL
     LikeTimes.push_back(L);
     GlobTimes.push_back(G);
   }
-  const auto Median = [](std::vector<double> V) {
-    std::sort(V.begin(), V.end());
-    return V.empty() ? 0.0 : V[V.size() / 2];
-  };
   AState.counters["Ratio"] = Median(Ratios);
   AState.counters["LikeMs"] = Median(LikeTimes) * 1e3;
   AState.counters["GlobMs"] = Median(GlobTimes) * 1e3;
@@ -173,6 +178,34 @@ void RangesWithin(benchmark::State& AState) {
           "*" + Repeated("[a-\xc3\xb8]", 1000) + "b*", 0);
 }
 BENCHMARK(RangesWithin)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void UnclosedBrackets(benchmark::State& AState) {
+  SqliteConnection& C = Database().C;
+  const std::string Short(10000, '['), Long(100000, '[');
+  const auto Run = [&](const std::string& AText, double& ATime) {
+    const double Start = Seconds();
+    const TResultSet R = C.Query("SELECT CASE WHEN :V LIKE :P THEN 1 ELSE 0 END",
+                                 {{"V", Variant(AText)}, {"P", Variant(AText)}});
+    ATime = Seconds() - Start;
+    return R.Rows.at(0).at(0).AsInt64() == 1;
+  };
+  std::vector<double> Growths, ShortTimes, LongTimes;
+  for (auto _ : AState) {
+    double S = 0, L = 0;
+    if (!Run(Short, S) || !Run(Long, L)) {
+      AState.SkipWithError("a text of brackets does not match itself");
+      return;
+    }
+    AState.SetIterationTime(L);
+    Growths.push_back(L / S);
+    ShortTimes.push_back(S);
+    LongTimes.push_back(L);
+  }
+  AState.counters["Growth"] = Median(Growths);
+  AState.counters["ShortMs"] = Median(ShortTimes) * 1e3;
+  AState.counters["LongMs"] = Median(LongTimes) * 1e3;
+}
+BENCHMARK(UnclosedBrackets)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
