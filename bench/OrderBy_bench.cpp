@@ -7,7 +7,7 @@
 // TOP 3 by the key take some 200 ms at 1,000,000 rows).
 // BM_SortNamesByText sorts 20,000 rows of 78 names by a text column (SELECT Name FROM Names ORDER BY Name,
 // da-DK: æ ø å after z), so that most comparisons meet equal names, and checks the order. Measured in
-// instructions by callgrind (--toggle-collect='*BM_SortNamesByText*') against the builds of the code before.
+// instructions by callgrind (--toggle-collect='*SortNames(*') against the builds of the code before.
 // Target: at most what it cost before the text order's comparison took the locale's settings per call.
 #include "platform/rtl/FormatSettings.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
@@ -125,6 +125,15 @@ void BM_CursorFirstRowByIntKey(benchmark::State& AState) {
 }
 BENCHMARK(BM_CursorFirstRowByIntKey)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// One sort, checked: a function of its own, so that callgrind counts it alone.
+[[gnu::noinline]] bool SortNames(SqliteConnection& AC, const std::vector<std::string>& AExpected) {
+  const TResultSet R = AC.Query("SELECT Name FROM Names ORDER BY Name");
+  bool Right = R.Rows.size() == AExpected.size();
+  for (std::size_t I = 0; Right && I < AExpected.size(); ++I)
+    Right = R.Rows[I].at(0).AsString() == AExpected[I];
+  return Right;
+}
+
 void BM_SortNamesByText(benchmark::State& AState) {
   SetFormatSettings(TFormatSettings::ForLocale(1030));
   const auto C = Connect(10000);
@@ -132,16 +141,11 @@ void BM_SortNamesByText(benchmark::State& AState) {
   for (int I = 0; I < NamesRows; ++I) ++Count[NameOfRow(I)];
   std::vector<std::string> Expected;
   for (int K = 0; K < NamesDistinct; ++K) Expected.insert(Expected.end(), Count[K], SortedName(K));
-  for (auto _ : AState) {
-    const TResultSet R = C->Query("SELECT Name FROM Names ORDER BY Name");
-    bool Right = R.Rows.size() == Expected.size();
-    for (std::size_t I = 0; Right && I < Expected.size(); ++I)
-      Right = R.Rows[I].at(0).AsString() == Expected[I];
-    if (!Right) {
+  for (auto _ : AState)
+    if (!SortNames(*C, Expected)) {
       AState.SkipWithError("the names are not in da-DK's order");
       return;
     }
-  }
 }
 BENCHMARK(BM_SortNamesByText)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -113,8 +114,32 @@ double Median(std::vector<double> V) {
   return V.empty() ? 0.0 : V[V.size() / 2];
 }
 
-// Each round runs the LIKE (through the layer) and the GLOB (SQLite's own API) back to back, in alternating
-// order, and checks both counts.
+// Rounds of two timed runs, each checking its answer, in alternating order; the iteration's time is the first
+// one's. Counters: ARatio, the median of the rounds' first/second times, and AMs's two, their medians in ms.
+template <typename F, typename G>
+void Rounds(benchmark::State& AState, F AFirst, G ASecond, const char* ARatio,
+            const std::array<const char*, 2>& AMs, const char* AWrong) {
+  std::vector<double> Ratios, FirstTimes, SecondTimes;
+  bool InOrder = true;
+  for (auto _ : AState) {
+    double A = 0, B = 0;
+    const bool Right = InOrder ? AFirst(A) && ASecond(B) : ASecond(B) && AFirst(A);
+    if (!Right) {
+      AState.SkipWithError(AWrong);
+      return;
+    }
+    InOrder = !InOrder;
+    AState.SetIterationTime(A);
+    Ratios.push_back(A / B);
+    FirstTimes.push_back(A);
+    SecondTimes.push_back(B);
+  }
+  AState.counters[ARatio] = Median(Ratios);
+  AState.counters[AMs[0]] = Median(FirstTimes) * 1e3;
+  AState.counters[AMs[1]] = Median(SecondTimes) * 1e3;
+}
+
+// The LIKE through the layer against the GLOB through SQLite's own API, each checking its count.
 void Compare(benchmark::State& AState, const char* ATable, const std::string& ALike, const std::string& AGlob,
              std::int64_t AExpected) {
   SqliteConnection& C = Database().C;
@@ -126,24 +151,10 @@ void Compare(benchmark::State& AState, const char* ATable, const std::string& AL
     ATime = Seconds() - Start;
     return N == AExpected;
   };
-  std::vector<double> Ratios, LikeTimes, GlobTimes;
-  bool LikeFirst = true;
-  for (auto _ : AState) {
-    double L = 0, G = 0;
-    const bool Right = LikeFirst ? Run(true, L) && Run(false, G) : Run(false, G) && Run(true, L);
-    if (!Right) {
-      AState.SkipWithError("a count is not the one expected");
-      return;
-    }
-    LikeFirst = !LikeFirst;
-    AState.SetIterationTime(L);
-    Ratios.push_back(L / G);
-    LikeTimes.push_back(L);
-    GlobTimes.push_back(G);
-  }
-  AState.counters["Ratio"] = Median(Ratios);
-  AState.counters["LikeMs"] = Median(LikeTimes) * 1e3;
-  AState.counters["GlobMs"] = Median(GlobTimes) * 1e3;
+  Rounds(
+      AState, [&](double& ATime) { return Run(true, ATime); },
+      [&](double& ATime) { return Run(false, ATime); }, "Ratio", {"LikeMs", "GlobMs"},
+      "a count is not the one expected");
 }
 
 std::string Repeated(const std::string& S, int N) {
@@ -181,29 +192,18 @@ BENCHMARK(RangesWithin)->UseManualTime()->Iterations(30)->Unit(benchmark::kMilli
 
 void UnclosedBrackets(benchmark::State& AState) {
   SqliteConnection& C = Database().C;
-  const std::string Short(10000, '['), Long(100000, '[');
-  const auto Run = [&](const std::string& AText, double& ATime) {
+  const auto Run = [&](std::size_t ALength, double& ATime) {
+    const std::string Text(ALength, '[');
     const double Start = Seconds();
     const TResultSet R = C.Query("SELECT CASE WHEN :V LIKE :P THEN 1 ELSE 0 END",
-                                 {{"V", Variant(AText)}, {"P", Variant(AText)}});
+                                 {{"V", Variant(Text)}, {"P", Variant(Text)}});
     ATime = Seconds() - Start;
     return R.Rows.at(0).at(0).AsInt64() == 1;
   };
-  std::vector<double> Growths, ShortTimes, LongTimes;
-  for (auto _ : AState) {
-    double S = 0, L = 0;
-    if (!Run(Short, S) || !Run(Long, L)) {
-      AState.SkipWithError("a text of brackets does not match itself");
-      return;
-    }
-    AState.SetIterationTime(L);
-    Growths.push_back(L / S);
-    ShortTimes.push_back(S);
-    LongTimes.push_back(L);
-  }
-  AState.counters["Growth"] = Median(Growths);
-  AState.counters["ShortMs"] = Median(ShortTimes) * 1e3;
-  AState.counters["LongMs"] = Median(LongTimes) * 1e3;
+  Rounds(
+      AState, [&](double& ATime) { return Run(100000, ATime); },
+      [&](double& ATime) { return Run(10000, ATime); }, "Growth", {"LongMs", "ShortMs"},
+      "a text of brackets does not match itself");
 }
 BENCHMARK(UnclosedBrackets)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
