@@ -144,14 +144,14 @@ CharTables& Tables() {
 
 ServerCharOrder::ServerCharOrder(int ALocaleId) : FLocaleId(ALocaleId), FIndex(CollationIndex(ALocaleId)) {}
 
-const ServerCharTable& ServerCharOrder::Table() const {
+void ServerCharOrder::Prepare() {
+  if (FTable != nullptr) return;
   CharTables& T = Tables();
-  if (const ServerCharTable* Made = T.Ready[FIndex].load(std::memory_order_acquire)) return *Made;
   std::call_once(T.Made[FIndex], [&] {
     T.Owned[FIndex] = std::make_unique<const ServerCharTable>(CollationLocales[FIndex].LocaleId);
     T.Ready[FIndex].store(T.Owned[FIndex].get(), std::memory_order_release);
   });
-  return *T.Owned[FIndex];
+  FTable = T.Owned[FIndex].get();
 }
 
 bool ServerCharOrderMade(int ALocaleId) {
@@ -159,8 +159,7 @@ bool ServerCharOrderMade(int ALocaleId) {
 }
 
 std::uint32_t ServerCharOrder::Place(char32_t C) const {
-  const ServerCharTable& Table = this->Table();
-  if (C < 0x100) return Table.Low[C];
+  if (C < 0x100) return FTable->Low[C];
   // Characters outside the table, each placed by a search of the table; a slot holds the last one of its
   // hash.
   struct Slot {
@@ -170,7 +169,7 @@ std::uint32_t ServerCharOrder::Place(char32_t C) const {
   };
   thread_local std::array<Slot, 256> Cache;
   Slot& S = Cache[(C ^ (C >> 8)) & 0xFF];
-  if (S.Table != &Table || S.C != C) S = Slot{&Table, C, Table.PlaceOf(C)};
+  if (S.Table != FTable || S.C != C) S = Slot{FTable, C, FTable->PlaceOf(C)};
   return S.Place;
 }
 

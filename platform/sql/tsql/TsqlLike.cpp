@@ -83,6 +83,7 @@ TsqlLikePattern::TsqlLikePattern(std::string_view APattern, std::optional<char32
   for (Range& R : FRanges) {
     R.UnitNumbers = IsUnit(R.Lo) || IsUnit(R.Hi);
     if (R.Lo == R.Hi || R.UnitNumbers) continue;
+    if (!FPlaces) FOrder.Prepare(); // the first range placed in the text order
     FPlaces = true;
     for (const char32_t E : {R.Lo, R.Hi})
       if (const std::uint32_t Place = FOrder.Place(E); Place % 2 == 1) FEnds.push_back(End{Place, E});
