@@ -5,6 +5,11 @@
 // connection is open before timing starts; a statement's translation is kept after its first run.
 // Target: each case costs the same at 1,000,000 rows as at 10,000 (at most 1.5x; sorting every row made
 // TOP 3 by the key take some 200 ms at 1,000,000 rows).
+// BM_SortNamesByText sorts 20,000 rows of 78 names by a text column (SELECT Name FROM Names ORDER BY Name,
+// da-DK: æ ø å after z), so that most comparisons meet equal names, and checks the order. Measured in
+// instructions by callgrind (--toggle-collect='*SortNames(*') against the builds of the code before.
+// Target: at most what it cost before the text order's comparison took the locale's settings per call.
+#include "platform/rtl/FormatSettings.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +26,24 @@ namespace {
 using namespace kalvero;
 using namespace kalvero::sql;
 
+// Name K of the 78 the names' table holds, in da-DK's order by K: a first letter of the Danish alphabet and
+// one of three endings.
+std::string SortedName(int K) {
+  static const char* const Letters[] = {"A", "B", "C", "D", "E", "F",        "G",        "H",       "I",
+                                        "J", "K", "L", "M", "N", "O",        "P",        "R",       "S",
+                                        "T", "U", "V", "Y", "Z", "\xc3\x86", "\xc3\x98", "\xc3\x85"};
+  static const char* const Endings[] = {"berg", "holm", "lund"};
+  return std::string(Letters[K / 3]) + Endings[K % 3];
+}
+constexpr int NamesRows = 20000, NamesDistinct = 78;
+// The name of row I, the names scattered over the rows.
+int NameOfRow(int I) {
+  return I * 31 % NamesDistinct;
+}
+
 // A database of ARows rows, made once for every run, in a folder of its own removed at the end. Row I has
-// Id I and a datetime I minutes after 2000-01-01, so that both orders are the same.
+// Id I and a datetime I minutes after 2000-01-01, so that both orders are the same. Its table Names has
+// NamesRows rows of the names above.
 struct BenchDatabase {
   std::filesystem::path Dir;
   std::string File;
@@ -42,6 +63,12 @@ struct BenchDatabase {
                     "' minutes'), 'name ' || I FROM N",
                     {Variant(ARows)});
     C.ExecuteNative("CREATE INDEX IxBigAt ON Big (At)");
+    C.ExecuteNative(
+        "CREATE TABLE Names (Id int NOT NULL PRIMARY KEY, Name varchar(20) COLLATE NOCASE NOT NULL)");
+    C.BeginTransaction();
+    for (int I = 0; I < NamesRows; ++I)
+      C.ExecuteNative("INSERT INTO Names VALUES (?1, ?2)", {Variant(I), Variant(SortedName(NameOfRow(I)))});
+    C.Commit();
   }
   ~BenchDatabase() {
     std::error_code Ec;
@@ -97,6 +124,30 @@ void BM_CursorFirstRowByIntKey(benchmark::State& AState) {
   }
 }
 BENCHMARK(BM_CursorFirstRowByIntKey)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// One sort, checked: a function of its own, so that callgrind counts it alone.
+[[gnu::noinline]] bool SortNames(SqliteConnection& AC, const std::vector<std::string>& AExpected) {
+  const TResultSet R = AC.Query("SELECT Name FROM Names ORDER BY Name");
+  bool Right = R.Rows.size() == AExpected.size();
+  for (std::size_t I = 0; Right && I < AExpected.size(); ++I)
+    Right = R.Rows[I].at(0).AsString() == AExpected[I];
+  return Right;
+}
+
+void BM_SortNamesByText(benchmark::State& AState) {
+  SetFormatSettings(TFormatSettings::ForLocale(1030));
+  const auto C = Connect(10000);
+  std::vector<int> Count(NamesDistinct);
+  for (int I = 0; I < NamesRows; ++I) ++Count[NameOfRow(I)];
+  std::vector<std::string> Expected;
+  for (int K = 0; K < NamesDistinct; ++K) Expected.insert(Expected.end(), Count[K], SortedName(K));
+  for (auto _ : AState)
+    if (!SortNames(*C, Expected)) {
+      AState.SkipWithError("the names are not in da-DK's order");
+      return;
+    }
+}
+BENCHMARK(BM_SortNamesByText)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,9 +8,13 @@
 //  - SixDigitsAtTheEnd: 200,000 guest names LIKE '%[0-9][0-9][0-9][0-9][0-9][0-9]'.
 //  - RangesAtTheEnd: 2,000 × "æ" LIKE "%" and 1,000 × "[a-ø]" (a search text turned into a long pattern).
 //  - RangesWithin: 2,000 × "æ" LIKE "%", 1,000 × "[a-ø]", "b%" (tried from every position; no match).
+//  - UnclosedBrackets: a parameter of 10,000 "[" LIKE itself, and one of 100,000 (a search text of brackets
+//    without a "]": each "[" is an ordinary character).
 // Counters: Ratio, the median of the rounds' LIKE/GLOB times (LIKE through the layer, GLOB as a statement of
-// SQLite's own API on the same connection); LikeMs and GlobMs, their medians.
-// Target: the first three at most 2x GLOB, the 1,000-range patterns at most 3x.
+// SQLite's own API on the same connection); LikeMs and GlobMs, their medians. UnclosedBrackets has Growth,
+// the median of the rounds' times of 100,000 "[" over 10,000, and ShortMs and LongMs, their medians. Target:
+// the first three at most 2x GLOB, the 1,000-range patterns at most 3x; UnclosedBrackets' Growth at most
+// about 10 (a pattern's compilation is linear in its length).
 #include "platform/rtl/FormatSettings.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 
@@ -18,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -104,8 +109,37 @@ std::int64_t RawCount(sqlite3* ADb, const std::string& ASql) {
   return N;
 }
 
-// Each round runs the LIKE (through the layer) and the GLOB (SQLite's own API) back to back, in alternating
-// order, and checks both counts.
+double Median(std::vector<double> V) {
+  std::sort(V.begin(), V.end());
+  return V.empty() ? 0.0 : V[V.size() / 2];
+}
+
+// Rounds of two timed runs, each checking its answer, in alternating order; the iteration's time is the first
+// one's. Counters: ARatio, the median of the rounds' first/second times, and AMs's two, their medians in ms.
+template <typename F, typename G>
+void Rounds(benchmark::State& AState, F AFirst, G ASecond, const char* ARatio,
+            const std::array<const char*, 2>& AMs, const char* AWrong) {
+  std::vector<double> Ratios, FirstTimes, SecondTimes;
+  bool InOrder = true;
+  for (auto _ : AState) {
+    double A = 0, B = 0;
+    const bool Right = InOrder ? AFirst(A) && ASecond(B) : ASecond(B) && AFirst(A);
+    if (!Right) {
+      AState.SkipWithError(AWrong);
+      return;
+    }
+    InOrder = !InOrder;
+    AState.SetIterationTime(A);
+    Ratios.push_back(A / B);
+    FirstTimes.push_back(A);
+    SecondTimes.push_back(B);
+  }
+  AState.counters[ARatio] = Median(Ratios);
+  AState.counters[AMs[0]] = Median(FirstTimes) * 1e3;
+  AState.counters[AMs[1]] = Median(SecondTimes) * 1e3;
+}
+
+// The LIKE through the layer against the GLOB through SQLite's own API, each checking its count.
 void Compare(benchmark::State& AState, const char* ATable, const std::string& ALike, const std::string& AGlob,
              std::int64_t AExpected) {
   SqliteConnection& C = Database().C;
@@ -117,28 +151,10 @@ void Compare(benchmark::State& AState, const char* ATable, const std::string& AL
     ATime = Seconds() - Start;
     return N == AExpected;
   };
-  std::vector<double> Ratios, LikeTimes, GlobTimes;
-  bool LikeFirst = true;
-  for (auto _ : AState) {
-    double L = 0, G = 0;
-    const bool Right = LikeFirst ? Run(true, L) && Run(false, G) : Run(false, G) && Run(true, L);
-    if (!Right) {
-      AState.SkipWithError("a count is not the one expected");
-      return;
-    }
-    LikeFirst = !LikeFirst;
-    AState.SetIterationTime(L);
-    Ratios.push_back(L / G);
-    LikeTimes.push_back(L);
-    GlobTimes.push_back(G);
-  }
-  const auto Median = [](std::vector<double> V) {
-    std::sort(V.begin(), V.end());
-    return V.empty() ? 0.0 : V[V.size() / 2];
-  };
-  AState.counters["Ratio"] = Median(Ratios);
-  AState.counters["LikeMs"] = Median(LikeTimes) * 1e3;
-  AState.counters["GlobMs"] = Median(GlobTimes) * 1e3;
+  Rounds(
+      AState, [&](double& ATime) { return Run(true, ATime); },
+      [&](double& ATime) { return Run(false, ATime); }, "Ratio", {"LikeMs", "GlobMs"},
+      "a count is not the one expected");
 }
 
 std::string Repeated(const std::string& S, int N) {
@@ -173,6 +189,23 @@ void RangesWithin(benchmark::State& AState) {
           "*" + Repeated("[a-\xc3\xb8]", 1000) + "b*", 0);
 }
 BENCHMARK(RangesWithin)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void UnclosedBrackets(benchmark::State& AState) {
+  SqliteConnection& C = Database().C;
+  const auto Run = [&](std::size_t ALength, double& ATime) {
+    const std::string Text(ALength, '[');
+    const double Start = Seconds();
+    const TResultSet R = C.Query("SELECT CASE WHEN :V LIKE :P THEN 1 ELSE 0 END",
+                                 {{"V", Variant(Text)}, {"P", Variant(Text)}});
+    ATime = Seconds() - Start;
+    return R.Rows.at(0).at(0).AsInt64() == 1;
+  };
+  Rounds(
+      AState, [&](double& ATime) { return Run(100000, ATime); },
+      [&](double& ATime) { return Run(10000, ATime); }, "Growth", {"LongMs", "ShortMs"},
+      "a text of brackets does not match itself");
+}
+BENCHMARK(UnclosedBrackets)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,28 +28,14 @@ template <typename F> std::string MapCodePoints(std::string_view S, F AMap) {
   return out;
 }
 
-const char* CollatorLocale(int ALocaleId) {
-  switch (ALocaleId) {
-  case 1053:
-    return "sv";
-  case 1044:
-    return "nb";
-  case 1033:
-    return "en_US";
-  case 2057:
-    return "en_GB";
-  default:
-    return "da";
-  }
-}
-
 // Collators are not shared between threads; each thread keeps its own per locale and strength.
 icu::Collator* CollatorFor(int ALocaleId, bool AIgnoreCase) {
   thread_local std::map<std::pair<int, bool>, std::unique_ptr<icu::Collator>> cache;
   auto& slot = cache[{ALocaleId, AIgnoreCase}];
   if (!slot) {
     UErrorCode status = U_ZERO_ERROR;
-    slot.reset(icu::Collator::createInstance(icu::Locale(CollatorLocale(ALocaleId)), status));
+    slot.reset(icu::Collator::createInstance(
+        icu::Locale(CollationLocales[CollationIndex(ALocaleId)].CollatorName), status));
     if (U_FAILURE(status) || !slot) {
       status = U_ZERO_ERROR;
       slot.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
@@ -127,10 +113,10 @@ int AnsiCompareText(std::string_view S1, std::string_view S2, int ALocaleId) {
   return Collate(S1, S2, ALocaleId, true);
 }
 int AnsiCompareStr(std::string_view S1, std::string_view S2) {
-  return AnsiCompareStr(S1, S2, GetFormatSettings().LocaleId);
+  return AnsiCompareStr(S1, S2, FormatLocaleId());
 }
 int AnsiCompareText(std::string_view S1, std::string_view S2) {
-  return AnsiCompareText(S1, S2, GetFormatSettings().LocaleId);
+  return AnsiCompareText(S1, S2, FormatLocaleId());
 }
 
 std::string Utf8ToUtf16LE(std::string_view S) {

@@ -7,10 +7,28 @@
 //  - Ordering uses the ICU collator of the configured locale (æ ø å after z in Danish and Norwegian).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kalvero {
+
+// The locales whose text order the system knows, each a Windows locale identifier and its collator's name:
+// every order and table kept per locale takes its locales from here. An identifier not listed collates as
+// the first (da-DK).
+struct TCollationLocale {
+  int LocaleId;
+  const char* CollatorName;
+};
+inline constexpr std::array<TCollationLocale, 5> CollationLocales = {
+    {{1030, "da"}, {1053, "sv"}, {1044, "nb"}, {1033, "en_US"}, {2057, "en_GB"}}};
+// The index in CollationLocales of the locale ALocaleId collates as.
+constexpr std::size_t CollationIndex(int ALocaleId) {
+  for (std::size_t I = 0; I < CollationLocales.size(); ++I)
+    if (CollationLocales[I].LocaleId == ALocaleId) return I;
+  return 0;
+}
 
 std::string AnsiLowerCase(std::string_view S);
 std::string AnsiUpperCase(std::string_view S);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,15 +46,25 @@ int CompareServerEqual(std::string_view A, std::string_view B) {
   return 0;
 }
 
+namespace {
+
+// The order of two texts that are not equal (AEqual, their CompareServerEqual, is not 0).
+int CompareUnequal(std::string_view A, std::string_view B, int AEqual, int ALocaleId) {
+  const int Locale = AnsiCompareStr(AnsiLowerCase(TrimBlanks(A)), AnsiLowerCase(TrimBlanks(B)), ALocaleId);
+  return Locale != 0 ? (Locale < 0 ? -1 : 1) : AEqual;
+}
+
+} // namespace
+
+// Equal texts, the most of a sort's comparisons where values repeat, need no locale.
 int CompareServerOrder(std::string_view A, std::string_view B) {
-  return CompareServerOrder(A, B, GetFormatSettings().LocaleId);
+  const int Equal = CompareServerEqual(A, B);
+  return Equal == 0 ? 0 : CompareUnequal(A, B, Equal, FormatLocaleId());
 }
 
 int CompareServerOrder(std::string_view A, std::string_view B, int ALocaleId) {
   const int Equal = CompareServerEqual(A, B);
-  if (Equal == 0) return 0;
-  const int Locale = AnsiCompareStr(AnsiLowerCase(TrimBlanks(A)), AnsiLowerCase(TrimBlanks(B)), ALocaleId);
-  return Locale != 0 ? (Locale < 0 ? -1 : 1) : Equal;
+  return Equal == 0 ? 0 : CompareUnequal(A, B, Equal, ALocaleId);
 }
 
 // The characters a varchar holds, in the order of one locale: U+0000 to U+00FF, the characters of
@@ -116,20 +127,36 @@ struct ServerCharTable {
 
 namespace {
 
-// One table per collation: an identifier of another locale collates as da-DK (AnsiCompareStr).
-const ServerCharTable& CharTableFor(int ALocaleId) {
-  static constexpr std::array<int, 5> Locales = {1030, 1053, 1044, 1033, 2057};
-  static std::array<std::once_flag, Locales.size()> Made;
-  static std::array<std::unique_ptr<const ServerCharTable>, Locales.size()> Tables;
-  const auto It = std::find(Locales.begin(), Locales.end(), ALocaleId);
-  const std::size_t I = It == Locales.end() ? 0 : static_cast<std::size_t>(It - Locales.begin());
-  std::call_once(Made[I], [&] { Tables[I] = std::make_unique<const ServerCharTable>(Locales[I]); });
-  return *Tables[I];
+// One table per collation, made when a range first needs it (a LIKE without one never does). A failure to
+// make it (std::bad_alloc) leaves it to the next caller.
+struct CharTables {
+  std::array<std::once_flag, CollationLocales.size()> Made;
+  std::array<std::unique_ptr<const ServerCharTable>, CollationLocales.size()> Owned;
+  std::array<std::atomic<const ServerCharTable*>, CollationLocales.size()> Ready{};
+};
+
+CharTables& Tables() {
+  static CharTables T;
+  return T;
 }
 
 } // namespace
 
-ServerCharOrder::ServerCharOrder(int ALocaleId) : FLocaleId(ALocaleId), FTable(&CharTableFor(ALocaleId)) {}
+ServerCharOrder::ServerCharOrder(int ALocaleId) : FLocaleId(ALocaleId), FIndex(CollationIndex(ALocaleId)) {}
+
+void ServerCharOrder::Prepare() {
+  if (FTable != nullptr) return;
+  CharTables& T = Tables();
+  std::call_once(T.Made[FIndex], [&] {
+    T.Owned[FIndex] = std::make_unique<const ServerCharTable>(CollationLocales[FIndex].LocaleId);
+    T.Ready[FIndex].store(T.Owned[FIndex].get(), std::memory_order_release);
+  });
+  FTable = T.Owned[FIndex].get();
+}
+
+bool ServerCharOrderMade(int ALocaleId) {
+  return Tables().Ready[CollationIndex(ALocaleId)].load(std::memory_order_acquire) != nullptr;
+}
 
 std::uint32_t ServerCharOrder::Place(char32_t C) const {
   if (C < 0x100) return FTable->Low[C];

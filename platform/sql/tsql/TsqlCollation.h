@@ -24,19 +24,27 @@ struct ServerCharTable;
 // The characters of Windows-1252 and their lower cases have even places from a table made once per locale's
 // collation; any other character has the odd place of the gap between two of those where it falls (kept in a
 // small cache per thread). Two characters of different places are in the order of their places; two of one
-// odd place are told apart only by Compare.
+// odd place are told apart only by Compare. The locale's table is made by the first Prepare of an order of
+// that locale: one that places nothing costs nothing.
 class ServerCharOrder {
 public:
   explicit ServerCharOrder(int ALocaleId);
   int LocaleId() const { return FLocaleId; }
-  // C is no surrogate unit.
+  // Takes the locale's table, made now if no order of that locale has been prepared before (it may throw
+  // std::bad_alloc). Place needs it.
+  void Prepare();
+  // After Prepare; C is no surrogate unit.
   std::uint32_t Place(char32_t C) const;
   // CompareServerOrder of the two characters' texts.
   int Compare(char32_t A, char32_t B) const;
 
 private:
   int FLocaleId;
-  const ServerCharTable* FTable;
+  std::size_t FIndex;                      // in CollationLocales
+  const ServerCharTable* FTable = nullptr; // once prepared
 };
+
+// Whether the table of the locale ALocaleId collates as has been made in this process.
+bool ServerCharOrderMade(int ALocaleId);
 
 } // namespace kalvero::sql

@@ -37,6 +37,9 @@ std::u32string Units(std::string_view AText) {
 TsqlLikePattern::TsqlLikePattern(std::string_view APattern, std::optional<char32_t> AEscape)
     : FEscape(AEscape ? std::optional(AnsiLowerChar(*AEscape)) : std::nullopt), FOrder(FormatLocaleId()) {
   const std::u32string P = Units(APattern);
+  // A "[" is a class's start only where a "]" follows it, which the last "]" tells in one step: a pattern of
+  // many "[" without a "]" is compiled in one pass, and a class's search for its "]" reads only its members.
+  const std::size_t LastClose = P.rfind(U']');
   for (std::size_t I = 0; I < P.size(); ++I) {
     const char32_t C = P[I];
     if (FEscape && C == *FEscape && I + 1 < P.size()) {
@@ -50,11 +53,11 @@ TsqlLikePattern::TsqlLikePattern(std::string_view APattern, std::optional<char32
       std::size_t Close = I + 1;
       if (Close < P.size() && P[Close] == U'^') ++Close;
       if (Close < P.size()) ++Close; // the first member may be "]"
-      while (Close < P.size() && P[Close] != U']') ++Close;
-      if (Close >= P.size()) {
+      if (LastClose == std::u32string::npos || LastClose < Close) {
         FPieces.push_back(Piece{Piece::Lit, false, C});
         continue;
       }
+      while (P[Close] != U']') ++Close;
       Piece Cls{Piece::Class};
       std::size_t J = I + 1;
       if (P[J] == U'^' && J + 1 < Close) {
@@ -80,6 +83,7 @@ TsqlLikePattern::TsqlLikePattern(std::string_view APattern, std::optional<char32
   for (Range& R : FRanges) {
     R.UnitNumbers = IsUnit(R.Lo) || IsUnit(R.Hi);
     if (R.Lo == R.Hi || R.UnitNumbers) continue;
+    if (!FPlaces) FOrder.Prepare(); // the first range placed in the text order
     FPlaces = true;
     for (const char32_t E : {R.Lo, R.Hi})
       if (const std::uint32_t Place = FOrder.Place(E); Place % 2 == 1) FEnds.push_back(End{Place, E});

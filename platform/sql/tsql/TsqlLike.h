@@ -16,8 +16,8 @@
 namespace kalvero::sql {
 
 // A pattern compiled once for many values: its ranges' ends are placed in the text order of the locale
-// configured when it is made, so that a range test is two comparisons of integers. Its size is linear in the
-// pattern's; a match costs at most the value's length times the pattern's.
+// configured when it is made, so that a range test is two comparisons of integers. Its size and the time to
+// make it are linear in the pattern's; a match costs at most the value's length times the pattern's.
 class TsqlLikePattern {
 public:
   TsqlLikePattern(std::string_view APattern, std::optional<char32_t> AEscape);

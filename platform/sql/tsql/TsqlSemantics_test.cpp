@@ -10,6 +10,7 @@
 #include "platform/sql/sqlite/ProductDatabase.h"
 #include "platform/sql/sqlite/SqliteFunctions.h"
 #include "platform/sql/tsql/TsqlCollation.h"
+#include "platform/sql/tsql/TsqlLike.h"
 #include "platform/sql/tsql/TsqlSemanticsFixture.h"
 #include "platform/sql/tsql/TsqlTranslateCommon.h"
 
@@ -19,7 +20,10 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <tuple>
 
 namespace kalvero::sql {
@@ -930,8 +934,7 @@ TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
   // The rows' numbers, as Outcome lists them.
   const auto Listed = [](const std::string& S) { return S.empty() ? S : S.substr(1); };
   const TFormatSettings Saved = GetFormatSettings();
-  for (const auto& [Locale, Name] : {std::pair(1030, "da"), std::pair(1053, "sv"), std::pair(1044, "nb"),
-                                     std::pair(1033, "en_US"), std::pair(2057, "en_GB")}) {
+  for (const auto& [Locale, Name] : CollationLocales) {
     SetFormatSettings(TFormatSettings::ForLocale(Locale));
     const CollatorOracle Oracle(Name);
     ASSERT_TRUE(Oracle.Usable()) << Name;
@@ -975,6 +978,124 @@ TEST_F(Semantics, LikeRangesHoldWhatTheTextOrderPutsBetweenTheirEnds) {
               Locale == 1033 || Locale == 2057 ? "1" : "0");
   }
   SetFormatSettings(Saved);
+}
+
+// The server's LIKE tried every way, by its rules as written here: "%" takes any units, "_" one; the escape
+// character makes the next one ordinary; a "[" opens a class where a "]" follows past an optional "^" and the
+// first member (which may be "]"), else it is itself; a class's "x-y" (not at its end) holds what AOracle's
+// order puts between x and y; letters compare in lower case.
+bool OracleLike(std::u16string_view V, std::u16string_view P, char16_t AEscape,
+                const CollatorOracle& AOracle) {
+  if (P.empty()) return V.empty();
+  if (P[0] == u'%') {
+    for (std::size_t K = 0; K <= V.size(); ++K)
+      if (OracleLike(V.substr(K), P.substr(1), AEscape, AOracle)) return true;
+    return false;
+  }
+  if (V.empty()) return false;
+  const char16_t X = static_cast<char16_t>(u_tolower(V[0]));
+  std::size_t Used = 1;
+  bool Match = false;
+  if (P[0] == u'_') {
+    Match = true;
+  } else if (P[0] == AEscape && P.size() > 1) {
+    Match = X == u_tolower(P[1]);
+    Used = 2;
+  } else if (const std::size_t First = P[0] == u'[' && P.size() > 1 && P[1] == u'^' ? 2 : 1,
+             Close = P[0] == u'[' ? P.find(u']', First + 1) : std::u16string_view::npos;
+             Close != std::u16string_view::npos) {
+    for (std::size_t J = First; J < Close && !Match; ++J) {
+      const char16_t Lo = static_cast<char16_t>(u_tolower(P[J]));
+      if (J + 2 < Close && P[J + 1] == u'-')
+        Match = AOracle.InRange(X, Lo, static_cast<char16_t>(u_tolower(P[J += 2])));
+      else
+        Match = X == Lo;
+    }
+    Match = Match != (First == 2);
+    Used = Close + 1;
+  } else {
+    Match = X == u_tolower(P[0]);
+  }
+  return Match && OracleLike(V.substr(1), P.substr(Used), AEscape, AOracle);
+}
+
+// Generated patterns of the characters that make classes, ranges and wildcards, and letters in both cases
+// (æ and å after z in da-DK), against values of the same characters, with and without a varchar value's
+// trailing blanks ignored: the compiled pattern matches what the rules match.
+TEST(ServerLike, GeneratedPatternsMatchWhatTheRulesMatch) {
+  const TFormatSettings Saved = GetFormatSettings();
+  SetFormatSettings(TFormatSettings::ForLocale(1030));
+  const CollatorOracle Oracle("da");
+  ASSERT_TRUE(Oracle.Usable());
+  const std::u16string Alphabet = u"[[]]^-%_!aBczÆå ";
+  std::mt19937 Random(20261218);
+  const auto Pick = [&](std::size_t AMax) {
+    return std::uniform_int_distribution<std::size_t>(0, AMax)(Random);
+  };
+  const auto Text = [&](std::size_t AMax) {
+    std::u16string S(Pick(AMax), u' ');
+    for (char16_t& C : S) C = Alphabet[Pick(Alphabet.size() - 1)];
+    return S;
+  };
+  // A value made after a pattern, so that many match it: a "%" takes up to two characters, a "[" that a "]"
+  // follows often one character for all it holds, any other one itself or, at times, another one.
+  const auto After = [&](std::u16string_view P) {
+    std::u16string V;
+    for (std::size_t I = 0; I < P.size(); ++I) {
+      const std::size_t Roll = Pick(3), Close = P.find(u']', I + 2);
+      if (P[I] == u'%') {
+        V += Text(2);
+      } else if (P[I] == u'[' && Roll < 2 && Close != std::u16string_view::npos) {
+        V += Alphabet[Pick(Alphabet.size() - 1)];
+        I = Close;
+      } else {
+        V += Roll == 3 ? Alphabet[Pick(Alphabet.size() - 1)] : P[I];
+      }
+    }
+    return V;
+  };
+  const auto Utf8 = [](std::u16string_view S) {
+    std::string R;
+    for (const char16_t C : S) R += utf8::Encode(C);
+    return R;
+  };
+  int Matched = 0;
+  for (int N = 0; N < 20000; ++N) {
+    const std::u16string P = Text(9), V = N % 4 == 0 ? Text(6) : After(P);
+    const bool Blanks = N % 2 == 1;
+    std::u16string_view Trimmed = V;
+    while (Blanks && !Trimmed.empty() && Trimmed.back() == u' ') Trimmed.remove_suffix(1);
+    const bool Expected = OracleLike(V, P, u'!', Oracle) || OracleLike(Trimmed, P, u'!', Oracle);
+    Matched += Expected;
+    ASSERT_EQ(TsqlLike(Utf8(V), Utf8(P), U'!', Blanks), Expected)
+        << "'" << Utf8(V) << "' LIKE '" << Utf8(P) << "' ESCAPE '!'" << (Blanks ? ", blanks ignored" : "");
+  }
+  EXPECT_GT(Matched, 500); // the cases are not all misses
+  SetFormatSettings(Saved);
+}
+
+// A LIKE without a range places no character: the locale's table of the text order is made by the first
+// range only. The child runs the test afresh, so nothing before it made the table.
+using ServerLikeDeathTest = Semantics;
+TEST_F(ServerLikeDeathTest, TheTextOrdersTableIsMadeByTheFirstRange) {
+  const std::string Style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int Locale = FormatLocaleId();
+        int Failed = ServerCharOrderMade(Locale) ? 1 : 0;
+        if (!Failed && Outcome("SELECT Number FROM Staff WHERE Name LIKE '%[%]%' OR Name LIKE '[^b]_e' OR "
+                               "Name LIKE 'z[oe' OR Name LIKE 'ZO%' ORDER BY Number") != "1;3;4")
+          Failed = 2;
+        if (!Failed && ServerCharOrderMade(Locale)) Failed = 3;
+        if (!Failed && Outcome("SELECT Number FROM Staff WHERE Name LIKE '[a-b]%' ORDER BY Number") != "2;3")
+          Failed = 4;
+        if (!Failed && !ServerCharOrderMade(Locale)) Failed = 5;
+        TearDown();
+        std::exit(Failed);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, Style);
 }
 
 // A value meets a column, variable or expression of another type: the server converts it to the type of
