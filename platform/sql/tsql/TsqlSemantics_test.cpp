@@ -1341,6 +1341,78 @@ TEST_F(Semantics, EachColumnDefaultStoresTheServersValueOrIsRefusedByName) {
     }
 }
 
+// A column's DEFAULT that is a constant is converted to the column's type as the server converts it at each
+// insert: for every type of the layer's table and a set of literals, the row that takes the default stores
+// (read with SQLite's own API) what an INSERT of the same literal into such a column without a default
+// stores, in CREATE TABLE (as written) and ALTER TABLE ADD (in parentheses of its own). Where that INSERT
+// fails, the definition is refused by name: the server's error would come only at each insert.
+TEST_F(Semantics, EachConstantDefaultStoresWhatAnInsertOfItStores) {
+  const std::vector<std::string> Literals = {"0",
+                                             "-1",
+                                             "+2.5",
+                                             "1.234",
+                                             "99999",
+                                             "1e3",
+                                             "0x41",
+                                             "'20240101'",
+                                             "'abc'",
+                                             "N'abcde'",
+                                             "' 7 '",
+                                             "''",
+                                             "'2024-03-15 10:20:30.123'"};
+  int N = 0;
+  for (const TsqlTypeInfo& T : TsqlTypes()) {
+    const std::string Declared = std::string(T.Name) + (T.Sizing == TsqlSizing::Length           ? "(4)"
+                                                        : T.Sizing == TsqlSizing::PrecisionScale ? "(5, 2)"
+                                                        : T.Sizing == TsqlSizing::Fraction       ? "(3)"
+                                                                                                 : "");
+    const std::string Oracle = "Oracle" + std::to_string(N);
+    try {
+      C.Execute("CREATE TABLE " + Oracle + " (Id int, A " + Declared + ")");
+    } catch (const EDatabaseError&) {
+      continue; // a type no column takes here
+    }
+    for (std::size_t L = 0; L < Literals.size(); ++L) {
+      const std::string& Literal = Literals[L];
+      const std::string Where = Declared + " DEFAULT " + Literal;
+      std::string Want;
+      bool Refusal = false;
+      try {
+        C.Execute("INSERT INTO " + Oracle + " (Id, A) VALUES (" + std::to_string(L) + ", " + Literal + ")");
+        Want = Stored("SELECT quote(A) FROM " + Oracle + " WHERE Id = " + std::to_string(L));
+      } catch (const EDatabaseError& E) {
+        Refusal = E.NativeCode() == NativeNotSupported;
+        Want = "#" + std::to_string(E.NativeCode());
+      }
+      for (const bool Alter : {false, true}) {
+        const std::string Table = "Lit" + std::to_string(N++);
+        const std::string Column = "A " + Declared + " DEFAULT " + (Alter ? "((" + Literal + "))" : Literal);
+        std::string Got;
+        try {
+          if (Alter) {
+            C.Execute("CREATE TABLE " + Table + " (Id int)");
+            C.Execute("ALTER TABLE " + Table + " ADD " + Column);
+          } else {
+            C.Execute("CREATE TABLE " + Table + " (Id int, " + Column + ")");
+          }
+          C.Execute("INSERT INTO " + Table + " (Id) VALUES (1)");
+          Got = Stored("SELECT quote(A) FROM " + Table);
+        } catch (const EDatabaseError& E) {
+          // The server's error where its type rule decides (at the definition), else refused by name: the
+          // DEFAULT and the column's type, or the store the layer refuses anyway.
+          Got = E.NativeCode() != NativeNotSupported ? "#" + std::to_string(E.NativeCode())
+                : Refusal || E.Message().find("DEFAULT " + Literal + " for a column of type " + Declared) !=
+                                 std::string::npos
+                    ? Want
+                    : "#refused: " + E.Message();
+        }
+        EXPECT_EQ(Got, Want) << Where << (Alter ? " (ALTER TABLE)" : "");
+      }
+    }
+    ++N;
+  }
+}
+
 // The functions called without parentheses that give the database user's name give the connection's, a text,
 // wherever they stand; the login's name is refused by name.
 TEST_F(Semantics, TheUserFunctionsGiveTheConnectionsUser) {
