@@ -699,7 +699,7 @@ std::string TsqlWriting::DefaultConstant(const std::string& ADeclared, const Tsq
                                          std::size_t VE, std::vector<std::string>& ABinds,
                                          std::string_view AText) {
   if (!Native || !ConstantValue || !AType) return {};
-  // Written as an INSERT's value into such a column is: with the server's semantics, no literal bound.
+  // Written as the value an INSERT stores into such a column: with the server's semantics, no literal bound.
   struct Scope {
     TsqlWriting& F;
     bool Semantics;
