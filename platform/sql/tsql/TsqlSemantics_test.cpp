@@ -1413,6 +1413,46 @@ TEST_F(Semantics, EachConstantDefaultStoresWhatAnInsertOfItStores) {
   }
 }
 
+// The values the server converts a constant DEFAULT to, as the table's declaration keeps them (SQLite's
+// dflt_value), and the definitions whose DEFAULT the server fails at each insert, refused with its error
+// named.
+TEST_F(Semantics, AConstantDefaultIsDeclaredAsTheServersValueOrRefusedWithItsError) {
+  const std::vector<std::pair<std::string, std::string>> Declared = {
+      {"datetime DEFAULT '20240101'", "'2024-01-01 00:00:00.000'"},
+      {"datetime DEFAULT ('20240101')", "'2024-01-01 00:00:00.000'"},
+      {"datetime DEFAULT 0", "'1900-01-01 00:00:00.000'"},
+      {"decimal(5,2) DEFAULT 1.234", "1.23"},
+      {"decimal(5,2) DEFAULT ((-1.235))", "-1.24"},
+      {"int DEFAULT 2.7", "2"},
+      {"char(3) DEFAULT N'a'", "'a  '"},
+      {"varchar(4) DEFAULT 'it''s'", "'it''s'"},
+      {"int DEFAULT NULL", "NULL"}};
+  int N = 0;
+  for (const auto& [Column, Want] : Declared) {
+    const std::string Table = "Declared" + std::to_string(N++);
+    C.Execute("CREATE TABLE " + Table + " (A " + Column + ")");
+    EXPECT_EQ(Stored("SELECT dflt_value FROM pragma_table_info('" + Table + "')"), Want) << Column;
+  }
+  const std::vector<std::pair<std::string, int>> Refused = {{"int DEFAULT 'abc'", 245},
+                                                            {"tinyint DEFAULT 999", 220},
+                                                            {"decimal(3,1) DEFAULT 123.4", 8115},
+                                                            {"varchar(3) DEFAULT 'abcd'", 8152},
+                                                            {"datetime DEFAULT 'x'", 241}};
+  for (const auto& [Column, Error] : Refused) {
+    const std::size_t Default = Column.find(" DEFAULT ");
+    const std::string Want = "T-SQL construct not supported on SQLite: " + Column.substr(Default + 1) +
+                             " for a column of type " + Column.substr(0, Default) + " (the server's error " +
+                             std::to_string(Error) + " at each insert)";
+    for (const std::string& Sql : {"CREATE TABLE Refused (A " + Column + ")",
+                                   "CREATE TABLE Refused (Id int)\r\nALTER TABLE Refused ADD A " + Column}) {
+      std::string Message;
+      EXPECT_EQ(ErrorOf(Sql, &Message), NativeNotSupported) << Sql;
+      EXPECT_EQ(Message, Want) << Sql;
+      EXPECT_EQ(Stored("SELECT count(*) FROM sqlite_schema WHERE name = 'Refused'"), "0") << Sql;
+    }
+  }
+}
+
 // The functions called without parentheses that give the database user's name give the connection's, a text,
 // wherever they stand; the login's name is refused by name.
 TEST_F(Semantics, TheUserFunctionsGiveTheConnectionsUser) {
