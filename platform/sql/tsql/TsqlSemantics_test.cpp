@@ -1398,13 +1398,15 @@ TEST_F(Semantics, EachConstantDefaultStoresWhatAnInsertOfItStores) {
           C.Execute("INSERT INTO " + Table + " (Id) VALUES (1)");
           Got = Stored("SELECT quote(A) FROM " + Table);
         } catch (const EDatabaseError& E) {
-          // The server's error where its type rule decides (at the definition), else refused by name: the
-          // DEFAULT and the column's type, or the store the layer refuses anyway.
-          Got = E.NativeCode() != NativeNotSupported ? "#" + std::to_string(E.NativeCode())
-                : Refusal || E.Message().find("DEFAULT " + Literal + " for a column of type " + Declared) !=
-                                 std::string::npos
-                    ? Want
-                    : "#refused: " + E.Message();
+          // The server's error at the insert, or the definition refused by name: the DEFAULT, the column's
+          // type and the server's error at each insert, or the store the layer refuses anyway.
+          const bool Named = E.NativeCode() == NativeNotSupported &&
+                             (Refusal || E.Message().find("DEFAULT " + Literal + " for a column of type " +
+                                                          Declared + " (the server's error " +
+                                                          Want.substr(1) + " ") != std::string::npos);
+          Got = Named                                  ? Want
+                : E.NativeCode() != NativeNotSupported ? "#" + std::to_string(E.NativeCode())
+                                                       : "#refused: " + E.Message();
         }
         EXPECT_EQ(Got, Want) << Where << (Alter ? " (ALTER TABLE)" : "");
       }

@@ -711,9 +711,8 @@ std::string TsqlWriting::DefaultConstant(const std::string& ADeclared, const Tsq
   } Saved{*this, Semantics, Literals};
   Semantics = true;
   Literals = nullptr;
-  // The type rule's error is the server's at the definition (a number for a date is 206).
-  Store(AType, StoreSource(VB, VE), AText);
   try {
+    Store(AType, StoreSource(VB, VE), AText);
     const std::string StoreAs = StoreTypeOf({ADeclared, AType}, VB, VE);
     std::string Value = Rewrite(VB, VE, ABinds, AText);
     if (!StoreAs.empty()) Value = StoredValue(StoreAs, VB, VE, std::move(Value));
