@@ -1403,7 +1403,7 @@ TEST_F(Semantics, EachConstantDefaultStoresWhatAnInsertOfItStores) {
           const bool Named = E.NativeCode() == NativeNotSupported &&
                              (Refusal || E.Message().find("DEFAULT " + Literal + " for a column of type " +
                                                           Declared + " (the server's error " +
-                                                          Want.substr(1) + " ") != std::string::npos);
+                                                          Want.substr(1) + ")") != std::string::npos);
           Got = Named                                  ? Want
                 : E.NativeCode() != NativeNotSupported ? "#" + std::to_string(E.NativeCode())
                                                        : "#refused: " + E.Message();
@@ -1444,7 +1444,7 @@ TEST_F(Semantics, AConstantDefaultIsDeclaredAsTheServersValueOrRefusedWithItsErr
     const std::size_t Default = Column.find(" DEFAULT ");
     const std::string Want = "T-SQL construct not supported on SQLite: " + Column.substr(Default + 1) +
                              " for a column of type " + Column.substr(0, Default) + " (the server's error " +
-                             std::to_string(Error) + " at each insert)";
+                             std::to_string(Error) + ")";
     for (const std::string& Sql : {"CREATE TABLE Refused (A " + Column + ")",
                                    "CREATE TABLE Refused (Id int)\r\nALTER TABLE Refused ADD A " + Column}) {
       std::string Message;

@@ -722,7 +722,7 @@ std::string TsqlWriting::DefaultConstant(const std::string& ADeclared, const Tsq
     // The value's error (245, 8115, 8152, ...) would come at each insert that takes the default, which the
     // layer cannot defer.
     Refuse("DEFAULT " + std::string(StatementText(VB, VE)) + " for a column of type " + ADeclared +
-               " (the server's error " + std::to_string(E.NativeCode()) + " at each insert)",
+               " (the server's error " + std::to_string(E.NativeCode()) + ")",
            AText);
   }
 }
