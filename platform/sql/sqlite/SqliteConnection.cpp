@@ -925,6 +925,19 @@ struct SqliteConnection::Impl : TsqlRunner {
     return Rc == SQLITE_OK && Raw != nullptr;
   }
 
+  std::string ConstantValue(std::string_view ANativeExpr) override {
+    if (!Db) return {};
+    const std::string Sql = "SELECT quote(" + std::string(ANativeExpr) + ")";
+    sqlite3_stmt* Raw = nullptr;
+    int Rc = sqlite3_prepare_v3(Db, Sql.data(), static_cast<int>(Sql.size()), 0, &Raw, nullptr);
+    const StmtPtr St(Raw);
+    if (Rc != SQLITE_OK || !Raw) Fail(Rc, Sql);
+    Rc = sqlite3_step(Raw);
+    if (Rc != SQLITE_ROW) Fail(Rc, Sql);
+    return {reinterpret_cast<const char*>(sqlite3_column_text(Raw, 0)),
+            static_cast<std::size_t>(sqlite3_column_bytes(Raw, 0))};
+  }
+
   void BeforeStatement(std::string_view AStatement) override {
     if (Faults.FailStatement > 0 && --Faults.FailStatement == 0)
       throw EDatabaseError("Statement failed (injected fault)", 50000, "HY000", Backend, AStatement);

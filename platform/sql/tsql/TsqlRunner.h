@@ -59,6 +59,7 @@ public:
       : FBackend(ABackend), FTarget(ATarget), FErrors(ABackend) {
     FTarget.ColumnType = [this](std::string_view AColumn) { return DeclaredColumnType(AColumn); };
     FTarget.Compiles = [this](std::string_view ANativeSql) { return Compiles(ANativeSql); };
+    FTarget.ConstantValue = [this](std::string_view ANativeExpr) { return ConstantValue(ANativeExpr); };
   }
   virtual ~TsqlRunner() = default;
   TsqlRunner(const TsqlRunner&) = delete;
@@ -173,6 +174,9 @@ protected:
   std::string_view ResultTextColumns() const { return FTextColumns; }
   // Whether a native statement compiles (see TsqlTarget::Compiles); false where the driver cannot tell.
   virtual bool Compiles(std::string_view) { return false; }
+  // The value of a constant native expression as an SQLite literal (see TsqlTarget::ConstantValue); empty
+  // where the driver cannot tell.
+  virtual std::string ConstantValue(std::string_view) { return {}; }
 
   // A native statement without values or result.
   void NativeExec(const std::string& ASql, std::string_view AStatement);

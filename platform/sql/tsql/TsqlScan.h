@@ -12,7 +12,7 @@ class TsqlScan {
 protected:
   TsqlScan(std::string_view ASql, const TsqlTarget& ATarget)
       : S(ASql), Lexer(ASql, false), Native(ATarget.ServerFunctions), ColumnType(ATarget.ColumnType),
-        ParamKinds(ATarget.ParamKinds), Compiles(ATarget.Compiles) {}
+        ParamKinds(ATarget.ParamKinds), Compiles(ATarget.Compiles), ConstantValue(ATarget.ConstantValue) {}
 
   std::string_view S;
   // The significant tokens are read as the parser reaches them; a batch read node by node keeps only those of
@@ -46,9 +46,10 @@ protected:
   bool LiteralValue(const Token& K, Variant& V) const;
 
   bool Native = true; // the connection has the functions and collations of SqliteFunctions.h
-  std::function<std::string(std::string_view)> ColumnType; // TsqlTarget::ColumnType
-  std::string_view ParamKinds;                             // TsqlTarget::ParamKinds
-  std::function<bool(std::string_view)> Compiles;          // TsqlTarget::Compiles
+  std::function<std::string(std::string_view)> ColumnType;    // TsqlTarget::ColumnType
+  std::string_view ParamKinds;                                // TsqlTarget::ParamKinds
+  std::function<bool(std::string_view)> Compiles;             // TsqlTarget::Compiles
+  std::function<std::string(std::string_view)> ConstantValue; // TsqlTarget::ConstantValue
 
   // The kind of the value bound to the client parameter at I (see TsqlTarget::ParamKinds).
   TsqlParamKind ParamKindAt(std::size_t I) const;

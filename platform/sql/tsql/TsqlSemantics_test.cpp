@@ -1462,6 +1462,120 @@ TEST_F(Semantics, EachColumnDefaultStoresTheServersValueOrIsRefusedByName) {
     }
 }
 
+// A column's DEFAULT that is a constant is converted to the column's type as the server converts it at each
+// insert: for every type of the layer's table and a set of literals, the row that takes the default stores
+// (read with SQLite's own API) what an INSERT of the same literal into such a column without a default
+// stores, in CREATE TABLE (as written) and ALTER TABLE ADD (in parentheses of its own). Where that INSERT
+// fails, the definition is refused by name: the server's error would come only at each insert.
+TEST_F(Semantics, EachConstantDefaultStoresWhatAnInsertOfItStores) {
+  const std::vector<std::string> Literals = {"0",
+                                             "-1",
+                                             "+2.5",
+                                             "1.234",
+                                             "99999",
+                                             "1e3",
+                                             "0x41",
+                                             "'20240101'",
+                                             "'abc'",
+                                             "N'abcde'",
+                                             "' 7 '",
+                                             "''",
+                                             "'2024-03-15 10:20:30.123'"};
+  int N = 0;
+  for (const TsqlTypeInfo& T : TsqlTypes()) {
+    const std::string Declared = std::string(T.Name) + (T.Sizing == TsqlSizing::Length           ? "(4)"
+                                                        : T.Sizing == TsqlSizing::PrecisionScale ? "(5, 2)"
+                                                        : T.Sizing == TsqlSizing::Fraction       ? "(3)"
+                                                                                                 : "");
+    const std::string Oracle = "Oracle" + std::to_string(N);
+    try {
+      C.Execute("CREATE TABLE " + Oracle + " (Id int, A " + Declared + ")");
+    } catch (const EDatabaseError&) {
+      continue; // a type no column takes here
+    }
+    for (std::size_t L = 0; L < Literals.size(); ++L) {
+      const std::string& Literal = Literals[L];
+      const std::string Where = Declared + " DEFAULT " + Literal;
+      std::string Want;
+      bool Refusal = false;
+      try {
+        C.Execute("INSERT INTO " + Oracle + " (Id, A) VALUES (" + std::to_string(L) + ", " + Literal + ")");
+        Want = Stored("SELECT quote(A) FROM " + Oracle + " WHERE Id = " + std::to_string(L));
+      } catch (const EDatabaseError& E) {
+        Refusal = E.NativeCode() == NativeNotSupported;
+        Want = "#" + std::to_string(E.NativeCode());
+      }
+      for (const bool Alter : {false, true}) {
+        const std::string Table = "Lit" + std::to_string(N++);
+        const std::string Column = "A " + Declared + " DEFAULT " + (Alter ? "((" + Literal + "))" : Literal);
+        std::string Got;
+        try {
+          if (Alter) {
+            C.Execute("CREATE TABLE " + Table + " (Id int)");
+            C.Execute("ALTER TABLE " + Table + " ADD " + Column);
+          } else {
+            C.Execute("CREATE TABLE " + Table + " (Id int, " + Column + ")");
+          }
+          C.Execute("INSERT INTO " + Table + " (Id) VALUES (1)");
+          Got = Stored("SELECT quote(A) FROM " + Table);
+        } catch (const EDatabaseError& E) {
+          // The server's error at the insert, or the definition refused by name: the DEFAULT, the column's
+          // type and the server's error at each insert, or the store the layer refuses anyway.
+          const bool Named = E.NativeCode() == NativeNotSupported &&
+                             (Refusal || E.Message().find("DEFAULT " + Literal + " for a column of type " +
+                                                          Declared + " (the server's error " +
+                                                          Want.substr(1) + ")") != std::string::npos);
+          Got = Named                                  ? Want
+                : E.NativeCode() != NativeNotSupported ? "#" + std::to_string(E.NativeCode())
+                                                       : "#refused: " + E.Message();
+        }
+        EXPECT_EQ(Got, Want) << Where << (Alter ? " (ALTER TABLE)" : "");
+      }
+    }
+    ++N;
+  }
+}
+
+// The values the server converts a constant DEFAULT to, as the table's declaration keeps them (SQLite's
+// dflt_value), and the definitions whose DEFAULT the server fails at each insert, refused with its error
+// named.
+TEST_F(Semantics, AConstantDefaultIsDeclaredAsTheServersValueOrRefusedWithItsError) {
+  const std::vector<std::pair<std::string, std::string>> Declared = {
+      {"datetime DEFAULT '20240101'", "'2024-01-01 00:00:00.000'"},
+      {"datetime DEFAULT ('20240101')", "'2024-01-01 00:00:00.000'"},
+      {"datetime DEFAULT 0", "'1900-01-01 00:00:00.000'"},
+      {"decimal(5,2) DEFAULT 1.234", "1.23"},
+      {"decimal(5,2) DEFAULT ((-1.235))", "-1.24"},
+      {"int DEFAULT 2.7", "2"},
+      {"char(3) DEFAULT N'a'", "'a  '"},
+      {"varchar(4) DEFAULT 'it''s'", "'it''s'"},
+      {"int DEFAULT NULL", "NULL"}};
+  int N = 0;
+  for (const auto& [Column, Want] : Declared) {
+    const std::string Table = "Declared" + std::to_string(N++);
+    C.Execute("CREATE TABLE " + Table + " (A " + Column + ")");
+    EXPECT_EQ(Stored("SELECT dflt_value FROM pragma_table_info('" + Table + "')"), Want) << Column;
+  }
+  const std::vector<std::pair<std::string, int>> Refused = {{"int DEFAULT 'abc'", 245},
+                                                            {"tinyint DEFAULT 999", 220},
+                                                            {"decimal(3,1) DEFAULT 123.4", 8115},
+                                                            {"varchar(3) DEFAULT 'abcd'", 8152},
+                                                            {"datetime DEFAULT 'x'", 241}};
+  for (const auto& [Column, Error] : Refused) {
+    const std::size_t Default = Column.find(" DEFAULT ");
+    const std::string Want = "T-SQL construct not supported on SQLite: " + Column.substr(Default + 1) +
+                             " for a column of type " + Column.substr(0, Default) + " (the server's error " +
+                             std::to_string(Error) + ")";
+    for (const std::string& Sql : {"CREATE TABLE Refused (A " + Column + ")",
+                                   "CREATE TABLE Refused (Id int)\r\nALTER TABLE Refused ADD A " + Column}) {
+      std::string Message;
+      EXPECT_EQ(ErrorOf(Sql, &Message), NativeNotSupported) << Sql;
+      EXPECT_EQ(Message, Want) << Sql;
+      EXPECT_EQ(Stored("SELECT count(*) FROM sqlite_schema WHERE name = 'Refused'"), "0") << Sql;
+    }
+  }
+}
+
 // The functions called without parentheses that give the database user's name give the connection's, a text,
 // wherever they stand; the login's name is refused by name.
 TEST_F(Semantics, TheUserFunctionsGiveTheConnectionsUser) {

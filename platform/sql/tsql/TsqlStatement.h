@@ -106,6 +106,9 @@ struct TsqlTarget {
   // as a common table expression, when it compiles alone: then it reads no column of the queries around it.
   // SQLite's parser takes about 18 levels of nested SELECTs, the server 32 levels of subqueries.
   std::function<bool(std::string_view ANativeSql)> Compiles = {};
+  // The value of a constant native expression, run on the connection, as an SQLite literal (quote()'s text);
+  // the expression's error is raised as a statement's (EDatabaseError). Empty where the driver cannot tell.
+  std::function<std::string(std::string_view ANativeExpr)> ConstantValue = {};
 };
 
 } // namespace kalvero::sql

@@ -84,8 +84,8 @@ TEST_F(StorePairs, ATypeWithoutAConversionRefusesEveryValue) {
     EXPECT_EQ(Stored("SELECT group_concat(Id), count(V) FROM S WHERE Id > 0"), "2,3|0") << Declared;
     DropTable();
   }
-  EXPECT_EQ(Refused,
-            (std::set<std::string>{"time(7)", "uniqueidentifier", "binary(4)", "varbinary(4)", "real"}));
+  EXPECT_EQ(Refused, (std::set<std::string>{"time(7)", "datetimeoffset(7)", "uniqueidentifier", "binary(4)",
+                                            "varbinary(4)", "real"}));
   // A max holds any value as it is.
   EXPECT_EQ(Outcome("DECLARE @x varbinary(max) = 0x0102 SELECT 1"), "1");
 }

@@ -496,6 +496,7 @@ bool TsqlStoresInto(const TsqlType& ATo) {
   if (!ATo) return true;
   switch (ATo.Info->Id) {
   case TsqlTypeId::Time:
+  case TsqlTypeId::DateTimeOffset: // its offset and conversions the layer lacks (CONVERT to it is refused)
   case TsqlTypeId::UniqueIdentifier:
   case TsqlTypeId::Real: // a 4-byte float, which SQLite's REAL (8 bytes) does not keep
     return false;

@@ -157,9 +157,9 @@ TsqlRule TsqlStoreRule(const TsqlType& ATo, const TsqlType& AFrom);
 // reads), so that a row of many columns of one pair of types costs one decision.
 bool TsqlStoreTaken(const TsqlType& ATo, const TsqlType& AFrom);
 // Whether the layer converts a value stored into a column or variable of type ATo as the server does: not
-// into time, uniqueidentifier, binary(n), varbinary(n) or real (a 4-byte float), whose rounding, padding and
-// checks it lacks. The product's schema has two time columns (TimeInterval.FromTime and ToTime), which no
-// statement of the system writes: they take NULL only.
+// into time, datetimeoffset, uniqueidentifier, binary(n), varbinary(n) or real (a 4-byte float), whose
+// rounding, offset, padding and checks it lacks. The product's schema has two time columns
+// (TimeInterval.FromTime and ToTime), which no statement of the system writes: they take NULL only.
 bool TsqlStoresInto(const TsqlType& ATo);
 // SUM, AVG, MAX, MIN (AFunction upper case) of a value of type A.
 TsqlRule TsqlAggregateRule(std::string_view AFunction, const TsqlType& A);

@@ -640,8 +640,9 @@ std::string TsqlWriting::ColumnDefinition(std::size_t IB, std::size_t IE, std::v
                                           std::string_view AText) {
   std::size_t TypeEnd = IB + 2;
   if (TypeEnd < IE && IsPunct(TypeEnd, '(')) TypeEnd = std::min(CloseOf(TypeEnd, IE) + 1, IE);
-  const TsqlType Type = ParseTsqlType(IdentName(S, Tok(IB + 1)) +
-                                      std::string(TypeEnd > IB + 2 ? StatementText(IB + 2, TypeEnd) : ""));
+  const std::string Declared =
+      IdentName(S, Tok(IB + 1)) + std::string(TypeEnd > IB + 2 ? StatementText(IB + 2, TypeEnd) : "");
+  const TsqlType Type = ParseTsqlType(Declared);
   std::size_t Collate = IE;
   for (std::size_t K = TypeEnd; K < IE && Collate == IE; ++K)
     if (IsWord(K, "COLLATE")) Collate = K;
@@ -654,7 +655,22 @@ std::string TsqlWriting::ColumnDefinition(std::size_t IB, std::size_t IE, std::v
     if (++Value >= E) return Rewrite(B, E, ABinds, AText);
     const bool Bare = Tok(Value).Kind == TokKind::Word;
     const std::size_t Open = Bare ? Value + 1 : Value;
-    const std::size_t End = IsPunct(Open, '(') ? std::min(CloseOf(Open, E) + 1, E) : Value + 1;
+    const bool Sign = (IsPunct(Value, '-') || IsPunct(Value, '+')) && Value + 1 < E;
+    const std::size_t End = IsPunct(Open, '(') ? std::min(CloseOf(Open, E) + 1, E) : Value + 1 + Sign;
+    // A constant is converted to the column's type as the server converts it at each insert, where SQLite
+    // would keep it as written.
+    std::size_t CB = Value, CE = End;
+    while (CE > CB + 2 && IsPunct(CB, '(') && CloseOf(CB, CE) == CE - 1) ++CB, --CE;
+    const TokKind Last = Tok(CE - 1).Kind;
+    if ((Last == TokKind::Number &&
+         (CE == CB + 1 || (CE == CB + 2 && (IsPunct(CB, '-') || IsPunct(CB, '+'))))) ||
+        (CE == CB + 1 && (Last == TokKind::String || Last == TokKind::NString)))
+      if (const std::string Stored = DefaultConstant(Declared, Type, CB, CE, ABinds, AText);
+          !Stored.empty()) {
+        std::string Out = Rewrite(B, Value, ABinds, AText) + " (" + Stored + ")";
+        if (End < E) Out += " " + Rewrite(End, E, ABinds, AText);
+        return Out;
+      }
     // The user's name stored into a column of no text type is the server's error 245 at each insert.
     if (!(Type && Type.Info->IsCharacter()))
       for (std::size_t K = Value; K < End; ++K)
@@ -677,6 +693,38 @@ std::string TsqlWriting::ColumnDefinition(std::size_t IB, std::size_t IE, std::v
     if (Collate + 2 < IE) Out += " " + Written(Collate + 2, IE);
   }
   return Out + ColumnChecks(IdentName(S, Tok(IB)), Type);
+}
+
+std::string TsqlWriting::DefaultConstant(const std::string& ADeclared, const TsqlType& AType, std::size_t VB,
+                                         std::size_t VE, std::vector<std::string>& ABinds,
+                                         std::string_view AText) {
+  if (!Native || !ConstantValue || !AType) return {};
+  // Written as the value an INSERT stores into such a column: with the server's semantics, no literal bound.
+  struct Scope {
+    TsqlWriting& F;
+    bool Semantics;
+    std::vector<Variant>* Literals;
+    ~Scope() {
+      F.Semantics = Semantics;
+      F.Literals = Literals;
+    }
+  } Saved{*this, Semantics, Literals};
+  Semantics = true;
+  Literals = nullptr;
+  try {
+    Store(AType, StoreSource(VB, VE), AText);
+    const std::string StoreAs = StoreTypeOf({ADeclared, AType}, VB, VE);
+    std::string Value = Rewrite(VB, VE, ABinds, AText);
+    if (!StoreAs.empty()) Value = StoredValue(StoreAs, VB, VE, std::move(Value));
+    return ConstantValue(Value);
+  } catch (const EDatabaseError& E) {
+    if (E.NativeCode() == NativeNotSupported) throw;
+    // The value's error (245, 8115, 8152, ...) would come at each insert that takes the default, which the
+    // layer cannot defer.
+    Refuse("DEFAULT " + std::string(StatementText(VB, VE)) + " for a column of type " + ADeclared +
+               " (the server's error " + std::to_string(E.NativeCode()) + ")",
+           AText);
+  }
 }
 
 std::size_t TsqlWriting::ObjectId(std::string& Out, std::size_t I, std::size_t E, std::string_view AText) {

@@ -176,6 +176,12 @@ protected:
   // refused.
   std::string ColumnDefinition(std::size_t IB, std::size_t IE, std::vector<std::string>& ABinds,
                                std::string_view AText);
+  // The constant [VB, VE) of a column's DEFAULT (a number, with its sign, a text or N-text), which the server
+  // converts to the column's type ADeclared at each insert: the value an INSERT of it into such a column
+  // stores, as an SQLite literal. Where the server fails each such insert the definition is refused by name;
+  // empty where the connection cannot tell.
+  std::string DefaultConstant(const std::string& ADeclared, const TsqlType& AType, std::size_t VB,
+                              std::size_t VE, std::vector<std::string>& ABinds, std::string_view AText);
 
   // OBJECT_ID('tempdb..#name'): the temporary table's number while the connection has it, else NULL. Other
   // objects are not looked up: the server's answer for them depends on kinds of objects SQLite lacks.
