@@ -402,6 +402,14 @@ struct SqliteConnection::Impl : TsqlRunner {
   // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
   bool WantCursor = false;
   std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
+  const void* Stepping = nullptr; // the cursor that stepped last, none for a statement run whole
+  // A statement is about to step (ACursor's, or one run whole, null): the declared types the one before used
+  // may go from now on, the running one's stay until another steps.
+  void Steps(const void* ACursor) {
+    if (ACursor && ACursor == Stepping) return;
+    Stepping = ACursor;
+    if (Schema) Schema->StatementStarts();
+  }
   StmtPtr Aside;
   std::vector<TDeclKind> AsideKinds;
   class Cursor;
@@ -681,6 +689,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     std::int64_t Rows = 0;
     std::optional<std::chrono::steady_clock::time_point> Waited;
+    Steps(nullptr);
     for (;;) {
       const int Rc = sqlite3_step(St);
       if (Rc == SQLITE_ROW) {
@@ -1096,6 +1105,7 @@ public:
     }
     if (!FStmt) return false;
     sqlite3_stmt* St = FStmt.get();
+    FOwner->Steps(this);
     const int Rc = sqlite3_step(St);
     if (Rc == SQLITE_ROW) {
       ++FRows;
@@ -1134,6 +1144,7 @@ public:
     try {
       FAhead = std::make_unique<TRowsAhead>(FOwner->AheadBudget, FKinds.size(), FStatement);
       int Rc = SQLITE_ROW;
+      FOwner->Steps(this);
       while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
         FOwner->ReadAheadFault();
         FAhead->Add(St);
