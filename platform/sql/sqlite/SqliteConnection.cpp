@@ -207,7 +207,7 @@ TDeclKind DeclKindOf(std::string_view ADecl) {
 // A money column's value; one outside the money range (written by another tool) is the server's overflow
 // error rather than a wrapped amount.
 Variant MoneyValue(bool AFits, std::int64_t AScaled) {
-  if (!AFits) throw EDatabaseError(MoneyOverflow, 8115, "22003", Backend);
+  if (!AFits) throw EDatabaseError(TsqlOverflowText("money"), 8115, "22003", Backend);
   return Variant(Currency::FromScaled(AScaled));
 }
 
@@ -401,7 +401,7 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::string Wal, Shm;           // their names, made at the open: the close allocates nothing
   // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
   bool WantCursor = false;
-  std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
+  std::uint64_t Statements = 0;   // native statements run, to tell whether one ran while a cursor read
   const void* Stepping = nullptr; // the cursor that stepped last, none for a statement run whole
   // A statement is about to step (ACursor's, or one run whole, null): the declared types the one before used
   // may go from now on, the running one's stay until another steps.

@@ -62,8 +62,7 @@ Raised Refusal(std::string AConstruct) {
 
 // The server's 8115, converting AFrom (an expression, or a value of the type it names) to AType.
 Raised Overflow(std::string_view AType, std::string_view AFrom = "expression") {
-  return {8115, "Arithmetic overflow error converting " + std::string(AFrom) + " to data type " +
-                    std::string(AType) + "."};
+  return {8115, TsqlOverflowText(AType, AFrom)};
 }
 
 bool InInt(std::int64_t N) {
@@ -942,7 +941,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       N = sqlite3_value_int64(V);
     } else if (Vt == SQLITE_FLOAT && ASource.K == Kind::Money && !Bit) {
       if (!MoneyOf(V, M)) {
-        AError = {8115, MoneyOverflow};
+        AError = Overflow("money");
         return false;
       }
       // Money rounds to a whole number, half away from zero, where other numbers are cut.
@@ -1120,7 +1119,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     } else if (ASource.K == Kind::Money) {
       std::int64_t M = 0;
       if (!MoneyOf(V, M)) {
-        AError = {8115, MoneyOverflow};
+        AError = Overflow("money");
         return false;
       }
       R = MoneyText(M);
@@ -2718,7 +2717,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     const std::string Name(Colon == std::string_view::npos ? std::string_view{} : AMessage.substr(Colon + 2));
     if (Name.rfind("tsql_length_", 0) == 0)
       return SqliteServerError{8152, "String or binary data would be truncated.", "22001"};
-    if (Name.rfind("tsql_money_", 0) == 0) return SqliteServerError{8115, MoneyOverflow, "22003"};
+    if (Name.rfind("tsql_money_", 0) == 0) return SqliteServerError{8115, Overflow("money").Text, "22003"};
     return SqliteServerError{
         547, "The " + Verb + " statement conflicted with the CHECK constraint \"" + Name + "\".", "23000"};
   }

@@ -145,9 +145,6 @@ void ResultServerError(sqlite3_context* ACtx, int ANumber, std::string_view ATex
 // The subtype FnVarcharLike gives its value: LIKE ignores that value's trailing blanks.
 inline constexpr unsigned VarcharLikeSubtype = 'V';
 
-inline constexpr const char* MoneyOverflow =
-    "Arithmetic overflow error converting expression to data type money.";
-
 struct SqliteServerError {
   int Native = 0;
   std::string Message;
