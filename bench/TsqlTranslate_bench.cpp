@@ -384,11 +384,11 @@ BENCHMARK(FirstInsert)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(bench
 
 // AState.range(0) tables W1, W2, ... of 1,999 columns each (k int key, v money, and 1,997 of 1,000-character
 // names: some 2.4 MB of declared types a table, past the cache's bound from four on), of AState.range(1) rows
-// k = 1, 2, ... with v = k, joined on k on a connection just opened (outside the time): the sum of every v
-// asks each row's types, each table's columns read once whatever the bound.
+// k = 1, 2, ... with v NULL, joined on k on a connection just opened (outside the time): the sum of ISNULL(v,
+// k) asks each row's types, each table's columns read once whatever the bound.
 void WideJoin(benchmark::State& AState) {
   const auto Tables = static_cast<int>(AState.range(0)), Rows = static_cast<int>(AState.range(1));
-  const std::string File = (Database().Dir / ("WideJoinKeyed" + std::to_string(Rows) + ".db")).string();
+  const std::string File = (Database().Dir / ("WideJoin" + std::to_string(Rows) + ".db")).string();
   if (!std::filesystem::exists(File)) {
     CreateProductDatabase(File, {{"T", {{"Id", TFieldType::ftInteger, 0, true}}}});
     SqliteConnection Make;
@@ -407,17 +407,17 @@ void WideJoin(benchmark::State& AState) {
       sqlite3_exec(Db, (Create + ")").c_str(), nullptr, nullptr, nullptr);
       sqlite3_exec(Db,
                    ("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " +
-                    std::to_string(Rows) + ") INSERT INTO " + Name + " (k, v) SELECT k, k FROM n")
+                    std::to_string(Rows) + ") INSERT INTO " + Name + " (k) SELECT k FROM n")
                        .c_str(),
                    nullptr, nullptr, nullptr);
     }
     sqlite3_exec(Db, "COMMIT", nullptr, nullptr, nullptr);
   }
-  // ISNULL asks its column's type at each row.
-  std::string Sql = "SELECT SUM(ISNULL(W1.v, 0)", From = " FROM W1";
+  // ISNULL of a NULL asks its column's type at each row.
+  std::string Sql = "SELECT SUM(ISNULL(W1.v, W1.k)", From = " FROM W1";
   for (int T = 2; T <= Tables; ++T) {
     const std::string Name = "W" + std::to_string(T);
-    Sql += " + ISNULL(" + Name + ".v, 0)";
+    Sql += " + ISNULL(" + Name + ".v, " + Name + ".k)";
     From += " JOIN " + Name + " ON " + Name + ".k = W1.k";
   }
   Sql += ")" + From;

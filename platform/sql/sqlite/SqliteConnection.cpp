@@ -401,14 +401,17 @@ struct SqliteConnection::Impl : TsqlRunner {
   std::string Wal, Shm;           // their names, made at the open: the close allocates nothing
   // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
   bool WantCursor = false;
-  std::uint64_t Statements = 0;   // native statements run, to tell whether one ran while a cursor read
+  std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
+  // The declared types' running statement (SqliteSchema::StatementStarts): it starts where types are asked
+  // for its translation, or where it steps (a cursor's again after another stepped).
   const void* Stepping = nullptr; // the cursor that stepped last, none for a statement run whole
-  // A statement is about to step (ACursor's, or one run whole, null): the declared types the one before used
-  // may go from now on, the running one's stay until another steps.
+  bool Translating = false;       // types were asked since a statement last stepped: the next to step asked
+  // A statement is about to step (ACursor's, or one run whole, null).
   void Steps(const void* ACursor) {
-    if (ACursor && ACursor == Stepping) return;
+    const bool Same = Translating || (ACursor && ACursor == Stepping);
+    Translating = false;
     Stepping = ACursor;
-    if (Schema) Schema->StatementStarts();
+    if (!Same && Schema) Schema->StatementStarts();
   }
   StmtPtr Aside;
   std::vector<TDeclKind> AsideKinds;
@@ -922,7 +925,10 @@ struct SqliteConnection::Impl : TsqlRunner {
   }
 
   std::string DeclaredColumnType(std::string_view AColumn) override {
-    return Schema ? Schema->DeclaredType(AColumn) : std::string();
+    if (!Schema) return {};
+    if (!Translating) Schema->StatementStarts();
+    Translating = true;
+    return Schema->DeclaredType(AColumn);
   }
 
   bool Compiles(std::string_view ANativeSql) override {
