@@ -44,6 +44,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -347,19 +348,27 @@ void WideRow(benchmark::State& AState) {
 // 600 to 2,000 columns (the most SQLite's table takes).
 BENCHMARK(WideRow)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
 
-// The first INSERT into a table of n columns on a connection just opened (inside a transaction undone after
-// it, outside the time): it reads every column's type from the schema, and stores its values.
-void FirstInsert(benchmark::State& AState) {
-  const auto Columns = static_cast<int>(AState.range(0));
-  const WideTable W(Columns);
-  const std::string File = (Database().Dir / ("Wide" + std::to_string(Columns) + ".db")).string();
+// The file AName in the bench's folder: where it is not there yet, a product database of one table made by
+// AFill on a connection to it.
+std::string BenchFile(const std::string& AName, const std::function<void(SqliteConnection&)>& AFill) {
+  const std::string File = (Database().Dir / AName).string();
   if (!std::filesystem::exists(File)) {
     CreateProductDatabase(File, {{"T", {{"Id", TFieldType::ftInteger, 0, true}}}});
     SqliteConnection Make;
     Make.SetParam("Database", File);
     Make.Open();
-    Make.Execute(W.Create);
+    AFill(Make);
   }
+  return File;
+}
+
+// The first INSERT into a table of n columns on a connection just opened (inside a transaction undone after
+// it, outside the time): it reads every column's type from the schema, and stores its values.
+void FirstInsert(benchmark::State& AState) {
+  const auto Columns = static_cast<int>(AState.range(0));
+  const WideTable W(Columns);
+  const std::string File = BenchFile("Wide" + std::to_string(Columns) + ".db",
+                                     [&](SqliteConnection& AMake) { AMake.Execute(W.Create); });
   for (auto _ : AState) {
     AState.PauseTiming();
     SqliteConnection C;
@@ -388,13 +397,8 @@ BENCHMARK(FirstInsert)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(bench
 // k) asks each row's types, each table's columns read once whatever the bound.
 void WideJoin(benchmark::State& AState) {
   const auto Tables = static_cast<int>(AState.range(0)), Rows = static_cast<int>(AState.range(1));
-  const std::string File = (Database().Dir / ("WideJoin" + std::to_string(Rows) + ".db")).string();
-  if (!std::filesystem::exists(File)) {
-    CreateProductDatabase(File, {{"T", {{"Id", TFieldType::ftInteger, 0, true}}}});
-    SqliteConnection Make;
-    Make.SetParam("Database", File);
-    Make.Open();
-    sqlite3* Db = Make.Handle();
+  const std::string File = BenchFile("WideJoin" + std::to_string(Rows) + ".db", [&](SqliteConnection& AMake) {
+    sqlite3* Db = AMake.Handle();
     sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr);
     for (int T = 1; T <= 5; ++T) {
       const std::string Name = "W" + std::to_string(T);
@@ -412,7 +416,7 @@ void WideJoin(benchmark::State& AState) {
                    nullptr, nullptr, nullptr);
     }
     sqlite3_exec(Db, "COMMIT", nullptr, nullptr, nullptr);
-  }
+  });
   // ISNULL of a NULL asks its column's type at each row.
   std::string Sql = "SELECT SUM(ISNULL(W1.v, W1.k)", From = " FROM W1";
   for (int T = 2; T <= Tables; ++T) {

@@ -44,8 +44,9 @@ public:
   // 0. A key without "|" is a declared type ("varchar(2)"). "table|#identity" gives the name of the table's
   // identity column, empty for none.
   const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
-  // The connection starts running a statement (or steps one other than the last): what the one before asked
-  // for may go from now on, the least recently used first, down to the bound.
+  // A statement starts (its translation asks for types, or it steps after another did): what the one before
+  // asked for goes now as far as it passes the bound, the least recently used first. Until the first call all
+  // asked belongs to one statement.
   void StatementStarts();
   // After DDL: every cached type is read again.
   void Forget();
