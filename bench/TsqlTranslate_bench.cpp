@@ -21,6 +21,8 @@
 //    pair of a column's type and its value's decided once).
 //  - FirstInsert: the first INSERT of one row of n columns on a fresh connection, which reads the columns'
 //    types from the schema (the table's columns read once, not once per column).
+//  - WideJoin: a join of 3 and 5 tables of 1,999 columns of long names on a connection just opened, each row
+//    asking its columns' types: 5 tables past the bound of the types kept, each table's columns read once.
 //  - SubqueriesInList: translating an IN list of n scalar subqueries (each item costs its own tokens).
 //  - SubqueriesInValues: translating an INSERT of n VALUES rows, each first item a subquery holding a call
 //    whose argument is a subquery (each row costs its own tokens).
@@ -34,6 +36,7 @@
 #include "platform/sql/tsql/TsqlDialect.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -41,6 +44,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -344,19 +348,27 @@ void WideRow(benchmark::State& AState) {
 // 600 to 2,000 columns (the most SQLite's table takes).
 BENCHMARK(WideRow)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
 
-// The first INSERT into a table of n columns on a connection just opened (inside a transaction undone after
-// it, outside the time): it reads every column's type from the schema, and stores its values.
-void FirstInsert(benchmark::State& AState) {
-  const auto Columns = static_cast<int>(AState.range(0));
-  const WideTable W(Columns);
-  const std::string File = (Database().Dir / ("Wide" + std::to_string(Columns) + ".db")).string();
+// The file AName in the bench's folder: where it is not there yet, a product database of one table made by
+// AFill on a connection to it.
+std::string BenchFile(const std::string& AName, const std::function<void(SqliteConnection&)>& AFill) {
+  const std::string File = (Database().Dir / AName).string();
   if (!std::filesystem::exists(File)) {
     CreateProductDatabase(File, {{"T", {{"Id", TFieldType::ftInteger, 0, true}}}});
     SqliteConnection Make;
     Make.SetParam("Database", File);
     Make.Open();
-    Make.Execute(W.Create);
+    AFill(Make);
   }
+  return File;
+}
+
+// The first INSERT into a table of n columns on a connection just opened (inside a transaction undone after
+// it, outside the time): it reads every column's type from the schema, and stores its values.
+void FirstInsert(benchmark::State& AState) {
+  const auto Columns = static_cast<int>(AState.range(0));
+  const WideTable W(Columns);
+  const std::string File = BenchFile("Wide" + std::to_string(Columns) + ".db",
+                                     [&](SqliteConnection& AMake) { AMake.Execute(W.Create); });
   for (auto _ : AState) {
     AState.PauseTiming();
     SqliteConnection C;
@@ -378,6 +390,70 @@ void FirstInsert(benchmark::State& AState) {
   AState.SetComplexityN(Columns);
 }
 BENCHMARK(FirstInsert)->Arg(600)->Arg(1000)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// AState.range(0) tables W1, W2, ... of 1,999 columns each (k int key, v money, and 1,997 of 1,000-character
+// names: some 2.4 MB of declared types a table, past the cache's bound from four on), of AState.range(1) rows
+// k = 1, 2, ... with v NULL, joined on k on a connection just opened (outside the time): the sum of ISNULL(v,
+// k) asks each row's types, each table's columns read once whatever the bound.
+void WideJoin(benchmark::State& AState) {
+  const auto Tables = static_cast<int>(AState.range(0)), Rows = static_cast<int>(AState.range(1));
+  const std::string File = BenchFile("WideJoin" + std::to_string(Rows) + ".db", [&](SqliteConnection& AMake) {
+    sqlite3* Db = AMake.Handle();
+    sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int T = 1; T <= 5; ++T) {
+      const std::string Name = "W" + std::to_string(T);
+      std::string Create = "CREATE TABLE " + Name + " (k int PRIMARY KEY, v money";
+      for (int C = 0; C < 1997; ++C) {
+        std::string Column = "c" + std::to_string(C) + "_";
+        Column.resize(1000, 'x');
+        Create += ", " + Column + " varchar(10)";
+      }
+      sqlite3_exec(Db, (Create + ")").c_str(), nullptr, nullptr, nullptr);
+      sqlite3_exec(Db,
+                   ("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " +
+                    std::to_string(Rows) + ") INSERT INTO " + Name + " (k) SELECT k FROM n")
+                       .c_str(),
+                   nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(Db, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  // ISNULL of a NULL asks its column's type at each row.
+  std::string Sql = "SELECT SUM(ISNULL(W1.v, W1.k)", From = " FROM W1";
+  for (int T = 2; T <= Tables; ++T) {
+    const std::string Name = "W" + std::to_string(T);
+    Sql += " + ISNULL(" + Name + ".v, " + Name + ".k)";
+    From += " JOIN " + Name + " ON " + Name + ".k = W1.k";
+  }
+  Sql += ")" + From;
+  // The sum of k over the rows, once for each table.
+  const std::int64_t Sum = static_cast<std::int64_t>(Rows) * (Rows + 1) / 2 * Tables;
+  const std::string Want = std::to_string(Sum);
+  for (auto _ : AState) {
+    AState.PauseTiming();
+    SqliteConnection C;
+    C.SetParam("Database", File);
+    C.Open();
+    sqlite3_exec(C.Handle(), "SELECT 1 FROM T", nullptr, nullptr, nullptr); // SQLite reads its schema
+    AState.ResumeTiming();
+    std::string Got;
+    try {
+      const TResultSet R = C.Query(Sql);
+      Got = R.Rows.empty() || R.Rows[0].empty() ? "no value" : VarToStr(R.Rows[0][0]);
+    } catch (const EDatabaseError& E) {
+      Got = E.Message();
+    }
+    AState.PauseTiming();
+    C.Close();
+    AState.ResumeTiming();
+    if (Got != Want) {
+      AState.SkipWithError(("gave " + Got + ", not " + Want).c_str());
+      break;
+    }
+  }
+}
+// Three tables and five (past the bound), over 200 rows and 5,000.
+BENCHMARK(WideJoin)->Args({3, 200})->Args({5, 200})->Args({3, 5000})->Args({5, 5000})->Unit(
+    benchmark::kMillisecond);
 
 // Translating an IN list of n scalar subqueries of one level each: each item costs its own tokens. The list
 // finds the table's one row.

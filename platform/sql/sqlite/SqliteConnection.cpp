@@ -207,7 +207,7 @@ TDeclKind DeclKindOf(std::string_view ADecl) {
 // A money column's value; one outside the money range (written by another tool) is the server's overflow
 // error rather than a wrapped amount.
 Variant MoneyValue(bool AFits, std::int64_t AScaled) {
-  if (!AFits) throw EDatabaseError(MoneyOverflow, 8115, "22003", Backend);
+  if (!AFits) throw EDatabaseError(TsqlOverflowText("money"), 8115, "22003", Backend);
   return Variant(Currency::FromScaled(AScaled));
 }
 
@@ -402,6 +402,17 @@ struct SqliteConnection::Impl : TsqlRunner {
   // OpenCursor at work: the statement that gives the rows is set aside unstepped for the cursor.
   bool WantCursor = false;
   std::uint64_t Statements = 0; // native statements run, to tell whether one ran while a cursor read
+  // The declared types' running statement (SqliteSchema::StatementStarts): it starts where types are asked
+  // for its translation, or where it steps (a cursor's again after another stepped).
+  const void* Stepping = nullptr; // the cursor that stepped last, none for a statement run whole
+  bool Translating = false;       // types were asked since a statement last stepped: the next to step asked
+  // A statement is about to step (ACursor's, or one run whole, null).
+  void Steps(const void* ACursor) {
+    const bool Same = Translating || (ACursor && ACursor == Stepping);
+    Translating = false;
+    Stepping = ACursor;
+    if (!Same && Schema) Schema->StatementStarts();
+  }
   StmtPtr Aside;
   std::vector<TDeclKind> AsideKinds;
   class Cursor;
@@ -681,6 +692,7 @@ struct SqliteConnection::Impl : TsqlRunner {
     }
     std::int64_t Rows = 0;
     std::optional<std::chrono::steady_clock::time_point> Waited;
+    Steps(nullptr);
     for (;;) {
       const int Rc = sqlite3_step(St);
       if (Rc == SQLITE_ROW) {
@@ -913,7 +925,10 @@ struct SqliteConnection::Impl : TsqlRunner {
   }
 
   std::string DeclaredColumnType(std::string_view AColumn) override {
-    return Schema ? Schema->DeclaredType(AColumn) : std::string();
+    if (!Schema) return {};
+    if (!Translating) Schema->StatementStarts();
+    Translating = true;
+    return Schema->DeclaredType(AColumn);
   }
 
   bool Compiles(std::string_view ANativeSql) override {
@@ -1109,6 +1124,7 @@ public:
     }
     if (!FStmt) return false;
     sqlite3_stmt* St = FStmt.get();
+    FOwner->Steps(this);
     const int Rc = sqlite3_step(St);
     if (Rc == SQLITE_ROW) {
       ++FRows;
@@ -1147,6 +1163,7 @@ public:
     try {
       FAhead = std::make_unique<TRowsAhead>(FOwner->AheadBudget, FKinds.size(), FStatement);
       int Rc = SQLITE_ROW;
+      FOwner->Steps(this);
       while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
         FOwner->ReadAheadFault();
         FAhead->Add(St);

@@ -996,6 +996,90 @@ TEST_F(SqliteDb, CursorReadsRowsAsTheyAreSteppedWhileTheConnectionWrites) {
   EXPECT_FALSE(Empty->Next(Row));
 }
 
+// Tables whose declared types together pass what a connection keeps (5 of some 2.4 MB each) are read once in
+// a statement, its translation and its rows: a sum over their join (each row asks each table's money column,
+// as ISNULL converts to it), a query of it and a cursor over it read row by row (ISNULL cuts the text to each
+// table's column). A table another connection defines anew is read as it is now.
+TEST_F(SqliteDb, WideTablesPastTheBoundAreReadOnceAStatementAndAsAnotherConnectionLeftThem) {
+  constexpr int Tables = 5, Rows = 6;
+  // Wn: v varchar(ALength), m money, and 1,996 columns of 1,000-character names; rows k = 1 to Rows, v and m
+  // NULL.
+  const auto Define = [&](SqliteConnection& AOn, int ATable, int ALength) {
+    const std::string Name = "W" + std::to_string(ATable);
+    std::string Create =
+        "CREATE TABLE " + Name + " (k int PRIMARY KEY, v varchar(" + std::to_string(ALength) + "), m money";
+    for (int K = 0; K < 1996; ++K) {
+      std::string Column = "c" + std::to_string(K) + "_";
+      Column.resize(1000, 'x');
+      Create += ", " + Column + " int";
+    }
+    AOn.ExecuteNative(Create + ")");
+    AOn.ExecuteNative("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " +
+                      std::to_string(Rows) + ") INSERT INTO " + Name + " (k) SELECT k FROM n");
+  };
+  auto C = Connect();
+  for (int T = 1; T <= Tables; ++T) Define(*C, T, T + 1);
+  std::string Sql = "SELECT W1.k", Joined, From = " FROM W1";
+  for (int T = 1; T <= Tables; ++T) {
+    const std::string Name = "W" + std::to_string(T);
+    Sql += ", ISNULL(" + Name + ".v, 'abcdefgh')";
+    Joined += std::string(T > 1 ? " + " : "") + "ISNULL(" + Name + ".m, " + Name + ".k)";
+    if (T > 1) From += " JOIN " + Name + " ON " + Name + ".k = W1.k";
+  }
+  Sql += From + " ORDER BY W1.k";
+  const std::string Total = "SELECT SUM(" + Joined + ")" + From;
+  // The times the layer read a table's columns: its query of them, as SQLite runs it (after "-- " inside
+  // another statement's step).
+  int Reads = 0;
+  sqlite3_trace_v2(
+      C->Handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* ACount, void*, void* AText) {
+        std::string_view Text(static_cast<const char*>(AText));
+        if (Text.starts_with("-- ")) Text.remove_prefix(3);
+        if (Text.starts_with("SELECT cid, name, type FROM pragma_table_info")) ++*static_cast<int*>(ACount);
+        return 0;
+      },
+      &Reads);
+  // Each row as "k abc...", its texts cut to W1's length first, then W2's...
+  const auto Want = [&](int AFirstLength) {
+    std::string Out;
+    for (int K = 1; K <= Rows; ++K) {
+      Out += std::to_string(K);
+      for (int T = 1; T <= Tables; ++T)
+        Out +=
+            " " + std::string("abcdefgh").substr(0, static_cast<std::size_t>(T == 1 ? AFirstLength : T + 1));
+      Out += ";";
+    }
+    return Out;
+  };
+  const auto Text = [](const std::vector<Variant>& ARow) {
+    std::string Out;
+    for (const Variant& V : ARow) Out += (Out.empty() ? "" : " ") + VarToStr(V);
+    return Out + ";";
+  };
+  EXPECT_EQ(VarToStr(C->Query(Total).Rows.at(0).at(0)), std::to_string(Rows * (Rows + 1) / 2 * Tables));
+  EXPECT_EQ(Reads, Tables) << "the sum";
+  Reads = 0;
+  std::string Got;
+  for (const auto& Row : C->Query(Sql).Rows) Got += Text(Row);
+  EXPECT_EQ(Got, Want(2));
+  EXPECT_LE(Reads, Tables) << "the query";
+  Reads = 0;
+  Got.clear();
+  auto Cursor = C->OpenCursor(Sql);
+  for (std::vector<Variant> Row; Cursor->Next(Row);) Got += Text(Row);
+  EXPECT_EQ(Got, Want(2));
+  EXPECT_LE(Reads, Tables) << "the cursor";
+
+  auto Other = Connect();
+  Other->ExecuteNative("DROP TABLE W1");
+  Define(*Other, 1, 7);
+  Got.clear();
+  for (const auto& Row : C->Query(Sql).Rows) Got += Text(Row);
+  EXPECT_EQ(Got, Want(7));
+  sqlite3_trace_v2(C->Handle(), 0, nullptr, nullptr);
+}
+
 // Every rollback that undoes a schema change (a failed batch's, the client's, a script's, of a real or a "#"
 // table) makes the layer read the columns again: a statement after it converts by the columns as they are.
 TEST_F(SqliteDb, RollbackOfASchemaChangeIsFollowedByWhatRunsAfterIt) {

@@ -62,8 +62,7 @@ Raised Refusal(std::string AConstruct) {
 
 // The server's 8115, converting AFrom (an expression, or a value of the type it names) to AType.
 Raised Overflow(std::string_view AType, std::string_view AFrom = "expression") {
-  return {8115, "Arithmetic overflow error converting " + std::string(AFrom) + " to data type " +
-                    std::string(AType) + "."};
+  return {8115, TsqlOverflowText(AType, AFrom)};
 }
 
 bool InInt(std::int64_t N) {
@@ -942,7 +941,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
       N = sqlite3_value_int64(V);
     } else if (Vt == SQLITE_FLOAT && ASource.K == Kind::Money && !Bit) {
       if (!MoneyOf(V, M)) {
-        AError = {8115, MoneyOverflow};
+        AError = Overflow("money");
         return false;
       }
       // Money rounds to a whole number, half away from zero, where other numbers are cut.
@@ -1120,7 +1119,7 @@ bool Convert(sqlite3_context* Ctx, sqlite3_value* V, const Target& AT, const Typ
     } else if (ASource.K == Kind::Money) {
       std::int64_t M = 0;
       if (!MoneyOf(V, M)) {
-        AError = {8115, MoneyOverflow};
+        AError = Overflow("money");
         return false;
       }
       R = MoneyText(M);
@@ -2289,11 +2288,15 @@ constexpr std::size_t NodeBytes = 2 * sizeof(void*) + 16 + sizeof(void*);
 } // namespace
 
 SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
-  if (FLast && FLast->first == AColumn) return FLast->second;
+  if (FLast && FLast->first == AColumn) {
+    Touch(FLast->second.Use);
+    return FLast->second.Entry;
+  }
   auto It = FTypes.find(AColumn);
   if (It != FTypes.end()) {
     FLast = &*It;
-    return It->second;
+    Touch(It->second.Use);
+    return It->second.Entry;
   }
   std::string Type;
   bool Seen = false, Disagree = false;
@@ -2323,15 +2326,16 @@ SqliteSchema::TEntry& SqliteSchema::Entry(std::string_view AColumn) {
   if (Disagree) Type.clear();
   std::string Key(AColumn);
   const std::size_t Bytes =
-      sizeof(decltype(FTypes)::value_type) + NodeBytes + TsqlHeapBytes(Key) + TsqlHeapBytes(Type);
-  if (!MakeRoom(Bytes)) {
+      sizeof(decltype(FTypes)::value_type) + NodeBytes + UseBytes + TsqlHeapBytes(Key) + TsqlHeapBytes(Type);
+  if (!MakeRoom(Bytes, false)) {
+    FLast = nullptr;
     FSpare.reset();
-    FLast = &FSpare.emplace(std::move(Key), TEntry{std::move(Type)});
-    return FLast->second;
+    FLast = &FSpare.emplace(std::move(Key), TKeyed{TEntry{std::move(Type)}, FUses.end()});
+    return FLast->second.Entry;
   }
-  FLast = &*FTypes.emplace(std::move(Key), TEntry{std::move(Type)}).first;
-  FBytes += Bytes;
-  return FLast->second;
+  FLast = &Keep(FTypes, std::move(Key), TKeyed{TEntry{std::move(Type)}, FUses.end()},
+                TUse{nullptr, false, false, FStatement, Bytes});
+  return FLast->second.Entry;
 }
 
 bool SqliteSchema::TypeIn(std::string_view ATable, std::string_view ALower, std::string& AType) {
@@ -2341,16 +2345,23 @@ bool SqliteSchema::TypeIn(std::string_view ATable, std::string_view ALower, std:
     AType = T.Types[At->second];
     return true;
   };
-  if (const auto It = FTables.find(ATable); It != FTables.end()) return Answer(It->second);
+  // SQLite finds a table by its name in any case of its ASCII letters: one entry for each table.
+  std::string Key = LowerAscii(ATable);
+  if (const auto It = FTables.find(Key); It != FTables.end()) {
+    Touch(It->second.Use);
+    return Answer(It->second);
+  }
   TTable Read;
-  std::string Key(ATable);
-  const bool Whole = ReadTable(ATable, Read);
+  const bool Whole = ReadTable(Key, Read);
   const std::size_t Bytes =
-      Read.Bytes + sizeof(decltype(FTables)::value_type) + NodeBytes + TsqlHeapBytes(Key);
-  // A table that cannot be read now is read again when asked again.
-  if (!Whole || !MakeRoom(Bytes)) return Answer(Read);
-  FBytes += Bytes;
-  return Answer(FTables.emplace(std::move(Key), std::move(Read)).first->second);
+      Read.Bytes + sizeof(decltype(FTables)::value_type) + NodeBytes + UseBytes + TsqlHeapBytes(Key);
+  // A table that cannot be read now is read again when asked again. One that has columns is kept while the
+  // statement runs, whatever its size; a name of no table within the bound, as a key.
+  const bool Held = !Read.Types.empty();
+  FTablesRead += Held;
+  if (!Whole || !MakeRoom(Bytes, Held)) return Answer(Read);
+  return Answer(
+      Keep(FTables, std::move(Key), std::move(Read), TUse{nullptr, true, Held, FStatement, Bytes}).second);
 }
 
 bool SqliteSchema::ReadTable(std::string_view ATable, TTable& AOut) const {
@@ -2379,10 +2390,58 @@ bool SqliteSchema::ReadTable(std::string_view ATable, TTable& AOut) const {
   return Rc == SQLITE_DONE;
 }
 
-bool SqliteSchema::MakeRoom(std::size_t ABytes) {
-  if (ABytes > FMaxBytes) return false;
-  if (FBytes + ABytes > FMaxBytes) Forget();
-  return true;
+void SqliteSchema::Touch(TUses::iterator AIt) {
+  if (AIt == FUses.end()) return;
+  if (AIt->Statement != FStatement) {
+    AIt->Statement = FStatement;
+    if (AIt->Held) FRunningBytes += AIt->Bytes;
+  }
+  FUses.splice(FUses.begin(), FUses, AIt);
+}
+
+template <class T>
+std::pair<const std::string, T>& SqliteSchema::Keep(TextMap<T>& AMap, std::string AKey, T AValue, TUse AUse) {
+  FUses.push_front(AUse);
+  try {
+    auto& Kept = *AMap.emplace(std::move(AKey), std::move(AValue)).first;
+    Kept.second.Use = FUses.begin();
+    FUses.front().Key = &Kept.first;
+    FBytes += AUse.Bytes;
+    if (AUse.Held) FRunningBytes += AUse.Bytes;
+    return Kept;
+  } catch (...) {
+    FUses.pop_front();
+    throw;
+  }
+}
+
+bool SqliteSchema::MakeRoom(std::size_t ABytes, bool AHeld) {
+  if (!AHeld && ABytes > FMaxBytes) return false;
+  const auto Over = [&] { return FBytes - FRunningBytes + ABytes > FMaxBytes; };
+  // What the running statement used is in front of the rest (each use moves its entry to the front).
+  while (Over() && !FUses.empty() && FUses.back().Statement != FStatement) Drop(std::prev(FUses.end()));
+  for (auto It = FUses.end(); Over() && It != FUses.begin();)
+    if (!(--It)->Held) It = Drop(It);
+  return AHeld || !Over();
+}
+
+SqliteSchema::TUses::iterator SqliteSchema::Drop(TUses::iterator AIt) {
+  if (AIt->Table) {
+    FTables.erase(FTables.find(*AIt->Key));
+  } else {
+    const auto It = FTypes.find(*AIt->Key);
+    if (FLast == &*It) FLast = nullptr;
+    FTypes.erase(It);
+  }
+  FBytes -= AIt->Bytes;
+  if (AIt->Held && AIt->Statement == FStatement) FRunningBytes -= AIt->Bytes;
+  return FUses.erase(AIt);
+}
+
+void SqliteSchema::StatementStarts() {
+  ++FStatement;
+  FRunningBytes = 0;
+  MakeRoom(0, true); // what the one before held past the bound
 }
 
 std::string SqliteSchema::IdentityColumnOf(const std::string& ATable) {
@@ -2406,7 +2465,9 @@ void SqliteSchema::Forget() {
   FSpare.reset();
   FTypes.clear();
   FTables.clear();
+  FUses.clear();
   FBytes = 0;
+  FRunningBytes = 0;
 }
 
 // Money's subtype passes through the functions (newer SQLite asks that a function that sets one says so).
@@ -2656,7 +2717,7 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
     const std::string Name(Colon == std::string_view::npos ? std::string_view{} : AMessage.substr(Colon + 2));
     if (Name.rfind("tsql_length_", 0) == 0)
       return SqliteServerError{8152, "String or binary data would be truncated.", "22001"};
-    if (Name.rfind("tsql_money_", 0) == 0) return SqliteServerError{8115, MoneyOverflow, "22003"};
+    if (Name.rfind("tsql_money_", 0) == 0) return SqliteServerError{8115, Overflow("money").Text, "22003"};
     return SqliteServerError{
         547, "The " + Verb + " statement conflicted with the CHECK constraint \"" + Name + "\".", "23000"};
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,16 +18,25 @@ struct sqlite3_context;
 
 namespace kalvero::sql {
 
-// The most heap a connection's declared types hold (SqliteSchema): some 11 tables of 2,000 columns, each
-// column asked for, or 400 of 50.
+// The most heap a connection's declared types hold (SqliteSchema) beyond what the running statement uses:
+// some 11 tables of 2,000 columns, each column asked for, or 400 of 50.
 inline constexpr std::size_t SqliteSchemaMaxBytes = 8 * 1024 * 1024;
 
+// A column's declared type, and what the functions read from it, worked out once (Kind -1: not yet).
+struct SqliteSchemaEntry {
+  std::string Type;
+  int Kind = -1;
+  int Length = 0;
+  bool Float = false; // a float or real
+};
+
 // Declared column types, read from the database's schema as the functions ask for them: each table's columns
-// are read once, whatever the number of its columns asked for.
+// are read once, whatever the number of its columns asked for, and once in a statement, whatever the number
+// of its rows and the size of its tables.
 class SqliteSchema {
 public:
-  // AMaxBytes: the most heap the types held take; beyond it, all is forgotten and read again as asked. A
-  // table, or a key with its type, that alone passes it is read for the key asked for and not kept.
+  // AMaxBytes: the most heap the types that no running statement uses take; beyond it, the least recently
+  // used go (see MakeRoom). A key with its type that alone passes it is answered and not kept.
   explicit SqliteSchema(sqlite3* ADb, std::size_t AMaxBytes = SqliteSchemaMaxBytes)
       : FDb(ADb), FMaxBytes(AMaxBytes) {}
   // The declared type of a column given as "table|column" or "t1,t2|column"; empty when unknown or when the
@@ -34,18 +44,19 @@ public:
   // 0. A key without "|" is a declared type ("varchar(2)"). "table|#identity" gives the name of the table's
   // identity column, empty for none.
   const std::string& DeclaredType(std::string_view AColumn) { return Entry(AColumn).Type; }
+  // A statement starts (its translation asks for types, or it steps after another did): what the one before
+  // asked for goes now as far as it passes the bound, the least recently used first. Until the first call all
+  // asked belongs to one statement.
+  void StatementStarts();
   // After DDL: every cached type is read again.
   void Forget();
-  // The heap the types kept take, within the bound given.
+  // The heap the types kept take: within the bound, but for the tables of columns the running statement asked
+  // for.
   std::size_t Bytes() const { return FBytes; }
+  // The times a table's columns were read from the schema (names of no table aside).
+  std::uint64_t TablesRead() const { return FTablesRead; }
 
-  // A column's declared type, and what the functions read from it, worked out once (Kind -1: not yet).
-  struct TEntry {
-    std::string Type;
-    int Kind = -1;
-    int Length = 0;
-    bool Float = false; // a float or real
-  };
+  using TEntry = SqliteSchemaEntry;
   TEntry& Entry(std::string_view AColumn);
 
 private:
@@ -55,28 +66,58 @@ private:
     std::size_t operator()(std::string_view S) const noexcept { return std::hash<std::string_view>{}(S); }
   };
   template <class T> using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+  // A kept table or key, in the order of their last use (the most recent first), with the statement that used
+  // it last.
+  struct TUse {
+    const std::string* Key; // its map's own key
+    bool Table;             // in FTables, else in FTypes
+    bool Held;              // a table of columns: kept while its statement runs
+    std::uint64_t Statement;
+    std::size_t Bytes;
+  };
+  using TUses = std::list<TUse>;
+  static constexpr std::size_t UseBytes = sizeof(TUse) + 2 * sizeof(void*); // with the list's links
+  struct TKeyed {
+    TEntry Entry;
+    TUses::iterator Use; // FUses.end() for the spare
+  };
   // A table's columns in their order, each found by its name in lower case and by "#" and its position.
   struct TTable {
     std::vector<std::string> Types;
     TextMap<std::size_t> Found; // the first column a key names
     std::size_t Bytes = 0;
+    TUses::iterator Use;
   };
   // The type of the column ALower names (lower case) in ATable; false where it has none.
   bool TypeIn(std::string_view ATable, std::string_view ALower, std::string& AType);
   // ATable's columns as the schema gives them now; false where they cannot be read.
   bool ReadTable(std::string_view ATable, TTable& AOut) const;
-  // Room for ABytes more, everything forgotten where they would pass the bound; false where they alone do.
-  bool MakeRoom(std::size_t ABytes);
+  // Marks AIt used by the running statement (the spare's end() is no entry).
+  void Touch(TUses::iterator AIt);
+  // AValue kept in AMap under AKey, most recently used, taking AUse.Bytes.
+  template <class T>
+  std::pair<const std::string, T>& Keep(TextMap<T>& AMap, std::string AKey, T AValue, TUse AUse);
+  // Whether ABytes more are kept: room is made within the bound, the least recently used going first, of what
+  // no running statement uses, then the running statement's keys. Its tables of columns (AHeld) never go:
+  // they are kept past the bound, and are at most the tables it names, whose columns SQLite holds in its
+  // schema too.
+  bool MakeRoom(std::size_t ABytes, bool AHeld);
+  // Forgets AIt's entry; the use after it.
+  TUses::iterator Drop(TUses::iterator AIt);
   std::string IdentityColumnOf(const std::string& ATable);
   sqlite3* FDb;
   std::size_t FMaxBytes;
   std::size_t FBytes = 0;
-  TextMap<TEntry> FTypes;
-  TextMap<TTable> FTables;
+  std::size_t FRunningBytes = 0; // of the tables of columns the running statement used, kept past the bound
+  std::uint64_t FStatement = 0;
+  std::uint64_t FTablesRead = 0;
+  TUses FUses;
+  TextMap<TKeyed> FTypes;
+  TextMap<TTable> FTables; // by the table's name in lower case, as SQLite matches it
   // An entry that alone passes the bound, held until another is asked for.
-  std::optional<std::pair<const std::string, TEntry>> FSpare;
+  std::optional<std::pair<const std::string, TKeyed>> FSpare;
   // The entry asked for last: a statement run row by row asks for the same column each time.
-  std::pair<const std::string, TEntry>* FLast = nullptr;
+  std::pair<const std::string, TKeyed>* FLast = nullptr;
 };
 
 // Registers the collations (CollEqual replaces SQLite's NOCASE, CollOrder) and the functions on ADb, and
@@ -104,9 +145,6 @@ bool DecimalOfReal(double AReal, int& AScale, __int128& AUnits);
 void ResultServerError(sqlite3_context* ACtx, int ANumber, std::string_view AText);
 // The subtype FnVarcharLike gives its value: LIKE ignores that value's trailing blanks.
 inline constexpr unsigned VarcharLikeSubtype = 'V';
-
-inline constexpr const char* MoneyOverflow =
-    "Arithmetic overflow error converting expression to data type money.";
 
 struct SqliteServerError {
   int Native = 0;

@@ -198,7 +198,8 @@ TEST(DecimalOfReal, IsTheDecimalOfFewestDecimalsThatReadsBackAsTheReal) {
 // name SQLite's lower() makes equal to the key's (ASCII letters only), or whose "#" and position is the key;
 // for several tables, their type where they agree and empty where they differ. Every key of the schema's
 // tables and names, each asked twice, gives that type, also after tables are altered, and with the cache's
-// room too small to keep a table or a long key, whose heap then stays within its bound.
+// room too small to keep a table or a long key: a statement's tables are kept past it while it runs, each
+// read once, and the heap is within the bound when the next starts.
 TEST(SqliteSchemaTypes, EachKeyGivesTheTypeSqliteFindsForIt) {
   const auto AsciiCase = [](std::string AText, bool AUpper) {
     for (char& C : AText)
@@ -255,9 +256,17 @@ TEST(SqliteSchemaTypes, EachKeyGivesTheTypeSqliteFindsForIt) {
         }
         sqlite3_finalize(St);
       }
-      for (int Pass = 0; Pass < 2; ++Pass)
+      // Each key in a statement of its own, then all in one statement: its tables are kept past the bound
+      // (each read at most once: a, b, c and s), and the next statement finds the cache within it.
+      for (int Pass = 0; Pass < 2; ++Pass) {
+        Schema.StatementStarts();
+        const std::uint64_t ReadBefore = Schema.TablesRead();
         for (const auto& Tables : TableLists)
           for (const std::string& Column : Columns) {
+            if (Pass == 0) {
+              Schema.StatementStarts();
+              EXPECT_LE(Schema.Bytes(), Bound);
+            }
             std::string Key, Want, Type;
             bool Seen = false, Differ = false;
             for (const std::string& T : Tables) {
@@ -269,8 +278,13 @@ TEST(SqliteSchemaTypes, EachKeyGivesTheTypeSqliteFindsForIt) {
             }
             Key += "|" + Column;
             EXPECT_EQ(Schema.DeclaredType(Key), Differ ? "" : Want) << Key << " after " << Change;
-            EXPECT_LE(Schema.Bytes(), Bound);
           }
+        if (Pass == 1) {
+          EXPECT_LE(Schema.TablesRead() - ReadBefore, 4u) << Change;
+        }
+      }
+      Schema.StatementStarts();
+      EXPECT_LE(Schema.Bytes(), Bound);
       // A key without a table is a declared type.
       for (const std::string& Declared : {std::string("varchar(20)"), "decimal(" + Long + ")"})
         EXPECT_EQ(Schema.DeclaredType(Declared), Declared);

@@ -415,11 +415,15 @@ TEST_F(ExactTable, AmountsOfUpTo2To52UnitsOfTheirScaleAreCarried) {
     std::string Error;
     EXPECT_EQ(ErrorOf("INSERT INTO R SELECT Id, SUM(X) FROM G GROUP BY Id", &Error), 0)
         << Type << ": " << Error;
-    ASSERT_EQ(sqlite3_prepare_v2(Db, "SELECT Id, X FROM R ORDER BY Id", -1, &St, nullptr), SQLITE_OK);
     int Read = 0;
-    for (; sqlite3_step(St) == SQLITE_ROW; ++Read)
-      EXPECT_EQ(sqlite3_column_double(St, 1), Reals.at(sqlite3_column_int(St, 0))) << Type;
-    sqlite3_finalize(St);
+    EXPECT_EQ(EachStoredRow(Db, "SELECT Id, X FROM R ORDER BY Id",
+                            [&](sqlite3_stmt* ARow) {
+                              EXPECT_EQ(sqlite3_column_double(ARow, 1), Reals.at(sqlite3_column_int(ARow, 0)))
+                                  << Type;
+                              ++Read;
+                            }),
+              "")
+        << Type;
     EXPECT_EQ(Read, 16) << Type;
     C.Execute("DROP TABLE G DROP TABLE R");
   }

@@ -82,10 +82,14 @@ TEST_F(Semantics, DateAddTakesItsNumberAsAnInt) {
   EXPECT_EQ(Outcome("SELECT DATEADD(day, 2147483647, '20240101')"), "#517");
 }
 
-// The server's text of 8115 names the type converted to, and the operand's type where a value is converted.
+// The server's text of 8115 names the type converted to, and the operand's type where a value is converted;
+// also for a money value past the money range that another tool stored, read, converted or checked.
 TEST_F(Semantics, AnOverflowNamesTheTypeConvertedTo) {
   C.Execute("CREATE TABLE Wide (Id int, D decimal(3, 1))");
+  C.Execute("CREATE TABLE Cash (Id int, M money)");
   C.ExecuteNative("INSERT INTO Lines VALUES (1, 1, 1e-20)"); // a decimal of no known scale
+  C.ExecuteNative("CREATE TABLE Stray (M money)");           // without the layer's check
+  C.ExecuteNative("INSERT INTO Stray VALUES (1e20)");
   const std::string Converting = "Arithmetic overflow error converting ";
   const std::pair<std::string, std::string> Cases[] = {
       {"SELECT 2147483647 + 1", "expression to data type int."},
@@ -98,11 +102,21 @@ TEST_F(Semantics, AnOverflowNamesTheTypeConvertedTo) {
       {"INSERT INTO Wide (Id, D) VALUES (1, '12345')", "varchar to data type numeric."},
       {"INSERT INTO Wide (Id, D) VALUES (1, 12345)", "int to data type numeric."},
       {"INSERT INTO Wide (Id, D) VALUES (1, 1234.5)", "numeric to data type numeric."},
+      {"SELECT M FROM Stray", "expression to data type money."},
+      {"SELECT CAST(M AS int) FROM Stray", "expression to data type money."},
+      {"SELECT CONVERT(varchar(40), M) FROM Stray", "expression to data type money."},
   };
   for (const auto& [Sql, Want] : Cases) {
     std::string Message;
     EXPECT_EQ(ErrorOf(Sql, &Message), 8115) << Sql;
     EXPECT_EQ(Message, Converting + Want) << Sql;
+  }
+  try {
+    C.ExecuteNative("INSERT INTO Cash VALUES (1, 1e20)");
+    ADD_FAILURE() << "a money value past the range was stored";
+  } catch (const EDatabaseError& E) {
+    EXPECT_EQ(E.NativeCode(), 8115);
+    EXPECT_EQ(E.Message(), Converting + "expression to data type money.");
   }
 }
 

@@ -156,6 +156,11 @@ std::string TsqlTypeName(TsqlTypeId AId) {
   return Lower(TsqlTypeRow(AId).Name);
 }
 
+std::string TsqlOverflowText(std::string_view AType, std::string_view AFrom) {
+  return "Arithmetic overflow error converting " + std::string(AFrom) + " to data type " +
+         std::string(AType) + ".";
+}
+
 const TsqlTypeInfo* FindTsqlType(std::string_view AName) {
   char Up[24];
   if (AName.empty() || AName.size() > sizeof Up) return nullptr;

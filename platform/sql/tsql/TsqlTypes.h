@@ -206,6 +206,9 @@ std::vector<std::string_view> TsqlTypeAliases();
 const TsqlTypeInfo& TsqlTypeRow(TsqlTypeId AId);
 // The name as the server's messages write it ("int", "varchar").
 std::string TsqlTypeName(TsqlTypeId AId);
+// The text of the server's 8115: a value (an expression, or one of the type AFrom names, "varchar") that the
+// type AType names ("int") cannot hold.
+std::string TsqlOverflowText(std::string_view AType, std::string_view AFrom = "expression");
 // The row of a type name or alias ("int", "INTEGER", "numeric", "sysname"), any case; null if none.
 const TsqlTypeInfo* FindTsqlType(std::string_view AName);
 // A declared type ("varchar(50) COLLATE NOCASE", "decimal(19, 4)", "INTEGER PRIMARY KEY AUTOINCREMENT"):

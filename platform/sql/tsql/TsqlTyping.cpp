@@ -251,8 +251,7 @@ void TsqlTyping::CheckIntLiterals(std::size_t AOp, std::size_t B, std::size_t E,
     return;
   const long long R = Op == '+' ? A + C : Op == '-' ? A - C : A * C;
   if (R < INT32_MIN || R > INT32_MAX)
-    throw EDatabaseError("Arithmetic overflow error converting expression to data type int.", 8115, "22003",
-                         "SQLite", AText);
+    throw EDatabaseError(TsqlOverflowText("int"), 8115, "22003", "SQLite", AText);
 }
 
 bool TsqlTyping::IsConversionTo(std::size_t B, std::size_t E, TypeTest ATest) const {
