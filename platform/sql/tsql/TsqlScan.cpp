@@ -550,11 +550,67 @@ bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet,
   // The server reserves no THROW: a name of that spelling starts nothing.
   if (W == FoldedWord("THROW"))
     return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
+  // DROP TABLE IF EXISTS T, ALTER TABLE T DROP COLUMN IF EXISTS c: a name follows, where the IF statement's
+  // condition would follow.
+  if (W == FoldedWord("IF"))
+    return !(IsWord(I + 1, "EXISTS") && IsIdent(I + 2) &&
+             (Prev == FoldedWord("DROP") || Prev == FoldedWord("COLUMN") ||
+              Prev == FoldedWord("CONSTRAINT") || (I >= 2 && IsWord(I - 2, "DROP"))));
+  // ... WITH ROLLBACK IMMEDIATE of ALTER DATABASE, WITH GRANT OPTION of GRANT.
+  if (W == FoldedWord("ROLLBACK") || W == FoldedWord("GRANT")) return Prev != FoldedWord("WITH");
+  // ORDER BY ... OFFSET n ROWS FETCH NEXT m ROWS ONLY.
+  if (W == FoldedWord("FETCH")) return !(Prev == FoldedWord("ROWS") || Prev == FoldedWord("ROW"));
+  // A join hint: a INNER MERGE JOIN b.
+  if (W == FoldedWord("MERGE")) return !IsWord(I + 1, "JOIN");
   return true;
+}
+
+std::size_t TsqlScan::ModuleKindAt(std::size_t B) const {
+  if (!IsWord(B, "CREATE") && !IsWord(B, "ALTER")) return 0;
+  std::size_t K = B + 1;
+  if (IsWord(B, "CREATE") && IsWord(K, "OR") && IsWord(K + 1, "ALTER")) K += 2;
+  return IsWord(K, "PROC") || IsWord(K, "PROCEDURE") || IsWord(K, "FUNCTION") || IsWord(K, "TRIGGER") ||
+                 IsWord(K, "VIEW")
+             ? K
+             : 0;
+}
+
+std::size_t TsqlScan::AlterActionAt(std::size_t B) const {
+  std::size_t Action = 0;
+  TableNameAt(B + 2, Action);
+  if (IsWord(Action, "WITH") && (IsWord(Action + 1, "CHECK") || IsWord(Action + 1, "NOCHECK"))) Action += 2;
+  return Action;
+}
+
+std::size_t TsqlScan::OwnStartersEnd(std::size_t AStart) const {
+  const std::uint64_t Lead = Folded[AStart - Base];
+  // ALTER TABLE T ALTER COLUMN / DROP ... / SET (...): one action, read whole; what starts a statement
+  // after it ends this one.
+  if (Lead == FoldedWord("ALTER")) return AlterActionAt(AStart) + 1;
+  // GRANT, DENY and REVOKE name the permissions (SELECT, INSERT, EXECUTE, CREATE TABLE ...) before TO or
+  // FROM.
+  if (Lead == FoldedWord("GRANT") || Lead == FoldedWord("DENY") || Lead == FoldedWord("REVOKE")) {
+    int Depth = 0;
+    for (std::size_t I = AStart + 1; Has(I); ++I)
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth <= 0 && (IsPunct(I, ';') || IsWord(I, "TO") || IsWord(I, "FROM")))
+        return I;
+    return SIZE_MAX;
+  }
+  // MERGE's clauses hold INSERT, UPDATE, DELETE and SET; the server demands its ending semicolon.
+  if (Lead == FoldedWord("MERGE")) return SIZE_MAX;
+  return AStart + 1;
 }
 
 std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+  // A procedure, function, trigger or view is the rest of its batch, as the server reads it.
+  if (Is(AStart, KwStarter) && ModuleKindAt(AStart) != 0) return Count();
+  // The starters before Own are the statement's own words.
+  const std::size_t Own = Is(AStart, KwStarter) ? OwnStartersEnd(AStart) : AStart + 1;
   bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
   bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
   int Depth = 0, CaseDepth = 0;
@@ -593,7 +649,7 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
       --CaseDepth;
       continue;
     }
-    if (CaseDepth > 0) continue;
+    if (CaseDepth > 0 || I < Own) continue;
     const bool Select = W == FoldedWord("SELECT"), Insert = W == FoldedWord("INSERT"),
                Update = W == FoldedWord("UPDATE");
     if (Cte && (Select || Insert || Update || W == FoldedWord("DELETE"))) {
@@ -604,7 +660,9 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
       continue;
     }
     if (W == FoldedWord("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
-    if (LeadInsert && !SeenValues && (W == FoldedWord("VALUES") || Select)) {
+    // INSERT ... EXEC procedure: the procedure's rows are the values.
+    if (LeadInsert && !SeenValues &&
+        (W == FoldedWord("VALUES") || Select || W == FoldedWord("EXEC") || W == FoldedWord("EXECUTE"))) {
       SeenValues = true;
       continue;
     }
