@@ -1065,6 +1065,11 @@ TEST_F(RDBFXSqliteTest, ColumnAndConstraintStatementsRunOrAreRefusedByName) {
       {R::AddColumnSQL("T", "Z", "Int", "0", 4, 0, false, false, false, false, ""), "", "SELECT Z FROM T",
        "0"},
       {R::DeleteColumnSQL("T", "N"), "", Columns, "A,D,Z"},
+      // The server gives the rows there are the time it ran; SQLite adds no column of such a default.
+      {R::AddColumnSQL("T", "W", "DateTime", "getdate()", 8, 0, true, false, false, false, ""),
+       "T-SQL construct not supported on SQLite: ALTER TABLE ... ADD of a column whose DEFAULT is not a "
+       "constant",
+       Columns, "A,D,Z"},
       // A column with a default is the default constraint's, as on the server.
       {R::DeleteColumnSQL("T", "D"), "#5074", Columns, "A,D,Z"},
       {R::DeleteColumnSQL("T", "Gone"), "#4924", Columns, "A,D,Z"},

@@ -584,9 +584,13 @@ std::size_t TsqlScan::AlterActionAt(std::size_t B) const {
 
 std::size_t TsqlScan::OwnStartersEnd(std::size_t AStart) const {
   const std::uint64_t Lead = Folded[AStart - Base];
-  // ALTER TABLE T ALTER COLUMN / DROP ... / SET (...): one action, read whole; what starts a statement
-  // after it ends this one.
-  if (Lead == FoldedWord("ALTER")) return AlterActionAt(AStart) + 1;
+  if (Lead == FoldedWord("ALTER") || Lead == FoldedWord("CREATE")) {
+    // A procedure, function, trigger or view is the rest of its batch, as the server reads it.
+    if (ModuleKindAt(AStart) != 0) return RestOfBatch;
+    // ALTER TABLE T ALTER COLUMN / DROP ... / SET (...): one action, read whole; what starts a statement
+    // after it ends this one.
+    return Lead == FoldedWord("ALTER") ? AlterActionAt(AStart) + 1 : AStart + 1;
+  }
   // GRANT, DENY and REVOKE name the permissions (SELECT, INSERT, EXECUTE, CREATE TABLE ...) before TO or
   // FROM.
   if (Lead == FoldedWord("GRANT") || Lead == FoldedWord("DENY") || Lead == FoldedWord("REVOKE")) {
@@ -598,19 +602,18 @@ std::size_t TsqlScan::OwnStartersEnd(std::size_t AStart) const {
         --Depth;
       else if (Depth <= 0 && (IsPunct(I, ';') || IsWord(I, "TO") || IsWord(I, "FROM")))
         return I;
-    return SIZE_MAX;
+    return ToSemicolon;
   }
   // MERGE's clauses hold INSERT, UPDATE, DELETE and SET; the server demands its ending semicolon.
-  if (Lead == FoldedWord("MERGE")) return SIZE_MAX;
+  if (Lead == FoldedWord("MERGE")) return ToSemicolon;
   return AStart + 1;
 }
 
 std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
-  // A procedure, function, trigger or view is the rest of its batch, as the server reads it.
-  if (Is(AStart, KwStarter) && ModuleKindAt(AStart) != 0) return Count();
   // The starters before Own are the statement's own words.
   const std::size_t Own = Is(AStart, KwStarter) ? OwnStartersEnd(AStart) : AStart + 1;
+  if (Own == RestOfBatch) return Count();
   bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
   bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
   int Depth = 0, CaseDepth = 0;

@@ -196,8 +196,10 @@ protected:
   // outside the statement's own grammar.
   std::size_t FindEnd(std::size_t AStart) const;
   // The statement starting at AStart holds the statements' first words before this as words of its own
-  // grammar (the action of ALTER TABLE, the permissions of GRANT, MERGE's clauses).
+  // grammar (the action of ALTER TABLE, the permissions of GRANT, MERGE's clauses): RestOfBatch for a
+  // procedure, function, trigger or view, ToSemicolon for one that only a semicolon ends.
   std::size_t OwnStartersEnd(std::size_t AStart) const;
+  static constexpr std::size_t RestOfBatch = SIZE_MAX, ToSemicolon = SIZE_MAX - 1;
   // The action of ALTER <object> name at B (ADD, DROP, ALTER COLUMN, SET ...): after the name and, for a
   // table, WITH CHECK or WITH NOCHECK.
   std::size_t AlterActionAt(std::size_t B) const;
