@@ -28,6 +28,13 @@ bool WholeDigits(std::string_view AText, std::int64_t& AValue) {
   return true;
 }
 
+// A keyword's FoldedWord, made at compile time wherever it is named: a call left to run time is a loop over
+// its bytes, and the reader compares every statement's words with several.
+template <std::size_t N> consteval std::uint64_t Keyword(const char (&AWord)[N]) {
+  static_assert(N - 1 <= 8, "FoldedWord tells words of at most eight bytes");
+  return FoldedWord({AWord, N - 1});
+}
+
 } // namespace
 
 bool TsqlScan::LiteralValue(const Token& K, Variant& V) const {
@@ -539,29 +546,29 @@ bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet,
   const bool PrevWord = I > 0 && Tok(I - 1).Kind == TokKind::Word;
   const std::uint64_t Prev = PrevWord ? Folded[I - 1 - Base] : 0;
   const bool PrevComma = I > 0 && IsPunct(I - 1, ',');
-  if (W == FoldedWord("SELECT"))
-    return !(Prev == FoldedWord("UNION") || Prev == FoldedWord("ALL") || Prev == FoldedWord("EXCEPT") ||
-             (PrevWord && SameWord(Text(I - 1), "INTERSECT")) || Prev == FoldedWord("FOR") ||
-             Prev == FoldedWord("AS") || (SameWord(ALead, "INSERT") && !ASeenValues));
-  if (W == FoldedWord("SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
+  if (W == Keyword("SELECT"))
+    return !(Prev == Keyword("UNION") || Prev == Keyword("ALL") || Prev == Keyword("EXCEPT") ||
+             (PrevWord && SameWord(Text(I - 1), "INTERSECT")) || Prev == Keyword("FOR") ||
+             Prev == Keyword("AS") || (SameWord(ALead, "INSERT") && !ASeenValues));
+  if (W == Keyword("SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
   // ON UPDATE and ON DELETE of a key, FOR UPDATE; a SET option's ON ends that statement.
-  if (W == FoldedWord("UPDATE") || W == FoldedWord("DELETE") || W == FoldedWord("INSERT"))
-    return !((Prev == FoldedWord("ON") && !SameWord(ALead, "SET")) || Prev == FoldedWord("FOR") || PrevComma);
+  if (W == Keyword("UPDATE") || W == Keyword("DELETE") || W == Keyword("INSERT"))
+    return !((Prev == Keyword("ON") && !SameWord(ALead, "SET")) || Prev == Keyword("FOR") || PrevComma);
   // The server reserves no THROW: a name of that spelling starts nothing.
-  if (W == FoldedWord("THROW"))
+  if (W == Keyword("THROW"))
     return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
   // DROP TABLE IF EXISTS T, ALTER TABLE T DROP COLUMN IF EXISTS c: a name follows, where the IF statement's
   // condition would follow.
-  if (W == FoldedWord("IF"))
+  if (W == Keyword("IF"))
     return !(IsWord(I + 1, "EXISTS") && IsIdent(I + 2) &&
-             (Prev == FoldedWord("DROP") || Prev == FoldedWord("COLUMN") ||
-              Prev == FoldedWord("CONSTRAINT") || (I >= 2 && IsWord(I - 2, "DROP"))));
+             (Prev == Keyword("DROP") || Prev == Keyword("COLUMN") || IsWord(I - 1, "CONSTRAINT") ||
+              (I >= 2 && IsWord(I - 2, "DROP"))));
   // ... WITH ROLLBACK IMMEDIATE of ALTER DATABASE, WITH GRANT OPTION of GRANT.
-  if (W == FoldedWord("ROLLBACK") || W == FoldedWord("GRANT")) return Prev != FoldedWord("WITH");
+  if (W == Keyword("ROLLBACK") || W == Keyword("GRANT")) return Prev != Keyword("WITH");
   // ORDER BY ... OFFSET n ROWS FETCH NEXT m ROWS ONLY.
-  if (W == FoldedWord("FETCH")) return !(Prev == FoldedWord("ROWS") || Prev == FoldedWord("ROW"));
+  if (W == Keyword("FETCH")) return !(Prev == Keyword("ROWS") || Prev == Keyword("ROW"));
   // A join hint: a INNER MERGE JOIN b.
-  if (W == FoldedWord("MERGE")) return !IsWord(I + 1, "JOIN");
+  if (W == Keyword("MERGE")) return !IsWord(I + 1, "JOIN");
   return true;
 }
 
@@ -584,16 +591,16 @@ std::size_t TsqlScan::AlterActionAt(std::size_t B) const {
 
 std::size_t TsqlScan::OwnStartersEnd(std::size_t AStart) const {
   const std::uint64_t Lead = Folded[AStart - Base];
-  if (Lead == FoldedWord("ALTER") || Lead == FoldedWord("CREATE")) {
+  if (Lead == Keyword("ALTER") || Lead == Keyword("CREATE")) {
     // A procedure, function, trigger or view is the rest of its batch, as the server reads it.
     if (ModuleKindAt(AStart) != 0) return RestOfBatch;
     // ALTER TABLE T ALTER COLUMN / DROP ... / SET (...): one action, read whole; what starts a statement
     // after it ends this one.
-    return Lead == FoldedWord("ALTER") ? AlterActionAt(AStart) + 1 : AStart + 1;
+    return Lead == Keyword("ALTER") ? AlterActionAt(AStart) + 1 : AStart + 1;
   }
   // GRANT, DENY and REVOKE name the permissions (SELECT, INSERT, EXECUTE, CREATE TABLE ...) before TO or
   // FROM.
-  if (Lead == FoldedWord("GRANT") || Lead == FoldedWord("DENY") || Lead == FoldedWord("REVOKE")) {
+  if (Lead == Keyword("GRANT") || Lead == Keyword("DENY") || Lead == Keyword("REVOKE")) {
     int Depth = 0;
     for (std::size_t I = AStart + 1; Has(I); ++I)
       if (IsPunct(I, '('))
@@ -605,7 +612,7 @@ std::size_t TsqlScan::OwnStartersEnd(std::size_t AStart) const {
     return ToSemicolon;
   }
   // MERGE's clauses hold INSERT, UPDATE, DELETE and SET; the server demands its ending semicolon.
-  if (Lead == FoldedWord("MERGE")) return ToSemicolon;
+  if (Lead == Keyword("MERGE")) return ToSemicolon;
   return AStart + 1;
 }
 
@@ -643,33 +650,33 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
     }
     const std::uint64_t W = Folded[I - Base]; // the word's, compared as SameWord would
     // Only statement words, CASE, VALUES and WITH start or end anything here.
-    if (Depth > 0 || ((C & (KwStarter | KwThrow | KwClause)) == 0 && W != FoldedWord("WITH"))) continue;
-    if (W == FoldedWord("CASE")) {
+    if (Depth > 0 || ((C & (KwStarter | KwThrow | KwClause)) == 0 && W != Keyword("WITH"))) continue;
+    if (W == Keyword("CASE")) {
       ++CaseDepth;
       continue;
     }
-    if (W == FoldedWord("END") && CaseDepth > 0) {
+    if (W == Keyword("END") && CaseDepth > 0) {
       --CaseDepth;
       continue;
     }
     if (CaseDepth > 0 || I < Own) continue;
-    const bool Select = W == FoldedWord("SELECT"), Insert = W == FoldedWord("INSERT"),
-               Update = W == FoldedWord("UPDATE");
-    if (Cte && (Select || Insert || Update || W == FoldedWord("DELETE"))) {
+    const bool Select = W == Keyword("SELECT"), Insert = W == Keyword("INSERT"),
+               Update = W == Keyword("UPDATE");
+    if (Cte && (Select || Insert || Update || W == Keyword("DELETE"))) {
       Lead = Text(I);
       LeadInsert = Insert;
       LeadUpdate = Update;
       Cte = false;
       continue;
     }
-    if (W == FoldedWord("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
+    if (W == Keyword("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
     // INSERT ... EXEC procedure: the procedure's rows are the values.
     if (LeadInsert && !SeenValues &&
-        (W == FoldedWord("VALUES") || Select || W == FoldedWord("EXEC") || W == FoldedWord("EXECUTE"))) {
+        (W == Keyword("VALUES") || Select || W == Keyword("EXEC") || W == Keyword("EXECUTE"))) {
       SeenValues = true;
       continue;
     }
-    if (LeadUpdate && !SeenSet && W == FoldedWord("SET")) {
+    if (LeadUpdate && !SeenSet && W == Keyword("SET")) {
       SeenSet = true;
       continue;
     }

@@ -74,6 +74,7 @@ const std::vector<EndCase> EndCases = {
     {"IF", "DROP TABLE IF EXISTS Child", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Child'", "0"},
     {"IF", "ALTER TABLE Dept DROP COLUMN IF EXISTS Nothing", "SELECT group_concat(name) FROM pragma_table_info('Dept')",
      "DeptNumber,Name"},
+    {"IF", "ALTER TABLE Dept DROP CONSTRAINT IF EXISTS DF_Dept_Name", nullptr, "#ALTER TABLE ... DROP CONSTRAINT"},
     {"IF", "IF 1 = 1 INSERT INTO Dept VALUES (9, 'i')", "SELECT Name FROM Dept WHERE DeptNumber = 9", "i"},
     {"ELSE", "SELECT CASE WHEN DeptNumber = 1 THEN 'a' ELSE 'b' END FROM Dept ORDER BY DeptNumber", nullptr, "a;b"},
     {"BEGIN", "BEGIN TRAN INSERT INTO Dept VALUES (9, 'b') COMMIT", "SELECT Name FROM Dept WHERE DeptNumber = 9", "b"},
