@@ -176,7 +176,6 @@ void TsqlWriting::CheckValuesRows(std::size_t B, std::size_t E, std::string_view
       return;
     else if (Depth == 0 && (IsWord(I, "EXEC") || IsWord(I, "EXECUTE")))
       Refuse("INSERT ... EXEC", AText); // the layer's procedures give no rows
-
     else if (Depth == 0 && IsWord(I, "VALUES"))
       break;
   }
