@@ -4,6 +4,7 @@
 #include "data/DataTestSupport.h"
 #include "data/PoolableState.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/sql/tsql/TsqlSemanticsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -1013,6 +1014,97 @@ TEST_F(RDBFXSqliteTest, SessionControlAnswersWithoutAServer) {
   Log = std::move(Capture);
   R::DisconnectDbAllSessions(S, "kalvero.db", 0);
   EXPECT_TRUE(Lines.empty()) << ::testing::PrintToString(Lines);
+}
+
+// Every statement this unit writes for columns and constraints, sent to the embedded database: its effect,
+// read back with SQLite's own API, or a refusal by name (never SQLite's own syntax error).
+TEST_F(RDBFXSqliteTest, ColumnAndConstraintStatementsRunOrAreRefusedByName) {
+  // Each statement committed as it runs, so that another connection reads what it did.
+  TDbState* Own = TXState::Get("RDBFXColumns", nullptr, false);
+  Own->Execute("INSERT INTO T (A) VALUES (1)");
+  const std::string File = Dir.Str() + "kalvero.db";
+  const auto Stored = [&](const std::string& ASql) {
+    sqlite3* Db = nullptr;
+    sqlite3_open_v2(File.c_str(), &Db, SQLITE_OPEN_READONLY, nullptr);
+    const std::string R = sql::semantics_test::StoredRows(Db, ASql);
+    sqlite3_close(Db);
+    return R;
+  };
+  const auto Outcome = [&](const std::string& ASql) -> std::string {
+    try {
+      Own->Execute(ASql);
+    } catch (const sql::EDatabaseError& E) {
+      return E.NativeCode() == sql::NativeNotSupported ? E.Message() : "#" + std::to_string(E.NativeCode());
+    }
+    return "";
+  };
+  const std::string Columns = "SELECT group_concat(name) FROM pragma_table_info('T')";
+  struct TCase {
+    std::string Sql, Expected, Check, Rows;
+  };
+  auto Key = Rows({{"Name", TFieldType::ftString}}, {{"PK_T"}});
+  auto KeyCols = Rows({{"Name", TFieldType::ftString}}, {{"A"}});
+  auto Index = Rows({{"Name", TFieldType::ftString},
+                     {"IsUnique", TFieldType::ftBoolean},
+                     {"Clustered", TFieldType::ftBoolean},
+                     {"FillFactor", TFieldType::ftInteger}},
+                    {{"IX_T", "0", "0", "0"}});
+  auto Default = Rows(
+      {{"Name", TFieldType::ftString}, {"Value", TFieldType::ftString}, {"NameColumn", TFieldType::ftString}},
+      {{"DF_T_A", "(0)", "A"}});
+  auto Foreign = ForeignKeys({{"FK_T_U", "U", "1", "0", "0", "1"}});
+  auto FkCols =
+      Rows({{"NameColumn", TFieldType::ftString}, {"NameColumnRef", TFieldType::ftString}}, {{"A", "Id"}});
+  const std::string InThisForm = "T-SQL construct not supported on SQLite: ALTER statement in this form";
+  const std::vector<TCase> Cases{
+      // WITH VALUES: the row there is takes the default, as a new one does.
+      {R::AddColumnSQL("T", "D", "Varchar", "'n'", 5, 0, true, false, false, false, ""), "",
+       "SELECT A, D FROM T", "1|n"},
+      {R::AddColumnSQL("T", "N", "NVarchar", "", 20, 0, true, false, false, false, ""), "",
+       "SELECT N, typeof(N) FROM T", "NULL|null"},
+      {R::AddColumnSQL("T", "Z", "Int", "0", 4, 0, false, false, false, false, ""), "", "SELECT Z FROM T",
+       "0"},
+      {R::DeleteColumnSQL("T", "N"), "", Columns, "A,D,Z"},
+      // The server gives the rows there are the time it ran; SQLite adds no column of such a default.
+      {R::AddColumnSQL("T", "W", "DateTime", "getdate()", 8, 0, true, false, false, false, ""),
+       "T-SQL construct not supported on SQLite: ALTER TABLE ... ADD of a column whose DEFAULT is not a "
+       "constant",
+       Columns, "A,D,Z"},
+      // A column with a default is the default constraint's, as on the server.
+      {R::DeleteColumnSQL("T", "D"), "#5074", Columns, "A,D,Z"},
+      {R::DeleteColumnSQL("T", "Gone"), "#4924", Columns, "A,D,Z"},
+      {R::AddColumnSQL("T", "C", "Int", "", 4, 0, false, true, true, false, ""),
+       "T-SQL construct not supported on SQLite: IDENTITY column in DDL", Columns, "A,D,Z"},
+      {R::AddColumnSQL("T", "C", "Int", "", 4, 0, true, false, false, true, "A + 1"), InThisForm, Columns,
+       "A,D,Z"},
+      {R::AddConstraintSQL(TConstraintType::ctPKey, "T", *Key, *KeyCols, nullptr),
+       "T-SQL construct not supported on SQLite: ALTER ... NONCLUSTERED", "", ""},
+      {R::AddConstraintSQL(TConstraintType::ctUnique, "T", *Key, *KeyCols, nullptr),
+       "T-SQL construct not supported on SQLite: ALTER ... NONCLUSTERED", "", ""},
+      {R::AddConstraintSQL(TConstraintType::ctDefault, "T", *Default, *KeyCols, nullptr), InThisForm, "", ""},
+      {R::AddConstraintSQL(TConstraintType::ctFKey, "T", *Foreign, *FkCols, nullptr), InThisForm, "", ""},
+      {R::AddConstraintSQL(TConstraintType::ctIndex, "T", *Index, *KeyCols, nullptr),
+       "T-SQL construct not supported on SQLite: CREATE ... NONCLUSTERED", "", ""},
+      // The constraint is asked about first, by a function the layer does not have.
+      {R::DeleteConstraintText("T", "PK_T", TConstraintType::ctPKey),
+       "T-SQL construct not supported on SQLite: OBJECTPROPERTY()", "", ""},
+      {R::DeleteConstraintText("T", "FK_T_U", TConstraintType::ctFKey),
+       "T-SQL construct not supported on SQLite: OBJECT_ID() of other than 'tempdb..#name'", "", ""},
+      // As the server reads it without the IF around it.
+      {"ALTER TABLE [T] DROP CONSTRAINT [PK_T]",
+       "T-SQL construct not supported on SQLite: ALTER TABLE ... DROP CONSTRAINT", "", ""},
+  };
+  for (const TCase& C : Cases) {
+    EXPECT_EQ(Outcome(C.Sql), C.Expected) << C.Sql;
+    if (!C.Check.empty()) {
+      EXPECT_EQ(Stored(C.Check), C.Rows) << C.Sql;
+    }
+  }
+  // Declared as CREATE TABLE declares it.
+  Own->Execute("CREATE TABLE Twin ([D] Varchar (5) NULL DEFAULT ('n'))");
+  const std::string Declared = "SELECT type, \"notnull\", dflt_value FROM pragma_table_info";
+  EXPECT_EQ(Stored(Declared + "('T') WHERE name = 'D'"), Stored(Declared + "('Twin')"));
+  TXState::Drop(Own, true);
 }
 
 } // namespace

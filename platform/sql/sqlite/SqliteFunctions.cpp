@@ -2727,6 +2727,12 @@ std::optional<SqliteServerError> ServerErrorOf(sqlite3* ADb, int ARc, std::strin
   // SQLite's SUM of whole numbers beyond 64 bits, where the server's bigint overflows.
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage == "integer overflow")
     return SqliteServerError{8115, Overflow("bigint").Text, "22003"};
+  // The server fills the rows there are with such a default (getdate()); SQLite adds none but a constant.
+  if ((ARc & 0xFF) == SQLITE_ERROR && AMessage == "Cannot add a column with non-constant default")
+    return SqliteServerError{NativeNotSupported,
+                             "T-SQL construct not supported on SQLite: ALTER TABLE ... ADD of a column whose "
+                             "DEFAULT is not a constant",
+                             "42000"};
   if ((ARc & 0xFF) == SQLITE_ERROR && AMessage.find("syntax error") != std::string_view::npos &&
       (Lead == "CREATE" || Lead == "ALTER" || Lead == "DROP"))
     return SqliteServerError{NativeNotSupported,

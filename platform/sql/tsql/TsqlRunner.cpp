@@ -282,7 +282,9 @@ private:
     if (S.Action == TsqlAction::SetVariable) Use(S.Name, S.Text);
     for (const TsqlVar& V : S.Vars) {
       Uses(V.Value, S.Text);
-      if (V.Var.empty()) continue;
+      // A column's name, where an ALTER TABLE lists them.
+      if (V.Var.empty() || S.Action == TsqlAction::DropColumns || S.Action == TsqlAction::AddNullColumn)
+        continue;
       if (S.Action != TsqlAction::Declare) {
         Use(V.Var, S.Text);
       } else if (Declared(V.Var)) {
@@ -302,7 +304,8 @@ private:
 bool HasDdl(const TsqlNode& N) {
   if (N.NodeKind == TsqlNode::Kind::Statement &&
       ((N.Stmt.Action == TsqlAction::Sql && KindOf(N.Stmt.Expr.Sql).Ddl) ||
-       N.Stmt.Action == TsqlAction::SelectInto || N.Stmt.Action == TsqlAction::Rollback ||
+       N.Stmt.Action == TsqlAction::SelectInto || N.Stmt.Action == TsqlAction::DropColumns ||
+       N.Stmt.Action == TsqlAction::AddNullColumn || N.Stmt.Action == TsqlAction::Rollback ||
        N.Stmt.Action == TsqlAction::RollbackToSavepoint))
     return true;
   return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
@@ -368,7 +371,45 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
   return ABatch.Nodes.size() == 1 && ABatch.Nodes[0].NodeKind == TsqlNode::Kind::Statement &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::ExecProc &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate &&
-         ABatch.Nodes[0].Stmt.Action != TsqlAction::SelectInto;
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::SelectInto &&
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::DropColumns &&
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::AddNullColumn;
+}
+
+// The server's 5074 for each CHECK constraint of the table defined by ATableSql (SQLite's text of it) that
+// names AColumn; the layer's own checks of a column's length and range (tsql_...) are no constraints of the
+// server's. Such a check on the column alone SQLite would drop with it.
+void ChecksOn(std::string_view ATableSql, std::string_view ATable, std::string_view AColumn,
+              std::vector<std::string>& AInto) {
+  const std::vector<Token> T = TokenizeTsql(ATableSql, false);
+  const auto IsWord = [&](std::size_t I, std::string_view W) {
+    return I < T.size() && T[I].Kind == TokKind::Word && SameWord(T[I].Text(ATableSql), W);
+  };
+  const auto IsPunct = [&](std::size_t I, char C) {
+    return I < T.size() && T[I].Kind == TokKind::Punct && T[I].Len == 1 && ATableSql[T[I].Pos] == C;
+  };
+  for (std::size_t I = 0; I < T.size(); ++I) {
+    if (!IsWord(I, "CHECK") || !IsPunct(I + 1, '(')) continue;
+    const std::string Name =
+        I >= 2 && IsWord(I - 2, "CONSTRAINT") ? IdentName(ATableSql, T[I - 1]) : std::string();
+    bool Names = false;
+    std::size_t K = I + 1;
+    for (int Depth = 0; K < T.size(); ++K) {
+      if (IsPunct(K, '('))
+        ++Depth;
+      else if (IsPunct(K, ')') && --Depth == 0)
+        break;
+      else if ((T[K].Kind == TokKind::Word || T[K].Kind == TokKind::BracketIdent ||
+                T[K].Kind == TokKind::QuotedIdent) &&
+               SameWord(IdentName(ATableSql, T[K]), AColumn))
+        Names = true;
+    }
+    if (Names && !Name.starts_with("tsql_"))
+      AInto.push_back("The object '" +
+                      (Name.empty() ? "CK_" + std::string(ATable) + "_" + std::string(AColumn) : Name) +
+                      "' is dependent on column '" + std::string(AColumn) + "'.");
+    I = K;
+  }
 }
 
 } // namespace
@@ -699,6 +740,26 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     RunSql(S.Expr, AParams, AOut, S.Text);
     break;
   }
+  case TsqlAction::DropColumns:
+    DropColumns(S);
+    break;
+  case TsqlAction::AddNullColumn: {
+    // The rows there are are written once more: a trigger of the table would take that for an UPDATE.
+    if (!SchemaRows(
+             "SELECT 1 FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE",
+             {S.Name}, S.Text)
+             .empty())
+      throw EDatabaseError(
+          "T-SQL construct not supported on SQLite: ALTER TABLE ... ADD of a nullable column "
+          "with a DEFAULT without WITH VALUES to a table with triggers",
+          NativeNotSupported, "42000", FBackend, S.Text);
+    RunSql(S.Expr, AParams, AOut, S.Text);
+    TExecResult Ignored;
+    Run("UPDATE main." + TsqlQuotedName(S.Name) + " SET " + TsqlQuotedName(S.Vars[0].Var) + " = NULL", {},
+        Ignored, S.Text, nullptr);
+    FRowCount = 0;
+    break;
+  }
   case TsqlAction::Truncate:
     RunSql(S.Expr, AParams, AOut, S.Text);
     // A "#" table has no identity (nothing makes one with it), and the database's own list is not its to
@@ -714,6 +775,93 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     }
     break;
   }
+}
+
+std::vector<std::vector<Variant>> TsqlRunner::SchemaRows(const std::string& ASql,
+                                                         std::initializer_list<std::string_view> AValues,
+                                                         std::string_view AStatement) {
+  std::vector<Variant> Values;
+  for (const std::string_view V : AValues) Values.emplace_back(std::string(V));
+  std::vector<const Variant*> Bound;
+  for (const Variant& V : Values) Bound.push_back(&V);
+  TExecResult R;
+  Run(ASql, Bound, R, AStatement, nullptr);
+  return std::move(R.Result.Rows);
+}
+
+void TsqlRunner::DropColumns(const TsqlStatement& S) {
+  const auto Raise = [&](int ANumber, const std::string& AMessage) {
+    throw EDatabaseError(AMessage, ANumber, "42000", FBackend, S.Text);
+  };
+  for (const TsqlVar& Drop : S.Vars) {
+    const std::string& Column = Drop.Var;
+    // Read again for each column: the one before is gone from the definition.
+    const auto Tables =
+        SchemaRows("SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name = ?1 "
+                   "COLLATE NOCASE",
+                   {S.Name}, S.Text);
+    if (Tables.empty())
+      Raise(4902, "Cannot find the object \"" + S.Name +
+                      "\" because it does not exist or you do not have permissions.");
+    const std::string Table = VarToStr(Tables[0][0]), Definition = VarToStr(Tables[0][1]);
+    const auto Columns = SchemaRows(
+        "SELECT name, pk, dflt_value IS NOT NULL FROM pragma_table_info(?1, 'main')", {Table}, S.Text);
+    const auto Found = std::find_if(Columns.begin(), Columns.end(), [&](const std::vector<Variant>& ARow) {
+      return SameWord(VarToStr(ARow[0]), Column);
+    });
+    if (Found == Columns.end()) {
+      if (Drop.Direct) continue; // IF EXISTS
+      Raise(4924, "ALTER TABLE DROP COLUMN failed because column '" + Column + "' does not exist in table '" +
+                      Table + "'.");
+    }
+    if (Columns.size() == 1)
+      Raise(4923, "ALTER TABLE DROP COLUMN failed because '" + Column +
+                      "' is the only data column in table '" + Table +
+                      "'. A table must have at least one data column.");
+    // What depends on the column, as the server names it where it can be told: a key or unique
+    // constraint's name is the server's own choice.
+    std::vector<std::string> Dependents;
+    const auto Object = [&](std::string_view AKind, const std::string& AName) {
+      Dependents.push_back("The " + std::string(AKind) + " '" + AName + "' is dependent on column '" +
+                           Column + "'.");
+    };
+    if ((*Found)[1].AsInt64() > 0) Object("object", "PK_" + Table);
+    for (const auto& Index : SchemaRows("SELECT il.name, il.origin FROM pragma_index_list(?1, 'main') AS il, "
+                                        "pragma_index_info(il.name, 'main') AS "
+                                        "ii WHERE ii.name = ?2 COLLATE NOCASE AND il.origin <> 'pk'",
+                                        {Table, Column}, S.Text))
+      if (VarToStr(Index[1]) == "u")
+        Object("object", "UQ_" + Table);
+      else
+        Object("index", VarToStr(Index[0]));
+    for (const auto& Key :
+         SchemaRows("SELECT DISTINCT \"table\" FROM pragma_foreign_key_list(?1, 'main') WHERE \"from\" "
+                    "= ?2 COLLATE NOCASE",
+                    {Table, Column}, S.Text))
+      Object("object", "FK_" + Table + "_" + VarToStr(Key[0]));
+    if ((*Found)[2].AsInt64() != 0) Object("object", "DF_" + Table + "_" + Column);
+    ChecksOn(Definition, Table, Column, Dependents);
+    if (!Dependents.empty()) {
+      std::string Message;
+      for (const std::string& D : Dependents) Message += D + " ";
+      Raise(5074, Message + "ALTER TABLE DROP COLUMN " + Column +
+                      " failed because one or more objects access this column.");
+    }
+    TExecResult Ignored;
+    try {
+      Run("ALTER TABLE main." + TsqlQuotedName(Table) + " DROP COLUMN " +
+              TsqlQuotedName(VarToStr((*Found)[0])),
+          {}, Ignored, S.Text, nullptr);
+    } catch (const EDatabaseError& E) {
+      // What else reads the column in SQLite's schema (a view, a trigger, a computed column, a partial
+      // index): the server drops a column a view or trigger reads, and names the others otherwise.
+      if (E.NativeCode() != 1) throw;
+      throw EDatabaseError("T-SQL construct not supported on SQLite: ALTER TABLE ... DROP COLUMN of a column "
+                           "that a view, trigger or computed column reads",
+                           NativeNotSupported, "42000", FBackend, S.Text);
+    }
+  }
+  FRowCount = 0;
 }
 
 void TsqlRunner::DeclareUnrun(const TsqlNode& N) {
@@ -805,7 +953,15 @@ void TsqlRunner::Run(const std::string& ASql, const std::vector<const Variant*>&
   std::int64_t Rows = 0;
   try {
     if (Changes || Ddl) TakeWriteLock(ASql, AStatement);
-    Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
+    if (Ddl) {
+      // A schema change gives no rows: SQLite's ALTER TABLE ... ADD of a column with a CHECK reports the
+      // columns of the query it checks the rows by, which are not the batch's result.
+      TExecResult None;
+      None.HasResult = true;
+      Rows = RunNative(ASql, AValues, None, AStatement, Changes, AHint);
+    } else {
+      Rows = RunNative(ASql, AValues, AOut, AStatement, Changes, AHint);
+    }
   } catch (...) {
     RaiseFailure(AStatement);
   }

@@ -304,6 +304,12 @@ private:
   // The declarations of a branch that did not run: their variables are declared all the same, NULL.
   void DeclareUnrun(const TsqlNode& N);
   void ExecProc(const TsqlStatement& S, const TParamList& AParams);
+  // ALTER TABLE ... DROP COLUMN (TsqlAction::DropColumns).
+  void DropColumns(const TsqlStatement& S);
+  // The rows of a native query of the schema, with AValues bound to ?1, ?2 ...
+  std::vector<std::vector<Variant>> SchemaRows(const std::string& ASql,
+                                               std::initializer_list<std::string_view> AValues,
+                                               std::string_view AStatement);
   bool IsIdentityTable(std::string_view ATable);
   // TsqlInsertTarget of ASql, kept for the text read last and, where the name stands in ASql as it is, in
   // AHint.

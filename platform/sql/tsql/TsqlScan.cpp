@@ -28,6 +28,13 @@ bool WholeDigits(std::string_view AText, std::int64_t& AValue) {
   return true;
 }
 
+// A keyword's FoldedWord, made at compile time wherever it is named: a call left to run time is a loop over
+// its bytes, and the reader compares every statement's words with several.
+template <std::size_t N> consteval std::uint64_t Keyword(const char (&AWord)[N]) {
+  static_assert(N - 1 <= 8, "FoldedWord tells words of at most eight bytes");
+  return FoldedWord({AWord, N - 1});
+}
+
 } // namespace
 
 bool TsqlScan::LiteralValue(const Token& K, Variant& V) const {
@@ -539,22 +546,81 @@ bool TsqlScan::IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet,
   const bool PrevWord = I > 0 && Tok(I - 1).Kind == TokKind::Word;
   const std::uint64_t Prev = PrevWord ? Folded[I - 1 - Base] : 0;
   const bool PrevComma = I > 0 && IsPunct(I - 1, ',');
-  if (W == FoldedWord("SELECT"))
-    return !(Prev == FoldedWord("UNION") || Prev == FoldedWord("ALL") || Prev == FoldedWord("EXCEPT") ||
-             (PrevWord && SameWord(Text(I - 1), "INTERSECT")) || Prev == FoldedWord("FOR") ||
-             Prev == FoldedWord("AS") || (SameWord(ALead, "INSERT") && !ASeenValues));
-  if (W == FoldedWord("SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
+  if (W == Keyword("SELECT"))
+    return !(Prev == Keyword("UNION") || Prev == Keyword("ALL") || Prev == Keyword("EXCEPT") ||
+             (PrevWord && SameWord(Text(I - 1), "INTERSECT")) || Prev == Keyword("FOR") ||
+             Prev == Keyword("AS") || (SameWord(ALead, "INSERT") && !ASeenValues));
+  if (W == Keyword("SET")) return !((SameWord(ALead, "UPDATE") && !ASeenSet) || SameWord(ALead, "ALTER"));
   // ON UPDATE and ON DELETE of a key, FOR UPDATE; a SET option's ON ends that statement.
-  if (W == FoldedWord("UPDATE") || W == FoldedWord("DELETE") || W == FoldedWord("INSERT"))
-    return !((Prev == FoldedWord("ON") && !SameWord(ALead, "SET")) || Prev == FoldedWord("FOR") || PrevComma);
+  if (W == Keyword("UPDATE") || W == Keyword("DELETE") || W == Keyword("INSERT"))
+    return !((Prev == Keyword("ON") && !SameWord(ALead, "SET")) || Prev == Keyword("FOR") || PrevComma);
   // The server reserves no THROW: a name of that spelling starts nothing.
-  if (W == FoldedWord("THROW"))
+  if (W == Keyword("THROW"))
     return Has(I + 1) && (Tok(I + 1).Kind == TokKind::Number || Tok(I + 1).Kind == TokKind::Variable);
+  // DROP TABLE IF EXISTS T, ALTER TABLE T DROP COLUMN IF EXISTS c: a name follows, where the IF statement's
+  // condition would follow.
+  if (W == Keyword("IF"))
+    return !(IsWord(I + 1, "EXISTS") && IsIdent(I + 2) &&
+             (Prev == Keyword("DROP") || Prev == Keyword("COLUMN") || IsWord(I - 1, "CONSTRAINT") ||
+              (I >= 2 && IsWord(I - 2, "DROP"))));
+  // ... WITH ROLLBACK IMMEDIATE of ALTER DATABASE, WITH GRANT OPTION of GRANT.
+  if (W == Keyword("ROLLBACK") || W == Keyword("GRANT")) return Prev != Keyword("WITH");
+  // ORDER BY ... OFFSET n ROWS FETCH NEXT m ROWS ONLY.
+  if (W == Keyword("FETCH")) return !(Prev == Keyword("ROWS") || Prev == Keyword("ROW"));
+  // A join hint: a INNER MERGE JOIN b.
+  if (W == Keyword("MERGE")) return !IsWord(I + 1, "JOIN");
   return true;
+}
+
+std::size_t TsqlScan::ModuleKindAt(std::size_t B) const {
+  if (!IsWord(B, "CREATE") && !IsWord(B, "ALTER")) return 0;
+  std::size_t K = B + 1;
+  if (IsWord(B, "CREATE") && IsWord(K, "OR") && IsWord(K + 1, "ALTER")) K += 2;
+  return IsWord(K, "PROC") || IsWord(K, "PROCEDURE") || IsWord(K, "FUNCTION") || IsWord(K, "TRIGGER") ||
+                 IsWord(K, "VIEW")
+             ? K
+             : 0;
+}
+
+std::size_t TsqlScan::AlterActionAt(std::size_t B) const {
+  std::size_t Action = 0;
+  TableNameAt(B + 2, Action);
+  if (IsWord(Action, "WITH") && (IsWord(Action + 1, "CHECK") || IsWord(Action + 1, "NOCHECK"))) Action += 2;
+  return Action;
+}
+
+std::size_t TsqlScan::OwnStartersEnd(std::size_t AStart) const {
+  const std::uint64_t Lead = Folded[AStart - Base];
+  if (Lead == Keyword("ALTER") || Lead == Keyword("CREATE")) {
+    // A procedure, function, trigger or view is the rest of its batch, as the server reads it.
+    if (ModuleKindAt(AStart) != 0) return RestOfBatch;
+    // ALTER TABLE T ALTER COLUMN / DROP ... / SET (...): one action, read whole; what starts a statement
+    // after it ends this one.
+    return Lead == Keyword("ALTER") ? AlterActionAt(AStart) + 1 : AStart + 1;
+  }
+  // GRANT, DENY and REVOKE name the permissions (SELECT, INSERT, EXECUTE, CREATE TABLE ...) before TO or
+  // FROM.
+  if (Lead == Keyword("GRANT") || Lead == Keyword("DENY") || Lead == Keyword("REVOKE")) {
+    int Depth = 0;
+    for (std::size_t I = AStart + 1; Has(I); ++I)
+      if (IsPunct(I, '('))
+        ++Depth;
+      else if (IsPunct(I, ')'))
+        --Depth;
+      else if (Depth <= 0 && (IsPunct(I, ';') || IsWord(I, "TO") || IsWord(I, "FROM")))
+        return I;
+    return ToSemicolon;
+  }
+  // MERGE's clauses hold INSERT, UPDATE, DELETE and SET; the server demands its ending semicolon.
+  if (Lead == Keyword("MERGE")) return ToSemicolon;
+  return AStart + 1;
 }
 
 std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
   std::string_view Lead = Tok(AStart).Kind == TokKind::Word ? Text(AStart) : std::string_view{};
+  // The starters before Own are the statement's own words.
+  const std::size_t Own = Is(AStart, KwStarter) ? OwnStartersEnd(AStart) : AStart + 1;
+  if (Own == RestOfBatch) return Count();
   bool Cte = SameWord(Lead, "WITH"); // "WITH name AS (...)" and the statement that reads it are one
   bool LeadInsert = SameWord(Lead, "INSERT"), LeadUpdate = SameWord(Lead, "UPDATE");
   int Depth = 0, CaseDepth = 0;
@@ -584,31 +650,33 @@ std::size_t TsqlScan::FindEnd(std::size_t AStart) const {
     }
     const std::uint64_t W = Folded[I - Base]; // the word's, compared as SameWord would
     // Only statement words, CASE, VALUES and WITH start or end anything here.
-    if (Depth > 0 || ((C & (KwStarter | KwThrow | KwClause)) == 0 && W != FoldedWord("WITH"))) continue;
-    if (W == FoldedWord("CASE")) {
+    if (Depth > 0 || ((C & (KwStarter | KwThrow | KwClause)) == 0 && W != Keyword("WITH"))) continue;
+    if (W == Keyword("CASE")) {
       ++CaseDepth;
       continue;
     }
-    if (W == FoldedWord("END") && CaseDepth > 0) {
+    if (W == Keyword("END") && CaseDepth > 0) {
       --CaseDepth;
       continue;
     }
-    if (CaseDepth > 0) continue;
-    const bool Select = W == FoldedWord("SELECT"), Insert = W == FoldedWord("INSERT"),
-               Update = W == FoldedWord("UPDATE");
-    if (Cte && (Select || Insert || Update || W == FoldedWord("DELETE"))) {
+    if (CaseDepth > 0 || I < Own) continue;
+    const bool Select = W == Keyword("SELECT"), Insert = W == Keyword("INSERT"),
+               Update = W == Keyword("UPDATE");
+    if (Cte && (Select || Insert || Update || W == Keyword("DELETE"))) {
       Lead = Text(I);
       LeadInsert = Insert;
       LeadUpdate = Update;
       Cte = false;
       continue;
     }
-    if (W == FoldedWord("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
-    if (LeadInsert && !SeenValues && (W == FoldedWord("VALUES") || Select)) {
+    if (W == Keyword("WITH") && IsIdent(I + 1) && (IsWord(I + 2, "AS") || IsPunct(I + 2, '('))) return I;
+    // INSERT ... EXEC procedure: the procedure's rows are the values.
+    if (LeadInsert && !SeenValues &&
+        (W == Keyword("VALUES") || Select || W == Keyword("EXEC") || W == Keyword("EXECUTE"))) {
       SeenValues = true;
       continue;
     }
-    if (LeadUpdate && !SeenSet && W == FoldedWord("SET")) {
+    if (LeadUpdate && !SeenSet && W == Keyword("SET")) {
       SeenSet = true;
       continue;
     }

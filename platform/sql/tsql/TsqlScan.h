@@ -193,8 +193,20 @@ protected:
 
   bool IsStarterAt(std::size_t I, std::string_view ALead, bool ASeenSet, bool ASeenValues) const;
 
-  // End (exclusive) of the simple statement starting at AStart.
+  // End (exclusive) of the simple statement starting at AStart: where a word that starts a statement stands
+  // outside the statement's own grammar.
   std::size_t FindEnd(std::size_t AStart) const;
+  // The statement starting at AStart holds the statements' first words before this as words of its own
+  // grammar (the action of ALTER TABLE, the permissions of GRANT, MERGE's clauses): RestOfBatch for a
+  // procedure, function, trigger or view, ToSemicolon for one that only a semicolon ends.
+  std::size_t OwnStartersEnd(std::size_t AStart) const;
+  static constexpr std::size_t RestOfBatch = SIZE_MAX, ToSemicolon = SIZE_MAX - 1;
+  // The action of ALTER <object> name at B (ADD, DROP, ALTER COLUMN, SET ...): after the name and, for a
+  // table, WITH CHECK or WITH NOCHECK.
+  std::size_t AlterActionAt(std::size_t B) const;
+  // The object word of CREATE [OR ALTER] or ALTER of a procedure, function, trigger or view at B, which is
+  // the rest of its batch; 0 for another statement.
+  std::size_t ModuleKindAt(std::size_t B) const;
 
   // End of an IF condition: the first statement keyword outside parentheses and CASE.
   std::size_t FindConditionEnd(std::size_t AStart) const;

@@ -66,7 +66,14 @@ enum class TsqlAction : std::uint8_t {
   // SELECT ... INTO #name: run Name (it makes the connection's temporary table with the select list's types),
   // then Sql (it fills it). An empty Name: the types were not known when the batch was read (a schema change
   // before it had not run), and the statement is refused should it run so.
-  SelectInto
+  SelectInto,
+  // ALTER TABLE Name DROP COLUMN ...: the columns of Vars (each Var a column's name, Direct where IF EXISTS
+  // was written) dropped in turn, each with the server's errors for a column that is not there or that
+  // others depend on.
+  DropColumns,
+  // ALTER TABLE Name ADD of a nullable column with a default, without WITH VALUES: run Sql (which adds it),
+  // then the column (Vars[0].Var) is set NULL in the rows there were, as the server leaves them.
+  AddNullColumn
 };
 
 struct TsqlVar {

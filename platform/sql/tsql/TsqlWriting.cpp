@@ -172,8 +172,10 @@ void TsqlWriting::CheckValuesRows(std::size_t B, std::size_t E, std::string_view
       ++Depth;
     else if (IsPunct(I, ')'))
       --Depth;
-    else if (Depth == 0 && (IsWord(I, "SELECT") || IsWord(I, "EXEC") || IsWord(I, "EXECUTE")))
+    else if (Depth == 0 && IsWord(I, "SELECT"))
       return;
+    else if (Depth == 0 && (IsWord(I, "EXEC") || IsWord(I, "EXECUTE")))
+      Refuse("INSERT ... EXEC", AText); // the layer's procedures give no rows
     else if (Depth == 0 && IsWord(I, "VALUES"))
       break;
   }
@@ -285,6 +287,12 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
   };
   const std::string Lead = Tok(B).Kind == TokKind::Word ? UpperAscii(Text(B)) : std::string();
   InDdl = LeadIs("CREATE") || LeadIs("ALTER") || LeadIs("DROP");
+  // A procedure, function or trigger would run with SQLite's semantics or not at all, and a view's query
+  // would be kept in the file with SQLite's semantics, unchecked and unrewritten. Each is the rest of its
+  // batch (FindEnd), refused before anything of its body is read.
+  if (InDdl)
+    if (const std::size_t Kind = ModuleKindAt(B); Kind != 0)
+      Refuse(Lead + (Kind > B + 1 ? " OR ALTER " : " ") + UpperAscii(Text(Kind)), St.Text);
   Semantics = Native && !InDdl;
   SawDdl = SawDdl || InDdl;
   UpdateSetList = false;
@@ -332,6 +340,10 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       if ((*Class & KwSpecial) != 0)
         Compound = Compound || IsWord(I, "UNION") || IsWord(I, "EXCEPT") || IsWord(I, "INTERSECT");
       if ((*Class & KwSemantic) != 0 && K.Len == 2) Ordered = Ordered || IsWord(I, "BY");
+      // A join hint (a INNER HASH JOIN b): SQLite has no such join, and its planner chooses its own.
+      if ((*Class & KwClauseWord) != 0 && K.Len == 4 && I > B && IsWord(I, "JOIN"))
+        for (const std::string_view Hint : {"LOOP", "HASH", "MERGE", "REMOTE"})
+          if (IsWord(I - 1, Hint)) Refuse("join hint " + std::string(Hint), St.Text);
       continue;
     }
     if (IsLiteralToken(K) || K.Kind == TokKind::Variable || K.Kind == TokKind::Param) ++Values;
@@ -416,11 +428,6 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       return St;
     }
     if (LeadIs("EXEC") || LeadIs("EXECUTE")) return ExecStatement(B, E, std::move(St));
-    if (LeadIs("CREATE") && (IsWord(B + 1, "PROC") || IsWord(B + 1, "PROCEDURE") ||
-                             IsWord(B + 1, "TRIGGER") || IsWord(B + 1, "FUNCTION")))
-      Refuse("CREATE " + UpperAscii(Text(B + 1)), St.Text);
-    // A view's query would be kept in the file with SQLite's semantics, unchecked and unrewritten.
-    if ((LeadIs("CREATE") || LeadIs("ALTER")) && IsWord(B + 1, "VIEW")) Refuse(Lead + " VIEW", St.Text);
     if (LeadIs("SELECT") && Semantics) {
       if (!Compound) SelectListErrors(B, E, St.Text);
       if (IntoTemp == SIZE_MAX) St.Expr.TextColumns = TextColumns(B, E, Compound, St.Text);
@@ -452,11 +459,7 @@ TsqlStatement TsqlWriting::Translated(std::size_t B, std::size_t E) {
       return St;
     }
   }
-  if (LeadIs("ALTER") && IsWord(B + 1, "TABLE"))
-    if (std::string Sql = AlterTableAdd(B, E, St.Expr.Binds, St.Text); !Sql.empty()) {
-      St.Expr.Sql = std::move(Sql);
-      return St;
-    }
+  if (LeadIs("ALTER") && IsWord(B + 1, "TABLE") && AlterTable(B, E, St)) return St;
   if (LeadIs("CREATE") && IsWord(B + 1, "TABLE")) {
     St.Expr.Sql = CreateTable(B, E, St.Expr.Binds, St.Text);
     return St;
@@ -621,12 +624,73 @@ std::string TsqlWriting::CreateTable(std::size_t B, std::size_t E, std::vector<s
   return Out;
 }
 
-std::string TsqlWriting::AlterTableAdd(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
-                                       std::string_view AText) {
-  std::size_t Add = 0;
-  TableNameAt(B + 2, Add);
-  if (!IsWord(Add, "ADD") || !IsColumnDefinition(Add + 1, E) || ListItems(Add + 1, E).size() != 1) return {};
-  return Rewrite(B, Add + 1, ABinds, AText) + " " + ColumnDefinition(Add + 1, E, ABinds, AText);
+bool TsqlWriting::AlterTable(std::size_t B, std::size_t E, TsqlStatement& St) {
+  const std::size_t Action = AlterActionAt(B);
+  if (IsWord(Action, "ALTER")) Refuse("ALTER TABLE ... ALTER COLUMN", St.Text);
+  if (IsWord(Action, "DROP")) {
+    AlterTableDrop(B, Action, E, St);
+    return true;
+  }
+  return IsWord(Action, "ADD") && AlterTableAdd(B, Action, E, St);
+}
+
+bool TsqlWriting::AlterTableAdd(std::size_t B, std::size_t Add, std::size_t E, TsqlStatement& St) {
+  // WITH VALUES gives the rows there are the default, as SQLite does.
+  const bool WithValues = E >= Add + 3 && IsWord(E - 2, "WITH") && IsWord(E - 1, "VALUES");
+  const std::size_t End = WithValues ? E - 2 : E;
+  if (!IsColumnDefinition(Add + 1, End) || ListItems(Add + 1, End).size() != 1) {
+    if (WithValues) Refuse("ALTER TABLE ... ADD ... WITH VALUES of other than one column", St.Text);
+    return false;
+  }
+  if (IsTempName(B + 2)) Refuse("temporary table " + IdentName(S, Tok(B + 2)) + " here", St.Text);
+  St.Expr.Sql = Rewrite(B, Add + 1, St.Expr.Binds, St.Text) + " " +
+                ColumnDefinition(Add + 1, End, St.Expr.Binds, St.Text);
+  // Without WITH VALUES the server leaves a nullable column NULL in the rows there are, where SQLite reads
+  // them as the default.
+  bool Default = false, NotNull = false;
+  int Depth = 0;
+  for (std::size_t I = Add + 2; I < End; ++I)
+    if (IsPunct(I, '('))
+      ++Depth;
+    else if (IsPunct(I, ')'))
+      --Depth;
+    else if (Depth == 0 && IsWord(I, "DEFAULT"))
+      Default =
+          !IsWord(I + 1, "NULL") && !(IsPunct(I + 1, '(') && IsWord(I + 2, "NULL") && IsPunct(I + 3, ')'));
+    else if (Depth == 0 && ((IsWord(I, "NOT") && IsWord(I + 1, "NULL")) || IsWord(I, "PRIMARY")))
+      NotNull = true;
+  if (Default && !NotNull && !WithValues) {
+    std::size_t After = 0;
+    St.Action = TsqlAction::AddNullColumn;
+    St.Name = TableNameAt(B + 2, After);
+    St.Vars.push_back(TsqlVar{IdentName(S, Tok(Add + 1)), {}, false});
+  }
+  return true;
+}
+
+void TsqlWriting::AlterTableDrop(std::size_t B, std::size_t Drop, std::size_t E, TsqlStatement& St) const {
+  std::size_t After = 0;
+  St.Name = TableNameAt(B + 2, After);
+  if (IsTempName(B + 2)) Refuse("temporary table " + IdentName(S, Tok(B + 2)) + " here", St.Text);
+  St.Action = TsqlAction::DropColumns;
+  // DROP { [CONSTRAINT] [IF EXISTS] name [, ...] | COLUMN [IF EXISTS] name [, ...] } [, ...]
+  std::size_t I = Drop + 1;
+  while (true) {
+    // A constraint (named with CONSTRAINT or without) lives in SQLite's table definition, which only a copy
+    // of the table would change.
+    if (!IsWord(I, "COLUMN")) Refuse("ALTER TABLE ... DROP CONSTRAINT", St.Text);
+    ++I;
+    const bool IfExists = IsWord(I, "IF") && IsWord(I + 1, "EXISTS");
+    if (IfExists) I += 2;
+    while (I < E && IsIdent(I) && !IsWord(I, "COLUMN") && !IsWord(I, "CONSTRAINT")) {
+      St.Vars.push_back(TsqlVar{IdentName(S, Tok(I)), {}, IfExists});
+      if (++I == E) return;
+      if (!IsPunct(I, ',')) break;
+      ++I;
+    }
+    if (I >= E || !IsIdent(I) || St.Vars.empty() || !IsPunct(I - 1, ',')) break;
+  }
+  Refuse("ALTER TABLE ... DROP COLUMN in this form", St.Text);
 }
 
 bool TsqlWriting::IsColumnDefinition(std::size_t IB, std::size_t IE) const {

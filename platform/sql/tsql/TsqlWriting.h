@@ -166,10 +166,14 @@ protected:
   // collation, which the system's scripts name, is the one the checks give; another is refused.
   std::string CreateTable(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
                           std::string_view AText);
-  // ALTER TABLE t ADD <column>: the column with the checks and collation CREATE TABLE gives one; empty where
-  // the statement adds no single column.
-  std::string AlterTableAdd(std::size_t B, std::size_t E, std::vector<std::string>& ABinds,
-                            std::string_view AText);
+  // ALTER TABLE: an added column, dropped columns; what SQLite cannot do is refused by name. False where
+  // the statement is written as it stands.
+  bool AlterTable(std::size_t B, std::size_t E, TsqlStatement& St);
+  // ALTER TABLE t ADD <column> [WITH VALUES]: the column with the checks and collation CREATE TABLE gives
+  // one; false where the statement adds no single column.
+  bool AlterTableAdd(std::size_t B, std::size_t Add, std::size_t E, TsqlStatement& St);
+  // ALTER TABLE t DROP COLUMN a, b ...: the columns for the runner (TsqlAction::DropColumns).
+  void AlterTableDrop(std::size_t B, std::size_t Drop, std::size_t E, TsqlStatement& St) const;
   // Whether [IB, IE) of a table's definition defines a column (not a constraint).
   bool IsColumnDefinition(std::size_t IB, std::size_t IE) const;
   // The column defined by [IB, IE), with the checks of ColumnChecks; a collation other than the server's is
