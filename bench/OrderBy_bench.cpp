@@ -7,8 +7,8 @@
 // TOP 3 by the key take some 200 ms at 1,000,000 rows).
 // BM_SortNamesByText sorts 20,000 rows of 78 names by a text column (SELECT Name FROM Names ORDER BY Name,
 // da-DK: æ ø å after z), so that most comparisons meet equal names, and checks the order. Measured in
-// instructions by callgrind (--toggle-collect='*SortNames(*') against the builds of the code before.
-// Target: at most what it cost before the text order's comparison took the locale's settings per call.
+// instructions by callgrind (--toggle-collect='*SortNames(*'). Target: a sort at most 840 M instructions in a
+// Release build (equal names compared without reading the locale).
 #include "platform/rtl/FormatSettings.h"
 #include "platform/sql/sqlite/SqliteConnection.h"
 

@@ -23,6 +23,7 @@
 //    types from the schema (the table's columns read once, not once per column).
 //  - WideJoin: a join of 3 and 5 tables of 1,999 columns of long names on a connection just opened, each row
 //    asking its columns' types: 5 tables past the bound of the types kept, each table's columns read once.
+//    Target: 5 tables at most about 5/3 the time of 3.
 //  - SubqueriesInList: translating an IN list of n scalar subqueries (each item costs its own tokens).
 //  - SubqueriesInValues: translating an INSERT of n VALUES rows, each first item a subquery holding a call
 //    whose argument is a subquery (each row costs its own tokens).
