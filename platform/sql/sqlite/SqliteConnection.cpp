@@ -34,6 +34,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace kalvero::sql {
 
@@ -638,7 +639,7 @@ struct SqliteConnection::Impl : TsqlRunner {
                          TsqlNativeHint* AHint) override {
     ++Statements;
     sqlite3_stmt* St = Prepare(ASql, AStatement, AHint);
-    const int Cols = sqlite3_column_count(St);
+    int Cols = sqlite3_column_count(St);
     if (!AChanges && Cols == 0) SchemaHeld = false; // may change what a snapshot shows
     if (WantCursor && !AChanges && !AOut.HasResult && Cols > 0) {
       SetAside(ASql, AValues, AOut, AStatement);
@@ -686,15 +687,25 @@ struct SqliteConnection::Impl : TsqlRunner {
     Hooked.clear();
     const bool Collect = Cols > 0 && !AOut.HasResult;
     std::vector<TDeclKind> Kinds;
+    int Prepared = 0; // SQLite's count of the statement's preparations anew when its columns were read
     if (Collect) {
       AOut.HasResult = true;
       Kinds = ColumnsOf(St, AOut.Result.Columns);
+      Prepared = sqlite3_stmt_status(St, SQLITE_STMTSTATUS_REPREPARE, 0);
     }
     std::int64_t Rows = 0;
     std::optional<std::chrono::steady_clock::time_point> Waited;
     Steps(nullptr);
     for (;;) {
       const int Rc = sqlite3_step(St);
+      // SQLite prepares a kept statement anew, from the schema as it is now, only as it steps (after a change
+      // of the schema by this connection or another): the columns read before that were the old schema's.
+      if (Collect && Rows == 0 && sqlite3_stmt_status(St, SQLITE_STMTSTATUS_REPREPARE, 0) != Prepared) {
+        Prepared = sqlite3_stmt_status(St, SQLITE_STMTSTATUS_REPREPARE, 0);
+        AOut.Result.Columns.clear();
+        Kinds = ColumnsOf(St, AOut.Result.Columns);
+        Cols = sqlite3_column_count(St);
+      }
       if (Rc == SQLITE_ROW) {
         ++Rows;
         if (Collect) {
@@ -1126,6 +1137,10 @@ public:
     sqlite3_stmt* St = FStmt.get();
     FOwner->Steps(this);
     const int Rc = sqlite3_step(St);
+    if (FRows == 0 && Rc == SQLITE_ROW && !SameColumns(St)) {
+      Finish();
+      throw SchemaChangedError();
+    }
     if (Rc == SQLITE_ROW) {
       ++FRows;
       try {
@@ -1164,7 +1179,9 @@ public:
       FAhead = std::make_unique<TRowsAhead>(FOwner->AheadBudget, FKinds.size(), FStatement);
       int Rc = SQLITE_ROW;
       FOwner->Steps(this);
+      bool First = FRows == 0;
       while ((Rc = sqlite3_step(St)) == SQLITE_ROW) {
+        if (std::exchange(First, false) && !SameColumns(St)) throw SchemaChangedError();
         FOwner->ReadAheadFault();
         FAhead->Add(St);
       }
@@ -1195,6 +1212,27 @@ public:
   }
 
 private:
+  // Whether the rows St gives after its first step have the columns the cursor gave: SQLite prepares a
+  // statement whose table changed since it was prepared anew as it first steps.
+  bool SameColumns(sqlite3_stmt* St) const {
+    if (sqlite3_stmt_status(St, SQLITE_STMTSTATUS_REPREPARE, 0) == 0) return true;
+    if (sqlite3_column_count(St) != static_cast<int>(FColumns.size())) return false;
+    for (std::size_t C = 0; C < FColumns.size(); ++C) {
+      const char* D = sqlite3_column_decltype(St, static_cast<int>(C));
+      if (FColumns[C].Name != sqlite3_column_name(St, static_cast<int>(C)) ||
+          FColumns[C].DeclType != (D ? D : ""))
+        return false;
+    }
+    return true;
+  }
+
+  // The server's error for a cursor whose table changed after it was opened.
+  EDatabaseError SchemaChangedError() const {
+    return EDatabaseError(
+        "Could not complete cursor operation because the table schema changed after the cursor was declared.",
+        16943, "42000", Backend, FStatement);
+  }
+
   void ReadRow(sqlite3_stmt* St, std::vector<Variant>& ARow) const {
     ARow.resize(FKinds.size());
     for (std::size_t C = 0; C < FKinds.size(); ++C) ARow[C] = ColumnValue(St, static_cast<int>(C), FKinds[C]);

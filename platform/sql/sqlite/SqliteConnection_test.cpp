@@ -939,6 +939,52 @@ TEST_F(SqliteDb, AKeptTranslationRunsAfterItsPreparedStatementMadeRoomForOthers)
   EXPECT_EQ(Count(*C, "SELECT A FROM Counted"), 4);
 }
 
+// A query's columns are the table's as it is when the query runs: after a column is dropped or added by this
+// connection or by another, a query run before the change (T-SQL or native, prepared and kept) gives the new
+// columns by their names; a cursor opened before it gives no row of other columns than it named.
+TEST_F(SqliteDb, AQueryRunBeforeAColumnChangeGivesTheNewColumnsAfterIt) {
+  const auto Shape = [](const TResultSet& R) {
+    std::string Out;
+    for (const TColumn& Col : R.Columns) Out += (Out.empty() ? "" : ",") + Col.Name;
+    for (const auto& Row : R.Rows) {
+      Out += ";";
+      for (std::size_t I = 0; I < Row.size(); ++I)
+        Out += (I ? "|" : "") + (VarIsNull(Row[I]) ? std::string("NULL") : VarToStr(Row[I]));
+    }
+    return Out;
+  };
+  auto C = Connect();
+  auto Other = Connect();
+  const std::string All = "SELECT * FROM T";
+  const auto Gives = [&](const char* AWant) {
+    // Native first: it does not ask whether the schema changed before it runs.
+    EXPECT_EQ(Shape(C->ExecuteNative(All).Result), AWant) << "native";
+    EXPECT_EQ(Shape(C->Query(All)), AWant);
+  };
+  for (SqliteConnection* Changer : {C.get(), Other.get()}) {
+    SCOPED_TRACE(Changer == C.get() ? "the connection's own change" : "another connection's change");
+    C->Execute("CREATE TABLE T (Id int PRIMARY KEY, a varchar(5) NULL, b int NULL, c int NULL)");
+    C->Execute("INSERT INTO T (Id, a, b, c) VALUES (1, 'x', 2, 3)");
+    Gives("Id,a,b,c;1|x|2|3");
+    auto Before = C->OpenCursor(All);
+    Changer->Execute("ALTER TABLE T DROP COLUMN c");
+    Gives("Id,a,b;1|x|2");
+    Changer->Execute("ALTER TABLE T DROP COLUMN a");
+    Gives("Id,b;1|2");
+    Changer->Execute("ALTER TABLE T ADD z int NULL");
+    Gives("Id,b,z;1|2|NULL");
+    try {
+      std::vector<Variant> Row;
+      Before->Next(Row);
+      ADD_FAILURE() << "read a row of " << Row.size() << " columns";
+    } catch (const EDatabaseError& E) {
+      EXPECT_EQ(E.NativeCode(), 16943) << E.Message();
+    }
+    Before.reset();
+    C->Execute("DROP TABLE T");
+  }
+}
+
 // A cursor steps its statement as rows are asked for: writes on the connection run between two rows, in the
 // same transaction, and what the cursor had not read yet still comes; a batch is read whole before what
 // follows the query runs; a connection closed under a cursor makes its next read fail.
