@@ -283,7 +283,8 @@ private:
     for (const TsqlVar& V : S.Vars) {
       Uses(V.Value, S.Text);
       // A column's name, where an ALTER TABLE lists them.
-      if (V.Var.empty() || S.Action == TsqlAction::DropColumns || S.Action == TsqlAction::AddNullColumn)
+      if (V.Var.empty() || S.Action == TsqlAction::DropColumns || S.Action == TsqlAction::AddNullColumn ||
+          S.Action == TsqlAction::AddNotNullColumn)
         continue;
       if (S.Action != TsqlAction::Declare) {
         Use(V.Var, S.Text);
@@ -305,8 +306,8 @@ bool HasDdl(const TsqlNode& N) {
   if (N.NodeKind == TsqlNode::Kind::Statement &&
       ((N.Stmt.Action == TsqlAction::Sql && KindOf(N.Stmt.Expr.Sql).Ddl) ||
        N.Stmt.Action == TsqlAction::SelectInto || N.Stmt.Action == TsqlAction::DropColumns ||
-       N.Stmt.Action == TsqlAction::AddNullColumn || N.Stmt.Action == TsqlAction::Rollback ||
-       N.Stmt.Action == TsqlAction::RollbackToSavepoint))
+       N.Stmt.Action == TsqlAction::AddNullColumn || N.Stmt.Action == TsqlAction::AddNotNullColumn ||
+       N.Stmt.Action == TsqlAction::Rollback || N.Stmt.Action == TsqlAction::RollbackToSavepoint))
     return true;
   return std::any_of(N.Children.begin(), N.Children.end(), HasDdl);
 }
@@ -373,7 +374,8 @@ bool IsSingleStep(const TsqlBatch& ABatch) {
          ABatch.Nodes[0].Stmt.Action != TsqlAction::Truncate &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::SelectInto &&
          ABatch.Nodes[0].Stmt.Action != TsqlAction::DropColumns &&
-         ABatch.Nodes[0].Stmt.Action != TsqlAction::AddNullColumn;
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::AddNullColumn &&
+         ABatch.Nodes[0].Stmt.Action != TsqlAction::AddNotNullColumn;
 }
 
 // The server's 5074 for each CHECK constraint of the table defined by ATableSql (SQLite's text of it) that
@@ -760,6 +762,19 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
     FRowCount = 0;
     break;
   }
+  case TsqlAction::AddNotNullColumn:
+    if (!SchemaRows("SELECT 1 FROM main." + TsqlQuotedName(S.Name) + " LIMIT 1", {}, S.Text).empty())
+      throw EDatabaseError(
+          "ALTER TABLE only allows columns to be added that can contain nulls, or have a DEFAULT definition "
+          "specified, or the column being added is an identity or timestamp column, or alternatively if none "
+          "of "
+          "the previous conditions are satisfied the table must be empty to allow addition of this column. "
+          "Column '" +
+              S.Vars[0].Var + "' cannot be added to non-empty table '" + S.Name +
+              "' because it does not satisfy these conditions.",
+          4901, "42000", FBackend, S.Text);
+    RunSql(S.Expr, AParams, AOut, S.Text);
+    break;
   case TsqlAction::Truncate:
     RunSql(S.Expr, AParams, AOut, S.Text);
     // A "#" table has no identity (nothing makes one with it), and the database's own list is not its to

@@ -73,7 +73,10 @@ enum class TsqlAction : std::uint8_t {
   DropColumns,
   // ALTER TABLE Name ADD of a nullable column with a default, without WITH VALUES: run Sql (which adds it),
   // then the column (Vars[0].Var) is set NULL in the rows there were, as the server leaves them.
-  AddNullColumn
+  AddNullColumn,
+  // ALTER TABLE Name ADD of a NOT NULL column without a default: the server's 4901 where the table has a row,
+  // else run Sql (which adds it).
+  AddNotNullColumn
 };
 
 struct TsqlVar {

@@ -307,5 +307,32 @@ TEST_F(StatementEnds, AnAddedColumnsDefaultFillsTheRowsAsOnTheServer) {
   EXPECT_EQ(Stored("SELECT COUNT(*) FROM pragma_table_info('Dept') WHERE name = 'Other'"), "0");
 }
 
+// A NOT NULL column without a default goes only to an empty table (the server's 4901 otherwise); a key column
+// is refused by name. Neither leaves a column behind where it fails.
+TEST_F(StatementEnds, ANotNullColumnWithoutADefaultIsAddedToAnEmptyTableOnly) {
+  for (const char* Definition : {"Flag int NOT NULL", "Flag int NOT NULL DEFAULT NULL"}) {
+    TearDown();
+    SetUp();
+    C.Execute("CREATE TABLE Empty (Id int NULL)");
+    EXPECT_EQ(Outcome(std::string("ALTER TABLE Empty ADD ") + Definition), "") << Definition;
+    EXPECT_EQ(Stored("SELECT \"notnull\" FROM pragma_table_info('Empty') WHERE name = 'Flag'"), "1");
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("ALTER TABLE Dept ADD ") + Definition, &Message), 4901) << Definition;
+    EXPECT_NE(Message.find("Column 'Flag' cannot be added to non-empty table 'Dept'"), std::string::npos)
+        << Message;
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM pragma_table_info('Dept') WHERE name = 'Flag'"), "0");
+  }
+  for (const char* Definition :
+       {"Code int NULL PRIMARY KEY", "Code int UNIQUE", "Code int CONSTRAINT UQ_X UNIQUE"}) {
+    std::string Message;
+    EXPECT_EQ(ErrorOf(std::string("ALTER TABLE Empty ADD ") + Definition, &Message), NativeNotSupported)
+        << Definition;
+    EXPECT_EQ(Message,
+              "T-SQL construct not supported on SQLite: ALTER TABLE ... ADD of a PRIMARY KEY or UNIQUE "
+              "column");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM pragma_table_info('Empty') WHERE name = 'Code'"), "0");
+  }
+}
+
 } // namespace
 } // namespace kalvero::sql

@@ -647,7 +647,7 @@ bool TsqlWriting::AlterTableAdd(std::size_t B, std::size_t Add, std::size_t E, T
                 ColumnDefinition(Add + 1, End, St.Expr.Binds, St.Text);
   // Without WITH VALUES the server leaves a nullable column NULL in the rows there are, where SQLite reads
   // them as the default.
-  bool Default = false, NotNull = false;
+  bool Default = false, NotNull = false, Keyed = false;
   int Depth = 0;
   for (std::size_t I = Add + 2; I < End; ++I)
     if (IsPunct(I, '('))
@@ -657,11 +657,17 @@ bool TsqlWriting::AlterTableAdd(std::size_t B, std::size_t Add, std::size_t E, T
     else if (Depth == 0 && IsWord(I, "DEFAULT"))
       Default =
           !IsWord(I + 1, "NULL") && !(IsPunct(I + 1, '(') && IsWord(I + 2, "NULL") && IsPunct(I + 3, ')'));
-    else if (Depth == 0 && ((IsWord(I, "NOT") && IsWord(I + 1, "NULL")) || IsWord(I, "PRIMARY")))
+    else if (Depth == 0 && IsWord(I, "NOT") && IsWord(I + 1, "NULL"))
       NotNull = true;
-  if (Default && !NotNull && !WithValues) {
+    else if (Depth == 0 && (IsWord(I, "PRIMARY") || IsWord(I, "UNIQUE")))
+      Keyed = true;
+  // SQLite adds no key column; the server would build the key over the rows there are.
+  if (Keyed) Refuse("ALTER TABLE ... ADD of a PRIMARY KEY or UNIQUE column", St.Text);
+  // Without a default the server adds a NOT NULL column to an empty table only, as SQLite does, whose own
+  // error for a table with rows is no server's.
+  if ((Default && !NotNull && !WithValues) || (NotNull && !Default)) {
     std::size_t After = 0;
-    St.Action = TsqlAction::AddNullColumn;
+    St.Action = NotNull ? TsqlAction::AddNotNullColumn : TsqlAction::AddNullColumn;
     St.Name = TableNameAt(B + 2, After);
     St.Vars.push_back(TsqlVar{IdentName(S, Tok(Add + 1)), {}, false});
   }
