@@ -868,6 +868,31 @@ TEST(TsqlBatch, RecursiveWithNeedsTheNativeDriverForItsLimit) {
   EXPECT_NO_THROW(TranslateTsql("WITH C AS (SELECT 1 AS X) SELECT X FROM C", TsqlTarget{false}));
 }
 
+// A constant DEFAULT is worked out on the connection: a data exception of its value is the definition's
+// refusal by name, while the connection's own failure (out of memory, a lost file) goes as it is.
+TEST(TsqlBatch, AConstantDefaultsValueErrorIsRefusedAndTheConnectionsFailurePasses) {
+  struct Case {
+    int Native;
+    const char* State;
+    int Raised; // the definition's error
+  };
+  for (const Case& X : {Case{245, "22018", NativeNotSupported}, Case{8115, "22003", NativeNotSupported},
+                        Case{NativeOutOfMemory, "HY001", NativeOutOfMemory},
+                        Case{NativeGeneralNetworkError, "08S01", NativeGeneralNetworkError}}) {
+    TsqlTarget Failing;
+    Failing.ConstantValue = [&](std::string_view) -> std::string {
+      throw EDatabaseError("failed", X.Native, X.State, "SQLite");
+    };
+    int Raised = 0;
+    try {
+      TranslateTsql("CREATE TABLE T (A int DEFAULT 'x')", Failing);
+    } catch (const EDatabaseError& E) {
+      Raised = E.NativeCode();
+    }
+    EXPECT_EQ(Raised, X.Raised) << X.Native;
+  }
+}
+
 TEST(TsqlLike, ServerPatterns) {
   struct Case {
     const char* Value;

@@ -767,9 +767,8 @@ void TsqlRunner::ExecStatement(const TsqlStatement& S, const TParamList& AParams
       throw EDatabaseError(
           "ALTER TABLE only allows columns to be added that can contain nulls, or have a DEFAULT definition "
           "specified, or the column being added is an identity or timestamp column, or alternatively if none "
-          "of "
-          "the previous conditions are satisfied the table must be empty to allow addition of this column. "
-          "Column '" +
+          "of the previous conditions are satisfied the table must be empty to allow addition of this "
+          "column. Column '" +
               S.Vars[0].Var + "' cannot be added to non-empty table '" + S.Name +
               "' because it does not satisfy these conditions.",
           4901, "42000", FBackend, S.Text);

@@ -788,9 +788,10 @@ std::string TsqlWriting::DefaultConstant(const std::string& ADeclared, const Tsq
     if (!StoreAs.empty()) Value = StoredValue(StoreAs, VB, VE, std::move(Value));
     return ConstantValue(Value);
   } catch (const EDatabaseError& E) {
-    if (E.NativeCode() == NativeNotSupported) throw;
-    // The value's error (245, 8115, 8152, ...) would come at each insert that takes the default, which the
-    // layer cannot defer.
+    // Only a value's error (a data exception: 245, 8115, 8152, ...) is the default's; the connection's own
+    // (out of memory, a lock, a lost file) and a refusal go as they are.
+    if (E.NativeCode() == NativeNotSupported || !E.SqlState().starts_with("22")) throw;
+    // The value's error would come at each insert that takes the default, which the layer cannot defer.
     Refuse("DEFAULT " + std::string(StatementText(VB, VE)) + " for a column of type " + ADeclared +
                " (the server's error " + std::to_string(E.NativeCode()) + ")",
            AText);
